@@ -1,6 +1,7 @@
 // A league's record boards from its record books (a tournament's from its editions) and the top-100 lists.
 #include "app/history/league_history_records.h"
 
+#include "app/history/leader_values.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/leagues/draft.h"
@@ -16,6 +17,11 @@
 #include <algorithm>
 
 namespace {
+
+using leaderValues::better;
+using leaderValues::goalieCode;
+using leaderValues::valueOf;
+using leaderValues::valueText;
 
 // The season an edition belongs to (July to June, the season its players' lines carry), 9999 without a start
 // date: an edition played in the spring counts for the season that began the summer before.
@@ -61,52 +67,6 @@ const Caption kCaptions[] = {
     {529, "SHORTHANDED GOALS"}, {601, "WINS"}, {602, "LOSSES"}, {605, "GOALS AGAINST AVERAGE"},
     {606, "SAVE PERCENTAGE"}, {607, "SHUTOUTS"}, {608, "GOALS"}, {609, "ASSISTS"}, {611, "GAMES PLAYED"},
 };
-
-bool goalieCode(int code)
-{
-    return code >= 600;
-}
-
-double valueOf(const CPlayer& p, int code)
-{
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
-    switch (code) {
-    case 502: return s.FaceoffsWon;
-    case 510: return s.PlusMinus;
-    case 511: return s.PenaltyMinutes;
-    case 512: return s.Hits;
-    case 518: return s.Goals;
-    case 519: return s.Assists;
-    case 520: return s.GamesPlayed;
-    case 521: return s.Points;
-    case 528: return s.PowerPlayGoals;
-    case 529: return s.ShorthandedGoals;
-    case 601: return g.Wins;
-    case 602: return g.Losses;
-    case 605: return g.GoalsAgainstAverage;
-    case 606: return g.SavePercentage;
-    case 607: return g.Shutouts;
-    case 608: return g.Goals;
-    case 609: return g.Assists;
-    case 611: return g.GamesPlayed;
-    default: return 0.0;
-    }
-}
-
-QString valueText(double value, int code)
-{
-    if (code == 606)
-        return fractionText(value);
-    if (code == 605)
-        return numberText(2, value);
-    return QString::number(qint64(value));
-}
-
-bool better(double a, double b, int code)
-{
-    return code == 605 ? a < b : a > b;
-}
 
 int goalieGames(const CPlayer& p)
 {
@@ -328,18 +288,8 @@ QVector<LeagueHistoryTopRow> leagueHistorySeasonTop(const CLeague* league, const
             row.value = valueOf(*p, code);
             row.gamesPlayed = goalieCode(code) ? goalieGames(*p) : p->SkaterTotals.GamesPlayed;
             row.valueText = valueText(row.value, code);
-            // An equal value never passes an entry already on the board.
-            int at = board.size();
-            for (int i = 0; i < board.size(); ++i)
-                if (better(row.value, board.at(i).value, code)) {
-                    at = i;
-                    break;
-                }
-            if (at == board.size() && board.size() >= 100)
+            if (!leaderValues::enterBoard(board, row, code))
                 return;  // the rest of this list is no better
-            board.insert(at, row);
-            if (board.size() > 100)
-                board.removeLast();
         }
     };
     QList<CPlayer*> list;

@@ -2,6 +2,7 @@
 #include "app/history/team_history.h"
 
 #include "app/history/team_history_rows.h"
+#include "app/history/leader_values.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/players/player.h"
@@ -14,6 +15,11 @@
 #include <algorithm>
 
 namespace {
+
+using leaderValues::better;
+using leaderValues::goalieCode;
+using leaderValues::valueOf;
+using leaderValues::valueText;
 
 QString tr(const char* text)
 {
@@ -41,56 +47,10 @@ const Board kGoalieBoards[] = {
     {607, 12, "Shutouts"}, {611, 15, "Games Played"}, {605, 13, "Goals Against Average"},
 };
 
-bool goalieCode(int code)
-{
-    return code > 600;
-}
-
 // The code the season and career builders rank the averages by.
 int builderCode(int code)
 {
     return code == 605 ? 613 : code == 606 ? 614 : code;
-}
-
-double valueOf(const CPlayer& p, int code)
-{
-    const SkaterTotals& s = p.SkaterTotals;
-    const GoalieTotals& g = p.GoalieTotals;
-    switch (code) {
-    case 518: return s.Goals;
-    case 519: return s.Assists;
-    case 521: return s.Points;
-    case 510: return s.PlusMinus;
-    case 502: return s.FaceoffsWon;
-    case 512: return s.Hits;
-    case 511: return s.PenaltyMinutes;
-    case 528: return s.PowerPlayGoals;
-    case 529: return s.ShorthandedGoals;
-    case 520: return s.GamesPlayed;
-    case 601: return g.Wins;
-    case 602: return g.Losses;
-    case 605: return g.GoalsAgainstAverage;
-    case 606: return g.SavePercentage;
-    case 607: return g.Shutouts;
-    case 608: return g.Goals;
-    case 609: return g.Assists;
-    case 611: return g.GamesPlayed;
-    default: return 0.0;
-    }
-}
-
-QString valueText(double value, int code)
-{
-    if (code == 606)
-        return fractionText(value);
-    if (code == 605)
-        return numberText(2, value);
-    return QString::number(qint64(value));
-}
-
-bool better(double a, double b, int code)
-{
-    return code == 605 ? a < b : a > b;
 }
 
 int gamesOf(const CPlayer& p, int code)
@@ -258,18 +218,8 @@ QVector<TeamHistoryTopRow> teamHistorySeasonTop(const CTeam* team, int code, boo
             row.year = year;
             row.value = valueOf(*p, code);
             row.valueText = valueText(row.value, code);
-            // An equal value never passes an entry offered before it.
-            int at = rows.size();
-            for (int i = 0; i < rows.size(); ++i)
-                if (better(row.value, rows.at(i).value, code)) {
-                    at = i;
-                    break;
-                }
-            if (at == rows.size() && rows.size() >= 100)
+            if (!leaderValues::enterBoard(rows, row, code))
                 break;
-            rows.insert(at, row);
-            if (rows.size() > 100)
-                rows.removeLast();
         }
     }
     for (int i = 0; i < rows.size(); ++i)

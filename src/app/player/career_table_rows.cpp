@@ -68,6 +68,10 @@ QList<ColumnLayout> columnLayouts(CareerColumnSet set)
                 {L("GP"), 38, true},   {L("Min"), 48, true}, {L("W"), 42, true},          {L("L"), 38, true},
                 {L("T/OL"), 37, true}, {L("ENG"), 38, true}, {L("SO"), 38, true},         {L("GA"), 38, true},
                 {L("SA"), 45, true},   {L("GAA"), 40, true}, {L("SV%"), 40, true},        {L("GR"), 40, true}};
+    case CareerColumnSet::GoalieExpanded:
+        return {{L("YEAR"), 75, true}, {"AGE", 32, false},   {L("TEAM"), kStretch, true}, {L("LG"), 65, true},
+                {L("GP"), 40, true},   {L("Min"), 48, true}, {L("SA"), 45, true},         {L("SV"), 45, true},
+                {L("GA"), 40, true},   {L("SV%"), 45, true}, {L("GAA"), 45, true},        {L("GR"), 40, true}};
     case CareerColumnSet::None: break;
     }
     return {};
@@ -161,17 +165,28 @@ void putSkaterFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, con
 }
 
 // A league total row works its averages out of the summed line, and leaves them empty where nothing divides.
-void putGoalieFigures(QVector<ProfileTableCell>& cells, const GoalieTotals& t, bool leagueTotal)
+void putGoalieFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, const GoalieTotals& t, bool leagueTotal)
 {
     int c = kFirstFigure;
+    const bool averaged = !leagueTotal || t.TimePlayed / 60 > 0;
+    const bool saved = !leagueTotal || (int(t.ShotsAgainst) - int(t.GoalsAgainst) > 0 && t.ShotsAgainst > 0);
+    if (set == CareerColumnSet::GoalieExpanded) {
+        // The shots he faced split into saves and goals, then the rates.
+        cells[c++] = number(t.GamesPlayed);
+        cells[c++] = text(clockText(t.TimePlayed, true));
+        for (int value : {int(t.ShotsAgainst), int(t.Saves), int(t.GoalsAgainst)})
+            cells[c++] = number(value);
+        cells[c++] = text(saved ? fractionText(t.SavePercentage) : QString());
+        cells[c++] = text(averaged ? numberText(2, t.GoalsAgainstAverage) : QString());
+        cells[c] = text(roundedGameRating(t.GameRatingSum, t.GamesPlayed));
+        return;
+    }
     cells[c++] = number(t.GamesPlayed);
     cells[c++] = text(clockText(t.TimePlayed, true));
     for (int value : {int(t.Wins), int(t.Losses), int(t.TiesOrOvertimeLosses), int(t.EmptyNetGoalsAgainst),
                       int(t.Shutouts), int(t.GoalsAgainst), int(t.ShotsAgainst)})
         cells[c++] = number(value);
-    const bool averaged = !leagueTotal || t.TimePlayed / 60 > 0;
     cells[c++] = text(averaged ? numberText(2, t.GoalsAgainstAverage) : QString());
-    const bool saved = !leagueTotal || (int(t.ShotsAgainst) - int(t.GoalsAgainst) > 0 && t.ShotsAgainst > 0);
     cells[c++] = text(saved ? fractionText(t.SavePercentage) : QString());
     cells[c] = text(roundedGameRating(t.GameRatingSum, t.GamesPlayed));
 }
@@ -182,10 +197,10 @@ void putFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, const Ska
     putSkaterFigures(cells, set, t, seasonLine);
 }
 
-void putFigures(QVector<ProfileTableCell>& cells, CareerColumnSet, const GoalieTotals& t, const GoalieSeasonLine*,
-                bool leagueTotal)
+void putFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, const GoalieTotals& t,
+                const GoalieSeasonLine*, bool leagueTotal)
 {
-    putGoalieFigures(cells, t, leagueTotal);
+    putGoalieFigures(cells, set, t, leagueTotal);
 }
 
 void collectLines(const CPlayer& player, int split, QList<SkaterSeasonLine*>& lines)
@@ -490,8 +505,11 @@ CareerColumnSet careerColumnSet(const CPlayer* player, int view)
 {
     if (!player)
         return CareerColumnSet::None;
-    if (!player->IsSkater())
-        return view == 0 ? CareerColumnSet::Goalie : CareerColumnSet::None;
+    if (!player->IsSkater()) {
+        if (view == 0)
+            return CareerColumnSet::Goalie;
+        return view == 1 || view == 2 ? CareerColumnSet::GoalieExpanded : CareerColumnSet::None;
+    }
     switch (view) {
     case 0: return CareerColumnSet::Basic;
     case 1: return CareerColumnSet::Expanded1;
@@ -520,7 +538,7 @@ CareerTable careerTable(CPlayer* player, int split, int view)
         table.headerAlignments.append(headerAlignment(table.set, c));
     }
     // The walk sums into totals of its own: the player's scratch totals stay as they were.
-    if (table.set == CareerColumnSet::Goalie) {
+    if (table.set == CareerColumnSet::Goalie || table.set == CareerColumnSet::GoalieExpanded) {
         GoalieTotals own = player->GoalieTotals;
         CareerWalk<GoalieSeasonLine, GoalieTotals>(*player, own, split, table.set, table).run();
     } else {

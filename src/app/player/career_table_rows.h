@@ -23,14 +23,16 @@ enum CareerSplit
     kCareerInternational = 10,
 };
 
-// The column sets: the three of a skater (career-statistics view 0, 1, 2) and the goalie's (view 0).
+// The column sets: the three of a skater (career-statistics view 0, 1, 2) and the two of a goalie (view 0, and
+// views 1 and 2 alike).
 enum class CareerColumnSet
 {
-    None,  // nothing to show: no player, a goalie with view 1 or 2, a view out of range
+    None,  // nothing to show: no player, a view out of range
     Basic,
     Expanded1,
     Expanded2,
     Goalie,
+    GoalieExpanded,
 };
 
 struct CareerTableRow

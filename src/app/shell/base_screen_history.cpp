@@ -1,7 +1,7 @@
 // BaseScreen: opening the league history screens, the Hall of Fame and the award winners.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
+#include "app/shell/page_opening.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/history/hof_screen.h"
 #include "ui/navigation/upper_area.h"
@@ -9,59 +9,31 @@
 #include "ui/screens/history/league_history_screens.h"
 #include "ui/screens/league/league_data_screen.h"
 
-#include <QtCore/QMetaObject>
-
-namespace {
-
-bool declaresSignal(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-// A page's request to the top bar's slot of the same request (which rebuilds the family's strip), where both exist.
-void requestThroughTopBar(ScreenBase* screen, UpperArea* bar, const char* signal, const char* slot)
-{
-    if (!bar || !declaresSignal(screen, signal) || !hasSlot(bar, slot))
-        return;
-    QObject::connect(screen, (QByteArray("2") + QMetaObject::normalizedSignature(signal)).constData(), bar,
-                     (QByteArray("1") + QMetaObject::normalizedSignature(slot)).constData());
-}
-
-}  // namespace
-
 void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowU10);
     UpperArea* bar = m_upperArea;
-    requestThroughTopBar(screen, bar, "openLeagueHistorySeasonScreen(bool,int)",
-                         "openLeagueHistorySeasonScreenSlot(bool,int)");
-    requestThroughTopBar(screen, bar, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)");
-    requestThroughTopBar(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
-                         "openTeamHistorySeasonScreenSlot(bool,int)");
-    if (bar && declaresSignal(screen, "updateYear(int)"))
+    connectPageRequest(screen, bar, "openLeagueHistorySeasonScreen(bool,int)",
+                       "openLeagueHistorySeasonScreenSlot(bool,int)");
+    connectPageRequest(screen, bar, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)");
+    connectPageRequest(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
+                       "openTeamHistorySeasonScreenSlot(bool,int)");
+    if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
 }
 
 void BaseScreen::openLeagueHistoryCareerScreen(bool hist)
 {
-    ScreenOpening opening;
-    opening.id = kLeagueHistoryCareerScreenId;
-    opening.hist = hist;
-    opening.build = [this]() { return new LeagueHistoryCareerScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHistoryCareerScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
+    ScreenOpening opening = pageOpening<LeagueHistoryCareerScreen>(
+        this, kLeagueHistoryCareerScreenId, hist, &BaseScreen::connectLeagueHistoryPage);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistorySeasonScreen(bool hist, int year)
 {
-    ScreenOpening opening;
-    opening.id = kLeagueHistorySeasonScreenId;
-    opening.hist = hist;
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonScreen>(
+        this, kLeagueHistorySeasonScreenId, hist, &BaseScreen::connectLeagueHistoryPage, year);
     opening.year = year;
-    opening.build = [this, year]() { return new LeagueHistorySeasonScreen(this, year); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHistorySeasonScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
     opening.screenYear = [](ScreenBase* screen) { return static_cast<LeagueHistorySeasonScreen*>(screen)->year(); };
     openScreen(opening);
 }
@@ -109,15 +81,9 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
 
 void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
 {
-    ScreenOpening opening;
-    opening.id = kLeagueHistorySeasonStandingsScreenId;
-    opening.hist = hist;
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonStandingsScreen>(
+        this, kLeagueHistorySeasonStandingsScreenId, hist, &BaseScreen::connectLeagueHistoryPage, year);
     opening.year = year;
-    opening.build = [this, year]() { return new LeagueHistorySeasonStandingsScreen(this, year); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) {
-        return new LeagueHistorySeasonStandingsScreen(entry, this);
-    };
-    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
     };
@@ -141,14 +107,9 @@ void BaseScreen::openLeagueDataScreen(bool hist)
 
 void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind)
 {
-    ScreenOpening opening;
-    opening.id = kLeagueHistorySeasonPlayoffsScreenId;
-    opening.hist = hist;
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonPlayoffsScreen>(
+        this, kLeagueHistorySeasonPlayoffsScreenId, hist, &BaseScreen::connectLeagueHistoryPage, year, kind);
     opening.year = year;
-    opening.build = [this, year, kind]() { return new LeagueHistorySeasonPlayoffsScreen(this, year, kind); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) {
-        return new LeagueHistorySeasonPlayoffsScreen(entry, this);
-    };
     opening.store = [kind](ScreenBase* screen, ScreenRoad road) {
         // On view already: another competition of the same season.
         if (road == ScreenRoad::Same)
@@ -161,7 +122,6 @@ void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int 
         const int kind = static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->kind();
         return kind >= 0 && kind < 4 ? kTabOfKind[kind] : 3;
     };
-    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->year();
     };

@@ -19,6 +19,13 @@ bool outOfPlay(const CPersonal* person)
     return person->retired;
 }
 
+// A national team's posts are held through the person's national-team id, a club's through his team id;
+// the two lists number their teams apart, so a national team may share its id with a club.
+bool holdsPostOf(const CPersonal& person, const CTeam& team)
+{
+    return team.teamType == TEAM_TYPE_NATIONAL ? person.nationalTeamId == team.id : person.teamId == team.id;
+}
+
 bool isHeadCoachJob(int32_t job)
 {
     return job == JOB_GM_HEAD_COACH || job == JOB_HEAD_COACH;
@@ -129,7 +136,7 @@ int32_t CTeam::GetOwner() const
 {
     for (int i = 0; i < g_PersonalList.size(); ++i) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (person && person->teamId == id && person->job == JOB_TEAM_OWNER)
+        if (person && holdsPostOf(*person, *this) && person->job == JOB_TEAM_OWNER)
             return i;
     }
     return -1;
@@ -139,7 +146,7 @@ int32_t CTeam::GetAssistantCoach() const
 {
     for (int i = 0; i < g_PersonalList.size(); ++i) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (person && person->teamId == id && person->job == JOB_ASSISTANT_COACH)
+        if (person && holdsPostOf(*person, *this) && person->job == JOB_ASSISTANT_COACH)
             return i;
     }
     return -1;

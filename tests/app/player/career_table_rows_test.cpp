@@ -261,12 +261,14 @@ TEST_F(CareerTableTest, EveryCaseGivesItsRows)
          {"2019/20|[Team#0_2019]Port Aldane Herons|[League#0_2019]NC|52",
           "2020/21|[Team#0_2020]Port Aldane Herons|[League#0_2020]NC|0", "-", "|Northern Circuit||52",
           "|TOTAL||52"}},
-        {"a goalie has no expanded sets",
+        {"a goalie's expanded views show his expanded set",
          [](CareerTableTest& t) {
              t.goalieLine(2019, 0, 0, 1, 0, 52, 180000, 131, 1480);
              return t.goalie;
          },
-         1, 1, {}},
+         1, 1,
+         {"2019/20|[Team#0_2019]Port Aldane Herons|[League#0_2019]NC|52", "-", "|Northern Circuit||52",
+          "|TOTAL||52"}},
         {"a retired player without a club keeps his seasons",
          [](CareerTableTest& t) {
              t.skater->teamId = -1;
@@ -390,13 +392,20 @@ TEST_F(CareerTableTest, ColumnSetsFollowThePlayerAndTheView)
               QStringLiteral("YEAR,AGE,TEAM,LEAGUE,GP,Min,W,L,T/OL,ENG,SO,GA,SA,GAA,SV%,GR"));
     EXPECT_EQ(goalies.widths, (QList<int>{75, 32, -1, 65, 38, 48, 42, 38, 37, 38, 38, 38, 45, 40, 40, 40}));
 
-    EXPECT_EQ(careerTable(goalie, 1, 2).set, CareerColumnSet::None);
+    for (int view : {1, 2}) {
+        const CareerTable expanded = careerTable(goalie, 1, view);
+        EXPECT_EQ(expanded.set, CareerColumnSet::GoalieExpanded);
+        EXPECT_EQ(expanded.headers.join(QLatin1Char(',')),
+                  QStringLiteral("YEAR,AGE,TEAM,LG,GP,Min,SA,SV,GA,SV%,GAA,GR"));
+        EXPECT_EQ(expanded.widths, (QList<int>{75, 32, -1, 65, 40, 48, 45, 45, 40, 45, 45, 40}));
+    }
+    EXPECT_EQ(careerTable(goalie, 1, 3).set, CareerColumnSet::None);
     EXPECT_EQ(careerTable(skater, 1, 3).set, CareerColumnSet::None);
     EXPECT_EQ(careerTable(skater, 1, -1).set, CareerColumnSet::None);
     const CareerTable nobody = careerTable(nullptr, 1, 0);
     EXPECT_EQ(nobody.set, CareerColumnSet::None);
     EXPECT_TRUE(nobody.rows.isEmpty());
-    EXPECT_TRUE(careerTable(goalie, 1, 1).rows.isEmpty());
+    EXPECT_FALSE(careerTable(goalie, 1, 1).rows.isEmpty());
 
     EXPECT_EQ(careerCellAlignment(0), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(careerCellAlignment(1), Qt::AlignRight | Qt::AlignVCenter);
@@ -476,6 +485,12 @@ TEST_F(CareerTableTest, GoalieFiguresAndTheirEmptyDivisors)
                            "|0|0|0|0|0|0|2|2|||6",
                            "|3000|27|18|5|2|3|133|1482|2.66|.910|6"}));
     EXPECT_EQ(table.rows.first().cells.at(5).value.type(), QVariant::String);  // "Min" as a text
+
+    // The expanded set splits the shots into saves and goals; its league totals leave the rates empty alike.
+    EXPECT_EQ(rowTexts(careerTable(goalie, 1, 2), {1, 4, 5, 6, 7, 8, 9, 10, 11}),
+              (QStringList{"25|52|3000|1480|1349|131|.911|2.62|6", "26|1|0|2|0|2|.000|240.00|6", "-",
+                           "|52|3000|1480|1349|131|.911|2.62|6", "|1|0|2|0|2|||6",
+                           "|53|3000|1482|1349|133|.910|2.66|6"}));
 
     for (CPlayer* p : {skater, goalie}) {
         qDeleteAll(p->GoalieSeasonLines);

@@ -383,7 +383,13 @@ TEST_F(PlayerInfoStats, CareerPageShowsTheStoredGameTypeAndColumnSet)
     EXPECT_EQ(headerTexts(career), (QStringList{"YEAR", "AGE", "TEAM", "LG", "TOI", "PPTOI", "SHTOI", "F", "FW", "GR"}));
     EXPECT_EQ(rowTexts(career), expectedRows(careerTable(pw.skater, 1, 2), 10));
 
-    // A goalie with an expanded set sees an empty table.
-    restore(pw.goalieId, false, PlayerInfoScreen::CareerPage, 1, kCareerRegularSeason);
-    EXPECT_EQ(careerTableWidget()->topLevelItemCount(), 0);
+    // A goalie's expanded views show his expanded columns and his seasons.
+    for (int view : {1, 2}) {
+        restore(pw.goalieId, false, PlayerInfoScreen::CareerPage, view, kCareerRegularSeason);
+        career = careerTableWidget();
+        EXPECT_EQ(headerTexts(career), (QStringList{"YEAR", "AGE", "TEAM", "LG", "GP", "Min", "SA", "SV", "GA", "SV%",
+                                                    "GAA", "GR"}));
+        EXPECT_EQ(rowTexts(career), expectedRows(careerTable(pw.goalie, 1, view), 12));
+        EXPECT_GT(career->topLevelItemCount(), 0);
+    }
 }

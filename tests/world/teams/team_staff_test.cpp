@@ -123,6 +123,21 @@ TEST_F(TeamStaff, OwnerAssistantAndCoachingSlots)
     EXPECT_EQ(club().headCoachId, assistant);
 }
 
+TEST_F(TeamStaff, NationalTeamSharingAClubsIdFindsNoneOfTheClubsStaff)
+{
+    hire(JOB_ASSISTANT_COACH);
+    hire(JOB_TEAM_OWNER);
+    CTeam national;
+    national.id = club().id;
+    national.teamType = TEAM_TYPE_NATIONAL;
+    EXPECT_EQ(national.GetAssistantCoach(), -1);
+    EXPECT_EQ(national.GetOwner(), -1);
+    const int32_t assistant = hire(JOB_ASSISTANT_COACH, 5);
+    staff(assistant).nationalTeamId = national.id;
+    EXPECT_EQ(national.GetAssistantCoach(), assistant);
+    EXPECT_EQ(club().GetAssistantCoach(), 0);
+}
+
 TEST_F(TeamStaff, StaffMoney)
 {
     staff(hire(JOB_HEAD_COACH)).salary = 1000001;

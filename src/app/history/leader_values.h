@@ -1,0 +1,44 @@
+// The figures the league's and the club's history boards rank players by: the value of a stat code in a player's
+// working totals, its text, and which of two values leads.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+class CPlayer;
+
+namespace leaderValues {
+
+// Codes from 600 are the goalies' figures, the rest the skaters'.
+bool goalieCode(int code);
+
+// The code's figure of the player's working totals; 0 for a code no board ranks by.
+double valueOf(const CPlayer& player, int code);
+
+// The save percentage as a fraction, the goals-against average with two decimals, the counts whole.
+QString valueText(double value, int code);
+
+// Whether `a` leads `b`: the lower goals-against average leads, otherwise the higher value.
+bool better(double a, double b, int code);
+
+// Enters `row` into a board of at most `size` rows that is ordered best first: before the first row it leads, so an
+// equal value never passes a row already there. False when the row would fall past the end of a full board; the
+// rows of a list offered in order after it cannot enter either.
+template <class Row>
+bool enterBoard(QVector<Row>& board, const Row& row, int code, int size = 100)
+{
+    int at = board.size();
+    for (int i = 0; i < board.size(); ++i)
+        if (better(row.value, board.at(i).value, code)) {
+            at = i;
+            break;
+        }
+    if (at == board.size() && board.size() >= size)
+        return false;
+    board.insert(at, row);
+    if (board.size() > size)
+        board.removeLast();
+    return true;
+}
+
+}  // namespace leaderValues
