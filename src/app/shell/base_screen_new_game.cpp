@@ -11,6 +11,7 @@
 #include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/dialogs/start_fictional_game_dialog.h"
+#include "ui/dialogs/start_game_dialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaObject>
@@ -180,4 +181,18 @@ void BaseScreen::closeStartDialog()
         start->close();
     }
     openCreateManagerDialog();
+}
+
+void BaseScreen::openNewGameDialog(bool)
+{
+    if (continueRunActive() || m_newGameDialog)
+        return;
+    auto* dialog = new StartGameDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kMessage);
+    connect(dialog, SIGNAL(CreateGame()), this, SLOT(createGame()));
+    m_newGameDialog = dialog;
+    dialog->show();
+    dialog->raise();
 }

@@ -46,6 +46,7 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openSelectLeaguesDialog()), SLOT(openSelectLeaguesDialog())},
         {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
         {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
+        {SIGNAL(openNewGameDialog(bool)), SLOT(openNewGameDialog(bool))},
         {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
         {SIGNAL(openCreditsScreen()), SLOT(openCreditsScreen())},
         {SIGNAL(OpenAboutDialog()), SLOT(OpenAboutDialogSlot())},

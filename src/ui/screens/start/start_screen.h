@@ -67,6 +67,8 @@ signals:
     void openSelectLeaguesDialog();
     // NEW CUSTOM GAME: the fictional-game wizard, counting achievements (career) or not.
     void openStartFictionalGame(bool career_mode);
+    // The quick-start builder's window (historical: not used).
+    void openNewGameDialog(bool historical);
     // The login strip's "New user? Register": the registration dialog.
     void openNewUserDialog();
     // The settings page's "Create Item": the item form (kind, title, description).
@@ -153,6 +155,8 @@ public slots:
     // failed save is told and keeps the open game; the wizard does not open then.
     void StartFictionalGameSB();
     void StartFictionalGameCareer();
+    // The quick-start builder; no button of the menu leads here.
+    void StartNewGame();
 
 private:
     void buildLoginStrip();

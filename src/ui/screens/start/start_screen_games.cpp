@@ -91,3 +91,9 @@ void StartScreen::StartFictionalGameCareer()
     if (closeOpenGame())
         emit openStartFictionalGame(true);
 }
+
+void StartScreen::StartNewGame()
+{
+    // The builder saves and closes the open game itself, once a start is chosen.
+    emit openNewGameDialog(false);
+}
