@@ -1068,4 +1068,44 @@ TEST(QuickStartBuildDays, TheContractYearSoFarNeverCountsBelowNoDays)
     EXPECT_EQ(master::contractDaysSoFar(nullptr, today), 0);
 }
 
+
+TEST(QuickStartBuildAllStars, APlayableLeagueGetsTwoTeamsAndOnlyTheRuleLeagueTheWestEastPair)
+{
+    struct Row
+    {
+        const char* abbreviation;
+        bool playable;
+    };
+    const Row rows[] = {{"NCHL", true}, {"SHU", true}, {"THL", false}};
+    for (const Row& row : rows) {
+        auto* league = new CLeague;
+        league->m_iId = g_LeagueList.size();
+        league->m_sAbbreviation = QLatin1String(row.abbreviation);
+        league->m_bPlayable = row.playable;
+        league->m_bActive = true;
+        league->m_nRulesIndex = uint16_t(g_RulesList.size());
+        g_LeagueList.append(league);
+        auto* rules = new LeagueRules;
+        rules->AllStarTeamFormat = 0;
+        g_RulesList.append(rules);
+    }
+    master::createAllStarTeams();
+    QStringList names;
+    for (int i = 0; i < g_AllStarTeamList.size(); ++i) {
+        EXPECT_EQ(g_AllStarTeamList.at(i)->id, i);
+        EXPECT_EQ(g_AllStarTeamList.at(i)->teamType, TEAM_TYPE_ALL_STAR);
+        names << QStringLiteral("%1:%2").arg(g_AllStarTeamList.at(i)->leagueId).arg(g_AllStarTeamList.at(i)->name);
+    }
+    EXPECT_EQ(names, (QStringList{"0:Team Blue", "0:Team Red", "1:Team West", "1:Team East"}));
+    EXPECT_EQ(g_RulesList.at(0)->AllStarTeamFormat, 0);
+    EXPECT_EQ(g_RulesList.at(1)->AllStarTeamFormat, 1);
+    EXPECT_EQ(g_RulesList.at(2)->AllStarTeamFormat, 0);
+    qDeleteAll(g_AllStarTeamList);
+    g_AllStarTeamList.clear();
+    qDeleteAll(g_LeagueList);
+    g_LeagueList.clear();
+    qDeleteAll(g_RulesList);
+    g_RulesList.clear();
+}
+
 }  // namespace

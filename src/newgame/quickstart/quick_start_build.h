@@ -29,7 +29,9 @@ QStringList quickStartLeftOut(QuickStartKind kind);
 QDate quickStartDate(QuickStartKind kind);
 
 // Takes the imported records into the world and completes it, in order: records and references, playoff
-// links and All-Star teams, schedules and season events, draft dates, staff, rights and club preparation.
+// links and All-Star teams, schedules and season events, players of inactive clubs unlinked and ratings
+// settled, draft dates, staff and their contracts, rights without drafts, the clubs' season, franchise
+// rosters and first game day, ticket prices, staff wages so far, goalie-or-skater, the franchise check.
 void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSink& progress);
 
 // Writes the open world as the kind's folder in the custom data's "quickstart_games": built under a working
