@@ -305,15 +305,19 @@ void StartGameDialog::CreateScreen()
 void StartGameDialog::UpdateScreen()
 {
     if (currentPage == QuickStartWizard::SelectTeamPage && teamList && rosterTable) {
-        teamList->clear();
-        teamList->setColumns({165, 40}, {tr("Team"), tr("Id")});
-        for (const auto& team : quick_start_lists::teamsOfLeague(shownLeague)) {
-            auto* item = new TableItem(teamList);
-            item->setText(0, team.first);
-            item->setData(1, Qt::DisplayRole, team.second);
+        // The club list is made again only for another league: a click on one of its rows must not free it.
+        if (listedLeague != shownLeague) {
+            listedLeague = shownLeague;
+            teamList->clear();
+            teamList->setColumns({165, 40}, {tr("Team"), tr("Id")});
+            for (const auto& team : quick_start_lists::teamsOfLeague(shownLeague)) {
+                auto* item = new TableItem(teamList);
+                item->setText(0, team.first);
+                item->setData(1, Qt::DisplayRole, team.second);
+            }
+            clearTableSortRoles();
+            teamList->sortByColumn(0, Qt::AscendingOrder);
         }
-        clearTableSortRoles();
-        teamList->sortByColumn(0, Qt::AscendingOrder);
 
         rosterTable->clear();
         QList<int> widths;

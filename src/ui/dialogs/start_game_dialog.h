@@ -61,6 +61,7 @@ private:
     QuickStartWizard m_wizard;
     int managerNation = 0;
     int shownLeague = 0;
+    int listedLeague = -1;  // the league whose clubs the team list holds
     int favTeamLeague = 0;
     int managerPicIndex = 0;
     int favTeam = -1;
