@@ -42,7 +42,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 
 ComboBox* combo(QWidget* parent, const char* name, int x, int y, int w, const QList<QPair<QString, int>>& items)
 {
-    auto* box = place(new ComboBox(parent), name, x, y, w, 23);
+    auto* box = place(new ComboBox(parent), name, x, y, w, 27);
     for (const auto& item : items)
         box->addItem(item.first, item.second);
     return box;
@@ -68,21 +68,21 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
     };
     const Start starts[] = {
         {"continue", 620, "Current 2016", SLOT(Current2015Start()), true},
-        {"openingDay", 490, "Opening Day 2016", SLOT(OpeningDayStart()), true},
-        {"openingDay", 360, "Final 2014/2105", SLOT(Final2014Start()), false},
-        {"hist", 230, "Historical", SLOT(HistoricalStart()), true},
+        {"openingDay", 465, "Opening Day 2016", SLOT(OpeningDayStart()), true},
+        {"openingDay", 310, "Final 2014/2105", SLOT(Final2014Start()), false},
+        {"hist", 155, "Historical", SLOT(HistoricalStart()), true},
     };
     for (const Start& s : starts) {
         auto* button = new QPushButton(tr(s.caption), this);
         button->setObjectName(QLatin1String(s.name));
-        button->setGeometry(s.x, 497, 120, 22);
+        button->setGeometry(s.x, 495, s.x == 620 ? 130 : 150, 26);
         button->setVisible(s.shown);
         connect(button, SIGNAL(clicked()), this, s.slot);
     }
     // The way out: closing the wizard takes back what its import put in the world.
     auto* close = new QPushButton(tr("CLOSE"), this);
     close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(750, 497, 120, 22);
+    close->setGeometry(760, 495, 120, 26);
     connect(close, SIGNAL(clicked()), this, SLOT(CloseSlot()));
     CreateScreen();
 }
@@ -186,7 +186,7 @@ void StartGameDialog::CreateScreen()
     switch (currentPage) {
     case QuickStartWizard::DatabasePage: {
         label(this, "headerBlack", tr("Select Database"), 30, 20, 150);
-        place(new ComboBox(this), "_DatabaseCombo", 200, 20, 165, 23);
+        place(new ComboBox(this), "_DatabaseCombo", 200, 20, 165, 27);
         label(this, "name", tr("Database Name:"), 30, 60, 150);
         label(this, "_name", QString(), 200, 60, 500);
         label(this, "author", tr("Database Author:"), 30, 100, 150);
@@ -231,18 +231,18 @@ void StartGameDialog::CreateScreen()
                 this, SLOT(PrevPicSlot()));
         connect(place(new QPushButton(QStringLiteral(">"), this), "nextPicButton", 323, 75, 25, 25), SIGNAL(clicked()),
                 this, SLOT(NextPicSlot()));
-        label(this, "headerFirstName", tr("First Name"), 30, 200, 80);
-        place(new LineEdit(this), "_FirstName", 115, 200, 147, 25)->setText(tr("Joe"));
+        label(this, "headerFirstName", tr("First Name"), 30, 200, 95);
+        place(new LineEdit(this), "_FirstName", 130, 200, 147, 25)->setText(tr("Joe"));
         label(this, "headerLastName", tr("Last Name"), 320, 200, 100);
         place(new LineEdit(this), "_LastName", 425, 200, 165, 25)->setText(tr("Average"));
-        label(this, "headerNickName", tr("Nick Name"), 620, 200, 80);
-        place(new LineEdit(this), "_NickName", 705, 200, 150, 25);
+        label(this, "headerNickName", tr("Nick Name"), 620, 200, 95);
+        place(new LineEdit(this), "_NickName", 720, 200, 150, 25);
         label(this, "headerBirthday", tr("Birthday"), 30, 240, 80);
         const struct
         {
             const char* name;
             int x, w, low, high, value;
-        } spins[] = {{"_Month", 115, 40, 1, 12, 1}, {"_Day", 165, 40, 1, 31, 1}, {"_Year", 210, 60, 1970, 1980, 1980}};
+        } spins[] = {{"_Month", 130, 45, 1, 12, 1}, {"_Day", 180, 45, 1, 31, 1}, {"_Year", 230, 60, 1970, 1980, 1980}};
         for (const auto& s : spins) {
             auto* spin = place(new SpinBox(this), s.name, s.x, 240, s.w, 25);
             spin->setRange(s.low, s.high);
@@ -250,19 +250,19 @@ void StartGameDialog::CreateScreen()
         }
         label(this, "headerNationality", tr("Nationality"), 320, 240, 100);
         managerNation = 0;
-        connect(combo(this, "_NationCombo", 425, 240, 165, quick_start_lists::nations()), SIGNAL(activated(int)), this,
+        connect(combo(this, "_NationCombo", 425, 240, 185, quick_start_lists::nations()), SIGNAL(activated(int)), this,
                 SLOT(SelectNation(int)));
         label(this, "headerJob", tr("Job"), 620, 240, 80);
-        combo(this, "_JobCombo", 705, 240, 150, {})->addItems({tr("Teamchef"), tr("General Manager"), tr("Coach")});
-        label(this, "headerPlayingExperience", tr("Playing Experience"), 30, 280, 130);
-        combo(this, "_PlayingExperienceCombo", 165, 280, 145, {})
+        combo(this, "_JobCombo", 720, 240, 150, {})->addItems({tr("Teamchef"), tr("General Manager"), tr("Coach")});
+        label(this, "headerPlayingExperience", tr("Playing Experience"), 30, 280, 160);
+        combo(this, "_PlayingExperienceCombo", 195, 280, 175, {})
             ->addItems({tr("Non-Professional"), tr("Semi-Professional"), tr("Professional")});
-        label(this, "FavTeamLabel", tr("Favourite Team"), 30, 320, 140);
+        label(this, "FavTeamLabel", tr("Favourite Team"), 30, 320, 160);
         favTeam = -1;
-        auto* favLeague = combo(this, "_FavTeamLeague", 175, 320, 200, quick_start_lists::activeLeagues());
+        auto* favLeague = combo(this, "_FavTeamLeague", 195, 320, 240, quick_start_lists::activeLeagues());
         favTeamLeague = favLeague->count() ? favLeague->itemData(0).toInt() : 0;
         connect(favLeague, SIGNAL(activated(int)), this, SLOT(SelectFavTeamLeague(int)));
-        connect(combo(this, "_FavTeam", 380, 320, 240, {}), SIGNAL(activated(int)), this, SLOT(SelectFavTeam(int)));
+        connect(combo(this, "_FavTeam", 445, 320, 260, {}), SIGNAL(activated(int)), this, SLOT(SelectFavTeam(int)));
         auto* fire = place(new QCheckBox(tr("Can be fired"), this), "_fire", 30, 360, 160, 20);
         fire->setChecked(true);
         UpdateScreen();
@@ -271,7 +271,7 @@ void StartGameDialog::CreateScreen()
     case QuickStartWizard::SelectTeamPage: {
         label(this, "headerSelectTeam", tr("Select a team"), 30, 20, 145);
         const auto leagues = quick_start_lists::playableLeagues();
-        auto* league = combo(this, "_LeagueCombo", 180, 20, 220, leagues);
+        auto* league = combo(this, "_LeagueCombo", 180, 20, 240, leagues);
         connect(league, SIGNAL(activated(int)), this, SLOT(SelectLeague(int)));
         managerNation = 0;
         shownLeague = leagues.isEmpty() ? 0 : leagues.first().second;
@@ -286,7 +286,7 @@ void StartGameDialog::CreateScreen()
         teamList->setSortingEnabled(true);
         connect(teamList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
                 SLOT(ChangeTeamSlot(QTreeWidgetItem*, int)));
-        auto* sets = combo(this, "_RosterSetCombo", 700, 45, 150, {});
+        auto* sets = combo(this, "_RosterSetCombo", 720, 40, 150, {});
         sets->addItems(quick_start_lists::rosterSetNames());
         connect(sets, SIGNAL(activated(int)), this, SLOT(SelectRosterSet(int)));
         rosterTable = place(new Table(this), "DBTable", 250, 75, 620, 400);
