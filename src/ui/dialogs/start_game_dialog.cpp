@@ -54,6 +54,15 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Popup"));
     setAttribute(Qt::WA_StyledBackground);
+    // The skin has no panel of its own for this window: a dark panel with light text over the start screen.
+    setStyleSheet(QStringLiteral(
+        "QWidget#Popup { background-color: #16212c; border: 1px solid #3aa0d8; }"
+        "QLabel { color: #e8eef3; background: transparent; }"
+        "QTextEdit, QTableWidget, QTreeWidget { background-color: #0f1820; color: #e8eef3; border: 1px solid #2c4356; }"
+        "QHeaderView::section { background-color: #24384a; color: #ffffff; border: none; padding: 2px; }"
+        "QPushButton { background-color: #24384a; color: #ffffff; border: 1px solid #3aa0d8; }"
+        "QPushButton:disabled { color: #7a8a99; border-color: #2c4356; }"
+        "QCheckBox { color: #e8eef3; }"));
     const int w = parent ? parent->width() : 900;
     const int h = parent ? parent->height() : 550;
     setGeometry(w / 2 - 450, h / 2 - 275, 900, 550);
@@ -231,6 +240,10 @@ void StartGameDialog::CreateScreen()
                 this, SLOT(PrevPicSlot()));
         connect(place(new QPushButton(QStringLiteral(">"), this), "nextPicButton", 323, 75, 25, 25), SIGNAL(clicked()),
                 this, SLOT(NextPicSlot()));
+        // Without pictures the two buttons would step through nothing.
+        for (const char* name : {"prevPicButton", "nextPicButton"})
+            if (auto* step = findChild<QPushButton*>(QLatin1String(name)))
+                step->setVisible(!managerPictures.isEmpty());
         label(this, "headerFirstName", tr("First Name"), 30, 200, 95);
         place(new LineEdit(this), "_FirstName", 130, 200, 147, 25)->setText(tr("Joe"));
         label(this, "headerLastName", tr("Last Name"), 320, 200, 100);
@@ -242,7 +255,7 @@ void StartGameDialog::CreateScreen()
         {
             const char* name;
             int x, w, low, high, value;
-        } spins[] = {{"_Month", 130, 45, 1, 12, 1}, {"_Day", 180, 45, 1, 31, 1}, {"_Year", 230, 60, 1970, 1980, 1980}};
+        } spins[] = {{"_Month", 130, 48, 1, 12, 1}, {"_Day", 182, 48, 1, 31, 1}, {"_Year", 234, 78, 1970, 1980, 1980}};
         for (const auto& s : spins) {
             auto* spin = place(new SpinBox(this), s.name, s.x, 240, s.w, 25);
             spin->setRange(s.low, s.high);
@@ -278,7 +291,7 @@ void StartGameDialog::CreateScreen()
         selectedTeam = -1;
         rosterSet = 0;
         label(this, "_TeamLabel", tr("No Team"), 430, 20, 260);
-        teamList = place(new Table(this), "DBTable", 30, 75, 210, 400);
+        teamList = place(new Table(this), "DBTable", 30, 75, 235, 400);
         teamList->setHeader(new Header(teamList));
         teamList->header()->setObjectName(QStringLiteral("Header"));
         teamList->setUniformRowHeights(true);
@@ -289,7 +302,7 @@ void StartGameDialog::CreateScreen()
         auto* sets = combo(this, "_RosterSetCombo", 720, 40, 150, {});
         sets->addItems(quick_start_lists::rosterSetNames());
         connect(sets, SIGNAL(activated(int)), this, SLOT(SelectRosterSet(int)));
-        rosterTable = place(new Table(this), "DBTable", 250, 75, 620, 400);
+        rosterTable = place(new Table(this), "DBTable", 275, 75, 595, 400);
         rosterTable->setHeader(new Header(rosterTable));
         rosterTable->header()->setObjectName(QStringLiteral("Header"));
         rosterTable->setIconSize(QSize(70, 15));
@@ -309,7 +322,7 @@ void StartGameDialog::UpdateScreen()
         if (listedLeague != shownLeague) {
             listedLeague = shownLeague;
             teamList->clear();
-            teamList->setColumns({165, 40}, {tr("Team"), tr("Id")});
+            teamList->setColumns({180, 35}, {tr("Team"), tr("Id")});
             for (const auto& team : quick_start_lists::teamsOfLeague(shownLeague)) {
                 auto* item = new TableItem(teamList);
                 item->setText(0, team.first);
