@@ -289,6 +289,8 @@ public slots:
     void openStartHistChallengeDialog();
     // A start dialog made its game: the dialog and the progress dialog close, the manager set-up follows.
     void closeStartDialog();
+    // The quick-start builder's window (historical: not used); it closes itself.
+    void openNewGameDialog(bool historical);
     // --- end new games ---
 
     // --- Refresh and return (base_screen_refresh.cpp) ---
@@ -736,6 +738,7 @@ private:
     BaseDialog* m_currentDialog = nullptr;
     // The start dialog that stays open under its messages: tracked again when a message over it closes.
     QPointer<BaseDialog> m_startDialog;
+    QPointer<QWidget> m_newGameDialog;  // the quick-start builder's window while it is open
     ScreenBase* m_currentScreen = nullptr;
     QWidget* m_gameScreen = nullptr;
     ProgressDialog* m_progressDialog = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/dialogs/start_fictional_game_dialog.h"
 #include "ui/dialogs/start_historical_dialogs.h"
+#include "ui/dialogs/start_game_dialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaObject>
@@ -208,4 +209,18 @@ void BaseScreen::closeStartDialog()
         start->close();
     }
     openCreateManagerDialog();
+}
+
+void BaseScreen::openNewGameDialog(bool)
+{
+    if (continueRunActive() || m_newGameDialog)
+        return;
+    auto* dialog = new StartGameDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kMessage);
+    connect(dialog, SIGNAL(CreateGame()), this, SLOT(createGame()));
+    m_newGameDialog = dialog;
+    dialog->show();
+    dialog->raise();
 }

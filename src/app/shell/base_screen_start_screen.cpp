@@ -48,6 +48,7 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
         {SIGNAL(openStartHistoricalGame(bool)), SLOT(openStartHistoricalDialog(bool))},
         {SIGNAL(StartHistChallenge()), SLOT(openStartHistChallengeDialog())},
+        {SIGNAL(openNewGameDialog(bool)), SLOT(openNewGameDialog(bool))},
         {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
         {SIGNAL(openCreditsScreen()), SLOT(openCreditsScreen())},
         {SIGNAL(OpenAboutDialog()), SLOT(OpenAboutDialogSlot())},

@@ -70,6 +70,8 @@ signals:
     // NEW HISTORICAL GAME (counting achievements or not) and HISTORICAL CHALLENGE.
     void openStartHistoricalGame(bool career_mode);
     void StartHistChallenge();
+    // The quick-start builder's window (historical: not used).
+    void openNewGameDialog(bool historical);
     // The login strip's "New user? Register": the registration dialog.
     void openNewUserDialog();
     // The settings page's "Create Item": the item form (kind, title, description).
@@ -160,6 +162,8 @@ public slots:
     void StartHistGameSB();
     void StartHistGameCareer();
     void StartHistChallengeSlot();
+    // The quick-start builder; no button of the menu leads here.
+    void StartNewGame();
 
 private:
     void buildLoginStrip();

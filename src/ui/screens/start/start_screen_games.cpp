@@ -109,3 +109,9 @@ void StartScreen::StartHistChallengeSlot()
     if (closeOpenGame())
         emit StartHistChallenge();
 }
+
+void StartScreen::StartNewGame()
+{
+    // The builder saves and closes the open game itself, once a start is chosen.
+    emit openNewGameDialog(false);
+}

@@ -1,0 +1,246 @@
+// The quick-start builder's window through the shell: a start, the league detail at its preset, the user page,
+// the team list with the six roster sets, and the quick start it writes, which the quick-start choice offers;
+// its way out; and its four pages on the X server at both window sizes.
+#include "foundation/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
+#include "ui/dialogs/start_game_dialog.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+StartGameDialog* openBuilder(BaseScreen* base)
+{
+    base->openNewGameDialog(false);
+    return base->findChild<StartGameDialog*>(QStringLiteral("Popup"));
+}
+
+// The hidden start of the smaller 2014 database.
+QPushButton* final2014(StartGameDialog* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>(QStringLiteral("openingDay")))
+        if (button->isHidden())
+            return button;
+    return nullptr;
+}
+
+QPushButton* button(StartGameDialog* dialog, const char* name)
+{
+    return dialog->findChild<QPushButton*>(QLatin1String(name));
+}
+
+struct HoldLeagueDetail
+{
+    HoldLeagueDetail() { StartGameDialog::s_holdLeagueDetail = true; }
+    ~HoldLeagueDetail() { StartGameDialog::s_holdLeagueDetail = false; }
+};
+
+TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheChoiceOffers)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    BaseScreen* base = fx.baseScreen();
+    base->closeDialog();
+    rkv_test::ConnectionGuard guard;
+    HoldLeagueDetail hold;
+
+    QPointer<StartGameDialog> dialog = openBuilder(base);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->size(), QSize(900, 550));
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("_name"))->text().isEmpty());
+    QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+
+    // The start: the smaller database imported, the league detail shown with every league at "Full Detail".
+    QPushButton* start = final2014(dialog);
+    ASSERT_NE(start, nullptr);
+    start->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("leagueDetailTable"));
+    ASSERT_NE(table, nullptr);
+    const int leagues = dialog->wizard().import().importedLeagues.size();
+    ASSERT_GT(leagues, 0);
+    ASSERT_EQ(table->rowCount(), leagues);
+    for (int i = 0; i < leagues; ++i) {
+        auto* detail = dialog->findChild<ComboBox*>(QStringLiteral("_LeagueDetailCombo%1").arg(i));
+        ASSERT_NE(detail, nullptr) << i;
+        EXPECT_EQ(detail->currentText(), QStringLiteral("Full Detail"));
+    }
+    EXPECT_EQ(button(dialog, "continue")->text(), QStringLiteral("Continue"));
+    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("hist")), nullptr);
+
+    // Create user: the world is made; the page's entries are not kept.
+    button(dialog, "continue")->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::CreateUserPage);
+    QList<int> full;
+    for (int i = 0; i < leagues; ++i)
+        full.append(QuickStartWizard::FullDetail);
+    EXPECT_EQ(dialog->wizard().detailLevels(), full);
+    EXPECT_TRUE(dialog->wizard().worldCreated());
+    EXPECT_GT(dialog->findChild<ComboBox*>(QStringLiteral("_NationCombo"))->count(), 0);
+    EXPECT_GT(dialog->findChild<ComboBox*>(QStringLiteral("_FavTeam"))->count(), 0);
+    EXPECT_TRUE(button(dialog, "continue")->isEnabled());
+
+    // Select team: a club's players in each of the six roster sets.
+    button(dialog, "continue")->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::SelectTeamPage);
+    const QList<Table*> tables = dialog->findChildren<Table*>(QStringLiteral("DBTable"));
+    ASSERT_EQ(tables.size(), 2);
+    Table* teams = tables.at(0);
+    Table* roster = tables.at(1);
+    ASSERT_GT(teams->topLevelItemCount(), 1);
+    QTreeWidgetItem* club = nullptr;
+    for (int i = 0; i < teams->topLevelItemCount() && !club; ++i)
+        if (teams->topLevelItem(i)->text(1).toInt() >= 0)
+            club = teams->topLevelItem(i);
+    ASSERT_NE(club, nullptr);
+    emit teams->itemClicked(club, 0);
+    auto* teamLabel = dialog->findChild<QLabel*>(QStringLiteral("_TeamLabel"));
+    EXPECT_EQ(teamLabel->text(), g_TeamList.at(club->text(1).toInt())->GetFullName());
+    const int players = roster->topLevelItemCount();
+    EXPECT_GT(players, 0);
+    auto* sets = dialog->findChild<ComboBox*>(QStringLiteral("_RosterSetCombo"));
+    ASSERT_EQ(sets->count(), 6);
+    const int columns[6] = {5, 9, 11, 9, 9, 13};
+    for (int set = 0; set < 6; ++set) {
+        SCOPED_TRACE(set);
+        sets->setCurrentIndex(set);
+        emit sets->activated(set);
+        EXPECT_EQ(roster->columnCount(), columns[set]);
+        EXPECT_EQ(roster->topLevelItemCount(), players);  // every position in every set
+    }
+    // A click on the id column changes nothing; "No Team" empties the roster.
+    emit teams->itemClicked(club, 1);
+    EXPECT_EQ(roster->topLevelItemCount(), players);
+    for (int i = 0; i < teams->topLevelItemCount(); ++i)
+        if (teams->topLevelItem(i)->text(1).toInt() == -1)
+            emit teams->itemClicked(teams->topLevelItem(i), 0);
+    EXPECT_EQ(roster->topLevelItemCount(), 0);
+    EXPECT_EQ(teamLabel->text(), QStringLiteral("No Team"));
+
+    // The quick start written and announced; the quick-start choice lists it.
+    button(dialog, "continue")->click();
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
+    const QString folder = baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Majors2014.quick");
+    EXPECT_TRUE(QDir(folder).exists());
+    base->closeDialog();
+    dialog->close();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    base->openLoadQuickstartDialog();
+    auto* choice = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
+    ASSERT_NE(choice, nullptr);
+    const QStringList written =
+        QDir(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(written.contains(QStringLiteral("Majors2014.quick"))) << written.join(' ').toStdString();
+    EXPECT_EQ(choice->rowCount(), written.size());
+    base->closeDialog();
+    settle();
+    fx.stop();
+}
+
+TEST(StartGameDialogFlow, CloseTakesBackWhatTheImportPutInTheWorld)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    BaseScreen* base = fx.baseScreen();
+    base->closeDialog();
+    rkv_test::ConnectionGuard guard;
+    HoldLeagueDetail hold;
+
+    QPointer<StartGameDialog> dialog = openBuilder(base);
+    ASSERT_TRUE(dialog);
+    // Before any start the window can be left, and nothing is there to take back.
+    ASSERT_NE(button(dialog, "close"), nullptr);
+    final2014(dialog)->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage);
+    ASSERT_FALSE(g_NationList.isEmpty());
+    ASSERT_NE(g_DATABASE, nullptr);
+    button(dialog, "close")->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(g_TeamList.isEmpty());
+    EXPECT_TRUE(g_PlayerList.isEmpty());
+    // A new builder opens again afterwards.
+    dialog = openBuilder(base);
+    ASSERT_TRUE(dialog);
+    button(dialog, "close")->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    fx.stop();
+}
+
+// The four pages as a player sees them at both window sizes.
+TEST(StartGameDialogOnX, TheFourPagesReadWhole)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+        rkv_test::ShellFixture fx;
+        fx.screen = fx.available = QSize(1920, 1080);
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        Main* window = fx.start();
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
+        HoldLeagueDetail hold;
+        QPointer<StartGameDialog> dialog = openBuilder(base);
+        ASSERT_TRUE(dialog);
+        auto look = [&](const QString& name) {
+            settle();
+            const QPixmap picture = window->grab();
+            const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name + suffix;
+            EXPECT_TRUE(picture.save(path)) << path.toStdString();
+            const QStringList cut = rkv_test::cutTexts(dialog);
+            EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n" << cut.join('\n').toStdString();
+        };
+        look(QStringLiteral("start_game_database"));
+        final2014(dialog)->click();
+        look(QStringLiteral("start_game_league_detail"));
+        button(dialog, "continue")->click();
+        look(QStringLiteral("start_game_create_user"));
+        button(dialog, "continue")->click();
+        auto* teams = dialog->findChildren<Table*>(QStringLiteral("DBTable")).value(0);
+        for (int i = 0; teams && i < teams->topLevelItemCount(); ++i)
+            if (teams->topLevelItem(i)->text(1).toInt() >= 0) {
+                emit teams->itemClicked(teams->topLevelItem(i), 0);
+                break;
+            }
+        look(QStringLiteral("start_game_select_team"));
+        button(dialog, "close")->click();
+        settle();
+        fx.stop();
+    }
+}
+
+}  // namespace
