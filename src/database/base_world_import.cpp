@@ -109,6 +109,11 @@ QString historicalQuickStartFolder()
     return QDir(customData).filePath(QStringLiteral("quickstart_games/Historical.quick"));
 }
 
+bool isHistoricalDatabaseFolder(const QString& folderName)
+{
+    return folderName.compare(QStringLiteral("Historical.quick"), Qt::CaseInsensitive) == 0;
+}
+
 BaseWorldImport importBaseWorld(const QString& quickStartFolder, ProgressSink& progress)
 {
     BaseWorldImport result;

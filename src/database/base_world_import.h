@@ -31,3 +31,6 @@ QString openingDayQuickStartFolder();
 // "<custom data>/quickstart_games/Historical.quick": the quick start of the historical worlds and their yearly
 // imports; every reader of the historical data files takes them from here.
 QString historicalQuickStartFolder();
+// True for the folder name of the historical database ("Historical.quick"): it holds every season at once and is
+// read only by the historical starts, so no modern start may copy it as a ready world.
+bool isHistoricalDatabaseFolder(const QString& folderName);

@@ -276,6 +276,20 @@ TEST_F(QuickStartRoads, ADamagedQuickStartStopsWithItsFileNamedAndLeavesNoGame)
     EXPECT_FALSE(startModernGame(missing, progress, messages).ok);
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Nowhere.quick")));
     EXPECT_TRUE(savedGames().isEmpty());
+
+    // The historical database holds every season at once: it is there, but no modern game starts from it.
+    const QString historical = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/Historical.quick"));
+    const bool made = !QDir(historical).exists();
+    ASSERT_TRUE(QDir().mkpath(historical));
+    ModernGameStart fromHistory;
+    fromHistory.typedName = QStringLiteral("From History");
+    fromHistory.quickStartName = QStringLiteral("Historical.quick");
+    EXPECT_FALSE(startModernGame(fromHistory, progress, messages).ok);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Historical.quick"))) << qPrintable(messages.lastText());
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(savedGames().isEmpty());
+    if (made)
+        QDir(historical).removeRecursively();
 }
 
 TEST_F(QuickStartRoads, TheInstallationsNamesOfClubsAndLeaguesAreApplied)

@@ -4,6 +4,7 @@
 #include "foundation/program_data_notices.h"
 
 #include "database/database.h"
+#include "database/base_world_import.h"
 #include "database/game_folder.h"
 #include "database/load_checks.h"
 #include "foundation/folder_copy.h"
@@ -144,7 +145,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     const QString quickName = modernQuickStartFolderName(start.quickStartName, start.quickStartIndex);
     const QString quickStart =
         QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/") + quickName);
-    if (!isSafeFolderName(quickName) || !QFileInfo(quickStart).isDir())
+    if (!isSafeFolderName(quickName) || isHistoricalDatabaseFolder(quickName) || !QFileInfo(quickStart).isDir())
         return fail(tr("The quick start %1 cannot be found.").arg(quickName));
 
     int files = 0;

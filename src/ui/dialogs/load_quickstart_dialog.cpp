@@ -1,6 +1,7 @@
 // LoadQuickstartDialog: listing the quick starts, showing the chosen one's description and handing it on.
 #include "ui/dialogs/load_quickstart_dialog.h"
 
+#include "database/base_world_import.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/table.h"
@@ -38,9 +39,12 @@ LoadQuickstartDialog::LoadQuickstartDialog(QWidget* parent, QString title, QStri
     connect(m_pQuickstartTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
             SLOT(OpenGameSlot(QTreeWidgetItem*, int)));
 
-    // Only real folders, never "." or "..": every listed row is a quick start.
+    // Only real folders, never "." or "..": every listed row is a quick start. The historical database is for the
+    // historical starts only.
     m_lFolderNames = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (int i = 0; i < m_lFolderNames.size(); ++i) {
+        if (isHistoricalDatabaseFolder(m_lFolderNames.at(i)))
+            continue;
         if (!QFile::exists(QDir(m_folder).filePath(m_lFolderNames.at(i) + QLatin1Char('/') + kInfoFile)))
             continue;
         auto* item = new QTreeWidgetItem(m_pQuickstartTable);
