@@ -246,7 +246,11 @@ class Assistant
 public:
     explicit Assistant(const CTeam& team)
     {
-        person.teamId = team.id;
+        // A national team's staff hold their post through their national team, a club's through their club.
+        if (team.teamType == TEAM_TYPE_NATIONAL)
+            person.nationalTeamId = team.id;
+        else
+            person.teamId = team.id;
         person.job = JOB_ASSISTANT_COACH;
         g_PersonalList.append(&person);
     }

@@ -160,7 +160,8 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     const QStringList written =
         QDir(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_TRUE(written.contains(QStringLiteral("Majors2014.quick"))) << written.join(' ').toStdString();
-    EXPECT_EQ(choice->rowCount(), written.size());
+    // Every quick start written is offered; the historical database is left to the historical starts.
+    EXPECT_EQ(choice->rowCount(), written.size() - int(written.contains(QStringLiteral("Historical.quick"))));
     base->closeDialog();
     settle();
     fx.stop();

@@ -21,6 +21,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -186,9 +187,13 @@ TEST(FaceStartup, AMissingModelFileRemovesTheFaceSystemIsLoggedAndToldOnce)
 }
 
 // With its data in place the face system lives from the start to the window's close, with its hidden window, and
-// the options come alive.
-TEST(FaceStartup, TheFaceSystemLivesFromTheStartToTheClose)
+// the options come alive. It makes a real OpenGL context, so it runs with the X server's tests (whose slow unwinder
+// traces Mesa's process-long object to its suppression) and with their software rasteriser.
+TEST(FaceStartupOnX, TheFaceSystemLivesFromTheStartToTheClose)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    qputenv("GALLIUM_DRIVER", "softpipe");
     rkv_test::ConnectionGuard guard;
     ForcedOpenGl gl(true);
     rkv_test::ShellFixture fx;
