@@ -32,7 +32,9 @@
 #include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <gtest/gtest.h>
@@ -196,7 +198,8 @@ TEST_F(BuiltOpeningDay, PlayersAreBornSomewhereAndTheirDraftRowsNameNoClubThatIs
         EXPECT_NE(DATABASE::GetCity(player->birthCity), nullptr) << qPrintable(player->GetFullName());
         for (int row = 0; row < player->GetDraftHistoryCount(); ++row) {
             const CTeam* drafting = DATABASE::GetTeam(player->GetDraftHistoryValue(row, 4));
-            EXPECT_TRUE(!drafting || (drafting->active && drafting->leagueId >= 0)) << qPrintable(player->GetFullName());
+            EXPECT_TRUE(!drafting || (drafting->active && drafting->leagueId >= 0))
+                << qPrintable(player->GetFullName());
         }
         // A major-junior player held by a senior organisation plays there on loan: his contract names the club.
         const CTeam* club = DATABASE::GetTeam(player->teamId);
@@ -265,6 +268,22 @@ TEST_F(BuiltOpeningDay, TwelveScoutingRegionsFollowTheMastersAndCoverTheirStates
     EXPECT_TRUE(swedish);
     for (const City* city : made.value("Ontario")->cities)
         EXPECT_EQ(DATABASE::GetState(city->stateIndex)->name, QStringLiteral("Ontario"));
+
+    // The quick start written holds them as made.
+    QFile file(QDir(rkv_test::NewGameWorkplace::quickStartFolder()).filePath(QStringLiteral("regions.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDataStream in(&file);
+    QList<Region*> written;
+    ASSERT_TRUE(readRegionsFile(in, written));
+    ASSERT_EQ(written.size(), g_RegionList.size());
+    for (int i = first; i < written.size(); ++i) {
+        EXPECT_EQ(written.at(i)->name, g_RegionList.at(i)->name);
+        EXPECT_TRUE(written.at(i)->byStates);
+        EXPECT_EQ(written.at(i)->regionListB, g_RegionList.at(i)->regionListB);
+        EXPECT_EQ(written.at(i)->states.size(), g_RegionList.at(i)->states.size());
+        EXPECT_EQ(written.at(i)->cities.size(), g_RegionList.at(i)->cities.size());
+    }
+    qDeleteAll(written);
 }
 
 // --- Small worlds, step by step
@@ -603,7 +622,8 @@ TEST(QuickStartScoutingRegions, TakeTheFreeIdsAndTheStatesOfTheirSourcesAndNever
     EXPECT_EQ(made.value("Quebec")->states, (QList<State*>{geography.quebec}));
     EXPECT_EQ(made.value("Quebec")->cities, (QList<City*>{geography.montreal, geography.quebecCity}));
     // The rest of the world: Sweden's state from the master region and again from the nations left over.
-    EXPECT_EQ(made.value("Rest of World")->states, (QList<State*>{geography.stockholmCounty, geography.stockholmCounty}));
+    EXPECT_EQ(made.value("Rest of World")->states,
+              (QList<State*>{geography.stockholmCounty, geography.stockholmCounty}));
     EXPECT_EQ(made.value("Rest of World")->cities, (QList<City*>{geography.stockholm}));
     EXPECT_TRUE(made.value("Eastern USA")->states.isEmpty()) << "no region of the United States in this world";
 }

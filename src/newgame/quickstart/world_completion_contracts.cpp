@@ -113,7 +113,8 @@ void releaseRightsPastDraftAge(CPlayer& player)
             continue;
         int age = draft->m_Date.year() - player.birthDate.year();
         const int month = player.birthDate.month();
-        if (draft->m_nCutoffMonth < month || (draft->m_nCutoffMonth == month && draft->m_nCutoffDay < player.birthDate.day()))
+        const int day = player.birthDate.day();
+        if (draft->m_nCutoffMonth < month || (draft->m_nCutoffMonth == month && draft->m_nCutoffDay < day))
             --age;
         int32_t limit = -1;
         if (draft->IsPlayerEligible(player, true))
@@ -227,7 +228,8 @@ void settlePlayerContractsAndOrigins(ProgressSink& progress)
         CPlayer* player = g_PlayerList.at(j);
         if (!player)
             continue;
-        if (CTeam* organisation = int32_t(player->FranchiseId) >= 0 ? DATABASE::GetTeam(player->FranchiseId) : nullptr) {
+        CTeam* organisation = int32_t(player->FranchiseId) >= 0 ? DATABASE::GetTeam(player->FranchiseId) : nullptr;
+        if (organisation) {
             settleOrganisation(*player, *organisation);
             giveNeededContract(*player);
         }
