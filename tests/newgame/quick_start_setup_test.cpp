@@ -491,6 +491,12 @@ TEST_F(SmallWorld, APlayerAwayFromHisOrganisationIsTakenOverUnlessAMajorJuniorCl
             oldCleared = true;
     }
     EXPECT_TRUE(oldCleared);
+    ASSERT_EQ(takenOver->Contracts.size(), 2) << "a new contract with the club that took him over";
+    EXPECT_EQ(takenOver->Contracts.first().Status, CONTRACT_STATUS_ENDED);
+    EXPECT_EQ(takenOver->GetContract(false, false), &takenOver->Contracts.last());
+    EXPECT_EQ(takenOver->Contracts.last().TeamId, other->id);
+    EXPECT_EQ(affiliate->Contracts.size(), 1);
+    EXPECT_EQ(onLoan->Contracts.size(), 1);
     EXPECT_EQ(int32_t(noClub->teamId), organisation->id) << "a player of no club plays for his organisation";
 }
 
