@@ -24,6 +24,7 @@ enum class LeagueRule
 {
     OpenRoster,  // no active-roster limit (99) and one-season contracts on average
     EastWestAllStars,  // All-Star teams "Team West" and "Team East", the first conference against the rest
+    MinorOptionContracts,  // the minor option marked on the contracts of the young players its rules allow
 };
 QString leagueOfRule(LeagueRule rule);
 

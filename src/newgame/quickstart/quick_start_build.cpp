@@ -77,6 +77,8 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     trace(kind == QuickStartKind::OpeningDay ? "Create Schedule Opening Day" : "Create Schedule Current");
     createLeagueSchedules(historical);
     progress.close();
+    // The builder creates no manager: the first staff member stands in for him.
+    g_CurrentManagerIndex = 0;
 
     unlinkPlayersOfInactiveClubs();
     trace("Generate Attributes");
@@ -98,10 +100,27 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     progress.close();
     trace("Ticket Price");
     setAverageTicketPrices();
+    giveCoachesPhilosophies();
+    trace("Awards");
+    giveLeaguesSeasonAwards();
+    trace("Player Adjust Contracts");
+    adjustPlayerContracts(historical);
+    trace("Misc");
+    settleLeagueSettings();
+    trace("Teams Budget");
+    raiseTeamBudgets();
     trace("Staff Wage");
     payStaffWagesSoFar(historical);
+    trace("Prepare Players");
+    preparePlayersForSeason();
+    trace("Prepare Teams");
+    prepareTeamsForSeason(historical);
     trace("Player Positions");
     settleGoaliesAndSkaters();
+    trace("Adjust Player Playoff Stats");
+    fixPlayoffStatLines();
+    trace("Staff Ratings");
+    settleStaffRatings();
     trace("Franchise List Check");
     checkFranchiseRosters();
 }
