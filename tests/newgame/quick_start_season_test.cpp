@@ -603,10 +603,10 @@ TEST_F(QuickStartSeason, TheOpeningDayStartsItsSeasonWithAwardsBudgetsRightsAndB
         }
     }
     for (const CLeague* league : qAsConst(g_LeagueList)) {
-        ASSERT_GE(league->m_lAwards.size(), 16);
-        const int first = league->m_lAwards.size() - 16;
+        // Our master data's leagues carry no awards of their own: each ends with the sixteen, once.
+        ASSERT_EQ(league->m_lAwards.size(), 16) << qPrintable(league->GetAbbreviation());
         for (uint16_t code = 0; code < 16; ++code)
-            EXPECT_EQ(league->m_lAwards.at(first + code)->m_nType, code) << qPrintable(league->GetAbbreviation());
+            EXPECT_EQ(league->m_lAwards.at(code)->m_nType, code) << qPrintable(league->GetAbbreviation());
     }
     for (const LeagueRules* rules : qAsConst(g_RulesList)) {
         EXPECT_TRUE(rules->SuddenDeath);
