@@ -87,6 +87,8 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     moveDraftDates(g_WorldState ? g_WorldState->current_year : quickStartDate(kind).year());
     trace("Staff 1");
     addMissingStaff();
+    // One bar over the clubs from here to the players' preparation.
+    progress.open(g_TeamList.size());
     trace("Staff 2");
     completeStaffContracts();
     dropRightsWithoutDrafts();
@@ -95,9 +97,7 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     trace("Teams 4");
     buildFranchiseRosters();
     trace("Teams 5");
-    progress.open(g_TeamList.size());
     prepareClubsForFirstGame(historical, progress);
-    progress.close();
     trace("Ticket Price");
     setAverageTicketPrices();
     giveCoachesPhilosophies();
@@ -113,6 +113,7 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     payStaffWagesSoFar(historical);
     trace("Prepare Players");
     preparePlayersForSeason();
+    progress.close();
     trace("Prepare Teams");
     prepareTeamsForSeason(historical);
     trace("Player Positions");
