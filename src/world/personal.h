@@ -383,6 +383,9 @@ public:
     // Appends the fourteen player-evaluation philosophies every coach starts with, named after two rating
     // categories: the first named weighs 2, the second 1.
     void AddStandardPhilosophies();
+    // The standard philosophies he does not hold yet (by name), appended in their order: a coach made with
+    // them keeps one of each.
+    void AddMissingStandardPhilosophies();
 
 public:
     // Display texts (personal_texts.cpp). Preference words are empty outside 0 to 4.

@@ -178,6 +178,18 @@ void CPersonal::AddStandardPhilosophies()
                       row.weights[3], row.weights[4], row.weights[5]);
 }
 
+void CPersonal::AddMissingStandardPhilosophies()
+{
+    for (const PhilosophyRow& row : kStandardPhilosophies) {
+        const QString name = QString::fromLatin1(row.name);
+        const bool held = std::any_of(philosophies.cbegin(), philosophies.cend(),
+                                      [&name](const StaffPhilosophy& p) { return p.name == name; });
+        if (!held)
+            AddPhilosophy(name, row.weights[0], row.weights[1], row.weights[2], row.weights[3], row.weights[4],
+                          row.weights[5]);
+    }
+}
+
 void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league)
 {
     const bool historical = worldGameMode() == 2;

@@ -1,6 +1,7 @@
 // NewGameWorkplace: what a new game's road from a quick start needs around it in a test or benchmark.
 #pragma once
 
+#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "support/saved_game_folder.h"
@@ -22,7 +23,8 @@ class NewGameWorkplace
 public:
     NewGameWorkplace()
         : m_previousState(g_WorldState), m_previousGameSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousSim(g_CSim), m_previousManager(g_CurrentManagerIndex)
+          m_previousSim(g_CSim), m_previousManager(g_CurrentManagerIndex),
+          m_previousTeam(g_CurrentTeam)
     {
         g_WorldState = &state;
         g_GameSettings = &gameSettings;
@@ -38,6 +40,7 @@ public:
         g_SaveSlotIndex = m_previousIndex;
         g_CSim = m_previousSim;
         g_CurrentManagerIndex = m_previousManager;
+        g_CurrentTeam = m_previousTeam;
     }
     NewGameWorkplace(const NewGameWorkplace&) = delete;
     NewGameWorkplace& operator=(const NewGameWorkplace&) = delete;
@@ -63,6 +66,7 @@ private:
     SaveSlotIndex* m_previousIndex;
     CSim* m_previousSim;
     int32_t m_previousManager;
+    int32_t m_previousTeam;
 };
 
 }  // namespace rkv_test

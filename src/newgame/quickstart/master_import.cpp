@@ -63,6 +63,7 @@ const RuleLeague kRuleLeagues[] = {
     {LeagueRule::MajorJunior, "PJHL"},
     {LeagueRule::MajorJunior, "LJL"},
     {LeagueRule::MajorJunior, "GLJL"},
+    {LeagueRule::MinorOptionContracts, "RIL"},
 };
 
 // The fix-ups of a national team whose full name holds the key: where it draws its players from, its age limit

@@ -31,6 +31,7 @@ enum class LeagueRule
     NoEntryLevelContracts,  // a playable league whose new contracts are never entry-level contracts
     MajorJunior,            // a junior club's players stay with it whatever organisation holds them
     JuniorNoTeamTerms,      // players of the league's clubs sign without the team's terms
+    MinorOptionContracts,  // the minor option marked on the contracts of the young players its rules allow
 };
 // The first league of our master data that takes the rule; empty when none does.
 QString leagueOfRule(LeagueRule rule);

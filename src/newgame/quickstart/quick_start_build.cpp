@@ -77,6 +77,8 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     trace(kind == QuickStartKind::OpeningDay ? "Create Schedule Opening Day" : "Create Schedule Current");
     createLeagueSchedules(historical);
     progress.close();
+    // The builder creates no manager: the first staff member stands in for him.
+    g_CurrentManagerIndex = 0;
 
     unlinkPlayersOfInactiveClubs();
     trace("Generate Attributes");
@@ -92,6 +94,8 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     settlePlayerContractsAndOrigins(progress);
     trace("Staff 1");
     addMissingStaff();
+    // One bar over the clubs from here to the players' preparation.
+    progress.open(g_TeamList.size());
     trace("Staff 2");
     completeStaffContracts();
     dropRightsWithoutDrafts();
@@ -100,15 +104,31 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     trace("Teams 4");
     buildFranchiseRosters();
     trace("Teams 5");
-    progress.open(g_TeamList.size());
     prepareClubsForFirstGame(historical, progress);
-    progress.close();
     trace("Ticket Price");
     setAverageTicketPrices();
+    giveCoachesPhilosophies();
+    trace("Awards");
+    giveLeaguesSeasonAwards();
+    trace("Player Adjust Contracts");
+    adjustPlayerContracts(historical);
+    trace("Misc");
+    settleLeagueSettings();
+    trace("Teams Budget");
+    raiseTeamBudgets();
     trace("Staff Wage");
     payStaffWagesSoFar(historical);
+    trace("Prepare Players");
+    preparePlayersForSeason();
+    progress.close();
+    trace("Prepare Teams");
+    prepareTeamsForSeason(historical);
     trace("Player Positions");
     settleGoaliesAndSkaters();
+    trace("Adjust Player Playoff Stats");
+    fixPlayoffStatLines();
+    trace("Staff Ratings");
+    settleStaffRatings();
     addScoutingRegions();
     trace("Franchise List Check");
     checkFranchiseRosters();

@@ -103,4 +103,40 @@ void prepareClubsForSeason(bool historical);
 // active clubs keeps its own.
 void setAverageTicketPrices();
 
+// --- The season's settings, contracts, budgets and preparation, after the ticket prices
+
+// Every head coach holds the standard player-evaluation philosophies (each once).
+void giveCoachesPhilosophies();
+
+// Every league's award list gets the sixteen season awards appended.
+void giveLeaguesSeasonAwards();
+
+// Except on the historical start, each player of an active organisation: his current contract signed a year
+// earlier, the minor option where the league of that rule allows it, at least the minimum salary while he plays
+// for an affiliate, and his salary paid for the days of the contract year so far.
+void adjustPlayerContracts(bool historical);
+
+// Rating levels of the leagues in use, sudden death in every rules record and the current team (the club of the
+// staff member at the current-manager index).
+void settleLeagueSettings();
+
+// Each active club's player budget raised to at least half its league's average, then its staff budget set.
+void raiseTeamBudgets();
+
+// Rights held by each player's organisation where its league keeps rights, a free agent's current contracts
+// ended today, team roles, and every draft record's pick completed with released rights for a drafting club
+// that holds none.
+void preparePlayersForSeason();
+
+// Each active club's secondary roles, shown abbreviation, conference by division and (except on the historical
+// start) monthly salary bookings of the contract year so far; readable text colours; tournament keys.
+void prepareTeamsForSeason(bool historical);
+
+// Playoff season lines without a tournament get their league's playoff tournament; a role template that does
+// not fit a player's position gives way to one that does.
+void fixPlayoffStatLines();
+
+// Untouched staff ratings drawn, an empty back/next history, the playable leagues' post-season dates.
+void settleStaffRatings();
+
 }  // namespace master

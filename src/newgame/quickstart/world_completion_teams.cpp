@@ -136,6 +136,9 @@ void settleGoaliesAndSkaters()
             if (best >= 0)
                 player->Position = best;
         }
+        if (g_trace_mode)
+            writeTraceLine(QString(), QCoreApplication::translate("QuickStartBuild", "Goalie + Skater: %1")
+                                          .arg(player->GetFullName()));
     }
 }
 

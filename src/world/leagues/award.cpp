@@ -171,29 +171,53 @@ QPixmap Award::GetPicture(const CLeague* league, const QString& gameFolderName) 
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
-QList<Award*> createStandardLeagueAwards()
+namespace {
+
+// Names and short names of the league kinds 0-15, by code.
+const char* const kLeagueAwardNames[][2] = {
+    {"MVP", "MVP"},
+    {"Playoff MVP", "Playoff MVP"},
+    {"Goalie of the Year", "Best Goalie"},
+    {"Defenceman of the Year", "Best Defenceman"},
+    {"Rookie of the Year", "Best Rookie"},
+    {"GM of the Year", "Best GM"},
+    {"Best Defensive Forward Award", "Best Def. Forward"},
+    {"Goal Scorer Award", "Most Goals"},
+    {"Points Award", "Most Points"},
+    {"Plus-Minus Award", "Highest Plus-Minus"},
+    {"Save Percentage Award", "Highest Save Pct."},
+    {"Goals Against Award", "Least Goals Against"},
+    {"Sportsmanship Award", "Sportsmanship Award"},
+    {"Dedication Award", "Dedication Award"},
+    {"Leadership Award", "Leadership Award"},
+    {"Player's MVP Award", "Player's MVP Award"},
+};
+
+QList<Award*> createLeagueAwards(uint16_t count)
 {
-    static const char* const names[][2] = {
-        {"MVP", "MVP"},
-        {"Playoff MVP", "Playoff MVP"},
-        {"Goalie of the Year", "Best Goalie"},
-        {"Defenceman of the Year", "Best Defenceman"},
-        {"Rookie of the Year", "Best Rookie"},
-        {"GM of the Year", "Best GM"},
-        {"Best Defensive Forward Award", "Best Def. Forward"},
-        {"Goal Scorer Award", "Most Goals"},
-        {"Points Award", "Most Points"},
-        {"Plus-Minus Award", "Highest Plus-Minus"},
-        {"Save Percentage Award", "Highest Save Pct."},
-        {"Goals Against Award", "Least Goals Against"},
-    };
     QList<Award*> awards;
-    for (uint16_t code = 0; code < 12; ++code) {
+    for (uint16_t code = 0; code < count; ++code) {
         Award* award = new Award;
         award->m_nType = code;
-        award->m_sName = QString::fromLatin1(names[code][0]);
-        award->m_sShortName = QString::fromLatin1(names[code][1]);
+        award->m_sName = QString::fromLatin1(kLeagueAwardNames[code][0]);
+        award->m_sShortName = QString::fromLatin1(kLeagueAwardNames[code][1]);
         awards.append(award);
     }
+    return awards;
+}
+
+}  // namespace
+
+QList<Award*> createStandardLeagueAwards()
+{
+    return createLeagueAwards(12);
+}
+
+QList<Award*> createSeasonLeagueAwards()
+{
+    QList<Award*> awards = createLeagueAwards(16);
+    for (Award* award : qAsConst(awards))
+        if (award->m_nType == AWARDS_TYPE_PLAYOFF_MVP || award->m_nType == AWARDS_TYPE_BEST_GM)
+            award->m_bSecondaryFlag = false;
     return awards;
 }

@@ -102,3 +102,6 @@ public:
 
 // The twelve awards of a new league (codes 0-11 with their names), every one enabled; the caller owns them.
 QList<Award*> createStandardLeagueAwards();
+// The sixteen league awards (codes 0-15) a league of a built quick start gets, every one enabled; the first flag
+// is cleared for "Playoff MVP" and "GM of the Year". The caller owns them.
+QList<Award*> createSeasonLeagueAwards();
