@@ -1,0 +1,294 @@
+// A historical game from the small historical database crossing into its next seasons through the day advance:
+// leagues fold and start, clubs leave, enter, rename and move, the folded league's players reach their new clubs,
+// and a save between two seasons keeps it.
+#include "database/base_world_import.h"
+#include "database/database.h"
+#include "foundation/trace_log.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
+#include "world/city.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/players/player.h"
+#include "world/record_book.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+#ifndef RKV_HISTORICAL_SMALL_DIR
+#error "RKV_HISTORICAL_SMALL_DIR names the small historical database the world-data tool writes"
+#endif
+
+namespace {
+
+constexpr const char* kGame = "Years.lg";
+
+class HistoricalWorldYear : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousState = g_WorldState;
+        previousSettings = g_GameSettings;
+        g_WorldState = &state;
+        g_GameSettings = &gameSettings;
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
+    }
+    void TearDown() override
+    {
+        closeDatabase();
+        g_RecordLists.clear();
+        g_WorldState = previousState;
+        g_GameSettings = previousSettings;
+    }
+
+    void closeDatabase()
+    {
+        if (db)
+            db->CloseGame(false);
+        delete db;
+        db = nullptr;
+        g_DATABASE = nullptr;
+    }
+
+    // The season's world as the historical start makes it.
+    void startSeason(int year)
+    {
+        db = new DATABASE(QLatin1String(kGame));
+        g_DATABASE = db;
+        ASSERT_TRUE(db->LoadGame(true)) << qPrintable(db->LastError());
+        state.current_date = QDate(year, 10, 7);
+        state.current_year = year;
+        state.game_mode = 2;
+        const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+        const QString folder = saved.filePath(QLatin1String(kGame));
+        QDir().mkpath(folder);
+        bool failed = false;
+        DATABASE::CreateWorld(QDir(folder), &failed, uint16_t(year), false, false, QStringLiteral("Years"));
+        ASSERT_FALSE(failed);
+    }
+
+    // The season ends: the world stands on the eve of league 0's day of free agency, and the day advance
+    // crosses it into the next season.
+    void crossIntoNextSeason()
+    {
+        CLeague* top = g_LeagueList.first();
+        const int season = state.current_year;
+        state.current_date = top->m_FreeAgencyDate;
+        AdvanceWorldDate();
+        ASSERT_EQ(state.current_year, season + 1);
+    }
+
+    void reload()
+    {
+        ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
+        closeDatabase();
+        db = new DATABASE(QLatin1String(kGame));
+        g_DATABASE = db;
+        ASSERT_TRUE(db->LoadGame(false)) << qPrintable(db->LastError());
+    }
+
+    static CTeam* clubWithKey(const QString& key)
+    {
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && team->GetAbbreviationKey() == key)
+                return team;
+        return nullptr;
+    }
+
+    static int messagesWithText(int32_t textId)
+    {
+        int found = 0;
+        for (const Message* m : qAsConst(g_DATABASE->m_lMessages))
+            found += m && m->textId == textId;
+        return found;
+    }
+
+    rkv_test::PrivateProgramFolders folders;
+    rkv_test::ScopedSettings settings;
+    WorldState state;
+    GameSettings gameSettings;
+    DATABASE* db = nullptr;
+    WorldState* previousState = nullptr;
+    GameSettings* previousSettings = nullptr;
+};
+
+TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheirClubsAndTheSaveKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1925));
+    ASSERT_TRUE(g_LeagueList.at(2)->m_bActive);
+    CTeam* vancouver = clubWithKey(QStringLiteral("VCS"));
+    CTeam* victoria = clubWithKey(QStringLiteral("RGC"));
+    ASSERT_NE(vancouver, nullptr);
+    ASSERT_NE(victoria, nullptr);
+    EXPECT_EQ(clubWithKey(QStringLiteral("DET")), nullptr) << "Detroit plays from 1926";
+    QList<CPlayer*> western;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (!player->retired && (player->FranchiseId == vancouver->id || player->FranchiseId == victoria->id))
+            western.append(player);
+    ASSERT_FALSE(western.isEmpty());
+    const QString torontoName = clubWithKey(QStringLiteral("TOR"))->name;
+
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bPlayable);
+    EXPECT_FALSE(vancouver->active);
+    EXPECT_FALSE(victoria->active);
+    EXPECT_EQ(messagesWithText(237), 1) << "the league's end is in the news";
+    CTeam* detroit = clubWithKey(QStringLiteral("DET"));
+    CTeam* chicago = clubWithKey(QStringLiteral("CHI"));
+    ASSERT_NE(detroit, nullptr);
+    ASSERT_NE(chicago, nullptr);
+    for (const CTeam* club : {detroit, chicago}) {
+        EXPECT_TRUE(club->active);
+        EXPECT_EQ(club->leagueId, 0);
+        EXPECT_GE(club->GetGeneralManager(), 0);
+        EXPECT_GE(club->GetHeadCoach(), 0);
+        EXPECT_GE(club->GetOwner(), 0);
+        for (const TeamSeasonRecord* record : club->seasonRecords)
+            EXPECT_LT(record->seasonYear, 1925);
+        EXPECT_GT(g_LeagueList.first()->GetGameCount(), 0);
+    }
+    // Every game of the new season is between active clubs of the league.
+    const CLeague* top = g_LeagueList.first();
+    bool detroitPlays = false;
+    for (int g = 0; g < top->GetGameCount(); ++g) {
+        const CTeam* home = DATABASE::GetTeam(top->GetGameHomeTeam(g));
+        const CTeam* away = DATABASE::GetTeam(top->GetGameAwayTeam(g));
+        ASSERT_TRUE(home && away);
+        EXPECT_TRUE(home->active && away->active);
+        detroitPlays = detroitPlays || home == detroit || away == detroit;
+    }
+    EXPECT_TRUE(detroitPlays);
+    int toDetroit = 0, toChicago = 0;
+    for (const CPlayer* player : qAsConst(western)) {
+        if (player->retired)
+            continue;
+        EXPECT_NE(player->FranchiseId, vancouver->id);
+        EXPECT_NE(player->FranchiseId, victoria->id);
+        toDetroit += player->FranchiseId == detroit->id;
+        toChicago += player->FranchiseId == chicago->id;
+    }
+    EXPECT_GT(toDetroit, 0);
+    EXPECT_GT(toChicago, 0);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        if (!player->retired && organisation) {
+            EXPECT_TRUE(organisation->active) << qPrintable(player->HistoricalId);
+        }
+    }
+    EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->name, torontoName) << "Toronto's new name comes a season later";
+
+    // Between two seasons the game is saved and loaded again; the next season renames Toronto.
+    const int32_t detroitId = detroit->id;
+    ASSERT_NO_FATAL_FAILURE(reload());
+    EXPECT_EQ(g_WorldState->game_mode, 2);
+    ASSERT_NE(clubWithKey(QStringLiteral("DET")), nullptr);
+    EXPECT_EQ(clubWithKey(QStringLiteral("DET"))->id, detroitId);
+    EXPECT_TRUE(clubWithKey(QStringLiteral("DET"))->active);
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);
+    const int teams = g_TeamList.size();
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(g_TeamList.size(), teams) << "no club joins twice";
+    const CTeam* toronto = clubWithKey(QStringLiteral("TOR"));
+    EXPECT_EQ(toronto->name, QStringLiteral("Toronto Lynx"));
+    EXPECT_TRUE(toronto->active);
+}
+
+TEST_F(HistoricalWorldYear, IntoTheSeventySecondLeagueOneStartsWithItsClubsNewsAndRecordBooks)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1971));
+    CLeague* seventies = g_LeagueList.at(1);
+    ASSERT_FALSE(seventies->m_bActive);
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_TRUE(seventies->m_bActive);
+    EXPECT_TRUE(seventies->m_bPlayable);
+    int clubs = 0;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId == 1) {
+            ++clubs;
+            EXPECT_GE(team->GetGeneralManager(), 0) << qPrintable(team->name);
+        }
+    EXPECT_GE(clubs, 4);
+    EXPECT_GT(seventies->GetGameCount(), 0) << "the new league has its schedule";
+    EXPECT_NE(seventies->GetPlayoffTournament(), nullptr);
+    EXPECT_EQ(messagesWithText(235), 1) << "the league's clubs are in the news";
+    bool books = false;
+    for (const RecordBoardEntry* board : qAsConst(g_RecordLists.boards[0]))
+        books = books || board->league == seventies;
+    EXPECT_TRUE(books);
+    EXPECT_NE(db->FindLeagueEvent(25, 1, -1), nullptr) << "its free agency is on the calendar";
+}
+
+TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOneFolds)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1975));
+    CTeam* oakland = clubWithKey(QStringLiteral("OAK"));
+    ASSERT_NE(oakland, nullptr);
+    const int32_t oldCity = oakland->cityId;
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(oakland->name, QStringLiteral("Cleveland Steelers"));
+    EXPECT_EQ(oakland->abbreviation, QStringLiteral("CLS"));
+    EXPECT_NE(oakland->cityId, oldCity);
+    const City* city = DATABASE::GetCity(oakland->cityId);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->id, 5150529);
+
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_TRUE(oakland->active);
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());  // into 1978: the club plays no more
+    EXPECT_FALSE(oakland->active);
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        EXPECT_NE(player->FranchiseId, oakland->id);
+
+    QList<CPlayer*> edmonton;
+    const CTeam* northmen = clubWithKey(QStringLiteral("EMO"));
+    ASSERT_NE(northmen, nullptr);
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (!player->retired && player->FranchiseId == northmen->id)
+            edmonton.append(player);
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());  // into 1979
+    EXPECT_FALSE(g_LeagueList.at(1)->m_bActive);
+    EXPECT_FALSE(northmen->active);
+    for (const char* key : {"EDM", "PHO", "COL", "CAR"}) {
+        const CTeam* club = nullptr;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team->active && team->GetAbbreviationKey() == QLatin1String(key))
+                club = team;
+        ASSERT_NE(club, nullptr) << key;
+        EXPECT_EQ(club->leagueId, 0) << key;
+    }
+    const CTeam* oilers = clubWithKey(QStringLiteral("EDM"));
+    int rights = 0;
+    for (const CPlayer* player : qAsConst(edmonton))
+        rights += !player->retired && player->GetLeagueRightsTeam(0) == oilers->id;
+    EXPECT_GT(rights, 0) << "the Northmen's players' rights go to Edmonton's league-0 club";
+}
+
+TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALetter)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1925));
+    QFile teams(QDir(historicalQuickStartFolder()).filePath(QStringLiteral("teams.dat")));
+    ASSERT_TRUE(teams.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    teams.write("short");
+    teams.close();
+    const int clubs = g_TeamList.size();
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(g_TeamList.size(), clubs);
+    EXPECT_EQ(clubWithKey(QStringLiteral("DET")), nullptr);
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bActive) << "the league's own end does not need the file";
+    bool told = false;
+    for (const Message* m : qAsConst(db->m_lMessages))
+        told = told || (m && m->GetBody().contains(QLatin1String("teams.dat")));
+    EXPECT_TRUE(told || g_CurrentManagerIndex < 0);
+}
+
+}  // namespace
