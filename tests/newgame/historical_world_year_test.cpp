@@ -2,15 +2,18 @@
 // leagues fold and start, clubs leave, enter, rename and move, the folded league's players reach their new clubs,
 // and a save between two seasons keeps it.
 #include "database/base_world_import.h"
+#include "engine/sim.h"
 #include "database/database.h"
 #include "foundation/trace_log.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
+#include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "support/test_files.h"
 #include "world/city.h"
 #include "world/game_settings.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/players/player.h"
@@ -40,6 +43,8 @@ protected:
         previousSettings = g_GameSettings;
         g_WorldState = &state;
         g_GameSettings = &gameSettings;
+        previousSim = g_CSim;
+        g_CSim = &sim;
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
     }
     void TearDown() override
@@ -48,6 +53,7 @@ protected:
         g_RecordLists.clear();
         g_WorldState = previousState;
         g_GameSettings = previousSettings;
+        g_CSim = previousSim;
     }
 
     void closeDatabase()
@@ -87,6 +93,25 @@ protected:
         ASSERT_EQ(state.current_year, season + 1);
     }
 
+    // The season is played day by day, every game of it, up to the eve of the change of season.
+    void playSeason()
+    {
+        const QDate end = g_LeagueList.first()->m_FreeAgencyDate;
+        for (int day = 0; day < 400 && state.current_date < end; ++day) {
+            sim.simulateDay(true);
+            AdvanceWorldDate();
+        }
+        ASSERT_EQ(state.current_date, end);
+    }
+
+    static int playedGames(const CLeague& league)
+    {
+        int played = 0;
+        for (const Game* game : league.m_lGames)
+            played += game && game->m_bPlayed;
+        return played;
+    }
+
     void reload()
     {
         ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
@@ -119,6 +144,8 @@ protected:
     DATABASE* db = nullptr;
     WorldState* previousState = nullptr;
     GameSettings* previousSettings = nullptr;
+    CSim sim;
+    CSim* previousSim = nullptr;
 };
 
 TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheirClubsAndTheSaveKeepsIt)
@@ -137,6 +164,10 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     ASSERT_FALSE(western.isEmpty());
     const QString torontoName = clubWithKey(QStringLiteral("TOR"))->name;
 
+    ASSERT_NO_FATAL_FAILURE(playSeason());
+    // The folded league plays its last season to the end.
+    EXPECT_EQ(playedGames(*g_LeagueList.at(2)), g_LeagueList.at(2)->GetGameCount());
+    EXPECT_GT(playedGames(*g_LeagueList.at(2)), 0);
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
     EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);
     EXPECT_FALSE(g_LeagueList.at(2)->m_bPlayable);
@@ -199,7 +230,7 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
     EXPECT_EQ(g_TeamList.size(), teams) << "no club joins twice";
     const CTeam* toronto = clubWithKey(QStringLiteral("TOR"));
-    EXPECT_EQ(toronto->name, QStringLiteral("Toronto Lynx"));
+    EXPECT_EQ(toronto->name + QLatin1Char(' ') + toronto->nickname, QStringLiteral("Toronto Lynx"));
     EXPECT_TRUE(toronto->active);
 }
 
@@ -235,7 +266,7 @@ TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOn
     ASSERT_NE(oakland, nullptr);
     const int32_t oldCity = oakland->cityId;
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
-    EXPECT_EQ(oakland->name, QStringLiteral("Cleveland Steelers"));
+    EXPECT_EQ(oakland->name + QLatin1Char(' ') + oakland->nickname, QStringLiteral("Cleveland Steelers"));
     EXPECT_EQ(oakland->abbreviation, QStringLiteral("CLS"));
     EXPECT_NE(oakland->cityId, oldCity);
     const City* city = DATABASE::GetCity(oakland->cityId);
