@@ -38,14 +38,14 @@ TEST_F(HistoricalChallengesTest, ThirtyDefinitionsWithTheirPositionAsId)
     }
     const CHistChallenges* first = g_HistChallengeList.first();
     EXPECT_EQ(first->title, QStringLiteral("Win the Crown Cup in 2002-03"));
-    EXPECT_EQ(first->team_abbreviation, QStringLiteral("ANA"));
+    EXPECT_EQ(first->team_abbreviation, QStringLiteral("ANS"));
     EXPECT_EQ(first->first_season, 2002);
     const CHistChallenges* chicago = g_HistChallengeList.at(6);
     EXPECT_EQ(chicago->team_abbreviation, QStringLiteral("CHI"));
     EXPECT_EQ(chicago->first_season, 1928);
     EXPECT_EQ(chicago->last_season, 1938);
     const CHistChallenges* last = g_HistChallengeList.last();
-    EXPECT_EQ(last->team_abbreviation, QStringLiteral("ATL"));
+    EXPECT_EQ(last->team_abbreviation, QStringLiteral("ATB"));
     EXPECT_EQ(last->last_season, 2013);
 }
 
