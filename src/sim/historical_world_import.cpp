@@ -607,15 +607,22 @@ void renewInterLeagueFinal()
     CLeague* western = leagueAt(kWesternLeague);
     if (!top || !top->m_bActive)
         return;
+    const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
+    CTournament* model = rules ? DATABASE::GetTournament(rules->InterLeagueTournament) : nullptr;
+    // Last season's final: the league's running club competition, or the running edition of the final's series
+    // (the historical final is of a type of its own that the club-competition query does not know).
     CTournament* closed = top->GetClubTournament();
+    if (!closed && model)
+        for (CTournament* tournament : qAsConst(g_TournamentList))
+            if (tournament && tournament->IsRunning() && tournament->m_iKey == model->m_iKey &&
+                (tournament == model || tournament->IncludesLeague(top->m_iId))) {
+                closed = tournament;
+                break;
+            }
     if (closed)
         closeTournament(*closed);
     // Without league 2 there is no one to meet: no edition is made.
-    if (!western || !western->m_bActive)
-        return;
-    const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
-    CTournament* model = rules ? DATABASE::GetTournament(rules->InterLeagueTournament) : nullptr;
-    if (!model)
+    if (!western || !western->m_bActive || !model)
         return;
     CTournament* final = editionFromTemplate(*model, closed, top->m_iId);
     const CTournament* ours = top->GetPlayoffTournament();

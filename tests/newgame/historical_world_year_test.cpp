@@ -16,6 +16,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/record_book.h"
 #include "world/teams/team.h"
@@ -302,6 +303,41 @@ TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOn
     for (const CPlayer* player : qAsConst(edmonton))
         rights += !player->retired && player->GetLeagueRightsTeam(0) == oilers->id;
     EXPECT_GT(rights, 0) << "the Northmen's players' rights go to Edmonton's league-0 club";
+}
+
+TEST_F(HistoricalWorldYear, TheNewSeasonsPlayoffsAndTheFinalBetweenTheTwoLeaguesChampions)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1920));
+    CLeague* top = g_LeagueList.at(0);
+    CLeague* western = g_LeagueList.at(2);
+    const CTournament* oldPlayoffs = top->GetPlayoffTournament();
+    ASSERT_NE(oldPlayoffs, nullptr);
+    const int32_t oldId = oldPlayoffs->m_iId;
+    const int32_t series = oldPlayoffs->m_iKey;
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    const CTournament* playoffs = top->GetPlayoffTournament();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_NE(playoffs->m_iId, oldId) << "the new season has its own edition";
+    EXPECT_EQ(playoffs->m_iKey, series);
+    EXPECT_TRUE(g_TournamentList.at(oldId)->m_bNotHeld);
+    const CTournament* westernPlayoffs = western->GetPlayoffTournament();
+    ASSERT_NE(westernPlayoffs, nullptr);
+    const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
+    ASSERT_NE(rules, nullptr);
+    const CTournament* model = DATABASE::GetTournament(rules->InterLeagueTournament);
+    ASSERT_NE(model, nullptr);
+    const CTournament* final = nullptr;
+    int running = 0;
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        if (tournament->m_iKey == model->m_iKey && tournament->IsRunning()) {
+            final = tournament;
+            ++running;
+        }
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(running, 1) << "last season's final is closed";
+    EXPECT_TRUE(final->m_lSubTournaments.contains(playoffs->m_iId));
+    EXPECT_TRUE(final->m_lSubTournaments.contains(westernPlayoffs->m_iId));
+    EXPECT_NE(db->FindLeagueEvent(22, 2, -1), nullptr) << "league 2's calendar has the final";
 }
 
 TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALetter)
