@@ -624,7 +624,9 @@ void renewInterLeagueFinal()
     // Without league 2 there is no one to meet: no edition is made.
     if (!western || !western->m_bActive || !model)
         return;
-    CTournament* final = editionFromTemplate(*model, closed, top->m_iId);
+    // The final keeps the template's league (none): it belongs to both leagues through its two playoffs, and as
+    // a tournament of league 0 the post-season dating would start it with league 0's playoffs.
+    CTournament* final = editionFromTemplate(*model, closed, model->m_iLeagueId);
     const CTournament* ours = top->GetPlayoffTournament();
     const CTournament* theirs = western->GetPlayoffTournament();
     if (!ours || !theirs) {

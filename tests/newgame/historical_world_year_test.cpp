@@ -337,7 +337,16 @@ TEST_F(HistoricalWorldYear, TheNewSeasonsPlayoffsAndTheFinalBetweenTheTwoLeagues
     EXPECT_EQ(running, 1) << "last season's final is closed";
     EXPECT_TRUE(final->m_lSubTournaments.contains(playoffs->m_iId));
     EXPECT_TRUE(final->m_lSubTournaments.contains(westernPlayoffs->m_iId));
-    EXPECT_NE(db->FindLeagueEvent(22, 2, -1), nullptr) << "league 2's calendar has the final";
+    EXPECT_GT(final->m_dateStart, playoffs->m_dateStart);
+    EXPECT_GT(final->m_dateStart, westernPlayoffs->m_dateStart);
+    for (int32_t league : {0, 2}) {
+        const LeagueEvent* event = db->FindLeagueEvent(22, league, -1);
+        ASSERT_NE(event, nullptr) << league;
+        EXPECT_EQ(event->date, final->m_dateStart) << league;
+    }
+    // The playoffs follow the new season's schedule.
+    EXPECT_GT(top->GetRegularSeasonStart(), QDate(1921, 7, 1));
+    EXPECT_EQ(playoffs->m_dateStart, top->GetRegularSeasonEnd().addDays(3));
 }
 
 TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALetter)
