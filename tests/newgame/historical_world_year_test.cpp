@@ -218,6 +218,7 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
         }
     }
     EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->name, torontoName) << "Toronto's new name comes a season later";
+    EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->primaryColour, QColor(QStringLiteral("#0b3d91")));
 
     // Between two seasons the game is saved and loaded again; the next season renames Toronto.
     const int32_t detroitId = detroit->id;
@@ -233,6 +234,11 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     const CTeam* toronto = clubWithKey(QStringLiteral("TOR"));
     EXPECT_EQ(toronto->name + QLatin1Char(' ') + toronto->nickname, QStringLiteral("Toronto Lynx"));
     EXPECT_TRUE(toronto->active);
+    // The new season's colours, and no colours of a later season yet.
+    EXPECT_EQ(toronto->primaryColour, QColor(QStringLiteral("#7a1f1f")));
+    for (const CTeam* club : qAsConst(g_TeamList))
+        for (const UniformColours& set : club->uniformColourSets)
+            EXPECT_LE(int(set.key), 1927) << qPrintable(club->name);
 }
 
 TEST_F(HistoricalWorldYear, IntoTheSeventySecondLeagueOneStartsWithItsClubsNewsAndRecordBooks)
@@ -273,6 +279,7 @@ TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOn
     const City* city = DATABASE::GetCity(oakland->cityId);
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->id, 5150529);
+    EXPECT_EQ(oakland->primaryColour, QColor(QStringLiteral("#ff6a13")));
 
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
     EXPECT_TRUE(oakland->active);
