@@ -5,6 +5,8 @@
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "database/historical_world.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 #include "news/storyline.h"
@@ -207,6 +209,12 @@ void foldLeague(int index, YearWork& work, const DayContext& day)
         }
     }
     staffOfClubsLeave(work.foldedClubs, day);
+    // The screens leave the league that is gone: the top league is shown, and the top bar is told.
+    g_CurrentLeagueId = kTopLeague;
+    if (g_CSim) {
+        emit g_CSim->UpdateUpperArea();
+        emit g_CSim->UpdateUpperAreaInfo(-1, -1, -1, -1, g_CurrentManagerIndex);
+    }
 }
 
 void yearSpecificLeagueChanges(YearWork& work, const DayContext& day)

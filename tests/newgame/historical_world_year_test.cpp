@@ -3,6 +3,7 @@
 // and a save between two seasons keeps it.
 #include "database/base_world_import.h"
 #include "engine/sim.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/trace_log.h"
 #include "news/message.h"
@@ -169,7 +170,11 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     // The folded league plays its last season to the end.
     EXPECT_EQ(playedGames(*g_LeagueList.at(2)), g_LeagueList.at(2)->GetGameCount());
     EXPECT_GT(playedGames(*g_LeagueList.at(2)), 0);
+    const uint16_t shownLeague = g_CurrentLeagueId;
+    g_CurrentLeagueId = 2;
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(g_CurrentLeagueId, 0) << "the screens leave the folded league";
+    g_CurrentLeagueId = shownLeague;
     EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);
     EXPECT_FALSE(g_LeagueList.at(2)->m_bPlayable);
     EXPECT_FALSE(vancouver->active);
