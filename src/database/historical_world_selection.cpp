@@ -302,18 +302,22 @@ int32_t cityIndexOf(int32_t cityId)
 
 void placeInSeasonStructure(CTeam& team, const TeamSeasonRecord& record)
 {
+    // An index past the historical names names nothing: its empty name must not match an unused slot.
+    auto slotOf = [](const QVector<QString>& names, const QString& name) {
+        return name.isEmpty() ? -1 : indexOfName(names, name);
+    };
     const CLeague* league = DATABASE::GetLeague(record.leagueId);
     if (record.conferenceIndex != -1) {
         team.conferenceIndex = -1;
         if (league && league->m_nHistoricalConferenceCount > 0)
             team.conferenceIndex =
-                indexOfName(league->m_vConferenceNames, league->GetHistoricalConferenceName(record.conferenceIndex));
+                slotOf(league->m_vConferenceNames, league->GetHistoricalConferenceName(record.conferenceIndex));
     }
     if (record.divisionIndex != -1) {
         team.divisionIndex = -1;
         if (league && league->m_nHistoricalDivisionCount > 0)
             team.divisionIndex =
-                indexOfName(league->m_vDivisionNames, league->GetHistoricalDivisionName(record.divisionIndex, 0));
+                slotOf(league->m_vDivisionNames, league->GetHistoricalDivisionName(record.divisionIndex, 0));
     }
 }
 

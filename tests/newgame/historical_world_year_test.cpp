@@ -24,6 +24,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
@@ -78,6 +79,7 @@ protected:
         state.game_mode = 2;
         const QDir saved(baseFolder(DUDA_SAVEDGAMES));
         const QString folder = saved.filePath(QLatin1String(kGame));
+        QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         bool failed = false;
         DATABASE::CreateWorld(QDir(folder), &failed, uint16_t(year), false, false, QStringLiteral("Years"));
@@ -363,20 +365,48 @@ TEST_F(HistoricalWorldYear, TheNewSeasonsPlayoffsAndTheFinalBetweenTheTwoLeagues
 
 TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALetter)
 {
-    ASSERT_NO_FATAL_FAILURE(startSeason(1925));
-    QFile teams(QDir(historicalQuickStartFolder()).filePath(QStringLiteral("teams.dat")));
-    ASSERT_TRUE(teams.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    teams.write("short");
-    teams.close();
-    const int clubs = g_TeamList.size();
-    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
-    EXPECT_EQ(g_TeamList.size(), clubs);
-    EXPECT_EQ(clubWithKey(QStringLiteral("DET")), nullptr);
-    EXPECT_FALSE(g_LeagueList.at(2)->m_bActive) << "the league's own end does not need the file";
-    bool told = false;
-    for (const Message* m : qAsConst(db->m_lMessages))
-        told = told || (m && m->GetBody().contains(QLatin1String("teams.dat")));
-    EXPECT_TRUE(told || g_CurrentManagerIndex < 0);
+    QByteArray overCounted;
+    {
+        QDataStream out(&overCounted, QIODevice::WriteOnly);
+        out << qint32(CTeam::kCurrentRecordVersion) << qint32(0x7fffffff);
+    }
+    QByteArray otherVersion;
+    {
+        QDataStream out(&otherVersion, QIODevice::WriteOnly);
+        out << qint32(CTeam::kCurrentRecordVersion + 50) << qint32(1);
+    }
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } damages[] = {{"short", QByteArray("short")}, {"over-counted", overCounted}, {"another version", otherVersion}};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        QDir(historicalQuickStartFolder()).removeRecursively();
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
+        ASSERT_NO_FATAL_FAILURE(startSeason(1925));
+        QFile teams(QDir(historicalQuickStartFolder()).filePath(QStringLiteral("teams.dat")));
+        ASSERT_TRUE(teams.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        teams.write(damage.bytes);
+        teams.close();
+        // The manager who is to hear of it: the first staff member of a club.
+        g_CurrentManagerIndex = g_PersonalList.isEmpty() ? -1 : 0;
+        const int clubs = g_TeamList.size();
+        const QString toronto = clubWithKey(QStringLiteral("TOR"))->name;
+        ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+        EXPECT_EQ(g_TeamList.size(), clubs);
+        EXPECT_EQ(clubWithKey(QStringLiteral("DET")), nullptr);
+        EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->name, toronto);
+        EXPECT_TRUE(clubWithKey(QStringLiteral("TOR"))->active);
+        EXPECT_FALSE(g_LeagueList.at(2)->m_bActive) << "the league's own end does not need the file";
+        bool told = false;
+        for (const Message* m : qAsConst(db->m_lMessages))
+            told = told || (m && m->GetBody().contains(QLatin1String("teams.dat")));
+        EXPECT_TRUE(told);
+        g_CurrentManagerIndex = -1;
+        closeDatabase();
+        g_RecordLists.clear();
+    }
 }
 
 }  // namespace
