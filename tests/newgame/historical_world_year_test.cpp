@@ -48,6 +48,8 @@ protected:
         g_GameSettings = &gameSettings;
         previousSim = g_CSim;
         g_CSim = &sim;
+        previousTeam = g_CurrentTeam;
+        previousManager = g_CurrentManagerIndex;
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
     }
     void TearDown() override
@@ -57,6 +59,8 @@ protected:
         g_WorldState = previousState;
         g_GameSettings = previousSettings;
         g_CSim = previousSim;
+        g_CurrentTeam = previousTeam;
+        g_CurrentManagerIndex = previousManager;
     }
 
     void closeDatabase()
@@ -150,6 +154,8 @@ protected:
     GameSettings* previousSettings = nullptr;
     CSim sim;
     CSim* previousSim = nullptr;
+    int32_t previousTeam = -1;
+    int32_t previousManager = -1;
 };
 
 TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheirClubsAndTheSaveKeepsIt)
@@ -390,6 +396,7 @@ TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALet
         teams.write(damage.bytes);
         teams.close();
         // The manager who is to hear of it: the first staff member of a club.
+        const int32_t manager = g_CurrentManagerIndex;
         g_CurrentManagerIndex = g_PersonalList.isEmpty() ? -1 : 0;
         const int clubs = g_TeamList.size();
         const QString toronto = clubWithKey(QStringLiteral("TOR"))->name;
@@ -403,7 +410,7 @@ TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALet
         for (const Message* m : qAsConst(db->m_lMessages))
             told = told || (m && m->GetBody().contains(QLatin1String("teams.dat")));
         EXPECT_TRUE(told);
-        g_CurrentManagerIndex = -1;
+        g_CurrentManagerIndex = manager;
         closeDatabase();
         g_RecordLists.clear();
     }
