@@ -10,6 +10,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +79,31 @@ TEST_F(HistoricalChallengesTest, EmptyOrDamagedFileIsRebuiltAndWrittenBack)
         EXPECT_FALSE(loadHistoricalChallenges());
         EXPECT_EQ(g_HistChallengeList.size(), 30);
         EXPECT_GT(QFileInfo(path).size(), 8);
+    }
+}
+
+TEST_F(HistoricalChallengesTest, EveryBuiltInChallengeNamesAClubOfOurHistoryThroughItsWholeSpan)
+{
+    QFile clubs(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/world-src/historical/clubs.csv"));
+    ASSERT_TRUE(clubs.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = clubs.readAll().split('\n');
+    const QList<QByteArray> header = lines.value(0).trimmed().split(',');
+    const int key = header.indexOf("key"), first = header.indexOf("first_season"), last = header.indexOf("last_season");
+    ASSERT_GE(std::min({key, first, last}), 0);
+    QHash<QString, QPair<int, int>> spans;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).trimmed().split(',');
+        if (fields.size() == header.size())
+            spans.insert(QString::fromLatin1(fields.at(key)), {fields.at(first).toInt(), fields.at(last).toInt()});
+    }
+    ASSERT_FALSE(spans.isEmpty());
+    defineHistoricalChallenges();
+    for (const CHistChallenges* c : qAsConst(g_HistChallengeList)) {
+        SCOPED_TRACE(qPrintable(c->title));
+        ASSERT_TRUE(spans.contains(c->team_abbreviation)) << qPrintable(c->team_abbreviation);
+        const QPair<int, int> span = spans.value(c->team_abbreviation);
+        EXPECT_LE(span.first, int(c->first_season));
+        EXPECT_GE(span.second, int(c->last_season));
     }
 }
 
