@@ -45,6 +45,13 @@ struct SeasonPlace
     int32_t furtherId = -1;
 };
 SeasonPlace seasonPlaceOf(const TeamSeasonRecord& record);
+// The season's conference and division names of the league, from its season table; none without an entry.
+void setSeasonNames(CLeague& league, int year);
+// The index in the city list of the city with that id (a season record's city); -1 none.
+int32_t cityIndexOf(int32_t cityId);
+// The club's conference and division of the season record: the slots of its league whose names are the record's
+// historical names (-1 when the league has no such names or none matches); a record without one keeps the club's.
+void placeInSeasonStructure(CTeam& team, const TeamSeasonRecord& record);
 // A draft's league and year as the historical database keeps them.
 int32_t draftLeagueOf(const Draft& draft);
 int draftYearOf(const Draft& draft);

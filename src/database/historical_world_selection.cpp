@@ -45,30 +45,6 @@ int32_t renumbered(const QHash<int32_t, int32_t>& map, int32_t value)
     return map.value(value, -1);
 }
 
-// The season's conference and division names of the league, from its season table; none without an entry.
-void setSeasonNames(CLeague& league, int year)
-{
-    for (int slot = 0; slot < league.m_vConferenceNames.size(); ++slot)
-        league.m_vConferenceNames[slot].clear();
-    for (int slot = 0; slot < league.m_vDivisionNames.size(); ++slot)
-        league.m_vDivisionNames[slot].clear();
-    for (int row = 0; row < league.m_nSeasonTableRows; ++row) {
-        if (league.GetSeasonTableValue(row, 0) != year)
-            continue;
-        for (int k = 1; k <= CLeague::kConferenceSlots; ++k) {
-            const int ref = league.GetSeasonTableValue(row, k);
-            if (ref != kNoName)
-                league.SetConferenceName(uint16_t(k - 1), league.GetHistoricalConferenceName(ref));
-        }
-        for (int k = 9; k < 9 + CLeague::kDivisionSlots; ++k) {
-            const int ref = league.GetSeasonTableValue(row, k);
-            if (ref != kNoName)
-                league.SetDivisionName(uint16_t(k - 9), league.GetHistoricalDivisionName(ref, 0));
-        }
-        return;
-    }
-}
-
 void freeLeague(CLeague* league)
 {
     if (!league)
@@ -126,28 +102,13 @@ void takeOverTeam(Work& work, CTeam& team, int oldIndex, const TeamSeasonRecord&
     team.headCoachId = -1;
 
     const SeasonPlace place = seasonPlaceOf(record);
-    if (place.cityId >= 0)
-        for (int c = 0; c < g_CityList.size(); ++c)
-            if (g_CityList.at(c) && g_CityList.at(c)->id == place.cityId) {
-                team.cityId = c;
-                break;
-            }
+    const int32_t city = cityIndexOf(place.cityId);
+    if (city >= 0)
+        team.cityId = city;
     if (place.arenaIndex >= 0)
         team.arenaId = place.arenaIndex;
 
-    const CLeague* league = DATABASE::GetLeague(record.leagueId);
-    if (record.conferenceIndex != -1) {
-        team.conferenceIndex = -1;
-        if (league && league->m_nHistoricalConferenceCount > 0)
-            team.conferenceIndex =
-                indexOfName(league->m_vConferenceNames, league->GetHistoricalConferenceName(record.conferenceIndex));
-    }
-    if (record.divisionIndex != -1) {
-        team.divisionIndex = -1;
-        if (league && league->m_nHistoricalDivisionCount > 0)
-            team.divisionIndex =
-                indexOfName(league->m_vDivisionNames, league->GetHistoricalDivisionName(record.divisionIndex, 0));
-    }
+    placeInSeasonStructure(team, record);
     team.ApplySeasonColours(year);
 }
 
@@ -304,6 +265,62 @@ void putSeasonLinesOnPlaces()
 }
 
 }  // namespace
+
+// The season's conference and division names of the league, from its season table; none without an entry.
+void setSeasonNames(CLeague& league, int year)
+{
+    for (int slot = 0; slot < league.m_vConferenceNames.size(); ++slot)
+        league.m_vConferenceNames[slot].clear();
+    for (int slot = 0; slot < league.m_vDivisionNames.size(); ++slot)
+        league.m_vDivisionNames[slot].clear();
+    for (int row = 0; row < league.m_nSeasonTableRows; ++row) {
+        if (league.GetSeasonTableValue(row, 0) != year)
+            continue;
+        for (int k = 1; k <= CLeague::kConferenceSlots; ++k) {
+            const int ref = league.GetSeasonTableValue(row, k);
+            if (ref != kNoName)
+                league.SetConferenceName(uint16_t(k - 1), league.GetHistoricalConferenceName(ref));
+        }
+        for (int k = 9; k < 9 + CLeague::kDivisionSlots; ++k) {
+            const int ref = league.GetSeasonTableValue(row, k);
+            if (ref != kNoName)
+                league.SetDivisionName(uint16_t(k - 9), league.GetHistoricalDivisionName(ref, 0));
+        }
+        return;
+    }
+}
+
+int32_t cityIndexOf(int32_t cityId)
+{
+    if (cityId < 0)
+        return -1;
+    for (int c = 0; c < g_CityList.size(); ++c)
+        if (g_CityList.at(c) && g_CityList.at(c)->id == cityId)
+            return c;
+    return -1;
+}
+
+void placeInSeasonStructure(CTeam& team, const TeamSeasonRecord& record)
+{
+    // An index past the historical names names nothing: its empty name must not match an unused slot.
+    auto slotOf = [](const QVector<QString>& names, const QString& name) {
+        return name.isEmpty() ? -1 : indexOfName(names, name);
+    };
+    const CLeague* league = DATABASE::GetLeague(record.leagueId);
+    if (record.conferenceIndex != -1) {
+        team.conferenceIndex = -1;
+        if (league && league->m_nHistoricalConferenceCount > 0)
+            team.conferenceIndex =
+                slotOf(league->m_vConferenceNames, league->GetHistoricalConferenceName(record.conferenceIndex));
+    }
+    if (record.divisionIndex != -1) {
+        team.divisionIndex = -1;
+        if (league && league->m_nHistoricalDivisionCount > 0)
+            team.divisionIndex =
+                slotOf(league->m_vDivisionNames, league->GetHistoricalDivisionName(record.divisionIndex, 0));
+    }
+}
+
 
 void takeWorldAside(Work& work)
 {

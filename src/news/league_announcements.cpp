@@ -5,6 +5,8 @@
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/text_category_news.h"
+#include "foundation/globals.h"
+#include "world/teams/team.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 
@@ -16,6 +18,40 @@ void PostLeagueFoldedNews(const CLeague* league)
     }
     Message* m = newNewsItem(CategoryGeneralNews, DeliverToAll, 3, SenderWorld, -1);
     setCategoryTexts(*m, 236, 237, TextObjects().add(league, TEXT_KIND_LEAGUE), true);
+    DeliverMessage(m, false);
+}
+
+void PostLeagueCompositionNews(const CLeague* league)
+{
+    if (!league) {
+        traceNewsNotSent("PostLeagueCompositionNews", QStringLiteral("no league"));
+        return;
+    }
+    const TextObjects objects = TextObjects().add(league, TEXT_KIND_LEAGUE);
+    Message* m = newNewsItem(CategoryGeneralNews, DeliverToAll, 3, SenderWorld, -1);
+    setCategoryTexts(*m, 234, 235, objects, true);
+    QString body = m->GetBody();
+    body += QStringLiteral("<br><br>");
+    body += QStringLiteral("The %1 is composed of the following teams: ").arg(league->m_sAbbreviation);
+    body += QStringLiteral("<br><br>");
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->leagueId == league->GetId())
+            body += team->GetLinkText(true, false, false, false) + QStringLiteral("<br>");
+    m->SetBody(body);
+    DeliverMessage(m, false);
+}
+
+void PostHistoricalImportFailedLetter(CPersonal* manager, const QString& fileName)
+{
+    if (!manager) {
+        traceNewsNotSent("PostHistoricalImportFailedLetter", QStringLiteral("no manager"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, -1, -1);
+    m->SetTitle(QStringLiteral("Historical data could not be read"));
+    m->SetBody(QStringLiteral("The historical file \"%1\" could not be read at the change of season. This season's "
+                              "changes it holds were left out; the world goes on as it was.")
+                   .arg(fileName));
     DeliverMessage(m, false);
 }
 

@@ -18,6 +18,7 @@
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
 #include "sim/season_change.h"
+#include "sim/historical_world_import.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
@@ -299,12 +300,12 @@ void dayChangeOfSeason(DayContext& day)
     reportHumanSeasonScore();
     reachHistoricalPresent();
     closeLeagueSeasons();
-    dissolveFoldingLeagues();
     clearLeagueLogoCaches();
     emptyNationalRosters();
     // The clubs: owners where missing, tryouts and loans ended; the players' next season.
     giveClubsOwners(day);
     endClubLoansAndTryouts(day);
+    runHistoricalWorldYear(day);  // a historical game's leagues, clubs and rules of the new season
     setPlayerNextSeason();
     dateNextSeasonDrafts(day);
     changeLeagueSeasons();

@@ -9,6 +9,7 @@
 #include "news/message.h"
 #include "news/text_category_news.h"
 #include "sim/day_advance.h"
+#include "sim/historical_world_import.h"
 #include "world/city.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -239,6 +240,7 @@ bool reachHistoricalPresent()
     if (!g_WorldState || g_WorldState->game_mode != 2 || g_WorldState->current_year < kHistoricalPresentSeason)
         return false;
     g_WorldState->game_mode = 1;
+    giveTopLeagueItsOwnDraft();
     return true;
 }
 

@@ -27,7 +27,8 @@ int closeOldManagerMail(const QDate& today);
 // Scores the human manager's season through the reporter, when one is installed.
 void reportHumanSeasonScore();
 // A historical game whose season is its history's last (2016) runs on its own from then on: the game mode
-// becomes 1. Any other game is left alone. Returns whether the mode changed.
+// becomes 1 and league 0 gets an entry draft of its own when it has none. Any other game is left alone. Returns
+// whether the mode changed.
 bool reachHistoricalPresent();
 constexpr int32_t kHistoricalPresentSeason = 2016;
 // Every national team's national roster is emptied.

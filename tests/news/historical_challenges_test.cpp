@@ -10,6 +10,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,14 +42,14 @@ TEST_F(HistoricalChallengesTest, ThirtyDefinitionsWithTheirPositionAsId)
     }
     const CHistChallenges* first = g_HistChallengeList.first();
     EXPECT_EQ(first->title, QStringLiteral("Win the Crown Cup in 2002-03"));
-    EXPECT_EQ(first->team_abbreviation, QStringLiteral("ANA"));
+    EXPECT_EQ(first->team_abbreviation, QStringLiteral("ANS"));
     EXPECT_EQ(first->first_season, 2002);
     const CHistChallenges* chicago = g_HistChallengeList.at(6);
     EXPECT_EQ(chicago->team_abbreviation, QStringLiteral("CHI"));
     EXPECT_EQ(chicago->first_season, 1928);
     EXPECT_EQ(chicago->last_season, 1938);
     const CHistChallenges* last = g_HistChallengeList.last();
-    EXPECT_EQ(last->team_abbreviation, QStringLiteral("ATL"));
+    EXPECT_EQ(last->team_abbreviation, QStringLiteral("ATB"));
     EXPECT_EQ(last->last_season, 2013);
 }
 
@@ -75,6 +79,31 @@ TEST_F(HistoricalChallengesTest, EmptyOrDamagedFileIsRebuiltAndWrittenBack)
         EXPECT_FALSE(loadHistoricalChallenges());
         EXPECT_EQ(g_HistChallengeList.size(), 30);
         EXPECT_GT(QFileInfo(path).size(), 8);
+    }
+}
+
+TEST_F(HistoricalChallengesTest, EveryBuiltInChallengeNamesAClubOfOurHistoryThroughItsWholeSpan)
+{
+    QFile clubs(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/world-src/historical/clubs.csv"));
+    ASSERT_TRUE(clubs.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = clubs.readAll().split('\n');
+    const QList<QByteArray> header = lines.value(0).trimmed().split(',');
+    const int key = header.indexOf("key"), first = header.indexOf("first_season"), last = header.indexOf("last_season");
+    ASSERT_GE(std::min({key, first, last}), 0);
+    QHash<QString, QPair<int, int>> spans;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).trimmed().split(',');
+        if (fields.size() == header.size())
+            spans.insert(QString::fromLatin1(fields.at(key)), {fields.at(first).toInt(), fields.at(last).toInt()});
+    }
+    ASSERT_FALSE(spans.isEmpty());
+    defineHistoricalChallenges();
+    for (const CHistChallenges* c : qAsConst(g_HistChallengeList)) {
+        SCOPED_TRACE(qPrintable(c->title));
+        ASSERT_TRUE(spans.contains(c->team_abbreviation)) << qPrintable(c->team_abbreviation);
+        const QPair<int, int> span = spans.value(c->team_abbreviation);
+        EXPECT_LE(span.first, int(c->first_season));
+        EXPECT_GE(span.second, int(c->last_season));
     }
 }
 

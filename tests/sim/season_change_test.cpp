@@ -12,6 +12,7 @@
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -281,6 +282,8 @@ TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
     const int32_t year = g_WorldState->current_year;
     const uint16_t mode = g_WorldState->game_mode;
     const QDate today = g_WorldState->current_date;
+    const int drafts = g_DraftList.size();
+    ASSERT_EQ(DATABASE::GetDraft(world.league->m_iDraftIndex), nullptr);
     for (const Case& c : {Case{2, 2015, 2}, Case{2, 2016, 1}, Case{0, 2016, 0}, Case{1, 2016, 1}}) {
         g_WorldState->game_mode = c.mode;
         g_WorldState->current_year = c.season;
@@ -290,6 +293,17 @@ TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
         EXPECT_EQ(g_WorldState->game_mode, c.modeAfter) << c.mode << " in " << c.season;
         EXPECT_EQ(g_WorldState->current_year, c.season + 1) << "the season changed";
     }
+    // Reaching the present gave league 0 an entry draft of its own, dated in June after the present season.
+    const Draft* draft = DATABASE::GetDraft(world.league->m_iDraftIndex);
+    ASSERT_NE(draft, nullptr);
+    EXPECT_EQ(draft->GetName(), QStringLiteral("%1 Draft").arg(world.league->m_sAbbreviation));
+    EXPECT_EQ(draft->m_nRounds, 9);
+    EXPECT_EQ(draft->m_Date.month(), 6);
+    EXPECT_EQ(draft->m_Date.day(), 20);
+    EXPECT_NE(g_DATABASE->FindLeagueEvent(2, world.league->m_iId, -1), nullptr);
+    EXPECT_EQ(g_DraftList.size(), drafts + 1) << "only one draft, made once";
+    delete g_DraftList.takeLast();
+    world.league->m_iDraftIndex = -1;
     g_WorldState->game_mode = mode;
     g_WorldState->current_year = year;
 }

@@ -1,0 +1,419 @@
+// A historical game from the small historical database crossing into its next seasons through the day advance:
+// leagues fold and start, clubs leave, enter, rename and move, the folded league's players reach their new clubs,
+// and a save between two seasons keeps it.
+#include "database/base_world_import.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "database/database.h"
+#include "foundation/trace_log.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
+#include "support/saved_game_folder.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
+#include "world/city.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/record_book.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+#ifndef RKV_HISTORICAL_SMALL_DIR
+#error "RKV_HISTORICAL_SMALL_DIR names the small historical database the world-data tool writes"
+#endif
+
+namespace {
+
+constexpr const char* kGame = "Years.lg";
+
+class HistoricalWorldYear : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousState = g_WorldState;
+        previousSettings = g_GameSettings;
+        g_WorldState = &state;
+        g_GameSettings = &gameSettings;
+        previousSim = g_CSim;
+        g_CSim = &sim;
+        previousTeam = g_CurrentTeam;
+        previousManager = g_CurrentManagerIndex;
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
+    }
+    void TearDown() override
+    {
+        closeDatabase();
+        g_RecordLists.clear();
+        g_WorldState = previousState;
+        g_GameSettings = previousSettings;
+        g_CSim = previousSim;
+        g_CurrentTeam = previousTeam;
+        g_CurrentManagerIndex = previousManager;
+    }
+
+    void closeDatabase()
+    {
+        if (db)
+            db->CloseGame(false);
+        delete db;
+        db = nullptr;
+        g_DATABASE = nullptr;
+    }
+
+    // The season's world as the historical start makes it.
+    void startSeason(int year)
+    {
+        db = new DATABASE(QLatin1String(kGame));
+        g_DATABASE = db;
+        ASSERT_TRUE(db->LoadGame(true)) << qPrintable(db->LastError());
+        state.current_date = QDate(year, 10, 7);
+        state.current_year = year;
+        state.game_mode = 2;
+        const QDir saved(baseFolder(DUDA_SAVEDGAMES));
+        const QString folder = saved.filePath(QLatin1String(kGame));
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        bool failed = false;
+        DATABASE::CreateWorld(QDir(folder), &failed, uint16_t(year), false, false, QStringLiteral("Years"));
+        ASSERT_FALSE(failed);
+    }
+
+    // The season ends: the world stands on the eve of league 0's day of free agency, and the day advance
+    // crosses it into the next season.
+    void crossIntoNextSeason()
+    {
+        CLeague* top = g_LeagueList.first();
+        const int season = state.current_year;
+        state.current_date = top->m_FreeAgencyDate;
+        AdvanceWorldDate();
+        ASSERT_EQ(state.current_year, season + 1);
+    }
+
+    // The season is played day by day, every game of it, up to the eve of the change of season.
+    void playSeason()
+    {
+        const QDate end = g_LeagueList.first()->m_FreeAgencyDate;
+        for (int day = 0; day < 400 && state.current_date < end; ++day) {
+            sim.simulateDay(true);
+            AdvanceWorldDate();
+        }
+        ASSERT_EQ(state.current_date, end);
+    }
+
+    static int playedGames(const CLeague& league)
+    {
+        int played = 0;
+        for (const Game* game : league.m_lGames)
+            played += game && game->m_bPlayed;
+        return played;
+    }
+
+    void reload()
+    {
+        ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
+        closeDatabase();
+        db = new DATABASE(QLatin1String(kGame));
+        g_DATABASE = db;
+        ASSERT_TRUE(db->LoadGame(false)) << qPrintable(db->LastError());
+    }
+
+    static CTeam* clubWithKey(const QString& key)
+    {
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && team->GetAbbreviationKey() == key)
+                return team;
+        return nullptr;
+    }
+
+    static int messagesWithText(int32_t textId)
+    {
+        int found = 0;
+        for (const Message* m : qAsConst(g_DATABASE->m_lMessages))
+            found += m && m->textId == textId;
+        return found;
+    }
+
+    rkv_test::PrivateProgramFolders folders;
+    rkv_test::ScopedSettings settings;
+    WorldState state;
+    GameSettings gameSettings;
+    DATABASE* db = nullptr;
+    WorldState* previousState = nullptr;
+    GameSettings* previousSettings = nullptr;
+    CSim sim;
+    CSim* previousSim = nullptr;
+    int32_t previousTeam = -1;
+    int32_t previousManager = -1;
+};
+
+TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheirClubsAndTheSaveKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1925));
+    ASSERT_TRUE(g_LeagueList.at(2)->m_bActive);
+    CTeam* vancouver = clubWithKey(QStringLiteral("VCS"));
+    CTeam* victoria = clubWithKey(QStringLiteral("RGC"));
+    ASSERT_NE(vancouver, nullptr);
+    ASSERT_NE(victoria, nullptr);
+    EXPECT_EQ(clubWithKey(QStringLiteral("DET")), nullptr) << "Detroit plays from 1926";
+    QList<CPlayer*> western;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (!player->retired && (player->FranchiseId == vancouver->id || player->FranchiseId == victoria->id))
+            western.append(player);
+    ASSERT_FALSE(western.isEmpty());
+    const QString torontoName = clubWithKey(QStringLiteral("TOR"))->name;
+
+    ASSERT_NO_FATAL_FAILURE(playSeason());
+    // The folded league plays its last season to the end.
+    EXPECT_EQ(playedGames(*g_LeagueList.at(2)), g_LeagueList.at(2)->GetGameCount());
+    EXPECT_GT(playedGames(*g_LeagueList.at(2)), 0);
+    const uint16_t shownLeague = g_CurrentLeagueId;
+    g_CurrentLeagueId = 2;
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(g_CurrentLeagueId, 0) << "the screens leave the folded league";
+    g_CurrentLeagueId = shownLeague;
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bPlayable);
+    EXPECT_FALSE(vancouver->active);
+    EXPECT_FALSE(victoria->active);
+    EXPECT_EQ(messagesWithText(237), 1) << "the league's end is in the news";
+    CTeam* detroit = clubWithKey(QStringLiteral("DET"));
+    CTeam* chicago = clubWithKey(QStringLiteral("CHI"));
+    ASSERT_NE(detroit, nullptr);
+    ASSERT_NE(chicago, nullptr);
+    for (const CTeam* club : {detroit, chicago}) {
+        EXPECT_TRUE(club->active);
+        EXPECT_EQ(club->leagueId, 0);
+        EXPECT_GE(club->GetGeneralManager(), 0);
+        EXPECT_GE(club->GetHeadCoach(), 0);
+        EXPECT_GE(club->GetOwner(), 0);
+        for (const TeamSeasonRecord* record : club->seasonRecords)
+            EXPECT_LT(record->seasonYear, 1925);
+        EXPECT_GT(g_LeagueList.first()->GetGameCount(), 0);
+    }
+    // Every game of the new season is between active clubs of the league.
+    const CLeague* top = g_LeagueList.first();
+    bool detroitPlays = false;
+    for (int g = 0; g < top->GetGameCount(); ++g) {
+        const CTeam* home = DATABASE::GetTeam(top->GetGameHomeTeam(g));
+        const CTeam* away = DATABASE::GetTeam(top->GetGameAwayTeam(g));
+        ASSERT_TRUE(home && away);
+        EXPECT_TRUE(home->active && away->active);
+        detroitPlays = detroitPlays || home == detroit || away == detroit;
+    }
+    EXPECT_TRUE(detroitPlays);
+    int toDetroit = 0, toChicago = 0;
+    for (const CPlayer* player : qAsConst(western)) {
+        if (player->retired)
+            continue;
+        EXPECT_NE(player->FranchiseId, vancouver->id);
+        EXPECT_NE(player->FranchiseId, victoria->id);
+        toDetroit += player->FranchiseId == detroit->id;
+        toChicago += player->FranchiseId == chicago->id;
+    }
+    EXPECT_GT(toDetroit, 0);
+    EXPECT_GT(toChicago, 0);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        if (!player->retired && organisation) {
+            EXPECT_TRUE(organisation->active) << qPrintable(player->HistoricalId);
+        }
+    }
+    EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->name, torontoName) << "Toronto's new name comes a season later";
+    EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->primaryColour, QColor(QStringLiteral("#0b3d91")));
+
+    // Between two seasons the game is saved and loaded again; the next season renames Toronto.
+    const int32_t detroitId = detroit->id;
+    ASSERT_NO_FATAL_FAILURE(reload());
+    EXPECT_EQ(g_WorldState->game_mode, 2);
+    ASSERT_NE(clubWithKey(QStringLiteral("DET")), nullptr);
+    EXPECT_EQ(clubWithKey(QStringLiteral("DET"))->id, detroitId);
+    EXPECT_TRUE(clubWithKey(QStringLiteral("DET"))->active);
+    EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);
+    const int teams = g_TeamList.size();
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(g_TeamList.size(), teams) << "no club joins twice";
+    const CTeam* toronto = clubWithKey(QStringLiteral("TOR"));
+    EXPECT_EQ(toronto->name + QLatin1Char(' ') + toronto->nickname, QStringLiteral("Toronto Lynx"));
+    EXPECT_TRUE(toronto->active);
+    // The new season's colours, and no colours of a later season yet.
+    EXPECT_EQ(toronto->primaryColour, QColor(QStringLiteral("#7a1f1f")));
+    for (const CTeam* club : qAsConst(g_TeamList))
+        for (const UniformColours& set : club->uniformColourSets)
+            EXPECT_LE(int(set.key), 1927) << qPrintable(club->name);
+}
+
+TEST_F(HistoricalWorldYear, IntoTheSeventySecondLeagueOneStartsWithItsClubsNewsAndRecordBooks)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1971));
+    CLeague* seventies = g_LeagueList.at(1);
+    ASSERT_FALSE(seventies->m_bActive);
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_TRUE(seventies->m_bActive);
+    EXPECT_TRUE(seventies->m_bPlayable);
+    int clubs = 0;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId == 1) {
+            ++clubs;
+            EXPECT_GE(team->GetGeneralManager(), 0) << qPrintable(team->name);
+        }
+    EXPECT_GE(clubs, 4);
+    EXPECT_GT(seventies->GetGameCount(), 0) << "the new league has its schedule";
+    EXPECT_NE(seventies->GetPlayoffTournament(), nullptr);
+    EXPECT_EQ(messagesWithText(235), 1) << "the league's clubs are in the news";
+    bool books = false;
+    for (const RecordBoardEntry* board : qAsConst(g_RecordLists.boards[0]))
+        books = books || board->league == seventies;
+    EXPECT_TRUE(books);
+    EXPECT_NE(db->FindLeagueEvent(25, 1, -1), nullptr) << "its free agency is on the calendar";
+}
+
+TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOneFolds)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1975));
+    CTeam* oakland = clubWithKey(QStringLiteral("OAK"));
+    ASSERT_NE(oakland, nullptr);
+    const int32_t oldCity = oakland->cityId;
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_EQ(oakland->name + QLatin1Char(' ') + oakland->nickname, QStringLiteral("Cleveland Steelers"));
+    EXPECT_EQ(oakland->abbreviation, QStringLiteral("CLS"));
+    EXPECT_NE(oakland->cityId, oldCity);
+    const City* city = DATABASE::GetCity(oakland->cityId);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->id, 5150529);
+    EXPECT_EQ(oakland->primaryColour, QColor(QStringLiteral("#ff6a13")));
+
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    EXPECT_TRUE(oakland->active);
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());  // into 1978: the club plays no more
+    EXPECT_FALSE(oakland->active);
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        EXPECT_NE(player->FranchiseId, oakland->id);
+
+    QList<CPlayer*> edmonton;
+    const CTeam* northmen = clubWithKey(QStringLiteral("EMO"));
+    ASSERT_NE(northmen, nullptr);
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (!player->retired && player->FranchiseId == northmen->id)
+            edmonton.append(player);
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());  // into 1979
+    EXPECT_FALSE(g_LeagueList.at(1)->m_bActive);
+    EXPECT_FALSE(northmen->active);
+    for (const char* key : {"EDM", "PHO", "COL", "CAR"}) {
+        const CTeam* club = nullptr;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team->active && team->GetAbbreviationKey() == QLatin1String(key))
+                club = team;
+        ASSERT_NE(club, nullptr) << key;
+        EXPECT_EQ(club->leagueId, 0) << key;
+    }
+    const CTeam* oilers = clubWithKey(QStringLiteral("EDM"));
+    int rights = 0;
+    for (const CPlayer* player : qAsConst(edmonton))
+        rights += !player->retired && player->GetLeagueRightsTeam(0) == oilers->id;
+    EXPECT_GT(rights, 0) << "the Northmen's players' rights go to Edmonton's league-0 club";
+}
+
+TEST_F(HistoricalWorldYear, TheNewSeasonsPlayoffsAndTheFinalBetweenTheTwoLeaguesChampions)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1920));
+    CLeague* top = g_LeagueList.at(0);
+    CLeague* western = g_LeagueList.at(2);
+    const CTournament* oldPlayoffs = top->GetPlayoffTournament();
+    ASSERT_NE(oldPlayoffs, nullptr);
+    const int32_t oldId = oldPlayoffs->m_iId;
+    const int32_t series = oldPlayoffs->m_iKey;
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    const CTournament* playoffs = top->GetPlayoffTournament();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_NE(playoffs->m_iId, oldId) << "the new season has its own edition";
+    EXPECT_EQ(playoffs->m_iKey, series);
+    EXPECT_TRUE(g_TournamentList.at(oldId)->m_bNotHeld);
+    const CTournament* westernPlayoffs = western->GetPlayoffTournament();
+    ASSERT_NE(westernPlayoffs, nullptr);
+    const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
+    ASSERT_NE(rules, nullptr);
+    const CTournament* model = DATABASE::GetTournament(rules->InterLeagueTournament);
+    ASSERT_NE(model, nullptr);
+    const CTournament* final = nullptr;
+    int running = 0;
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        if (tournament->m_iKey == model->m_iKey && tournament->IsRunning()) {
+            final = tournament;
+            ++running;
+        }
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(running, 1) << "last season's final is closed";
+    EXPECT_TRUE(final->m_lSubTournaments.contains(playoffs->m_iId));
+    EXPECT_TRUE(final->m_lSubTournaments.contains(westernPlayoffs->m_iId));
+    EXPECT_GT(final->m_dateStart, playoffs->m_dateStart);
+    EXPECT_GT(final->m_dateStart, westernPlayoffs->m_dateStart);
+    for (int32_t league : {0, 2}) {
+        const LeagueEvent* event = db->FindLeagueEvent(22, league, -1);
+        ASSERT_NE(event, nullptr) << league;
+        EXPECT_EQ(event->date, final->m_dateStart) << league;
+    }
+    // The playoffs follow the new season's schedule.
+    EXPECT_GT(top->GetRegularSeasonStart(), QDate(1921, 7, 1));
+    EXPECT_EQ(playoffs->m_dateStart, top->GetRegularSeasonEnd().addDays(3));
+}
+
+TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALetter)
+{
+    QByteArray overCounted;
+    {
+        QDataStream out(&overCounted, QIODevice::WriteOnly);
+        out << qint32(CTeam::kCurrentRecordVersion) << qint32(0x7fffffff);
+    }
+    QByteArray otherVersion;
+    {
+        QDataStream out(&otherVersion, QIODevice::WriteOnly);
+        out << qint32(CTeam::kCurrentRecordVersion + 50) << qint32(1);
+    }
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } damages[] = {{"short", QByteArray("short")}, {"over-counted", overCounted}, {"another version", otherVersion}};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        QDir(historicalQuickStartFolder()).removeRecursively();
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
+        ASSERT_NO_FATAL_FAILURE(startSeason(1925));
+        QFile teams(QDir(historicalQuickStartFolder()).filePath(QStringLiteral("teams.dat")));
+        ASSERT_TRUE(teams.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        teams.write(damage.bytes);
+        teams.close();
+        // The manager who is to hear of it: the first staff member of a club.
+        const int32_t manager = g_CurrentManagerIndex;
+        g_CurrentManagerIndex = g_PersonalList.isEmpty() ? -1 : 0;
+        const int clubs = g_TeamList.size();
+        const QString toronto = clubWithKey(QStringLiteral("TOR"))->name;
+        ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+        EXPECT_EQ(g_TeamList.size(), clubs);
+        EXPECT_EQ(clubWithKey(QStringLiteral("DET")), nullptr);
+        EXPECT_EQ(clubWithKey(QStringLiteral("TOR"))->name, toronto);
+        EXPECT_TRUE(clubWithKey(QStringLiteral("TOR"))->active);
+        EXPECT_FALSE(g_LeagueList.at(2)->m_bActive) << "the league's own end does not need the file";
+        bool told = false;
+        for (const Message* m : qAsConst(db->m_lMessages))
+            told = told || (m && m->GetBody().contains(QLatin1String("teams.dat")));
+        EXPECT_TRUE(told);
+        g_CurrentManagerIndex = manager;
+        closeDatabase();
+        g_RecordLists.clear();
+    }
+}
+
+}  // namespace
