@@ -14,7 +14,9 @@
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -507,6 +509,88 @@ TEST_F(HistoricalPlayerImportTest, ScoutsWatchTheFirstLeaguesDraftAndManagersGet
         toManager += db.m_lMessages.at(i) ? 1 : 0;
     EXPECT_EQ(toManager, 1);
     (void)manager;
+}
+
+// With the rookie-draft option: the seventies league holds a second draft in 1972 only, its clubs get that
+// draft's pick table, and both classes are filled and ordered; the first from the one read of the file, which
+// the ratings use again.
+TEST_F(HistoricalPlayerImportTest, DraftsAreFilledFromTheOneReadOfTheFile)
+{
+    settings.hist_draft_rookies = true;
+    CLeague* seventies = world.addLeague(2);
+    ASSERT_EQ(seventies->m_iId, 1);
+    auto makeDraft = [](const char* name, int season) {
+        auto* draft = new Draft;
+        draft->m_iId = g_DraftList.size();
+        draft->m_sName = QString::fromLatin1(name);
+        draft->m_nRounds = 2;
+        draft->m_Date = QDate(season, 6, 25);
+        draft->m_nCutoffMonth = 9;
+        draft->m_nCutoffDay = 15;
+        draft->m_iMinimumAgeOne = 18;
+        draft->m_iMaximumAgeOne = 19;
+        draft->m_iExpansionLeagueId = 1;
+        draft->m_nSeasonYear = uint16_t(season);
+        g_DraftList.append(draft);
+        return draft;
+    };
+    struct Case {
+        int calendarYear;
+        bool secondDraft;
+    };
+    for (const Case& c : {Case{1972, true}, Case{1973, false}}) {
+        SCOPED_TRACE(c.calendarYear);
+        qDeleteAll(g_DraftList);
+        g_DraftList.clear();
+        qDeleteAll(db.m_lLeagueEvents);
+        db.m_lLeagueEvents.clear();
+        Draft* first = makeDraft("Seventies Entry Draft", c.calendarYear);
+        makeDraft("Old Draft", 1969);
+        Draft* second = makeDraft("Seventies Second Draft", 1972);
+        seventies->m_iDraftIndex = first->m_iId;
+        seventies->m_iSecondDraftIndex = second->m_iId;
+        world.league->m_iDraftIndex = -1;
+        for (CTeam* club : qAsConst(world.teams))
+            club->draftTwoPicks.clear();
+        g_WorldState->current_year = c.calendarYear - 1;
+        g_WorldState->current_date = QDate(c.calendarYear, 7, 1);
+        day.today = g_WorldState->current_date;
+        CPlayer* prospect = historical(QStringLiteral("h-prospect-%1").arg(c.calendarYear), c.calendarYear - 18,
+                                       {{c.calendarYear + 1, 30}});
+        prospect->HistDebutYear = uint16_t(c.calendarYear + 1);
+        prospect->Coachability = 19;
+        writeFile();
+
+        HistoricalPlayerImport import;
+        import.bringInNewPlayers(day);
+
+        EXPECT_EQ(seventies->m_iSecondDraftIndex, c.secondDraft ? second->m_iId : -1);
+        const LeagueEvent* event = findLeagueEvent(db.m_lLeagueEvents, 23, -1, second->m_iId);
+        EXPECT_EQ(event != nullptr, c.secondDraft);
+        for (CTeam* club : qAsConst(world.teams))
+            if (club->leagueId == seventies->m_iId)
+                EXPECT_EQ(club->draftTwoPicks.isEmpty(), !c.secondDraft) << club->id;
+        if (c.secondDraft) {
+            EXPECT_EQ(second->m_Date, QDate(1972, 7, 1));
+            EXPECT_EQ(event->date, QDate(1972, 7, 1));
+        }
+        CPlayer* joined = findByKey(QStringLiteral("h-prospect-%1").arg(c.calendarYear));
+        ASSERT_NE(joined, nullptr);
+        EXPECT_TRUE(first->m_lPool.contains(joined));
+        EXPECT_EQ(joined->GetFranchiseId(), -1);
+        EXPECT_GT(first->GetOrderCount(), 0);
+
+        // The file is gone, the read is not: the ratings come from it.
+        ASSERT_TRUE(QFile::remove(playersFile()));
+        joined->HistoricalId = QStringLiteral("h-prospect-%1").arg(c.calendarYear);
+        joined->Coachability = 1;
+        import.renewRatings(day);
+        EXPECT_TRUE(import.fileRead());
+        EXPECT_EQ(joined->Coachability, 19);
+        EXPECT_FALSE(joined->retired);
+    }
+    qDeleteAll(g_DraftList);
+    g_DraftList.clear();
 }
 
 }  // namespace
