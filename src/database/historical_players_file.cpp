@@ -19,6 +19,9 @@ namespace historical_players {
 
 namespace {
 
+// A club of the history that is not in the world: kept as its id, it could name another club of the world.
+constexpr int32_t kNoClub = 0xFFFF;
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("DATABASE", text);
@@ -73,11 +76,11 @@ void linkSeasonLineClubs(const QList<CPlayer*>& players)
         if (!player)
             continue;
         for (SkaterSeasonLine* line : qAsConst(player->SkaterSeasonLines))
-            if (line && clubById.contains(line->teamId))
-                line->teamId = uint16_t(clubById.value(line->teamId));
+            if (line)
+                line->teamId = uint16_t(clubById.value(line->teamId, kNoClub));
         for (GoalieSeasonLine* line : qAsConst(player->GoalieSeasonLines))
-            if (line && clubById.contains(line->teamId))
-                line->teamId = uint16_t(clubById.value(line->teamId));
+            if (line)
+                line->teamId = uint16_t(clubById.value(line->teamId, kNoClub));
     }
 }
 

@@ -16,7 +16,7 @@ namespace historical_players {
 bool readFile(QList<CPlayer*>& players, QString* error = nullptr);
 
 // The file names clubs by their historical id: every season line's club becomes the index of the first club of
-// the world with that id (unchanged when none has it).
+// the world with that id, or 0xFFFF, no club, when none has it (the id could be another club's index).
 void linkSeasonLineClubs(const QList<CPlayer*>& players);
 
 // His names from the world's name table by his indexes, with the defaults for a missing or empty one ("Jim",

@@ -198,6 +198,7 @@ TEST_F(HistoricalPlayerImportTest, NewPlayersJoinOnceWithTheirSeasonLine)
         {"h-active", 1988, {{2011, 40}}, 0, false},   // an active player of the world has this id
         {"h-retired", 1988, {{2011, 40}}, 0, false},  // ... a retired one this
         {"", 1988, {{2011, 40}}, 0, false},           // no id: he could never be matched again
+        {"h-club-not-in-world", 1988, {{2011, 40}}, 0, false},  // his club's historical id 2 is no club here
     };
     CPlayer* active = world.addFictionalPlayer(nullptr, 0, 4, 5, 25);
     active->HistoricalId = QStringLiteral("h-active");
@@ -208,8 +209,11 @@ TEST_F(HistoricalPlayerImportTest, NewPlayersJoinOnceWithTheirSeasonLine)
     for (const Case& c : cases) {
         CPlayer* h = historical(QString::fromLatin1(c.key), c.born, c.seasons);
         for (SkaterSeasonLine* line : h->SkaterSeasonLines)
-            if (line->year == 2011)
+            if (line->year == 2011) {
                 line->leagueId = uint16_t(c.league);
+                if (h->HistoricalId == QLatin1String("h-club-not-in-world"))
+                    line->teamId = 2;  // an index of the world's clubs, but not a historical id of one
+            }
     }
     writeFile();
     const int before = g_PlayerList.size();
