@@ -264,16 +264,23 @@ TEST_F(HistoricalPlayerImportTest, ATeenagerWithoutGamesGetsOnlyHisClubsRights)
         const char* key;
         int born;
         int games2011;
+        int games2010;  // an earlier line in the same league; -1 none
         bool signed_;
     };
     const Case cases[] = {
-        {"h-19-no-games", 1992, 0, false},
-        {"h-19-games", 1992, 12, true},
-        {"h-20-no-games", 1991, 0, true},
-        {"h-18-no-games", 1993, 0, false},
+        {"h-19-no-games", 1992, 0, -1, false},
+        {"h-19-games", 1992, 12, -1, true},
+        {"h-20-no-games", 1991, 0, -1, true},
+        {"h-18-no-games", 1993, 0, -1, false},
+        {"h-19-games-before", 1992, 0, 4, true},
+        {"h-19-no-games-before", 1992, 0, 0, false},
     };
-    for (const Case& c : cases)
-        historical(QString::fromLatin1(c.key), c.born, {{2011, c.games2011}}, 1);
+    for (const Case& c : cases) {
+        QList<QPair<int, int>> seasons{{2011, c.games2011}};
+        if (c.games2010 >= 0)
+            seasons.prepend({2010, c.games2010});
+        historical(QString::fromLatin1(c.key), c.born, seasons, 1);
+    }
     writeFile();
 
     HistoricalPlayerImport import;
