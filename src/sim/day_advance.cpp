@@ -12,6 +12,7 @@
 #include "sim/club_routines.h"
 #include "sim/development_day.h"
 #include "sim/draft_days.h"
+#include "sim/historical_player_import.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
 #include "world/leagues/preseason_eve.h"
@@ -294,6 +295,7 @@ void dayChangeOfSeason(DayContext& day)
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
+    HistoricalPlayerImport historicalPlayers;  // a historical game's players file, read once for the whole change
     // The old season closes: the manager's mail, the staff's scores, the leagues' archives and off-season.
     closeOldManagerMail(day.today);
     scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
@@ -308,11 +310,13 @@ void dayChangeOfSeason(DayContext& day)
     runHistoricalWorldYear(day);  // a historical game's leagues, clubs and rules of the new season
     setPlayerNextSeason();
     dateNextSeasonDrafts(day);
+    historicalPlayers.bringInNewPlayers(day);
     changeLeagueSeasons();
     // The new schedules are made: the tournaments' next editions, and the relegated clubs take each other's games.
     CTournament::RollOverSeasonTournaments();
     renewLeagueTournaments();
     rebuildCentralScouting();
+    historicalPlayers.renewRatings(day);
     // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.
     raiseWorldYear();
     runSeasonEndLeagueMoves();
@@ -322,6 +326,7 @@ void dayChangeOfSeason(DayContext& day)
     openSeniorFreeAgency(day);
     // The staff: retirements by age with their replacements, leaving owners, then the free pool.
     retireAndReplaceStaff(day);
+    historicalPlayers.pointScoutsAndPostNews(day);
     topUpFreeStaffPool();
     StaffFromRetiredPlayers = 0;
 }

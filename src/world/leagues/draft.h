@@ -142,6 +142,9 @@ public:
     // are not yet in the world join it (reusing dead slots), then the pool is collected and the picks valued.
     // A missing or unreadable players file adds nobody (draft_historical_class.cpp).
     void createHistoricalDraftClass(CLeague* league);
+    // The same from players of the file read already, their clubs linked: the players who join leave the list,
+    // the others stay the caller's (a change of season reads the file once for all its leagues).
+    void createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePlayers);
     // Closes the draft after its last pick: pick tables, rights and what each kind of draft leaves behind.
     void Finish();
     // The lottery winners of the last buildDraftOrder (team ids, -1 none).

@@ -718,6 +718,9 @@ public:
     // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.
     // nextYear: the first season is the year after the draft's date.
     void InitDraftPicks(bool nextYear);
+    // The second table of a club that has none, from its league's second draft, starting at that draft's year
+    // (a historical league's second draft is prepared; nothing without that draft or with a table).
+    void InitDraftTwoPicks();
     // When an entry draft begins: the season being drafted goes, a season four years on comes.
     void RollDraftPicks();
     void RollDraftTwoPicks();

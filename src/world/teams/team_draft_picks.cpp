@@ -46,6 +46,14 @@ void CTeam::InitDraftPicks(bool nextYear)
     FillPickTable(false, draft->m_Date.year() + (nextYear ? 1 : 0), draft->m_nRounds);
 }
 
+void CTeam::InitDraftTwoPicks()
+{
+    if (!draftTwoPicks.isEmpty())
+        return;
+    if (const Draft* draft = draftOf(*this, true))
+        FillPickTable(true, draft->m_Date.year(), draft->m_nRounds);
+}
+
 void CTeam::RollDraftPicks()
 {
     if (const Draft* draft = draftOf(*this, false))
