@@ -57,6 +57,8 @@ struct RuleLeague
 const RuleLeague kRuleLeagues[] = {
     {LeagueRule::OpenRoster, "RIL"},
     {LeagueRule::EastWestAllStars, "SHU"},
+    {LeagueRule::HistoricalFirst, "DHA"},
+    {LeagueRule::HistoricalSecond, "CPL"},
 };
 
 // The fix-ups of a national team whose full name holds the key: where it draws its players from, its age limit
@@ -132,6 +134,11 @@ QString leagueOfRule(LeagueRule rule)
     return QString();
 }
 
+bool isHistoricalRules(const LeagueRules& rules)
+{
+    return rules.HistLeagueId != -1;
+}
+
 MasterImport::~MasterImport()
 {
     clear();
@@ -177,6 +184,7 @@ bool MasterImport::run(const Options& options, ProgressSink& progress, QString& 
 {
     clear();
     m_filledWorld = true;
+    m_historical = options.historical;
     const bool read = readTables(options, progress, error);
     progress.close();
     if (!read) {
@@ -375,6 +383,7 @@ bool MasterImport::readTables(const Options& options, ProgressSink& progress, QS
                    }))
         return false;
     trace(QStringLiteral("Tournaments finished"));
+    settleHistoricalRules();
 
     finishGeography();
 
@@ -430,6 +439,27 @@ void MasterImport::applyLeagueRules()
             trace(QStringLiteral("%1 Roster Size -> 99 / Avr Contract Length -> 1").arg(open));
         }
         break;
+    }
+}
+
+void MasterImport::settleHistoricalRules()
+{
+    // A league's own rules name that league; a season's rules the league of their playoffs.
+    for (int i = 0; i < importedRules.size(); ++i) {
+        LeagueRules* rules = importedRules.at(i);
+        if (rules->HistLeagueId != kHistoricalLeagueUnsettled)
+            continue;
+        for (int l = 0; l < importedLeagues.size() && rules->HistLeagueId < 0; ++l)
+            if (int(importedLeagues.at(l)->m_nRulesIndex) == i)
+                rules->HistLeagueId = l;
+        const int32_t playoffs = rules->PlayoffsTournament;
+        if (rules->HistLeagueId < 0 && playoffs >= 0 && playoffs < importedTournaments.size()) {
+            const int32_t league = importedTournaments.at(playoffs)->m_iLeagueId;
+            if (league >= 0 && league < importedLeagues.size())
+                rules->HistLeagueId = league;
+        }
+        if (rules->HistLeagueId < 0)
+            trace(QStringLiteral("Historical rules %1 name no league").arg(i));
     }
 }
 

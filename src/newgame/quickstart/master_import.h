@@ -24,8 +24,13 @@ enum class LeagueRule
 {
     OpenRoster,  // no active-roster limit (99) and one-season contracts on average
     EastWestAllStars,  // All-Star teams "Team West" and "Team East", the first conference against the rest
+    HistoricalFirst,   // the historical start's world: the league of every season of the history
+    HistoricalSecond,  // and the rival league of a few seasons
 };
 QString leagueOfRule(LeagueRule rule);
+
+// Rules of a historical league (its own or one season's), which only the historical start takes.
+bool isHistoricalRules(const LeagueRules& rules);
 
 class MasterImport
 {
@@ -54,6 +59,9 @@ public:
     // The world's lists no longer belong to the import (world creation took them): clear() leaves them alone.
     void releaseWorld() { m_filledWorld = false; }
 
+    // The run was for the historical start (its world takes the historical leagues only).
+    bool historicalStart() const { return m_historical; }
+
     // Replaces, in order, every occurrence of a letter slot's text by its plain letter; empty slots are skipped.
     void CheckString(QString& text) const;
 
@@ -75,8 +83,10 @@ private:
     void finishGeography();
     void moveNationalTeams();
     void applyLeagueRules();
+    void settleHistoricalRules();
 
     bool m_filledWorld = false;
+    bool m_historical = false;
 };
 
 }  // namespace master
