@@ -99,6 +99,21 @@ bool buildHistoricalPart(const Options& options, WorldState& state, HistoricalPa
         if (own < history.rules.size())
             history.rules.at(own)->HistLeagueId = l;
     }
+    // A club's season record names its name pair and abbreviation by their places in the club's lists of the
+    // names it played under.
+    for (CTeam* team : qAsConst(history.teams)) {
+        team->storedTextList.clear();
+        team->storedTextVector.clear();
+        for (const TeamSeasonRecord* record : qAsConst(team->seasonRecords)) {
+            bool named = false;
+            for (int i = 0; i + 1 < team->storedTextList.size() && !named; i += 2)
+                named = team->storedTextList.at(i) == record->name && team->storedTextList.at(i + 1) == record->nickname;
+            if (!named)
+                team->storedTextList << record->name << record->nickname;
+            if (!team->storedTextVector.contains(record->abbreviation))
+                team->storedTextVector.append(record->abbreviation);
+        }
+    }
     return true;
 }
 
