@@ -477,6 +477,40 @@ TEST(SmallMaster, TakenIntoTheWorldEveryReferenceIsAWorldIndex)
         EXPECT_LT(tournament->m_iLeagueId, g_LeagueList.size());
 }
 
+TEST(ShippedMasterWorld, EveryStartButTheHistoricalOneTakesTheRunningWorldWithoutTheHistory)
+{
+    ImportWorld world;
+    ASSERT_TRUE(world.copied);
+    QString error;
+    ASSERT_TRUE(world.run(shippedInfo("master"), error)) << qPrintable(error);
+    RecordingProgressSink progress;
+    master::takeImportedWorld(world.import, progress);
+    const world_sources::CsvTable leagues = sourceTable(QStringLiteral("leagues.csv"));
+    QStringList expected;
+    for (int row = 0; row < leagues.rows.size(); ++row)
+        expected << cell(leagues, row, "abbreviation");
+    QStringList taken;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        taken << league->GetAbbreviation();
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(g_TeamList.size(), sourceTable(QStringLiteral("teams.csv")).rows.size());
+    EXPECT_EQ(g_RulesList.size(), sourceTable(QStringLiteral("league_rules.csv")).rows.size());
+    EXPECT_EQ(g_ArenaList.size(), sourceTable(QStringLiteral("arenas.csv")).rows.size());
+    EXPECT_EQ(g_TournamentList.size(), sourceTable(QStringLiteral("tournaments.csv")).rows.size());
+    for (const LeagueRules* rules : qAsConst(g_RulesList))
+        EXPECT_FALSE(master::isHistoricalRules(*rules));
+    for (const QList<CPlayer*>* list : {&g_PlayerList, &g_RetiredPlayerList})
+        for (const CPlayer* player : *list)
+            EXPECT_TRUE(player->HistoricalId.isEmpty()) << qPrintable(player->GetFullName());
+    // What stays behind is the history's: its leagues, clubs, rules and players.
+    const HistoryCounts history = historyCounts();
+    EXPECT_EQ(world.import.importedLeagues.size(), history.leagues);
+    EXPECT_EQ(world.import.importedTeams.size(), history.clubs);
+    EXPECT_EQ(world.import.importedRules.size(), history.rules);
+    EXPECT_EQ(world.import.importedTournaments.size(), history.tournaments);
+    EXPECT_EQ(world.import.importedArenas.size(), history.arenas);
+}
+
 TEST(IndexMaps, AValueNoPairNamesKeepsItsValue)
 {
     const master::IndexMap map{{0, 0}, {2, 1}, {5, 2}};

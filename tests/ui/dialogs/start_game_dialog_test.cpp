@@ -14,6 +14,7 @@
 #include "ui/dialogs/start_game_dialog.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
+#include "world/leagues/league.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QDir>
@@ -164,6 +165,52 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     EXPECT_EQ(choice->rowCount(), written.size() - int(written.contains(QStringLiteral("Historical.quick"))));
     base->closeDialog();
     settle();
+    fx.stop();
+}
+
+TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHistorysTwoLeagues)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    BaseScreen* base = fx.baseScreen();
+    base->closeDialog();
+    rkv_test::ConnectionGuard guard;
+    HoldLeagueDetail hold;
+
+    QPointer<StartGameDialog> dialog = openBuilder(base);
+    ASSERT_TRUE(dialog);
+    QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QPushButton* hist = button(dialog, "hist");
+    ASSERT_NE(hist, nullptr);
+    EXPECT_EQ(hist->text(), QStringLiteral("Historical"));
+    hist->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
+    button(dialog, "continue")->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::CreateUserPage);
+    // The world of the history's two leagues, every club in the first.
+    QStringList leagues;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        leagues << league->GetAbbreviation();
+    EXPECT_EQ(leagues, (QStringList{"DHA", "CPL"}));
+    ASSERT_FALSE(g_TeamList.isEmpty());
+    for (const CTeam* team : qAsConst(g_TeamList))
+        EXPECT_EQ(team->leagueId, 0) << qPrintable(team->abbreviationKey);
+    button(dialog, "continue")->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::SelectTeamPage);
+    button(dialog, "continue")->click();
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
+    const QDir folder(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Historical.quick"));
+    const QStringList files = folder.entryList(QDir::Files);
+    for (const char* name : {"leagues.dat", "teams.dat", "players.dat", "rules.dat", "tournaments.dat", "world.dat",
+                             "names.dat", "allstarteams.dat"})
+        EXPECT_TRUE(files.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(files.contains(QStringLiteral("nationalteams.dat")));
+    EXPECT_FALSE(files.contains(QStringLiteral("league_event.dat")));
+    base->closeDialog();
+    dialog->close();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
     fx.stop();
 }
 
