@@ -1194,10 +1194,13 @@ TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeagu
     EXPECT_EQ(clubs, playedThere);
     // The history's players, none of the running world's, all without club.
     ASSERT_GT(g_PlayerList.size(), 1000);
+    int goalies = 0;  // found by their goalie lines
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         EXPECT_FALSE(player->HistoricalId.isEmpty());
         EXPECT_EQ(int32_t(player->teamId), -1);
+        goalies += player->GoalieSeasonLines.isEmpty() ? 0 : 1;
     }
+    EXPECT_GT(goalies, 100);
     // Every rules record is the history's; every tournament a playoff of a league of this world.
     ASSERT_FALSE(g_RulesList.isEmpty());
     for (const LeagueRules* rules : qAsConst(g_RulesList)) {
@@ -1234,6 +1237,19 @@ TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeagu
     EXPECT_EQ(loaded, expectedLeagues);
     EXPECT_EQ(g_TeamList.size(), teamCount);
     EXPECT_EQ(g_PlayerList.size(), playerCount);
+}
+
+TEST_F(QuickStartBuild, AHistoricalStartFromADatabaseWithoutTheHistoryIsToldAndWritesNothing)
+{
+    ASSERT_TRUE(copied);
+    QString error;
+    ASSERT_FALSE(build(master::QuickStartKind::Historical, error));
+    EXPECT_TRUE(error.contains(master::leagueOfRule(master::LeagueRule::HistoricalFirst))) << qPrintable(error);
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().text, error);
+    EXPECT_TRUE(import.importedLeagues.isEmpty());
+    EXPECT_TRUE(g_TeamList.isEmpty());
+    EXPECT_FALSE(QDir(rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("Historical.quick"))).exists());
 }
 
 TEST_F(QuickStartBuild, EachKindWritesItsFilesAndAnOlderFolderGoesOnlyForAWholeNewOne)
