@@ -1144,7 +1144,7 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
 }
 
 
-TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeaguesAndItLoads)
+TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeaguesAndItLoadsAndMakesItsSeasons)
 {
     ASSERT_TRUE(copied);
     g_Random.seed(88);
@@ -1237,6 +1237,46 @@ TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeagu
     EXPECT_EQ(loaded, expectedLeagues);
     EXPECT_EQ(g_TeamList.size(), teamCount);
     EXPECT_EQ(g_PlayerList.size(), playerCount);
+
+    // Historical seasons made from it: the leagues of that season play, with the season's clubs staffed by players.
+    struct Season
+    {
+        int year;
+        QStringList leagues;
+    };
+    const Season seasons[] = {{1920, {expectedLeagues.at(0)}}, {1975, expectedLeagues}};
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.year);
+        g_DATABASE->CloseGame(false);
+        ASSERT_TRUE(g_DATABASE->LoadGame(true)) << qPrintable(g_DATABASE->LastError());
+        g_WorldState->current_date = QDate(season.year, 10, 7);
+        g_WorldState->current_year = season.year;
+        g_WorldState->game_mode = 2;
+        const QString name = QStringLiteral("Built History %1").arg(season.year);
+        const QString gameFolder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name + QStringLiteral(".lg"));
+        ASSERT_TRUE(QDir().mkpath(gameFolder));
+        bool failed = false;
+        DATABASE::CreateWorld(QDir(gameFolder), &failed, uint16_t(season.year), false, false, name);
+        ASSERT_FALSE(failed);
+        QStringList active;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_bActive)
+                active << league->GetAbbreviation();
+        EXPECT_EQ(active, season.leagues);
+        int clubs = 0;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            clubs += team->active ? 1 : 0;
+        int expected = 0;
+        for (int row = 0; row < clubSeasons.rows.size(); ++row)
+            if (cell(clubSeasons, row, "season").toInt() == season.year &&
+                positions.contains(cell(clubSeasons, row, "league")))
+                ++expected;
+        EXPECT_EQ(clubs, expected);
+        int playing = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            playing += int32_t(player->teamId) >= 0 ? 1 : 0;
+        EXPECT_GT(playing, 10 * expected);
+    }
 }
 
 TEST_F(QuickStartBuild, AHistoricalStartFromADatabaseWithoutTheHistoryIsToldAndWritesNothing)
