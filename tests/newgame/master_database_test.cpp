@@ -1195,11 +1195,23 @@ TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeagu
     // The history's players, none of the running world's, all without club.
     ASSERT_GT(g_PlayerList.size(), 1000);
     int goalies = 0;  // found by their goalie lines
+    int cutLines = 0;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         EXPECT_FALSE(player->HistoricalId.isEmpty());
         EXPECT_EQ(int32_t(player->teamId), -1);
         goalies += player->GoalieSeasonLines.isEmpty() ? 0 : 1;
+        // A line names a club of this world, or none for a club of a league not taken (the players of the
+        // folded league's clubs that moved to clubs of the first league).
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+            EXPECT_TRUE(line->teamId < g_TeamList.size() || line->teamId == uint16_t(-1)) << line->teamId;
+            cutLines += line->teamId == uint16_t(-1) ? 1 : 0;
+        }
+        for (const GoalieSeasonLine* line : player->GoalieSeasonLines) {
+            EXPECT_TRUE(line->teamId < g_TeamList.size() || line->teamId == uint16_t(-1)) << line->teamId;
+            cutLines += line->teamId == uint16_t(-1) ? 1 : 0;
+        }
     }
+    EXPECT_GT(cutLines, 0);
     EXPECT_GT(goalies, 100);
     // Every rules record is the history's; every tournament a playoff of a league of this world.
     ASSERT_FALSE(g_RulesList.isEmpty());

@@ -51,6 +51,22 @@ void remapPickOwners(const IndexMap& teams, QVector<int16_t>& table)
         remapField(teams, table[at]);
 }
 
+// A season line's club and league. In the historical world a line of a club or league it did not take (a
+// folded league's club whose players moved on) names none (-1) rather than another record by its old position.
+template <class Line>
+void remapLines(const IndexMaps& maps, const QList<Line*>& lines)
+{
+    for (Line* line : lines) {
+        if (maps.historical) {
+            line->teamId = uint16_t(mappedOr(maps.teams, line->teamId, -1));
+            line->leagueId = uint16_t(mappedOr(maps.leagues, line->leagueId, -1));
+        } else {
+            remapField(maps.teams, line->teamId);
+            remapField(maps.leagues, line->leagueId);
+        }
+    }
+}
+
 // The references every player, active or retired, holds: clubs and leagues of his lines, draft rows and rights.
 void remapPlayer(const IndexMaps& maps, CPlayer& p, bool active)
 {
@@ -71,14 +87,8 @@ void remapPlayer(const IndexMaps& maps, CPlayer& p, bool active)
         remapField(maps.teams, p.DraftHistory[row + 4]);
         remapField(maps.teams, p.DraftHistory[row + 6]);
     }
-    for (SkaterSeasonLine* line : qAsConst(p.SkaterSeasonLines)) {
-        remapField(maps.teams, line->teamId);
-        remapField(maps.leagues, line->leagueId);
-    }
-    for (GoalieSeasonLine* line : qAsConst(p.GoalieSeasonLines)) {
-        remapField(maps.teams, line->teamId);
-        remapField(maps.leagues, line->leagueId);
-    }
+    remapLines(maps, p.SkaterSeasonLines);
+    remapLines(maps, p.GoalieSeasonLines);
 }
 
 // Positions of the imported records that belong to the history: the leagues playing by historical rules, their
