@@ -291,4 +291,36 @@ TEST(StartGameDialogOnX, TheFourPagesReadWhole)
     }
 }
 
+// The historical start imports the whole master database: its league-detail page lists the history's leagues
+// after the running world's.
+TEST(StartGameDialogOnX, TheHistoricalStartsLeagueDetailReadsWhole)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        fx.screen = fx.available = QSize(1920, 1080);
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        Main* window = fx.start();
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
+        HoldLeagueDetail hold;
+        QPointer<StartGameDialog> dialog = openBuilder(base);
+        ASSERT_TRUE(dialog);
+        button(dialog, "hist")->click();
+        ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage);
+        settle();
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/start_game_league_detail_historical_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        const QStringList cut = rkv_test::cutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+        button(dialog, "close")->click();
+        settle();
+        fx.stop();
+    }
+}
+
 }  // namespace
