@@ -48,7 +48,8 @@ void trace(const QString& text)
         writeTraceLine(QString(), text);
 }
 
-// Our master data's league for each league-keyed rule, by abbreviation.
+// Our master data's leagues for each league-keyed rule, by abbreviation; a rule no row names is taken by no
+// league (our master data has no mixed-nation league, no feeder league and no league signing without terms).
 struct RuleLeague
 {
     LeagueRule rule;
@@ -57,6 +58,11 @@ struct RuleLeague
 const RuleLeague kRuleLeagues[] = {
     {LeagueRule::OpenRoster, "RIL"},
     {LeagueRule::EastWestAllStars, "SHU"},
+    {LeagueRule::ClubNationFromCity, "SHU"},
+    {LeagueRule::NoEntryLevelContracts, "SHU"},
+    {LeagueRule::MajorJunior, "PJHL"},
+    {LeagueRule::MajorJunior, "LJL"},
+    {LeagueRule::MajorJunior, "GLJL"},
     {LeagueRule::HistoricalFirst, "DHA"},
     {LeagueRule::HistoricalSecond, "CPL"},
 };
@@ -132,6 +138,16 @@ QString leagueOfRule(LeagueRule rule)
         if (row.rule == rule)
             return QLatin1String(row.abbreviation);
     return QString();
+}
+
+bool leagueTakesRule(LeagueRule rule, const QString& abbreviation)
+{
+    if (abbreviation.isEmpty())
+        return false;
+    for (const RuleLeague& row : kRuleLeagues)
+        if (row.rule == rule && abbreviation == QLatin1String(row.abbreviation))
+            return true;
+    return false;
 }
 
 bool isHistoricalRules(const LeagueRules& rules)

@@ -24,10 +24,20 @@ enum class LeagueRule
 {
     OpenRoster,  // no active-roster limit (99) and one-season contracts on average
     EastWestAllStars,  // All-Star teams "Team West" and "Team East", the first conference against the rest
-    HistoricalFirst,   // the historical start's world: the league of every season of the history
-    HistoricalSecond,  // and the rival league of a few seasons
+    // World set-up and player contracts:
+    ClubNationFromCity,     // a club's nation is its home city's, a league of clubs from several nations
+    MixedNationClubs,       // clubs without a nation of their own, the league's region theirs
+    AffiliateFeeder,        // a feeder league whose players belong to the parent clubs of their club
+    NoEntryLevelContracts,  // a playable league whose new contracts are never entry-level contracts
+    MajorJunior,            // a junior club's players stay with it whatever organisation holds them
+    JuniorNoTeamTerms,      // players of the league's clubs sign without the team's terms
+    HistoricalFirst,        // the historical start's world: the league of every season of the history
+    HistoricalSecond,       // and the rival league of a few seasons
 };
+// The first league of our master data that takes the rule; empty when none does.
 QString leagueOfRule(LeagueRule rule);
+// Whether the league with this abbreviation takes the rule (several leagues may take one rule).
+bool leagueTakesRule(LeagueRule rule, const QString& abbreviation);
 
 // Rules of a historical league (its own or one season's), which only the historical start takes.
 bool isHistoricalRules(const LeagueRules& rules);

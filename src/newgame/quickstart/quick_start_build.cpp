@@ -92,8 +92,15 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     unlinkPlayersOfInactiveClubs();
     trace("Generate Attributes");
     settlePlayerRatings(historical, progress);
+    const int32_t worldYear = g_WorldState ? g_WorldState->current_year : quickStartDate(kind).year();
+    setClubNationsAndRegions();
+    completeLeagueRules(worldYear);
+    settleLeagueLevelsAndRulesDates();
+    clearInactiveParentClubs();
+    moveFeederPlayersToParents();
     trace("Draft");
-    moveDraftDates(g_WorldState ? g_WorldState->current_year : quickStartDate(kind).year());
+    moveDraftDates(worldYear);
+    settlePlayerContractsAndOrigins(progress);
     trace("Staff 1");
     addMissingStaff();
     trace("Staff 2");
@@ -113,6 +120,7 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     payStaffWagesSoFar(historical);
     trace("Player Positions");
     settleGoaliesAndSkaters();
+    addScoutingRegions();
     trace("Franchise List Check");
     checkFranchiseRosters();
 }

@@ -45,6 +45,36 @@ void createLeagueSchedules(bool historical);
 // Every draft's date moves to the season after `worldYear`, keeping month and day.
 void moveDraftDates(int32_t worldYear);
 
+// --- Clubs, regions, rules, leagues and drafts set up for the season of `worldYear`, then the players'
+// contracts and origins, and (after the clubs' preparation) the scouting regions.
+
+// Every active club takes its nation and region from its league, or (in a league of clubs from several nations)
+// its nation from its home city's state.
+void setClubNationsAndRegions();
+
+// The league rules get their waiver exemption tables (with waivers) and entry-level contract lengths (with
+// entry-level contracts), appended to what they hold; both deadlines move into the season of `worldYear`.
+void completeLeagueRules(int32_t worldYear);
+
+// Every league in use has its ability levels worked out; its rules' offer-sheet and free-agency dates are
+// two weeks and one week before its off-season.
+void settleLeagueLevelsAndRulesDates();
+
+// A parent or affiliate slot naming an inactive club is emptied.
+void clearInactiveParentClubs();
+
+// The players of a feeder league's club go to its first parent club (seven) and its second (seven more), on
+// a standard contract of 10000 a season.
+void moveFeederPlayersToParents();
+
+// Every player's organisation, the contract he needs, the league rights he has lost by age, his draft history
+// rows of clubs that are gone, his birth nation and city, his reputation and the loan team of his contract.
+void settlePlayerContractsAndOrigins(ProgressSink& progress);
+
+// The state-based scouting regions the clubs' scouts work in, made from the master data's regions, with the
+// order in which each looks at the others.
+void addScoutingRegions();
+
 // Every active club gets the staff it must have (general manager and owner; in a playable league a head
 // coach, an assistant coach and two scouts), then 110 unemployed staff join the pool; every league enters
 // the off-season.
