@@ -1291,6 +1291,32 @@ TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeagu
     }
 }
 
+TEST_F(QuickStartBuild, TheCurrentStartFromTheWholeMasterDatabaseLeavesTheHistoryOut)
+{
+    ASSERT_TRUE(copied);
+    g_Random.seed(89);
+    QString error;
+    QuickStartBuildRequest request;
+    request.kind = master::QuickStartKind::Current;
+    request.infoPath = shippedInfo("master");
+    ASSERT_TRUE(buildQuickStart(request, import, progress, messages, &error)) << qPrintable(error);
+    const world_sources::CsvTable leagues = sourceTable(QStringLiteral("leagues.csv"));
+    QStringList expected;
+    for (int row = 0; row < leagues.rows.size(); ++row)
+        expected << cell(leagues, row, "abbreviation");
+    QStringList built;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        built << league->GetAbbreviation();
+    EXPECT_EQ(built, expected);
+    EXPECT_EQ(g_TeamList.size(), sourceTable(QStringLiteral("teams.csv")).rows.size());
+    for (const QList<CPlayer*>* list : {&g_PlayerList, &g_RetiredPlayerList})
+        for (const CPlayer* player : *list)
+            EXPECT_TRUE(player->HistoricalId.isEmpty()) << qPrintable(player->GetFullName());
+    for (const LeagueRules* rules : qAsConst(g_RulesList))
+        EXPECT_FALSE(master::isHistoricalRules(*rules));
+    EXPECT_TRUE(quickStartFiles("Majors.quick").contains(QStringLiteral("players.dat")));
+}
+
 TEST_F(QuickStartBuild, AHistoricalStartFromADatabaseWithoutTheHistoryIsToldAndWritesNothing)
 {
     ASSERT_TRUE(copied);
