@@ -77,7 +77,11 @@ bool isOptionalWorldFile(const QString& fileName, bool quickStart)
 {
     static const QStringList optional = {QStringLiteral("game_settings.dat"), QStringLiteral("messages.dat"),
                                          QStringLiteral("faces_players.dat"), QStringLiteral("faces_personnel.dat")};
-    return optional.contains(fileName) || (quickStart && fileName == QStringLiteral("records.dat"));
+    // Quick starts of some kinds go without national teams (the historical and the 2014 one) or league events
+    // (the historical one): their worlds then have none.
+    static const QStringList quickStartOptional = {QStringLiteral("records.dat"), QStringLiteral("nationalteams.dat"),
+                                                   QStringLiteral("league_event.dat")};
+    return optional.contains(fileName) || (quickStart && quickStartOptional.contains(fileName));
 }
 
 namespace

@@ -9,7 +9,8 @@ constexpr int kFirstCalendarYear = 1800;
 constexpr int kLastCalendarYear = 2999;
 
 // True for the world files a game folder may lack: the game settings, the news and the face data; a quick
-// start is written without its record books as well.
+// start is written without its record books as well, and some kinds of quick start without national teams or
+// league events.
 bool isOptionalWorldFile(const QString& fileName, bool quickStart);
 
 // While one lives, loading a saved game treats its folder as a quick start just copied for a new game: the files

@@ -57,6 +57,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -171,24 +172,143 @@ ImportWorld* ShippedMaster::s_world = nullptr;
 bool ShippedMaster::s_read = false;
 QString ShippedMaster::s_error;
 
+// What the history adds to each table of the master database, counted in its sources: its leagues with a rules
+// record of their own and one per league season, a playoff per league and number of playoff clubs and the final,
+// its clubs, and an arena per name its clubs played in.
+struct HistoryCounts
+{
+    int leagues = 0, rules = 0, tournaments = 0, clubs = 0, arenas = 0;
+};
+
+HistoryCounts historyCounts()
+{
+    HistoryCounts counts;
+    counts.leagues = sourceTable(QStringLiteral("historical/leagues.csv")).rows.size();
+    const world_sources::CsvTable seasons = sourceTable(QStringLiteral("historical/league_seasons.csv"));
+    counts.rules = counts.leagues + seasons.rows.size();
+    QSet<QString> playoffs;
+    for (int row = 0; row < seasons.rows.size(); ++row)
+        playoffs.insert(cell(seasons, row, "league") + QLatin1Char('/') + cell(seasons, row, "playoff_teams"));
+    counts.tournaments = playoffs.size() + 1;
+    counts.clubs = sourceTable(QStringLiteral("historical/clubs.csv")).rows.size();
+    const world_sources::CsvTable clubSeasons = sourceTable(QStringLiteral("historical/club_seasons.csv"));
+    QSet<QString> arenas;
+    for (int row = 0; row < clubSeasons.rows.size(); ++row)
+        arenas.insert(cell(clubSeasons, row, "arena"));
+    counts.arenas = arenas.size();
+    return counts;
+}
+
 TEST_F(ShippedMaster, TablesHoldAsManyRecordsAsTheSources)
 {
     const MasterImport& import = s_world->import;
+    const HistoryCounts history = historyCounts();
+    EXPECT_EQ(history.leagues, 4);
     EXPECT_EQ(g_NationList.size(), sourceTable(QStringLiteral("nations.csv")).rows.size());
     EXPECT_EQ(g_StateList.size(), sourceTable(QStringLiteral("states.csv")).rows.size());
     EXPECT_EQ(g_ContinentList.size(), sourceTable(QStringLiteral("continents.csv")).rows.size());
     EXPECT_EQ(g_CityList.size(), sourceTable(QStringLiteral("cities.csv")).rows.size());
     EXPECT_EQ(g_RegionList.size(), sourceTable(QStringLiteral("regions.csv")).rows.size());
-    EXPECT_EQ(import.importedLeagues.size(), sourceTable(QStringLiteral("leagues.csv")).rows.size());
-    EXPECT_EQ(import.importedRules.size(), sourceTable(QStringLiteral("league_rules.csv")).rows.size());
-    EXPECT_EQ(import.importedTeams.size(), sourceTable(QStringLiteral("teams.csv")).rows.size());
-    EXPECT_EQ(import.importedArenas.size(), sourceTable(QStringLiteral("arenas.csv")).rows.size());
-    EXPECT_EQ(import.importedTournaments.size(), sourceTable(QStringLiteral("tournaments.csv")).rows.size());
+    EXPECT_EQ(import.importedLeagues.size(), sourceTable(QStringLiteral("leagues.csv")).rows.size() + history.leagues);
+    EXPECT_EQ(import.importedRules.size(), sourceTable(QStringLiteral("league_rules.csv")).rows.size() + history.rules);
+    EXPECT_EQ(import.importedTeams.size(), sourceTable(QStringLiteral("teams.csv")).rows.size() + history.clubs);
+    EXPECT_EQ(import.importedArenas.size(), sourceTable(QStringLiteral("arenas.csv")).rows.size() + history.arenas);
+    EXPECT_EQ(import.importedTournaments.size(),
+              sourceTable(QStringLiteral("tournaments.csv")).rows.size() + history.tournaments);
     EXPECT_EQ(g_DraftList.size(), sourceTable(QStringLiteral("drafts.csv")).rows.size());
     EXPECT_EQ(g_PlayerTemplateList.size(), sourceTable(QStringLiteral("templates.csv")).rows.size());
     EXPECT_FALSE(g_NationalTeamList.isEmpty());
     EXPECT_GT(import.importedPlayers.size(), 1000);
     EXPECT_GT(import.importedStaff.size(), 100);
+}
+
+TEST_F(ShippedMaster, TheHistorysLeaguesRulesAndClubsWithTheirSeasonsReadBackAsTheirSourceRows)
+{
+    const MasterImport& import = s_world->import;
+    const int openingLeagues = sourceTable(QStringLiteral("leagues.csv")).rows.size();
+    const int openingClubs = sourceTable(QStringLiteral("teams.csv")).rows.size();
+    const world_sources::CsvTable leagues = sourceTable(QStringLiteral("historical/leagues.csv"));
+    const world_sources::CsvTable seasons = sourceTable(QStringLiteral("historical/league_seasons.csv"));
+    ASSERT_EQ(import.importedLeagues.size(), openingLeagues + leagues.rows.size());
+    // The running world's leagues play by rules of their own; the history's by historical rules naming them.
+    for (int l = 0; l < openingLeagues; ++l)
+        EXPECT_FALSE(master::isHistoricalRules(*import.importedRules.at(import.importedLeagues.at(l)->m_nRulesIndex)));
+    for (int row = 0; row < leagues.rows.size(); ++row) {
+        const CLeague& league = *import.importedLeagues.at(openingLeagues + row);
+        EXPECT_EQ(league.GetAbbreviation(), cell(leagues, row, "abbreviation"));
+        EXPECT_EQ(league.m_sName, cell(leagues, row, "name"));
+        int played = 0;
+        for (int s = 0; s < seasons.rows.size(); ++s)
+            played += cell(seasons, s, "league").toInt() == row ? 1 : 0;
+        EXPECT_EQ(league.m_nSeasonTableRows, played) << qPrintable(league.GetAbbreviation());
+        ASSERT_LT(league.m_nRulesIndex, import.importedRules.size());
+        const LeagueRules& own = *import.importedRules.at(league.m_nRulesIndex);
+        EXPECT_TRUE(master::isHistoricalRules(own));
+        EXPECT_EQ(own.HistLeagueId, openingLeagues + row);
+        EXPECT_EQ(own.HistSeasonYear, 0);
+    }
+    // A season's rules, found by league and season: its games, and its playoffs in that league.
+    for (int row : {0, seasons.rows.size() / 2, seasons.rows.size() - 1}) {
+        const int league = openingLeagues + cell(seasons, row, "league").toInt();
+        const int season = cell(seasons, row, "season").toInt();
+        const LeagueRules* found = nullptr;
+        for (const LeagueRules* rules : import.importedRules)
+            if (rules->HistLeagueId == league && rules->HistSeasonYear == season)
+                found = rules;
+        ASSERT_NE(found, nullptr) << league << " " << season;
+        EXPECT_EQ(found->RegSeasonGames, cell(seasons, row, "games").toInt());
+        ASSERT_GE(found->PlayoffsTournament, 0);
+        ASSERT_LT(found->PlayoffsTournament, import.importedTournaments.size());
+        EXPECT_EQ(import.importedTournaments.at(found->PlayoffsTournament)->m_iLeagueId, league);
+    }
+
+    // The history's clubs follow the running world's, each with a season record per season it played.
+    const world_sources::CsvTable clubs = sourceTable(QStringLiteral("historical/clubs.csv"));
+    const world_sources::CsvTable clubSeasons = sourceTable(QStringLiteral("historical/club_seasons.csv"));
+    int rival = -1;
+    for (int row = 0; row < clubs.rows.size() && rival < 0; ++row)
+        if (cell(clubs, row, "league") == QLatin1String("1"))
+            rival = row;
+    ASSERT_GE(rival, 0);
+    for (int row : {0, rival, clubs.rows.size() - 1}) {
+        const CTeam& club = *import.importedTeams.at(openingClubs + row);
+        const QString key = cell(clubs, row, "key");
+        EXPECT_EQ(club.abbreviationKey, key);
+        EXPECT_EQ(club.id, openingClubs + row);
+        QList<int> rows;
+        for (int s = 0; s < clubSeasons.rows.size(); ++s)
+            if (cell(clubSeasons, s, "club") == key)
+                rows.append(s);
+        ASSERT_EQ(club.seasonRecords.size(), rows.size()) << qPrintable(key);
+        for (int i : {0, rows.size() - 1}) {
+            const TeamSeasonRecord& record = *club.seasonRecords.at(i);
+            const int s = rows.at(i);
+            EXPECT_EQ(record.seasonYear, cell(clubSeasons, s, "season").toInt()) << qPrintable(key);
+            EXPECT_EQ(record.leagueId, openingLeagues + cell(clubSeasons, s, "league").toInt()) << qPrintable(key);
+            EXPECT_EQ(record.abbreviation, cell(clubSeasons, s, "abbreviation")) << qPrintable(key);
+            EXPECT_EQ(record.averageAttendance, cell(clubSeasons, s, "attendance").toInt()) << qPrintable(key);
+            EXPECT_EQ(record.name + QLatin1Char(' ') + record.nickname, cell(clubSeasons, s, "name")) << qPrintable(key);
+        }
+    }
+
+    // The history's players, known by their historical keys, have played only for the history's clubs.
+    int historical = 0;
+    for (const CPlayer* player : import.importedPlayers) {
+        if (player->HistoricalId.isEmpty())
+            continue;
+        ++historical;
+        EXPECT_EQ(int32_t(player->teamId), -1);
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+            EXPECT_GE(line->teamId, openingClubs);
+            EXPECT_LT(line->teamId, openingClubs + clubs.rows.size());
+            EXPECT_GE(line->leagueId, openingLeagues);
+        }
+        for (const GoalieSeasonLine* line : player->GoalieSeasonLines) {
+            EXPECT_GE(line->teamId, openingClubs);
+            EXPECT_LT(line->teamId, openingClubs + clubs.rows.size());
+        }
+    }
+    EXPECT_GT(historical, 1000);
 }
 
 TEST_F(ShippedMaster, ANationARegionAndAClubReadBackAsTheirSourceRows)
@@ -355,6 +475,40 @@ TEST(SmallMaster, TakenIntoTheWorldEveryReferenceIsAWorldIndex)
         EXPECT_LT(league->m_nRulesIndex, g_RulesList.size());
     for (const CTournament* tournament : qAsConst(g_TournamentList))
         EXPECT_LT(tournament->m_iLeagueId, g_LeagueList.size());
+}
+
+TEST(ShippedMasterWorld, EveryStartButTheHistoricalOneTakesTheRunningWorldWithoutTheHistory)
+{
+    ImportWorld world;
+    ASSERT_TRUE(world.copied);
+    QString error;
+    ASSERT_TRUE(world.run(shippedInfo("master"), error)) << qPrintable(error);
+    RecordingProgressSink progress;
+    master::takeImportedWorld(world.import, progress);
+    const world_sources::CsvTable leagues = sourceTable(QStringLiteral("leagues.csv"));
+    QStringList expected;
+    for (int row = 0; row < leagues.rows.size(); ++row)
+        expected << cell(leagues, row, "abbreviation");
+    QStringList taken;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        taken << league->GetAbbreviation();
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(g_TeamList.size(), sourceTable(QStringLiteral("teams.csv")).rows.size());
+    EXPECT_EQ(g_RulesList.size(), sourceTable(QStringLiteral("league_rules.csv")).rows.size());
+    EXPECT_EQ(g_ArenaList.size(), sourceTable(QStringLiteral("arenas.csv")).rows.size());
+    EXPECT_EQ(g_TournamentList.size(), sourceTable(QStringLiteral("tournaments.csv")).rows.size());
+    for (const LeagueRules* rules : qAsConst(g_RulesList))
+        EXPECT_FALSE(master::isHistoricalRules(*rules));
+    for (const QList<CPlayer*>* list : {&g_PlayerList, &g_RetiredPlayerList})
+        for (const CPlayer* player : *list)
+            EXPECT_TRUE(player->HistoricalId.isEmpty()) << qPrintable(player->GetFullName());
+    // What stays behind is the history's: its leagues, clubs, rules and players.
+    const HistoryCounts history = historyCounts();
+    EXPECT_EQ(world.import.importedLeagues.size(), history.leagues);
+    EXPECT_EQ(world.import.importedTeams.size(), history.clubs);
+    EXPECT_EQ(world.import.importedRules.size(), history.rules);
+    EXPECT_EQ(world.import.importedTournaments.size(), history.tournaments);
+    EXPECT_EQ(world.import.importedArenas.size(), history.arenas);
 }
 
 TEST(IndexMaps, AValueNoPairNamesKeepsItsValue)
@@ -989,6 +1143,192 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
                 qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
 }
 
+
+TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeaguesAndItLoadsAndMakesItsSeasons)
+{
+    ASSERT_TRUE(copied);
+    g_Random.seed(88);
+    QString error;
+    QuickStartBuildRequest request;
+    request.kind = master::QuickStartKind::Historical;
+    request.infoPath = shippedInfo("master");
+    ASSERT_TRUE(buildQuickStart(request, import, progress, messages, &error)) << qPrintable(error);
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().text, QStringLiteral("Quickstart Finished"));
+    EXPECT_EQ(g_WorldState->current_year, 2016);
+    EXPECT_EQ(g_WorldState->current_date, QDate(2016, 8, 15));
+
+    // The two leagues of the rule table, and the history's clubs that played a season in either.
+    const QStringList expectedLeagues = {master::leagueOfRule(master::LeagueRule::HistoricalFirst),
+                                         master::leagueOfRule(master::LeagueRule::HistoricalSecond)};
+    const world_sources::CsvTable historyLeagues = sourceTable(QStringLiteral("historical/leagues.csv"));
+    QStringList positions;  // the two leagues' positions in the history's sources
+    for (int row = 0; row < historyLeagues.rows.size(); ++row)
+        if (expectedLeagues.contains(cell(historyLeagues, row, "abbreviation")))
+            positions << cell(historyLeagues, row, "id");
+    ASSERT_EQ(positions.size(), 2);
+    const world_sources::CsvTable clubSeasons = sourceTable(QStringLiteral("historical/club_seasons.csv"));
+    QSet<QString> playedThere;
+    for (int row = 0; row < clubSeasons.rows.size(); ++row)
+        if (positions.contains(cell(clubSeasons, row, "league")))
+            playedThere.insert(cell(clubSeasons, row, "club"));
+    QStringList leagues;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        leagues << league->GetAbbreviation();
+    EXPECT_EQ(leagues, expectedLeagues);
+    QSet<QString> clubs;
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        const CTeam* team = g_TeamList.at(i);
+        clubs.insert(team->abbreviationKey);
+        EXPECT_EQ(team->id, i);
+        EXPECT_EQ(team->leagueId, 0) << "every club of the historical world stands in its first league";
+        EXPECT_LT(team->arenaId, g_ArenaList.size());
+        bool inEither = false;
+        for (const TeamSeasonRecord* record : team->seasonRecords) {
+            EXPECT_GE(record->leagueId, -1);
+            EXPECT_LT(record->leagueId, 2);
+            inEither = inEither || record->leagueId >= 0;
+        }
+        EXPECT_TRUE(inEither) << qPrintable(team->abbreviationKey);
+    }
+    EXPECT_EQ(clubs, playedThere);
+    // The history's players, none of the running world's, all without club.
+    ASSERT_GT(g_PlayerList.size(), 1000);
+    int goalies = 0;  // found by their goalie lines
+    int cutLines = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        EXPECT_FALSE(player->HistoricalId.isEmpty());
+        EXPECT_EQ(int32_t(player->teamId), -1);
+        goalies += player->GoalieSeasonLines.isEmpty() ? 0 : 1;
+        // A line names a club of this world, or none for a club of a league not taken (the players of the
+        // folded league's clubs that moved to clubs of the first league).
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+            EXPECT_TRUE(line->teamId < g_TeamList.size() || line->teamId == uint16_t(-1)) << line->teamId;
+            cutLines += line->teamId == uint16_t(-1) ? 1 : 0;
+        }
+        for (const GoalieSeasonLine* line : player->GoalieSeasonLines) {
+            EXPECT_TRUE(line->teamId < g_TeamList.size() || line->teamId == uint16_t(-1)) << line->teamId;
+            cutLines += line->teamId == uint16_t(-1) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(cutLines, 0);
+    EXPECT_GT(goalies, 100);
+    // Every rules record is the history's; every tournament a playoff of a league of this world.
+    ASSERT_FALSE(g_RulesList.isEmpty());
+    for (const LeagueRules* rules : qAsConst(g_RulesList)) {
+        EXPECT_TRUE(master::isHistoricalRules(*rules));
+        EXPECT_LT(rules->PlayoffsTournament, g_TournamentList.size());
+    }
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        EXPECT_LT(league->m_nRulesIndex, g_RulesList.size());
+    ASSERT_FALSE(g_TournamentList.isEmpty());
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        EXPECT_LT(tournament->m_iLeagueId, 2);
+    for (const CPersonal* member : qAsConst(g_PersonalList))
+        EXPECT_LT(member->teamId, g_TeamList.size());
+    const int teamCount = g_TeamList.size();
+    const int playerCount = g_PlayerList.size();
+
+    // The historical kind's file set: no national teams and no league events.
+    const QStringList files = quickStartFiles("Historical.quick");
+    for (const char* name : {"nations.dat", "states.dat", "continents.dat", "cities.dat", "regions.dat", "leagues.dat",
+                             "teams.dat", "allstarteams.dat", "players.dat", "template.dat", "retired.dat",
+                             "personal.dat", "arenas.dat", "tournaments.dat", "rules.dat", "draft.dat", "world.dat",
+                             "names.dat"})
+        EXPECT_TRUE(files.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(files.contains(QStringLiteral("nationalteams.dat")));
+    EXPECT_FALSE(files.contains(QStringLiteral("league_event.dat")));
+
+    // Read back by the historical load.
+    g_DATABASE->CloseGame(false);
+    import.clear();
+    ASSERT_TRUE(g_DATABASE->LoadGame(true)) << qPrintable(g_DATABASE->LastError());
+    QStringList loaded;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        loaded << league->GetAbbreviation();
+    EXPECT_EQ(loaded, expectedLeagues);
+    EXPECT_EQ(g_TeamList.size(), teamCount);
+    EXPECT_EQ(g_PlayerList.size(), playerCount);
+
+    // Historical seasons made from it: the leagues of that season play, with the season's clubs staffed by players.
+    struct Season
+    {
+        int year;
+        QStringList leagues;
+    };
+    const Season seasons[] = {{1920, {expectedLeagues.at(0)}}, {1975, expectedLeagues}};
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.year);
+        g_DATABASE->CloseGame(false);
+        ASSERT_TRUE(g_DATABASE->LoadGame(true)) << qPrintable(g_DATABASE->LastError());
+        g_WorldState->current_date = QDate(season.year, 10, 7);
+        g_WorldState->current_year = season.year;
+        g_WorldState->game_mode = 2;
+        const QString name = QStringLiteral("Built History %1").arg(season.year);
+        const QString gameFolder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name + QStringLiteral(".lg"));
+        ASSERT_TRUE(QDir().mkpath(gameFolder));
+        bool failed = false;
+        DATABASE::CreateWorld(QDir(gameFolder), &failed, uint16_t(season.year), false, false, name);
+        ASSERT_FALSE(failed);
+        QStringList active;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_bActive)
+                active << league->GetAbbreviation();
+        EXPECT_EQ(active, season.leagues);
+        int clubs = 0;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            clubs += team->active ? 1 : 0;
+        int expected = 0;
+        for (int row = 0; row < clubSeasons.rows.size(); ++row)
+            if (cell(clubSeasons, row, "season").toInt() == season.year &&
+                positions.contains(cell(clubSeasons, row, "league")))
+                ++expected;
+        EXPECT_EQ(clubs, expected);
+        int playing = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            playing += int32_t(player->teamId) >= 0 ? 1 : 0;
+        EXPECT_GT(playing, 10 * expected);
+    }
+}
+
+TEST_F(QuickStartBuild, TheCurrentStartFromTheWholeMasterDatabaseLeavesTheHistoryOut)
+{
+    ASSERT_TRUE(copied);
+    g_Random.seed(89);
+    QString error;
+    QuickStartBuildRequest request;
+    request.kind = master::QuickStartKind::Current;
+    request.infoPath = shippedInfo("master");
+    ASSERT_TRUE(buildQuickStart(request, import, progress, messages, &error)) << qPrintable(error);
+    const world_sources::CsvTable leagues = sourceTable(QStringLiteral("leagues.csv"));
+    QStringList expected;
+    for (int row = 0; row < leagues.rows.size(); ++row)
+        expected << cell(leagues, row, "abbreviation");
+    QStringList built;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        built << league->GetAbbreviation();
+    EXPECT_EQ(built, expected);
+    EXPECT_EQ(g_TeamList.size(), sourceTable(QStringLiteral("teams.csv")).rows.size());
+    for (const QList<CPlayer*>* list : {&g_PlayerList, &g_RetiredPlayerList})
+        for (const CPlayer* player : *list)
+            EXPECT_TRUE(player->HistoricalId.isEmpty()) << qPrintable(player->GetFullName());
+    for (const LeagueRules* rules : qAsConst(g_RulesList))
+        EXPECT_FALSE(master::isHistoricalRules(*rules));
+    EXPECT_TRUE(quickStartFiles("Majors.quick").contains(QStringLiteral("players.dat")));
+}
+
+TEST_F(QuickStartBuild, AHistoricalStartFromADatabaseWithoutTheHistoryIsToldAndWritesNothing)
+{
+    ASSERT_TRUE(copied);
+    QString error;
+    ASSERT_FALSE(build(master::QuickStartKind::Historical, error));
+    EXPECT_TRUE(error.contains(master::leagueOfRule(master::LeagueRule::HistoricalFirst))) << qPrintable(error);
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().text, error);
+    EXPECT_TRUE(import.importedLeagues.isEmpty());
+    EXPECT_TRUE(g_TeamList.isEmpty());
+    EXPECT_FALSE(QDir(rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("Historical.quick"))).exists());
+}
 
 TEST_F(QuickStartBuild, EachKindWritesItsFilesAndAnOlderFolderGoesOnlyForAWholeNewOne)
 {

@@ -4,6 +4,12 @@
 
 #include "newgame/world_sources.h"
 
+class Arena;
+class CLeague;
+class CPlayer;
+class CTeam;
+class CTournament;
+class LeagueRules;
 class WorldState;
 
 #include <QtCore/QDate>
@@ -79,10 +85,32 @@ void createNationalTeams();
 // twelve in each division, the rest in the last (5).
 int nationalTeamCategory(int rank);
 
+// The history's records for the master database: its leagues with their own and their seasons' rules, the
+// playoffs, the clubs with a season record per season, the arenas and the players with their season lines, built
+// by readHistoricalWorld beside the opening world (whose lists are set aside meanwhile and put back). Owns them.
+struct HistoricalPart
+{
+    HistoricalPart() = default;
+    ~HistoricalPart();
+    HistoricalPart(const HistoricalPart&) = delete;
+    HistoricalPart& operator=(const HistoricalPart&) = delete;
+
+    QList<CLeague*> leagues;
+    QList<LeagueRules*> rules;
+    QList<CTournament*> tournaments;
+    QList<CTeam*> teams;
+    QList<Arena*> arenas;
+    QList<CPlayer*> players;
+};
+bool buildHistoricalPart(const Options& options, WorldState& state, HistoricalPart& history, SourceProblem& problem);
+
 // Writes the built world as the two master databases below `folder`: "master" with every league, club and person,
-// and "master_2014" with the leagues of the set-up kinds top and farm (`kinds`: each league's) and theirs. The
-// second changes the references of the records it keeps (the build ends after it).
-bool writeMasterDatabases(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem);
+// and after them the history's records (each table's records follow the opening world's, their references moved
+// by its counts; the history's clubs come before the national teams), and "master_2014" with the leagues of the
+// set-up kinds top and farm (`kinds`: each league's) and theirs. The second changes the references of the records
+// it keeps (the build ends after it).
+bool writeMasterDatabases(const QString& folder, const QList<uint16_t>& kinds, HistoricalPart& history,
+                          SourceProblem& problem);
 
 // The historical database from "historical/" of the sources (after the geography, names and base tables): the
 // four leagues with their season tables and historical names, a rules record per league season, the playoff and

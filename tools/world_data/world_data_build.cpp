@@ -287,11 +287,14 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         problem = {QStringLiteral("graphics"), 0, error};
         return false;
     }
-    // Last: the smaller database changes the references of the records it keeps.
-    if (!options.masterFolder.isEmpty() &&
-        !writeMasterDatabases(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database")), kinds, problem))
-        return false;
-    return true;
+    // Last: the smaller database changes the references of the records it keeps. The history joins the first
+    // one for the historical start; it is built after the opening world is written, which it cannot change.
+    if (options.masterFolder.isEmpty())
+        return true;
+    HistoricalPart history;
+    return buildHistoricalPart(options, scope.state, history, problem) &&
+           writeMasterDatabases(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database")), kinds, history,
+                                problem);
 }
 
 const char* const kMasterFolders[] = {"master", "master_2014"};

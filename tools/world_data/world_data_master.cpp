@@ -13,6 +13,8 @@
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/stat_lines.h"
 #include "world/players/player.h"
 #include "world/players/player_template.h"
 #include "world/region.h"
@@ -53,7 +55,91 @@ struct MasterWorld
     QList<CTournament*> tournaments = g_TournamentList;
     QList<CPlayer*> players = g_PlayerList;
     QList<CPersonal*> staff = g_PersonalList;
+    QList<Arena*> arenas = g_ArenaList;
 };
+
+// The history's records after the opening world's in each table: every reference they hold between themselves
+// moved by the counts of the records before them. The history has no entry drafts in the master database.
+void appendHistory(MasterWorld& world, HistoricalPart& history)
+{
+    const int32_t leagues = world.leagues.size(), rules = world.rules.size(), teams = world.teams.size(),
+                  tournaments = world.tournaments.size(), arenas = world.arenas.size(), players = world.players.size();
+    auto moved = [](int32_t value, int32_t by) { return value >= 0 ? value + by : value; };
+    auto movePicks = [&](QVector<int16_t>& table) {
+        for (int at = DraftPick::Owner; at < table.size(); at += DraftPick::kValuesPerPick)
+            table[at] = int16_t(moved(table.at(at), teams));
+    };
+    for (CLeague* l : qAsConst(history.leagues)) {
+        l->m_iId = moved(l->m_iId, leagues);
+        l->m_nRulesIndex = uint16_t(l->m_nRulesIndex + rules);
+        l->m_iParentLeagueId = moved(l->m_iParentLeagueId, leagues);
+        l->m_iDraftIndex = -1;
+        l->m_iSecondDraftIndex = -1;
+        QList<int32_t> relations;
+        for (int32_t i = 0; i < leagues; ++i)
+            relations.append(0);
+        l->m_lLeagueRelations = relations + l->m_lLeagueRelations;
+    }
+    for (LeagueRules* r : qAsConst(history.rules)) {
+        r->RulesId = moved(r->RulesId, rules);
+        r->PlayoffsTournament = moved(r->PlayoffsTournament, tournaments);
+        r->RelegationLeague = moved(r->RelegationLeague, leagues);
+        r->OwnerLeague = moved(r->OwnerLeague, leagues);
+        r->HistLeagueId = moved(r->HistLeagueId, leagues);
+    }
+    for (CTournament* t : qAsConst(history.tournaments)) {
+        t->m_iId = moved(t->m_iId, tournaments);
+        t->m_iLeagueId = moved(t->m_iLeagueId, leagues);
+        t->m_iSecondLeagueId = moved(t->m_iSecondLeagueId, leagues);
+        t->m_iLinkedTournamentId = moved(t->m_iLinkedTournamentId, tournaments);
+        t->m_iRulesId = moved(t->m_iRulesId, rules);
+        for (int32_t& arena : t->m_iArenaId)
+            arena = moved(arena, arenas);
+    }
+    for (CTeam* t : qAsConst(history.teams)) {
+        t->id = moved(t->id, teams);
+        t->leagueId = moved(t->leagueId, leagues);
+        t->arenaId = moved(t->arenaId, arenas);
+        for (int32_t& parent : t->parentTeams)
+            parent = moved(parent, teams);
+        for (QVector<int32_t>& list : t->weightedLeagueLists)
+            for (int row = 0; row + 1 < list.size(); row += 2)
+                list[row] = moved(list.at(row), leagues);
+        movePicks(t->draftPicks);
+        movePicks(t->draftTwoPicks);
+        for (TeamSeasonRecord* record : qAsConst(t->seasonRecords)) {
+            record->leagueId = moved(record->leagueId, leagues);
+            record->storedId2 = moved(record->storedId2, arenas);  // the season's arena
+        }
+    }
+    for (Arena* a : qAsConst(history.arenas))
+        a->id = uint16_t(a->id + arenas);
+    for (CPlayer* p : qAsConst(history.players)) {
+        p->id = moved(p->id, players);
+        p->teamId = moved(p->teamId, teams);
+        p->FranchiseId = moved(p->FranchiseId, teams);
+        for (Contract& contract : p->Contracts)
+            contract.TeamId = moved(contract.TeamId, teams);
+        for (int row = 0; row + 6 < p->DraftHistory.size(); row += 7) {
+            p->DraftHistory[row + 4] = moved(p->DraftHistory.at(row + 4), teams);
+            p->DraftHistory[row + 6] = moved(p->DraftHistory.at(row + 6), teams);
+        }
+        for (SkaterSeasonLine* line : qAsConst(p->SkaterSeasonLines)) {
+            line->teamId = uint16_t(line->teamId + teams);
+            line->leagueId = uint16_t(line->leagueId + leagues);
+        }
+        for (GoalieSeasonLine* line : qAsConst(p->GoalieSeasonLines)) {
+            line->teamId = uint16_t(line->teamId + teams);
+            line->leagueId = uint16_t(line->leagueId + leagues);
+        }
+    }
+    world.leagues += history.leagues;
+    world.rules += history.rules;
+    world.tournaments += history.tournaments;
+    world.teams += history.teams;
+    world.arenas += history.arenas;
+    world.players += history.players;
+}
 
 bool writeDatabase(const QString& folder, const master::Info& description, const MasterWorld& world,
                    SourceProblem& problem)
@@ -95,7 +181,7 @@ bool writeDatabase(const QString& folder, const master::Info& description, const
                       [](master::Stream& s, LeagueRules& r) { master::transferRules(s, r); }) &&
            writeTable(info, "draft", world.drafts, problem,
                       [](master::Stream& s, Draft& d) { master::transferDraft(s, d); }) &&
-           writeTable(info, "arenas", g_ArenaList, problem,
+           writeTable(info, "arenas", world.arenas, problem,
                       [](master::Stream& s, Arena& a) { master::transferArena(s, a); }) &&
            writeTable(info, "staff", world.staff, problem,
                       [&](master::Stream& s, CPersonal& m) { master::transferStaff(s, m, context, world.teams); }) &&
@@ -231,11 +317,15 @@ MasterWorld cutToLeagues(const QList<uint16_t>& kinds)
 
 }  // namespace
 
-bool writeMasterDatabases(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem)
+bool writeMasterDatabases(const QString& folder, const QList<uint16_t>& kinds, HistoricalPart& history,
+                          SourceProblem& problem)
 {
     const master::Info opening{QStringLiteral("Opening Day"), QStringLiteral("Rinkvale"),
-                               QStringLiteral("The opening world: every league, club, player and staff member.")};
-    if (!writeDatabase(QDir(folder).filePath(QStringLiteral("master")), opening, MasterWorld(), problem))
+                               QStringLiteral("The opening world: every league, club, player and staff member, "
+                                              "and our hockey history's leagues and clubs.")};
+    MasterWorld whole;
+    appendHistory(whole, history);
+    if (!writeDatabase(QDir(folder).filePath(QStringLiteral("master")), opening, whole, problem))
         return false;
     const master::Info small{QStringLiteral("Opening Day, top and farm leagues"), QStringLiteral("Rinkvale"),
                              QStringLiteral("The top league and its farm league with their clubs and people.")};

@@ -31,6 +31,14 @@ bool buildQuickStart(const QuickStartBuildRequest& request, master::MasterImport
     options.historical = request.kind == master::QuickStartKind::Historical;
     if (!importMasterDatabase(options, import, progress, messages, error))
         return false;
+    QString missing;
+    if (options.historical && !master::holdsHistoricalLeagues(import, missing)) {
+        import.clear();
+        messages.error(missing);
+        if (error)
+            *error = missing;
+        return false;
+    }
     master::completeImportedWorld(import, request.kind, progress);
     QString problem;
     if (!master::writeQuickStart(request.kind, problem)) {

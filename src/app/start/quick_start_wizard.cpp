@@ -98,6 +98,12 @@ bool QuickStartWizard::importDatabase(ProgressSink& progress, UserMessages& mess
     options.openingDay = m_openingDay;
     options.historical = m_historical;
     m_imported = importMasterDatabase(options, m_import, progress, messages);
+    QString missing;
+    if (m_imported && m_historical && !master::holdsHistoricalLeagues(m_import, missing)) {
+        m_import.clear();
+        messages.error(missing);
+        m_imported = false;
+    }
     if (m_imported)
         m_detailLevels = QList<int>();
     return m_imported;

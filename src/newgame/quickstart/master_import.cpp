@@ -64,6 +64,8 @@ const RuleLeague kRuleLeagues[] = {
     {LeagueRule::MajorJunior, "LJL"},
     {LeagueRule::MajorJunior, "GLJL"},
     {LeagueRule::MinorOptionContracts, "RIL"},
+    {LeagueRule::HistoricalFirst, "DHA"},
+    {LeagueRule::HistoricalSecond, "CPL"},
 };
 
 // The fix-ups of a national team whose full name holds the key: where it draws its players from, its age limit
@@ -149,6 +151,11 @@ bool leagueTakesRule(LeagueRule rule, const QString& abbreviation)
     return false;
 }
 
+bool isHistoricalRules(const LeagueRules& rules)
+{
+    return rules.HistLeagueId != -1;
+}
+
 MasterImport::~MasterImport()
 {
     clear();
@@ -194,6 +201,7 @@ bool MasterImport::run(const Options& options, ProgressSink& progress, QString& 
 {
     clear();
     m_filledWorld = true;
+    m_historical = options.historical;
     const bool read = readTables(options, progress, error);
     progress.close();
     if (!read) {
@@ -392,6 +400,7 @@ bool MasterImport::readTables(const Options& options, ProgressSink& progress, QS
                    }))
         return false;
     trace(QStringLiteral("Tournaments finished"));
+    settleHistoricalRules();
 
     finishGeography();
 
@@ -447,6 +456,27 @@ void MasterImport::applyLeagueRules()
             trace(QStringLiteral("%1 Roster Size -> 99 / Avr Contract Length -> 1").arg(open));
         }
         break;
+    }
+}
+
+void MasterImport::settleHistoricalRules()
+{
+    // A league's own rules name that league; a season's rules the league of their playoffs.
+    for (int i = 0; i < importedRules.size(); ++i) {
+        LeagueRules* rules = importedRules.at(i);
+        if (rules->HistLeagueId != kHistoricalLeagueUnsettled)
+            continue;
+        for (int l = 0; l < importedLeagues.size() && rules->HistLeagueId < 0; ++l)
+            if (int(importedLeagues.at(l)->m_nRulesIndex) == i)
+                rules->HistLeagueId = l;
+        const int32_t playoffs = rules->PlayoffsTournament;
+        if (rules->HistLeagueId < 0 && playoffs >= 0 && playoffs < importedTournaments.size()) {
+            const int32_t league = importedTournaments.at(playoffs)->m_iLeagueId;
+            if (league >= 0 && league < importedLeagues.size())
+                rules->HistLeagueId = league;
+        }
+        if (rules->HistLeagueId < 0)
+            trace(QStringLiteral("Historical rules %1 name no league").arg(i));
     }
 }
 

@@ -32,11 +32,16 @@ enum class LeagueRule
     MajorJunior,            // a junior club's players stay with it whatever organisation holds them
     JuniorNoTeamTerms,      // players of the league's clubs sign without the team's terms
     MinorOptionContracts,  // the minor option marked on the contracts of the young players its rules allow
+    HistoricalFirst,        // the historical start's world: the league of every season of the history
+    HistoricalSecond,       // and the rival league of a few seasons
 };
 // The first league of our master data that takes the rule; empty when none does.
 QString leagueOfRule(LeagueRule rule);
 // Whether the league with this abbreviation takes the rule (several leagues may take one rule).
 bool leagueTakesRule(LeagueRule rule, const QString& abbreviation);
+
+// Rules of a historical league (its own or one season's), which only the historical start takes.
+bool isHistoricalRules(const LeagueRules& rules);
 
 class MasterImport
 {
@@ -65,6 +70,9 @@ public:
     // The world's lists no longer belong to the import (world creation took them): clear() leaves them alone.
     void releaseWorld() { m_filledWorld = false; }
 
+    // The run was for the historical start (its world takes the historical leagues only).
+    bool historicalStart() const { return m_historical; }
+
     // Replaces, in order, every occurrence of a letter slot's text by its plain letter; empty slots are skipped.
     void CheckString(QString& text) const;
 
@@ -86,8 +94,10 @@ private:
     void finishGeography();
     void moveNationalTeams();
     void applyLeagueRules();
+    void settleHistoricalRules();
 
     bool m_filledWorld = false;
+    bool m_historical = false;
 };
 
 }  // namespace master

@@ -51,7 +51,7 @@ struct RecordContext
 {
     int32_t worldYear = 2016;
     bool openingDay = false;   // apply the opening-day variant of clubs, players and staff
-    bool historical = false;   // the historical start: the player record has its fields 153 and 154
+    bool historical = false;   // the historical start
     int32_t leagueCount = 0;   // records of the league table (the length of a league's relation list)
     // Read from a league record, applied by the import.
     uint16_t salaryPercent = 100;
@@ -76,6 +76,9 @@ void transferRegion(Stream& s, Region& region);
 
 void transferLeague(Stream& s, CLeague& league, RecordContext& context);
 void transferTeam(Stream& s, CTeam& team, RecordContext& context);
+// A historical rules record read names its league only once the import has settled it (rules of a running world
+// keep -1).
+constexpr int32_t kHistoricalLeagueUnsettled = -2;
 void transferRules(Stream& s, LeagueRules& rules);
 void transferDraft(Stream& s, Draft& draft);
 void transferArena(Stream& s, Arena& arena);

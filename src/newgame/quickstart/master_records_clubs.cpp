@@ -465,7 +465,14 @@ void transferRules(Stream& s, LeagueRules& r)
     s.u16(r.MaxContractYearsOther);
     s.u16(r.MaxContractYearsOwn);
     s.u16(r.ContractLimit15);
-    s.skipU16();  // historical rules flag: our master data has no historical leagues
+    // The historical flag: 0 the rules of a running world; else the season of a historical league's rules, or 1
+    // for a historical league's own rules. Its league is settled by the import once leagues and tournaments are in.
+    uint16_t historical = r.HistLeagueId < 0 ? 0 : r.HistSeasonYear != 0 ? r.HistSeasonYear : 1;
+    s.u16(historical);
+    if (!s.writing()) {
+        r.HistSeasonYear = historical > 1 ? historical : 0;
+        r.HistLeagueId = historical != 0 ? kHistoricalLeagueUnsettled : -1;
+    }
     s.i32(r.OwnerLeague);
     s.skipBool();
     s.boolean(r.OptionFlag1);

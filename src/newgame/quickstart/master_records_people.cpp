@@ -409,7 +409,9 @@ void transferPlayer(Stream& s, CPlayer& p, RecordContext& context, const QList<C
     s.u16(p.Professionalism);
     bool entryLevel = false;
     uint16_t ethnicity = uint16_t(p.faceEthnicity);
-    if (context.worldYear == 2015 || context.historical) {
+    // Present by the world year the database was written for: the historical start reads the same file as the
+    // others, so the start cannot decide the layout.
+    if (context.worldYear == 2015) {
         s.u16(ethnicity);
         s.boolean(entryLevel);
     }
@@ -431,7 +433,7 @@ void transferPlayer(Stream& s, CPlayer& p, RecordContext& context, const QList<C
     ContractFields created = applied;
     created.organisation = applied.organisation >= 0 ? applied.organisation : -1;
     applyContract(p, created, entryLevel ? uint16_t(1) : type);
-    if (ethnicity <= 5 && (context.worldYear == 2015 || context.historical))
+    if (ethnicity <= 5 && context.worldYear == 2015)
         p.faceEthnicity = ethnicity;
 }
 

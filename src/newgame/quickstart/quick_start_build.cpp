@@ -8,6 +8,7 @@
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/world_completion.h"
 #include "newgame/quickstart/world_selection.h"
+#include "world/leagues/league.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -64,6 +65,16 @@ QStringList quickStartLeftOut(QuickStartKind kind)
 QDate quickStartDate(QuickStartKind kind)
 {
     return QDate(kind == QuickStartKind::Final2014 ? 2014 : 2016, 8, 15);
+}
+
+bool holdsHistoricalLeagues(const MasterImport& import, QString& error)
+{
+    const QString first = leagueOfRule(LeagueRule::HistoricalFirst);
+    for (const CLeague* league : import.importedLeagues)
+        if (league && league->GetAbbreviation() == first)
+            return true;
+    error = QCoreApplication::translate("QuickStartBuild", "The master database holds no historical league %1.").arg(first);
+    return false;
 }
 
 void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSink& progress)

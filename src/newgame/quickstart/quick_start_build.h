@@ -28,6 +28,10 @@ QStringList quickStartLeftOut(QuickStartKind kind);
 // The world year and date a kind starts on (Aug 15 of 2016, or 2014 for the final 2014 start).
 QDate quickStartDate(QuickStartKind kind);
 
+// The historical start needs the history's first league in the import (a master database without the history
+// would make an empty world that takes the historical database's place): false with the message in `error`.
+bool holdsHistoricalLeagues(const MasterImport& import, QString& error);
+
 // Takes the imported records into the world and completes it, in order: records and references, playoff
 // links and All-Star teams, schedules and season events, players of inactive clubs unlinked and ratings
 // settled, draft dates, staff and their contracts, rights without drafts, the clubs' season, franchise

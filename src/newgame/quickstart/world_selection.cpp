@@ -2,6 +2,7 @@
 #include "world_selection.h"
 
 #include "master_import.h"
+#include "master_records.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -20,6 +21,7 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <algorithm>
 
 namespace master {
@@ -49,6 +51,22 @@ void remapPickOwners(const IndexMap& teams, QVector<int16_t>& table)
         remapField(teams, table[at]);
 }
 
+// A season line's club and league. In the historical world a line of a club or league it did not take (a
+// folded league's club whose players moved on) names none (-1) rather than another record by its old position.
+template <class Line>
+void remapLines(const IndexMaps& maps, const QList<Line*>& lines)
+{
+    for (Line* line : lines) {
+        if (maps.historical) {
+            line->teamId = uint16_t(mappedOr(maps.teams, line->teamId, -1));
+            line->leagueId = uint16_t(mappedOr(maps.leagues, line->leagueId, -1));
+        } else {
+            remapField(maps.teams, line->teamId);
+            remapField(maps.leagues, line->leagueId);
+        }
+    }
+}
+
 // The references every player, active or retired, holds: clubs and leagues of his lines, draft rows and rights.
 void remapPlayer(const IndexMaps& maps, CPlayer& p, bool active)
 {
@@ -69,14 +87,49 @@ void remapPlayer(const IndexMaps& maps, CPlayer& p, bool active)
         remapField(maps.teams, p.DraftHistory[row + 4]);
         remapField(maps.teams, p.DraftHistory[row + 6]);
     }
-    for (SkaterSeasonLine* line : qAsConst(p.SkaterSeasonLines)) {
-        remapField(maps.teams, line->teamId);
-        remapField(maps.leagues, line->leagueId);
+    remapLines(maps, p.SkaterSeasonLines);
+    remapLines(maps, p.GoalieSeasonLines);
+}
+
+// Positions of the imported records that belong to the history: the leagues playing by historical rules, their
+// clubs and tournaments, and the arenas that only those clubs name.
+struct HistoricalRecords
+{
+    QSet<int> leagues, teams, tournaments, arenas;
+};
+
+HistoricalRecords findHistoricalRecords(const MasterImport& import)
+{
+    HistoricalRecords history;
+    for (int l = 0; l < import.importedLeagues.size(); ++l) {
+        const int rules = import.importedLeagues.at(l)->m_nRulesIndex;
+        if (rules < import.importedRules.size() && isHistoricalRules(*import.importedRules.at(rules)))
+            history.leagues.insert(l);
     }
-    for (GoalieSeasonLine* line : qAsConst(p.GoalieSeasonLines)) {
-        remapField(maps.teams, line->teamId);
-        remapField(maps.leagues, line->leagueId);
+    if (history.leagues.isEmpty())
+        return history;
+    QSet<int> otherArenas;
+    for (int t = 0; t < import.importedTeams.size(); ++t) {
+        const CTeam* team = import.importedTeams.at(t);
+        if (!history.leagues.contains(team->leagueId)) {
+            otherArenas.insert(team->arenaId);
+            continue;
+        }
+        history.teams.insert(t);
+        history.arenas.insert(team->arenaId);
+        for (const TeamSeasonRecord* record : qAsConst(team->seasonRecords))
+            history.arenas.insert(record->storedId2);
     }
+    for (int t = 0; t < import.importedTournaments.size(); ++t) {
+        const CTournament* tournament = import.importedTournaments.at(t);
+        if (history.leagues.contains(tournament->m_iLeagueId))
+            history.tournaments.insert(t);
+        else
+            for (int32_t arena : tournament->m_iArenaId)
+                otherArenas.insert(arena);
+    }
+    history.arenas.subtract(otherArenas);
+    return history;
 }
 
 }  // namespace
@@ -87,6 +140,13 @@ int32_t mapped(const IndexMap& map, int32_t value)
     const auto at = std::lower_bound(map.cbegin(), map.cend(), value,
                                      [](const QPair<int32_t, int32_t>& pair, int32_t v) { return pair.first < v; });
     return at != map.cend() && at->first == value ? at->second : value;
+}
+
+int32_t mappedOr(const IndexMap& map, int32_t value, int32_t unmatched)
+{
+    const auto at = std::lower_bound(map.cbegin(), map.cend(), value,
+                                     [](const QPair<int32_t, int32_t>& pair, int32_t v) { return pair.first < v; });
+    return at != map.cend() && at->first == value ? at->second : unmatched;
 }
 
 int takeImportedWorld(MasterImport& import, ProgressSink& progress)
@@ -141,6 +201,15 @@ IndexMaps selectImportedWorld(MasterImport& import)
     trace(QStringLiteral("004"));
     IndexMaps maps;
     maps.arenas = QVector<int32_t>(import.importedArenas.size(), -1);
+    if (import.historicalStart()) {
+        maps.historical = true;
+        selectHistoricalWorld(import, maps);
+        return maps;
+    }
+
+    // The history's leagues, with their clubs, playoffs, rules, players and the arenas only their clubs play in,
+    // belong to the historical start alone.
+    const HistoricalRecords history = findHistoricalRecords(import);
 
     // Players: not excluded and not named with an underscore (a placeholder of the master data).
     QList<CPlayer*> keptPlayers;
@@ -148,7 +217,8 @@ IndexMaps selectImportedWorld(MasterImport& import)
     for (int old = 0; old < import.importedPlayers.size(); ++old) {
         CPlayer* player = import.importedPlayers.at(old);
         const bool excluded = import.excludedPlayers.value(old);
-        if (excluded || QStringLiteral("%1 %2").arg(player->GetFirstName(), player->GetLastName()).contains(QLatin1Char('_'))) {
+        if (excluded || !player->HistoricalId.isEmpty() ||
+            QStringLiteral("%1 %2").arg(player->GetFirstName(), player->GetLastName()).contains(QLatin1Char('_'))) {
             keptPlayers.append(player);
             keptExcluded.append(excluded);
             continue;
@@ -179,27 +249,42 @@ IndexMaps selectImportedWorld(MasterImport& import)
     import.importedPlayers = keptPlayers;
     import.excludedPlayers = keptExcluded;
 
+    QList<CTeam*> keptTeams;
     for (int old = 0; old < import.importedTeams.size(); ++old) {
         CTeam* team = import.importedTeams.at(old);
+        if (history.teams.contains(old)) {
+            keptTeams.append(team);
+            continue;
+        }
         maps.teams.append({old, g_TeamList.size()});
         team->id = g_TeamList.size();
         g_TeamList.append(team);
     }
-    import.importedTeams.clear();
+    import.importedTeams = keptTeams;
+    QList<Arena*> keptArenas;
     for (int old = 0; old < import.importedArenas.size(); ++old) {
         Arena* arena = import.importedArenas.at(old);
+        if (history.arenas.contains(old)) {
+            keptArenas.append(arena);
+            continue;
+        }
         maps.arenas[old] = g_ArenaList.size();
         arena->id = uint16_t(g_ArenaList.size());
         g_ArenaList.append(arena);
     }
-    import.importedArenas.clear();
+    import.importedArenas = keptArenas;
+    QList<CTournament*> keptTournaments;
     for (int old = 0; old < import.importedTournaments.size(); ++old) {
         CTournament* tournament = import.importedTournaments.at(old);
+        if (history.tournaments.contains(old)) {
+            keptTournaments.append(tournament);
+            continue;
+        }
         maps.tournaments.append({old, g_TournamentList.size()});
         tournament->m_iId = g_TournamentList.size();
         g_TournamentList.append(tournament);
     }
-    import.importedTournaments.clear();
+    import.importedTournaments = keptTournaments;
     QList<CPersonal*> keptStaff;
     QList<bool> keptListed;
     for (int old = 0; old < import.importedStaff.size(); ++old) {
@@ -214,23 +299,32 @@ IndexMaps selectImportedWorld(MasterImport& import)
     }
     import.importedStaff = keptStaff;
     import.listedStaff = keptListed;
+    QList<CLeague*> keptLeagues;
     for (int old = 0; old < import.importedLeagues.size(); ++old) {
         CLeague* league = import.importedLeagues.at(old);
+        if (history.leagues.contains(old)) {
+            keptLeagues.append(league);
+            continue;
+        }
         maps.leagues.append({old, g_LeagueList.size()});
         league->m_iId = g_LeagueList.size();
         if (!league->m_bActive)
             league->m_bPlayable = false;
         g_LeagueList.append(league);
     }
-    import.importedLeagues.clear();
-    // Our master data has no rules of historical leagues: every rules record is taken.
+    import.importedLeagues = keptLeagues;
+    QList<LeagueRules*> keptRules;
     for (int old = 0; old < import.importedRules.size(); ++old) {
         LeagueRules* rules = import.importedRules.at(old);
+        if (isHistoricalRules(*rules)) {
+            keptRules.append(rules);
+            continue;
+        }
         maps.rules.append({old, g_RulesList.size()});
         rules->RulesId = g_RulesList.size();
         g_RulesList.append(rules);
     }
-    import.importedRules.clear();
+    import.importedRules = keptRules;
     import.releaseWorld();
     trace(tr("Num Players: %1").arg(g_PlayerList.size()));
     return maps;
@@ -267,15 +361,23 @@ int remapWorldIds(const IndexMaps& maps, ProgressSink& progress)
         if (team->arenaId >= 0 && team->arenaId < maps.arenas.size())
             team->arenaId = maps.arenas.at(team->arenaId);
         remapField(maps.leagues, team->leagueId);
-        for (TeamSeasonRecord* record : qAsConst(team->seasonRecords))
-            remapField(maps.leagues, record->leagueId);
+        for (TeamSeasonRecord* record : qAsConst(team->seasonRecords)) {
+            // A historical season in a league the world did not take names no league of it.
+            if (maps.historical)
+                record->leagueId = mappedOr(maps.leagues, record->leagueId, -1);
+            else
+                remapField(maps.leagues, record->leagueId);
+        }
         for (QVector<int32_t>& rows : team->weightedLeagueLists)
             for (int r = 0; r + 1 < rows.size(); r += 2)
                 remapField(maps.leagues, rows[r]);
     }
     trace(QStringLiteral("----Adjust Tournament-----------------------------------------"));
     for (CTournament* tournament : qAsConst(g_TournamentList)) {
-        remapField(maps.leagues, tournament->m_iLeagueId);
+        if (maps.historical)
+            tournament->m_iLeagueId = mappedOr(maps.leagues, tournament->m_iLeagueId, -1);
+        else
+            remapField(maps.leagues, tournament->m_iLeagueId);
         remapField(maps.leagues, tournament->m_iSecondLeagueId);
         remapField(maps.tournaments, tournament->m_iLinkedTournamentId);
         remapField(maps.rules, tournament->m_iRulesId);
@@ -285,6 +387,8 @@ int remapWorldIds(const IndexMaps& maps, ProgressSink& progress)
         remapField(maps.leagues, rules->RelegationLeague);
         remapField(maps.leagues, rules->OwnerLeague);
         remapField(maps.tournaments, rules->PlayoffsTournament);
+        if (rules->HistLeagueId >= 0)
+            rules->HistLeagueId = mappedOr(maps.leagues, rules->HistLeagueId, kHistoricalLeagueUnsettled);
     }
     trace(QStringLiteral("----Adjust Drafts-----------------------------------------"));
     for (Draft* draft : qAsConst(g_DraftList))

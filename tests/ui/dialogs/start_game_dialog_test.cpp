@@ -14,6 +14,7 @@
 #include "ui/dialogs/start_game_dialog.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
+#include "world/leagues/league.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QDir>
@@ -167,6 +168,52 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     fx.stop();
 }
 
+TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHistorysTwoLeagues)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    BaseScreen* base = fx.baseScreen();
+    base->closeDialog();
+    rkv_test::ConnectionGuard guard;
+    HoldLeagueDetail hold;
+
+    QPointer<StartGameDialog> dialog = openBuilder(base);
+    ASSERT_TRUE(dialog);
+    QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QPushButton* hist = button(dialog, "hist");
+    ASSERT_NE(hist, nullptr);
+    EXPECT_EQ(hist->text(), QStringLiteral("Historical"));
+    hist->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
+    button(dialog, "continue")->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::CreateUserPage);
+    // The world of the history's two leagues, every club in the first.
+    QStringList leagues;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        leagues << league->GetAbbreviation();
+    EXPECT_EQ(leagues, (QStringList{"DHA", "CPL"}));
+    ASSERT_FALSE(g_TeamList.isEmpty());
+    for (const CTeam* team : qAsConst(g_TeamList))
+        EXPECT_EQ(team->leagueId, 0) << qPrintable(team->abbreviationKey);
+    button(dialog, "continue")->click();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::SelectTeamPage);
+    button(dialog, "continue")->click();
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
+    const QDir folder(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Historical.quick"));
+    const QStringList files = folder.entryList(QDir::Files);
+    for (const char* name : {"leagues.dat", "teams.dat", "players.dat", "rules.dat", "tournaments.dat", "world.dat",
+                             "names.dat", "allstarteams.dat"})
+        EXPECT_TRUE(files.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(files.contains(QStringLiteral("nationalteams.dat")));
+    EXPECT_FALSE(files.contains(QStringLiteral("league_event.dat")));
+    base->closeDialog();
+    dialog->close();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    fx.stop();
+}
+
 TEST(StartGameDialogFlow, CloseTakesBackWhatTheImportPutInTheWorld)
 {
     rkv_test::ShellFixture fx;
@@ -238,6 +285,38 @@ TEST(StartGameDialogOnX, TheFourPagesReadWhole)
                 break;
             }
         look(QStringLiteral("start_game_select_team"));
+        button(dialog, "close")->click();
+        settle();
+        fx.stop();
+    }
+}
+
+// The historical start imports the whole master database: its league-detail page lists the history's leagues
+// after the running world's.
+TEST(StartGameDialogOnX, TheHistoricalStartsLeagueDetailReadsWhole)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        fx.screen = fx.available = QSize(1920, 1080);
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        Main* window = fx.start();
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
+        HoldLeagueDetail hold;
+        QPointer<StartGameDialog> dialog = openBuilder(base);
+        ASSERT_TRUE(dialog);
+        button(dialog, "hist")->click();
+        ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage);
+        settle();
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/start_game_league_detail_historical_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        const QStringList cut = rkv_test::cutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
         button(dialog, "close")->click();
         settle();
         fx.stop();
