@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "support/profile_world.h"
 #include "support/test_environment.h"
+#include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/faces/face_system.h"
@@ -22,6 +23,7 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -78,6 +80,8 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
         if (!g_MyFaceGen)
             GTEST_SKIP() << "no OpenGL context for the faces on this X server";
         BaseScreen* base = shell.baseScreen();
+        // The skin's button and header templates, as the shipped program reads them.
+        ASSERT_TRUE(rkv_test::installBuiltSkin());
         base->closeDialog();
         settle();
         {
@@ -97,6 +101,13 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             ASSERT_NE(g_GameSettings, nullptr);
             g_GameSettings->use_facegen = true;
             ASSERT_TRUE(is_facegen_available());
+            // The clubs in their colours, as the team-colour headers, the card's strip and the uniforms show them.
+            world->club0->primaryColour = QColor(0, 45, 98);
+            world->club0->secondaryColour = QColor(200, 16, 46);
+            world->club0->textColour = Qt::white;
+            world->club1->primaryColour = QColor(16, 84, 48);
+            world->club1->secondaryColour = QColor(236, 180, 30);
+            world->club1->textColour = Qt::white;
             world->club0->humanTeam = true;
             world->manager->humanManager = true;
             base->showUpperArea(true);
@@ -144,10 +155,17 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
             ASSERT_NE(table, nullptr);
             ASSERT_GT(table->topLevelItemCount(), 0);
+            // The column headers read whole: each visible column names itself.
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (!table->isColumnHidden(c) && table->columnWidth(c) > 30)
+                    EXPECT_FALSE(table->headerItem()->text(c).trimmed().isEmpty() &&
+                                 table->headerItem()->icon(c).isNull()) << "column " << c;
+            // The pointer rests on the first row's name; the card opens beside it, just below that row.
             QTreeWidgetItem* row = table->topLevelItem(0);
             const QRect rowRect = table->visualItemRect(row);
-            g_PopupAnchor = window->mapFromGlobal(table->viewport()->mapToGlobal(rowRect.bottomLeft()))
-                            + QPoint(table->columnViewportPosition(2) + 40, 0);
+            const QPoint pointer(table->columnViewportPosition(2) + 40, rowRect.center().y());
+            QCursor::setPos(table->viewport()->mapToGlobal(pointer));
+            settle();
             emit table->itemEntered(row, 2);
             settle();
             auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
@@ -156,6 +174,11 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
             ASSERT_NE(cardPicture, nullptr);
             EXPECT_TRUE(portraitShown(cardPicture->pixmap()));
+            const QPoint rowInWindow = table->viewport()->mapTo(window, rowRect.topLeft());
+            const QRect cardInWindow(card->mapTo(window, QPoint(0, 0)), card->size());
+            EXPECT_GT(cardInWindow.top(), rowInWindow.y()) << "the card leaves the row it was opened on readable";
+            EXPECT_LT(cardInWindow.top(), rowInWindow.y() + 3 * rowRect.height()) << "the card opens at the row";
+            EXPECT_GT(cardInWindow.left(), table->viewport()->mapTo(window, pointer).x());
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_roster") + suffix));
             base->ClosePlayerPopup();
 
