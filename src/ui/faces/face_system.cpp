@@ -276,6 +276,7 @@ void MYFACEGEN::cleanup()
     m_photofitDetail = RgbaImage();
     m_defaultHelmet = RgbaImage();
     m_face.reset();
+    m_newFaces.clear();
     m_glLevel = m_glLevelLimit = 0;
     m_fixedFunctions = nullptr;
 }

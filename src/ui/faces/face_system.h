@@ -119,6 +119,7 @@ private:
     uint32_t m_noTeamTextures[6] = {};  // jersey, displacement, helmet, goalie helmet, cap, jacket without a team
     // A club keeps four texture slots (jersey, relief, helmets); its cap and jacket are kept here, by its file name.
     QHash<QString, std::array<uint32_t, 2>> m_staffTextures;
+    QHash<qint64, uint32_t> m_newFaces;  // faces drawn anew this run, by person (id, staff or player)
     std::vector<float> m_vertexArray;  // reused from model to model
     std::vector<float> m_tangents;
 };

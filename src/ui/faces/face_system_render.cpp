@@ -113,13 +113,22 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
     restore_model_flags();
     reset_face_parameters();
     m_outfit = kind == PORTRAIT_STAFF ? 2 : 1;
+    // A person whose face is drawn anew (none kept, or forgotten by the picture menu's new picture) gets another
+    // face each time in a run; his first one is always the same, so a new game's portraits come out alike.
+    uint32_t faceSeed = portraitSeed(*person);
+    if (!person->face || person->face->faceCoordinates.isEmpty()) {
+        const qint64 key = qint64(person->id) * 2 + (kind == PORTRAIT_STAFF ? 1 : 0);
+        const uint32_t drawn = m_newFaces.value(key, 0);
+        m_newFaces.insert(key, drawn + 1);
+        faceSeed ^= drawn * 0x9E3779B9u;
+    }
     if (!person->face)
         person->face = new FaceData(person->id, int8_t(person->job));
     FaceData& data = *person->face;
 
     bool built = false;
     {
-        IsolatedDraws draws(portraitSeed(*person));
+        IsolatedDraws draws(faceSeed);
         m_params.person = person;
         m_params.set_facial_type(person->faceEthnicity);
         m_params.weight = int16_t(person->weight);

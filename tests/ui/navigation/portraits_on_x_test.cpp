@@ -7,12 +7,14 @@
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"
+#include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/faces/face_system.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/matchday/game_preview_screen.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/tables/player_table.h"
@@ -188,6 +190,67 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             g_DATABASE = nullptr;
             database.reset();
             world.reset();
+        }
+        shell.stop();
+    }
+}
+
+// The match-up frame of match day: the game preview shows both sides' leading players with their portraits.
+TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
+{
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture shell;
+        shell.chooseWindow(size);
+        Main* window = shell.start({QStringLiteral("/opt/tracemode/rinkvale")});
+        if (!g_MyFaceGen)
+            GTEST_SKIP() << "no OpenGL context for the faces on this X server";
+        BaseScreen* base = shell.baseScreen();
+        ASSERT_TRUE(rkv_test::installBuiltSkin());
+        base->closeDialog();
+        base->closeCurrentScreen();
+        settle();
+        {
+            rkv_test::SimGameWorld game;
+            game.settings.use_facegen = true;
+            QTemporaryDir folder;
+            picturesFolder = folder.path();
+            QDir(folder.path()).mkpath(QStringLiteral("player_pics"));
+            QDir(folder.path()).mkpath(QStringLiteral("personnel_pics"));
+            auto database = std::make_unique<DATABASE>(QStringLiteral("Preview.lg"));
+            database->m_bGameLoaded = true;
+            database->m_pPlayerPicsDir = new QDir(pictureFolderOf(true));
+            database->m_pPersonnelPicsDir = new QDir(pictureFolderOf(false));
+            g_DATABASE = database.get();
+            const PersonWorldServices previous = g_PersonWorldServices;
+            g_PersonWorldServices.gameOpen = [] { return true; };
+            g_PersonWorldServices.simulationExists = [] { return true; };
+            g_PersonWorldServices.pictureFolder = pictureFolderOf;
+            game.play(0, 1, 51);  // an earlier meeting for the tables
+            game.prepare(0, 1, 53);
+            ASSERT_TRUE(is_facegen_available());
+            base->showUpperArea(false);
+            const uint16_t upper = g_UpperAreaHeight;
+            g_UpperAreaHeight = 0;
+            auto* screen = new GamePreviewScreen(base);
+            screen->show();
+            settle();
+            int portraits = 0;
+            for (QLabel* label : screen->findChildren<QLabel*>())
+                if (label->objectName().endsWith(QLatin1String("_pic")) && label->isVisible() &&
+                    portraitShown(label->pixmap()))
+                    ++portraits;
+            EXPECT_GE(portraits, 2) << "a portrait on each side";
+            EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                            QStringLiteral("/portrait_game_preview_%1x%2.png")
+                                                .arg(size.width())
+                                                .arg(size.height())));
+            delete screen;
+            g_UpperAreaHeight = upper;
+            base->showUpperArea(true);
+            g_PersonWorldServices = previous;
+            g_DATABASE = nullptr;
+            database.reset();
         }
         shell.stop();
     }
