@@ -238,19 +238,18 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     const QList<CPlayer*> roster = rosterOf(club->id);
     ASSERT_FALSE(roster.isEmpty());
 
-    // The manager's home page (its boxes are tables and the next game's logos), then the club's page, whose
-    // leader boxes show rendered portraits.
+    // The manager's home page: its boxes are tables and the next game's logos.
     settle();
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home"))));
     // The club's first game played (the computer coaching it), the club page's leader boxes have players to show.
     playUntilAfterTheClubsFirstGame();
+    // The home page's top bar shows the manager's portrait in the club's staff jacket and cap.
     base->openHomeScreen(false);
     settle();
+    EXPECT_TRUE(isPortrait(base->upperArea()->personPictureLabel()->pixmap())) << "the manager's portrait";
+    ASSERT_TRUE(g_DATABASE->m_pPersonnelPicsDir);
+    EXPECT_FALSE(g_DATABASE->m_pPersonnelPicsDir->entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home_after_first_game"))));
-    base->openTeamHomeScreen(false);
-    settle();
-    EXPECT_GT(portraitsShown(base->currentScreen()), 0) << "no portrait in the club page's leader boxes";
-    EXPECT_TRUE(window->grab().save(shot(QStringLiteral("club_home"))));
 
     // The roster: the hover card of the first row shows its player's portrait, drawn in the club's uniform.
     base->openRosterScreen(false);
