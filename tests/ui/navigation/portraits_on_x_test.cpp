@@ -149,7 +149,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
 
             // The roster shows a player's portrait on his hover card, over the row the pointer rests on.
-            g_CurrentTeam = world->club1->id;
+            g_CurrentTeam = world->skater->teamId;
             base->openRosterScreen(false);
             settle();
             auto* roster = base->findChild<RosterScreen*>();
@@ -162,8 +162,13 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
                 if (!table->isColumnHidden(c) && table->columnWidth(c) > 30)
                     EXPECT_FALSE(table->headerItem()->text(c).trimmed().isEmpty() &&
                                  table->headerItem()->icon(c).isNull()) << "column " << c;
-            // The pointer rests on the first row's name; the card opens beside it, just below that row.
+            // The pointer rests on the name of the skater with a career; the card opens beside it, just below that
+            // row, with his seasons in its strip.
             QTreeWidgetItem* row = table->topLevelItem(0);
+            for (int r = 0; r < table->topLevelItemCount(); ++r)
+                if (table->topLevelItem(r)->text(2).contains(world->skater->GetLastName()))
+                    row = table->topLevelItem(r);
+            ASSERT_TRUE(row->text(2).contains(world->skater->GetLastName()));
             const QRect rowRect = table->visualItemRect(row);
             const QPoint pointer(table->columnViewportPosition(2) + 40, rowRect.center().y());
             QCursor::setPos(table->viewport()->mapToGlobal(pointer));
