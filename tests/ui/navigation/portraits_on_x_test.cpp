@@ -158,10 +158,12 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             ASSERT_NE(table, nullptr);
             ASSERT_GT(table->topLevelItemCount(), 0);
             // The column headers read whole: each visible column names itself.
-            for (int c = 0; c < table->columnCount(); ++c)
-                if (!table->isColumnHidden(c) && table->columnWidth(c) > 30)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (!table->isColumnHidden(c) && table->columnWidth(c) > 30) {
                     EXPECT_FALSE(table->headerItem()->text(c).trimmed().isEmpty() &&
                                  table->headerItem()->icon(c).isNull()) << "column " << c;
+                }
+            }
             // The pointer rests on the name of the skater with a career; the card opens beside it, just below that
             // row, with his seasons in its strip.
             QTreeWidgetItem* row = table->topLevelItem(0);
