@@ -259,15 +259,20 @@ const void* TextReplacementContext::GetObject(int32_t kind, int n) const
 
 const CPerson* TextReplacementContext::GetPerson(int n) const
 {
-    int seen = 0;
-    for (const Slot& entry : slot)
-        if (entry.kind == TEXT_KIND_PERSON && ++seen == n)
-            return personOfSlot(entry);
-    seen = 0;
-    for (const Slot& entry : slot)
-        if (isPersonKind(entry.kind) && ++seen == n)
-            return personOfSlot(entry);
-    return nullptr;
+    // One walk counting both: the n-th person slot wins as soon as it is met, the n-th of the other person
+    // kinds only when the walk finds no n-th person slot.
+    int persons = 0;
+    int others = 0;
+    const Slot* other = nullptr;
+    for (const Slot& entry : slot) {
+        if (entry.kind == TEXT_KIND_PERSON) {
+            if (++persons == n)
+                return personOfSlot(entry);
+        } else if (!other && isPersonKind(entry.kind) && ++others == n) {
+            other = &entry;
+        }
+    }
+    return other ? personOfSlot(*other) : nullptr;
 }
 
 const CLeague* TextReplacementContext::GetLeague(int n) const
