@@ -284,13 +284,17 @@ private:
     const RoleRatingValues& m_values;
 };
 
+// The part of a rating no tactic touches (the key and requirement terms, summed in their order) and the free
+// averages the tactic's style weighs; missing when the role is unknown.
 template <class Values>
-double roleRating(const Values& values, uint16_t roleId, double offset, int positionFit,
-                  const CTactic* tactic, int side, bool faceoffDuty, bool grade)
+RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t roleId, double offset, int positionFit,
+                                              int side, bool faceoffDuty)
 {
+    RoleRatingValues::RatingParts parts;
     const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
     if (!role)
-        return grade ? 1.0 : -1000.0;
+        return parts;
+    parts.known = true;
     const int variant = sideVariant(side);
     const Attribute key = role->key_attribute <= 40 ? kKeyAttributes[role->key_attribute] : nullptr;
 
@@ -309,15 +313,19 @@ double roleRating(const Values& values, uint16_t roleId, double offset, int posi
         const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
         result += term(fitted(values.requirement(slot, variant), slot, positionFit), wanted);
     }
+    parts.base = result;
+    parts.free = values.averages(roleId, requirements);
+    return parts;
+}
 
-    const RoleRatingValues::FreeAverages free = values.averages(roleId, requirements);
-    double averages = 0.0;
-    if (tactic)
-        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
-    averages += free.physical;
-    averages += free.mental;
-    result += averages * 0.125;
-
+template <class Values>
+double roleRating(const Values& values, uint16_t roleId, double offset, int positionFit,
+                  const CTactic* tactic, int side, bool faceoffDuty, bool grade)
+{
+    const RoleRatingValues::RatingParts parts = roleRatingParts(values, roleId, offset, positionFit, side, faceoffDuty);
+    if (!parts.known)
+        return grade ? 1.0 : -1000.0;
+    const double result = RoleRatingValues::Combine(parts, tactic);
     if (!grade)
         return result;
     if (result > 10.0)
@@ -362,4 +370,25 @@ double RoleRatingValues::Rating(uint16_t roleId, double offset, int positionFit,
     if (!player)
         return -1000.0;
     return roleRating(ValuesFromTable(*this), roleId, offset, positionFit, tactic, side, faceoffDuty, false);
+}
+
+RoleRatingValues::RatingParts RoleRatingValues::Parts(uint16_t roleId, double offset, int positionFit, int side,
+                                                      bool faceoffDuty) const
+{
+    if (!player)
+        return RatingParts();
+    return roleRatingParts(ValuesFromTable(*this), roleId, offset, positionFit, side, faceoffDuty);
+}
+
+double RoleRatingValues::Combine(const RatingParts& parts, const CTactic* tactic)
+{
+    if (!parts.known)
+        return -1000.0;
+    const FreeAverages& free = parts.free;
+    double averages = 0.0;
+    if (tactic)
+        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
+    averages += free.physical;
+    averages += free.mental;
+    return parts.base + averages * 0.125;
 }

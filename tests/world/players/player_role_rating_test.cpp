@@ -131,6 +131,23 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
                                 << key << ' ' << side << ' ' << fit << ' ' << offset << ' ' << faceoff;
     }
     EXPECT_EQ(values.Rating(7, 0.0, 20, nullptr, 0, false), -1000.0);  // no such role
+    EXPECT_EQ(RoleRatingValues::Combine(values.Parts(7, 0.0, 20, 0, false), &tactic), -1000.0);
+
+    // The parts no tactic touches, combined with any tactic, give the rating to the last bit.
+    role->key_attribute = 11;
+    for (int style : {0, 1, 3, 7, 10})
+        for (int side : {0, 1})
+            for (int fit : {20, 13, 9})
+                for (double offset : {0.0, 2.0, -1.5}) {
+                    tactic.style1 = uint16_t(style);
+                    const RoleRatingValues::RatingParts parts = values.Parts(0, offset, fit, side, false);
+                    for (const CTactic* with : tactics)
+                        EXPECT_EQ(RoleRatingValues::Combine(parts, with),
+                                  values.Rating(0, offset, fit, with, side, false))
+                            << style << ' ' << side << ' ' << fit << ' ' << offset;
+                }
+    tactic.style1 = 3;
+    role->key_attribute = 27;  // as the loop above left it
 
     const double before = values.Rating(0, 0.0, 20, nullptr, 0, false);
     role->attribute_table_b[19] = 20;
