@@ -131,10 +131,21 @@ double adjustedValue(int value, int slot, const CLeague* league, int sideOffence
 }
 
 // The adjusted value with the position fit of the attributes that read it: the value compared with a requirement.
+// std::lround (halves away from zero) worked out in place: ratings round millions of values a day, and the
+// library call costs more than the rounding. The fraction x - trunc(x) of a double below 2^52 is exact.
+inline long roundHalfAway(double x)
+{
+    if (!(std::fabs(x) < 4503599627370496.0))
+        return std::lround(x);  // out of that range, and not a number
+    const long whole = long(x);
+    const double fraction = x - double(whole);
+    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
 double fitted(double adjusted, int slot, int fit)
 {
     if (slot >= 0 && readsPosition(slot))
-        return double(std::lround(fit / 20.0 * adjusted));
+        return double(roundHalfAway(fit / 20.0 * adjusted));
     return adjusted;
 }
 

@@ -74,6 +74,28 @@ TEST_F(RoleRating, FaceoffDutyAndPositionFit)
     EXPECT_DOUBLE_EQ(rate(0.0, 10), base - 4.0);
 }
 
+TEST_F(RoleRating, PositionFitRoundsHalvesUp)
+{
+    const double base = (10.0 + 10.0) * 0.125;
+    role->attribute_table_b[2] = 8;  // Passing reads the position; side 0 lowers the player's value by 2
+    struct Row
+    {
+        uint16_t passing;
+        int fit;
+        double fitted;  // the value the requirement of 8 is set against
+    };
+    const Row rows[] = {{11, 10, 5.0},   // 4.5 rounds up
+                        {13, 10, 6.0},   // 5.5 rounds up
+                        {10, 15, 6.0},   // exact
+                        {12, 13, 7.0},   // 6.5 rounds up
+                        {12, 7, 4.0},    // 3.5 rounds up
+                        {11, 3, 1.0}};   // 1.35 rounds down
+    for (const Row& row : rows) {
+        player.Passing = row.passing;
+        EXPECT_DOUBLE_EQ(rate(0.0, row.fit), base + (row.fitted - 8.0)) << row.passing << ' ' << row.fit;
+    }
+}
+
 TEST_F(RoleRating, Grades)
 {
     struct Row
