@@ -7,6 +7,7 @@
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/players/player_role_rating.h"
 #include "world/players/player_template.h"
 
 #include <algorithm>
@@ -397,6 +398,7 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
 
 void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
 {
+    const RoleRequirementsHeld rolesHeld;  // a build edits no role
     m_setup = setup;
     m_valueCount = 0;
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build

@@ -167,6 +167,7 @@ double term(double effective, double requirement)
 // with the same requirements.
 struct RoleRequirements {
     uint32_t generation = 0;  // a new number each time the entry is made again
+    uint32_t heldSpan = 0;    // the span of held roles it was last found good in (0 none)
     const PlayerRole* role = nullptr;
     int32_t table[30] = {};
     uint16_t keyAttribute = 0;
@@ -185,10 +186,20 @@ bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
     return difference == 0;
 }
 
+// The spans in which the roles are held unchanged (RoleRequirementsHeld): how deep the running one is nested and
+// its number.
+thread_local int t_heldDepth = 0;
+thread_local uint32_t t_heldSpan = 0;
+
 const RoleRequirements& requirementsOf(const PlayerRole* role)
 {
     static RoleRequirements lists[64];
     RoleRequirements& list = lists[uint32_t(role->id) % 64];
+    // Within a span of held roles an entry found good once stays good: nothing edits a role meanwhile.
+    const uint32_t span = t_heldDepth > 0 ? t_heldSpan : 0;
+    if (span != 0 && list.heldSpan == span && list.role == role)
+        return list;
+    list.heldSpan = span;
     if (list.role == role && list.keyAttribute == role->key_attribute &&
         sameTable(list.table, role->attribute_table_b))
         return list;
@@ -351,6 +362,17 @@ double roleRating(const Values& values, uint16_t roleId, double offset, int posi
 }
 
 }  // namespace
+
+RoleRequirementsHeld::RoleRequirementsHeld()
+{
+    if (t_heldDepth++ == 0 && ++t_heldSpan == 0)
+        t_heldSpan = 1;
+}
+
+RoleRequirementsHeld::~RoleRequirementsHeld()
+{
+    --t_heldDepth;
+}
 
 double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
                               const CTactic* tactic, int side, bool faceoffDuty, bool grade, double youthWeight) const

@@ -51,3 +51,15 @@ struct RoleRatingValues
     RatingParts Parts(uint16_t role, double offset, int positionFit, int side, bool faceoffDuty) const;
     static double Combine(const RatingParts& parts, const CTactic* tactic);
 };
+
+// While one lives on a thread, the roles' requirement tables are held to be unchanged there: ratings skip the check
+// that a role's kept requirements still match its table. The line builder and the tactic choice rate thousands of
+// times from roles that nothing edits while they run.
+class RoleRequirementsHeld
+{
+public:
+    RoleRequirementsHeld();
+    ~RoleRequirementsHeld();
+    RoleRequirementsHeld(const RoleRequirementsHeld&) = delete;
+    RoleRequirementsHeld& operator=(const RoleRequirementsHeld&) = delete;
+};

@@ -165,6 +165,7 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
 
 int32_t CTeam::KiChooseTactic(int category) const
 {
+    const RoleRequirementsHeld rolesHeld;  // the choice edits no role
     const CLeague* league = DATABASE::GetLeague(leagueId);
     // The values of each pooled skater, in storage kept between choices (each entry is large).
     thread_local std::vector<RoleRatingValues> values;

@@ -96,6 +96,25 @@ TEST_F(RoleRating, PositionFitRoundsHalvesUp)
     }
 }
 
+// Held roles rate as unheld ones; once the hold ends, an edited role is rated as edited.
+TEST_F(RoleRating, HeldRolesRateAsUnheldOnesAndEditsCountAfterTheHold)
+{
+    role->attribute_table_b[0] = 12;  // Screening
+    role->attribute_table_b[19] = 6;  // Strength
+    const double unheld = rate(0.0, 20, nullptr, 1);
+    {
+        const RoleRequirementsHeld held;
+        EXPECT_EQ(rate(0.0, 20, nullptr, 1), unheld);
+        const RoleRequirementsHeld nested;
+        EXPECT_EQ(rate(0.0, 20, nullptr, 1), unheld);
+    }
+    role->attribute_table_b[0] = 16;
+    const double edited = rate(0.0, 20, nullptr, 1);
+    EXPECT_LT(edited, unheld);
+    const RoleRequirementsHeld held;
+    EXPECT_EQ(rate(0.0, 20, nullptr, 1), edited);
+}
+
 TEST_F(RoleRating, Grades)
 {
     struct Row
