@@ -7,6 +7,7 @@
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/players/player_role_rating.h"
 #include "world/players/player_template.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void LineupDraft::Clear()
 }
 
 LineBuilder::LineBuilder()
-    : m_ratings(kRatingEntries), m_values(kValueEntries), m_factSlots(kFactSlots, 0)
+    : m_ratings(kRatingEntries), m_parts(kPartsEntries), m_values(kValueEntries), m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -112,9 +113,12 @@ double LineBuilder::RateInto(RatingEntry& entry, const CPlayer* player, int role
                              const CTactic* tactic, int side, bool faceoff, double weight)
 {
     const RoleRatingValues* values = ValuesOf(player, weight);
-    const double score = values ? values->Rating(uint16_t(role), offset, positionFit, tactic, side, faceoff)
-                                : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic,
-                                                        side, faceoff, false, weight);
+    // values->Rating(role, offset, positionFit, tactic, side, faceoff), from parts shared between tactics.
+    const double score =
+        values ? RoleRatingValues::Combine(PartsOf(*values, player, role, offset, positionFit, side, faceoff, weight),
+                                           tactic)
+               : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
+                                       false, weight);
     entry.player = player;
     entry.tactic = tactic;
     entry.offset = offset;
@@ -126,6 +130,31 @@ double LineBuilder::RateInto(RatingEntry& entry, const CPlayer* player, int role
     entry.side = int8_t(side);
     entry.faceoff = faceoff;
     return score;
+}
+
+const RoleRatingValues::RatingParts& LineBuilder::PartsOf(const RoleRatingValues& values, const CPlayer* player,
+                                                          int role, double offset, int positionFit, int side,
+                                                          bool faceoff, double weight)
+{
+    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
+    hash = hash * 31 + size_t(role);
+    hash = hash * 31 + size_t(positionFit);
+    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
+    hash = hash * 31 + size_t(offset * 16.0);
+    PartsEntry& entry = m_parts[(hash ^ (hash >> 13)) % kPartsEntries];
+    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
+        entry.side == side && entry.faceoff == faceoff && entry.offset == offset && entry.weight == weight)
+        return entry.parts;
+    entry.parts = values.Parts(uint16_t(role), offset, positionFit, side, faceoff);
+    entry.player = player;
+    entry.offset = offset;
+    entry.weight = weight;
+    entry.build = m_build;
+    entry.role = int16_t(role);
+    entry.positionFit = int16_t(positionFit);
+    entry.side = int8_t(side);
+    entry.faceoff = faceoff;
+    return entry.parts;
 }
 
 const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weight)
@@ -397,10 +426,13 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
 
 void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
 {
+    const RoleRequirementsHeld rolesHeld;  // a build edits no role
     m_setup = setup;
     m_valueCount = 0;
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
         for (RatingEntry& entry : m_ratings)
+            entry.build = 0;
+        for (PartsEntry& entry : m_parts)
             entry.build = 0;
         m_build = 1;
     }

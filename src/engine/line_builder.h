@@ -158,6 +158,25 @@ private:
     };
     static constexpr size_t kRatingEntries = 4096;
     std::vector<RatingEntry> m_ratings;  // sized once, in the constructor
+    // A rating's parts that no tactic touches, kept per build by every term but the tactic: the even-strength,
+    // power-play and penalty-kill picks rate a candidate in a role on the same side under different tactics.
+    struct PartsEntry
+    {
+        const CPlayer* player = nullptr;
+        double offset = 0.0;
+        double weight = 0.0;
+        RoleRatingValues::RatingParts parts;
+        uint32_t build = 0;  // as RatingEntry::build
+        int16_t role = 0;
+        int16_t positionFit = 0;
+        int8_t side = 0;
+        bool faceoff = false;
+    };
+    const RoleRatingValues::RatingParts& PartsOf(const RoleRatingValues& values, const CPlayer* player, int role,
+                                                 double offset, int positionFit, int side, bool faceoff,
+                                                 double weight);
+    static constexpr size_t kPartsEntries = 4096;
+    std::vector<PartsEntry> m_parts;  // sized once, in the constructor
     uint32_t m_build = 0;
     // The candidates' attribute values as ratings read them, read once per build and candidate.
     const RoleRatingValues* ValuesOf(const CPlayer* player, double weight);

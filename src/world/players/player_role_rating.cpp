@@ -131,10 +131,21 @@ double adjustedValue(int value, int slot, const CLeague* league, int sideOffence
 }
 
 // The adjusted value with the position fit of the attributes that read it: the value compared with a requirement.
+// std::lround (halves away from zero) worked out in place: ratings round millions of values a day, and the
+// library call costs more than the rounding. The fraction x - trunc(x) of a double below 2^52 is exact.
+inline long roundHalfAway(double x)
+{
+    if (!(std::fabs(x) < 4503599627370496.0))
+        return std::lround(x);  // out of that range, and not a number
+    const long whole = long(x);
+    const double fraction = x - double(whole);
+    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
 double fitted(double adjusted, int slot, int fit)
 {
     if (slot >= 0 && readsPosition(slot))
-        return double(std::lround(fit / 20.0 * adjusted));
+        return double(roundHalfAway(fit / 20.0 * adjusted));
     return adjusted;
 }
 
@@ -156,6 +167,7 @@ double term(double effective, double requirement)
 // with the same requirements.
 struct RoleRequirements {
     uint32_t generation = 0;  // a new number each time the entry is made again
+    uint32_t heldSpan = 0;    // the span of held roles it was last found good in (0 none)
     const PlayerRole* role = nullptr;
     int32_t table[30] = {};
     uint16_t keyAttribute = 0;
@@ -174,10 +186,20 @@ bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
     return difference == 0;
 }
 
+// The spans in which the roles are held unchanged (RoleRequirementsHeld): how deep the running one is nested and
+// its number.
+thread_local int t_heldDepth = 0;
+thread_local uint32_t t_heldSpan = 0;
+
 const RoleRequirements& requirementsOf(const PlayerRole* role)
 {
     static RoleRequirements lists[64];
     RoleRequirements& list = lists[uint32_t(role->id) % 64];
+    // Within a span of held roles an entry found good once stays good: nothing edits a role meanwhile.
+    const uint32_t span = t_heldDepth > 0 ? t_heldSpan : 0;
+    if (span != 0 && list.heldSpan == span && list.role == role)
+        return list;
+    list.heldSpan = span;
     if (list.role == role && list.keyAttribute == role->key_attribute &&
         sameTable(list.table, role->attribute_table_b))
         return list;
@@ -284,13 +306,17 @@ private:
     const RoleRatingValues& m_values;
 };
 
+// The part of a rating no tactic touches (the key and requirement terms, summed in their order) and the free
+// averages the tactic's style weighs; missing when the role is unknown.
 template <class Values>
-double roleRating(const Values& values, uint16_t roleId, double offset, int positionFit,
-                  const CTactic* tactic, int side, bool faceoffDuty, bool grade)
+RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t roleId, double offset, int positionFit,
+                                              int side, bool faceoffDuty)
 {
+    RoleRatingValues::RatingParts parts;
     const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
     if (!role)
-        return grade ? 1.0 : -1000.0;
+        return parts;
+    parts.known = true;
     const int variant = sideVariant(side);
     const Attribute key = role->key_attribute <= 40 ? kKeyAttributes[role->key_attribute] : nullptr;
 
@@ -309,15 +335,19 @@ double roleRating(const Values& values, uint16_t roleId, double offset, int posi
         const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
         result += term(fitted(values.requirement(slot, variant), slot, positionFit), wanted);
     }
+    parts.base = result;
+    parts.free = values.averages(roleId, requirements);
+    return parts;
+}
 
-    const RoleRatingValues::FreeAverages free = values.averages(roleId, requirements);
-    double averages = 0.0;
-    if (tactic)
-        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
-    averages += free.physical;
-    averages += free.mental;
-    result += averages * 0.125;
-
+template <class Values>
+double roleRating(const Values& values, uint16_t roleId, double offset, int positionFit,
+                  const CTactic* tactic, int side, bool faceoffDuty, bool grade)
+{
+    const RoleRatingValues::RatingParts parts = roleRatingParts(values, roleId, offset, positionFit, side, faceoffDuty);
+    if (!parts.known)
+        return grade ? 1.0 : -1000.0;
+    const double result = RoleRatingValues::Combine(parts, tactic);
     if (!grade)
         return result;
     if (result > 10.0)
@@ -332,6 +362,17 @@ double roleRating(const Values& values, uint16_t roleId, double offset, int posi
 }
 
 }  // namespace
+
+RoleRequirementsHeld::RoleRequirementsHeld()
+{
+    if (t_heldDepth++ == 0 && ++t_heldSpan == 0)
+        t_heldSpan = 1;
+}
+
+RoleRequirementsHeld::~RoleRequirementsHeld()
+{
+    --t_heldDepth;
+}
 
 double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
                               const CTactic* tactic, int side, bool faceoffDuty, bool grade, double youthWeight) const
@@ -362,4 +403,25 @@ double RoleRatingValues::Rating(uint16_t roleId, double offset, int positionFit,
     if (!player)
         return -1000.0;
     return roleRating(ValuesFromTable(*this), roleId, offset, positionFit, tactic, side, faceoffDuty, false);
+}
+
+RoleRatingValues::RatingParts RoleRatingValues::Parts(uint16_t roleId, double offset, int positionFit, int side,
+                                                      bool faceoffDuty) const
+{
+    if (!player)
+        return RatingParts();
+    return roleRatingParts(ValuesFromTable(*this), roleId, offset, positionFit, side, faceoffDuty);
+}
+
+double RoleRatingValues::Combine(const RatingParts& parts, const CTactic* tactic)
+{
+    if (!parts.known)
+        return -1000.0;
+    const FreeAverages& free = parts.free;
+    double averages = 0.0;
+    if (tactic)
+        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
+    averages += free.physical;
+    averages += free.mental;
+    return parts.base + averages * 0.125;
 }

@@ -37,4 +37,29 @@ struct RoleRatingValues
     // GetRoleRating(league, role, offset, positionFit, tactic, side, faceoffDuty, false, youthWeight) of the player.
     double Rating(uint16_t role, double offset, int positionFit, const CTactic* tactic, int side,
                   bool faceoffDuty) const;
+
+    // A rating taken apart where the tactic comes in: the sum of the key and requirement terms, which no tactic
+    // touches, and the free averages the tactic's style weighs. Combine(Parts(...), tactic) equals Rating(...,
+    // tactic, ...) to the last bit, so a caller that rates one player in one role for many tactics works the parts
+    // out once.
+    struct RatingParts
+    {
+        bool known = false;  // false for an unknown role or no player: the rating is then -1000
+        double base = 0.0;
+        FreeAverages free;
+    };
+    RatingParts Parts(uint16_t role, double offset, int positionFit, int side, bool faceoffDuty) const;
+    static double Combine(const RatingParts& parts, const CTactic* tactic);
+};
+
+// While one lives on a thread, the roles' requirement tables are held to be unchanged there: ratings skip the check
+// that a role's kept requirements still match its table. The line builder and the tactic choice rate thousands of
+// times from roles that nothing edits while they run.
+class RoleRequirementsHeld
+{
+public:
+    RoleRequirementsHeld();
+    ~RoleRequirementsHeld();
+    RoleRequirementsHeld(const RoleRequirementsHeld&) = delete;
+    RoleRequirementsHeld& operator=(const RoleRequirementsHeld&) = delete;
 };

@@ -75,10 +75,39 @@ struct Candidate
     const RoleRatingValues* values = nullptr;
 };
 
+// What a skater brings to a role in a forward or a defence slot with one raise, the same for every tactic the
+// choice rates: whether the role fits him there, and his rating's parts that no tactic touches.
+struct RoleFit
+{
+    enum State : uint8_t { Unknown = 0, NoFit, Fits };
+    State state = Unknown;
+    int positionRating = 0;
+    RoleRatingValues::RatingParts parts;
+};
+
+// The fits of one choice by candidate, role, slot kind and raise, worked out at their first use.
+class RoleFits
+{
+public:
+    void reset(size_t candidates, size_t roles)
+    {
+        m_roles = roles;
+        m_fits.assign(candidates * roles * 4, RoleFit());
+    }
+    RoleFit& at(size_t candidate, size_t role, bool forwardSlot, bool raised)
+    {
+        return m_fits[((candidate * m_roles + role) * 2 + (forwardSlot ? 1 : 0)) * 2 + (raised ? 1 : 0)];
+    }
+
+private:
+    size_t m_roles = 0;
+    std::vector<RoleFit> m_fits;
+};
+
 // The total of one tactic: each slot of its units takes the best-fitting skater left in his pool (places in
 // `candidates`).
 double rosterFit(const CTactic& tactic, int category, const std::vector<Candidate>& candidates, QList<int> forwards,
-                 QList<int> defence)
+                 QList<int> defence, RoleFits& fits)
 {
     const int forwardSlots = category == TACTIC_PENALTY_KILL ? 2 : 3;
     const int units = category == TACTIC_POWER_PLAY ? 2 : 3;
@@ -98,14 +127,20 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
                     continue;
                 const double raise = int32_t(role->category_b) == code ? 2.0 : 0.0;
                 for (int p = 0; p < pool.size(); ++p) {
-                    const Candidate& candidate = candidates[size_t(pool.at(p))];
-                    int positionRating = 0;
-                    if (!(forwardSlot ? forwardFit(*candidate.player, *role, positionRating)
-                                      : defenceFit(*candidate.player, *role, positionRating)))
+                    const size_t place = size_t(pool.at(p));
+                    RoleFit& fit = fits.at(place, size_t(r), forwardSlot, raise != 0.0);
+                    if (fit.state == RoleFit::Unknown) {
+                        const Candidate& candidate = candidates[place];
+                        const bool fits = forwardSlot ? forwardFit(*candidate.player, *role, fit.positionRating)
+                                                      : defenceFit(*candidate.player, *role, fit.positionRating);
+                        fit.state = fits ? RoleFit::Fits : RoleFit::NoFit;
+                        if (fits)
+                            fit.parts = candidate.values->Parts(uint16_t(r), raise, fit.positionRating, 0, false);
+                    }
+                    if (fit.state == RoleFit::NoFit)
                         continue;
                     // CPlayer::GetRoleRating(league, r, raise, positionRating, &tactic, 0, false, false, 0.0).
-                    const double rating =
-                        candidate.values->Rating(uint16_t(r), raise, positionRating, &tactic, 0, false);
+                    const double rating = RoleRatingValues::Combine(fit.parts, &tactic);
                     if (rating > best) {
                         best = rating;
                         bestPlayer = p;
@@ -130,6 +165,7 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
 
 int32_t CTeam::KiChooseTactic(int category) const
 {
+    const RoleRequirementsHeld rolesHeld;  // the choice edits no role
     const CLeague* league = DATABASE::GetLeague(leagueId);
     // The values of each pooled skater, in storage kept between choices (each entry is large).
     thread_local std::vector<RoleRatingValues> values;
@@ -156,6 +192,10 @@ int32_t CTeam::KiChooseTactic(int category) const
         candidates[i].values = &values[i];
     }
 
+    // A skater's fit and rating parts in a role are the same for every tactic rated: worked out once.
+    thread_local RoleFits fits;
+    fits.reset(candidates.size(), size_t(std::max(0, int(g_PlayerRoleList.size()))));
+
     const CPersonal* coach = DATABASE::GetPersonal(headCoachId);
     const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
     const int offsetA = (rules ? rules->OffensiveStyleOffset : 0) + tacticStyleWeights[0];
@@ -166,7 +206,7 @@ int32_t CTeam::KiChooseTactic(int category) const
         const CTactic* tactic = g_TacticList.at(t);
         if (!tactic || tactic->tacticType != category)
             continue;
-        const double total = rosterFit(*tactic, category, candidates, forwards, defence);
+        const double total = rosterFit(*tactic, category, candidates, forwards, defence, fits);
         // A definition the roster fills in no slot is no choice at all, however its style suits the coach.
         if (!(total > kNoRating))
             continue;

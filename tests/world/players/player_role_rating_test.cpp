@@ -74,6 +74,47 @@ TEST_F(RoleRating, FaceoffDutyAndPositionFit)
     EXPECT_DOUBLE_EQ(rate(0.0, 10), base - 4.0);
 }
 
+TEST_F(RoleRating, PositionFitRoundsHalvesUp)
+{
+    const double base = (10.0 + 10.0) * 0.125;
+    role->attribute_table_b[2] = 8;  // Passing reads the position; side 0 lowers the player's value by 2
+    struct Row
+    {
+        uint16_t passing;
+        int fit;
+        double fitted;  // the value the requirement of 8 is set against
+    };
+    const Row rows[] = {{11, 10, 5.0},   // 4.5 rounds up
+                        {13, 10, 6.0},   // 5.5 rounds up
+                        {10, 15, 6.0},   // exact
+                        {12, 13, 7.0},   // 6.5 rounds up
+                        {12, 7, 4.0},    // 3.5 rounds up
+                        {11, 3, 1.0}};   // 1.35 rounds down
+    for (const Row& row : rows) {
+        player.Passing = row.passing;
+        EXPECT_DOUBLE_EQ(rate(0.0, row.fit), base + (row.fitted - 8.0)) << row.passing << ' ' << row.fit;
+    }
+}
+
+// Held roles rate as unheld ones; once the hold ends, an edited role is rated as edited.
+TEST_F(RoleRating, HeldRolesRateAsUnheldOnesAndEditsCountAfterTheHold)
+{
+    role->attribute_table_b[0] = 12;  // Screening
+    role->attribute_table_b[19] = 6;  // Strength
+    const double unheld = rate(0.0, 20, nullptr, 1);
+    {
+        const RoleRequirementsHeld held;
+        EXPECT_EQ(rate(0.0, 20, nullptr, 1), unheld);
+        const RoleRequirementsHeld nested;
+        EXPECT_EQ(rate(0.0, 20, nullptr, 1), unheld);
+    }
+    role->attribute_table_b[0] = 16;
+    const double edited = rate(0.0, 20, nullptr, 1);
+    EXPECT_LT(edited, unheld);
+    const RoleRequirementsHeld held;
+    EXPECT_EQ(rate(0.0, 20, nullptr, 1), edited);
+}
+
 TEST_F(RoleRating, Grades)
 {
     struct Row
@@ -131,6 +172,23 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
                                 << key << ' ' << side << ' ' << fit << ' ' << offset << ' ' << faceoff;
     }
     EXPECT_EQ(values.Rating(7, 0.0, 20, nullptr, 0, false), -1000.0);  // no such role
+    EXPECT_EQ(RoleRatingValues::Combine(values.Parts(7, 0.0, 20, 0, false), &tactic), -1000.0);
+
+    // The parts no tactic touches, combined with any tactic, give the rating to the last bit.
+    role->key_attribute = 11;
+    for (int style : {0, 1, 3, 7, 10})
+        for (int side : {0, 1})
+            for (int fit : {20, 13, 9})
+                for (double offset : {0.0, 2.0, -1.5}) {
+                    tactic.style1 = uint16_t(style);
+                    const RoleRatingValues::RatingParts parts = values.Parts(0, offset, fit, side, false);
+                    for (const CTactic* with : tactics)
+                        EXPECT_EQ(RoleRatingValues::Combine(parts, with),
+                                  values.Rating(0, offset, fit, with, side, false))
+                            << style << ' ' << side << ' ' << fit << ' ' << offset;
+                }
+    tactic.style1 = 3;
+    role->key_attribute = 27;  // as the loop above left it
 
     const double before = values.Rating(0, 0.0, 20, nullptr, 0, false);
     role->attribute_table_b[19] = 20;
