@@ -9,6 +9,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
+#include "news/historical_import_news.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "sim/day_advance.h"
@@ -29,6 +30,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -425,7 +427,11 @@ void importClubs(YearWork& work, const DayContext& day)
     if (!readClubFile(fileClubs)) {
         writeTraceLine(QStringLiteral("Historical import -> %1 of the historical data unreadable, clubs left as they were")
                            .arg(QLatin1String(kClubFile)));
-        PostHistoricalImportFailedLetter(DATABASE::GetPersonal(g_CurrentManagerIndex), QLatin1String(kClubFile));
+        const QString problem = QCoreApplication::translate("QObject", "The historical clubs file \"%1\" cannot be "
+                                                                       "opened or is damaged.")
+                                    .arg(QLatin1String(kClubFile));
+        PostHistoricalImportSkippedNews(DATABASE::GetPersonal(g_CurrentManagerIndex),
+                                        QCoreApplication::translate("QObject", "The import of the clubs"), problem);
         return;
     }
     work.report.clubsRead = true;
