@@ -12,6 +12,7 @@
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/quick_start_build.h"
 #include "newgame/quickstart/world_completion.h"
+#include "support/builder_world.h"
 #include "support/mini_world.h"
 #include "support/new_game_workplace.h"
 #include "support/test_environment.h"
@@ -80,23 +81,7 @@ protected:
         ~World()
         {
             import.clear();
-            rkv_test::closeOpenGame();
-            delete g_TextEngine;
-            g_TextEngine = nullptr;
-            rkv_test::clearGeography();
-            qDeleteAll(g_PlayerTemplateList);
-            g_PlayerTemplateList.clear();
-            qDeleteAll(g_TacticTemplateList);
-            g_TacticTemplateList.clear();
-            qDeleteAll(g_TacticList);
-            g_TacticList.clear();
-            qDeleteAll(g_PlayerRoleList);
-            g_PlayerRoleList.clear();
-            qDeleteAll(g_InjuryTypeList);
-            g_InjuryTypeList.clear();
-            qDeleteAll(g_DraftList);
-            g_DraftList.clear();
-            clearNameTable();
+            rkv_test::clearBuilderWorld();
         }
         bool build(QString& error)
         {
