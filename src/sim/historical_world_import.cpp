@@ -37,7 +37,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QPair>
 #include <QtCore/QSet>
+#include <QtCore/QVector>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -485,54 +487,52 @@ void importClubs(YearWork& work, const DayContext& day)
     qDeleteAll(fileClubs);
 }
 
+// The clubs of league 0 that take a folded league's players, by dispersal code: code 1 the first key.
+QVector<CTeam*> dispersalTakers(std::initializer_list<const char*> keys)
+{
+    QVector<CTeam*> takers;
+    for (const char* key : keys)
+        takers.append(activeClubWithKey(QLatin1String(key), kTopLeague));
+    return takers;
+}
+
 // 1925: the folded league's players go to "DET" (code 1) and "CHI" (code 2), and every player still bound to a
 // club out of play is let go. 1978: the rights in league 0 go to "EDM", "PHO", "CAR" and "COL" (codes 1 to 4).
 void disperseFoldedPlayers(YearWork& work)
 {
-    if (work.dispersal.isEmpty())
+    if (work.dispersal.isEmpty() || (work.season != 1925 && work.season != 1978))
         return;
-    if (work.season == 1925) {
-        CTeam* takers[2] = {activeClubWithKey(QStringLiteral("DET"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("CHI"), kTopLeague)};
-        for (const auto& entry : qAsConst(work.dispersal)) {
-            CPlayer* player = DATABASE::GetPlayer(entry.first);
-            CTeam* club = entry.second >= 1 && entry.second <= 2 ? takers[entry.second - 1] : nullptr;
-            if (!player || player->retired || !club)
-                continue;
-            player->SetLeagueRightsTeam(kTopLeague, club->id);
+    // In 1925 the players join their new clubs; in 1978 the clubs take their rights alone.
+    const bool join = work.season == 1925;
+    const QVector<CTeam*> takers =
+        join ? dispersalTakers({"DET", "CHI"}) : dispersalTakers({"EDM", "PHO", "CAR", "COL"});
+    for (const auto& entry : qAsConst(work.dispersal)) {
+        CPlayer* player = DATABASE::GetPlayer(entry.first);
+        CTeam* club = takers.value(entry.second - 1, nullptr);
+        if (!player || player->retired || !club)
+            continue;
+        player->SetLeagueRightsTeam(kTopLeague, club->id);
+        if (join) {
             player->FranchiseId = club->id;
             player->teamId = club->id;
             club->AddToFranchiseRoster(player);
             for (bool next : {false, true})
                 if (Contract* contract = player->GetContract(next, false))
                     contract->TeamId = club->id;
-            ++work.report.dispersed;
         }
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->IsSlotFree())
-                continue;
-            CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-            if (!organisation || organisation->active)
-                continue;
-            const int32_t league = organisation->leagueId;
-            organisation->ReleasePlayer(player, false);
-            player->SetLeagueRightsTeam(league, RIGHTS_RELEASED);
-        }
-        return;
+        ++work.report.dispersed;
     }
-    if (work.season == 1978) {
-        CTeam* takers[4] = {activeClubWithKey(QStringLiteral("EDM"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("PHO"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("CAR"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("COL"), kTopLeague)};
-        for (const auto& entry : qAsConst(work.dispersal)) {
-            CPlayer* player = DATABASE::GetPlayer(entry.first);
-            CTeam* club = entry.second >= 1 && entry.second <= 4 ? takers[entry.second - 1] : nullptr;
-            if (!player || player->retired || !club)
-                continue;
-            player->SetLeagueRightsTeam(kTopLeague, club->id);
-            ++work.report.dispersed;
-        }
+    if (!join)
+        return;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->IsSlotFree())
+            continue;
+        CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        if (!organisation || organisation->active)
+            continue;
+        const int32_t league = organisation->leagueId;
+        organisation->ReleasePlayer(player, false);
+        player->SetLeagueRightsTeam(league, RIGHTS_RELEASED);
     }
 }
 
