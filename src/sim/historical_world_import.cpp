@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/historical_world.h"
 #include "engine/sim.h"
+#include "foundation/date_in_year.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
@@ -77,14 +78,6 @@ CLeague* leagueAt(int index)
 QDate today()
 {
     return g_WorldState ? g_WorldState->current_date : QDate();
-}
-
-// A date moved into another year, day and month kept (29 February becomes the 28th).
-QDate inYear(const QDate& date, int year)
-{
-    if (!date.isValid())
-        return date;
-    return QDate(year, date.month(), std::min(date.day(), QDate(year, date.month(), 1).daysInMonth()));
 }
 
 // The league's event of the type takes the text and date; a league without one gets it.
@@ -170,11 +163,12 @@ void startSeventiesLeague(YearWork& work)
                                                                 : (top ? top->m_FreeAgencyDate : QDate());
     // Its season ends on its own day of free agency, as every played league's does.
     if (freeAgency.isValid()) {
-        league->m_FreeAgencyDate = inYear(freeAgency, work.season + 1);
+        league->m_FreeAgencyDate = dateInYear(freeAgency, work.season + 1);
         const int next = (today().isValid() ? today().year() : work.season) + 1;
         const QByteArray text = QByteArrayLiteral("Free Agents Files");
         if (g_DATABASE)
-            g_DATABASE->AddLeagueEvent(inYear(freeAgency, next), kEventFreeAgency, league->m_iId, text.constData(), -1);
+            g_DATABASE->AddLeagueEvent(dateInYear(freeAgency, next), kEventFreeAgency, league->m_iId, text.constData(),
+                                       -1);
     }
     league->CalculateAbilityLevels();
     league->UpdateUndraftedRights(false);
@@ -573,7 +567,7 @@ void newSeasonDraft(CLeague& league, int season, const DayContext& day)
             continue;
         league.m_iDraftIndex = d;
         // Dated in the old year: the drafts' own step of the change of season moves it on with the others.
-        draft->m_Date = inYear(draft->m_Date, season);
+        draft->m_Date = dateInYear(draft->m_Date, season);
         for (CTeam* club : qAsConst(g_TeamList))
             if (club && club->active && club->leagueId == league.m_iId)
                 club->FitDraftPicksToRounds();
@@ -596,18 +590,18 @@ void newSeasonRules(CLeague& league, int season, const DayContext& day)
         if (CTournament* model = DATABASE::GetTournament(rules->PlayoffsTournament)) {
             CTournament* playoffs = editionFromTemplate(*model, closed, league.m_iId);
             const QDate start = league.GetRegularSeasonEnd().addDays(3);
-            playoffs->m_dateStart = inYear(start, (now.isValid() ? now.year() : season + 1) + 1);
+            playoffs->m_dateStart = dateInYear(start, (now.isValid() ? now.year() : season + 1) + 1);
             setLeagueEvent(kEventPlayoffs, league.m_iId, playoffs->m_dateStart, playoffs->GetNameWithoutYear());
         }
-        if (rules->TradingDeadlineDate.isValid() && now.isValid())
-            rules->TradingDeadlineDate = inYear(rules->TradingDeadlineDate, rules->TradingDeadlineDate.month() >= now.month()
-                                                                                 ? now.year()
-                                                                                 : now.year() + 1);
+        if (rules->TradingDeadlineDate.isValid() && now.isValid()) {
+            const int year = rules->TradingDeadlineDate.month() >= now.month() ? now.year() : now.year() + 1;
+            rules->TradingDeadlineDate = dateInYear(rules->TradingDeadlineDate, year);
+        }
         if (LeagueEvent* deadline = g_DATABASE ? g_DATABASE->FindLeagueEvent(kEventTradingDeadline, league.m_iId, -1)
                                                : nullptr)
             deadline->date = rules->TradingDeadlineDate;
         else if (rules->TradingDeadline)
-            setLeagueEvent(kEventTradingDeadline, league.m_iId, inYear(rules->TradingDeadlineDate, season + 1),
+            setLeagueEvent(kEventTradingDeadline, league.m_iId, dateInYear(rules->TradingDeadlineDate, season + 1),
                            QStringLiteral("Trading Deadline"));
         return;
     }
