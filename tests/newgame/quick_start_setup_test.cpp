@@ -418,6 +418,32 @@ TEST_F(SmallWorld, RulesGetTheirTablesByTheirFlagsAndDeadlinesMoveIntoTheSeason)
     }
 }
 
+TEST_F(SmallWorld, ALeapDayDeadlineKeepsADateInTheSeason)
+{
+    struct Case
+    {
+        QDate deadline;
+        int32_t worldYear;
+        QDate moved;
+    };
+    const Case cases[] = {
+        {QDate(2012, 2, 29), 2016, QDate(2017, 2, 28)},  // the season's second year has no leap day
+        {QDate(2012, 2, 29), 2015, QDate(2016, 2, 29)},
+        {QDate(2013, 2, 28), 2015, QDate(2016, 2, 28)},
+    };
+    for (const Case& c : cases) {
+        auto* rules = new LeagueRules;
+        rules->TradingDeadlineDate = c.deadline;
+        rules->TransferDeadlineDate = c.deadline;
+        g_RulesList.append(rules);
+        master::completeLeagueRules(c.worldYear);
+        EXPECT_EQ(rules->TradingDeadlineDate, c.moved) << c.worldYear;
+        EXPECT_EQ(rules->TransferDeadlineDate, c.moved) << c.worldYear;
+        qDeleteAll(g_RulesList);
+        g_RulesList.clear();
+    }
+}
+
 TEST_F(SmallWorld, LeaguesInUseSetTheirRulesDatesAndParentSlotsOfInactiveClubsEmpty)
 {
     CLeague* top = league("NCHL", true, 1, 2);
