@@ -1,7 +1,8 @@
 // Benchmark: the match engine on its own. One whole game between full-roster clubs with the computer's
 // preparation (the clubs of the statistics report: sixteen, of qualities 4 to 7), with the play-by-play texts
 // off and on, reported as games per second and milliseconds per game; the steps of a game alone; and the
-// computer's preparation of a game alone. The text engine holds the program's shipped texts, as in a game.
+// computer's preparation of a game alone; and a fixed run of twelve games for instruction counts. The text
+// engine holds the program's shipped texts, as in a game.
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
@@ -132,6 +133,13 @@ void BM_FullRosterGame(benchmark::State& state)
     countGames(state, clock);
 }
 
+// The same games, always the first twelve of the round whatever the clock says: an instruction-count profiler
+// (which slows the game fiftyfold) then compares the same games from build to build.
+void BM_FullRosterGameCounted(benchmark::State& state)
+{
+    BM_FullRosterGame(state);
+}
+
 void BM_GameStepsAlone(benchmark::State& state)
 {
     EngineWorld world;
@@ -171,6 +179,7 @@ void BM_PrepareGameAlone(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_FullRosterGame)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRosterGameCounted)->ArgName("text")->Arg(0)->Arg(1)->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameStepsAlone)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareGameAlone)->Unit(benchmark::kMicrosecond);
 

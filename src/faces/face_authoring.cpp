@@ -68,8 +68,13 @@ FaceControls authoredFaceControls()
     const int symEnd = kSymmetric, asymEnd = kSymmetric + kAsymmetric;
     for (int g = 0; g < FaceControls::kGroups; ++g) {
         c.averages[size_t(g)].assign(size_t(n), 0.0f);
+        // The race groups' shapes differ by phase; their skin values by frequency, so that the four groups' tones
+        // are independent of each other and the skin tint can bring each group to its own tone.
         for (int i = 0; i < n; ++i)
-            c.averages[size_t(g)][size_t(i)] = 0.2f * float(std::cos(0.5 * i)) + (g ? 0.15f * float(std::sin(g * 1.3 + i)) : 0.0f);
+            c.averages[size_t(g)][size_t(i)] = 0.2f * float(std::cos(0.5 * i)) +
+                                               (g == 0 ? 0.0f
+                                                : i < asymEnd ? 0.15f * float(std::sin(g * 1.3 + i))
+                                                              : 0.15f * float(std::cos(0.9 * g * (i - asymEnd + 1))));
     }
     int seed = 1;
     for (int g = 0; g < FaceControls::kGroups; ++g) {

@@ -24,7 +24,7 @@ constexpr float kDrop = 50.0f;
 
 // The head: an ellipsoid around (0, kHeadY, 0) before its features are added.
 constexpr float kHeadY = 58.0f;
-constexpr float kHeadRx = 79.0f, kHeadRy = 95.0f, kHeadRz = 86.0f;
+constexpr float kHeadRx = 80.0f, kHeadRy = 91.0f, kHeadRz = 86.0f;
 
 struct V3
 {
@@ -139,10 +139,13 @@ V3 headPoint(float theta, float phi)
     const float ly = p.y - kHeadY;
     const float front = std::max(0.0f, std::cos(theta));
     const float lx = p.x;
-    // The jaw narrows towards the chin.
-    const float jaw = smoothStep((-10.0f - ly) / 85.0f);
-    p.x *= 1.0f - 0.14f * jaw;
-    p.z *= 1.0f - 0.06f * jaw;
+    // The jaw narrows evenly from the cheekbones to the chin, and the chin is short and broad rather than the
+    // ellipsoid's point: below the mouth the head is pressed up.
+    const float jaw = std::clamp((-18.0f - ly) / 72.0f, 0.0f, 1.0f);
+    p.x *= 1.0f - 0.16f * jaw;
+    p.z *= 1.0f - 0.05f * jaw;
+    if (ly < -52.0f)
+        p.y = kHeadY - 52.0f + (ly + 52.0f) * 0.62f;
     // The back of the skull sits higher than the jaw.
     if (std::cos(theta) < 0)
         p.z *= 1.0f + 0.08f * smoothStep((ly + 20.0f) / 60.0f);
@@ -153,11 +156,11 @@ V3 headPoint(float theta, float phi)
                  - 9.0f * gauss(std::fabs(lx) - 27.0f, 13.0f) * gauss(ly - 14.0f, 10.0f)  // eye sockets
                  + 4.0f * gauss(std::fabs(lx) - 36.0f, 14.0f) * gauss(ly + 6.0f, 12.0f)   // cheekbones
                  + 3.0f * gauss(lx, 18.0f) * gauss(ly + 46.0f, 5.0f)    // lips
-                 + 7.0f * gauss(lx, 20.0f) * gauss(ly + 88.0f, 12.0f)); // chin
+                 + 4.0f * gauss(lx, 20.0f) * gauss(ly + 82.0f, 12.0f)); // chin
     // Ears on the sides.
     const float side = std::fabs(std::sin(theta));
-    const float ear = std::pow(side, 8.0f) * gauss(ly - 2.0f, 22.0f) * gauss(std::cos(theta) + 0.1f, 0.35f);
-    p.x += (p.x > 0 ? 1.0f : -1.0f) * 9.0f * ear;
+    const float ear = std::pow(side, 8.0f) * gauss(ly - 6.0f, 15.0f) * gauss(std::cos(theta) + 0.1f, 0.3f);
+    p.x += (p.x > 0 ? 1.0f : -1.0f) * 6.0f * ear;
     return p;
 }
 
@@ -194,7 +197,7 @@ std::vector<Bump> shapeBumps(int symmetric, int asymmetric)
         const float theta = (hash01(i * 3 + 1) - 0.5f) * kPi * (i < symmetric ? 0.9f : 1.2f);
         const float phi = 0.35f * kPi + hash01(i * 3 + 2) * 0.6f * kPi;
         const V3 c = headPoint(theta, phi);
-        bumps.push_back({c, 22.0f + 22.0f * hash01(i * 3 + 3), i < symmetric ? 30.0f : 14.0f, i < symmetric});
+        bumps.push_back({c, 22.0f + 22.0f * hash01(i * 3 + 3), i < symmetric ? 9.0f : 4.0f, i < symmetric});
     }
     return bumps;
 }
@@ -264,8 +267,8 @@ void headMorphs(const Builder& b, FaceModel& m)
     m.diffMorphs[13] = field(b, [&](V3 p) {  // ears out
         const V3 l = local(p);
         const float side = std::fabs(p.x) / kHeadRx;
-        const float w = std::pow(std::min(side, 1.0f), 10.0f) * gauss(l.y - 2.0f, 22.0f) * (p.z < 20 ? 1.0f : 0.3f);
-        return V3{(p.x > 0 ? 10.0f : -10.0f) * w, 0, 0};
+        const float w = std::pow(std::min(side, 1.0f), 10.0f) * gauss(l.y - 6.0f, 15.0f) * (p.z < 20 ? 1.0f : 0.3f);
+        return V3{(p.x > 0 ? 5.0f : -5.0f) * w, 0, 0};
     });
     m.statMorphs.assign(6, std::vector<float>(b.points.size() * 3, 0.0f));
     for (int side = 0; side < 2; ++side)  // squint: the lower lids rise, left and right
@@ -334,10 +337,10 @@ Builder shell(float grow, float frontPhi, float backPhi, float dy, float dz)
 }
 
 // The torso from the collar down: a rounded section that widens to the shoulders.
-Builder torso(float collar, float shoulder, float chestDepth)
+Builder torso(float collar, float shoulder, float chestDepth, float neckY)
 {
     Builder b;
-    const float neckY = -70.0f;
+    const float yokeDrop = 74.0f;
     auto section = [&](float a, float halfWidth, float halfDepth, float y) {
         const float theta = (a - 0.5f) * 2 * kPi;
         const float s = std::sin(theta), c = std::cos(theta);
@@ -349,14 +352,15 @@ Builder torso(float collar, float shoulder, float chestDepth)
     // The yoke from the collar out to the shoulders' edge, a quarter of the texture's height.
     b.grid(64, 10, [&](float a, float v) {
         const float t = v;
-        const float w = collar + (shoulder - collar) * std::sqrt(t);
-        const float d = collar * 0.9f + (chestDepth - collar * 0.9f) * std::sqrt(t);
-        const float y = neckY - 70.0f * t * t - 8.0f * t;
+        // The pads slope from the collar and round off at the shoulder's edge.
+        const float w = collar + (shoulder - collar) * std::pow(t, 0.8f);
+        const float d = collar * 0.8f + (chestDepth - collar * 0.8f) * std::sqrt(t);
+        const float y = neckY - yokeDrop * (0.55f * t + 0.45f * t * t * t);
         return section(a, w, d, y);
     }, [](float a, float v) { return std::make_pair(a, v * 0.25f); });
     // The body down to below the picture's edge.
     b.grid(64, 12, [&](float a, float v) {
-        const float y = neckY - 78.0f - v * 340.0f;
+        const float y = neckY - yokeDrop - v * 340.0f;
         const float w = shoulder + 12.0f * std::sin(std::min(v * 3.0f, 1.0f) * kPi * 0.5f) - 10.0f * v;
         const float d = chestDepth + 10.0f * std::sin(std::min(v * 2.0f, 1.0f) * kPi) - 8.0f * v;
         return section(a, w, d, y);
@@ -371,7 +375,7 @@ void addNeck(Builder& b)
         const float theta = (a - 0.5f) * 2 * kPi;
         const float y = kHeadY - 60.0f - v * 90.0f;
         const float r = 47.0f + 4.0f * v;
-        return V3{r * std::sin(theta), y, r * 0.9f * std::cos(theta) - 12.0f};
+        return V3{r * std::sin(theta), y, r * 0.95f * std::cos(theta) - 4.0f};
     }, [](float a, float) { return std::make_pair(0.1f + a * 0.8f, 0.985f); });
 }
 
@@ -392,9 +396,9 @@ QImage jerseyTemplate()
     QPainter p(&image);
     p.setPen(Qt::NoPen);
     p.setBrush(kBlue);
-    p.drawRect(0, 0, 1024, 22);  // the collar's trim
+    p.drawRect(0, 0, 1024, 12);  // the collar's trim
     p.setBrush(kGreen);
-    p.drawRect(0, 22, 1024, 196);  // the shoulder yoke
+    p.drawRect(0, 12, 1024, 206);  // the shoulder yoke
     p.setBrush(kBlue);
     p.drawRect(0, 218, 1024, 16);
     p.setBrush(kGreen);
@@ -439,9 +443,9 @@ QImage helmetTemplate(bool goalie)
             p.drawRoundedRect(QRectF(152 + i * 2, 70 + i * 40, 18, 22), 6, 6);
         }
     } else {
-        p.setBrush(kBlue);  // the mask's painted flames along the sides
-        for (int i = 0; i < 4; ++i)
-            p.drawEllipse(QRectF(30 + i * 50, 40 + 30 * (i % 2), 34, 60));
+        p.setBrush(kBlue);  // the mask's painted stripes along the sides; the cage takes its colour too
+        p.drawRect(28, 0, 24, 226);
+        p.drawRect(204, 0, 24, 226);
     }
     return image;
 }
@@ -725,7 +729,7 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
         }, [](float a, float v) { return std::make_pair(a, v); });
         b.into(models[14]);
     }
-    Builder helmet = shell(1.12f, 0.33f * kPi, 0.62f * kPi, 4.0f, -4.0f);
+    Builder helmet = shell(1.10f, 0.39f * kPi, 0.66f * kPi, 2.0f, -4.0f);
     helmet.into(models[15]);
     addShapeBasis(helmet, models[15], bumps);
     {
@@ -744,32 +748,35 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
             const V3 p = b.points[size_t(b.quads[q])];
             const V3 d = p - V3{0, kHeadY, 0};
             const float theta = std::atan2(d.x, d.z), phi = std::acos(std::clamp(unit(d).y, -1.0f, 1.0f));
-            if (std::fabs(theta) < 0.62f && phi > 0.36f * kPi && phi < 0.84f * kPi)
+            if (std::fabs(theta) < 0.72f && phi > 0.35f * kPi && phi < 0.86f * kPi)
                 continue;
             kept.insert(kept.end(), b.quads.begin() + long(q), b.quads.begin() + long(q) + 4);
         }
         b.quads = kept;
-        // A few thin bars, wide apart: the face must stay readable behind them at portrait size.
+        // A few thin light bars, joined into lines, wide apart: the face must stay readable behind them at
+        // portrait size. They take the template's light colour.
+        const float cageU = 40.0f / 256.0f, cageV = 70.0f / 256.0f;
         for (int i = 0; i < 3; ++i) {  // horizontal bars
-            const float phi = (0.44f + i * 0.16f) * kPi;
-            for (int k = -4; k <= 4; ++k) {
-                const float theta = k * 0.14f;
+            const float phi = (0.47f + i * 0.15f) * kPi;
+            for (int k = -6; k <= 6; ++k) {
+                const float theta = k * 0.11f;
                 const V3 p = headPoint(theta, phi);
                 const V3 c{0, kHeadY, 0};
-                b.box(c + (p - c) * 1.22f, {5.5f, 1.1f, 1.1f}, 0.5f, 0.96f);
+                b.box(c + (p - c) * 1.22f, {7.5f, 0.8f, 0.8f}, cageU, cageV);
             }
         }
         for (int k = -1; k <= 1; ++k)  // vertical bars
-            for (int i = 0; i < 9; ++i) {
-                const float phi = (0.38f + i * 0.055f) * kPi;
-                const V3 p = headPoint(k * 0.36f, phi);
+            for (int i = 0; i < 12; ++i) {
+                const float phi = (0.40f + i * 0.04f) * kPi;
+                const V3 p = headPoint(k * 0.40f, phi);
                 const V3 c{0, kHeadY, 0};
-                b.box(c + (p - c) * 1.22f, {1.1f, 5.0f, 1.1f}, 0.5f, 0.96f);
+                b.box(c + (p - c) * 1.22f, {0.8f, 6.5f, 0.8f}, cageU, cageV);
             }
         b.into(models[16]);
         addShapeBasis(b, models[16], bumps);
     }
-    torso(40.0f, 150.0f, 72.0f).into(models[17]);
+    // The jersey's collar sits just below the chin, over the shoulder pads; the jacket's shirt collar a little higher.
+    torso(53.0f, 172.0f, 80.0f, -40.0f).into(models[17]);
     {
         // The cap: a crown over the top of the head and a brim in front.
         Builder b;
@@ -781,16 +788,16 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
             return c + (p - c) * 1.07f + V3{0, 4, -2};
         }, [](float a, float v) { return std::make_pair(a, v * 0.92f); });
         b.grid(16, 4, [](float a, float v) {
-            const float theta = (a - 0.5f) * 1.7f;
+            const float theta = (a - 0.5f) * 1.35f;
             const V3 c{0, kHeadY, 0};
             const V3 edge = c + (headPoint(theta, 0.36f * kPi) - c) * 1.07f + V3{0, 4, -2};
             const V3 out = unit(V3{std::sin(theta), 0, std::cos(theta)});
             // Shorter at the sides and bent down there, as a worn brim is, rather than a flat disc.
-            return edge + out * (v * 50.0f * std::cos(theta * 0.8f)) + V3{0, -v * (6.0f + 26.0f * theta * theta), 0};
-        }, [](float a, float) { return std::make_pair(a, 0.97f); });
+            return edge + out * (v * 48.0f * std::cos(theta * 0.9f)) + V3{0, -v * (6.0f + 14.0f * theta * theta), 0};
+        }, [](float a, float) { return std::make_pair(a, 0.5f); });
         b.into(models[18]);
     }
-    torso(42.0f, 156.0f, 76.0f).into(models[19]);
+    torso(54.0f, 168.0f, 80.0f, -30.0f).into(models[19]);
 
     // Textures; the uniform pieces wear their own templates.
     models[0].baseTexture = toRgbaImage(skinTexture(0, 0));

@@ -18,6 +18,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLFunctions_1_3>
 #include <QtGui/QOpenGLFramebufferObject>
 #include <QtGui/QOpenGLShaderProgram>
 
@@ -159,6 +160,7 @@ bool MYFACEGEN::setup_rendering_device(QWidget* parent)
     m_faceShader.reset();
     m_jerseyShader.reset();
     m_fbo.reset();
+    m_fixedFunctions = nullptr;
     m_context.reset();
     m_surface = std::make_unique<QOffscreenSurface>();
     QSurfaceFormat format;
@@ -190,7 +192,12 @@ bool MYFACEGEN::setup_rendering_device(QWidget* parent)
         m_context.reset();
         return false;
     }
-    m_glLevelLimit = QOpenGLShaderProgram::hasOpenGLShaderPrograms(m_context.get()) ? 2 : 0;
+    // Shader programs draw on level 2; a context with the fixed-function calls (a compatibility profile) also
+    // draws on level 1 with lights and materials.
+    m_fixedFunctions = m_context->isOpenGLES() ? nullptr : m_context->versionFunctions<QOpenGLFunctions_1_3>();
+    if (m_fixedFunctions && !m_fixedFunctions->initializeOpenGLFunctions())
+        m_fixedFunctions = nullptr;
+    m_glLevelLimit = QOpenGLShaderProgram::hasOpenGLShaderPrograms(m_context.get()) ? 2 : m_fixedFunctions ? 1 : 0;
     m_glLevel = m_glLevelLimit;
     CTeam::s_textureRelease = &::releaseTexture;
     doneCurrent();
@@ -269,7 +276,9 @@ void MYFACEGEN::cleanup()
     m_photofitDetail = RgbaImage();
     m_defaultHelmet = RgbaImage();
     m_face.reset();
+    m_newFaces.clear();
     m_glLevel = m_glLevelLimit = 0;
+    m_fixedFunctions = nullptr;
 }
 
 bool MYFACEGEN::load_photofit_file(CPerson* person, const QDir& folder, const QString& fileName)

@@ -23,6 +23,7 @@ class QFileInfo;
 class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
+class QOpenGLFunctions_1_3;
 class QOpenGLShaderProgram;
 class QWidget;
 
@@ -75,6 +76,8 @@ private:
     bool setup_scene();
     bool draw_models();
     bool save_picture(const QDir& folder, const QString& name, const QString& extension, int width, int height);
+    void setup_fixed_function_scene();
+    void draw_fixed_function_model(const FaceModel& model, int count);
     QImage readBack();
     uint32_t create_uniform_texture(int kind, uint32_t* displacementTexture);
     void get_team_helmet_image(CTeam* team, RgbaImage* out, bool away);
@@ -110,11 +113,13 @@ private:
     std::unique_ptr<QOffscreenSurface> m_surface;
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+    QOpenGLFunctions_1_3* m_fixedFunctions = nullptr;  // the context's fixed-function calls; null without them
     std::unique_ptr<QOpenGLShaderProgram> m_faceShader;
     std::unique_ptr<QOpenGLShaderProgram> m_jerseyShader;
     uint32_t m_noTeamTextures[6] = {};  // jersey, displacement, helmet, goalie helmet, cap, jacket without a team
     // A club keeps four texture slots (jersey, relief, helmets); its cap and jacket are kept here, by its file name.
     QHash<QString, std::array<uint32_t, 2>> m_staffTextures;
+    QHash<qint64, uint32_t> m_newFaces;  // faces drawn anew this run, by person (id, staff or player)
     std::vector<float> m_vertexArray;  // reused from model to model
     std::vector<float> m_tangents;
 };

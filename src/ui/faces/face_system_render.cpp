@@ -19,6 +19,7 @@
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLFramebufferObject>
+#include <QtGui/QOpenGLFunctions_1_3>
 #include <QtGui/QOpenGLShaderProgram>
 
 #include <cmath>
@@ -78,12 +79,13 @@ struct Camera
 
 Camera cameraFor(int zoom, int kind)
 {
-    const float distance = zoom == 0 ? -300.0f : zoom == 2 ? -775.0f : -600.0f;
-    float height = 0.0f;
+    // Head and shoulders fill the picture at the normal zoom; the near one shows the face, the far one more jersey.
+    const float distance = zoom == 0 ? -250.0f : zoom == 2 ? -600.0f : -400.0f;
+    float height = zoom == 2 ? 90.0f : 36.0f;
     if (kind == PORTRAIT_SKATER)
-        height = zoom == 2 ? 110.0f : 52.0f;
+        height = zoom == 2 ? 100.0f : 40.0f;
     else if (kind == PORTRAIT_GOALIE)
-        height = zoom == 2 ? 90.0f : 31.0f;
+        height = zoom == 2 ? 90.0f : 30.0f;
     return {distance, height};
 }
 
@@ -111,13 +113,22 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
     restore_model_flags();
     reset_face_parameters();
     m_outfit = kind == PORTRAIT_STAFF ? 2 : 1;
+    // A person whose face is drawn anew (none kept, or forgotten by the picture menu's new picture) gets another
+    // face each time in a run; his first one is always the same, so a new game's portraits come out alike.
+    uint32_t faceSeed = portraitSeed(*person);
+    if (!person->face || person->face->faceCoordinates.isEmpty()) {
+        const qint64 key = qint64(person->id) * 2 + (kind == PORTRAIT_STAFF ? 1 : 0);
+        const uint32_t drawn = m_newFaces.value(key, 0);
+        m_newFaces.insert(key, drawn + 1);
+        faceSeed ^= drawn * 0x9E3779B9u;
+    }
     if (!person->face)
         person->face = new FaceData(person->id, int8_t(person->job));
     FaceData& data = *person->face;
 
     bool built = false;
     {
-        IsolatedDraws draws(portraitSeed(*person));
+        IsolatedDraws draws(faceSeed);
         m_params.person = person;
         m_params.set_facial_type(person->faceEthnicity);
         m_params.weight = int16_t(person->weight);
@@ -169,6 +180,14 @@ bool MYFACEGEN::setup_scene()
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    if (m_glLevel == 1) {
+        setup_fixed_function_scene();
+    } else if (m_fixedFunctions) {
+        // Nothing the fixed-function pictures switched on reaches the shader programs' pictures.
+        m_fixedFunctions->glDisable(GL_ALPHA_TEST);
+        m_fixedFunctions->glDisable(GL_LIGHTING);
+        m_fixedFunctions->glDisable(GL_TEXTURE_2D);
+    }
     CTeam* team = m_params.team;
     uint32_t* clubSlots = team ? team->uniformTextures : m_noTeamTextures;
     for (int i = 0; i < kFaceModelCount; ++i) {
@@ -299,6 +318,10 @@ bool MYFACEGEN::draw_models()
         const int count = int(m_vertexArray.size() / 8);
         if (count == 0)
             continue;
+        if (m_glLevel == 1) {
+            draw_fixed_function_model(*m, count);
+            continue;
+        }
         if (jersey) {
             // One tangent per corner from its triangle, then averaged over the corners that share a place.
             m_tangents.assign(size_t(count) * 3, 0.0f);
@@ -400,6 +423,79 @@ bool MYFACEGEN::draw_models()
         glActiveTexture(GL_TEXTURE0);
     }
     return true;
+}
+
+void MYFACEGEN::setup_fixed_function_scene()
+{
+    QOpenGLFunctions_1_3* f = m_fixedFunctions;
+    if (!f)
+        return;
+    f->glEnable(GL_NORMALIZE);
+    f->glEnable(GL_ALPHA_TEST);
+    f->glAlphaFunc(GL_GEQUAL, 0.1f);
+    f->glEnable(GL_BLEND);
+    f->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The authored meshes do not all wind their faces the same way, so both sides are drawn, as on level 2.
+    f->glDisable(GL_CULL_FACE);
+    f->glShadeModel(GL_SMOOTH);
+    f->glDisable(GL_COLOR_MATERIAL);
+    f->glEnable(GL_LIGHTING);
+    f->glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+    f->glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f}, diffuse[4] = {0.4f, 0.36f, 0.36f, 1.0f};
+    const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    f->glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+    f->glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+    f->glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
+    f->glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+    // The lights are placed in eye space, so each picture lights the same whatever the last one left.
+    f->glMatrixMode(GL_MODELVIEW);
+    f->glLoadIdentity();
+    const GLfloat lightAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f}, white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat point[4] = {0.0f, 0.0f, 800.0f, 1.0f}, direction[4] = {0.0f, 420.0f, 1000.0f, 0.0f};
+    for (GLenum light : {GLenum(GL_LIGHT0), GLenum(GL_LIGHT1)}) {
+        f->glLightfv(light, GL_AMBIENT, lightAmbient);
+        f->glLightfv(light, GL_DIFFUSE, white);
+        f->glLightfv(light, GL_SPECULAR, white);
+        f->glLightfv(light, GL_POSITION, light == GL_LIGHT0 ? point : direction);
+        f->glEnable(light);
+    }
+    f->glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+void MYFACEGEN::draw_fixed_function_model(const FaceModel& model, int count)
+{
+    QOpenGLFunctions_1_3* f = m_fixedFunctions;
+    if (!f)
+        return;
+    f->glMatrixMode(GL_PROJECTION);
+    f->glLoadMatrixf(m_projection.constData());
+    f->glMatrixMode(GL_MODELVIEW);
+    f->glLoadMatrixf(m_modelview.constData());
+    f->glActiveTexture(GL_TEXTURE0);
+    if (model.textureName != 0) {
+        f->glEnable(GL_TEXTURE_2D);
+        f->glBindTexture(GL_TEXTURE_2D, model.textureName);
+    } else {
+        f->glDisable(GL_TEXTURE_2D);
+    }
+    f->glEnable(GL_BLEND);
+    const float* data = m_vertexArray.data();
+    const bool uv = model.hasTextureCoordinates();
+    f->glEnableClientState(GL_VERTEX_ARRAY);
+    f->glEnableClientState(GL_NORMAL_ARRAY);
+    f->glVertexPointer(3, GL_FLOAT, 32, data);
+    f->glNormalPointer(GL_FLOAT, 32, data + 3);
+    if (uv) {
+        f->glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        f->glTexCoordPointer(2, GL_FLOAT, 32, data + 6);
+    }
+    f->glDrawArrays(GL_TRIANGLES, 0, count);
+    f->glDisableClientState(GL_VERTEX_ARRAY);
+    f->glDisableClientState(GL_NORMAL_ARRAY);
+    f->glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    f->glDisable(GL_BLEND);
+    f->glDisable(GL_TEXTURE_2D);
 }
 
 QImage MYFACEGEN::readBack()

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "faces/face_uniforms.h"
 #include "foundation/app_globals.h"
+#include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/trace_message.h"
@@ -91,14 +92,42 @@ void MYFACEGEN::get_team_helmet_image(CTeam* team, RgbaImage* out, bool away)
 {
     QDir* folder = g_DATABASE ? g_DATABASE->m_pHelmetPicsDir : nullptr;
     bool found = false;
-    if (folder && team) {
+    if (folder && folder->exists() && team) {
         const QString name = team->GetHelmetFileName(true, false, away, false);
+        QString& storedPath = team->furtherTexts[away ? 1 : 0];
+        if (!folder->exists(name))
+            storedPath.clear();
+        // A season picture of the club's helmet in the uniforms folder ("helmet_<club>_1998.png",
+        // "helmet_<club>_2001-2005.png", ...) is worn in its seasons; it is copied once, when it becomes the one.
+        bool copied = false;
+        QString season = name;
+        if (findSeasonImage(season, g_UniformsDir, int16_t(GetCurrentYear()), away)) {
+            const QString seasonPath = g_UniformsDir.absoluteFilePath(season);
+            if (storedPath != seasonPath && replaceFileCopy(g_UniformsDir, season, *folder, name)) {
+                storedPath = seasonPath;
+                team->SetHelmetTemplate(-1, away);
+                team->ReleaseUniformImage2();
+                copied = true;
+            }
+        }
+        bool ready = copied || folder->exists(name);
+        if (!ready) {
+            // The club's own helmet picture under its nickname, or, away, the ready-made home helmet.
+            const QString nickname = team->GetHelmetFileName(true, true, false, false);
+            const QString home = team->GetHelmetFileName(true, false, false, false);
+            if (!team->nickname.isEmpty() && (folder->exists(nickname) || g_UniformsDir.exists(nickname)) &&
+                replaceFileCopy(g_UniformsDir, nickname, *folder, name)) {
+                team->SetHelmetTemplate(-1, away);
+                ready = true;
+            } else if (away && team->storedInteger5 == -1 && folder->exists(home) &&
+                       replaceFileCopy(*folder, home, *folder, name)) {
+                team->SetHelmetTemplate(-1, true);
+                team->furtherTexts[1] = team->furtherTexts[0];
+                ready = true;
+            }
+        }
         QImage picture;
-        // A club's own helmet picture in the uniforms folder, under its nickname, comes before a painted one.
-        const QString nickname = team->GetHelmetFileName(true, true, away, false);
-        if (!folder->exists(name) && !team->nickname.isEmpty() && g_UniformsDir.exists(nickname))
-            QFile::copy(g_UniformsDir.absoluteFilePath(nickname), folder->absoluteFilePath(name));
-        if (folder->exists(name) && picture.load(folder->absoluteFilePath(name))) {
+        if (ready && picture.load(folder->absoluteFilePath(name))) {
             if (out)
                 *out = toRgbaImage(picture);
             found = true;

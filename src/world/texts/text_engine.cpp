@@ -37,6 +37,7 @@ void TEXT_OBJECT::set_text(const QString& value)
     normalised.replace(QLatin1String("\\'"), QLatin1String("'"));
     normalised.replace(QLatin1String("(nl)(nl)"), QLatin1String("<br><br>"));
     text = normalised;
+    parsed.parse(text);  // once, as the file is read, rather than at the first line of a game
 }
 
 TEXT_CATEGORY::TEXT_CATEGORY(int32_t category_id) : id(category_id) {}

@@ -95,6 +95,9 @@ struct ParsedTemplate
     // rather than at every fill; empty and 0 for the other groups.
     QStringList plainNames;
     QVector<int> selectors;
+    // The form of a person's name the commonest person tokens write (last, first, both), settled here so that a
+    // fill writes the name without trying the name against every person token; 0 for the other tokens.
+    QVector<int> personForms;
     QString source;      // the text parsed, shared with it: a changed text is parsed anew
 
     void parse(const QString& text);
@@ -179,7 +182,7 @@ public:
     void reset_for_game();
     // Counts the use, sets both used flags and gives the text (with the "[category-id] " prefix in trace mode).
     void take_text(QString& out);
-    // The same with the tokens filled from the context, from the template as parsed on its first use.
+    // The same with the tokens filled from the context, from the template as parsed when it was set.
     void take_filled_text(const TextReplacementContext* context, QString& out);
 
     QString text;
@@ -196,7 +199,7 @@ public:
     bool used_x2;
     int16_t condition_result;  // -1 not yet computed, 0 false, 1 true
     int32_t category_id;       // the owning category's id
-    ParsedTemplate parsed;     // text taken apart on its first use
+    ParsedTemplate parsed;     // text taken apart as it is set (anew at use when the text was changed directly)
 };
 
 // The variants of one text category, in file order until the first per-game shuffle; owns them.

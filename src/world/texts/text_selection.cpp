@@ -190,11 +190,11 @@ void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QStrin
         return;
     }
     // The ring string keeps its room from text to text; one still shared with a caller's copy or a template
-    // takes fresh room once, at the size the fill needs, rather than growing through it.
-    if (!out.isDetached())
+    // takes fresh room once, as the fill reserves the size it needs, rather than growing through it.
+    if (out.isDetached())
+        out.resize(0);
+    else
         out = QString();
-    out.reserve(parsed.source.size() + 24 * parsed.names.size() + 32);
-    out.resize(0);
     // The trace prefix holds no token, so the scan of the prefixed text finds the template's own tokens.
     if (prefixed)
         out += QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
@@ -451,7 +451,8 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
         anyExclusion = anyExclusion || !object->exclusion_list1.isEmpty() || !object->exclusion_list2.isEmpty();
     }
 
-    out.resize(0);  // empty, keeping the ring string's room for the text filled into it
+    // Every road below writes out whole (the variant's text or the failure text), so the ring string is left
+    // as it is here: emptying it would take a shared one's fresh room twice.
     const int count = objects.size();
     const auto failure = [&]() {
         out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);

@@ -96,6 +96,44 @@ void traceLine(const QString& text)
         writeTraceLine(QString(), text);
 }
 
+// The person tokens that write a plain form of the name, the play-by-play's commonest tokens by far.
+enum PersonNameForm { PERSON_FORM_OTHER = 0, PERSON_FORM_LAST, PERSON_FORM_FIRST, PERSON_FORM_FIRST_LAST };
+
+// The name form of a person token's plain name, as get_replacement_person_of answers it.
+int personNameForm(const QString& plainName)
+{
+    if (plainName == QLatin1String("personname l") || plainName == QLatin1String("personnamegame l"))
+        return PERSON_FORM_LAST;
+    if (plainName == QLatin1String("personname f"))
+        return PERSON_FORM_FIRST;
+    if (plainName == QLatin1String("personname f l") || plainName == QLatin1String("person descriptor leading")
+        || plainName == QLatin1String("person descriptor trailing"))
+        return PERSON_FORM_FIRST_LAST;
+    return PERSON_FORM_OTHER;
+}
+
+// The person a person token names: the n-th person of the request, else the first one.
+const CPerson* personOfToken(const TextReplacementContext* context, int n)
+{
+    const CPerson* person = (context && n > 0) ? context->GetPerson(n) : nullptr;
+    if (!person && context)
+        person = context->GetPerson(1);
+    return person;
+}
+
+// The value of a person token of a plain name form; " " without a person.
+QString personNameOfForm(const TextReplacementContext* context, int form, int n)
+{
+    const CPerson* person = personOfToken(context, n);
+    if (!person)
+        return QStringLiteral(" ");
+    switch (form) {
+    case PERSON_FORM_LAST: return person->GetLastName();
+    case PERSON_FORM_FIRST: return person->GetFirstName();
+    default: return person->GetFirstName() + QLatin1Char(' ') + person->GetLastName();
+    }
+}
+
 // The groups of token names, in the order the name is tried against them.
 enum TokenGroup { GROUP_TEAM, GROUP_PERSON, GROUP_LEAGUE, GROUP_PLAYER, GROUP_STATS, GROUP_GAME, GROUP_INJURY,
                   GROUP_OTHER };
@@ -221,15 +259,20 @@ const void* TextReplacementContext::GetObject(int32_t kind, int n) const
 
 const CPerson* TextReplacementContext::GetPerson(int n) const
 {
-    int seen = 0;
-    for (const Slot& entry : slot)
-        if (entry.kind == TEXT_KIND_PERSON && ++seen == n)
-            return personOfSlot(entry);
-    seen = 0;
-    for (const Slot& entry : slot)
-        if (isPersonKind(entry.kind) && ++seen == n)
-            return personOfSlot(entry);
-    return nullptr;
+    // One walk counting both: the n-th person slot wins as soon as it is met, the n-th of the other person
+    // kinds only when the walk finds no n-th person slot.
+    int persons = 0;
+    int others = 0;
+    const Slot* other = nullptr;
+    for (const Slot& entry : slot) {
+        if (entry.kind == TEXT_KIND_PERSON) {
+            if (++persons == n)
+                return personOfSlot(entry);
+        } else if (!other && isPersonKind(entry.kind) && ++others == n) {
+            other = &entry;
+        }
+    }
+    return other ? personOfSlot(*other) : nullptr;
 }
 
 const CLeague* TextReplacementContext::GetLeague(int n) const
@@ -311,6 +354,7 @@ void ParsedTemplate::parse(const QString& text)
     groups.clear();
     plainNames.clear();
     selectors.clear();
+    personForms.clear();
     source = text;
     int from = 0;
     for (;;) {
@@ -338,6 +382,7 @@ void ParsedTemplate::parse(const QString& text)
             }
             plainNames.append(plain);
             selectors.append(selector);
+            personForms.append(groups.last() == GROUP_PERSON ? personNameForm(plain) : PERSON_FORM_OTHER);
         }
         pieces.append({open, close - open + 1, index});
         from = close + 1;
@@ -359,7 +404,10 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
         }
         if (!known[piece.token]) {
             const int group = groups.at(piece.token);
-            QString value = group == GROUP_PERSON
+            const int form = personForms.at(piece.token);
+            QString value = form != PERSON_FORM_OTHER
+                                ? personNameOfForm(context, form, selectors.at(piece.token))
+                                : group == GROUP_PERSON
                                 ? get_replacement_person_of(context, plainNames.at(piece.token), selectors.at(piece.token))
                                 : replacementInGroup(group, context, names.at(piece.token));
             if (value.isEmpty())
@@ -604,9 +652,7 @@ QString get_replacement_person(const TextReplacementContext* context, const QStr
 
 QString get_replacement_person_of(const TextReplacementContext* context, const QString& name, int n)
 {
-    const CPerson* person = (context && n > 0) ? context->GetPerson(n) : nullptr;
-    if (!person && context)
-        person = context->GetPerson(1);
+    const CPerson* person = personOfToken(context, n);
     if (name == QLatin1String("personname"))
         return get_replacement_person_name(person);
     if (!person)

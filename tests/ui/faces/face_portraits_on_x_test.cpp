@@ -1,6 +1,7 @@
 // Portraits drawn with OpenGL on the X server: a skater, a goalie and a staff member of a fixture club each give a
 // 170 x 154 picture that is not blank, differs from another person's and comes out the same twice; the uniform
-// pictures stay in the game folder; a failed picture saves nothing.
+// pictures stay in the game folder; a failed picture saves nothing; a sheet of many faces is framed as head and
+// shoulders.
 #include "database/database.h"
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
@@ -18,8 +19,10 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -218,19 +221,19 @@ TEST_F(FacePortraitsOnX, UniformPicturesStayInTheGameFolderAndAreUsedAgain)
     ASSERT_TRUE(QFile::exists(jersey));
     EXPECT_TRUE(QFile::exists(g_DATABASE->m_pHelmetPicsDir->absoluteFilePath(team->GetHelmetFileName(true, false, false, false))));
     EXPECT_NE(team->uniformTextures[1], 0u);  // the cloth relief
-    // A picture put in its place (as a restart finds it) is worn instead of painting a new one.
-    QImage green(1024, 1024, QImage::Format_RGB32);
-    green.fill(QColor(0, 200, 0));
-    ASSERT_TRUE(green.save(jersey, "PNG"));
+    // A picture put in its place (as a restart finds it) is worn instead of painting a new one; its blue is in
+    // none of the club's colours.
+    QImage blue(1024, 1024, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 220));
+    ASSERT_TRUE(blue.save(jersey, "PNG"));
     team->ReleaseUniformImage1();
     const QImage worn = render(skater, PORTRAIT_SKATER);
-    int greener = 0;
+    auto bluish = [](const QColor& c) { return c.alpha() > 0 && c.blue() > c.red() + 40 && c.blue() > c.green() + 40; };
+    int bluer = 0;
     for (int y = 110; y < 154; ++y)
-        for (int x = 0; x < 170; ++x) {
-            const QColor p = worn.pixelColor(x, y), q = painted.pixelColor(x, y);
-            greener += p.green() > p.red() + 40 && !(q.green() > q.red() + 40) ? 1 : 0;
-        }
-    EXPECT_GT(greener, 500);
+        for (int x = 0; x < 170; ++x)
+            bluer += bluish(worn.pixelColor(x, y)) && !bluish(painted.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_GT(bluer, 500);
 }
 
 TEST_F(FacePortraitsOnX, NothingIsSavedWhenThePictureCannotBeMade)
@@ -294,6 +297,146 @@ TEST_F(FacePortraitsOnX, AMissingTemplateOrReliefLeavesNoPictureAndNoStaleTextur
     EXPECT_FALSE(m_faces->render_person_picture(skater, PORTRAIT_SKATER, 0).isEmpty());
     EXPECT_FALSE(QFile::exists(g_DATABASE->m_pJerseyPicsDir->absoluteFilePath(team->GetJerseyFileName(true))));
     EXPECT_EQ(team->uniformTextures[1], 0u);
+}
+
+// Where a portrait's figure lies: the first covered row, and the covered share of a row.
+struct Framing
+{
+    int top = -1;
+    double rowShare(const QImage& picture, int y) const
+    {
+        int covered = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            covered += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        return double(covered) / double(std::max(1, picture.width()));
+    }
+};
+
+Framing framingOf(const QImage& picture)
+{
+    Framing f;
+    for (int y = 0; y < picture.height() && f.top < 0; ++y)
+        if (f.rowShare(picture, y) > 0.02)
+            f.top = y;
+    return f;
+}
+
+TEST_F(FacePortraitsOnX, AClubsSeasonHelmetPictureIsWornInItsSeasonsAndCopiedOnce)
+{
+    CTeam* team = m_world->teams.at(0);
+    CPlayer* skater = playerOf(0, false);
+    ASSERT_TRUE(skater);
+    const int year = GetCurrentYear();
+    const QString base = team->GetHelmetFileName(false, false, false, false);
+    auto write = [&](const QString& name, QColor colour) {
+        QImage picture(256, 256, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(g_UniformsDir.absoluteFilePath(name), "PNG"));
+    };
+    write(base + QStringLiteral("_%1.png").arg(year - 4), QColor(0, 0, 230));    // an earlier season's
+    write(base + QStringLiteral("_%1.png").arg(year), QColor(0, 210, 0));        // this season's
+    write(base + QStringLiteral("_%1.png").arg(year + 2), QColor(230, 0, 230));  // a later one, not yet
+    const QImage worn = render(skater, PORTRAIT_SKATER, QStringLiteral("season_helmet"));
+    const QString copy = g_DATABASE->m_pHelmetPicsDir->absoluteFilePath(team->GetHelmetFileName(true, false, false, false));
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(QImage(copy).pixelColor(128, 128), QColor(0, 210, 0));
+    EXPECT_EQ(team->storedInteger5, -1) << "a ready-made picture, no design";
+    EXPECT_EQ(team->furtherTexts[0], g_UniformsDir.absoluteFilePath(base + QStringLiteral("_%1.png").arg(year)));
+    // The helmet on the head wears it: green over the top of the picture.
+    int green = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 170; ++x) {
+            const QColor p = worn.pixelColor(x, y);
+            green += p.alpha() > 0 && p.green() > p.red() + 60 && p.green() > p.blue() + 60 ? 1 : 0;
+        }
+    EXPECT_GT(green, 400);
+    // Copied once: while the same season picture is the one, the game's copy is left as it is.
+    QImage edited(256, 256, QImage::Format_RGB32);
+    edited.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(edited.save(copy, "PNG"));
+    QFile::remove(g_UniformsDir.absoluteFilePath(base + QStringLiteral("_%1.png").arg(year - 4)));
+    render(skater, PORTRAIT_SKATER);
+    EXPECT_EQ(QImage(copy).pixelColor(128, 128), QColor(200, 0, 0));
+    // Without this season's picture the latest earlier one is taken instead.
+    write(base + QStringLiteral("_%1.png").arg(year - 2), QColor(0, 0, 230));
+    QFile::remove(g_UniformsDir.absoluteFilePath(base + QStringLiteral("_%1.png").arg(year)));
+    render(skater, PORTRAIT_SKATER);
+    EXPECT_EQ(QImage(copy).pixelColor(128, 128), QColor(0, 0, 230));
+    EXPECT_EQ(team->furtherTexts[0], g_UniformsDir.absoluteFilePath(base + QStringLiteral("_%1.png").arg(year - 2)));
+}
+
+TEST_F(FacePortraitsOnX, TheFixedFunctionLevelDrawsThePortraitWithLightsAndMaterials)
+{
+    if (m_faces->highestOpenGlLevel() < 1)
+        GTEST_SKIP() << "this context has no fixed-function calls";
+    CPlayer* skater = playerOf(0, false);
+    ASSERT_TRUE(skater);
+    const QImage shaded = render(skater, PORTRAIT_SKATER, QStringLiteral("skater_level2"));
+    m_faces->setOpenGlLevel(1);
+    ASSERT_EQ(m_faces->openGlLevel(), 1);
+    const QImage lit = render(skater, PORTRAIT_SKATER, QStringLiteral("skater_level1"));
+    ASSERT_EQ(lit.size(), QSize(170, 154));
+    EXPECT_GT(coveredShare(lit), 0.2);
+    EXPECT_EQ(render(skater, PORTRAIT_SKATER).convertToFormat(QImage::Format_ARGB32), lit.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(lit.convertToFormat(QImage::Format_ARGB32), shaded.convertToFormat(QImage::Format_ARGB32));
+    // Back on level 2 the shader programs draw the same picture as before.
+    m_faces->setOpenGlLevel(2);
+    EXPECT_EQ(render(skater, PORTRAIT_SKATER).convertToFormat(QImage::Format_ARGB32), shaded.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(FacePortraitsOnX, ASheetOfFacesOfEveryKindIsFramedAsHeadAndShoulders)
+{
+    // Skaters and goalies of every race group at several ages, staff from young to old; the sheet is kept to look at.
+    struct Person { CPerson* person; int kind; const char* label; };
+    std::vector<Person> people;
+    const int groups[5] = {4, 1, 2, 3, 5};
+    for (int i = 0; i < 10; ++i) {
+        CPlayer* skater = playerOf(i % 2, false, i / 2 + 2);
+        ASSERT_TRUE(skater);
+        skater->faceEthnicity = groups[i % 5];
+        skater->birthDate = QDate(2026 - (19 + i * 2), 3, 1);
+        people.push_back({skater, PORTRAIT_SKATER, "skater"});
+    }
+    for (int i = 0; i < 4; ++i) {
+        CPlayer* goalie = playerOf(i % 2, true, i / 2);
+        ASSERT_TRUE(goalie);
+        goalie->faceEthnicity = groups[(i + 1) % 5];
+        goalie->birthDate = QDate(2026 - (20 + i * 5), 6, 1);
+        people.push_back({goalie, PORTRAIT_GOALIE, "goalie"});
+    }
+    for (int i = 0; i < 6; ++i) {
+        CPersonal* coach = staffOf(i % 2);
+        coach->faceEthnicity = groups[i % 5];
+        coach->birthDate = QDate(2026 - (34 + i * 7), 9, 1);
+        coach->weight = 170 + i * 12;
+        people.push_back({coach, PORTRAIT_STAFF, "staff"});
+    }
+    const int columns = 5;
+    QImage sheet(columns * 176, int((people.size() + columns - 1) / columns) * 174, QImage::Format_ARGB32);
+    sheet.fill(QColor(38, 44, 52));
+    QPainter painter(&sheet);
+    painter.setPen(QColor(220, 224, 230));
+    for (size_t i = 0; i < people.size(); ++i) {
+        const Person& p = people[i];
+        const QImage picture = render(p.person, p.kind);
+        ASSERT_EQ(picture.size(), QSize(170, 154)) << p.label << " " << i;
+        const QPoint at(int(i % columns) * 176 + 3, int(i / columns) * 174 + 2);
+        painter.drawImage(at, picture);
+        painter.drawText(QRect(at + QPoint(0, 154), QSize(170, 16)), Qt::AlignCenter,
+                         QStringLiteral("%1, %2, group %3").arg(QLatin1String(p.label)).arg(p.person->GetAge())
+                             .arg(p.person->faceEthnicity));
+        const Framing f = framingOf(picture);
+        // The head is whole: its top below the picture's edge, yet high enough that the face fills the picture.
+        EXPECT_GE(f.top, 3) << p.label << " " << i << ": the head is cut at the top";
+        EXPECT_LE(f.top, 34) << p.label << " " << i << ": too much empty space above the head";
+        // The shoulders fill the bottom: the picture ends in the chest, not in a long neck.
+        EXPECT_GT(f.rowShare(picture, 153), 0.75) << p.label << " " << i << ": no shoulders at the bottom";
+        // At two thirds down the picture the figure is already wider than a neck.
+        EXPECT_GT(f.rowShare(picture, 118), 0.45) << p.label << " " << i << ": a long neck";
+    }
+    painter.end();
+    QDir().mkpath(ProgramEnvironment::artefactFolder() + QStringLiteral("/portraits"));
+    EXPECT_TRUE(sheet.save(ProgramEnvironment::artefactFolder() + QStringLiteral("/portraits/sheet.png")));
 }
 
 }  // namespace

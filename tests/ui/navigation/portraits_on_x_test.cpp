@@ -7,11 +7,14 @@
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"
+#include "support/sim_game_world.h"
 #include "support/test_environment.h"
+#include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/faces/face_system.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/matchday/game_preview_screen.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/tables/player_table.h"
@@ -22,6 +25,7 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -78,6 +82,8 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
         if (!g_MyFaceGen)
             GTEST_SKIP() << "no OpenGL context for the faces on this X server";
         BaseScreen* base = shell.baseScreen();
+        // The skin's button and header templates, as the shipped program reads them.
+        ASSERT_TRUE(rkv_test::installBuiltSkin());
         base->closeDialog();
         settle();
         {
@@ -97,6 +103,13 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             ASSERT_NE(g_GameSettings, nullptr);
             g_GameSettings->use_facegen = true;
             ASSERT_TRUE(is_facegen_available());
+            // The clubs in their colours, as the team-colour headers, the card's strip and the uniforms show them.
+            world->club0->primaryColour = QColor(0, 45, 98);
+            world->club0->secondaryColour = QColor(200, 16, 46);
+            world->club0->textColour = Qt::white;
+            world->club1->primaryColour = QColor(16, 84, 48);
+            world->club1->secondaryColour = QColor(236, 180, 30);
+            world->club1->textColour = Qt::white;
             world->club0->humanTeam = true;
             world->manager->humanManager = true;
             base->showUpperArea(true);
@@ -136,7 +149,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
 
             // The roster shows a player's portrait on his hover card, over the row the pointer rests on.
-            g_CurrentTeam = world->club1->id;
+            g_CurrentTeam = world->skater->teamId;
             base->openRosterScreen(false);
             settle();
             auto* roster = base->findChild<RosterScreen*>();
@@ -144,10 +157,24 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
             ASSERT_NE(table, nullptr);
             ASSERT_GT(table->topLevelItemCount(), 0);
+            // The column headers read whole: each visible column names itself.
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (!table->isColumnHidden(c) && table->columnWidth(c) > 30) {
+                    EXPECT_FALSE(table->headerItem()->text(c).trimmed().isEmpty() &&
+                                 table->headerItem()->icon(c).isNull()) << "column " << c;
+                }
+            }
+            // The pointer rests on the name of the skater with a career; the card opens beside it, just below that
+            // row, with his seasons in its strip.
             QTreeWidgetItem* row = table->topLevelItem(0);
+            for (int r = 0; r < table->topLevelItemCount(); ++r)
+                if (table->topLevelItem(r)->text(2).contains(world->skater->GetLastName()))
+                    row = table->topLevelItem(r);
+            ASSERT_TRUE(row->text(2).contains(world->skater->GetLastName()));
             const QRect rowRect = table->visualItemRect(row);
-            g_PopupAnchor = window->mapFromGlobal(table->viewport()->mapToGlobal(rowRect.bottomLeft()))
-                            + QPoint(table->columnViewportPosition(2) + 40, 0);
+            const QPoint pointer(table->columnViewportPosition(2) + 40, rowRect.center().y());
+            QCursor::setPos(table->viewport()->mapToGlobal(pointer));
+            settle();
             emit table->itemEntered(row, 2);
             settle();
             auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
@@ -156,6 +183,11 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
             ASSERT_NE(cardPicture, nullptr);
             EXPECT_TRUE(portraitShown(cardPicture->pixmap()));
+            const QPoint rowInWindow = table->viewport()->mapTo(window, rowRect.topLeft());
+            const QRect cardInWindow(card->mapTo(window, QPoint(0, 0)), card->size());
+            EXPECT_GT(cardInWindow.top(), rowInWindow.y()) << "the card leaves the row it was opened on readable";
+            EXPECT_LT(cardInWindow.top(), rowInWindow.y() + 3 * rowRect.height()) << "the card opens at the row";
+            EXPECT_GT(cardInWindow.left(), table->viewport()->mapTo(window, pointer).x());
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_roster") + suffix));
             base->ClosePlayerPopup();
 
@@ -165,6 +197,67 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             g_DATABASE = nullptr;
             database.reset();
             world.reset();
+        }
+        shell.stop();
+    }
+}
+
+// The match-up frame of match day: the game preview shows both sides' leading players with their portraits.
+TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
+{
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture shell;
+        shell.chooseWindow(size);
+        Main* window = shell.start({QStringLiteral("/opt/tracemode/rinkvale")});
+        if (!g_MyFaceGen)
+            GTEST_SKIP() << "no OpenGL context for the faces on this X server";
+        BaseScreen* base = shell.baseScreen();
+        ASSERT_TRUE(rkv_test::installBuiltSkin());
+        base->closeDialog();
+        base->closeCurrentScreen();
+        settle();
+        {
+            rkv_test::SimGameWorld game;
+            game.settings.use_facegen = true;
+            QTemporaryDir folder;
+            picturesFolder = folder.path();
+            QDir(folder.path()).mkpath(QStringLiteral("player_pics"));
+            QDir(folder.path()).mkpath(QStringLiteral("personnel_pics"));
+            auto database = std::make_unique<DATABASE>(QStringLiteral("Preview.lg"));
+            database->m_bGameLoaded = true;
+            database->m_pPlayerPicsDir = new QDir(pictureFolderOf(true));
+            database->m_pPersonnelPicsDir = new QDir(pictureFolderOf(false));
+            g_DATABASE = database.get();
+            const PersonWorldServices previous = g_PersonWorldServices;
+            g_PersonWorldServices.gameOpen = [] { return true; };
+            g_PersonWorldServices.simulationExists = [] { return true; };
+            g_PersonWorldServices.pictureFolder = pictureFolderOf;
+            game.play(0, 1, 51);  // an earlier meeting for the tables
+            game.prepare(0, 1, 53);
+            ASSERT_TRUE(is_facegen_available());
+            base->showUpperArea(false);
+            const uint16_t upper = g_UpperAreaHeight;
+            g_UpperAreaHeight = 0;
+            auto* screen = new GamePreviewScreen(base);
+            screen->show();
+            settle();
+            int portraits = 0;
+            for (QLabel* label : screen->findChildren<QLabel*>())
+                if (label->objectName().endsWith(QLatin1String("_pic")) && label->isVisible() &&
+                    portraitShown(label->pixmap()))
+                    ++portraits;
+            EXPECT_GE(portraits, 2) << "a portrait on each side";
+            EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                            QStringLiteral("/portrait_game_preview_%1x%2.png")
+                                                .arg(size.width())
+                                                .arg(size.height())));
+            delete screen;
+            g_UpperAreaHeight = upper;
+            base->showUpperArea(true);
+            g_PersonWorldServices = previous;
+            g_DATABASE = nullptr;
+            database.reset();
         }
         shell.stop();
     }

@@ -202,6 +202,8 @@ TEST_F(TextTemplateFile, ReadsEachDocumentAsExpected)
                 EXPECT_EQ(object->use_count, 0);
                 EXPECT_FALSE(object->used_x1 || object->used_x2);
                 EXPECT_EQ(object->condition_result, -1);
+                // Each template is taken apart as it is read, so that no line of a game parses one.
+                EXPECT_TRUE(object->parsed.parses(object->text));
             }
         }
 

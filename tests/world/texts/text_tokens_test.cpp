@@ -342,6 +342,9 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
         "[%personname l#2] shoots, [%PersonName F#1] saves",
         "[%person#2name l] and [%personname#2] and [%personname l#2]",
         "[%personname#3] [%personname#6] [%personname#1#2] [%personname f l#4]",
+        // Every plain name form, each with and without a selector, and the forms beside the other person tokens.
+        "[%personname l] [%personnamegame l#2] [%personname f] [%personname f#2] [%personname f l]",
+        "[%person descriptor leading] [%person descriptor trailing#2] [%personname l, f] [%personnickname]",
     };
     for (const char* source : templates) {
         for (uint32_t seed : {3u, 11u}) {
@@ -363,6 +366,18 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
             EXPECT_EQ(g_Random.rand(), scannedNext) << source;
         }
     }
+    // Without a person every name form gives a blank, as the scan gives it.
+    TextReplacementContext nobody;
+    nobody.Clear();
+    const QString forms = QStringLiteral("[%personname l]|[%personname f#2]|[%personname f l]|[%personname]");
+    QString scanned = forms;
+    fillReplacementTokens(&nobody, scanned);
+    ParsedTemplate formsParsed;
+    formsParsed.parse(forms);
+    QString filled;
+    formsParsed.fill(&nobody, filled);
+    EXPECT_EQ(filled.toStdString(), scanned.toStdString());
+    EXPECT_EQ(filled.toStdString(), " | | | ");
     // A changed text is no longer the one parsed.
     ParsedTemplate parsed;
     QString text = QStringLiteral("[%teamname]");

@@ -14,6 +14,7 @@
 #include "world/game_settings.h"
 #include "world/teams/team.h"
 
+#include <QtGui/QCursor>
 #include <QtWidgets/QTreeWidgetItem>
 
 int RosterScreen::idOf(const QTreeWidgetItem* item) const
@@ -74,8 +75,16 @@ void RosterScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
         return;
     }
     const int id = idOf(item);
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    if (id < 0)
+        return;
+    // The card opens beside the pointer on the row, in this screen's coordinates (the top bar is added when it is
+    // placed); a pointer outside the row (a row entered from the keyboard) puts it at the name's cell.
+    const QRect row = m_table->visualItemRect(item);
+    QPoint at = m_table->viewport()->mapFromGlobal(QCursor::pos());
+    if (!row.contains(at))
+        at = QPoint(m_table->columnViewportPosition(column) + 40, row.center().y());
+    g_PopupAnchor = m_table->viewport()->mapTo(this, QPoint(at.x(), row.top()));
+    emit OpenPlayerPopup(id, false);
 }
 
 void RosterScreen::toggleMark(const QString& value, int mark)

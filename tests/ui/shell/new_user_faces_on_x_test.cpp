@@ -1,0 +1,350 @@
+// A new user's first game on the shipped opening world, on the X server: with faces on, the new-game road leads to a
+// home screen and a roster that show rendered portraits in the club's uniform, and the picture menu edits one (the
+// face description changes, the top bar shows the new picture); with OpenGL forced off the same road plays a day
+// with faces off and fallback pictures. The screenshots are kept as artefacts.
+#include "app/shell/base_screen.h"
+#include "app/shell/face_life_cycle.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "services/base_folders.h"
+#include "sim/continue_driver.h"
+#include "support/test_environment.h"
+#include "support/widgets/dialog_controls.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/create_manager_dialog.h"
+#include "ui/dialogs/enter_game_name_dialog.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/select_leagues_dialog.h"
+#include "ui/faces/face_system.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/home/home_screen.h"
+#include "ui/screens/player/player_info_screen.h"
+#include "ui/screens/roster/roster_screen.h"
+#include "ui/screens/start/start_screen.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/face_data.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/person_services.h"
+#include "world/game_settings.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::buttonWithText;
+using rkv_test::teamAction;
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);
+    }
+}
+
+bool isPortrait(const QPixmap* pixmap)
+{
+    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154);
+}
+
+// The portraits on view under a widget: labels showing a rendered 170 × 154 picture.
+int portraitsShown(QWidget* under)
+{
+    int shown = 0;
+    for (QLabel* label : under->findChildren<QLabel*>())
+        if (label->isVisible() && isPortrait(label->pixmap()))
+            ++shown;
+    return shown;
+}
+
+QString messageText(BaseScreen* base)
+{
+    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+    auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
+    return text ? text->text() : QString();
+}
+
+// The check that stands in for the driver's OpenGL test while one run lasts.
+class ForcedOpenGl
+{
+public:
+    explicit ForcedOpenGl(bool available)
+    {
+        s_available = available;
+        g_FaceOpenGlCheck = [] { return s_available; };
+    }
+    ~ForcedOpenGl() { g_FaceOpenGlCheck = nullptr; }
+    ForcedOpenGl(const ForcedOpenGl&) = delete;
+    ForcedOpenGl& operator=(const ForcedOpenGl&) = delete;
+
+private:
+    static inline bool s_available = false;
+};
+
+class NewUserFacesOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        // The plain software rasteriser: the JIT one deadlocks against the sanitizers' slow unwinding.
+        if (qEnvironmentVariableIsEmpty("GALLIUM_DRIVER"))
+            qputenv("GALLIUM_DRIVER", "softpipe");
+    }
+
+    void TearDown() override
+    {
+        if (base && base->currentDialog())
+            base->closeDialog();
+        settle();
+        if (started)
+            fx.stop();
+    }
+
+    void start(const QSize& size)
+    {
+        fx.chooseWindow(size);
+        window = fx.start({QStringLiteral("rinkvale")});
+        started = true;
+        base = fx.baseScreen();
+        ASSERT_TRUE(base);
+        base->closeDialog();  // the first update's notes
+        settle();
+    }
+
+    // NEW GAME on the shipped quick start: the name, the leagues, the manager on the first club, the home screen.
+    void newGame(const QString& name)
+    {
+        ASSERT_TRUE(QDir(baseFolder(DUDA_CUST_DATA)).exists(QStringLiteral("quickstart_games/OpeningDay.quick")))
+            << "the shipped opening world";
+        auto* start = qobject_cast<StartScreen*>(base->currentScreen());
+        ASSERT_TRUE(start);
+        auto* entry = start->findChild<StartScreenSmallButton*>(QStringLiteral("new_game_button"));
+        ASSERT_TRUE(entry && entry->isEnabled());
+        QTest::mouseClick(entry, Qt::LeftButton);
+        settle();
+        auto* nameDialog = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
+        ASSERT_TRUE(nameDialog);
+        auto* nameEdit = nameDialog->findChild<LineEditYellow*>();
+        ASSERT_TRUE(nameEdit);
+        QTest::keyClicks(nameEdit, name);
+        QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
+        settle();
+        auto* leagues = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
+        ASSERT_TRUE(leagues) << qPrintable(messageText(base));
+        QTest::mouseClick(leagues->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
+        settle();
+        auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
+        ASSERT_TRUE(manager) << qPrintable(messageText(base));
+        QTest::mouseClick(buttonWithText(manager, QStringLiteral("No")), Qt::LeftButton);
+        auto* clubs = manager->findChild<QPushButton*>(QStringLiteral("LeagueComboYellow"));
+        ASSERT_TRUE(clubs && clubs->menu());
+        QAction* club = teamAction(clubs->menu(), 0);
+        ASSERT_TRUE(club);
+        club->trigger();
+        for (int i = 0; i < 3; ++i)  // to the news page, to the ratings page, into the game
+            QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(messageText(base), QString());
+        ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
+        ASSERT_TRUE(g_DATABASE && g_DATABASE->m_bGameLoaded);
+    }
+
+    // Through the top bar's road to a date, the day after the club's first game, its manager leaving the games,
+    // lines and roster moves to the computer as the manager set-up offers.
+    void playUntil(const QDate& last)
+    {
+        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        ASSERT_TRUE(manager);
+        manager->coachGames = false;
+        manager->aiLineups = true;
+        manager->aiRosterMoves = true;
+        g_WorldState->sim_date = last;
+        for (int run = 0; run < 12 && g_WorldState->current_date < last; ++run) {
+            manager->stopSimulation = 0;
+            emit base->upperArea()->progressWorld(PROGRESS_TO_DATE);
+            settle();
+            if (base->currentDialog())
+                base->closeDialog();
+            settle();
+        }
+        EXPECT_EQ(g_WorldState->current_date, last) << "the days are played";
+    }
+    void playUntilAfterTheClubsFirstGame()
+    {
+        QDate first;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            for (const Game* game : qAsConst(league->m_lGames))
+                if (game && (game->m_nHomeTeamId == g_CurrentTeam || game->m_nAwayTeamId == g_CurrentTeam) &&
+                    game->GetDate() >= g_WorldState->current_date && (!first.isValid() || game->GetDate() < first))
+                    first = game->GetDate();
+        ASSERT_TRUE(first.isValid()) << "the club has a schedule";
+        playUntil(first.addDays(1));
+    }
+
+    QList<CPlayer*> rosterOf(int32_t teamId) const
+    {
+        QList<CPlayer*> players;
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player && player->teamId == teamId)
+                players.append(player);
+        return players;
+    }
+
+    QString shot(const QString& name) const
+    {
+        return rkv_test::ProgramEnvironment::artefactFolder() +
+               QStringLiteral("/new_user_%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height());
+    }
+
+    rkv_test::ShellFixture fx;
+    Main* window = nullptr;
+    BaseScreen* base = nullptr;
+    bool started = false;
+};
+
+}  // namespace
+
+TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenuEditsOne)
+{
+    start(QSize(1440, 900));
+    if (!g_MyFaceGen)
+        GTEST_SKIP() << "no OpenGL context for the faces on this X server";
+    newGame(QStringLiteral("First Faces"));
+    ASSERT_TRUE(g_GameSettings && g_GameSettings->use_facegen) << "a new game draws faces";
+    const CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    ASSERT_TRUE(club);
+    const QList<CPlayer*> roster = rosterOf(club->id);
+    ASSERT_FALSE(roster.isEmpty());
+
+    // The manager's home page: its boxes are tables and the next game's logos.
+    settle();
+    EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home"))));
+    // The club's first game played (the computer coaching it), the club page's leader boxes have players to show.
+    playUntilAfterTheClubsFirstGame();
+    // The home page's top bar shows the manager's portrait in the club's staff jacket and cap.
+    base->openHomeScreen(false);
+    settle();
+    EXPECT_TRUE(isPortrait(base->upperArea()->personPictureLabel()->pixmap())) << "the manager's portrait";
+    ASSERT_TRUE(g_DATABASE->m_pPersonnelPicsDir);
+    EXPECT_FALSE(g_DATABASE->m_pPersonnelPicsDir->entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home_after_first_game"))));
+
+    // The roster: the hover card of the first row shows its player's portrait, drawn in the club's uniform.
+    base->openRosterScreen(false);
+    settle();
+    auto* rosterScreen = base->findChild<RosterScreen*>();
+    ASSERT_TRUE(rosterScreen);
+    auto* table = rosterScreen->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
+    ASSERT_TRUE(table && table->topLevelItemCount() > 0);
+    QTreeWidgetItem* row = table->topLevelItem(0);
+    const QRect rowRect = table->visualItemRect(row);
+    QCursor::setPos(table->viewport()->mapToGlobal(QPoint(table->columnViewportPosition(2) + 40, rowRect.center().y())));
+    settle();
+    emit table->itemEntered(row, 2);
+    settle();
+    auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
+    ASSERT_TRUE(card && card->isVisible());
+    auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
+    ASSERT_TRUE(cardPicture);
+    EXPECT_TRUE(isPortrait(cardPicture->pixmap()));
+    EXPECT_TRUE(window->grab().save(shot(QStringLiteral("roster"))));
+    base->ClosePlayerPopup();
+    ASSERT_TRUE(g_DATABASE->m_pJerseyPicsDir && g_DATABASE->m_pHelmetPicsDir);
+    EXPECT_TRUE(g_DATABASE->m_pJerseyPicsDir->exists(club->GetJerseyFileName(true))) << "the club's jersey is painted";
+    EXPECT_TRUE(g_DATABASE->m_pHelmetPicsDir->exists(club->GetHelmetFileName(true, false, false, false)))
+        << "the club's helmet is painted";
+    int rendered = 0;
+    for (const CPlayer* player : roster)
+        rendered += g_DATABASE->m_pPlayerPicsDir->exists(player->GetPhotoFileName(true)) ? 1 : 0;
+    EXPECT_GT(rendered, 0) << "the club's players have portraits in the game's picture folder";
+
+    // The picture menu on a skater's profile: a new fictional picture changes his face and the top bar shows it.
+    CPlayer* skater = nullptr;
+    for (CPlayer* player : roster)
+        if (player->IsSkater()) {
+            skater = player;
+            break;
+        }
+    ASSERT_TRUE(skater);
+    g_SelectedPlayerId = skater->id;
+    base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+    settle();
+    UpperArea* bar = base->upperArea();
+    ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
+    ASSERT_TRUE(skater->face);
+    const QByteArray before = skater->face->faceCoordinates;
+    const QImage shownBefore = bar->personPictureLabel()->pixmap()->toImage();
+    QMenu* menu = bar->pictureMenu();
+    ASSERT_TRUE(menu && bar->pictureButton()->isVisible());
+    menu->popup(bar->pictureButton()->mapToGlobal(QPoint(0, bar->pictureButton()->height())));
+    settle();
+    QImage withMenu = window->grab().toImage();
+    {
+        QPainter painter(&withMenu);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+    }
+    EXPECT_TRUE(withMenu.save(shot(QStringLiteral("picture_menu"))));
+    menu->hide();
+    QAction* fresh = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("New fictional picture"))
+            fresh = action;
+    ASSERT_TRUE(fresh && fresh->isEnabled());
+    fresh->trigger();
+    settle();
+    ASSERT_TRUE(skater->face);
+    EXPECT_NE(skater->face->faceCoordinates, before) << "a new face description";
+    ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
+    EXPECT_NE(bar->personPictureLabel()->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+              shownBefore.convertToFormat(QImage::Format_ARGB32))
+        << "the top bar shows the new picture";
+    EXPECT_TRUE(window->grab().save(shot(QStringLiteral("profile"))));
+}
+
+TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
+{
+    ForcedOpenGl noGl(false);
+    start(QSize(1440, 900));
+    EXPECT_EQ(g_MyFaceGen, nullptr);
+    newGame(QStringLiteral("No Faces"));
+    EXPECT_FALSE(is_facegen_available());
+    // One day through the top bar's road to a date.
+    playUntil(g_WorldState->current_date.addDays(1));
+
+    // Every person keeps the stored or default picture: nothing was rendered.
+    base->openHomeScreen(false);
+    settle();
+    EXPECT_EQ(portraitsShown(window), 0);
+    ASSERT_TRUE(g_DATABASE->m_pPlayerPicsDir);
+    EXPECT_TRUE(g_DATABASE->m_pPlayerPicsDir->entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
+    const QList<CPlayer*> roster = rosterOf(g_CurrentTeam);
+    ASSERT_FALSE(roster.isEmpty());
+    g_SelectedPlayerId = roster.first()->id;
+    base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+    settle();
+    // The shipped world brings no stored pictures: the bar shows what the program shows without faces.
+    EXPECT_FALSE(isPortrait(base->upperArea()->personPictureLabel()->pixmap()));
+    EXPECT_TRUE(window->grab().save(shot(QStringLiteral("profile_faces_off"))));
+}
