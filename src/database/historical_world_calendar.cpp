@@ -3,6 +3,7 @@
 #include "database/historical_world.h"
 
 #include "database/database.h"
+#include "foundation/date_in_year.h"
 #include "foundation/globals.h"
 #include "world/leagues/award.h"
 #include "world/leagues/draft.h"
@@ -18,13 +19,6 @@
 namespace historical_world {
 
 namespace {
-
-QDate inYear(const QDate& date, int year)
-{
-    if (!date.isValid())
-        return date;
-    return QDate(year, date.month(), std::min(date.day(), QDate(year, date.month(), 1).daysInMonth()));
-}
 
 QDate currentDate()
 {
@@ -73,7 +67,7 @@ void createLeagueEvents(DATABASE& db, const Work& work)
                 setCurrentDate(start);
         }
         if (rules && rules->TradingDeadline) {
-            rules->TradingDeadlineDate = inYear(rules->TradingDeadlineDate, work.year + 1);
+            rules->TradingDeadlineDate = dateInYear(rules->TradingDeadlineDate, work.year + 1);
             addEvent(db, rules->TradingDeadlineDate, 5, league->m_iId, tr("Trading Deadline"));
         }
         if (rules && rules->PlayoffsTournament >= 0)
@@ -90,8 +84,8 @@ void createLeagueEvents(DATABASE& db, const Work& work)
         addEvent(db, league->m_FreeAgencyDate, 25, league->m_iId, tr("Free Agents File"));
         const int nextYear = (currentDate().isValid() ? currentDate().year() : work.year) + 1;
         if (rules) {
-            rules->OfferSheetDate = inYear(rules->OfferSheetDate, nextYear);
-            rules->FreeAgencyDate = inYear(rules->FreeAgencyDate, nextYear);
+            rules->OfferSheetDate = dateInYear(rules->OfferSheetDate, nextYear);
+            rules->FreeAgencyDate = dateInYear(rules->FreeAgencyDate, nextYear);
         }
         for (int32_t index : {league->m_iDraftIndex, league->m_iSecondDraftIndex})
             if (const Draft* draft = DATABASE::GetDraft(index))

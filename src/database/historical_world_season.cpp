@@ -3,6 +3,7 @@
 #include "database/historical_world.h"
 
 #include "database/database.h"
+#include "foundation/date_in_year.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
@@ -29,14 +30,6 @@ constexpr uint16_t kNoNation = 9999;
 double draw()
 {
     return g_Random.rand();
-}
-
-// A date moved into another year, day and month kept (29 February becomes the 28th).
-QDate inYear(const QDate& date, int year)
-{
-    if (!date.isValid())
-        return date;
-    return QDate(year, date.month(), std::min(date.day(), QDate(year, date.month(), 1).daysInMonth()));
 }
 
 // The rating bands of the three played historical leagues, by their position: skater groups, then goalies.
@@ -184,7 +177,7 @@ void buildSchedules(const Work& work)
                     rules->EntryLevelContracts = false;
                 if (CTournament* playoffs = DATABASE::GetTournament(rules->PlayoffsTournament)) {
                     playoffs->m_iLeagueId = league->m_iId;
-                    playoffs->m_dateStart = inYear(playoffs->m_dateStart, work.year + 1);
+                    playoffs->m_dateStart = dateInYear(playoffs->m_dateStart, work.year + 1);
                 }
             }
         }

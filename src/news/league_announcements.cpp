@@ -41,20 +41,6 @@ void PostLeagueCompositionNews(const CLeague* league)
     DeliverMessage(m, false);
 }
 
-void PostHistoricalImportFailedLetter(CPersonal* manager, const QString& fileName)
-{
-    if (!manager) {
-        traceNewsNotSent("PostHistoricalImportFailedLetter", QStringLiteral("no manager"));
-        return;
-    }
-    Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, -1, -1);
-    m->SetTitle(QStringLiteral("Historical data could not be read"));
-    m->SetBody(QStringLiteral("The historical file \"%1\" could not be read at the change of season. This season's "
-                              "changes it holds were left out; the world goes on as it was.")
-                   .arg(fileName));
-    DeliverMessage(m, false);
-}
-
 void PostReleaseDayEveNews(const CLeague* league)
 {
     if (!league) {

@@ -32,9 +32,6 @@ void PostAwardWinnerNews(const Award* award, CPlayer* winner, CTeam* team, CLeag
 void PostLeagueFoldedNews(const CLeague* league);
 // A league that starts to play in a historical game, with its clubs (text categories 234 and 235).
 void PostLeagueCompositionNews(const CLeague* league);
-// A letter to the manager that the historical data file of the change of season could not be read, so its yearly
-// import was left out.
-void PostHistoricalImportFailedLetter(CPersonal* manager, const QString& fileName);
 // Tomorrow is the league's release day.
 void PostReleaseDayEveNews(const CLeague* league);
 // Historical game: the letter to a human manager about the mode and the league (the league with id 0 when

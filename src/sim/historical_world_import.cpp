@@ -6,9 +6,11 @@
 #include "database/database.h"
 #include "database/historical_world.h"
 #include "engine/sim.h"
+#include "foundation/date_in_year.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
+#include "news/historical_import_news.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "sim/day_advance.h"
@@ -29,13 +31,16 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QPair>
 #include <QtCore/QSet>
+#include <QtCore/QVector>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -73,14 +78,6 @@ CLeague* leagueAt(int index)
 QDate today()
 {
     return g_WorldState ? g_WorldState->current_date : QDate();
-}
-
-// A date moved into another year, day and month kept (29 February becomes the 28th).
-QDate inYear(const QDate& date, int year)
-{
-    if (!date.isValid())
-        return date;
-    return QDate(year, date.month(), std::min(date.day(), QDate(year, date.month(), 1).daysInMonth()));
 }
 
 // The league's event of the type takes the text and date; a league without one gets it.
@@ -166,11 +163,12 @@ void startSeventiesLeague(YearWork& work)
                                                                 : (top ? top->m_FreeAgencyDate : QDate());
     // Its season ends on its own day of free agency, as every played league's does.
     if (freeAgency.isValid()) {
-        league->m_FreeAgencyDate = inYear(freeAgency, work.season + 1);
+        league->m_FreeAgencyDate = dateInYear(freeAgency, work.season + 1);
         const int next = (today().isValid() ? today().year() : work.season) + 1;
         const QByteArray text = QByteArrayLiteral("Free Agents Files");
         if (g_DATABASE)
-            g_DATABASE->AddLeagueEvent(inYear(freeAgency, next), kEventFreeAgency, league->m_iId, text.constData(), -1);
+            g_DATABASE->AddLeagueEvent(dateInYear(freeAgency, next), kEventFreeAgency, league->m_iId, text.constData(),
+                                       -1);
     }
     league->CalculateAbilityLevels();
     league->UpdateUndraftedRights(false);
@@ -425,7 +423,11 @@ void importClubs(YearWork& work, const DayContext& day)
     if (!readClubFile(fileClubs)) {
         writeTraceLine(QStringLiteral("Historical import -> %1 of the historical data unreadable, clubs left as they were")
                            .arg(QLatin1String(kClubFile)));
-        PostHistoricalImportFailedLetter(DATABASE::GetPersonal(g_CurrentManagerIndex), QLatin1String(kClubFile));
+        const QString problem = QCoreApplication::translate("QObject", "The historical clubs file \"%1\" cannot be "
+                                                                       "opened or is damaged.")
+                                    .arg(QLatin1String(kClubFile));
+        PostHistoricalImportSkippedNews(DATABASE::GetPersonal(g_CurrentManagerIndex),
+                                        QCoreApplication::translate("QObject", "The import of the clubs"), problem);
         return;
     }
     work.report.clubsRead = true;
@@ -479,54 +481,52 @@ void importClubs(YearWork& work, const DayContext& day)
     qDeleteAll(fileClubs);
 }
 
+// The clubs of league 0 that take a folded league's players, by dispersal code: code 1 the first key.
+QVector<CTeam*> dispersalTakers(std::initializer_list<const char*> keys)
+{
+    QVector<CTeam*> takers;
+    for (const char* key : keys)
+        takers.append(activeClubWithKey(QLatin1String(key), kTopLeague));
+    return takers;
+}
+
 // 1925: the folded league's players go to "DET" (code 1) and "CHI" (code 2), and every player still bound to a
 // club out of play is let go. 1978: the rights in league 0 go to "EDM", "PHO", "CAR" and "COL" (codes 1 to 4).
 void disperseFoldedPlayers(YearWork& work)
 {
-    if (work.dispersal.isEmpty())
+    if (work.dispersal.isEmpty() || (work.season != 1925 && work.season != 1978))
         return;
-    if (work.season == 1925) {
-        CTeam* takers[2] = {activeClubWithKey(QStringLiteral("DET"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("CHI"), kTopLeague)};
-        for (const auto& entry : qAsConst(work.dispersal)) {
-            CPlayer* player = DATABASE::GetPlayer(entry.first);
-            CTeam* club = entry.second >= 1 && entry.second <= 2 ? takers[entry.second - 1] : nullptr;
-            if (!player || player->retired || !club)
-                continue;
-            player->SetLeagueRightsTeam(kTopLeague, club->id);
+    // In 1925 the players join their new clubs; in 1978 the clubs take their rights alone.
+    const bool join = work.season == 1925;
+    const QVector<CTeam*> takers =
+        join ? dispersalTakers({"DET", "CHI"}) : dispersalTakers({"EDM", "PHO", "CAR", "COL"});
+    for (const auto& entry : qAsConst(work.dispersal)) {
+        CPlayer* player = DATABASE::GetPlayer(entry.first);
+        CTeam* club = takers.value(entry.second - 1, nullptr);
+        if (!player || player->retired || !club)
+            continue;
+        player->SetLeagueRightsTeam(kTopLeague, club->id);
+        if (join) {
             player->FranchiseId = club->id;
             player->teamId = club->id;
             club->AddToFranchiseRoster(player);
             for (bool next : {false, true})
                 if (Contract* contract = player->GetContract(next, false))
                     contract->TeamId = club->id;
-            ++work.report.dispersed;
         }
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->IsSlotFree())
-                continue;
-            CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-            if (!organisation || organisation->active)
-                continue;
-            const int32_t league = organisation->leagueId;
-            organisation->ReleasePlayer(player, false);
-            player->SetLeagueRightsTeam(league, RIGHTS_RELEASED);
-        }
-        return;
+        ++work.report.dispersed;
     }
-    if (work.season == 1978) {
-        CTeam* takers[4] = {activeClubWithKey(QStringLiteral("EDM"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("PHO"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("CAR"), kTopLeague),
-                            activeClubWithKey(QStringLiteral("COL"), kTopLeague)};
-        for (const auto& entry : qAsConst(work.dispersal)) {
-            CPlayer* player = DATABASE::GetPlayer(entry.first);
-            CTeam* club = entry.second >= 1 && entry.second <= 4 ? takers[entry.second - 1] : nullptr;
-            if (!player || player->retired || !club)
-                continue;
-            player->SetLeagueRightsTeam(kTopLeague, club->id);
-            ++work.report.dispersed;
-        }
+    if (!join)
+        return;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->IsSlotFree())
+            continue;
+        CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        if (!organisation || organisation->active)
+            continue;
+        const int32_t league = organisation->leagueId;
+        organisation->ReleasePlayer(player, false);
+        player->SetLeagueRightsTeam(league, RIGHTS_RELEASED);
     }
 }
 
@@ -567,7 +567,7 @@ void newSeasonDraft(CLeague& league, int season, const DayContext& day)
             continue;
         league.m_iDraftIndex = d;
         // Dated in the old year: the drafts' own step of the change of season moves it on with the others.
-        draft->m_Date = inYear(draft->m_Date, season);
+        draft->m_Date = dateInYear(draft->m_Date, season);
         for (CTeam* club : qAsConst(g_TeamList))
             if (club && club->active && club->leagueId == league.m_iId)
                 club->FitDraftPicksToRounds();
@@ -590,18 +590,18 @@ void newSeasonRules(CLeague& league, int season, const DayContext& day)
         if (CTournament* model = DATABASE::GetTournament(rules->PlayoffsTournament)) {
             CTournament* playoffs = editionFromTemplate(*model, closed, league.m_iId);
             const QDate start = league.GetRegularSeasonEnd().addDays(3);
-            playoffs->m_dateStart = inYear(start, (now.isValid() ? now.year() : season + 1) + 1);
+            playoffs->m_dateStart = dateInYear(start, (now.isValid() ? now.year() : season + 1) + 1);
             setLeagueEvent(kEventPlayoffs, league.m_iId, playoffs->m_dateStart, playoffs->GetNameWithoutYear());
         }
-        if (rules->TradingDeadlineDate.isValid() && now.isValid())
-            rules->TradingDeadlineDate = inYear(rules->TradingDeadlineDate, rules->TradingDeadlineDate.month() >= now.month()
-                                                                                 ? now.year()
-                                                                                 : now.year() + 1);
+        if (rules->TradingDeadlineDate.isValid() && now.isValid()) {
+            const int year = rules->TradingDeadlineDate.month() >= now.month() ? now.year() : now.year() + 1;
+            rules->TradingDeadlineDate = dateInYear(rules->TradingDeadlineDate, year);
+        }
         if (LeagueEvent* deadline = g_DATABASE ? g_DATABASE->FindLeagueEvent(kEventTradingDeadline, league.m_iId, -1)
                                                : nullptr)
             deadline->date = rules->TradingDeadlineDate;
         else if (rules->TradingDeadline)
-            setLeagueEvent(kEventTradingDeadline, league.m_iId, inYear(rules->TradingDeadlineDate, season + 1),
+            setLeagueEvent(kEventTradingDeadline, league.m_iId, dateInYear(rules->TradingDeadlineDate, season + 1),
                            QStringLiteral("Trading Deadline"));
         return;
     }

@@ -408,7 +408,8 @@ TEST_F(HistoricalWorldYear, AnUnreadableClubFileLeavesTheClubsAsTheyWereWithALet
         EXPECT_FALSE(g_LeagueList.at(2)->m_bActive) << "the league's own end does not need the file";
         bool told = false;
         for (const Message* m : qAsConst(db->m_lMessages))
-            told = told || (m && m->GetBody().contains(QLatin1String("teams.dat")));
+            told = told || (m && m->GetTitle() == QLatin1String("Historical Data Not Read") &&
+                            m->GetBody().contains(QLatin1String("teams.dat")));
         EXPECT_TRUE(told);
         g_CurrentManagerIndex = manager;
         closeDatabase();

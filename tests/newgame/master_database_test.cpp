@@ -20,6 +20,7 @@
 #include "newgame/manager_model.h"
 #include "newgame/playable_leagues.h"
 #include "sim/day_advance.h"
+#include "support/builder_world.h"
 #include "support/mini_world.h"
 #include "support/new_game_workplace.h"
 #include "support/new_user_play.h"
@@ -932,23 +933,7 @@ protected:
     ~QuickStartBuild() override
     {
         import.clear();
-        rkv_test::closeOpenGame();
-        delete g_TextEngine;
-        g_TextEngine = nullptr;
-        rkv_test::clearGeography();
-        for (auto* list : {&g_PlayerTemplateList})
-            qDeleteAll(*list), list->clear();
-        qDeleteAll(g_TacticTemplateList);
-        g_TacticTemplateList.clear();
-        qDeleteAll(g_TacticList);
-        g_TacticList.clear();
-        qDeleteAll(g_PlayerRoleList);
-        g_PlayerRoleList.clear();
-        qDeleteAll(g_InjuryTypeList);
-        g_InjuryTypeList.clear();
-        qDeleteAll(g_DraftList);
-        g_DraftList.clear();
-        clearNameTable();
+        rkv_test::clearBuilderWorld();
     }
 
     // The smaller master database as the given kind's world, completed and written by the builder's road.

@@ -12,6 +12,7 @@
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/quick_start_build.h"
 #include "newgame/quickstart/world_completion.h"
+#include "support/builder_world.h"
 #include "support/mini_world.h"
 #include "support/new_game_workplace.h"
 #include "support/test_environment.h"
@@ -80,23 +81,7 @@ protected:
         ~World()
         {
             import.clear();
-            rkv_test::closeOpenGame();
-            delete g_TextEngine;
-            g_TextEngine = nullptr;
-            rkv_test::clearGeography();
-            qDeleteAll(g_PlayerTemplateList);
-            g_PlayerTemplateList.clear();
-            qDeleteAll(g_TacticTemplateList);
-            g_TacticTemplateList.clear();
-            qDeleteAll(g_TacticList);
-            g_TacticList.clear();
-            qDeleteAll(g_PlayerRoleList);
-            g_PlayerRoleList.clear();
-            qDeleteAll(g_InjuryTypeList);
-            g_InjuryTypeList.clear();
-            qDeleteAll(g_DraftList);
-            g_DraftList.clear();
-            clearNameTable();
+            rkv_test::clearBuilderWorld();
         }
         bool build(QString& error)
         {
@@ -430,6 +415,32 @@ TEST_F(SmallWorld, RulesGetTheirTablesByTheirFlagsAndDeadlinesMoveIntoTheSeason)
         EXPECT_EQ(r.GetEntryLevelValue(8, 1), cases[i].yearsAt25) << i;
         EXPECT_EQ(r.TradingDeadlineDate, QDate(2017, 6, 30)) << "June is in the next year";
         EXPECT_EQ(r.TransferDeadlineDate, QDate(2016, 7, 1)) << "July stays in the season's year";
+    }
+}
+
+TEST_F(SmallWorld, ALeapDayDeadlineKeepsADateInTheSeason)
+{
+    struct Case
+    {
+        QDate deadline;
+        int32_t worldYear;
+        QDate moved;
+    };
+    const Case cases[] = {
+        {QDate(2012, 2, 29), 2016, QDate(2017, 2, 28)},  // the season's second year has no leap day
+        {QDate(2012, 2, 29), 2015, QDate(2016, 2, 29)},
+        {QDate(2013, 2, 28), 2015, QDate(2016, 2, 28)},
+    };
+    for (const Case& c : cases) {
+        auto* rules = new LeagueRules;
+        rules->TradingDeadlineDate = c.deadline;
+        rules->TransferDeadlineDate = c.deadline;
+        g_RulesList.append(rules);
+        master::completeLeagueRules(c.worldYear);
+        EXPECT_EQ(rules->TradingDeadlineDate, c.moved) << c.worldYear;
+        EXPECT_EQ(rules->TransferDeadlineDate, c.moved) << c.worldYear;
+        qDeleteAll(g_RulesList);
+        g_RulesList.clear();
     }
 }
 

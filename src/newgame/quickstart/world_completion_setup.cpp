@@ -3,6 +3,7 @@
 #include "newgame/quickstart/world_completion.h"
 
 #include "database/database.h"
+#include "foundation/date_in_year.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 #include "newgame/quickstart/master_import.h"
@@ -45,11 +46,12 @@ const int kEntryLevelYoung[][2] = {{17, 3}, {18, 3}, {19, 3}, {20, 3}, {21, 3}};
 const int kEntryLevelLong[][2] = {{22, 3}, {23, 3}, {24, 3}, {25, 3}};
 const int kEntryLevelShort[][2] = {{22, 2}, {23, 2}, {24, 1}, {25, 1}};
 
-// A date of the season starting in `worldYear`: July to December in that year, January to June in the next.
+// A date of the season starting in `worldYear`: July to December in that year, January to June in the next (a
+// leap day of the master data becomes 28 February in a year without one, rather than no date).
 void intoSeason(QDate& date, int32_t worldYear)
 {
     if (date.isValid())
-        date = QDate(date.month() >= 7 ? worldYear : worldYear + 1, date.month(), date.day());
+        date = dateInYear(date, date.month() >= 7 ? worldYear : worldYear + 1);
 }
 
 bool mixedNationLeagueInWorld()
