@@ -57,6 +57,9 @@ struct RuleLeague
 const RuleLeague kRuleLeagues[] = {
     {LeagueRule::OpenRoster, "RIL"},
     {LeagueRule::EastWestAllStars, "SHU"},
+    {LeagueRule::MajorJuniorWest, "PJHL"},
+    {LeagueRule::MajorJuniorCentral, "GLJL"},
+    {LeagueRule::MajorJuniorEast, "LJL"},
 };
 
 // The fix-ups of a national team whose full name holds the key: where it draws its players from, its age limit

@@ -24,6 +24,11 @@ enum class LeagueRule
 {
     OpenRoster,  // no active-roster limit (99) and one-season contracts on average
     EastWestAllStars,  // All-Star teams "Team West" and "Team East", the first conference against the rest
+    // The three major-junior leagues whose rights a young prospect born in the league's region is released in,
+    // tried in this order.
+    MajorJuniorWest,
+    MajorJuniorCentral,
+    MajorJuniorEast,
 };
 QString leagueOfRule(LeagueRule rule);
 
