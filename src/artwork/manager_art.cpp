@@ -126,19 +126,21 @@ void drawHairBack(QPainter& p, const Manager& m)
         p.drawEllipse(QPointF(kMid, 104), 56, 58);
         break;
     case Hair::Bald:
+        // The fringe behind the ears.
+        p.drawEllipse(QPointF(kMid, 116), 54, 24);
         break;
     }
 }
 
 void drawHairFront(QPainter& p, const Manager& m)
 {
-    p.setPen(Qt::NoPen);
+    p.setPen(QPen(m.hair.darker(115), 2));
     p.setBrush(m.hair);
     switch (m.style) {
     case Hair::Short: {
         QPainterPath top;
         top.moveTo(64, 112);
-        top.cubicTo(60, 48, 174, 48, 170, 112);
+        top.cubicTo(58, 26, 176, 26, 170, 112);
         top.cubicTo(160, 86, 140, 76, kMid, 78);
         top.cubicTo(94, 76, 74, 86, 64, 112);
         p.drawPath(top);
@@ -147,7 +149,7 @@ void drawHairFront(QPainter& p, const Manager& m)
     case Hair::SidePart: {
         QPainterPath top;
         top.moveTo(63, 116);
-        top.cubicTo(56, 44, 178, 42, 171, 116);
+        top.cubicTo(54, 22, 180, 20, 171, 116);
         top.cubicTo(166, 90, 150, 82, 132, 80);
         top.cubicTo(110, 86, 84, 80, 63, 116);
         p.drawPath(top);
@@ -158,7 +160,7 @@ void drawHairFront(QPainter& p, const Manager& m)
     case Hair::SweptBack: {
         QPainterPath top;
         top.moveTo(64, 108);
-        top.cubicTo(62, 46, 172, 46, 170, 108);
+        top.cubicTo(60, 28, 174, 28, 170, 108);
         top.cubicTo(164, 80, 150, 68, kMid, 70);
         top.cubicTo(84, 68, 70, 80, 64, 108);
         p.drawPath(top);
@@ -168,9 +170,6 @@ void drawHairFront(QPainter& p, const Manager& m)
         break;
     }
     case Hair::Bald:
-        // A fringe over each ear.
-        p.drawEllipse(QRectF(60, 96, 20, 36));
-        p.drawEllipse(QRectF(kWidth - 80, 96, 20, 36));
         break;
     case Hair::Curly:
         for (int i = 0; i < 6; ++i)
@@ -179,13 +178,17 @@ void drawHairFront(QPainter& p, const Manager& m)
     }
 }
 
+// Neck, narrowing under the jaw; the collar closes round it.
+void drawNeck(QPainter& p, const Manager& m)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade(m.skin, 118));
+    p.drawPolygon(QPolygonF({QPointF(kMid - 19, 160), QPointF(kMid + 19, 160), QPointF(kMid + 24, 214),
+                             QPointF(kMid - 24, 214)}));
+}
+
 void drawFace(QPainter& p, const Manager& m)
 {
-    const QColor skinShadow = shade(m.skin, 118);
-    // Neck.
-    p.setPen(QPen(kDeep, 2));
-    p.setBrush(skinShadow);
-    p.drawRect(QRectF(kMid - 20, 160, 40, 50));
     drawHairBack(p, m);
     // Ears, then the face over them.
     p.setPen(QPen(shade(m.skin, 150), 2));
@@ -258,6 +261,7 @@ QImage portrait(const Manager& m)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawBackground(p);
+    drawNeck(p, m);
     drawSuit(p, m);
     drawFace(p, m);
     p.setPen(QPen(kEdge, 3));
