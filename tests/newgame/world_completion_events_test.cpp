@@ -271,10 +271,10 @@ TEST_F(SmallWorld, TheOlderPlayerChoosesHisNumberFirstAndOfTwoOfAnAgeTheFirstByL
     }
     master::assignFreshJerseyNumbers();
     // The oldest takes 9; of the two born in 1990 Adams chooses before Baker; the youngest comes last.
-    const CPlayer* young = g_PlayerList.at(0);
-    const CPlayer* baker = g_PlayerList.at(1);
-    const CPlayer* adams = g_PlayerList.at(2);
-    const CPlayer* older = g_PlayerList.at(3);
+    CPlayer* young = g_PlayerList.at(0);
+    CPlayer* baker = g_PlayerList.at(1);
+    CPlayer* adams = g_PlayerList.at(2);
+    CPlayer* older = g_PlayerList.at(3);
     EXPECT_EQ(older->JerseyNumber, 9);
     QSet<uint16_t> numbers;
     for (const CPlayer* player : {young, baker, adams, older}) {
@@ -293,6 +293,19 @@ TEST_F(SmallWorld, TheOlderPlayerChoosesHisNumberFirstAndOfTwoOfAnAgeTheFirstByL
     EXPECT_EQ(adams->JerseyNumber, firstTypical) << "Adams picks before Baker";
     master::assignFreshJerseyNumbers();
     EXPECT_EQ(workplace.state.jersey_pool_forwards.size(), forwards);
+    // The club's numbers handed out in one go are those it gives one player after the other.
+    const QList<CPlayer*> order = {older, adams, baker, young};
+    QList<uint16_t> together;
+    for (const CPlayer* player : order)
+        together << player->JerseyNumber;
+    for (CPlayer* player : order)
+        player->JerseyNumber = 0;
+    QList<uint16_t> oneByOne;
+    for (CPlayer* player : order) {
+        club->AssignJerseyNumber(player);
+        oneByOne << player->JerseyNumber;
+    }
+    EXPECT_EQ(oneByOne, together);
 }
 
 TEST_F(SmallWorld, AScoutWithoutAScoutingAreaScoutsTheStateHeWasBornIn)

@@ -187,8 +187,6 @@ void assignFreshJerseyNumbers()
         QList<CPlayer*>& roster = rosters[t];
         if (!team || roster.isEmpty())
             continue;
-        for (CPlayer* player : qAsConst(roster))
-            player->JerseyNumber = 0;
         // The older player chooses first; of two of an age, the one whose last name comes first.
         std::stable_sort(roster.begin(), roster.end(), [](const CPlayer* a, const CPlayer* b) {
             const uint16_t ageA = a->GetAge();
@@ -197,8 +195,7 @@ void assignFreshJerseyNumbers()
                 return ageA > ageB;
             return a->GetLastName() < b->GetLastName();
         });
-        for (CPlayer* player : qAsConst(roster))
-            team->AssignJerseyNumber(player);
+        team->AssignJerseyNumbers(roster);
     }
 }
 
