@@ -1,10 +1,11 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
 // progress animation, the frames of the simulation animation the lists' icons and the live game's backgrounds,
-// rink, flags and heat icons.
+// rink, flags and heat icons, and the manager pictures of the quick-start builder.
 #include "artwork_common.h"
 #include "gif_writer.h"
 #include "match_panels_art.h"
 #include "live_game_art.h"
+#include "manager_art.h"
 #include "match_up_art.h"
 #include "player_menu_art.h"
 #include "profile_art.h"
@@ -225,6 +226,7 @@ int main(int argc, char** argv)
     ok = ok && drawMatchUpArt(skin);
     ok = ok && drawPlayerMenuArt(skin);
     ok = ok && drawWizardArt(skin);
+    ok = ok && drawManagerPictures(data.path());
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

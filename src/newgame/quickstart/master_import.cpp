@@ -66,6 +66,9 @@ const RuleLeague kRuleLeagues[] = {
     {LeagueRule::MinorOptionContracts, "RIL"},
     {LeagueRule::HistoricalFirst, "DHA"},
     {LeagueRule::HistoricalSecond, "CPL"},
+    {LeagueRule::MajorJuniorWest, "PJHL"},
+    {LeagueRule::MajorJuniorCentral, "GLJL"},
+    {LeagueRule::MajorJuniorEast, "LJL"},
 };
 
 // The fix-ups of a national team whose full name holds the key: where it draws its players from, its age limit

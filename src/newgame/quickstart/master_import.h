@@ -34,6 +34,11 @@ enum class LeagueRule
     MinorOptionContracts,  // the minor option marked on the contracts of the young players its rules allow
     HistoricalFirst,        // the historical start's world: the league of every season of the history
     HistoricalSecond,       // and the rival league of a few seasons
+    // The three major-junior leagues whose rights a young prospect born in the league's region is released in,
+    // tried in this order.
+    MajorJuniorWest,
+    MajorJuniorCentral,
+    MajorJuniorEast,
 };
 // The first league of our master data that takes the rule; empty when none does.
 QString leagueOfRule(LeagueRule rule);

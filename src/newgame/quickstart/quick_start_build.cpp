@@ -141,6 +141,18 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     trace("Staff Ratings");
     settleStaffRatings();
     addScoutingRegions();
+    trace("Events");
+    addLeagueCalendars(historical);
+    trace("Ini Jersey Numbers");
+    trace("Jersey Numbers");
+    assignFreshJerseyNumbers();
+    giveScoutsTheirHomeState();
+    if (historical)
+        trace("Remove Contract Next");
+    settleRightsLeagues(historical);
+    trace("Adjust Major Junior Rights");
+    releaseMajorJuniorRights(historical);
+    trace("-------------------------------------------------------");
     trace("Franchise List Check");
     checkFranchiseRosters();
 }

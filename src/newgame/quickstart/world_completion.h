@@ -139,4 +139,24 @@ void fixPlayoffStatLines();
 // Untouched staff ratings drawn, an empty back/next history, the playable leagues' post-season dates.
 void settleStaffRatings();
 
+// The last steps, after the scouting regions. The dated entries of every playable league's season (its
+// All-Star game, season and pre-season start, deadlines, post-season rounds, free agency, drafts and offer
+// sheets) and the first world tournament; entries the schedule routine already made are moved to their dates,
+// not added twice. None on the historical start.
+void addLeagueCalendars(bool historical);
+
+// The jersey number pools, then every club's players numbered afresh, the oldest first.
+void assignFreshJerseyNumbers();
+
+// A scout without a scouting area scouts the state he was born in.
+void giveScoutsTheirHomeState();
+
+// The historical start drops every player's next contract; the others settle each player's rights league.
+void settleRightsLeagues(bool historical);
+
+// A major-junior prospect of 16 to 20 whose rights no club of the three major-junior leagues holds has them
+// released in the league whose region holds his birth city (only when all three leagues are in the world);
+// every prospect's junior preference is then chosen. Not on the historical start.
+void releaseMajorJuniorRights(bool historical);
+
 }  // namespace master

@@ -169,6 +169,7 @@ void CPlayer::SetDefaults()
     CareerLastSeason = -1;
     MonthlyAttributeGains.clear();
     InRetiredList = 0;
+    MadeAsProspect = false;
     SignedTeam = -1;
     JuniorStatus = JUNIOR_STATUS_NONE;
     JuniorValue = -1;

@@ -431,6 +431,9 @@ public:
     int32_t CareerLastSeason;   // not stored
     QList<uint16_t> MonthlyAttributeGains;  // not stored
     uint8_t InRetiredList;  // not stored
+    // Not stored: made by the world as a draft prospect or a generated youngster rather than read from a file;
+    // the world builder's major-junior rights step looks at these players only.
+    bool MadeAsProspect;
     int32_t SignedTeam;
     uint16_t JuniorStatus;
     int32_t JuniorValue;

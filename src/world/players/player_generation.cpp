@@ -503,6 +503,7 @@ void CPlayer::GenerateFictionalPlayer(const CLeague* league, const Nation* home,
 
 void CPlayer::GenerateDraftProspect(const Nation* home)
 {
+    MadeAsProspect = true;
     const int t = trunc32(100.0 * r());
     const int32_t position = t < 10   ? POSITION_GOALIE
                              : t < 25 ? POSITION_LEFT_DEFENCE
@@ -698,6 +699,7 @@ void CPlayer::GenerateJuniorPlayer(int32_t team, int32_t age, bool capped)
     teamId = team;
     FranchiseId = team;
     SetSlotFree(false);
+    MadeAsProspect = true;
     retired = false;
     InUse = true;
     setBirthDateFromAge(*this, std::max(age, 14));

@@ -6,6 +6,7 @@
 
 #include <QtGui/QColor>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -803,6 +804,9 @@ public:
 private:
     // A farm club's parent (the first league-0 club without a farm club) and a free city near it.
     void PlaceNearParentClub();
+    // Jersey numbers (team_jersey_numbers.cpp): the numbers the player may not take, and his first free one.
+    QSet<uint16_t> TakenJerseyNumbers(const CPlayer* player, const QSet<const CPlayer*>& skipped) const;
+    void PickJerseyNumber(CPlayer* player, const QSet<uint16_t>& taken) const;
 
 public:
     // --- Coaching values per training area and each player's share of them (team_coaching_values.cpp)
@@ -899,6 +903,9 @@ public:
     // Jersey numbers (team_jersey_numbers.cpp): gives the player the first free number of his candidates;
     // he keeps his number when none is free.
     void AssignJerseyNumber(CPlayer* player);
+    // Fresh numbers for the team's players in the order given (each first set to none), as AssignJerseyNumber
+    // one after the other would give them.
+    void AssignJerseyNumbers(const QList<CPlayer*>& players);
     // 1-99, worn by none of the team's players and neither retired nor honoured by the team.
     bool IsJerseyNumberAvailable(uint16_t number) const;
     // Players wearing an unusual number (above 35, not their preferred one, not typical of their position)

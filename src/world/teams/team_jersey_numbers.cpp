@@ -105,15 +105,14 @@ QString tr(const char* text)
 
 }  // namespace
 
-void CTeam::AssignJerseyNumber(CPlayer* player)
+// Numbers worn by teammates (his own does not keep him from wearing it again; nor do the numbers of `skipped`,
+// who are being numbered afresh) and numbers the team keeps: its retired and honoured numbers and those of former
+// players whose rights it still holds.
+QSet<uint16_t> CTeam::TakenJerseyNumbers(const CPlayer* player, const QSet<const CPlayer*>& skipped) const
 {
-    if (!player)
-        return;
-    // Numbers worn by teammates (his own does not keep him from wearing it again) and numbers the team keeps:
-    // its retired and honoured numbers and those of former players whose rights it still holds.
     QSet<uint16_t> taken;
     for (const CPlayer* other : qAsConst(g_PlayerList)) {
-        if (!inPlay(other) || other == player)
+        if (!inPlay(other) || other == player || skipped.contains(other))
             continue;
         if (other->teamId == id) {
             taken.insert(other->JerseyNumber);
@@ -125,6 +124,11 @@ void CTeam::AssignJerseyNumber(CPlayer* player)
     }
     for (const RetiredNumber& entry : qAsConst(retiredNumbers))
         taken.insert(entry.number);
+    return taken;
+}
+
+void CTeam::PickJerseyNumber(CPlayer* player, const QSet<uint16_t>& taken) const
+{
     const auto isFree = [&](uint16_t number) {
         return number != 0 && number <= kHighestNumber && !taken.contains(number) &&
                !(number == 1 && player->IsSkater());
@@ -157,6 +161,32 @@ void CTeam::AssignJerseyNumber(CPlayer* player)
             player->JerseyNumber = number;
             return;
         }
+}
+
+void CTeam::AssignJerseyNumber(CPlayer* player)
+{
+    if (!player)
+        return;
+    PickJerseyNumber(player, TakenJerseyNumbers(player, {}));
+}
+
+void CTeam::AssignJerseyNumbers(const QList<CPlayer*>& players)
+{
+    // As AssignJerseyNumber for each in turn, with the team's numbers read once instead of once per player:
+    // those still to be numbered hold no number, so only the numbers handed out so far join the taken ones.
+    QSet<const CPlayer*> batch;
+    for (const CPlayer* player : players)
+        if (player)
+            batch.insert(player);
+    QSet<uint16_t> taken = TakenJerseyNumbers(nullptr, batch);
+    for (CPlayer* player : players) {
+        if (!player)
+            continue;
+        player->JerseyNumber = 0;
+        PickJerseyNumber(player, taken);
+        if (inPlay(player) && player->teamId == id)
+            taken.insert(player->JerseyNumber);
+    }
 }
 
 bool CTeam::IsJerseyNumberAvailable(uint16_t number) const

@@ -107,6 +107,29 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     EXPECT_GT(dialog->findChild<ComboBox*>(QStringLiteral("_NationCombo"))->count(), 0);
     EXPECT_GT(dialog->findChild<ComboBox*>(QStringLiteral("_FavTeam"))->count(), 0);
     EXPECT_TRUE(button(dialog, "continue")->isEnabled());
+    // The manager pictures the build draws into the data folder, stepped through by the two buttons.
+    {
+        auto* pic = dialog->findChild<QLabel*>(QStringLiteral("managerPic"));
+        ASSERT_NE(pic, nullptr);
+        const QDir pictures(baseFolder(DUDA_APP_DATA) + QStringLiteral("/manager_pics"));
+        const QStringList files = pictures.entryList(QDir::Files, QDir::Name);
+        ASSERT_GE(files.size(), 2) << qPrintable(pictures.path());
+        const auto shows = [&](int i) {
+            return pic->pixmap() && pic->pixmap()->toImage() == QPixmap(pictures.filePath(files.at(i))).toImage();
+        };
+        EXPECT_TRUE(shows(0));
+        EXPECT_FALSE(button(dialog, "nextPicButton")->isHidden());
+        EXPECT_FALSE(button(dialog, "prevPicButton")->isHidden());
+        button(dialog, "prevPicButton")->click();
+        EXPECT_TRUE(shows(0)) << "nothing before the first";
+        button(dialog, "nextPicButton")->click();
+        EXPECT_TRUE(shows(1));
+        for (int i = 0; i < files.size(); ++i)
+            button(dialog, "nextPicButton")->click();
+        EXPECT_TRUE(shows(files.size() - 1)) << "the last stays";
+        button(dialog, "prevPicButton")->click();
+        EXPECT_TRUE(shows(files.size() - 2));
+    }
 
     // Select team: a club's players in each of the six roster sets.
     button(dialog, "continue")->click();
