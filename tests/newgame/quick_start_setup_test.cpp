@@ -38,6 +38,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #ifndef RKV_MASTER_DIR
@@ -207,12 +208,20 @@ TEST_F(BuiltOpeningDay, PlayersAreBornSomewhereAndTheirDraftRowsNameNoClubThatIs
 TEST_F(BuiltOpeningDay, TwelveScoutingRegionsFollowTheMastersAndCoverTheirStates)
 {
     ASSERT_GE(g_RegionList.size(), 12);
-    const int first = g_RegionList.size() - 12;
+    // A player sees each name once: the master's regions of those names became the scouting regions.
+    QHash<QString, int> named;
+    for (const Region* region : qAsConst(g_RegionList))
+        ++named[region->name];
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << qPrintable(it.key()) << " listed " << it.value() << " times";
     QHash<QString, const Region*> made;
     QSet<int32_t> ids;
     for (int i = 0; i < 12; ++i) {
-        const Region* region = g_RegionList.at(first + i);
-        EXPECT_EQ(region->name, QLatin1String(kScoutingNames[i]));
+        const Region* region = nullptr;
+        for (const Region* r : qAsConst(g_RegionList))
+            if (r->name == QLatin1String(kScoutingNames[i]))
+                region = r;
+        ASSERT_NE(region, nullptr) << kScoutingNames[i];
         EXPECT_TRUE(region->byStates);
         EXPECT_EQ(region->GetNationCount(), 0);
         EXPECT_FALSE(region->states.isEmpty()) << qPrintable(region->name);
@@ -261,9 +270,9 @@ TEST_F(BuiltOpeningDay, TwelveScoutingRegionsFollowTheMastersAndCoverTheirStates
     QList<Region*> written;
     ASSERT_TRUE(readRegionsFile(in, written));
     ASSERT_EQ(written.size(), g_RegionList.size());
-    for (int i = first; i < written.size(); ++i) {
+    for (int i = 0; i < written.size(); ++i) {
         EXPECT_EQ(written.at(i)->name, g_RegionList.at(i)->name);
-        EXPECT_TRUE(written.at(i)->byStates);
+        EXPECT_EQ(written.at(i)->byStates, g_RegionList.at(i)->byStates) << qPrintable(written.at(i)->name);
         EXPECT_EQ(written.at(i)->regionListB, g_RegionList.at(i)->regionListB);
         EXPECT_EQ(written.at(i)->states.size(), g_RegionList.at(i)->states.size());
         EXPECT_EQ(written.at(i)->cities.size(), g_RegionList.at(i)->cities.size());
@@ -593,10 +602,10 @@ TEST_F(SmallWorld, APlayerWithoutNationOrCityIsBornWhereHisClubOrTheFreeAgentsRe
     EXPECT_EQ(unplaced->nation, 9999);
 }
 
-TEST(QuickStartScoutingRegions, TakeTheFreeIdsAndTheStatesOfTheirSourcesAndNeverThemselves)
+TEST(QuickStartScoutingRegions, TakeTheFreeIdsOrTheirNamesakesPlaceAndTheStatesOfTheirSources)
 {
     rkv_test::MiniWorld geography;
-    // Regions 0 to 40: the twelve take 41 to 52.
+    // Regions 0 to 40, "Quebec" (1) and "Rest of World" (40) among them: the ten others take 41 to 50.
     geography.iihf->id = 0;
     geography.quebecRegion->id = 1;
     geography.northAmericaRegion->id = 2;
@@ -618,29 +627,44 @@ TEST(QuickStartScoutingRegions, TakeTheFreeIdsAndTheStatesOfTheirSourcesAndNever
 
     master::addScoutingRegions();
 
-    ASSERT_EQ(g_RegionList.size(), before + 12);
+    // Each name once: the two namesakes are the scouting regions now, at their places and with their ids.
+    ASSERT_EQ(g_RegionList.size(), before + 10);
     QHash<QString, const Region*> made;
-    for (int i = 0; i < 12; ++i) {
-        const Region* region = g_RegionList.at(before + i);
-        EXPECT_EQ(region->id, 41 + i);
-        EXPECT_EQ(region->name, QLatin1String(kScoutingNames[i]));
-        EXPECT_TRUE(region->byStates);
-        for (const QList<uint16_t>* list : {&region->regionListA, &region->regionListB, &region->regionListC})
-            for (uint16_t id : *list) {
-                EXPECT_GE(id, 41);
-                EXPECT_LE(id, 52);
-            }
-        made.insert(region->name, region);
+    for (const Region* region : qAsConst(g_RegionList))
+        if (std::find(std::begin(kScoutingNames), std::end(kScoutingNames), region->name) != std::end(kScoutingNames)) {
+            EXPECT_FALSE(made.contains(region->name)) << qPrintable(region->name) << " listed twice";
+            made.insert(region->name, region);
+        }
+    ASSERT_EQ(made.size(), 12);
+    EXPECT_EQ(made.value("Quebec"), geography.quebecRegion);
+    EXPECT_EQ(made.value("Rest of World"), rest);
+    EXPECT_EQ(g_RegionList.at(1), geography.quebecRegion);
+    EXPECT_EQ(g_RegionList.at(40), rest);
+    QSet<int32_t> ids;
+    int fresh = 41;
+    for (const char* name : kScoutingNames) {
+        const Region* region = made.value(QLatin1String(name));
+        EXPECT_TRUE(region->byStates) << name;
+        EXPECT_EQ(region->GetNationCount(), 0) << name;
+        if (region != geography.quebecRegion && region != rest)
+            EXPECT_EQ(region->id, fresh++) << name;
+        ids.insert(region->id);
     }
+    EXPECT_EQ(ids, (QSet<int32_t>{41, 42, 1, 43, 44, 45, 46, 47, 48, 49, 50, 40}));
+    for (const Region* region : qAsConst(made))
+        for (const QList<uint16_t>* list : {&region->regionListA, &region->regionListB, &region->regionListC})
+            for (uint16_t id : *list)
+                EXPECT_TRUE(ids.contains(id)) << qPrintable(region->name) << " lists " << id;
     EXPECT_EQ(made.value("Ontario")->regionListA.first(), 42) << "Western Canada first";
+    EXPECT_EQ(made.value("Rest of World")->regionListA.first(), 40) << "itself first, by its kept id";
     // No master region "Ontario": no states, but the state of that name still gives its city.
     EXPECT_TRUE(made.value("Ontario")->states.isEmpty());
     EXPECT_EQ(made.value("Ontario")->cities, (QList<City*>{geography.toronto}));
+    // The namesake read as its own source: the same state and its cities once, not appended to the old ones.
     EXPECT_EQ(made.value("Quebec")->states, (QList<State*>{geography.quebec}));
     EXPECT_EQ(made.value("Quebec")->cities, (QList<City*>{geography.montreal, geography.quebecCity}));
-    // The rest of the world: Sweden's state from the master region and again from the nations left over.
-    EXPECT_EQ(made.value("Rest of World")->states,
-              (QList<State*>{geography.stockholmCounty, geography.stockholmCounty}));
+    // The rest of the world: Sweden's state, reached from the master region and the nations left over, once.
+    EXPECT_EQ(made.value("Rest of World")->states, (QList<State*>{geography.stockholmCounty}));
     EXPECT_EQ(made.value("Rest of World")->cities, (QList<City*>{geography.stockholm}));
     EXPECT_TRUE(made.value("Eastern USA")->states.isEmpty()) << "no region of the United States in this world";
 }

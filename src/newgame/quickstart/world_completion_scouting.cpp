@@ -12,6 +12,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <algorithm>
 #include <array>
 
 namespace master {
@@ -164,12 +165,18 @@ void addScoutingRegions()
     int32_t ids[kScoutingRegions] = {};
     for (int i = 0; i < kScoutingRegions; ++i) {
         const ScoutingRegion& row = kScouting[i];
+        // A region of the master data by the same name is taken over in place rather than listed twice: it keeps
+        // its id, so whatever names it (a scout's assignment, a club's home region, a draft) stays valid.
+        Region* same = nullptr;
+        for (Region* region : qAsConst(g_RegionList))
+            if (region && !same && region->name == QLatin1String(row.name) &&
+                std::find(made, made + i, region) == made + i)
+                same = region;
         auto* region = new Region;
-        region->id = freeRegionId();
+        region->id = same ? same->id : freeRegionId();
         region->name = QLatin1String(row.name);
-        g_RegionList.append(region);
-        made[i] = region;
-        ids[i] = region->id;
+        if (!same)
+            g_RegionList.append(region);
         // Built only now that the eleven before it are in the list: nations they list by nation are not its own.
         const QList<const Nation*> extra = i == kRestOfWorld ? restOfWorldNations() : QList<const Nation*>();
         for (const Source& source : row.sources) {
@@ -178,7 +185,7 @@ void addScoutingRegions()
             const QStringList only = source.states ? QString::fromLatin1(source.states).split(QLatin1Char(' '))
                                                    : QStringList();
             for (const Region* from : qAsConst(g_RegionList)) {
-                // The new region is never its own source, even where it shares a master region's name.
+                // The region being made is never its own source; a master region it takes over is.
                 if (!from || from == region || from->name != QLatin1String(source.region))
                     continue;
                 for (State* state : from->states)
@@ -190,8 +197,27 @@ void addScoutingRegions()
                     appendStatesOfNation(*region, nation, only);
             }
         }
+        // A state reached through two sources (a nation of the master region also among the extra ones) once.
+        QSet<const State*> seen;
+        QList<State*> distinct;
+        for (State* state : qAsConst(region->states))
+            if (!seen.contains(state)) {
+                seen.insert(state);
+                distinct.append(state);
+            }
+        region->states = distinct;
+        if (same) {
+            // The master region was read as a source above; now it becomes the scouting region.
+            same->states = region->states;
+            same->nations.clear();
+            same->cities.clear();
+            delete region;
+            region = same;
+        }
         region->byStates = true;
         appendCities(*region);
+        made[i] = region;
+        ids[i] = region->id;
     }
     // Filled once every id is known: an entry names the region itself, not a count of the regions before it.
     for (int i = 0; i < kScoutingRegions; ++i) {

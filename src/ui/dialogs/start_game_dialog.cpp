@@ -86,6 +86,8 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
         button->setObjectName(QLatin1String(s.name));
         button->setGeometry(s.x, 495, s.x == 620 ? 130 : 150, 26);
         button->setVisible(s.shown);
+        // Which master database the start is of (the combo box on the first page shows that one's starts).
+        button->setProperty("database", s.shown ? 0 : 1);
         connect(button, SIGNAL(clicked()), this, s.slot);
     }
     // The way out: closing the wizard takes back what its import put in the world.
@@ -148,8 +150,10 @@ void StartGameDialog::ContinueSlot()
         }
         removeWidgets({"headerBlack", "name", "_name", "author", "_author", "description", "hist", "openingDay",
                        "openingDay", "_DatabaseCombo", "_description"});
-        if (next)
+        if (next) {
             next->setText(tr("Continue"));
+            next->show();
+        }
         currentPage = QuickStartWizard::LeagueDetailPage;
         CreateScreen();
         break;
@@ -195,7 +199,15 @@ void StartGameDialog::CreateScreen()
     switch (currentPage) {
     case QuickStartWizard::DatabasePage: {
         label(this, "headerBlack", tr("Select Database"), 30, 20, 150);
-        place(new ComboBox(this), "_DatabaseCombo", 200, 20, 165, 27);
+        // Each master database by the name its info file gives, else by its folder.
+        auto* databases = place(new ComboBox(this), "_DatabaseCombo", 200, 20, 300, 27);
+        const QStringList& infos = m_wizard.databaseInfoFiles();
+        for (int i = 0; i < infos.size(); ++i) {
+            const QString name = QuickStartWizard::readInfo(infos.at(i)).name;
+            databases->addItem(name.isEmpty() ? QFileInfo(infos.at(i)).dir().dirName() : name, i);
+        }
+        databases->setCurrentIndex(qBound(0, m_wizard.databaseIndex(), databases->count() - 1));
+        connect(databases, SIGNAL(activated(int)), this, SLOT(ShowDatabase(int)));
         label(this, "name", tr("Database Name:"), 30, 60, 150);
         label(this, "_name", QString(), 200, 60, 500);
         label(this, "author", tr("Database Author:"), 30, 100, 150);
@@ -367,9 +379,16 @@ void StartGameDialog::UpdateScreen()
     }
 }
 
-void StartGameDialog::ShowDatabase(int)
+void StartGameDialog::ShowDatabase(int iNumber)
 {
-    const MasterDatabaseInfo info = QuickStartWizard::readInfo(m_wizard.databaseInfoFiles().value(0));
+    const int shown = qBound(0, iNumber, m_wizard.databaseInfoFiles().size() - 1);
+    const MasterDatabaseInfo info = QuickStartWizard::readInfo(m_wizard.databaseInfoFiles().value(shown));
+    // The starts a database offers: the smaller 2014 one only its own, the current one the other three.
+    const bool smaller = shown == 1;
+    if (currentPage == QuickStartWizard::DatabasePage)
+        for (QPushButton* start : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (start->property("database").isValid())
+                start->setVisible(start->property("database").toInt() == int(smaller));
     if (auto* w = findChild<QLabel*>(QStringLiteral("_name")))
         w->setText(info.name);
     if (auto* w = findChild<QLabel*>(QStringLiteral("_author")))
