@@ -77,7 +77,7 @@ bool NewUserPlay::playOwnGameOfToday(QString& refusal)
     match.game = today.game;
     match.league = today.league;
     match.tournament = today.tournament;
-    CSim& sim = m_workplace.sim;
+    CSim& sim = *g_CSim;
     const QMetaObject::Connection told = QObject::connect(
         &sim, &CSim::openMessageDialog,
         [&refusal](const QString& title, const QString& text) { refusal = title + QStringLiteral(": ") + text; });
@@ -332,12 +332,12 @@ bool NewUserPlay::continueUntil(const QDate& until, UserScreens& screens, QStrin
 {
     int stuck = 0;
     CLeague* top = g_LeagueList.value(0, nullptr);
-    while (m_workplace.state.current_date < until) {
+    while (g_WorldState->current_date < until) {
         screens.told.clear();
-        const QDate before = m_workplace.state.current_date;
+        const QDate before = g_WorldState->current_date;
         const QDate freeAgency = top ? top->m_FreeAgencyDate : QDate();
         const ContinueRun run = progressWorld(PROGRESS_CONTINUE, screens);
-        const QDate today = m_workplace.state.current_date;
+        const QDate today = g_WorldState->current_date;
         for (const QString& told : qAsConst(screens.told)) {
             stopsTold << told;
             stopDates << today;
