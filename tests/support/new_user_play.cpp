@@ -104,6 +104,13 @@ bool NewUserPlay::playOwnGameOfToday(QString& refusal)
         m_club->KiPrepareLineup();
         prepared = prepareMatchDayGame(sim, match);
     }
+    if (!prepared) {
+        // A club with no farm (an early season's) has nobody to call up: he signs free agents for the places
+        // the injury list freed, then AI LINES.
+        signFreeAgents(m_club);
+        m_club->KiPrepareLineup();
+        prepared = prepareMatchDayGame(sim, match);
+    }
     QObject::disconnect(told);
     if (!prepared) {
         // What his club has: healthy players by group on the active roster, dressed, and of his organisation

@@ -50,7 +50,7 @@ public:
     // is short of (then of any skater while its payroll is under the floor), for what he asks, within the cap.
     // The number signed.
     int signFreeAgents(CTeam* club);
-    // Continues day by day until the world stands on `until`, playing his games as they stop it and answering
+    // Continues day by day until the world stands on `until`, playing his games as they stop it (signing free agents when his club is short of players for one) and answering
     // each stop; after a run that crossed the top league's free-agency date he signs free agents. False, with
     // `error`, when a day holds for good or his game cannot be played.
     bool continueUntil(const QDate& until, UserScreens& screens, QString& error);
