@@ -185,7 +185,8 @@ protected:
 
 // Held back: a historical world has no free players, and a club of 1925 has exactly its dressed numbers with no
 // farm club, so the first injury to the user's club leaves him unable to dress a lineup and the driver stops on
-// his game for good (1925-09-29). Enable once such a club can fill its lineup.
+// his game for good (1925-09-29); with free players it next stops for good on the salary floor, which a 1925
+// payroll never reaches (1925-10-05). Enable once such a club can fill its lineup and the floor fits the season.
 TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeaguesPlayersAtTheirNewClubs)
 {
     clickEntry("historical_game_button");
