@@ -154,32 +154,53 @@ Fate fateOf(const Work& work, const CPlayer& player)
     return Fate::Delete;
 }
 
-// His club of the season from his season line: a place on the roster, or only the rights for a teenager who has
-// not played in that league yet.
+// His season line of the year's regular season among `lines`, or null.
+template <class Line>
+const Line* regularSeasonLine(const Work& work, const QList<Line*>& lines)
+{
+    for (const Line* line : lines)
+        if (line && line->year == work.year && line->gameKind == 1 && line->teamId < work.oldTeams.size())
+            return line;
+    return nullptr;
+}
+
+// Whether a line of `lines` up to the year has games in the league.
+template <class Line>
+bool playedInLeague(const QList<Line*>& lines, int year, int leagueId)
+{
+    for (const Line* line : lines)
+        if (line && line->year <= year && line->leagueId == leagueId && line->gamesPlayed != 0)
+            return true;
+    return false;
+}
+
+// His club of the season from his season line (a skater's, else a goalie's: goalies keep only goalie lines): a
+// place on the roster, or only the rights for a teenager who has not played in that league yet.
 void placeActivePlayer(const Work& work, CPlayer& player)
 {
     const int year = work.year;
     player.ClearLeagueRights();
-    const SkaterSeasonLine* season = nullptr;
-    for (const SkaterSeasonLine* line : qAsConst(player.SkaterSeasonLines))
-        if (line && line->year == year && line->gameKind == 1 && line->teamId < work.oldTeams.size()) {
-            season = line;
-            break;
-        }
-    if (season) {
-        const int born = player.birthDate.isValid() ? player.birthDate.year() : year;
-        bool played = false;
-        for (const SkaterSeasonLine* line : qAsConst(player.SkaterSeasonLines))
-            if (line && line->year <= year && line->leagueId == season->leagueId && line->gamesPlayed != 0)
-                played = true;
-        if (year - 20 < born && !played) {
-            player.LeagueRights.append(LeagueRightsEntry{season->leagueId, season->teamId});
-            player.teamId = -1;
-            player.FranchiseId = -1;
-        } else {
-            player.teamId = season->teamId;
-            player.FranchiseId = season->teamId;
-        }
+    int leagueId = -1;
+    int teamId = -1;
+    if (const SkaterSeasonLine* line = regularSeasonLine(work, player.SkaterSeasonLines)) {
+        leagueId = line->leagueId;
+        teamId = line->teamId;
+    } else if (const GoalieSeasonLine* goalieLine = regularSeasonLine(work, player.GoalieSeasonLines)) {
+        leagueId = goalieLine->leagueId;
+        teamId = goalieLine->teamId;
+    }
+    if (teamId < 0)
+        return;
+    const int born = player.birthDate.isValid() ? player.birthDate.year() : year;
+    const bool played = playedInLeague(player.SkaterSeasonLines, year, leagueId) ||
+                        playedInLeague(player.GoalieSeasonLines, year, leagueId);
+    if (year - 20 < born && !played) {
+        player.LeagueRights.append(LeagueRightsEntry{leagueId, teamId});
+        player.teamId = -1;
+        player.FranchiseId = -1;
+    } else {
+        player.teamId = teamId;
+        player.FranchiseId = teamId;
     }
 }
 

@@ -98,7 +98,9 @@ TEST_P(HistoricalSeasonPlayers, TheNextSeasonsPlayersArriveAtTheChangeOfSeason)
         if (p && !p->IsSlotFree() && !p->retired && p->HistLateYear != 0 && p->HistLateYear <= 1975)
             ending.append(p);
     for (CPlayer* p : qAsConst(g_PlayerList))
-        if (p && !p->IsSlotFree() && !p->retired && p->GetFranchiseId() >= 0 && !ending.contains(p)) {
+        // A young skater, whom no age ends a career of (goalies on the clubs are older).
+        if (p && !p->IsSlotFree() && !p->retired && p->GetFranchiseId() >= 0 && !ending.contains(p) &&
+            p->Position != POSITION_GOALIE && p->GetAge() <= 26) {
             p->HistoricalId.clear();
             madeUp = p;
             break;

@@ -269,6 +269,18 @@ TEST_F(HistoricalGameStartRoad, ASeasonStartOpensThatSeasonsWorld)
     EXPECT_FALSE(gameSettings.hist_auto_expand);
     EXPECT_FALSE(gameSettings.challenge_mode);
     EXPECT_TRUE(QDir(started.gameFolder).exists(QStringLiteral("graphics/logo_teams")));
+    // Every club of the season has its goalies, who carry only goalie lines.
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team->active)
+            continue;
+        int goalies = 0;
+        int skaters = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (!player->retired && player->teamId == team->id)
+                ++(player->Position == POSITION_GOALIE ? goalies : skaters);
+        EXPECT_GE(goalies, 1) << qPrintable(team->name);
+        EXPECT_GE(skaters, 12) << qPrintable(team->name);
+    }
 }
 
 TEST_F(HistoricalGameStartRoad, ANameIsCheckedAsOnTheOtherRoads)

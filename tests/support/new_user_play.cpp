@@ -77,7 +77,7 @@ bool NewUserPlay::playOwnGameOfToday(QString& refusal)
     match.game = today.game;
     match.league = today.league;
     match.tournament = today.tournament;
-    CSim& sim = m_workplace.sim;
+    CSim& sim = *g_CSim;
     const QMetaObject::Connection told = QObject::connect(
         &sim, &CSim::openMessageDialog,
         [&refusal](const QString& title, const QString& text) { refusal = title + QStringLiteral(": ") + text; });
@@ -101,6 +101,13 @@ bool NewUserPlay::playOwnGameOfToday(QString& refusal)
         // farm clubs for the groups he lacks, puts his injured on the injury list to make room, then AI LINES.
         callUpFromFarm();
         trimActiveRoster(m_club);
+        m_club->KiPrepareLineup();
+        prepared = prepareMatchDayGame(sim, match);
+    }
+    if (!prepared) {
+        // A club with no farm (an early season's) has nobody to call up: he signs free agents for the places
+        // the injury list freed, then AI LINES.
+        signFreeAgents(m_club);
         m_club->KiPrepareLineup();
         prepared = prepareMatchDayGame(sim, match);
     }
@@ -332,12 +339,12 @@ bool NewUserPlay::continueUntil(const QDate& until, UserScreens& screens, QStrin
 {
     int stuck = 0;
     CLeague* top = g_LeagueList.value(0, nullptr);
-    while (m_workplace.state.current_date < until) {
+    while (g_WorldState->current_date < until) {
         screens.told.clear();
-        const QDate before = m_workplace.state.current_date;
+        const QDate before = g_WorldState->current_date;
         const QDate freeAgency = top ? top->m_FreeAgencyDate : QDate();
         const ContinueRun run = progressWorld(PROGRESS_CONTINUE, screens);
-        const QDate today = m_workplace.state.current_date;
+        const QDate today = g_WorldState->current_date;
         for (const QString& told : qAsConst(screens.told)) {
             stopsTold << told;
             stopDates << today;

@@ -34,11 +34,12 @@ public:
     QStringList told;
 };
 
-// The user of `club` on the workplace's world.
+// The user of `club` on the program's world (the workplace's, when a test has one; the window's in a widget test).
 class NewUserPlay
 {
 public:
-    NewUserPlay(NewGameWorkplace& workplace, CTeam* club) : m_workplace(workplace), m_club(club) {}
+    NewUserPlay(NewGameWorkplace& /*workplace*/, CTeam* club) : m_club(club) {}
+    explicit NewUserPlay(CTeam* club) : m_club(club) {}
 
     // His game of today, played as SIM GAME plays it from the match day; when the check refuses his lineup he
     // takes AI LINES, then calls his reserves back, then calls players up from his farm clubs. False, with the check's refusal, when it cannot be played.
@@ -49,7 +50,7 @@ public:
     // is short of (then of any skater while its payroll is under the floor), for what he asks, within the cap.
     // The number signed.
     int signFreeAgents(CTeam* club);
-    // Continues day by day until the world stands on `until`, playing his games as they stop it and answering
+    // Continues day by day until the world stands on `until`, playing his games as they stop it (signing free agents when his club is short of players for one) and answering
     // each stop; after a run that crossed the top league's free-agency date he signs free agents. False, with
     // `error`, when a day holds for good or his game cannot be played.
     bool continueUntil(const QDate& until, UserScreens& screens, QString& error);
@@ -66,7 +67,6 @@ private:
     void trimActiveRoster(CTeam* club);
     void releaseExcessContracts(CTeam* club);
 
-    NewGameWorkplace& m_workplace;
     CTeam* m_club;
 };
 
