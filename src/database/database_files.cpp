@@ -70,6 +70,16 @@ const QString kStorylinesFileName = QStringLiteral("storylines.dat");
 const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
+// The settings a save writes: the game's own, or defaults made only when there are none. A settings object made
+// needlessly would empty the face system's beard-style list (its construction starts a game's list afresh) and
+// strand the styles the face system owns.
+const GameSettings& settingsToSave(std::optional<GameSettings>& defaults)
+{
+    if (g_GameSettings)
+        return *g_GameSettings;
+    return defaults.emplace();
+}
+
 // Central scouting: per league the number of its central scouts, then their staff records.
 bool writeCentralScouting(QDataStream& out)
 {
@@ -312,8 +322,8 @@ bool DATABASE::SaveGame(void*)
         next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
     }
 
-    GameSettings defaults;
-    const QList<SaveFile> files = worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults);
+    std::optional<GameSettings> defaults;
+    const QList<SaveFile> files = worldFiles(*this, settingsToSave(defaults));
 
     // Every file is written and synced under its staged name first; the previous save stays whole until the
     // commit record of the new one is in place.
@@ -731,8 +741,8 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description, c
 
     // The world files of a saved game without its news and record books, each written whole before it
     // takes its name.
-    GameSettings defaults;
-    for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
+    std::optional<GameSettings> defaults;
+    for (const SaveFile& f : worldFiles(*this, settingsToSave(defaults))) {
         if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat") ||
             f.name == kStorylinesFileName || f.name == kTextStateFileName || leftOut.contains(f.name))
             continue;

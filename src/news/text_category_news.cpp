@@ -108,7 +108,7 @@ QList<int32_t> newsTextCategories()
     // The league's rules for a manager who takes over a club.
     categories << 248 << 249;
     // League announcements.
-    categories << 236 << 237 << 519 << 520 << 322 << 321;
+    categories << 236 << 237 << 234 << 235 << 519 << 520 << 322 << 321;
     // Club news.
     categories << 517 << 518 << 573 << 574 << 575 << 576 << 232 << 233 << 228 << 229 << 524 << 523 << 222 << 223
                << 311 << 312 << 313 << 314 << kComplianceBuyoutTitle << kComplianceBuyoutBody;

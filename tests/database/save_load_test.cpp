@@ -9,10 +9,12 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "foundation/app_globals.h"
+#include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
+#include "world/beard_style.h"
 #include "world/personal.h"
 #include "world/teams/scout_report.h"
 #include "world/person_services.h"
@@ -230,6 +232,23 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     // The saved-games index knows the game.
     ASSERT_NE(m_index.Find(QStringLiteral("Season1"), false), nullptr);
     EXPECT_EQ(m_index.Find(QStringLiteral("Season1"), false)->league_name, QStringLiteral("League 0"));
+}
+
+TEST_F(SaveLoadTest, ASaveKeepsTheFaceSystemsBeardStyles)
+{
+    GameSettings settings;
+    GameSettings* const previous = g_GameSettings;
+    g_GameSettings = &settings;
+    BeardStyle full, goatee;
+    full.id = 1;
+    goatee.id = 2;
+    g_BeardStyleList = {&full, &goatee};
+    const bool saved = m_db->SaveGame();
+    const int styles = g_BeardStyleList.size();
+    g_BeardStyleList.clear();
+    g_GameSettings = previous;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(styles, 2) << "the save wrote the game's settings and left the face system's styles alone";
 }
 
 TEST_F(SaveLoadTest, AnotherDataVersionLoadsNothing)

@@ -60,16 +60,16 @@ QString eventRow(const LeagueEvent& e)
 
 // A world of hand-made leagues, rules, tournaments, drafts, clubs, players and staff on an open game, emptied
 // again at the end.
-class SmallWorld : public ::testing::Test
+class LastStepsWorld : public ::testing::Test
 {
 protected:
-    SmallWorld()
+    LastStepsWorld()
     {
         workplace.state.current_year = 2016;
         workplace.state.current_date = QDate(2016, 8, 15);
         g_DATABASE = new DATABASE(QString());
     }
-    ~SmallWorld() override
+    ~LastStepsWorld() override
     {
         for (CLeague* league : qAsConst(g_LeagueList)) {
             qDeleteAll(league->m_lGames);
@@ -152,7 +152,7 @@ protected:
     std::vector<std::unique_ptr<NameEntry>> names;
 };
 
-TEST_F(SmallWorld, EachPlayableLeagueGetsItsSeasonEntriesOnceAndALeagueWithoutGamesOnlyItsDatedRules)
+TEST_F(LastStepsWorld, EachPlayableLeagueGetsItsSeasonEntriesOnceAndALeagueWithoutGamesOnlyItsDatedRules)
 {
     CLeague* top = addLeague("TOP", true);
     CLeague* lower = addLeague("LOW", true);
@@ -238,7 +238,7 @@ TEST_F(SmallWorld, EachPlayableLeagueGetsItsSeasonEntriesOnceAndALeagueWithoutGa
     EXPECT_TRUE(g_DATABASE->m_lLeagueEvents.isEmpty());
 }
 
-TEST_F(SmallWorld, TheOlderPlayerChoosesHisNumberFirstAndOfTwoOfAnAgeTheFirstByLastName)
+TEST_F(LastStepsWorld, TheOlderPlayerChoosesHisNumberFirstAndOfTwoOfAnAgeTheFirstByLastName)
 {
     auto* club = new CTeam;
     club->id = 0;
@@ -308,7 +308,7 @@ TEST_F(SmallWorld, TheOlderPlayerChoosesHisNumberFirstAndOfTwoOfAnAgeTheFirstByL
     EXPECT_EQ(oneByOne, together);
 }
 
-TEST_F(SmallWorld, AScoutWithoutAScoutingAreaScoutsTheStateHeWasBornIn)
+TEST_F(LastStepsWorld, AScoutWithoutAScoutingAreaScoutsTheStateHeWasBornIn)
 {
     rkv_test::MiniWorld geography;
     struct Row
@@ -338,7 +338,7 @@ TEST_F(SmallWorld, AScoutWithoutAScoutingAreaScoutsTheStateHeWasBornIn)
         EXPECT_EQ(g_PersonalList.at(i)->scoutingStateId, rows[i].expectedState) << "row " << i;
 }
 
-TEST_F(SmallWorld, AYoungMajorJuniorProspectIsReleasedInTheLeagueOfHisHomeRegionOnlyWithAllThreeLeagues)
+TEST_F(LastStepsWorld, AYoungMajorJuniorProspectIsReleasedInTheLeagueOfHisHomeRegionOnlyWithAllThreeLeagues)
 {
     rkv_test::MiniWorld geography;
     // Regions of the three major-junior leagues: New York state (west), Ontario (central), Quebec (east).
