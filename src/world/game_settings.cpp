@@ -2,6 +2,7 @@
 #include "world/game_settings.h"
 
 #include "foundation/trace_log.h"
+#include "world/beard_style.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/hist_challenges.h"
@@ -16,6 +17,8 @@ const QString kGameSettingsFileName = QStringLiteral("game_settings.dat");
 GameSettings::GameSettings()
 {
     Reset();
+    // The settings start without beard styles; the ones the face system loaded are let go, not left behind.
+    qDeleteAll(g_BeardStyleList);
     g_BeardStyleList.clear();
 }
 

@@ -107,7 +107,7 @@ QString StaffProfilePage::valueOf(const QString& objectName) const
 
 const QStringList& StaffProfileValueNames()
 {
-    static const QStringList names = {"_Nickname",    "_Age",         "_DateOfBirth", "_City",   "_Nation",
+    static const QStringList names = {"_Name", "_Nickname",    "_Age",         "_DateOfBirth", "_City",   "_Nation",
                                       "_NationInfo",  "_Job",         "_NatPop",      "_Patience", "_FinPatience",
                                       "_Confidence",  "_GmScore",     "_Team",        "_Salary", "_SignedThrough",
                                       "_Region",      "_TacticAdjustment", "_PlayerPreference"};
@@ -141,6 +141,9 @@ StaffProfilePage BuildStaffProfilePage(int32_t staffId, const QDate& today, int 
     auto add = [&page](const char* name, const QString& text, int flag = -1) {
         page.values.append({QLatin1String(name), text, flag});
     };
+    // The name heads the details, as on a player's profile.
+    const QString name = s->GetFullName().trimmed();
+    add("_Name", name.isEmpty() ? dash : name);
     const QString nickname = s->GetNickName();
     add("_Nickname", nickname.isEmpty() ? dash : nickname);
     add("_Age", QString::number(s->GetAge()));

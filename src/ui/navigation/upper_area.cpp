@@ -83,13 +83,16 @@ void UpperArea::buildWidgets()
     m_bigLogo = makeLabel(this, nullptr, 15, 15, 155, 150);
     m_bigLogo->setScaledContents(false);
     m_bigLogo->hide();
-    m_smallLogo = makeLabel(this, nullptr, 5, 5, 75, 75);
-    m_smallLogo->setScaledContents(true);
-    m_smallLogo->hide();
     m_personPicture = makeLabel(this, nullptr, 5, 21, 170, 154);
     m_personPicture->setAlignment(Qt::AlignHCenter);
     m_personPicture->setScaledContents(false);
     m_personPicture->hide();
+    // The club's badge beside a person's portrait: small, in the box's upper left corner, which a portrait leaves
+    // empty (the head starts below the picture's top, centred, and the shoulders widen only further down); above the
+    // portrait, so it reads whole whatever the face.
+    m_smallLogo = makeLabel(this, nullptr, 7, 7, 46, 46);
+    m_smallLogo->setScaledContents(true);
+    m_smallLogo->hide();
 
     m_playerBack = makeButton(this, "upper_area_back_button", 5, 215, 15, 15);
     connect(m_playerBack, SIGNAL(clicked()), this, SLOT(playerBackSlot()));

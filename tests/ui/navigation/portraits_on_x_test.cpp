@@ -59,6 +59,24 @@ bool portraitShown(const QPixmap* pixmap)
     return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154);
 }
 
+// The portrait's covered pixels under the club's badge, both placed as the top bar places them; -1 without both.
+int figureUnderBadge(const UpperArea* bar)
+{
+    const QLabel* picture = bar->personPictureLabel();
+    const QLabel* badge = bar->smallLogoLabel();
+    if (!picture->pixmap() || picture->pixmap()->isNull() || badge->isHidden() || !badge->pixmap() ||
+        badge->pixmap()->isNull())
+        return -1;
+    const QImage image = picture->pixmap()->toImage();
+    const QPoint at = picture->pos() + QPoint((picture->width() - image.width()) / 2, 0);
+    const QRect under = badge->geometry().translated(-at).intersected(image.rect());
+    int covered = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return covered;
+}
+
 class PortraitsOnX : public ::testing::Test
 {
 protected:
@@ -96,6 +114,9 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             database->m_bGameLoaded = true;
             database->m_pPlayerPicsDir = new QDir(pictureFolderOf(true));
             database->m_pPersonnelPicsDir = new QDir(pictureFolderOf(false));
+            // The clubs' badges, drawn into the game's logo folder as a new game does.
+            QDir(folder.path()).mkpath(QStringLiteral("team_logos"));
+            database->m_pTeamLogoDir = new QDir(folder.path() + QStringLiteral("/team_logos"));
             g_DATABASE = database.get();
             const PersonWorldServices previous = g_PersonWorldServices;
             g_PersonWorldServices.gameOpen = [] { return true; };
@@ -112,6 +133,9 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             world->club1->textColour = Qt::white;
             world->club0->humanTeam = true;
             world->manager->humanManager = true;
+            // The manager under a name of the fixture's (name entries are shared, not owned), so his name line reads.
+            world->manager->firstName = world->goalie->firstName;
+            world->manager->lastName = world->skater->lastName;
             base->showUpperArea(true);
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
@@ -123,6 +147,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             settle();
             UpperArea* bar = base->upperArea();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_player_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_player_profile") + suffix));
 
             // The open menu and its beard styles over the profile.
@@ -140,12 +165,14 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
             settle();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_goalie_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_goalie_profile") + suffix));
 
             g_SelectedStaffId = g_PersonalList.indexOf(world->manager);
             base->openStaffInfoScreen(false);
             settle();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_staff_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
 
             // The roster shows a player's portrait on his hover card, over the row the pointer rests on.
@@ -228,6 +255,9 @@ TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
             database->m_bGameLoaded = true;
             database->m_pPlayerPicsDir = new QDir(pictureFolderOf(true));
             database->m_pPersonnelPicsDir = new QDir(pictureFolderOf(false));
+            // The clubs' badges, drawn into the game's logo folder as a new game does.
+            QDir(folder.path()).mkpath(QStringLiteral("team_logos"));
+            database->m_pTeamLogoDir = new QDir(folder.path() + QStringLiteral("/team_logos"));
             g_DATABASE = database.get();
             const PersonWorldServices previous = g_PersonWorldServices;
             g_PersonWorldServices.gameOpen = [] { return true; };

@@ -338,11 +338,15 @@ TEST_F(StaffScreens, AStaffLinkOpensHisProfile)
     auto* screen = qobject_cast<StaffInfoScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->staffId(), coach->id);
+    // His name heads the details, as a player's does on his profile.
+    ASSERT_FALSE(coach->GetFullName().trimmed().isEmpty());
+    EXPECT_EQ(value("_Name"), coach->GetFullName().trimmed());
     EXPECT_EQ(value("_Job"), QStringLiteral("Head Coach"));
     EXPECT_EQ(value("_Nation"), QStringLiteral("-"));
     EXPECT_EQ(value("_Box6Digit1"), QString::number(coach->coachingGoalies));
     g_SelectedStaffId = 99999;
     screen->updateScreen();
+    EXPECT_EQ(value("_Name"), QStringLiteral("-"));
     EXPECT_EQ(value("_Job"), QStringLiteral("-"));
 }
 

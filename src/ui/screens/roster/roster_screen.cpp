@@ -24,8 +24,10 @@ namespace {
 
 // The screen's buttons and status line; set on those widgets alone, so that the table's rows are not matched
 // against a screen-wide style sheet.
+// The strip's buttons; the club's card button keeps its own object name (tests and the shortlist view look it up), so
+// it is named beside the action buttons rather than falling back to the plain white push button.
 const char* const kButtonStyle = R"(
-QPushButton#action_button {
+QPushButton#action_button, QPushButton#teamInfoButton {
     background-color: #3ec6ef;
     border: none;
     border-radius: 3px;
@@ -33,8 +35,8 @@ QPushButton#action_button {
     font-size: 11px;
     font-weight: bold;
 }
-QPushButton#action_button:hover { background-color: #6fd6f5; }
-QPushButton#action_button:disabled { background-color: #5a6673; color: #c0c8d0; }
+QPushButton#action_button:hover, QPushButton#teamInfoButton:hover { background-color: #6fd6f5; }
+QPushButton#action_button:disabled, QPushButton#teamInfoButton:disabled { background-color: #5a6673; color: #c0c8d0; }
 QLabel { color: #e6edf3; font-size: 12px; font-weight: bold; background: transparent; }
 )";
 const char* const kStatusStyle = "QLabel#NumberLabel { color: #e6edf3; font-size: 12px; background: transparent; }";

@@ -115,11 +115,12 @@ void StaffInfoScreen::buildWidgets()
         const char* value;
     };
     static const Row rows[] = {
-        {Details, 1, true, "Nickname", "_Nickname"},         {Details, 2, true, "Age", "_Age"},
-        {Details, 3, false, "Date of Birth", "_DateOfBirth"}, {Details, 4, true, "City of Birth", "_City"},
-        {Details, 6, true, "Job", "_Job"},                    {Details, 7, false, "Reputation", "_NatPop"},
-        {Details, 8, true, "Patience", "_Patience"},          {Details, 9, false, "Financial Patience", "_FinPatience"},
-        {Details, 10, true, "Confidence", "_Confidence"},     {Score, 1, false, "Score", "_GmScore"},
+        {Details, 1, true, "Name", "_Name"},              {Details, 2, false, "Nickname", "_Nickname"},
+        {Details, 3, true, "Age", "_Age"},                {Details, 4, false, "Date of Birth", "_DateOfBirth"},
+        {Details, 5, true, "City of Birth", "_City"},     {Details, 7, true, "Job", "_Job"},
+        {Details, 8, false, "Reputation", "_NatPop"},     {Details, 9, true, "Patience", "_Patience"},
+        {Details, 10, false, "Financial Patience", "_FinPatience"},
+        {Details, 11, true, "Confidence", "_Confidence"},     {Score, 1, false, "Score", "_GmScore"},
         {Contract, 1, true, "Team", "_Team"},                 {Contract, 2, false, "Salary", "_Salary"},
         {Contract, 3, true, "Contract Expiry", "_SignedThrough"}, {Scouting, 3, true, "Scouting Region", "_Region"},
         {Preferences, 1, false, "Off. Preference", "_TacticAdjustment"},
@@ -134,7 +135,7 @@ void StaffInfoScreen::buildWidgets()
     {
         BackgroundLabel* box = m_boxes[Details];
         const int b = box->width();
-        const int y = 35 + 20 * 4;
+        const int y = 35 + 20 * 5;
         auto* caption = new BoxRowLabel(box);
         caption->setText(tr("Nationality"));
         caption->setGeometry(0, y, int(0.5 * b), 20);
