@@ -76,6 +76,10 @@ void RandomGenerator::seed(uint32_t s)
     state[0] = s;
     for (uint32_t i = 1; i < uint32_t(N); ++i)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
+    // The draw position starts over with the new words: a seeded sequence never depends on how many draws the
+    // sequence before it had made (a second game or replay in the same process draws what the first one drew).
+    left = N;
+    next = state;
 }
 
 void RandomGenerator::seedArray(const uint32_t (&key)[N])

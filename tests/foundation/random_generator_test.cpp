@@ -74,6 +74,32 @@ TEST(RandomGenerator, SeedArrayMatchesReferenceInitialisation)
         ASSERT_EQ(g.randInt(), reference()) << "draw " << n;
 }
 
+TEST(RandomGenerator, SeedingStartsTheSameSequenceWhateverWasDrawnBefore)
+{
+    // A seeded game or replay in a process that already drew (a game closed before it, a face rendered) draws
+    // what it draws in a fresh process: neither the draws before the seed nor a reload without one change it.
+    RandomGenerator fresh;
+    fresh.seed(20170815);
+    uint32_t expected[700];
+    for (uint32_t& e : expected)
+        e = fresh.randInt();
+    for (int before : {1, 95, 302, 623, 624, 625, 1500}) {
+        RandomGenerator used;
+        for (int i = 0; i < before; ++i)
+            used.randInt();
+        used.seed(20170815);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(used.randInt(), expected[i]) << before << " draws before the seed, draw " << i;
+    }
+    RandomGenerator fromState;
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    fromState.getState(words, remaining);
+    ASSERT_TRUE(fromState.setState(words, 17));
+    fromState.seed(20170815);
+    EXPECT_EQ(fromState.randInt(), expected[0]) << "a restored position is no longer in force after a seed";
+}
+
 TEST(RandomGenerator, RandCoversTheClosedUnitInterval)
 {
     RandomGenerator g = seeded(1);

@@ -179,6 +179,11 @@ struct JuniorCase {
     int existing;
     int added;
 };
+// Printed by its fields: the bytes of the case hold padding that nothing sets.
+void PrintTo(const JuniorCase& c, std::ostream* os)
+{
+    *os << "maximum " << c.rosterMaximum << ", " << c.existing << " there, " << c.added << " added";
+}
 
 class JuniorFilling : public ::testing::TestWithParam<JuniorCase>
 {

@@ -208,6 +208,7 @@ TEST_F(WorldRoutinesTest, AHumanNationalManagerMayLoseThePostOnlyAfterHisNationF
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         manager->nationalTeamId = canadaTeam->GetId();
         g_Random.seed(seed);
+        g_Random.reload();  // the first words of a small seed are small themselves
         runDay(june30);
         dismissed += manager->nationalTeamId == -1;
     }
@@ -219,6 +220,7 @@ TEST_F(WorldRoutinesTest, AHumanNationalManagerMayLoseThePostOnlyAfterHisNationF
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         manager->nationalTeamId = canadaTeam->GetId();
         g_Random.seed(seed);
+        g_Random.reload();  // the first words of a small seed are small themselves
         runDay(june30);
         EXPECT_EQ(manager->nationalTeamId, canadaTeam->GetId()) << "seed " << seed;
     }

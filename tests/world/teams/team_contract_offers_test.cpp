@@ -203,7 +203,9 @@ TEST_F(TeamContractOffers, LongOffersAreLevelOrFrontLoadedWithTheTotalKept)
     for (const Case& c : cases) {
         int frontLoaded = 0;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
+            // Reloaded after the seed: the first words of a small seed are small themselves.
             g_Random.seed(seed);
+            g_Random.reload();
             Contract offer;
             offers::fillSeasons(offer, 4, 5000000, 5000000);
             offers::applySalaryStructure(offer, 4, 5000000, c.room, true, *w.rules);
