@@ -218,6 +218,7 @@ void DATABASE::CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bo
     closeProgress();
     openProgress(g_PlayerList.size());
     createContracts(work);
+    addFreePlayers();
 
     closeProgress();
     openProgress(g_TeamList.size());

@@ -94,6 +94,8 @@ void generateAttributes(const Work& work);
 void createContracts(const Work& work);
 // His nationality when none is recorded and a birth city in a random state of it.
 void assignNationAndBirthplace(CPlayer& player);
+// A few unsigned players of every position for each playing league.
+void addFreePlayers();
 // Staff and the teams' set-up.
 void generateStaff(const Work& work);
 void addPhilosophies();

@@ -13,6 +13,7 @@
 #include "world/hist_challenges.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/record_book.h"
@@ -167,6 +168,48 @@ TEST_P(HistoricalWorldCreation, EachClubHasItsStaffAndThePoolHoldsAHundredAndTen
         EXPECT_NE(team->GetGeneralManager(), -1) << qPrintable(team->name);
         EXPECT_NE(team->GetHeadCoach(), -1) << qPrintable(team->name);
         EXPECT_NE(team->GetOwner(), -1) << qPrintable(team->name);
+    }
+}
+
+// The history places every player on a club: the world adds a few unsigned ones of every position for each
+// playing league, so an injury leaves a club something to sign.
+TEST_P(HistoricalWorldCreation, EveryPlayingLeagueAddsFreePlayersOfEachPosition)
+{
+    int playing = 0;
+    for (int l = 0; l < 4; ++l)
+        playing += GetParam().playable[l] ? 1 : 0;
+    int goalies = 0, defence = 0, forwards = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (player->retired || player->teamId >= 0 || player->FranchiseId >= 0)
+            continue;
+        EXPECT_EQ(player->GetContract(false, false), nullptr) << player->id;
+        if (player->Position == POSITION_GOALIE)
+            ++goalies;
+        else if (player->Position <= 2)
+            ++defence;
+        else
+            ++forwards;
+    }
+    EXPECT_EQ(goalies, 2 * playing);
+    EXPECT_EQ(defence, 4 * playing);
+    EXPECT_EQ(forwards, 6 * playing);
+}
+
+// The rules of the season's playing leagues carry no floor a club's payroll misses and no cap it passes (the
+// league's own record holds today's money).
+TEST_P(HistoricalWorldCreation, ThePayrollsFitTheSeasonsCapAndFloor)
+{
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        const CLeague* league = team->active ? DATABASE::GetLeague(team->leagueId) : nullptr;
+        if (!league || !league->m_bPlayable)
+            continue;
+        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        ASSERT_NE(rules, nullptr);
+        const int64_t payroll = team->GetPayroll(true, true, false);
+        EXPECT_LE(int64_t(rules->SalaryFloor), payroll) << qPrintable(team->name);
+        if (rules->HasSalaryCap()) {
+            EXPECT_LE(payroll, int64_t(rules->SalaryCap)) << qPrintable(team->name);
+        }
     }
 }
 

@@ -261,14 +261,16 @@ QHash<QPair<int, int>, int> makeTournaments(const History& history)
 }
 
 // One rules record per league season, after the league's own: the era's points, overtime, engine figures and
-// trading deadline, the season's games and its playoff template.
+// trading deadline, salary cap and floor (0 none: most eras had neither), the season's games and its playoff
+// template.
 bool readRulesEras(const QString& folder, const History& history, const QHash<QPair<int, int>, int>& tournaments,
                    SourceProblem& problem)
 {
     SourceRows rows(problem);
     if (!rows.open(folder, QStringLiteral("rules_eras.csv"),
                    {"league", "from", "to", "points_win", "points_tie", "points_overtime_loss", "overtime_minutes",
-                    "shootout_rounds", "goals_per_game", "penalties_per_game", "trading_deadline"}))
+                    "shootout_rounds", "goals_per_game", "penalties_per_game", "trading_deadline", "salary_cap",
+                    "salary_floor"}))
         return false;
     for (int l = 0; l < history.leagueSeasons.size(); ++l) {
         for (auto it = history.leagueSeasons.at(l).cbegin(); it != history.leagueSeasons.at(l).cend(); ++it) {
@@ -320,6 +322,16 @@ bool readRulesEras(const QString& folder, const History& history, const QHash<QP
                     return rows.fail(era, QStringLiteral("\"trading_deadline\" is not mm-dd"));
                 rules->SetTradingDeadlineDate(date);
             }
+            // The league's own record carries today's money; an era's cap and floor fit that era's salaries.
+            bool capOk = false, floorOk = false;
+            const qlonglong cap = rows.text(era, "salary_cap").toLongLong(&capOk);
+            const qlonglong floor = rows.text(era, "salary_floor").toLongLong(&floorOk);
+            if (!capOk || !floorOk || cap < 0 || floor < 0 || cap > 2000000000 || floor > 2000000000 ||
+                (cap > 0 && floor > cap))
+                return rows.fail(era, QStringLiteral("\"salary_cap\" and \"salary_floor\" are amounts of 0 (none) or "
+                                                     "more, the floor not above the cap"));
+            rules->SalaryCap = int32_t(cap);
+            rules->SalaryFloor = int32_t(floor);
             rules->PlayoffsTournament = tournaments.value({l, it->playoffTeams}, -1);
             // League 0's champion met league 2's while both played.
             rules->InterLeagueTournament = l == 0 && history.leagueSeasons.value(2).contains(it.key())

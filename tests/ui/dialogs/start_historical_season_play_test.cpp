@@ -183,10 +183,9 @@ protected:
     BaseScreen* base = nullptr;
 };
 
-// Held back: a historical world has no free players, and a club of 1925 has exactly its dressed numbers with no
-// farm club, so the first injury to the user's club leaves him unable to dress a lineup and the driver stops on
-// his game for good (1925-09-29); with free players it next stops for good on the salary floor, which a 1925
-// payroll never reaches (1925-10-05). Enable once such a club can fill its lineup and the floor fits the season.
+// Held back: with the world's free players and no floor in the 1925 rules, the driver now stops on the user's game
+// of 1925-09-21: "Not enough players to create lineup!" with 3/7/13 healthy on the active roster but 0/0/0 dressed
+// (the lineup is never filled from them). Enable once the club's lineup is dressed.
 TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeaguesPlayersAtTheirNewClubs)
 {
     clickEntry("historical_game_button");
