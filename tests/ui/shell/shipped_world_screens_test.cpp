@@ -174,9 +174,10 @@ protected:
                   league->GetLogo().convertToFormat(QImage::Format_ARGB32));
     }
 
+    // Only the sized runs on the X server keep pictures (`name` ends with the size).
     void picture(const QString& name)
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !name.endsWith(QLatin1String(".png")))
             return;
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
