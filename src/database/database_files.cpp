@@ -513,7 +513,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("states.dat"), 17, "Load States ...", false, [](QDataStream& i) { return readStatesFile(i, g_StateList); }},
         {QStringLiteral("tactics.dat"), 18, "Load Tactics ...", false, [](QDataStream& i) { return readTacticsFile(i, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 19, "Load Player Roles ...", false, [](QDataStream& i) { return readPlayerRolesFile(i, g_PlayerRoleList, &g_iPlayerRoleFileVersion); }},
-        {QStringLiteral("nations.dat"), 20, "Load Nations ...", false, [](QDataStream& i) { return readNationsFile(i, g_NationList); }},
+        {QStringLiteral("nations.dat"), 20, "Load Nations ...", false, [](QDataStream& i) {
+             if (!readNationsFile(i, g_NationList))
+                 return false;
+             // The flags live beside the data, not in the world: without them every NAT column stays empty.
+             for (Nation* nation : qAsConst(g_NationList))
+                 if (nation)
+                     nation->LoadFlag();  // a missing flag leaves the nation without one
+             return true;
+         }},
         {QStringLiteral("regions.dat"), 21, "Load Regions ...", false, [](QDataStream& i) { return readRegionsFile(i, g_RegionList, &g_iRegionFileVersion); }},
         {QStringLiteral("players.dat"), 22, "Load Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_PlayerList, false, &g_iPlayerFileVersion); }},
         {QStringLiteral("template.dat"), 23, "Load Templates ...", false, [](QDataStream& i) { return readPlayerTemplatesFile(i, g_PlayerTemplateList, &g_iTemplateFileVersion); }},

@@ -194,7 +194,9 @@ HomeListTable homeStandings(CLeague* league, const CTeam* team)
     const bool conferences = league->GetNumberOfConferences() > 0;
     const int32_t conference = conferences ? (team ? team->conferenceIndex : 0) : -1;
     // A conference's table names no division: -2, as -1 would also take in every club without a division.
-    league->CalculateStandings(conference, conferences ? -2 : -1, 0, false);
+    // Seeding mode 1 numbers the rows 1, 2, 3 ... with the division leaders first; mode 0 leaves a gap after
+    // the leader as wide as the conference's divisions, which the box would show as 1, 3, 4 ...
+    league->CalculateStandings(conference, conferences ? -2 : -1, 1, false);
     table.columns = {{tr("POS"), 35, kLeft},
                      {QStringLiteral(" "), 23, kCentre},
                      {conferences ? tr("CONFERENCE") : league->GetAbbreviation().toUpper(), 0, kLeft},

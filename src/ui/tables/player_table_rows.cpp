@@ -112,7 +112,8 @@ void PlayerTable::placePersonMarks(QTreeWidgetItem* item, const CPlayer& player,
     }
     QLabel* nation = playerTableRowLabel(this, "_Nation");
     if (const Nation* record = nationIndex >= 0 ? DATABASE::GetNation(nationIndex) : nullptr) {
-        nation->setPixmap(record->GetFlag());
+        // The flag pictures are drawn large; the row keeps its height with a small copy.
+        nation->setPixmap(record->GetFlag().scaled(30, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         nation->setToolTip(record->GetName());
     }
     setItemWidget(item, 4, nation);

@@ -163,7 +163,8 @@ QString CPlayer::MarkersText(const CTeam* team) const
         markers += tr(" (C)");
     else if (team->firstAlternateCaptain == id || team->secondAlternateCaptain == id)
         markers += tr(" (A)");
-    if (Position == POSITION_GOALIE)
+    // The heat tag marks a goalie on a streak; level 0 is no streak, so every goalie would carry "(H0)".
+    if (Position == POSITION_GOALIE && StreakCounter > 0)
         markers += tr(" (H%1)").arg(StreakCounter);
     return markers;
 }
@@ -223,7 +224,7 @@ QString CPlayer::GetHoverCardTitle() const
             markers += tr(" (F)");
         if (IsOverAgePlayer(team))
             markers += tr(" (OA)");
-        if (Position == POSITION_GOALIE)
+        if (Position == POSITION_GOALIE && StreakCounter > 0)
             markers += tr(" (H%1)").arg(StreakCounter);
     }
     if (markers.isEmpty())

@@ -143,6 +143,26 @@ TEST_F(HomeLists, StandingsOfTheWholeLeagueOrOfTheManagersConference)
     EXPECT_FALSE(homeStandings(nullptr, nullptr).shown);
 }
 
+TEST_F(HomeLists, StandingsOfAConferenceWithDivisionsNumberEveryRow)
+{
+    // One conference of two divisions: the rows run 1, 2, 3, 4 with no place left out.
+    world.league->m_vConferenceNames[0] = QStringLiteral("East");
+    world.league->m_vDivisionNames[0] = QStringLiteral("North");
+    world.league->m_vDivisionNames[1] = QStringLiteral("South");
+    const int points[] = {9, 7, 5, 3};
+    for (int i = 0; i < 4; ++i) {
+        team(i)->conferenceIndex = 0;
+        team(i)->divisionIndex = i % 2;
+        team(i)->currentStatLine.points = uint16_t(points[i]);
+    }
+    const HomeListTable table = homeStandings(world.league, team(0));
+    ASSERT_EQ(table.rows.size(), 4);
+    for (int i = 0; i < table.rows.size(); ++i)
+        EXPECT_EQ(table.rows[i].cells[0].number.toInt(), i + 1) << "row " << i;
+    EXPECT_EQ(table.rows[0].teamId, team(0)->id);
+    EXPECT_EQ(table.rows[1].teamId, team(1)->id);
+}
+
 TEST_F(HomeLists, YesterdaysScoresListYesterdaysGamesOnlyWithScoreLinks)
 {
     addGame(0, team(0), team(1), 2, 3);   // played today: not one of yesterday's scores

@@ -163,6 +163,8 @@ TEST_F(PlayerTextsTest, LineEditorMarkers)
     p.StreakCounter = 4;
     EXPECT_EQ(p.GetLineEditorName(false, true, -1), QStringLiteral("C. MacKay (A) (H4)"));
     EXPECT_EQ(p.GetLineEditorName(false, false, -1), QStringLiteral("C. MacKay"));
+    p.StreakCounter = 0;  // no streak: no heat tag
+    EXPECT_EQ(p.GetLineEditorName(false, true, -1), QStringLiteral("C. MacKay (A)"));
 }
 
 TEST_F(PlayerTextsTest, HoverCardTitleOfAFreeAgent)

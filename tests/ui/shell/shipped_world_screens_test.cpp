@@ -1,0 +1,244 @@
+// The first screens of a new game from the shipped opening world, as the user meets them: the home screen's
+// standings box numbers every row, the roster shows every player's flag and no goalie carries a heat tag he has not
+// earned, and the standings screen's top bar shows the user's league; on the X server, pictures at both sizes.
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/settings.h"
+#include "foundation/settings_file.h"
+#include "foundation/user_messages.h"
+#include "support/opening_season.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/load_game_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/home/home_screen.h"
+#include "ui/screens/roster/roster_screen.h"
+#include "ui/screens/standings/standings_screen.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/home_box.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int32_t firstTopLeagueClub()
+{
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->leagueId == 0)
+            return team->id;
+    return -1;
+}
+
+class ShippedWorldScreens : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (base && base->currentDialog())
+            base->closeDialog();
+        settle();
+        fx.stop();
+    }
+
+    void startProgram(const QSize& size = QSize())
+    {
+        window = size.isValid() ? fx.startForWindow(size) : fx.start();
+        ASSERT_NE(window, nullptr);
+        base = fx.baseScreen();
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        settle();
+        bar = base->upperArea();
+        ASSERT_NE(bar, nullptr);
+    }
+
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+
+    // A new game from the shipped quick start, its day progress on a quiet simulation; then closed.
+    void newGame()
+    {
+        CSim* programSim = g_CSim;
+        CSim quiet;
+        g_CSim = &quiet;
+        struct Restore
+        {
+            CSim* sim;
+            ~Restore() { g_CSim = sim; }
+        } restore{programSim};
+        RecordingProgressSink progress;
+        RecordingUserMessages messages;
+        const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+        ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+        gameFolder = game.folderName;
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
+
+    void loadGame()
+    {
+        base->openLoadGameDialog();
+        auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        emit dialog->closeLoadGameDialog(gameFolder);
+        settle();
+        ASSERT_NE(current<HomeScreen>(), nullptr);
+        club = firstTopLeagueClub();
+        ASSERT_EQ(g_CurrentTeam, club);
+    }
+
+    // The home box's table that lists the standings.
+    Table* standingsBox() const
+    {
+        for (HomescreenLabel* box : current<HomeScreen>()->findChildren<HomescreenLabel*>())
+            for (Table* table : box->findChildren<Table*>())
+                if (table->headerItem()->text(0) == QLatin1String("POS") &&
+                    table->headerItem()->text(3) == QLatin1String("GP"))
+                    return table;
+        return nullptr;
+    }
+
+    void checkHomeStandings()
+    {
+        Table* table = standingsBox();
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(table->topLevelItemCount(), 2);
+        for (int row = 0; row < table->topLevelItemCount(); ++row)
+            EXPECT_EQ(table->topLevelItem(row)->data(0, Qt::DisplayRole).toInt(), row + 1) << "row " << row;
+    }
+
+    void checkRoster()
+    {
+        base->openRosterScreen(false);
+        settle();
+        auto* roster = current<RosterScreen>();
+        ASSERT_NE(roster, nullptr);
+        PlayerTable* table = roster->table();
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(table->topLevelItemCount(), 10);
+        int goalies = 0;
+        for (int row = 0; row < table->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = table->topLevelItem(row);
+            auto* flag = qobject_cast<QLabel*>(table->itemWidget(item, 4));
+            ASSERT_NE(flag, nullptr) << "row " << row;
+            EXPECT_TRUE(flag->pixmap() && !flag->pixmap()->isNull()) << qPrintable(item->text(2));
+            EXPECT_FALSE(flag->toolTip().isEmpty()) << qPrintable(item->text(2));
+            const CPlayer* player = DATABASE::GetPlayer(item->text(19).toInt());
+            ASSERT_NE(player, nullptr) << "row " << row;
+            if (player->Position == POSITION_GOALIE) {
+                ++goalies;
+                if (player->StreakCounter == 0)
+                    EXPECT_FALSE(item->text(2).contains(QLatin1String("(H"))) << qPrintable(item->text(2));
+            }
+        }
+        EXPECT_GT(goalies, 0);
+    }
+
+    void checkStandings()
+    {
+        base->openStandingsScreen(false, -1);
+        settle();
+        ASSERT_NE(current<StandingsScreen>(), nullptr);
+        const CTeam* team = DATABASE::GetTeam(club);
+        ASSERT_NE(team, nullptr);
+        CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        ASSERT_NE(league, nullptr);
+        QLabel* logo = bar->bigLogoLabel();
+        ASSERT_NE(logo, nullptr);
+        ASSERT_TRUE(logo->pixmap() && !logo->pixmap()->isNull());
+        EXPECT_EQ(logo->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+                  league->GetLogo().convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Only the sized runs on the X server keep pictures (`name` ends with the size).
+    void picture(const QString& name)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !name.endsWith(QLatin1String(".png")))
+            return;
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap shot = window->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
+        EXPECT_TRUE(problems.isEmpty()) << qPrintable(name) << ":\n" << problems.join('\n').toStdString();
+    }
+
+    void visitAll(const QString& suffix)
+    {
+        ASSERT_NO_FATAL_FAILURE(checkHomeStandings());
+        picture(QStringLiteral("shipped_home_") + suffix);
+        ASSERT_NO_FATAL_FAILURE(checkRoster());
+        picture(QStringLiteral("shipped_roster_") + suffix);
+        ASSERT_NO_FATAL_FAILURE(checkStandings());
+        picture(QStringLiteral("shipped_standings_") + suffix);
+    }
+
+    rkv_test::ShellFixture fx;
+    Main* window = nullptr;
+    BaseScreen* base = nullptr;
+    UpperArea* bar = nullptr;
+    QString gameFolder;
+    int32_t club = -1;
+};
+
+class ShippedWorldScreensOnX : public ShippedWorldScreens
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedWorldScreens, HomeRosterAndStandingsOfANewGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(newGame());
+    ASSERT_NO_FATAL_FAILURE(loadGame());
+    ASSERT_NO_FATAL_FAILURE(visitAll(QString()));
+}
+
+TEST_F(ShippedWorldScreensOnX, HomeRosterAndStandingsAtBothSizes)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1440, 900)));
+    ASSERT_NO_FATAL_FAILURE(newGame());
+    ASSERT_NO_FATAL_FAILURE(loadGame());
+    ASSERT_NO_FATAL_FAILURE(visitAll(QStringLiteral("1440x900.png")));
+    g_CSettings->windowed = false;
+    ASSERT_TRUE(writeSettingsFile());
+    fx.stop();
+    ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1920, 1080)));
+    ASSERT_NO_FATAL_FAILURE(loadGame());
+    ASSERT_NO_FATAL_FAILURE(visitAll(QStringLiteral("1920x1080.png")));
+}
