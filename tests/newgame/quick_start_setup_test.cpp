@@ -40,6 +40,7 @@
 #include <QtCore/QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 #ifndef RKV_MASTER_DIR
 #error "RKV_MASTER_DIR names the folder of the master databases the world-data tool writes"
@@ -600,6 +601,191 @@ TEST_F(SmallWorld, APlayerWithoutNationOrCityIsBornWhereHisClubOrTheFreeAgentsRe
     master::settlePlayerContractsAndOrigins(*std::make_unique<NullProgressSink>());
     EXPECT_EQ(unplaced->birthCity, -1);
     EXPECT_EQ(unplaced->nation, 9999);
+}
+
+// --- Rules no league of our master data takes, each given to a league of the small world
+
+TEST_F(SmallWorld, AFeederClubsPlayersGoToItsParentsSevenEachAndStayWithoutOne)
+{
+    const master::ScopedRuleLeague feederRule(master::LeagueRule::AffiliateFeeder, QStringLiteral("DFL"));
+    const CLeague* top = league("NCHL", true, 1, 2);
+    const CLeague* feederLeague = league("DFL", false, 1, 2);
+    const CTeam* first = club(top);
+    const CTeam* second = club(top);
+    const CTeam* gone = club(top, 0, false);
+    constexpr int32_t kNone = -1;
+    constexpr int32_t kNoSuchClub = 77;
+    struct Case
+    {
+        const char* what;
+        int32_t slot0;
+        int32_t slot1;
+        int withoutContract;  // listed first
+        int withContract;
+        int toFirst;
+        int toSecond;
+        int kept;
+    };
+    const Case cases[] = {
+        {"two parents", first->id, second->id, 0, 16, 7, 7, 2},
+        {"one parent", first->id, kNone, 0, 10, 7, 0, 3},
+        {"no parent", kNone, kNone, 0, 5, 0, 0, 5},
+        {"a parent that is gone", gone->id, kNone, 0, 5, 0, 0, 5},
+        {"a slot naming no club", kNoSuchClub, kNone, 0, 5, 0, 0, 5},
+        {"only the second slot", kNone, second->id, 0, 9, 0, 7, 2},
+        {"players without a contract do not count", first->id, kNone, 2, 8, 9, 0, 1},
+    };
+    QList<CTeam*> feeders;
+    QSet<const CPlayer*> contractless;
+    for (const Case& c : cases) {
+        CTeam* feeder = club(feederLeague);
+        feeder->parentTeams[0] = c.slot0;
+        feeder->parentTeams[1] = c.slot1;
+        feeders.append(feeder);
+        for (int i = 0; i < c.withoutContract + c.withContract; ++i) {
+            CPlayer* p = player(feeder, feeder, QDate(1999, 3, 1));
+            if (i >= c.withoutContract)
+                payingContract(*p, 2);
+            else
+                contractless.insert(p);
+        }
+    }
+
+    // As the builder runs them: parents that are gone are emptied first.
+    master::clearInactiveParentClubs();
+    master::moveFeederPlayersToParents();
+
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        const Case& c = cases[k];
+        int toFirst = 0;
+        int toSecond = 0;
+        int kept = 0;
+        for (const CPlayer* p : qAsConst(g_PlayerList)) {
+            if (int32_t(p->teamId) != feeders.at(k)->id)
+                continue;
+            const int32_t organisation = p->FranchiseId;
+            EXPECT_NE(DATABASE::GetTeam(organisation), nullptr) << c.what << ": a player without organisation";
+            const Contract* contract = p->GetContract(false, false);
+            ASSERT_NE(contract, nullptr) << c.what;
+            EXPECT_EQ(contract->TeamId, organisation) << c.what << ": his contract is with his organisation";
+            if (organisation == feeders.at(k)->id) {
+                ++kept;
+                EXPECT_EQ(contract->GetSalary(0, 0), 900000) << c.what << ": a kept player's contract is his own";
+                continue;
+            }
+            toFirst += organisation == first->id ? 1 : 0;
+            toSecond += organisation == second->id ? 1 : 0;
+            if (!contractless.contains(p)) {
+                EXPECT_EQ(contract->Type, CONTRACT_TYPE_STANDARD) << c.what;
+                EXPECT_EQ(contract->GetSalary(0, 0), 10000) << c.what;
+                EXPECT_EQ(contract->GetSalary(1, 1), 10000) << c.what;
+            }
+        }
+        EXPECT_EQ(toFirst, c.toFirst) << c.what;
+        EXPECT_EQ(toSecond, c.toSecond) << c.what;
+        EXPECT_EQ(kept, c.kept) << c.what;
+    }
+}
+
+TEST_F(SmallWorld, ClubsOfALeagueOfSeveralNationsHaveNoNationAndTheLeaguesRegion)
+{
+    const CLeague* withRegion = league("EHA", true, 2, 1);
+    const CLeague* withoutRegion = league("EHA", true, 2, 9);
+    const CLeague* national = league("SES", true, 2, 0);
+    CTeam* inRegion = club(withRegion);
+    CTeam* regionless = club(withoutRegion);
+    CTeam* swedish = club(national);
+    for (CTeam* t : {inRegion, regionless, swedish}) {
+        t->nationId = 0;
+        t->representedRegionId = 7;
+    }
+    {
+        // No league takes the rule: the league's nation and region, whatever the abbreviation.
+        master::setClubNationsAndRegions();
+        EXPECT_EQ(inRegion->nationId, 2);
+        EXPECT_EQ(inRegion->representedRegionId, 1);
+    }
+    const master::ScopedRuleLeague mixed(master::LeagueRule::MixedNationClubs, QStringLiteral("EHA"));
+    for (CTeam* t : {inRegion, regionless, swedish}) {
+        t->nationId = 0;
+        t->representedRegionId = 7;
+    }
+    master::setClubNationsAndRegions();
+    EXPECT_EQ(inRegion->nationId, CTeam::kNoNation);
+    EXPECT_EQ(inRegion->representedRegionId, 1);
+    EXPECT_EQ(regionless->nationId, CTeam::kNoNation);
+    EXPECT_EQ(regionless->representedRegionId, 7) << "a region the world lacks is not taken";
+    EXPECT_EQ(swedish->nationId, 2);
+    EXPECT_EQ(swedish->representedRegionId, 0);
+}
+
+TEST_F(SmallWorld, TheAreaOfTheLeagueOfSeveralNationsTakesInItsNationOnce)
+{
+    // The area is the region of id 45, the nation the one of id 100 (Sweden here).
+    geography.sweden->id = 100;
+    struct Case
+    {
+        const char* what;
+        bool ruleTaken;
+        Region* area;
+        int iihfNations;
+        int northAmericaNations;
+    };
+    const Case cases[] = {
+        {"no league takes the rule", false, geography.northAmericaRegion, 3, 2},
+        {"the area lacks the nation", true, geography.northAmericaRegion, 3, 3},
+        {"the area lists it already", true, geography.iihf, 3, 2},
+        {"no area", true, nullptr, 3, 2},
+    };
+    club(league("EHA", true, 2, 1));
+    for (const Case& c : cases) {
+        geography.iihf->id = 1;
+        geography.northAmericaRegion->id = 3;
+        geography.northAmericaRegion->nations = {geography.canada, geography.usa};
+        if (c.area)
+            c.area->id = 45;
+        std::unique_ptr<master::ScopedRuleLeague> mixed;
+        if (c.ruleTaken)
+            mixed = std::make_unique<master::ScopedRuleLeague>(master::LeagueRule::MixedNationClubs,
+                                                               QStringLiteral("EHA"));
+        master::setClubNationsAndRegions();
+        master::setClubNationsAndRegions();  // a second run adds nothing more
+        EXPECT_EQ(geography.iihf->nations.size(), c.iihfNations) << c.what;
+        EXPECT_EQ(geography.northAmericaRegion->nations.size(), c.northAmericaNations) << c.what;
+    }
+}
+
+TEST_F(SmallWorld, APlayerOfAClubSigningWithoutTermsGetsAJuniorContractFromHisOrganisation)
+{
+    const master::ScopedRuleLeague terms(master::LeagueRule::JuniorNoTeamTerms, QStringLiteral("JTL"));
+    CLeague* top = league("NCHL", true, 1, 2);
+    top->m_iLeagueType = LEAGUE_SENIOR;
+    const CLeague* withoutTerms = league("JTL", true, 1, 2);
+    const CLeague* farm = league("FHL", true, 1, 2);
+    CTeam* organisation = club(top);
+    CTeam* termsClub = club(withoutTerms);
+    CTeam* farmClub = club(farm);
+    for (CTeam* affiliate : {termsClub, farmClub})
+        affiliate->parentTeams[0] = organisation->id;
+    struct Case
+    {
+        const CTeam* playsFor;
+        bool junior;
+    };
+    const Case cases[] = {{termsClub, true}, {farmClub, false}, {organisation, false}};
+    for (const Case& c : cases)
+        player(c.playsFor, organisation, QDate(1997, 3, 1));
+
+    master::settlePlayerContractsAndOrigins(*std::make_unique<NullProgressSink>());
+
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const CPlayer* p = g_PlayerList.at(i);
+        EXPECT_EQ(int32_t(p->FranchiseId), organisation->id) << i;
+        const Contract* contract = p->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << i;
+        EXPECT_EQ(contract->TeamId, organisation->id) << i;
+        EXPECT_EQ(contract->Type == CONTRACT_TYPE_JUNIOR, cases[i].junior) << i;
+    }
 }
 
 TEST(QuickStartScoutingRegions, TakeTheFreeIdsOrTheirNamesakesPlaceAndTheStatesOfTheirSources)

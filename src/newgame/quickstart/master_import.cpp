@@ -136,11 +136,31 @@ void deleteAll(QList<T*>& list)
 
 }  // namespace
 
+namespace {
+
+// The rows of the living ScopedRuleLeague objects, by their key.
+struct AddedRuleLeague
+{
+    int key;
+    LeagueRule rule;
+    QString abbreviation;
+};
+QList<AddedRuleLeague>& addedRuleLeagues()
+{
+    static QList<AddedRuleLeague> rows;
+    return rows;
+}
+
+}  // namespace
+
 QString leagueOfRule(LeagueRule rule)
 {
     for (const RuleLeague& row : kRuleLeagues)
         if (row.rule == rule)
             return QLatin1String(row.abbreviation);
+    for (const AddedRuleLeague& row : qAsConst(addedRuleLeagues()))
+        if (row.rule == rule)
+            return row.abbreviation;
     return QString();
 }
 
@@ -151,7 +171,27 @@ bool leagueTakesRule(LeagueRule rule, const QString& abbreviation)
     for (const RuleLeague& row : kRuleLeagues)
         if (row.rule == rule && abbreviation == QLatin1String(row.abbreviation))
             return true;
+    for (const AddedRuleLeague& row : qAsConst(addedRuleLeagues()))
+        if (row.rule == rule && abbreviation == row.abbreviation)
+            return true;
     return false;
+}
+
+ScopedRuleLeague::ScopedRuleLeague(LeagueRule rule, const QString& abbreviation)
+{
+    static int nextKey = 0;
+    m_key = ++nextKey;
+    addedRuleLeagues().append({m_key, rule, abbreviation});
+}
+
+ScopedRuleLeague::~ScopedRuleLeague()
+{
+    QList<AddedRuleLeague>& rows = addedRuleLeagues();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).key == m_key) {
+            rows.removeAt(i);
+            return;
+        }
 }
 
 bool isHistoricalRules(const LeagueRules& rules)

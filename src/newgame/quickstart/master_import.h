@@ -45,6 +45,21 @@ QString leagueOfRule(LeagueRule rule);
 // Whether the league with this abbreviation takes the rule (several leagues may take one rule).
 bool leagueTakesRule(LeagueRule rule, const QString& abbreviation);
 
+// For as long as it lives, one more league takes a rule, after the table's: how a world with leagues our master
+// data lacks (clubs of several nations, a feeder league, a league signing without the team's terms) is built and
+// checked. Several may live at once; each removes only its own row.
+class ScopedRuleLeague
+{
+public:
+    ScopedRuleLeague(LeagueRule rule, const QString& abbreviation);
+    ~ScopedRuleLeague();
+    ScopedRuleLeague(const ScopedRuleLeague&) = delete;
+    ScopedRuleLeague& operator=(const ScopedRuleLeague&) = delete;
+
+private:
+    int m_key;
+};
+
 // Rules of a historical league (its own or one season's), which only the historical start takes.
 bool isHistoricalRules(const LeagueRules& rules);
 

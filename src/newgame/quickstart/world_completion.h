@@ -64,7 +64,9 @@ void settleLeagueLevelsAndRulesDates();
 void clearInactiveParentClubs();
 
 // The players of a feeder league's club go to its first parent club (seven) and its second (seven more), on
-// a standard contract of 10000 a season.
+// a standard contract of 10000 a season with that club; only active clubs named in the first two parent slots
+// take players, so a feeder club without one keeps its own. A player without a contract gets one from his new
+// club and is not counted.
 void moveFeederPlayersToParents();
 
 // Every player's organisation, the contract he needs, the league rights he has lost by age, his draft history

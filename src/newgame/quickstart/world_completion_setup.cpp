@@ -105,7 +105,8 @@ void setClubNationsAndRegions()
     for (Nation* nation : qAsConst(g_NationList))
         if (nation && nation->id == kAddedNationId && !added)
             added = nation;
-    if (area && added)
+    // Once: a region that lists the nation already would draw it twice as often.
+    if (area && added && !area->nations.contains(added))
         area->nations.append(added);
 }
 
@@ -184,15 +185,23 @@ void moveFeederPlayersToParents()
             owned[player->FranchiseId].append(player);
     constexpr int kPerParent = 7;
     for (const CTeam* feeder : qAsConst(feeders)) {
+        // Only clubs of the world take players: a feeder club without a parent (or whose parent is gone) keeps
+        // its players rather than leave them with no organisation.
+        int32_t parents[2];
+        int parentCount = 0;
+        for (int slot = 0; slot < 2; ++slot) {
+            const CTeam* parent = DATABASE::GetTeam(feeder->parentTeams[slot]);
+            if (parent && parent->active && parent != feeder)
+                parents[parentCount++] = parent->id;
+        }
         int moved = 0;
         for (CPlayer* player : owned.value(feeder->id)) {
-            if (moved < kPerParent)
-                player->FranchiseId = feeder->parentTeams[0];
-            else if (feeder->parentTeams[1] >= 0 && moved < 2 * kPerParent)
-                player->FranchiseId = feeder->parentTeams[1];
-            else
+            if (moved >= parentCount * kPerParent)
                 break;
+            player->FranchiseId = parents[moved / kPerParent];
             if (Contract* contract = player->GetContract(false, false)) {
+                // The contract is with the club he now belongs to, as when a club takes a player over.
+                contract->TeamId = player->FranchiseId;
                 contract->Type = CONTRACT_TYPE_STANDARD;
                 for (int slot = 0; slot < contract->GetYearsLeft(); ++slot) {
                     contract->SetSalary(slot, 0, 10000);
