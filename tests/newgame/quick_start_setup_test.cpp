@@ -36,6 +36,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <algorithm>
@@ -279,6 +280,71 @@ TEST_F(BuiltOpeningDay, TwelveScoutingRegionsFollowTheMastersAndCoverTheirStates
         EXPECT_EQ(written.at(i)->cities.size(), g_RegionList.at(i)->cities.size());
     }
     qDeleteAll(written);
+}
+
+// The whole shipped master database built while leagues of it take the rules no league of ours takes: a feeder
+// league with parents and one without, a league of clubs from several nations, a league signing without terms.
+class OpeningDayWithOtherRules : public BuiltOpeningDay
+{
+protected:
+    // This suite builds its own world, under its rules.
+    static void SetUpTestSuite() {}
+    static void TearDownTestSuite() {}
+    void SetUp() override {}
+};
+
+TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWholeWorld)
+{
+    const QString withParents = QStringLiteral("FHL");
+    const QString withoutParents = QStringLiteral("SJS");
+    const QString severalNations = QStringLiteral("AHC");
+    const QString noTerms = QStringLiteral("PJHL");
+    const master::ScopedRuleLeague feeder(master::LeagueRule::AffiliateFeeder, withParents);
+    const master::ScopedRuleLeague parentlessFeeder(master::LeagueRule::AffiliateFeeder, withoutParents);
+    const master::ScopedRuleLeague mixed(master::LeagueRule::MixedNationClubs, severalNations);
+    const master::ScopedRuleLeague terms(master::LeagueRule::JuniorNoTeamTerms, noTerms);
+    World world;
+    QString error;
+    ASSERT_TRUE(world.build(error)) << qPrintable(error);
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(rkv_test::NewGameWorkplace::quickStartFolder()).filePath(QStringLiteral("players.dat"))));
+
+    QHash<QString, int> clubs;
+    QHash<QString, int> players;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        if (!team->active || !league)
+            continue;
+        ++clubs[league->GetAbbreviation()];
+        if (league->GetAbbreviation() == severalNations) {
+            EXPECT_EQ(team->nationId, CTeam::kNoNation) << qPrintable(team->name);
+            EXPECT_EQ(team->representedRegionId, league->GetRegionIndex()) << qPrintable(team->name);
+        }
+    }
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* club = DATABASE::GetTeam(player->teamId);
+        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->leagueId) : nullptr;
+        if (!league)
+            continue;
+        const QString abbreviation = league->GetAbbreviation();
+        if (abbreviation != withParents && abbreviation != withoutParents && abbreviation != noTerms)
+            continue;
+        ++players[abbreviation];
+        // Nobody of these clubs is left without an organisation or a contract with it.
+        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        ASSERT_NE(organisation, nullptr) << qPrintable(player->GetFullName()) << " of " << qPrintable(abbreviation);
+        EXPECT_TRUE(organisation->active) << qPrintable(player->GetFullName());
+        const Contract* contract = player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << qPrintable(player->GetFullName());
+        EXPECT_EQ(contract->TeamId, organisation->id) << qPrintable(player->GetFullName());
+    }
+    for (const QString& abbreviation : {withParents, withoutParents, severalNations, noTerms})
+        EXPECT_GT(clubs.value(abbreviation), 0) << qPrintable(abbreviation) << " is in the built world";
+    for (const QString& abbreviation : {withParents, withoutParents, noTerms})
+        EXPECT_GT(players.value(abbreviation), 0) << qPrintable(abbreviation);
+    std::printf("[ figures  ] players of %s %d, %s %d, %s %d; clubs of %s %d\n", qPrintable(withParents),
+                players.value(withParents), qPrintable(withoutParents), players.value(withoutParents),
+                qPrintable(noTerms), players.value(noTerms), qPrintable(severalNations), clubs.value(severalNations));
 }
 
 // --- Small worlds, step by step
