@@ -1,5 +1,6 @@
 // The quick-start builder's set-up of clubs, rules, leagues, players and scouting regions: on the world built from
 // the shipped master database, and case by case on small worlds.
+#include "app/start/modern_game_start.h"
 #include "app/start/quick_start_builder.h"
 #include "database/database.h"
 #include "database/name_table_import.h"
@@ -345,6 +346,30 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
     std::printf("[ figures  ] players of %s %d, %s %d, %s %d; clubs of %s %d\n", qPrintable(withParents),
                 players.value(withParents), qPrintable(withoutParents), players.value(withoutParents),
                 qPrintable(noTerms), players.value(noTerms), qPrintable(severalNations), clubs.value(severalNations));
+
+    // A new game by the modern road reads the world back as written.
+    g_DATABASE->CloseGame(false);
+    world.import.clear();
+    ModernGameStart start;
+    start.typedName = QStringLiteral("Other Rules");
+    start.quickStartName = QStringLiteral("OpeningDay.quick");
+    const ModernGameStarted started = startModernGame(start, world.progress, world.messages);
+    ASSERT_TRUE(started.ok) << qPrintable(started.error);
+    int severalNationsClubs = 0;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        if (team->active && league && league->GetAbbreviation() == severalNations) {
+            EXPECT_EQ(team->nationId, CTeam::kNoNation) << qPrintable(team->name);
+            ++severalNationsClubs;
+        }
+    }
+    EXPECT_EQ(severalNationsClubs, clubs.value(severalNations));
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* club = DATABASE::GetTeam(player->teamId);
+        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->leagueId) : nullptr;
+        if (league && league->GetAbbreviation() == withoutParents)
+            EXPECT_NE(DATABASE::GetTeam(player->FranchiseId), nullptr) << qPrintable(player->GetFullName());
+    }
 }
 
 // --- Small worlds, step by step
