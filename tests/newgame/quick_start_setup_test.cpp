@@ -694,6 +694,31 @@ TEST_F(SmallWorld, APlayerWithoutNationOrCityIsBornWhereHisClubOrTheFreeAgentsRe
     EXPECT_EQ(unplaced->nation, 9999);
 }
 
+TEST(RuleLeagues, AScopedLeagueTakesTheRuleWhileItLivesAfterTheTablesOwn)
+{
+    using master::LeagueRule;
+    const QString tableFirst = master::leagueOfRule(LeagueRule::MajorJunior);
+    ASSERT_FALSE(tableFirst.isEmpty());
+    EXPECT_TRUE(master::leagueOfRule(LeagueRule::AffiliateFeeder).isEmpty()) << "no league of ours is a feeder";
+    {
+        const master::ScopedRuleLeague feeder(LeagueRule::AffiliateFeeder, QStringLiteral("DFL"));
+        {
+            const master::ScopedRuleLeague second(LeagueRule::AffiliateFeeder, QStringLiteral("EFL"));
+            const master::ScopedRuleLeague junior(LeagueRule::MajorJunior, QStringLiteral("XJL"));
+            EXPECT_EQ(master::leagueOfRule(LeagueRule::AffiliateFeeder), QStringLiteral("DFL"));
+            EXPECT_TRUE(master::leagueTakesRule(LeagueRule::AffiliateFeeder, QStringLiteral("EFL")));
+            EXPECT_EQ(master::leagueOfRule(LeagueRule::MajorJunior), tableFirst) << "the table's league comes first";
+            EXPECT_TRUE(master::leagueTakesRule(LeagueRule::MajorJunior, QStringLiteral("XJL")));
+            EXPECT_FALSE(master::leagueTakesRule(LeagueRule::MixedNationClubs, QStringLiteral("DFL")));
+        }
+        EXPECT_TRUE(master::leagueTakesRule(LeagueRule::AffiliateFeeder, QStringLiteral("DFL")));
+        EXPECT_FALSE(master::leagueTakesRule(LeagueRule::AffiliateFeeder, QStringLiteral("EFL")));
+        EXPECT_FALSE(master::leagueTakesRule(LeagueRule::MajorJunior, QStringLiteral("XJL")));
+    }
+    EXPECT_TRUE(master::leagueOfRule(LeagueRule::AffiliateFeeder).isEmpty());
+    EXPECT_FALSE(master::leagueTakesRule(LeagueRule::AffiliateFeeder, QString()));
+}
+
 // --- Rules no league of our master data takes, each given to a league of the small world
 
 TEST_F(SmallWorld, AFeederClubsPlayersGoToItsParentsSevenEachAndStayWithoutOne)
