@@ -49,7 +49,8 @@ void trace(const QString& text)
 }
 
 // Our master data's leagues for each league-keyed rule, by abbreviation; a rule no row names is taken by no
-// league (our master data has no mixed-nation league, no feeder league and no league signing without terms).
+// league (our master data has no mixed-nation league, no feeder league and no league signing without terms)
+// unless a ScopedRuleLeague names one.
 struct RuleLeague
 {
     LeagueRule rule;
