@@ -92,6 +92,7 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     g_CurrentManagerIndex = 0;
 
     unlinkPlayersOfInactiveClubs();
+    fillLeagueLevels();
     trace("Generate Attributes");
     settlePlayerRatings(historical, progress);
     const int32_t worldYear = g_WorldState ? g_WorldState->current_year : quickStartDate(kind).year();
