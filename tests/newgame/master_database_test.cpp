@@ -58,6 +58,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1346,7 +1347,7 @@ TEST_F(QuickStartBuild, EachKindWritesItsFilesAndAnOlderFolderGoesOnlyForAWholeN
 
     // A write that fails keeps the older folder as it was and leaves no working folder.
     const QString majors = rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("Majors.quick"));
-    const QString marker = QDir(majors).filePath(QStringLiteral("marker.txt"));
+    const QString marker = QDir(majors).filePath(QStringLiteral("marker.dat"));  // records of the old world
     {
         QFile file(marker);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -1370,6 +1371,79 @@ TEST_F(QuickStartBuild, EachKindWritesItsFilesAndAnOlderFolderGoesOnlyForAWholeN
               folders);
 }
 
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(QuickStartBuild, TheClubsPicturesAndSoundsOfTheReplacedOrTheInstalledQuickStartComeAlong)
+{
+    ASSERT_TRUE(copied);
+    // The folder the build replaces has its own pictures; the installed opening world serves a kind that has none.
+    const QString old = rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("OpeningDay.quick"));
+    writeFile(old + QStringLiteral("/graphics/logo_teams/new_york_city_wolves.png"), "old wolves");
+    writeFile(old + QStringLiteral("/sounds/goal_horns/horn.wav"), "horn");
+    writeFile(old + QStringLiteral("/league_couplings.txt"), "together,PJHL,LJL,GLJL\n");
+    writeFile(old + QStringLiteral("/stale.dat"), "records of the old world");
+    const QString installed = QDir(baseFolder(DUDA_APP)).filePath(QStringLiteral("default_data/quickstart_games"));
+    writeFile(installed + QStringLiteral("/OpeningDay.quick/graphics/logo_teams/new_york_city_wolves.png"), "shipped");
+    writeFile(installed + QStringLiteral("/OpeningDay.quick/graphics/logo_leagues/nchl.png"), "league");
+    writeFile(installed + QStringLiteral("/OpeningDay.quick/players.dat"), "the shipped world's players");
+
+    g_Random.seed(88);
+    QString error;
+    ASSERT_TRUE(build(master::QuickStartKind::OpeningDay, error)) << qPrintable(error);
+    ASSERT_TRUE(master::writeQuickStart(master::QuickStartKind::Current, error)) << qPrintable(error);
+
+    struct Case
+    {
+        const char* file;
+        QByteArray opening;  // in the rebuilt OpeningDay.quick (empty: not there)
+        QByteArray current;  // in the new Majors.quick
+    };
+    const Case cases[] = {
+        {"graphics/logo_teams/new_york_city_wolves.png", "old wolves", "shipped"},
+        {"graphics/logo_leagues/nchl.png", "league", "league"},
+        {"sounds/goal_horns/horn.wav", "horn", ""},
+        {"league_couplings.txt", "together,PJHL,LJL,GLJL\n", ""},
+        {"stale.dat", "", ""},
+    };
+    const QString current = rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("Majors.quick"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(readFile(QDir(old).filePath(QLatin1String(c.file))), c.opening);
+        EXPECT_EQ(readFile(QDir(current).filePath(QLatin1String(c.file))), c.current);
+    }
+    // The world files are the build's own, never the installed ones.
+    EXPECT_NE(readFile(QDir(current).filePath(QStringLiteral("players.dat"))), QByteArray("the shipped world's players"));
+    EXPECT_GT(QFileInfo(QDir(old).filePath(QStringLiteral("players.dat"))).size(), 1000);
+
+    // The new game from it finds the club's logo among its pictures.
+    g_DATABASE->CloseGame(false);
+    import.clear();
+    ModernGameStart start;
+    start.typedName = QStringLiteral("Pictured");
+    start.quickStartName = QStringLiteral("OpeningDay.quick");
+    const ModernGameStarted started = startModernGame(start, progress, messages);
+    ASSERT_TRUE(started.ok) << qPrintable(started.error);
+    ASSERT_TRUE(g_DATABASE && g_DATABASE->m_pTeamLogoDir);
+    EXPECT_EQ(readFile(g_DATABASE->m_pTeamLogoDir->filePath(QStringLiteral("new_york_city_wolves.png"))),
+              QByteArray("old wolves"));
+}
 
 TEST(QuickStartBuildDays, TheContractYearSoFarNeverCountsBelowNoDays)
 {

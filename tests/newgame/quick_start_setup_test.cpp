@@ -208,6 +208,33 @@ TEST_F(BuiltOpeningDay, PlayersAreBornSomewhereAndTheirDraftRowsNameNoClubThatIs
     std::printf("[ figures  ] %d major-junior players on loan from their organisation\n", loaned);
 }
 
+TEST_F(BuiltOpeningDay, EveryLeagueInUseHasEveryRatingLevelAndTheEuropeanOnesTheTopLeaguesBounds)
+{
+    const CLeague* top = g_LeagueList.first();
+    int european = 0;
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league->m_bActive)
+            continue;
+        for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group) {
+            SCOPED_TRACE(testing::Message() << qPrintable(league->GetAbbreviation()) << ", group " << group);
+            for (int column = RATING_MIN; column <= RATING_MAX; ++column)
+                EXPECT_GT(league->GetRatingLevel(group, column), 0) << "column " << column;
+            EXPECT_LE(league->GetRatingLevel(group, RATING_MIN), league->GetRatingLevel(group, RATING_MAX));
+        }
+        // The leagues abroad carry neither levels nor gaps in the master data: the top league's bounds, their own
+        // averages.
+        static const QStringList abroad = {"SES", "LHS", "SHU", "BIL", "AHC", "RIL", "THL"};
+        if (abroad.contains(league->GetAbbreviation())) {
+            ++european;
+            for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group)
+                for (int column : {RATING_MIN, RATING_GOOD, RATING_MAX})
+                    EXPECT_EQ(league->GetRatingLevel(group, column), top->GetRatingLevel(group, column))
+                        << qPrintable(league->GetAbbreviation()) << ", group " << group << ", column " << column;
+        }
+    }
+    EXPECT_EQ(european, 7);
+}
+
 TEST_F(BuiltOpeningDay, TwelveScoutingRegionsFollowTheMastersAndCoverTheirStates)
 {
     ASSERT_GE(g_RegionList.size(), 12);
@@ -566,6 +593,43 @@ TEST_F(SmallWorld, LeaguesInUseSetTheirRulesDatesAndParentSlotsOfInactiveClubsEm
     EXPECT_EQ(farm->parentTeams[0], parent->id);
     EXPECT_EQ(farm->parentTeams[1], -1);
     EXPECT_EQ(farm->parentTeams[2], 77);
+}
+
+TEST_F(SmallWorld, ALevelTheRecordLeavesAtNoneLiesTheLeaguesGapBelowTheFirstLeagues)
+{
+    CLeague* top = league("NCHL", true, 1, 2);
+    for (int i = 0; i < CLeague::kRatingLevelCount; ++i)
+        top->m_nRatingLevels[i] = uint16_t(500 + 10 * i);
+    CLeague* junior = league("SJS", true, 1, 2);
+    const uint16_t gaps[5] = {125, 100, 75, 50, 175};
+    std::copy(std::begin(gaps), std::end(gaps), junior->m_nLevelGaps);
+    junior->SetRatingLevel(RATING_DEFENSE, RATING_GOOD, 333);  // a level of its own stays
+    CLeague* european = league("SES", false, 1, 2);  // no gaps: the first league's levels
+    CLeague* unused = league("THL", false, 1, 2);
+    unused->m_bActive = false;
+    master::fillLeagueLevels();
+
+    struct Case
+    {
+        int group;
+        int column;
+        uint16_t junior;
+        uint16_t european;
+    };
+    const Case cases[] = {
+        {RATING_MENTAL, RATING_MIN, 500 - 125, 500},     {RATING_MENTAL, RATING_MAX, 530 - 125, 530},
+        {RATING_PHYSICAL, RATING_MIN, 540 - 100, 540},   {RATING_PHYSICAL, RATING_GOOD, 560 - 100, 560},
+        {RATING_OFFENSE, RATING_MIN, 580, 580},          {RATING_OFFENSE, RATING_AVERAGE, 590 - 75, 590},
+        {RATING_DEFENSE, RATING_GOOD, 333, 640},         {RATING_DEFENSE, RATING_MAX, 650 - 50, 650},
+        {RATING_GOALIE, RATING_MIN, 660, 660},           {RATING_GOALIE, RATING_MAX, 690 - 175, 690},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", column " << c.column);
+        EXPECT_EQ(junior->GetRatingLevel(c.group, c.column), c.junior);
+        EXPECT_EQ(european->GetRatingLevel(c.group, c.column), c.european);
+        EXPECT_EQ(unused->GetRatingLevel(c.group, c.column), 0) << "a league not in use keeps its record";
+        EXPECT_EQ(top->GetRatingLevel(c.group, c.column), 500 + 10 * (4 * c.group + c.column));
+    }
 }
 
 TEST_F(SmallWorld, APlayerAwayFromHisOrganisationIsTakenOverUnlessAMajorJuniorClubHasHimOnLoan)

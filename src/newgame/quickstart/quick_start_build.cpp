@@ -2,6 +2,7 @@
 #include "newgame/quickstart/quick_start_build.h"
 
 #include "database/database.h"
+#include "foundation/folder_copy.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/trace_log.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace master {
@@ -31,6 +33,51 @@ QString baseName(QuickStartKind kind)
     QString folder = quickStartFolderName(kind);
     folder.chop(6);  // ".quick"
     return folder;
+}
+
+// The folders whose files a written quick start takes over: the one it replaces, then the program's installed copy
+// of that quick start, then the installed opening world (our master data are the opening world's clubs).
+QStringList carriedFolders(const QDir& quickStarts, const QString& final)
+{
+    QStringList folders;
+    folders << quickStarts.filePath(final);
+    const QString installed = defaultDataFolder();
+    if (!installed.isEmpty()) {
+        const QDir shipped(QDir(installed).filePath(QStringLiteral("quickstart_games")));
+        folders << shipped.filePath(final) << shipped.filePath(quickStartFolderName(QuickStartKind::OpeningDay));
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+// The world files hold only records; the pictures, sounds and texts beside them, found by club and league names,
+// come from the folders the quick start replaces. A file the new folder already has is kept; the ".dat" files
+// are never carried, as their records point into another world's lists.
+bool carryFilesBeside(const QString& written, const QStringList& sources, QString& failed)
+{
+    const QDir target(written);
+    for (const QString& source : sources) {
+        const QDir from(source);
+        if (!from.exists())
+            continue;
+        for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString name = entry.fileName();
+            if (entry.isDir()) {
+                FolderCopyCounts counts;
+                if (!target.mkpath(name) ||
+                    !copyFolder(entry.absoluteFilePath(), target.filePath(name), counts, false, true) ||
+                    counts.fileErrors > 0 || counts.folderErrors > 0) {
+                    failed = name;
+                    return false;
+                }
+            } else if (!name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) && !target.exists(name) &&
+                       !QFile::copy(entry.absoluteFilePath(), target.filePath(name))) {
+                failed = name;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -92,6 +139,7 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     g_CurrentManagerIndex = 0;
 
     unlinkPlayersOfInactiveClubs();
+    fillLeagueLevels();
     trace("Generate Attributes");
     settlePlayerRatings(historical, progress);
     const int32_t worldYear = g_WorldState ? g_WorldState->current_year : quickStartDate(kind).year();
@@ -185,6 +233,12 @@ bool writeQuickStart(QuickStartKind kind, QString& error)
         return false;
     }
     const QString final = quickStartFolderName(kind);
+    QString notCarried;
+    if (!carryFilesBeside(base.filePath(working + QStringLiteral(".quick")), carriedFolders(base, final), notCarried)) {
+        error = QCoreApplication::translate("QuickStartBuild", "%1 cannot be copied into %2.").arg(notCarried, final);
+        QDir(base.filePath(working + QStringLiteral(".quick"))).removeRecursively();
+        return false;
+    }
     const bool hadOld = QFileInfo::exists(base.filePath(final));
     if (hadOld && !base.rename(final, previous + QStringLiteral(".quick"))) {
         error = QCoreApplication::translate("QuickStartBuild", "%1 cannot be replaced.").arg(final);

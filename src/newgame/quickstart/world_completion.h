@@ -13,6 +13,10 @@ namespace master {
 // A player whose club or organisation is an inactive club loses both.
 void unlinkPlayersOfInactiveClubs();
 
+// Each rating level that the record of a league in use leaves at 0 is the first league's, the league's gap for
+// that group below it (the skill groups' minimum is the first league's own).
+void fillLeagueLevels();
+
 // Every player's position from his position ratings; potentials below his ratings raised past them and his
 // overall rating summed (not on the historical start); his ability and potential ratings.
 void settlePlayerRatings(bool historical, ProgressSink& progress);

@@ -6,10 +6,12 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
+#include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 
 namespace master {
 
@@ -44,6 +46,29 @@ void unlinkPlayersOfInactiveClubs()
         if (int32_t(player->teamId) >= 0 && inactiveClub(player->teamId)) {
             player->teamId = -1;
             player->FranchiseId = -1;
+        }
+    }
+}
+
+void fillLeagueLevels()
+{
+    const CLeague* reference = g_LeagueList.value(0, nullptr);
+    if (!reference)
+        return;
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->m_bActive)
+            continue;
+        // A level the master record leaves at 0 lies the league's gap below the reference league's; the skill
+        // groups' floor is the reference league's own.
+        for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group) {
+            const int gap = league->m_nLevelGaps[group];
+            for (int column = RATING_MIN; column <= RATING_MAX; ++column) {
+                if (league->GetRatingLevel(group, column) != 0)
+                    continue;
+                const int level = reference->GetRatingLevel(group, column);
+                const bool floorKept = group >= RATING_OFFENSE && column == RATING_MIN;
+                league->SetRatingLevel(group, column, uint16_t(floorKept ? level : std::max(0, level - gap)));
+            }
         }
     }
 }

@@ -235,6 +235,21 @@ public:
         base->openRosterScreen(false);
         settle();
         look("roster", base);
+        expectPicturesAndLevelsOfTheShownClubs();
+        // A club abroad: its roster with the flags of its players and the stars its league's levels give.
+        const int32_t managed = g_CurrentTeam;
+        const CTeam* abroad = nullptr;
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            const CLeague* league = team && team->IsActive() ? DATABASE::GetLeague(team->leagueId) : nullptr;
+            if (!abroad && league && league->GetAbbreviation() == QLatin1String("SHU"))
+                abroad = team;
+        }
+        ASSERT_TRUE(abroad);
+        g_CurrentTeam = abroad->id;
+        base->openRosterScreen(false);
+        settle();
+        look("roster_abroad", base);
+        g_CurrentTeam = managed;
         base->openHomeScreen(false);
         settle();
 
@@ -248,6 +263,22 @@ private:
         auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
         auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
         return text ? text->text() : QString();
+    }
+
+    // The manager's club shows its own logo from the game's pictures, and every league in use has its levels.
+    void expectPicturesAndLevelsOfTheShownClubs()
+    {
+        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+        ASSERT_TRUE(team && g_DATABASE->m_pTeamLogoDir);
+        QString logo;
+        team->GetLogoFileName(logo, true);
+        EXPECT_TRUE(g_DATABASE->m_pTeamLogoDir->exists(logo)) << qPrintable(logo);
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league && league->IsActive()) {
+                EXPECT_GT(league->GetRatingLevel(RATING_GOALIE, RATING_MAX), 0) << qPrintable(league->GetName());
+                EXPECT_GT(league->GetRatingLevel(RATING_OFFENSE, RATING_MIN), 0) << qPrintable(league->GetName());
+            }
     }
 
     // What a player would see of the built world: staffed clubs with rosters, budgets and schedules.
