@@ -148,12 +148,13 @@ protected:
             const char* name;
             std::function<void()> open;
         } screens[] = {
-            {"home", [bar]() { bar->openHomeScreenSlot(false); }},
             {"standings", [bar]() { bar->openStandingsScreenSlot(false); }},
             {"roster", [bar]() { bar->openRosterScreenSlot(false, -1, -1); }},
             {"schedule", [bar]() { bar->openTeamScheduleScreenSlot(false); }},
             {"league_schedule", [bar]() { bar->openLeagueScheduleScreenSlot(false, false); }},
             {"club", [bar]() { bar->openTeamHomeScreenSlot(false); }},
+            // Last: a home screen already on view is only told to update, and the days this driver plays never tell it.
+            {"home", [bar]() { bar->openHomeScreenSlot(false); }},
         };
         for (const auto& screen : screens) {
             screen.open();
@@ -175,8 +176,6 @@ protected:
             const QStringList cut = rkv_test::cutTexts(base->currentScreen());
             EXPECT_TRUE(cut.isEmpty()) << screen.name << ":\n" << cut.join('\n').toStdString();
         }
-        bar->openHomeScreenSlot(false);
-        settle();
     }
 
     rkv_test::ShellFixture fx;
