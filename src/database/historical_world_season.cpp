@@ -162,7 +162,7 @@ void buildSchedules(const Work& work)
             LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
             const CTeam* first = nullptr;
             for (const CTeam* team : qAsConst(g_TeamList))
-                if (team && team->leagueId == league->m_iId) {
+                if (team && team->leagueId == league->m_iId && team->active) {
                     first = team;
                     break;
                 }

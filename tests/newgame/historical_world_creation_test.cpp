@@ -25,6 +25,7 @@
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #ifndef RKV_HISTORICAL_SMALL_DIR
@@ -193,6 +194,38 @@ TEST_P(HistoricalWorldCreation, EveryPlayingLeagueAddsFreePlayersOfEachPosition)
     EXPECT_EQ(goalies, 2 * playing);
     EXPECT_EQ(defence, 4 * playing);
     EXPECT_EQ(forwards, 6 * playing);
+}
+
+// Every playing club dresses a game's lineup from its roster by the season's rules: two goalies and the skaters
+// the rules name (a club of the history has more than that), so the manager's first game can start.
+TEST_P(HistoricalWorldCreation, EveryPlayingClubDressesTheSeasonsLineup)
+{
+    int clubs = 0;
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        const CLeague* league = team->active ? DATABASE::GetLeague(team->leagueId) : nullptr;
+        if (!league || !league->m_bPlayable)
+            continue;
+        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->EligibleGoalies, 2);
+        EXPECT_EQ(rules->EligibleSkater, 18);
+        team->KiPrepareLineup();
+        int goalies = 0, skaters = 0, available = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (player->retired || player->teamId != team->id || player->RosterStatus != 0 || !player->IsGameAvailable())
+                continue;
+            available += player->Position != POSITION_GOALIE;
+            if (player->Dressed)
+                ++(player->Position == POSITION_GOALIE ? goalies : skaters);
+        }
+        EXPECT_EQ(goalies, 2) << qPrintable(team->name);
+        EXPECT_EQ(skaters, std::min(available, 18)) << qPrintable(team->name);
+        EXPECT_TRUE(team->HasEnoughPlayers(true)) << qPrintable(team->name);
+        EXPECT_TRUE(team->HasEnoughDressedPlayers()) << qPrintable(team->name);
+        EXPECT_FALSE(team->HasIncompleteLines()) << qPrintable(team->name);
+        ++clubs;
+    }
+    EXPECT_GT(clubs, 0);
 }
 
 // The rules of the season's playing leagues carry no floor a club's payroll misses and no cap it passes (the

@@ -131,6 +131,10 @@ bool readLeagueSeasons(const QString& folder, int leagueCount, History& history,
     return true;
 }
 
+// A historical club dresses as many players for a game as a major league's rules page starts with.
+constexpr uint16_t kDressedGoalies = 2;
+constexpr uint16_t kDressedSkaters = 18;
+
 // The leagues of "leagues.csv" in their order, each with one rules record of its own (the rules of a running
 // world) and its historical conference and division names and season table.
 bool readHistoricalLeagues(const QString& folder, History& history, SourceProblem& problem)
@@ -156,6 +160,11 @@ bool readHistoricalLeagues(const QString& folder, History& history, SourceProble
         league->m_nRulesIndex = uint16_t(g_RulesList.size() - 1);
         rules->RulesId = g_RulesList.size() - 1;
         rules->SetDefaultsForType(LeagueRules::MajorLeague);
+        // The players a club dresses for a game: the type's defaults leave these at none, and a club that may
+        // dress nobody cannot play. Every season's record copies them; the active roster keeps no maximum.
+        rules->EligibleGoalies = kDressedGoalies;
+        rules->EligibleSkater = kDressedSkaters;
+        rules->DressedList = kDressedGoalies + kDressedSkaters;
         if (!league->SetUpFictionalLeague(uint16_t(nation), kRegion, rows.text(r, "name"), rows.text(r, "abbreviation"),
                                           r == 3 ? 3 : 0)) {
             problem = {QStringLiteral("penalties.csv"), 0, QStringLiteral("cannot be read")};

@@ -431,9 +431,10 @@ bool generateSchedule(CLeague* league)
     int r = rules->InterConferenceGames;
     int o = rules->InterDivisionGames;
 
+    // A club out of play keeps the league it last played in, but plays no games.
     std::vector<CTeam*> teams;
     for (CTeam* team : g_TeamList) {
-        if (team && team->leagueId == league->m_iId) {
+        if (team && team->leagueId == league->m_iId && team->active) {
             team->scheduledHomeGames = 0;
             team->scheduledAwayGames = 0;
             teams.push_back(team);

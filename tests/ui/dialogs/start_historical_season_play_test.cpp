@@ -148,12 +148,13 @@ protected:
             const char* name;
             std::function<void()> open;
         } screens[] = {
-            {"home", [bar]() { bar->openHomeScreenSlot(false); }},
             {"standings", [bar]() { bar->openStandingsScreenSlot(false); }},
             {"roster", [bar]() { bar->openRosterScreenSlot(false, -1, -1); }},
             {"schedule", [bar]() { bar->openTeamScheduleScreenSlot(false); }},
             {"league_schedule", [bar]() { bar->openLeagueScheduleScreenSlot(false, false); }},
             {"club", [bar]() { bar->openTeamHomeScreenSlot(false); }},
+            // Last: a home screen already on view is only told to update, and the days this driver plays never tell it.
+            {"home", [bar]() { bar->openHomeScreenSlot(false); }},
         };
         for (const auto& screen : screens) {
             screen.open();
@@ -175,18 +176,13 @@ protected:
             const QStringList cut = rkv_test::cutTexts(base->currentScreen());
             EXPECT_TRUE(cut.isEmpty()) << screen.name << ":\n" << cut.join('\n').toStdString();
         }
-        bar->openHomeScreenSlot(false);
-        settle();
     }
 
     rkv_test::ShellFixture fx;
     BaseScreen* base = nullptr;
 };
 
-// Held back: with the world's free players and no floor in the 1925 rules, the driver now stops on the user's game
-// of 1925-09-21: "Not enough players to create lineup!" with 3/7/13 healthy on the active roster but 0/0/0 dressed
-// (the lineup is never filled from them). Enable once the club's lineup is dressed.
-TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeaguesPlayersAtTheirNewClubs)
+TEST_F(HistoricalSeasonPlay, TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeaguesPlayersAtTheirNewClubs)
 {
     clickEntry("historical_game_button");
     auto* dialog = qobject_cast<StartHistoricalDialog*>(base->currentDialog());
@@ -240,8 +236,17 @@ TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheF
     ASSERT_FALSE(westerners.isEmpty());
     EXPECT_GT(top->GetGameCount(), 0);
     EXPECT_GT(western->GetGameCount(), 0);
+    // Only clubs in play are scheduled (a club that left the league keeps its league id).
+    for (const CLeague* league : {top, western})
+        for (const Game* game : qAsConst(league->m_lGames)) {
+            const CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
+            const CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());
+            ASSERT_TRUE(home && away);
+            EXPECT_TRUE(home->active && away->active) << qPrintable(home->name) << " v " << qPrintable(away->name);
+        }
 
-    // The season through the continue driver, up to the top league's day of free agency, where the season changes.
+    // The season through the continue driver, up to the top league's day of free agency, where the season changes;
+    // its games are looked at before the change makes the next season's.
     const QDate change = top->m_FreeAgencyDate;
     ASSERT_TRUE(change.isValid());
     ASSERT_EQ(change.year(), 1926);
@@ -249,10 +254,8 @@ TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheF
     rkv_test::UserScreens screens;
     screens.from = g_WorldState->current_date;
     QString error;
-    ASSERT_TRUE(user.continueUntil(change.addDays(1), screens, error)) << qPrintable(error);
-    EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
-    EXPECT_EQ(g_WorldState->current_year, 1926);
-
+    ASSERT_TRUE(user.continueUntil(change, screens, error)) << qPrintable(error);
+    EXPECT_EQ(g_WorldState->current_year, 1925);
     // Both leagues played their whole last season.
     for (const CLeague* league : {top, western}) {
         int played = 0;
@@ -260,6 +263,9 @@ TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheF
             played += game && game->m_bPlayed;
         EXPECT_EQ(played, league->GetGameCount()) << qPrintable(league->m_sName);
     }
+    ASSERT_TRUE(user.continueUntil(change.addDays(1), screens, error)) << qPrintable(error);
+    EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
+    EXPECT_EQ(g_WorldState->current_year, 1926);
     // The western league folded; its players are with the clubs that took them or free, none bound to it.
     EXPECT_FALSE(western->m_bActive);
     for (const CTeam* team : qAsConst(westernClubs))
@@ -292,7 +298,9 @@ TEST_F(HistoricalSeasonPlay, DISABLED_TheSeasonOf1925IsPlayedIntoTheNextWithTheF
         const CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
         const CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());
         ASSERT_TRUE(home && away);
-        EXPECT_TRUE(home->active && away->active && home->leagueId == 0 && away->leagueId == 0);
+        EXPECT_TRUE(home->active && away->active && home->leagueId == 0 && away->leagueId == 0)
+            << qPrintable(home->name) << " " << home->active << " " << home->leagueId << " v "
+            << qPrintable(away->name) << " " << away->active << " " << away->leagueId;
         entered = entered || home == detroit || away == chicago || home == chicago || away == detroit;
         EXPECT_GE(game->GetDate(), change);
         if (!firstGame.isValid() || game->GetDate() < firstGame)

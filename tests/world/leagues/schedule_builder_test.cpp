@@ -147,6 +147,22 @@ TEST(ScheduleBuilder, SixTeamsWithoutStructurePlayEachOtherOnceAtEachHome)
         EXPECT_EQ(hosted, qMakePair(1, 1));
 }
 
+TEST(ScheduleBuilder, AClubOutOfPlayKeepsItsLeagueButPlaysNoGames)
+{
+    ScheduleWorld world;
+    CLeague* league = world.addShapedLeague(7, 10, 0, 0);
+    g_TeamList.at(3)->active = false;
+    ASSERT_TRUE(generateSchedule(league));
+    const auto counts = pairCounts(*league);
+    // The six clubs in play meet once at each home, as six alone would.
+    EXPECT_EQ(counts.size(), 15);
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        EXPECT_NE(it.key().first, 3);
+        EXPECT_NE(it.key().second, 3);
+        EXPECT_EQ(it.value(), qMakePair(1, 1));
+    }
+}
+
 TEST(ScheduleBuilder, FiveTeamGroupTakesItsRemainderGamesInListOrder)
 {
     ScheduleWorld world;
