@@ -11,6 +11,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
+#include "newgame/quickstart/master_game_tables.h"
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/master_records.h"
 #include "newgame/quickstart/master_stream.h"
@@ -593,7 +594,21 @@ public:
                one("draft", 0, [&](master::Stream&, int) {}) &&
                one("arenas", 1, [&](master::Stream& s, int) { master::transferArena(s, arena); }) &&
                one("staff", 1, [&](master::Stream& s, int) { master::transferStaff(s, staff, context, teams); }) &&
-               one("tournament", 0, [&](master::Stream&, int) {});
+               one("tournament", 0, [&](master::Stream&, int) {}) && copyGameTables(error);
+    }
+
+    // The game tables beside the world tables, as the tool writes them: the shipped smaller database's.
+    bool copyGameTables(QString& error) const
+    {
+        for (const QString& word : master::gameTableWords()) {
+            const QString to = master::tablePath(info, word);
+            QFile::remove(to);
+            if (!QFile::copy(master::tablePath(shippedInfo("master_2014"), word), to)) {
+                error = to + QStringLiteral(" cannot be copied");
+                return false;
+            }
+        }
+        return true;
     }
 
     QString info;
@@ -788,6 +803,8 @@ TEST_P(DamagedMaster, StopsWithTheFileNamedAndLeavesNoWorld)
     EXPECT_TRUE(error.contains(QLatin1String(GetParam().file))) << qPrintable(error);
     EXPECT_TRUE(g_NationList.isEmpty());
     EXPECT_TRUE(g_CityList.isEmpty());
+    EXPECT_TRUE(g_TacticList.isEmpty());
+    EXPECT_TRUE(g_PlayerRoleList.isEmpty());
     EXPECT_TRUE(world.import.importedPlayers.isEmpty());
     EXPECT_TRUE(world.import.importedLeagues.isEmpty());
 }
@@ -806,7 +823,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CountBelowTheFile", "master_teams.dat",
                [](const QString& f) { setHead(QDir(f).filePath(QStringLiteral("master_teams.dat")), 1, 1); }},
         Damage{"AnotherLayoutVersion", "master_leagues.dat",
-               [](const QString& f) { setHead(QDir(f).filePath(QStringLiteral("master_leagues.dat")), 2, 7); }}),
+               [](const QString& f) { setHead(QDir(f).filePath(QStringLiteral("master_leagues.dat")), 2, 7); }},
+        Damage{"MissingTactics", "master_tactics.dat",
+               [](const QString& f) { QFile::remove(QDir(f).filePath(QStringLiteral("master_tactics.dat"))); }},
+        Damage{"ShortRoles", "master_roles.dat",
+               [](const QString& f) { truncate(QDir(f).filePath(QStringLiteral("master_roles.dat")), 20); }},
+        Damage{"NoRoles", "master_roles.dat",
+               [](const QString& f) {
+                   QByteArray none;
+                   QDataStream out(&none, QIODevice::WriteOnly);
+                   writePlayerRolesFile(out, {});
+                   rkv_test::writeTestFile(QDir(f).filePath(QStringLiteral("master_roles.dat")), none);
+               }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST(MasterRegions, ANationOrStateThatIsNotThereIsDroppedAndTheRegionKept)
@@ -976,6 +1004,21 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
         playerNames << player->GetFullName();
     const int staff = g_PersonalList.size();
     ASSERT_EQ(leagues, (QStringList{"NCHL", "FHL"}));
+    // The game tables came with the master database, and every club plays its four tactics, each of its kind.
+    const int gameTables[4] = {int(g_TacticTemplateList.size()), int(g_TacticList.size()),
+                               int(g_PlayerRoleList.size()), int(g_InjuryTypeList.size())};
+    for (int count : gameTables)
+        EXPECT_GT(count, 0);
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team->active)
+            continue;
+        const CTactic* held[4] = {team->offenceTactic, team->defenceTactic, team->powerPlayTactic,
+                                  team->penaltyKillTactic};
+        for (int kind = 0; kind < 4; ++kind) {
+            ASSERT_NE(held[kind], nullptr) << qPrintable(team->name) << " tactic " << kind;
+            EXPECT_EQ(held[kind]->tacticType, kind) << qPrintable(team->name);
+        }
+    }
     // Every club's staff, and the pool of 110 without a club.
     int unemployed = 0;
     for (const CPersonal* member : qAsConst(g_PersonalList))
@@ -1045,6 +1088,10 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
         loaded << league->GetAbbreviation();
     EXPECT_EQ(loaded, leagues);
     EXPECT_EQ(g_TeamList.size(), clubs);
+    EXPECT_EQ(g_TacticTemplateList.size(), gameTables[0]);
+    EXPECT_EQ(g_TacticList.size(), gameTables[1]);
+    EXPECT_EQ(g_PlayerRoleList.size(), gameTables[2]);
+    EXPECT_EQ(g_InjuryTypeList.size(), gameTables[3]);
     // The load tops the national teams' pools up behind the written players.
     ASSERT_GE(g_PlayerList.size(), players);
     for (int i = 0; i < players; ++i)
@@ -1125,6 +1172,12 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
     const int played = screens.played.games;
     EXPECT_GT(played, 20) << "a week of two leagues";
     EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
+    // Every club's lines as the computer builds them before a game are whole: each unit of its tactics filled.
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId >= 0 && team->leagueId < g_LeagueList.size()) {
+            team->KiPrepareLineup();
+            EXPECT_FALSE(team->HasIncompleteLines()) << qPrintable(team->name);
+        }
     std::printf("[ figures  ] %d games of the week played, the world on %s\n", played,
                 qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
 }

@@ -3,6 +3,7 @@
 #include "world_data.h"
 
 #include "foundation/globals.h"
+#include "newgame/quickstart/master_game_tables.h"
 #include "newgame/quickstart/master_records.h"
 #include "newgame/quickstart/master_stream.h"
 #include "world/arena.h"
@@ -159,6 +160,11 @@ bool writeDatabase(const QString& folder, const master::Info& description, const
     context.leagueCount = world.leagues.size();
     QList<CTeam*> teams = world.teams;
     teams += g_NationalTeamList;
+    // The game's tactics, roles and injuries go with the world, so that a world built from it plays.
+    if (!master::writeGameTables(info, error)) {
+        problem = {info, 0, error};
+        return false;
+    }
     return writeTable(info, "nations", g_NationList, problem,
                       [](master::Stream& s, Nation& n) { master::transferNation(s, n); }) &&
            writeTable(info, "states", g_StateList, problem,

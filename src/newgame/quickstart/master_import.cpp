@@ -2,6 +2,7 @@
 // cities of regions and nations, and the penalty types of every league.
 #include "master_import.h"
 
+#include "master_game_tables.h"
 #include "master_records.h"
 #include "master_stream.h"
 
@@ -229,6 +230,7 @@ void MasterImport::clear()
     deleteAll(g_ContinentList);
     deleteAll(g_StateList);
     deleteAll(g_NationList);
+    clearGameTables();
     g_EthnicityList.clear();
     m_filledWorld = false;
 }
@@ -260,6 +262,9 @@ bool MasterImport::readTables(const Options& options, ProgressSink& progress, QS
     const QString info = options.infoPath;
     Info described;
     if (!readInfo(info, described, error))
+        return false;
+    // First, as every world's: the clubs made below start from the first tactics.
+    if (!readGameTables(info, error))
         return false;
 
     // The face groups of the name ethnicities, read by the game's own reader.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CLeague;
+class CTeam;
 class ProgressSink;
 
 namespace master {
@@ -24,9 +25,13 @@ void settlePlayerRatings(bool historical, ProgressSink& progress);
 // Every club of a playable league gets the players it owns as its franchise roster.
 void buildFranchiseRosters();
 
-// Every active club of a playable league made ready for its first game day: roster within its limit, dressed,
-// lined up, captains and trading block (not on the historical start), rights past the age limit released, its
-// protected list cleared, a budget when it has none, its active roster updated.
+// Each of the club's four tactics the computer's choice for its roster and head coach; where none of a kind rates,
+// the first of that kind.
+void chooseClubTactics(CTeam& team);
+
+// Every active club of a playable league made ready for its first game day: roster within its limit, its tactics
+// chosen, dressed, lined up, captains and trading block (not on the historical start), rights past the age limit
+// released, its protected list cleared, a budget when it has none, its active roster updated.
 void prepareClubsForFirstGame(bool historical, ProgressSink& progress);
 
 // A player of two clubs of playable leagues who is in no franchise roster joins his organisation's when he

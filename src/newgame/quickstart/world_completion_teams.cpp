@@ -69,9 +69,12 @@ void prepareClubsForFirstGame(bool historical, ProgressSink& progress)
         progress.update(i, text);
         if (!playableClub(team))
             continue;
-        if (!historical) {
-            // Within the rules' roster limit first: the dressing and lineups work on the active roster.
+        // Within the rules' roster limit first: the tactics, dressing and lineups work on the active roster.
+        if (!historical)
             team->KiCheckRoster(false);
+        // The lines are built on the tactics' units.
+        chooseClubTactics(*team);
+        if (!historical) {
             team->KiDressPlayers(nullptr);
             if (team->HasEnoughPlayers(false) && team->HasEnoughDressedPlayers())
                 team->KiPrepareLineup();

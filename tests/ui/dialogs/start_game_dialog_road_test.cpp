@@ -359,11 +359,9 @@ private:
         }
         EXPECT_GT(g_WorldState->current_date, lastDay) << qPrintable(days.stops.join(QLatin1Char('\n')));
         EXPECT_GT(days.played.games, 0);
-        // The manager's league is held to every check; what the checks find in the other leagues is listed for
-        // the record (the college league's games end without a shot: see the branch's note).
+        // Every league's games of the week pass the played-game checks, the manager's league besides these.
+        EXPECT_TRUE(days.played.faults.isEmpty()) << qPrintable(days.played.faults.join(QLatin1Char('\n')));
         int played = 0;
-        for (const QString& fault : qAsConst(days.played.faults))
-            printf("[ other    ] %s\n", qPrintable(fault));
         for (const Game* game : league->m_lGames)
             if (game && game->GetDate() >= firstGame && game->GetDate() <= lastDay) {
                 EXPECT_TRUE(game->m_bPlayed);
