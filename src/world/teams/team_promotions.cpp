@@ -145,6 +145,10 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     // Only the organisation's players, those playing for the club and, with the market open, the players of no
     // club can pass the tests below: they are taken in list order from the lists by club. Nothing in the scan
     // changes a player's club.
+    // The market's list is read only while a need is open, and the passes below only ever lower the needs: without
+    // one at the start the free agents are passed over. Only the signing check of a college player whose stay is
+    // not yet drawn draws from the generator, so he is still checked, and the draws keep their order.
+    const bool marketNeeded = marketOpen && anyPositive(needs, needProspects);
     QVector<int32_t> places = organisationPlayerPlaces(id);
     if (marketOpen) {
         const ClubPlaces withoutClub = playerPlacesWithoutClub();
@@ -175,6 +179,8 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             continue;
         }
         if (!marketOpen || player->teamId != -1 || !available)
+            continue;
+        if (!marketNeeded && !(player->JuniorStatus == JUNIOR_STATUS_COLLEGE && player->JuniorValue == -1))
             continue;
         const CTeam* organisation = clubAt(player->FranchiseId);
         const CLeague* organisationLeague = leagueOf(organisation);
