@@ -152,10 +152,20 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     QVector<int32_t> places = organisationPlayerPlaces(id);
     if (marketOpen) {
         const ClubPlaces withoutClub = playerPlacesWithoutClub();
+        QVector<int32_t> market;
+        if (!marketNeeded) {
+            // Only the college players still to draw their stay are checked (below); the rest are not walked.
+            for (const int32_t place : withoutClub) {
+                const CPlayer* player = g_PlayerList.at(place);
+                if (player && player->JuniorStatus == JUNIOR_STATUS_COLLEGE && player->JuniorValue == -1)
+                    market.append(place);
+            }
+        }
+        const int32_t* marketBegin = marketNeeded ? withoutClub.begin() : market.cbegin();
+        const int32_t* marketEnd = marketNeeded ? withoutClub.end() : market.cend();
         QVector<int32_t> both;
-        both.reserve(places.size() + withoutClub.size());
-        std::set_union(places.cbegin(), places.cend(), withoutClub.begin(), withoutClub.end(),
-                       std::back_inserter(both));
+        both.reserve(places.size() + int(marketEnd - marketBegin));
+        std::set_union(places.cbegin(), places.cend(), marketBegin, marketEnd, std::back_inserter(both));
         places.swap(both);
     }
     for (const int32_t place : qAsConst(places)) {
