@@ -49,7 +49,7 @@ void LineupDraft::Clear()
 }
 
 LineBuilder::LineBuilder()
-    : m_ratings(kRatingEntries), m_parts(kPartsEntries), m_values(kValueEntries), m_factSlots(kFactSlots, 0)
+    : m_ratings(kRatingEntries), m_parts(kPartsEntries), m_values(kValueEntries), m_valueSlots(kValueSlots, 0), m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -168,16 +168,22 @@ const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weig
         if (values.player == player && values.youthWeight == weight)
             return &values;
     }
-    for (size_t i = 0; i < m_valueCount; ++i) {
+    // The entries are found by the player's address (open addressing, never more than half full), not by a walk
+    // over all of them: a pick asks for one candidate after the other.
+    size_t slot = (reinterpret_cast<uintptr_t>(player) >> 4) % kValueSlots;
+    while (m_valueSlots[slot] != 0) {
+        const size_t i = m_valueSlots[slot] - 1;
         const RoleRatingValues& values = m_values[i];
         if (values.player == player && values.youthWeight == weight) {
             lastFound = i;
             return &values;
         }
+        slot = (slot + 1) % kValueSlots;
     }
     if (m_valueCount == m_values.size())
         return nullptr;  // more candidates than entries: the rest are rated directly
     lastFound = m_valueCount;
+    m_valueSlots[slot] = uint8_t(m_valueCount + 1);
     RoleRatingValues& values = m_values[m_valueCount++];
     values.Read(*player, m_setup.league, weight);
     return &values;
@@ -429,6 +435,7 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     const RoleRequirementsHeld rolesHeld;  // a build edits no role
     m_setup = setup;
     m_valueCount = 0;
+    std::fill(m_valueSlots.begin(), m_valueSlots.end(), uint8_t(0));
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
         for (RatingEntry& entry : m_ratings)
             entry.build = 0;

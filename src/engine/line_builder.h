@@ -183,6 +183,9 @@ private:
     static constexpr size_t kValueEntries = 64;
     std::vector<RoleRatingValues> m_values;  // sized once, in the constructor
     size_t m_valueCount = 0;                 // entries read in this build
+    // m_values found by the player's address: 1 + the index, 0 an empty slot; emptied at each build.
+    static constexpr size_t kValueSlots = 2 * kValueEntries;
+    std::vector<uint8_t> m_valueSlots;  // sized once, in the constructor
     std::vector<CandidateFacts> m_facts;     // this build's candidates, in the order first asked for
     // m_facts found by the candidate's address: 1 + the index, 0 an empty slot (open addressing).
     static constexpr size_t kFactSlots = 256;

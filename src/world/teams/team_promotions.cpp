@@ -145,13 +145,27 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     // Only the organisation's players, those playing for the club and, with the market open, the players of no
     // club can pass the tests below: they are taken in list order from the lists by club. Nothing in the scan
     // changes a player's club.
+    // The market's list is read only while a need is open, and the passes below only ever lower the needs: without
+    // one at the start the free agents are passed over. Only the signing check of a college player whose stay is
+    // not yet drawn draws from the generator, so he is still checked, and the draws keep their order.
+    const bool marketNeeded = marketOpen && anyPositive(needs, needProspects);
     QVector<int32_t> places = organisationPlayerPlaces(id);
     if (marketOpen) {
         const ClubPlaces withoutClub = playerPlacesWithoutClub();
+        QVector<int32_t> market;
+        if (!marketNeeded) {
+            // Only the college players still to draw their stay are checked (below); the rest are not walked.
+            for (const int32_t place : withoutClub) {
+                const CPlayer* player = g_PlayerList.at(place);
+                if (player && player->JuniorStatus == JUNIOR_STATUS_COLLEGE && player->JuniorValue == -1)
+                    market.append(place);
+            }
+        }
+        const int32_t* marketBegin = marketNeeded ? withoutClub.begin() : market.cbegin();
+        const int32_t* marketEnd = marketNeeded ? withoutClub.end() : market.cend();
         QVector<int32_t> both;
-        both.reserve(places.size() + withoutClub.size());
-        std::set_union(places.cbegin(), places.cend(), withoutClub.begin(), withoutClub.end(),
-                       std::back_inserter(both));
+        both.reserve(places.size() + int(marketEnd - marketBegin));
+        std::set_union(places.cbegin(), places.cend(), marketBegin, marketEnd, std::back_inserter(both));
         places.swap(both);
     }
     for (const int32_t place : qAsConst(places)) {
@@ -175,6 +189,8 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             continue;
         }
         if (!marketOpen || player->teamId != -1 || !available)
+            continue;
+        if (!marketNeeded && !(player->JuniorStatus == JUNIOR_STATUS_COLLEGE && player->JuniorValue == -1))
             continue;
         const CTeam* organisation = clubAt(player->FranchiseId);
         const CLeague* organisationLeague = leagueOf(organisation);

@@ -229,10 +229,12 @@ struct SigningCase
             return FinalRefusal::JuniorStatus;
         if (player.IsReadyToLeaveCollege(&league) && gameMode() == 0)
             return FinalRefusal::College;
-        const int year = today().year();
-        if (gameMode() == 2 && year >= ironCurtainFirstYear && year <= ironCurtainFirstYear + 34 &&
-            bornBehindIronCurtain() && player.JuniorStatus != JUNIOR_STATUS_MAJOR_JUNIOR)
-            return FinalRefusal::IronCurtain;
+        if (gameMode() == 2) {  // the year is read only for the historical game: most checks never need it
+            const int year = today().year();
+            if (year >= ironCurtainFirstYear && year <= ironCurtainFirstYear + 34 && bornBehindIronCurtain() &&
+                player.JuniorStatus != JUNIOR_STATUS_MAJOR_JUNIOR)
+                return FinalRefusal::IronCurtain;
+        }
         return FinalRefusal::None;
     }
 

@@ -524,3 +524,33 @@ TEST_F(RosterCheckWorld, AClubOfAnUnplayedLeagueAddsItsOwnPlayersToItsFranchiseR
 }
 
 }  // namespace
+
+// With the market open but nothing to fill, no free agent is signed, and the signing check still draws the stay
+// of a college free agent who has none yet, exactly as when a need is open: the same draws in the same order.
+TEST_F(RosterCheckWorld, WithNothingToFillTheMarketSignsNobodyButDrawsTheCollegeStaysAsWithANeed)
+{
+    struct Case
+    {
+        int32_t forwards;
+        bool signs;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.forwards);
+        CPlayer* student = addFreeAgent(POSITION_CENTRE);
+        student->birthDate = FixtureWorld::kToday.addYears(-19);
+        student->JuniorStatus = JUNIOR_STATUS_COLLEGE;
+        student->JuniorValue = -1;
+        student->Ability = 9.5;  // passed over by the cheap signing: only his check draws
+        CPlayer* free = addFreeAgent(POSITION_CENTRE);
+        free->Ability = 4.0;
+        g_Random.seed(77);
+        int32_t goalies = 0, defence = 0, forwards = c.forwards, prospects = -99;
+        int32_t capRoom = 50000000, floorGap = -50000000;
+        club->KiPromotePlayers(goalies, defence, forwards, prospects, capRoom, floorGap, 0, false, true, false, false);
+        EXPECT_NE(student->JuniorValue, -1) << "his stay was drawn by the signing check";
+        EXPECT_EQ(free->teamId == club->id, c.signs);
+        student->retired = free->retired = true;
+        if (free->teamId == club->id)
+            club->ReleasePlayer(free, false);
+    }
+}
