@@ -378,7 +378,14 @@ void CSim::creditOnIce(int32_t s)
     creditPairTimes(SIDE_AWAY, s);
     // A skater's seconds go to the lines kept at his place in the dressed list, as the sheet copy remembers the
     // place; otherwise through the table of running lines.
-    const auto addSeconds = [this](CPlayer* player, CPlayer::SkaterSeconds kind, int32_t seconds) {
+    const auto addSeconds = [this](CPlayer* player, int side, int slot, CPlayer::SkaterSeconds kind, int32_t seconds) {
+        // A unit stays on the ice for many steps: the lines found for a slot's player are kept at the slot, and
+        // while they still are his running lines the seconds go straight to them.
+        RunningSkaterLines& atSlot = iceLines[side][slot];
+        if (runningLinesHold(atSlot, player)) {
+            addStepSeconds(atSlot.line, atSlot.season, kind, seconds);
+            return;
+        }
         const DressedPlace& placed = dressedPlaces[playerTableEntry(player)];
         const int place = game && placed.player == player && placed.place >= 0 && placed.place < kBenchLinePlaces &&
                                   placed.place < game->m_lPlayers.size() &&
@@ -387,15 +394,19 @@ void CSim::creditOnIce(int32_t s)
                               : -1;
         if (place < 0) {
             addSkaterStepSeconds(player, int(kind), seconds);
-            return;
+        } else {
+            RunningSkaterLines& known = benchLines[place];
+            if (runningLinesHold(known, player)) {
+                addStepSeconds(known.line, known.season, kind, seconds);
+            } else {
+                addSkaterStepSeconds(player, int(kind), seconds);
+                known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                           player->GameSkaterSeasonLine};
+            }
         }
-        RunningSkaterLines& known = benchLines[place];
-        if (runningLinesHold(known, player)) {
-            addStepSeconds(known.line, known.season, kind, seconds);
-            return;
-        }
-        addSkaterStepSeconds(player, int(kind), seconds);
-        known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
+        if (game)
+            atSlot = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                        player->GameSkaterSeasonLine};
     };
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
@@ -404,7 +415,7 @@ void CSim::creditOnIce(int32_t s)
                 continue;
 
             if (isEvenStrength(situation)) {
-                addSeconds(player, CPlayer::SkaterSeconds::EvenStrength, s);
+                addSeconds(player, side, slot, CPlayer::SkaterSeconds::EvenStrength, s);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
                     const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
@@ -412,7 +423,7 @@ void CSim::creditOnIce(int32_t s)
                     player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
                 }
             } else {
-                addSeconds(player,
+                addSeconds(player, side, slot,
                            onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
                                                         : CPlayer::SkaterSeconds::ShortHanded,
                            s);

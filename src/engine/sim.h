@@ -708,6 +708,8 @@ private:
     // same terms as the table above; places beyond the last entry use the table.
     static constexpr int kBenchLinePlaces = 64;
     RunningSkaterLines benchLines[kBenchLinePlaces];
+    // The lines of the skater in each on-ice slot ([side][slot]), on the same terms: creditOnIce reads them first.
+    RunningSkaterLines iceLines[2][kOnIceSlots];
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
     // step: the bench skaters in dressed order with their places, and the skaters on the ice. Trusted only while
     // the game, its dressed list and the on-ice slots are the ones it was sorted from.
