@@ -536,7 +536,12 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
         }
     }
     hashed = cached;
-    addPairTime(side, a, b, seconds);  // a new pair, appended at the place remembered
+    // A new pair: the search above went through the whole list, so it is appended without searching again.
+    PairTime pair;
+    pair.a = a;
+    pair.b = b;
+    pair.seconds = seconds;
+    pairs.append(pair);  // at the place remembered
 }
 
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
