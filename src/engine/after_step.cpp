@@ -258,6 +258,8 @@ bool CSim::sortBenchWalk()
             walk.ice[walk.iceCount++] = player;
         } else {
             walk.bench[walk.benchCount] = player;
+            walk.benchLine[walk.benchCount] = nullptr;
+            walk.benchSeason[walk.benchCount] = nullptr;
             walk.benchPlace[walk.benchCount++] = int16_t(place);
         }
     }
@@ -303,8 +305,21 @@ void CSim::restOffIce(int32_t s)
         if (stoppageRest != 0)
             for (int i = 0; i < benchWalk.iceCount; ++i)
                 benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
-        for (int i = 0; i < benchWalk.benchCount; ++i)
-            restOnBench(benchWalk.bench[i], benchWalk.benchPlace[i]);
+        for (int i = 0; i < benchWalk.benchCount; ++i) {
+            CPlayer* player = benchWalk.bench[i];
+            SkaterGameLine* line = benchWalk.benchLine[i];
+            if (line && player->GameSkaterLine == line && player->GameSkaterSeasonLine == benchWalk.benchSeason[i]) {
+                line->extraValue = int32_t(uint32_t(line->extraValue) + uint32_t(s));
+                restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
+                continue;
+            }
+            const int place = benchWalk.benchPlace[i];
+            restOnBench(player, place);
+            if (place < kBenchLinePlaces && runningLinesHold(benchLines[place], player)) {
+                benchWalk.benchLine[i] = benchLines[place].line;
+                benchWalk.benchSeason[i] = benchLines[place].season;
+            }
+        }
         return;
     }
     const QList<CPlayer*>& dressed = running->m_lPlayers;

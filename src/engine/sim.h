@@ -725,6 +725,10 @@ private:
         int iceCount = 0;
         CPlayer* bench[kBenchWalkPlaces] = {};
         int16_t benchPlace[kBenchWalkPlaces] = {};
+        // Each bench skater's running lines once his place's entry was found to hold them: the walk already
+        // stands for this game, so the player still pointing at both lines is all that is left to check.
+        SkaterGameLine* benchLine[kBenchWalkPlaces] = {};
+        SkaterSeasonLine* benchSeason[kBenchWalkPlaces] = {};
         CPlayer* ice[kBenchWalkPlaces] = {};
     };
     BenchWalk benchWalk;
