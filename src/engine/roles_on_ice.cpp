@@ -449,13 +449,25 @@ void CSim::readStepRoles()
                 stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
                 continue;
             }
-            SlotEntry entry;
-            entry.index = kept.index[side][slot];
-            entry.offensiveRoles = UnitRoleList(kept.offensiveRoles[side][slot]);
-            entry.defensiveRoles = UnitRoleList(kept.defensiveRoles[side][slot]);
-            entry.players = UnitPlayerList(kept.players[side][slot]);
-            stepRoles[side][1][slot] = roleOfEntry(*this, side, entry, entry.offensiveRoles);
-            stepRoles[side][0][slot] = roleOfEntry(*this, side, entry, entry.defensiveRoles);
+            const int index = kept.index[side][slot];
+            const QVector<PlayerRole*>& offensive = unitRoles[side][kept.offensiveRoles[side][slot]];
+            const QVector<PlayerRole*>& defensive = unitRoles[side][kept.defensiveRoles[side][slot]];
+            const PlayerRole* offensiveRole =
+                index >= 0 && index < offensive.size() ? offensive.constData()[index] : nullptr;
+            const PlayerRole* defensiveRole =
+                index >= 0 && index < defensive.size() ? defensive.constData()[index] : nullptr;
+            if ((!offensiveRole || !defensiveRole) && g_trace_mode) {
+                // roleOfEntry's trace, in its order: the offensive role's first.
+                SlotEntry entry;
+                entry.index = index;
+                entry.players = UnitPlayerList(kept.players[side][slot]);
+                if (!offensiveRole)
+                    traceMissingRole(*this, side, entry);
+                if (!defensiveRole)
+                    traceMissingRole(*this, side, entry);
+            }
+            stepRoles[side][1][slot] = offensiveRole;
+            stepRoles[side][0][slot] = defensiveRole;
         }
     }
 }
