@@ -258,6 +258,8 @@ bool CSim::sortBenchWalk()
             walk.ice[walk.iceCount++] = player;
         } else {
             walk.bench[walk.benchCount] = player;
+            walk.benchLine[walk.benchCount] = nullptr;
+            walk.benchSeason[walk.benchCount] = nullptr;
             walk.benchPlace[walk.benchCount++] = int16_t(place);
         }
     }
@@ -303,8 +305,21 @@ void CSim::restOffIce(int32_t s)
         if (stoppageRest != 0)
             for (int i = 0; i < benchWalk.iceCount; ++i)
                 benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
-        for (int i = 0; i < benchWalk.benchCount; ++i)
-            restOnBench(benchWalk.bench[i], benchWalk.benchPlace[i]);
+        for (int i = 0; i < benchWalk.benchCount; ++i) {
+            CPlayer* player = benchWalk.bench[i];
+            SkaterGameLine* line = benchWalk.benchLine[i];
+            if (line && player->GameSkaterLine == line && player->GameSkaterSeasonLine == benchWalk.benchSeason[i]) {
+                line->extraValue = int32_t(uint32_t(line->extraValue) + uint32_t(s));
+                restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
+                continue;
+            }
+            const int place = benchWalk.benchPlace[i];
+            restOnBench(player, place);
+            if (place < kBenchLinePlaces && runningLinesHold(benchLines[place], player)) {
+                benchWalk.benchLine[i] = benchLines[place].line;
+                benchWalk.benchSeason[i] = benchLines[place].season;
+            }
+        }
         return;
     }
     const QList<CPlayer*>& dressed = running->m_lPlayers;
@@ -378,7 +393,14 @@ void CSim::creditOnIce(int32_t s)
     creditPairTimes(SIDE_AWAY, s);
     // A skater's seconds go to the lines kept at his place in the dressed list, as the sheet copy remembers the
     // place; otherwise through the table of running lines.
-    const auto addSeconds = [this](CPlayer* player, CPlayer::SkaterSeconds kind, int32_t seconds) {
+    const auto addSeconds = [this](CPlayer* player, int side, int slot, CPlayer::SkaterSeconds kind, int32_t seconds) {
+        // A unit stays on the ice for many steps: the lines found for a slot's player are kept at the slot, and
+        // while they still are his running lines the seconds go straight to them.
+        RunningSkaterLines& atSlot = iceLines[side][slot];
+        if (runningLinesHold(atSlot, player)) {
+            addStepSeconds(atSlot.line, atSlot.season, kind, seconds);
+            return;
+        }
         const DressedPlace& placed = dressedPlaces[playerTableEntry(player)];
         const int place = game && placed.player == player && placed.place >= 0 && placed.place < kBenchLinePlaces &&
                                   placed.place < game->m_lPlayers.size() &&
@@ -387,15 +409,19 @@ void CSim::creditOnIce(int32_t s)
                               : -1;
         if (place < 0) {
             addSkaterStepSeconds(player, int(kind), seconds);
-            return;
+        } else {
+            RunningSkaterLines& known = benchLines[place];
+            if (runningLinesHold(known, player)) {
+                addStepSeconds(known.line, known.season, kind, seconds);
+            } else {
+                addSkaterStepSeconds(player, int(kind), seconds);
+                known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                           player->GameSkaterSeasonLine};
+            }
         }
-        RunningSkaterLines& known = benchLines[place];
-        if (runningLinesHold(known, player)) {
-            addStepSeconds(known.line, known.season, kind, seconds);
-            return;
-        }
-        addSkaterStepSeconds(player, int(kind), seconds);
-        known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
+        if (game)
+            atSlot = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                        player->GameSkaterSeasonLine};
     };
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
@@ -404,7 +430,7 @@ void CSim::creditOnIce(int32_t s)
                 continue;
 
             if (isEvenStrength(situation)) {
-                addSeconds(player, CPlayer::SkaterSeconds::EvenStrength, s);
+                addSeconds(player, side, slot, CPlayer::SkaterSeconds::EvenStrength, s);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
                     const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
@@ -412,7 +438,7 @@ void CSim::creditOnIce(int32_t s)
                     player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
                 }
             } else {
-                addSeconds(player,
+                addSeconds(player, side, slot,
                            onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
                                                         : CPlayer::SkaterSeconds::ShortHanded,
                            s);
@@ -525,7 +551,12 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
         }
     }
     hashed = cached;
-    addPairTime(side, a, b, seconds);  // a new pair, appended at the place remembered
+    // A new pair: the search above went through the whole list, so it is appended without searching again.
+    PairTime pair;
+    pair.a = a;
+    pair.b = b;
+    pair.seconds = seconds;
+    pairs.append(pair);  // at the place remembered
 }
 
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const

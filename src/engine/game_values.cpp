@@ -71,6 +71,8 @@ void CSim::buildGameSheet()
     std::fill(std::begin(dressedPlaces), std::end(dressedPlaces), DressedPlace());
     std::fill(std::begin(runningSkaterLines), std::end(runningSkaterLines), RunningSkaterLines());
     std::fill(std::begin(benchLines), std::end(benchLines), RunningSkaterLines());
+    for (auto& side : iceLines)
+        std::fill(std::begin(side), std::end(side), RunningSkaterLines());
     benchWalk.game = nullptr;
     forgetPairStepPlaces();
     if (!game)

@@ -233,12 +233,20 @@ CPlayer* CSim::pickReplacement(int side, int position, const CPlayer* excluded1,
     if (!game)
         return nullptr;
     static const int kPassFloor[3] = {13, 7, 0};
+    // isOnIce, written in place: the loop asks it of nearly every dressed player of the side.
+    const CPlayer* const* iceSlots = &playersOnIce[0][0];
+    const auto onIce = [iceSlots](const CPlayer* player) {
+        for (int i = 0; i < 2 * kOnIceSlots; ++i)
+            if (iceSlots[i] == player)
+                return true;
+        return false;
+    };
     for (int floor : kPassFloor) {
         CPlayer* best = nullptr;
         for (CPlayer* player : game->m_lPlayers) {
             if (!player || player->GameIsHome != side || player == excluded1 || player == excluded2 ||
                 player == excluded3 || player == excluded4 || player->penaltySecondsLeft() != -1 ||
-                player->misconductSecondsLeft() != -1 || player->outOfGame || isOnIce(player))
+                player->misconductSecondsLeft() != -1 || player->outOfGame || onIce(player))
                 continue;
             const int rating = player->GetPositionRating(uint16_t(position), 0);
             if (rating < floor)

@@ -39,6 +39,15 @@ uint16_t& gameValue(CPlayer* player, int index)
 enum PressureRole : int32_t { ROLE_GOALIE_PRESSURE = 0, ROLE_AGITATOR = 3, ROLE_ENFORCER = 9,
                               ROLE_UNBEATEN_FIGHTER = 10, ROLE_NET_FRONT = 20 };
 
+// The pressure roles as bits of their ids: most roles on the ice are none of them and are passed over at once.
+constexpr uint32_t kPressureRoles = (1u << ROLE_GOALIE_PRESSURE) | (1u << ROLE_AGITATOR) | (1u << ROLE_ENFORCER) |
+                                    (1u << ROLE_UNBEATEN_FIGHTER) | (1u << ROLE_NET_FRONT);
+
+bool isPressureRole(int32_t id)
+{
+    return uint32_t(id) < 32 && ((kPressureRoles >> uint32_t(id)) & 1u) != 0;
+}
+
 bool wonEveryFight(const CPlayer* player)
 {
     const SkaterGameLine* line = player->GameSkaterLine;
@@ -163,6 +172,8 @@ void CSim::applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bo
         if (!player || !role)
             continue;
         const int32_t id = role->id;
+        if (!isPressureRole(id))
+            continue;
         if (id == ROLE_ENFORCER || (id == ROLE_UNBEATEN_FIGHTER && wonEveryFight(player))) {
             for (CPlayer* opponent : playersOnIce[other]) {
                 if (!opponent)

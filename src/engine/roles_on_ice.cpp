@@ -229,13 +229,17 @@ constexpr EmphasisAttribute kEmphasisOrder[23] = {
     {GAME_MENTAL_TOUGHNESS, true, 8},  {GAME_PROFESSIONALISM, true, 4},  {GAME_GOALIE_STAMINA, true, 7},
     {GAME_TEAMPLAYER, true, 2},        {GAME_TEMPERAMENT, true, 6}};
 
-int emphasisOf(const CTactic* tactic, const EmphasisAttribute& attribute)
+// The walk's skater values, before its mental ones.
+constexpr int kSkaterEmphasis = 14;
+
+constexpr bool skaterValuesComeFirst()
 {
-    if (!tactic)
-        return 0;
-    return attribute.mental ? tactic->mentalAdjustments[attribute.tacticIndex]
-                            : tactic->skaterAdjustments[attribute.tacticIndex];
+    for (int i = 0; i < 23; ++i)
+        if (kEmphasisOrder[i].mental != (i >= kSkaterEmphasis))
+            return false;
+    return true;
 }
+static_assert(skaterValuesComeFirst(), "the emphasis walk reads the skater values, then the mental ones");
 
 // The game value each of a role's 40 effects changes; the last (coachability) has no game value.
 int effectTarget(int effect)
@@ -370,12 +374,21 @@ void CSim::applyInGameAdjustments(int possessingSide)
         constexpr int kAttributes = int(sizeof(kEmphasisOrder) / sizeof(kEmphasisOrder[0]));
         int moved[kAttributes];
         int movedCount = 0;
-        for (int i = 0; i < kAttributes; ++i) {
-            const int v = emphasisOf(tactic, kEmphasisOrder[i]);
-            if ((side == favoured && v > 0) || (side != favoured && v < 0))
-                moved[movedCount++] = i;
-        }
         const bool raise = side == favoured;
+        if (tactic) {
+            // The skater values come first in the walk, the mental ones after them; a tactic's emphasis moves a
+            // value up for the favoured side when it is above zero and down for the other when it is below.
+            for (int i = 0; i < kSkaterEmphasis; ++i) {
+                const int v = tactic->skaterAdjustments[kEmphasisOrder[i].tacticIndex];
+                moved[movedCount] = i;
+                movedCount += raise ? v > 0 : v < 0;
+            }
+            for (int i = kSkaterEmphasis; i < kAttributes; ++i) {
+                const int v = tactic->mentalAdjustments[kEmphasisOrder[i].tacticIndex];
+                moved[movedCount] = i;
+                movedCount += raise ? v > 0 : v < 0;
+            }
+        }
         int counter = 1;
         bool done = false;
         for (CPlayer* player : playersOnIce[side]) {
@@ -436,13 +449,25 @@ void CSim::readStepRoles()
                 stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
                 continue;
             }
-            SlotEntry entry;
-            entry.index = kept.index[side][slot];
-            entry.offensiveRoles = UnitRoleList(kept.offensiveRoles[side][slot]);
-            entry.defensiveRoles = UnitRoleList(kept.defensiveRoles[side][slot]);
-            entry.players = UnitPlayerList(kept.players[side][slot]);
-            stepRoles[side][1][slot] = roleOfEntry(*this, side, entry, entry.offensiveRoles);
-            stepRoles[side][0][slot] = roleOfEntry(*this, side, entry, entry.defensiveRoles);
+            const int index = kept.index[side][slot];
+            const QVector<PlayerRole*>& offensive = unitRoles[side][kept.offensiveRoles[side][slot]];
+            const QVector<PlayerRole*>& defensive = unitRoles[side][kept.defensiveRoles[side][slot]];
+            const PlayerRole* offensiveRole =
+                index >= 0 && index < offensive.size() ? offensive.constData()[index] : nullptr;
+            const PlayerRole* defensiveRole =
+                index >= 0 && index < defensive.size() ? defensive.constData()[index] : nullptr;
+            if ((!offensiveRole || !defensiveRole) && g_trace_mode) {
+                // roleOfEntry's trace, in its order: the offensive role's first.
+                SlotEntry entry;
+                entry.index = index;
+                entry.players = UnitPlayerList(kept.players[side][slot]);
+                if (!offensiveRole)
+                    traceMissingRole(*this, side, entry);
+                if (!defensiveRole)
+                    traceMissingRole(*this, side, entry);
+            }
+            stepRoles[side][1][slot] = offensiveRole;
+            stepRoles[side][0][slot] = defensiveRole;
         }
     }
 }

@@ -708,6 +708,8 @@ private:
     // same terms as the table above; places beyond the last entry use the table.
     static constexpr int kBenchLinePlaces = 64;
     RunningSkaterLines benchLines[kBenchLinePlaces];
+    // The lines of the skater in each on-ice slot ([side][slot]), on the same terms: creditOnIce reads them first.
+    RunningSkaterLines iceLines[2][kOnIceSlots];
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
     // step: the bench skaters in dressed order with their places, and the skaters on the ice. Trusted only while
     // the game, its dressed list and the on-ice slots are the ones it was sorted from.
@@ -723,6 +725,10 @@ private:
         int iceCount = 0;
         CPlayer* bench[kBenchWalkPlaces] = {};
         int16_t benchPlace[kBenchWalkPlaces] = {};
+        // Each bench skater's running lines once his place's entry was found to hold them: the walk already
+        // stands for this game, so the player still pointing at both lines is all that is left to check.
+        SkaterGameLine* benchLine[kBenchWalkPlaces] = {};
+        SkaterSeasonLine* benchSeason[kBenchWalkPlaces] = {};
         CPlayer* ice[kBenchWalkPlaces] = {};
     };
     BenchWalk benchWalk;

@@ -400,6 +400,31 @@ TEST_F(AfterStepTest, PairTimesFollowThePlayersNotTheirPlaces)
     EXPECT_EQ(sim.homePairTimes.size(), 15);
 }
 
+// The lines kept for a skater on the ice and for one on the bench hold only while he still points at them: once
+// his game line is replaced between steps, the next seconds go to the new line and the old one keeps its count.
+TEST_F(AfterStepTest, SecondsFollowASkatersNewLine)
+{
+    CPlayer& onIce = skaters[1][1];
+    CPlayer& resting = bench[1];
+    step(10);
+    step(5);
+    const SkaterGameLine* oldIce = onIce.GameSkaterLine;
+    const SkaterGameLine* oldBench = resting.GameSkaterLine;
+    ASSERT_NE(oldIce, nullptr);
+    ASSERT_NE(oldBench, nullptr);
+    onIce.GameSkaterLine = nullptr;
+    resting.GameSkaterLine = nullptr;
+    step(7);
+    step(3);
+    ASSERT_NE(onIce.GameSkaterLine, oldIce);
+    ASSERT_NE(resting.GameSkaterLine, oldBench);
+    EXPECT_EQ(line(onIce)->timeOnIce, 10);
+    EXPECT_EQ(line(resting)->extraValue, 10);
+    EXPECT_EQ(oldIce->timeOnIce, 15);
+    EXPECT_EQ(oldBench->extraValue, 15);
+    EXPECT_EQ(line(skaters[1][0])->timeOnIce, 25) << "a linemate's line is untouched";
+}
+
 // The records the rest of the bench is kept in go by the place in the dressed list; they must follow the players
 // when the list changes its order between steps, and a bench skater's cap must follow his Stamina.
 TEST_F(AfterStepTest, BenchSecondsAndEnergyFollowThePlayersNotTheirPlaces)
