@@ -251,6 +251,13 @@ void reconcileTeamsAndManagers()
         if (coach && coach->GetTeamId() != team->id)
             team->headCoachId = -1;
     }
+    // A national team's coach holds the post through his national-team id; a head coach slot naming anyone
+    // else (a club's coach of the same id) would give the games that coach's hand.
+    for (CTeam* team : g_NationalTeamList) {
+        const CPersonal* coach = team ? DATABASE::GetPersonal(team->headCoachId) : nullptr;
+        if (coach && coach->nationalTeamId != team->id)
+            team->headCoachId = -1;
+    }
 }
 
 // Older saves could repeat the first player of the list in a franchise roster; the repeats go, his own

@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <iterator>
@@ -117,4 +118,22 @@ ClubPlaces staffPlacesOfClub(int32_t clubId)
     static PlacesByClub places;
     places.refresh(g_PersonalList, g_clubChanges, [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
+}
+
+ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId)
+{
+    static PlacesByClub places;
+    places.refresh(g_PersonalList, g_clubChanges,
+                   [](const CPersonal& person) { return int32_t(person.nationalTeamId); });
+    return places.of(nationalTeamId);
+}
+
+bool holdsStaffPostOf(const CPersonal& person, const CTeam& team)
+{
+    return team.teamType == TEAM_TYPE_NATIONAL ? person.nationalTeamId == team.id : person.teamId == team.id;
+}
+
+ClubPlaces staffPlacesOfTeam(const CTeam& team)
+{
+    return team.teamType == TEAM_TYPE_NATIONAL ? staffPlacesOfNationalTeam(team.id) : staffPlacesOfClub(team.id);
 }

@@ -4,6 +4,9 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+class CPersonal;
+class CTeam;
+
 // Places in one of the world's lists, in list order: a shared copy of the lists by club, so a change of club
 // made while a caller walks them takes new lists and leaves the walked places as they were.
 class ClubPlaces
@@ -36,3 +39,15 @@ ClubPlaces playerPlacesWithoutClub();
 
 // The places in g_PersonalList of the staff whose club is `clubId`, kept as the players' are.
 ClubPlaces staffPlacesOfClub(int32_t clubId);
+
+// The places in g_PersonalList of the staff of the national team `nationalTeamId` (CPersonal::nationalTeamId), kept
+// as the others. National teams are numbered apart from the clubs, so a national team may share its id with a club.
+ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId);
+
+// Whether the staff member holds his post with this team: a national team's through his national-team id, any
+// other team's through his club id.
+bool holdsStaffPostOf(const CPersonal& person, const CTeam& team);
+
+// The places of the staff who may hold a post with the team: its national staff for a national team, else its
+// club's staff. A caller still checks what it needs of each person (holdsStaffPostOf among it).
+ClubPlaces staffPlacesOfTeam(const CTeam& team);

@@ -218,7 +218,7 @@ public:
     uint16_t evaluateAbilities;
     uint16_t evaluatePotential;
     uint16_t storedWord7;
-    int32_t nationalTeamId;
+    ClubIdField nationalTeamId;  // the national team he works for, -1 none; counted so the staff lists by team follow it
     bool storedFlag3;
     uint16_t storedWords[5];
     bool doNotDisturb;

@@ -1068,6 +1068,33 @@ TEST_F(SaveLoadTest, LoadingReleasesTheComputerManagerOfAHumanClub)
     EXPECT_EQ(DATABASE::GetPersonal(2)->GetTeamId(), 2);
 }
 
+TEST_F(SaveLoadTest, LoadingClearsANationalTeamsHeadCoachWhoIsNotItsOwn)
+{
+    ASSERT_GE(g_PersonalList.size(), 3);
+    for (int i = 0; i < g_PersonalList.size(); ++i)
+        g_PersonalList[i]->id = i;
+    // Staff 1 coaches club 0 only; staff 2 coaches national team 1.
+    g_PersonalList[1]->teamId = 0;
+    g_PersonalList[1]->nationalTeamId = -1;
+    g_PersonalList[2]->nationalTeamId = 1;
+    ASSERT_TRUE(g_NationalTeamList.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        auto* team = new CTeam;
+        team->id = i;
+        team->teamType = TEAM_TYPE_NATIONAL;
+        g_NationalTeamList.append(team);
+    }
+    g_NationalTeamList[0]->headCoachId = 1;  // the club coach of the same id
+    g_NationalTeamList[1]->headCoachId = 2;
+
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+
+    ASSERT_EQ(g_NationalTeamList.size(), 2);
+    EXPECT_EQ(g_NationalTeamList[0]->headCoachId, -1);
+    EXPECT_EQ(g_NationalTeamList[1]->headCoachId, 2);
+}
+
 TEST_F(SaveLoadTest, ClosingPutsTheSimulationBackToItsNewGameState)
 {
     CSim sim;

@@ -292,6 +292,45 @@ TEST_F(TacticFamiliarityTest, ComputerRunTeamsAreLeftAlone)
     EXPECT_EQ(gap(3), 50);
 }
 
+// A national team that shares its id with club 0 is taught by its own coach, the human who holds the national post,
+// not by the club's head coach.
+TEST_F(TacticFamiliarityTest, ANationalTeamLearnsFromItsOwnCoachNotAClubsOfTheSameId)
+{
+    auto clubCoach = std::make_unique<CPersonal>();
+    clubCoach->job = JOB_HEAD_COACH;
+    clubCoach->teamId = team->id;
+    clubCoach->tactics = clubCoach->playerManagement = 20;  // a fine teacher: lets unused tactics slip to 20 only
+    auto nationalCoach = std::make_unique<CPersonal>();
+    nationalCoach->humanManager = true;
+    nationalCoach->job = JOB_GM_HEAD_COACH;
+    nationalCoach->nationalTeamId = team->id;
+    nationalCoach->tactics = nationalCoach->playerManagement = 0;
+    g_PersonalList.append(nationalCoach.get());
+    g_PersonalList.append(clubCoach.get());
+    nationalCoach->id = g_PersonalList.indexOf(nationalCoach.get());
+    clubCoach->id = g_PersonalList.indexOf(clubCoach.get());
+
+    CTeam national;
+    national.id = team->id;
+    national.teamType = TEAM_TYPE_NATIONAL;
+    national.offenceTactic = &tactics[0];
+    national.defenceTactic = &tactics[1];
+    TacticFamiliarity unused;
+    unused.tacticId = 3;
+    unused.gap = 50;
+    national.tacticFamiliarity.append(unused);
+    game.m_nType = GAME_NATIONAL_TOURNAMENT;
+
+    ASSERT_TRUE(national.IsHumanControlled());
+    EXPECT_EQ(national.GetHeadCoach(), nationalCoach->id);
+    scoped.sim.updateTacticFamiliarity(&national);
+    EXPECT_EQ(national.tacticFamiliarity[0].gap, 51);  // the club coach's cap of 20 would have held it at 50
+    EXPECT_EQ(team->GetHeadCoach(), clubCoach->id);
+
+    g_PersonalList.removeAll(nationalCoach.get());
+    g_PersonalList.removeAll(clubCoach.get());
+}
+
 TEST(FightingLimits, FollowTheFightValue)
 {
     EXPECT_EQ(CSim::firstFightingLimit(0), 16);

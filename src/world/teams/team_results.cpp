@@ -70,9 +70,9 @@ int32_t CTeam::FindGeneralManagerIndex() const
 {
     if (gmOfferFlag)
         return -1;
-    for (const int32_t i : staffPlacesOfClub(id)) {
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (!person || person->retired || person->staffRetired || person->teamId != id)
+        if (!person || person->retired || person->staffRetired || !holdsStaffPostOf(*person, *this))
             continue;
         if (person->job == JOB_GM_HEAD_COACH || person->job == JOB_GENERAL_MANAGER)
             return i;
@@ -115,9 +115,9 @@ CPersonal* CTeam::GetBestStaffByRating(int kind) const
 {
     CPersonal* best = nullptr;
     uint16_t bestRating = 0;
-    for (const int32_t i : staffPlacesOfClub(id)) {
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
         CPersonal* person = g_PersonalList.at(i);
-        if (!person || person->teamId != id)
+        if (!person || !holdsStaffPostOf(*person, *this))
             continue;
         const uint16_t rating = kind == 0   ? person->coachingGoalies
                                 : kind == 1 ? person->coachingDefense

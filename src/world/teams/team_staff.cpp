@@ -19,13 +19,6 @@ bool outOfPlay(const CPersonal* person)
     return person->retired;
 }
 
-// A national team's posts are held through the person's national-team id, a club's through his team id;
-// the two lists number their teams apart, so a national team may share its id with a club.
-bool holdsPostOf(const CPersonal& person, const CTeam& team)
-{
-    return team.teamType == TEAM_TYPE_NATIONAL ? person.nationalTeamId == team.id : person.teamId == team.id;
-}
-
 bool isHeadCoachJob(int32_t job)
 {
     return job == JOB_GM_HEAD_COACH || job == JOB_HEAD_COACH;
@@ -75,9 +68,11 @@ int32_t CTeam::GetHeadCoach() const
     int32_t headCoach = -1;
     int32_t assistant = -1;
     int32_t scout = -1;
-    for (const int32_t i : staffPlacesOfClub(id)) {
+    // A national team's staff hold its posts through their national-team id; a club's head coach of the same id
+    // is none of its own.
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (!person || person->teamId != id)
+        if (!person || !holdsStaffPostOf(*person, *this))
             continue;
         if (isHeadCoachJob(person->job))
             headCoach = i;
@@ -101,7 +96,7 @@ int32_t CTeam::GetHeadCoach() const
 int32_t CTeam::GetGeneralManager() const
 {
     if (teamType == TEAM_TYPE_NATIONAL) {
-        for (int i = 0; i < g_PersonalList.size(); ++i) {
+        for (const int32_t i : staffPlacesOfNationalTeam(id)) {
             const CPersonal* person = g_PersonalList.at(i);
             if (person && !outOfPlay(person) && person->nationalTeamId == id &&
                 (person->job == JOB_GENERAL_MANAGER || person->job == JOB_GM_HEAD_COACH))
@@ -114,7 +109,7 @@ int32_t CTeam::GetGeneralManager() const
     if (headCoachId >= 0)
         return headCoachId;
     int32_t scout = -1;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
+    for (const int32_t i : staffPlacesOfClub(id)) {
         const CPersonal* person = g_PersonalList.at(i);
         if (!person || person->teamId != id || outOfPlay(person))
             continue;
@@ -134,9 +129,9 @@ int32_t CTeam::GetGeneralManager() const
 
 int32_t CTeam::GetOwner() const
 {
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (person && holdsPostOf(*person, *this) && person->job == JOB_TEAM_OWNER)
+        if (person && holdsStaffPostOf(*person, *this) && person->job == JOB_TEAM_OWNER)
             return i;
     }
     return -1;
@@ -144,9 +139,9 @@ int32_t CTeam::GetOwner() const
 
 int32_t CTeam::GetAssistantCoach() const
 {
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (person && holdsPostOf(*person, *this) && person->job == JOB_ASSISTANT_COACH)
+        if (person && holdsStaffPostOf(*person, *this) && person->job == JOB_ASSISTANT_COACH)
             return i;
     }
     return -1;
@@ -156,9 +151,9 @@ int32_t CTeam::GetBestScout(bool byAbility) const
 {
     int32_t best = -1;
     int bestRating = -1;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
         const CPersonal* person = g_PersonalList.at(i);
-        if (!person || person->teamId != id || person->job != JOB_SCOUT || person->staffRetired)
+        if (!person || !holdsStaffPostOf(*person, *this) || person->job != JOB_SCOUT || person->staffRetired)
             continue;
         const int rating = byAbility ? person->evaluateAbilities : person->evaluatePotential;
         if (rating > bestRating) {
@@ -179,9 +174,11 @@ void CTeam::RemoveStaffMember(int32_t staffId)
 int32_t CTeam::GetStaffPayroll() const
 {
     int32_t payrollSum = 0;
-    for (const CPersonal* person : qAsConst(g_PersonalList))
-        if (person && person->teamId == id)
+    for (const int32_t i : staffPlacesOfTeam(*this)) {
+        const CPersonal* person = g_PersonalList.at(i);
+        if (person && holdsStaffPostOf(*person, *this))
             payrollSum += person->salary;
+    }
     return payrollSum;
 }
 
@@ -206,9 +203,11 @@ int32_t CTeam::GetStaffMoneyRemaining() const
 bool CTeam::IsHumanControlled() const
 {
     if (teamType == TEAM_TYPE_NATIONAL) {
-        for (const CPersonal* person : qAsConst(g_PersonalList))
+        for (const int32_t i : staffPlacesOfNationalTeam(id)) {
+            const CPersonal* person = g_PersonalList.at(i);
             if (person && person->nationalTeamId == id && person->humanManager)
                 return true;
+        }
         return false;
     }
     if (teamType != TEAM_TYPE_CLUB)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // Club 0 (with farm team 1) and an empty staff list that each test fills.
@@ -136,6 +139,80 @@ TEST_F(TeamStaff, NationalTeamSharingAClubsIdFindsNoneOfTheClubsStaff)
     staff(assistant).nationalTeamId = national.id;
     EXPECT_EQ(national.GetAssistantCoach(), assistant);
     EXPECT_EQ(club().GetAssistantCoach(), 0);
+}
+
+// A club and a national team of the same id, each with its own coaches and scouts: every lookup of either team
+// names only its own staff.
+TEST_F(TeamStaff, ClubAndNationalTeamOfOneIdEachFindTheirOwnStaff)
+{
+    const auto coachOf = [this](int32_t job, int32_t teamId, int32_t nationalTeamId, uint16_t rating) {
+        const int32_t i = hire(job, teamId, rating, uint16_t(20 - rating));
+        staff(i).nationalTeamId = nationalTeamId;
+        staff(i).coachingGoalies = staff(i).coachingDefense = staff(i).coachingForwards = rating;
+        staff(i).salary = 1000 * (i + 1);
+        return i;
+    };
+    // The club's people first, so a scan that slips to the club would find them before the national team's.
+    const int32_t clubManager = coachOf(JOB_GENERAL_MANAGER, 0, -1, 11);
+    const int32_t clubCoach = coachOf(JOB_HEAD_COACH, 0, -1, 18);
+    const int32_t clubScoutA = coachOf(JOB_SCOUT, 0, -1, 15);
+    const int32_t clubScoutB = coachOf(JOB_SCOUT, 0, -1, 3);
+    const int32_t clubOwner = coachOf(JOB_TEAM_OWNER, 0, -1, 1);
+    // The national team's: its manager works for club 1, its head coach and scouts for no club.
+    const int32_t nationalManager = coachOf(JOB_GENERAL_MANAGER, 1, 0, 9);
+    const int32_t nationalCoach = coachOf(JOB_HEAD_COACH, -1, 0, 12);
+    const int32_t nationalScoutA = coachOf(JOB_SCOUT, -1, 0, 6);
+    const int32_t nationalScoutB = coachOf(JOB_SCOUT, -1, 0, 10);
+    const int32_t nationalAssistant = coachOf(JOB_ASSISTANT_COACH, -1, 0, 2);
+    CTeam national;
+    national.id = club().id;
+    national.teamType = TEAM_TYPE_NATIONAL;
+
+    struct Case {
+        const char* lookup;
+        int32_t club;
+        int32_t national;
+    };
+    const auto idOf = [](const CPersonal* person) { return person ? person->id : -1; };
+    const auto lookups = [&](const CTeam& team) {
+        return std::vector<int32_t>{team.GetHeadCoach(),
+                                    team.GetBestScout(true),
+                                    team.GetBestScout(false),
+                                    team.GetGeneralManager(),
+                                    team.FindGeneralManagerIndex(),
+                                    team.GetAssistantCoach(),
+                                    team.GetOwner(),
+                                    idOf(team.GetBestStaffByRating(0)),
+                                    idOf(team.GetBestStaffByRating(2)),
+                                    team.GetStaffPayroll()};
+    };
+    const Case cases[] = {
+        {"head coach", clubCoach, nationalCoach},
+        {"best scout by ability", clubScoutA, nationalScoutB},
+        {"best scout by potential", clubScoutB, nationalScoutA},
+        {"general manager", clubManager, nationalManager},
+        {"general manager index", clubManager, nationalManager},
+        {"assistant coach", -1, nationalAssistant},
+        {"owner", clubOwner, -1},
+        {"best goalie coach", clubCoach, nationalCoach},
+        {"best forwards coach", clubCoach, nationalCoach},
+        {"staff payroll", (1 + 2 + 3 + 4 + 5) * 1000, (6 + 7 + 8 + 9 + 10) * 1000},
+    };
+    const std::vector<int32_t> ofClub = lookups(club());
+    const std::vector<int32_t> ofNational = lookups(national);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].lookup);
+        EXPECT_EQ(ofClub[i], cases[i].club);
+        EXPECT_EQ(ofNational[i], cases[i].national);
+    }
+
+    // The national staff's lists follow a change of post: the relieved coach is no longer the team's, and the
+    // lookup falls back to the best scout as a club's does.
+    staff(nationalCoach).nationalTeamId = -1;
+    EXPECT_EQ(national.GetHeadCoach(), nationalScoutB);
+    staff(clubScoutB).nationalTeamId = national.id;  // now also works for the national team
+    EXPECT_EQ(national.GetBestScout(false), clubScoutB);
+    EXPECT_EQ(club().GetHeadCoach(), clubCoach);
 }
 
 TEST_F(TeamStaff, StaffMoney)
