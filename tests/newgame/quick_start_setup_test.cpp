@@ -1012,8 +1012,9 @@ TEST(QuickStartScoutingRegions, TakeTheFreeIdsOrTheirNamesakesPlaceAndTheStatesO
         const Region* region = made.value(QLatin1String(name));
         EXPECT_TRUE(region->byStates) << name;
         EXPECT_EQ(region->GetNationCount(), 0) << name;
-        if (region != geography.quebecRegion && region != rest)
+        if (region != geography.quebecRegion && region != rest) {
             EXPECT_EQ(region->id, fresh++) << name;
+        }
         ids.insert(region->id);
     }
     EXPECT_EQ(ids, (QSet<int32_t>{41, 42, 1, 43, 44, 45, 46, 47, 48, 49, 50, 40}));
