@@ -380,6 +380,23 @@ TEST_F(HistoricalData, DraftsOfEachYearAndPlayoffTemplatesNamedByTheRules)
     }
 }
 
+// A playoff game of any season is played to a winner: sudden-death overtime of full periods, no shoot-out.
+TEST_F(HistoricalData, EverySeasonsPlayoffGamesGoToSuddenDeathOvertimeUntilAGoal)
+{
+    int seasons = 0;
+    for (const LeagueRules* rules : qAsConst(g_RulesList)) {
+        if (rules->HistLeagueId < 0)
+            continue;
+        ++seasons;
+        EXPECT_FALSE(rules->OvertimeDrawPO) << rules->HistSeasonYear;
+        EXPECT_EQ(rules->LengthOvertimePO, 20) << rules->HistSeasonYear;
+        EXPECT_EQ(rules->SkaterOvertimePO, 5) << rules->HistSeasonYear;
+        EXPECT_TRUE(rules->SuddenDeathPO) << rules->HistSeasonYear;
+        EXPECT_EQ(rules->PenaltyShotsPO, 0) << rules->HistSeasonYear;
+    }
+    EXPECT_GT(seasons, 0);
+}
+
 // A damaged historical database: the load's message, and nothing of it left in the lists.
 TEST(HistoricalDataDamage, LoadsNothingFromADamagedDatabase)
 {

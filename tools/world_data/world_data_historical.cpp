@@ -321,6 +321,13 @@ bool readRulesEras(const QString& folder, const History& history, const QHash<QP
             rules->PenaltyShots = rounds;
             // Without a shoot-out a game still level after its overtime ends a tie.
             rules->OvertimeDraw = rounds == 0;
+            // A playoff game is never left level: full periods of sudden-death overtime, five a side, until a
+            // goal (the league's own record has no playoff overtime, so the games of a series ended tied).
+            rules->SkaterOvertimePO = 5;
+            rules->LengthOvertimePO = 20;
+            rules->PenaltyShotsPO = 0;
+            rules->SuddenDeathPO = true;
+            rules->OvertimeDrawPO = false;
             rules->GoalsPerGame = goals;
             rules->PenaltiesPerGame = penalties;
             const QString deadline = rows.text(era, "trading_deadline");
