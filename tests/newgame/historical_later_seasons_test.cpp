@@ -23,8 +23,10 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #ifndef RKV_HISTORICAL_DIR
@@ -250,6 +252,37 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
     EXPECT_GT(played, 0);
     EXPECT_GT(own, 0);
     EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
+
+    // The rest of the new season and its playoffs, each playing league crowning an active club of its own, and
+    // the change into the season after.
+    const QDate nextChange = top->m_FreeAgencyDate;
+    ASSERT_EQ(nextChange.year(), season.year + 2);
+    ASSERT_TRUE(user.continueUntil(nextChange, screens, error)) << qPrintable(error);
+    // The clubs that entered have only the free agents they signed (no expansion draft fills them): a lopsided
+    // score of theirs is their weakness, not a fault of the game.
+    QStringList faults = screens.played.faults;
+    for (const char* key : season.entering) {
+        const CTeam* entering = clubWithKey(QLatin1String(key));
+        const QRegularExpression lopsided(QStringLiteral("\\b%1\\b.* is no hockey score$").arg(entering->abbreviation));
+        faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                    [&lopsided](const QString& fault) { return lopsided.match(fault).hasMatch(); }),
+                     faults.end());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league->m_bActive || !league->m_bPlayable)
+            continue;
+        for (const Game* game : qAsConst(league->m_lGames))
+            EXPECT_TRUE(game->m_bPlayed) << qPrintable(game->GetDate().toString(Qt::ISODate));
+        const CTournament* playoffs = league->GetPlayoffTournament();
+        ASSERT_NE(playoffs, nullptr) << qPrintable(league->m_sName);
+        const CTeam* champion = DATABASE::GetTeam(playoffs->GetChampion());
+        ASSERT_TRUE(champion) << qPrintable(league->m_sName);
+        EXPECT_TRUE(champion->active && champion->leagueId == league->m_iId) << qPrintable(champion->name);
+    }
+    ASSERT_TRUE(user.continueUntil(nextChange.addDays(1), screens, error)) << qPrintable(error);
+    EXPECT_EQ(g_WorldState->current_year, season.year + 2);
+    EXPECT_GT(top->GetGameCount(), 0);
 }
 
 // 1971: league 1 starts into 1972; 1978: it folds into 1979 and four of its clubs enter the top league (rookies
