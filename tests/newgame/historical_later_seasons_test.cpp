@@ -57,6 +57,23 @@ int messagesWithText(int32_t textId)
     return found;
 }
 
+// On the eve of the change of season: every game of each playing league played, its playoffs crowning an active
+// club of its own.
+void expectSeasonPlayedWithItsChampions()
+{
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league->m_bActive || !league->m_bPlayable)
+            continue;
+        for (const Game* game : qAsConst(league->m_lGames))
+            EXPECT_TRUE(game->m_bPlayed) << qPrintable(game->GetDate().toString(Qt::ISODate));
+        const CTournament* playoffs = league->GetPlayoffTournament();
+        const CTeam* champion = playoffs ? DATABASE::GetTeam(playoffs->GetChampion()) : nullptr;
+        EXPECT_TRUE(champion) << qPrintable(league->m_sName);
+        if (champion)
+            EXPECT_TRUE(champion->active && champion->leagueId == league->m_iId) << qPrintable(champion->name);
+    }
+}
+
 // A season of the history: the user's club by its key, the rookie option of the start, the league that starts or
 // folds into the next season (-1 none) and the clubs that then enter the top league.
 struct LaterSeason
@@ -164,6 +181,8 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
     rkv_test::NewUserPlay user(club);
     rkv_test::UserScreens screens;
     screens.from = g_WorldState->current_date;
+    ASSERT_TRUE(user.continueUntil(change, screens, error)) << qPrintable(error);
+    expectSeasonPlayedWithItsChampions();
     ASSERT_TRUE(user.continueUntil(change.addDays(1), screens, error)) << qPrintable(error);
     EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
     ASSERT_EQ(g_WorldState->current_year, season.year + 1);
@@ -269,24 +288,14 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
                      faults.end());
     }
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
-    for (const CLeague* league : qAsConst(g_LeagueList)) {
-        if (!league->m_bActive || !league->m_bPlayable)
-            continue;
-        for (const Game* game : qAsConst(league->m_lGames))
-            EXPECT_TRUE(game->m_bPlayed) << qPrintable(game->GetDate().toString(Qt::ISODate));
-        const CTournament* playoffs = league->GetPlayoffTournament();
-        ASSERT_NE(playoffs, nullptr) << qPrintable(league->m_sName);
-        const CTeam* champion = DATABASE::GetTeam(playoffs->GetChampion());
-        ASSERT_TRUE(champion) << qPrintable(league->m_sName);
-        EXPECT_TRUE(champion->active && champion->leagueId == league->m_iId) << qPrintable(champion->name);
-    }
+    expectSeasonPlayedWithItsChampions();
     ASSERT_TRUE(user.continueUntil(nextChange.addDays(1), screens, error)) << qPrintable(error);
     EXPECT_EQ(g_WorldState->current_year, season.year + 2);
     EXPECT_GT(top->GetGameCount(), 0);
 }
 
-// 1971: league 1 starts into 1972; 1978: it folds into 1979 and four of its clubs enter the top league (rookies
-// drafted); 2005: a modern season.
+// 1971: league 1 starts into 1972; 1978: it folds into 1979 and four of its clubs enter the top league; 2005: a
+// modern season, its rookies drafted.
 const LaterSeason kLaterSeasons[] = {
     {1971, "TOR", false, 1, -1, {}},
     {1978, "BOS", false, -1, 1, {"EDM", "PHO", "COL", "CAR"}},
