@@ -25,6 +25,9 @@
 #include <QtCore/QTextStream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #ifndef RKV_HISTORICAL_SMALL_DIR
 #error "RKV_HISTORICAL_SMALL_DIR names the small historical database the world-data tool writes"
 #endif
@@ -378,6 +381,59 @@ TEST_F(HistoricalData, DraftsOfEachYearAndPlayoffTemplatesNamedByTheRules)
         const bool final = rules->HistLeagueId == 0 && rules->HistSeasonYear <= 1925;
         EXPECT_EQ(rules->InterLeagueTournament >= 0, final) << rules->HistSeasonYear;
     }
+}
+
+// A playoff game of any season is played to a winner: sudden-death overtime of full periods, no shoot-out.
+TEST_F(HistoricalData, EverySeasonsPlayoffGamesGoToSuddenDeathOvertimeUntilAGoal)
+{
+    int seasons = 0;
+    for (const LeagueRules* rules : qAsConst(g_RulesList)) {
+        if (rules->HistLeagueId < 0)
+            continue;
+        ++seasons;
+        EXPECT_FALSE(rules->OvertimeDrawPO) << rules->HistSeasonYear;
+        EXPECT_EQ(rules->LengthOvertimePO, 20) << rules->HistSeasonYear;
+        EXPECT_EQ(rules->SkaterOvertimePO, 5) << rules->HistSeasonYear;
+        EXPECT_TRUE(rules->SuddenDeathPO) << rules->HistSeasonYear;
+        EXPECT_EQ(rules->PenaltyShotsPO, 0) << rules->HistSeasonYear;
+    }
+    EXPECT_GT(seasons, 0);
+}
+
+// Each season's playoffs seed its number of clubs from the table in their first round: a bracket entered at a
+// later round than its own first finds no winners before it and plays no games.
+TEST_F(HistoricalData, EverySeasonsPlayoffBracketSeedsItsClubsInItsFirstRound)
+{
+    struct Bracket
+    {
+        int clubs;
+        int32_t type;
+        uint16_t firstRound;
+    };
+    const Bracket brackets[] = {{2, 71, ROUND_FINAL},
+                                {4, 13, ROUND_SEMI_FINALS},
+                                {6, 10, ROUND_QUARTER_FINALS},
+                                {8, 26, ROUND_QUARTER_FINALS},
+                                {16, 2, ROUND_EIGHTH_FINALS}};
+    QHash<QPair<int, int>, int> clubs;
+    for (const auto& row : readTable(historySource(QStringLiteral("league_seasons.csv"))))
+        clubs.insert({row.value(QStringLiteral("league")).toInt(), row.value(QStringLiteral("season")).toInt()},
+                     row.value(QStringLiteral("playoff_teams")).toInt());
+    int checked = 0;
+    for (const LeagueRules* rules : qAsConst(g_RulesList)) {
+        if (rules->HistLeagueId < 0)
+            continue;
+        const CTournament* playoffs = DATABASE::GetTournament(rules->PlayoffsTournament);
+        ASSERT_NE(playoffs, nullptr) << rules->HistSeasonYear;
+        const int seeded = clubs.value({rules->HistLeagueId, int(rules->HistSeasonYear)});
+        const Bracket* bracket = std::find_if(std::begin(brackets), std::end(brackets),
+                                              [seeded](const Bracket& b) { return b.clubs == seeded; });
+        ASSERT_NE(bracket, std::end(brackets)) << rules->HistSeasonYear << ": " << seeded << " clubs";
+        EXPECT_EQ(playoffs->m_iType, bracket->type) << rules->HistLeagueId << " " << rules->HistSeasonYear;
+        EXPECT_EQ(playoffs->m_iFirstRound, bracket->firstRound) << rules->HistLeagueId << " " << rules->HistSeasonYear;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // A damaged historical database: the load's message, and nothing of it left in the lists.

@@ -111,6 +111,9 @@ bool readLeagueSeasons(const QString& folder, int leagueCount, History& history,
             !rows.field(r, "season", kFirstSeason, kLastSeason, season) || !rows.field(r, "games", 1, 120, ls.games) ||
             !rows.field(r, "playoff_teams", 2, 32, ls.playoffTeams))
             return false;
+        // The sizes a playoff bracket of the history seeds from its first round.
+        if (!QList<int>{2, 4, 6, 8, 16}.contains(ls.playoffTeams))
+            return rows.fail(r, QStringLiteral("\"playoff_teams\" is 2, 4, 6, 8 or 16"));
         ls.conferences = rows.text(r, "conferences").split(QLatin1Char(';'), Qt::SkipEmptyParts);
         if (ls.conferences.size() > 2)
             return rows.fail(r, QStringLiteral("more than two conferences"));
@@ -234,11 +237,14 @@ QHash<QPair<int, int>, int> makeTournaments(const History& history)
             t->m_iId = g_TournamentList.size();
             t->m_iKey = t->m_iId;
             g_TournamentList.append(t);
-            t->m_iType = 2;
             const CLeague* league = g_LeagueList.at(l);
             t->m_sName = QStringLiteral("%1 Playoffs").arg(league->GetAbbreviation());
             // Two clubs play the final only; four the semi-finals; up to eight the quarter-finals; more the eighths.
             const int clubs = ls.playoffTeams;
+            // The bracket that seeds that many clubs from its first round: the top two in the final, the top four
+            // crossed, the top six with byes for the best two, the top eight, sixteen by division. (A sixteen-club
+            // bracket entered at a later round finds no winners of the rounds before and draws no games.)
+            t->m_iType = int32_t(clubs <= 2 ? 71 : clubs <= 4 ? 13 : clubs <= 6 ? 10 : clubs <= 8 ? 26 : 2);
             t->m_iFirstRound = uint16_t(clubs <= 2 ? 0 : clubs <= 4 ? 1 : clubs <= 8 ? 2 : 3);
             t->m_iCurrentRound = t->m_iFirstRound;
             for (int k = 0; k < 4; ++k)
@@ -321,6 +327,13 @@ bool readRulesEras(const QString& folder, const History& history, const QHash<QP
             rules->PenaltyShots = rounds;
             // Without a shoot-out a game still level after its overtime ends a tie.
             rules->OvertimeDraw = rounds == 0;
+            // A playoff game is never left level: full periods of sudden-death overtime, five a side, until a
+            // goal (the league's own record has no playoff overtime, so the games of a series ended tied).
+            rules->SkaterOvertimePO = 5;
+            rules->LengthOvertimePO = 20;
+            rules->PenaltyShotsPO = 0;
+            rules->SuddenDeathPO = true;
+            rules->OvertimeDrawPO = false;
             rules->GoalsPerGame = goals;
             rules->PenaltiesPerGame = penalties;
             const QString deadline = rows.text(era, "trading_deadline");

@@ -192,6 +192,26 @@ TEST(ScheduleBuilder, InterConferenceGamesThatWouldOverflowTheSeasonAreDropped)
     EXPECT_EQ(pairCounts(*league).value(qMakePair(0, 1)), qMakePair(5, 5));
 }
 
+TEST(ScheduleBuilder, ClubsOutOfPlayInTheDivisionsLeaveTheOthersTheirWholeSeason)
+{
+    // Two divisions of four; two clubs that left keep the league, one of them a division's index.
+    ScheduleWorld world;
+    CLeague* league = world.addShapedLeague(8, 14, 0, 2, true);
+    for (const int division : {0, -1}) {
+        CTeam* gone = world.addTeam(league->m_iId);
+        gone->active = false;
+        gone->divisionIndex = division;
+    }
+    ASSERT_TRUE(generateSchedule(league));
+    QHash<int, int> games;
+    for (const Game* game : league->m_lGames) {
+        ++games[game->m_nHomeTeamId];
+        ++games[game->m_nAwayTeamId];
+    }
+    for (const CTeam* team : g_TeamList)
+        EXPECT_EQ(games.value(team->id), team->active ? 14 : 0) << team->id;
+}
+
 TEST(ScheduleBuilder, OddGamesPerTeamFailAndLeaveNoGames)
 {
     ScheduleWorld world;
