@@ -29,6 +29,7 @@
 #include "engine/tactic_template.h"
 #include "world/injury_type.h"
 #include "world/leagues/game.h"
+#include "world/person_services.h"
 #include "world/players/player_role.h"
 #include "world/texts/text_engine.h"
 #include "newgame/quickstart/world_selection.h"
@@ -1182,6 +1183,134 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
                 qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
 }
 
+// The whole master database as the opening day: once the new game is entered every club of a playable league,
+// the college clubs with the others, dresses two goalies, four defencemen and nine forwards.
+// Off until the computer clubs' August 31 roster completion keeps a whole team: it releases every player of low
+// potential, goalies with the others, and under some draws a European club enters the game short (seeds 1 and 10:
+// BIL "Pilsen" with one goalie; seed 86: LHS "Tampere"). Run it with --gtest_also_run_disabled_tests.
+TEST_F(QuickStartBuild, DISABLED_EveryPlayableClubOfTheOpeningDayDressesAWholeTeamOnceTheNewGameIsEntered)
+{
+    ASSERT_TRUE(copied);
+    g_Random.seed(86);
+    QString error;
+    QuickStartBuildRequest build;
+    build.kind = master::QuickStartKind::OpeningDay;
+    build.infoPath = shippedInfo("master");
+    ASSERT_TRUE(buildQuickStart(build, import, progress, messages, &error)) << qPrintable(error);
+    g_DATABASE->CloseGame(false);
+    import.clear();
+    ModernGameStart start;
+    start.typedName = QStringLiteral("Built");
+    start.quickStartName = QStringLiteral("OpeningDay.quick");
+    const ModernGameStarted started = startModernGame(start, progress, messages);
+    ASSERT_TRUE(started.ok) << qPrintable(started.error);
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    PlayableLeagues::prepare(shown, g_DATABASE, progress);
+    ManagerModel model;
+    model.entries.firstName = QStringLiteral("Ada");
+    model.entries.lastName = QStringLiteral("Lindqvist");
+    int32_t clubId = -1;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId == 0 && clubId < 0)
+            clubId = team->id;
+    ASSERT_GE(clubId, 0);
+    model.selectTeam(clubId);
+    model.saveChanges();
+    GameInitRequest request;
+    request.managerIndex = model.managerIndex();
+    request.newJobTeam = model.teamId();
+    request.saveChanges = [&model] { model.saveChanges(); };
+    GameInitialiser initialiser(g_DATABASE, progress, messages);
+    const GameInitResult result = initialiser.run(request);
+    ASSERT_TRUE(result.saved) << qPrintable(result.error);
+
+    int checked = 0;
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        const int32_t leagueId = team->leagueId;
+        if (!team->active || leagueId < 0 || leagueId >= g_LeagueList.size() || !g_LeagueList.at(leagueId)->m_bPlayable)
+            continue;
+        ++checked;
+        team->KiDressPlayers(nullptr);
+        EXPECT_TRUE(team->HasEnoughDressedPlayers())
+            << qPrintable(g_LeagueList.at(leagueId)->GetAbbreviation()) << " " << qPrintable(team->name);
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// The builder used twice in one session, closed between as the start-game dialog closes it: the second quick start
+// is written as the first, byte for byte, whatever the game played between left in the world state and the Hall of
+// Fame, which the program keeps for its whole run.
+TEST_F(QuickStartBuild, ASecondBuildInOneSessionWritesWhatTheFirstWroteWhateverTheGameBetweenLeft)
+{
+    ASSERT_TRUE(copied);
+    const auto buildAndRead = [this](QMap<QString, QByteArray>& bytes) {
+        g_Random.seed(86);
+        QString error;
+        ASSERT_TRUE(build(master::QuickStartKind::OpeningDay, error)) << qPrintable(error);
+        // The dialog's CLOSE: the working world and its database go.
+        import.clear();
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+        const QDir folder(rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("OpeningDay.quick")));
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+            bytes.insert(name, file.readAll());
+        }
+    };
+    QMap<QString, QByteArray> first;
+    buildAndRead(first);
+    ASSERT_TRUE(first.contains(QStringLiteral("world.dat")));
+
+    // What a historical game played for some seasons leaves behind when it is closed.
+    workplace.state.game_mode = 2;
+    workplace.state.start_year = 1920;
+    workplace.state.online_league = true;
+    workplace.state.created_time = 1234567;
+    workplace.state.season_score_value = 9;
+    workplace.state.season_score_list = {40, 30, 20};
+    workplace.state.signing_queue = {3, 1, 2};
+    workplace.state.signing_quota = 2;
+    workplace.state.jersey_pool_goalies = {1, 30};
+    g_HallOfFame.m_sName = QStringLiteral("Old Hall");
+    g_HallOfFame.m_NextInductionDate = QDate(1931, 6, 26);
+    g_HallOfFame.m_nMinPointsOff = 500;
+    g_HallOfFame.m_nInductionType = 0;
+
+    QMap<QString, QByteArray> second;
+    buildAndRead(second);
+    EXPECT_EQ(second.keys(), first.keys());
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        EXPECT_TRUE(second.value(it.key()) == it.value()) << qPrintable(it.key()) << " differs";
+    EXPECT_EQ(workplace.state.game_mode, 0);
+    EXPECT_EQ(workplace.state.current_date, QDate(2016, 8, 15));
+    EXPECT_EQ(g_HallOfFame.m_NextInductionDate, QDate(2017, 6, 26));
+}
+
+// The builder's moves are dated by the start's date, after a closed game as in a fresh session: a player sent to
+// the reserve or given a contract on the way is not dated a year ahead, and his age is the start's.
+TEST_F(QuickStartBuild, WhatTheBuildDoesIsDatedByTheStartsDateAfterAClosedGame)
+{
+    ASSERT_TRUE(copied);
+    g_PersonWorldServices.currentDate = nullptr;  // as a closed game leaves it
+    g_Random.seed(86);
+    QString error;
+    ASSERT_TRUE(build(master::QuickStartKind::OpeningDay, error)) << qPrintable(error);
+    const QDate start(2016, 8, 15);
+    int dated = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        for (const PlayerTransaction& transaction : player->Transactions)
+            if (transaction.Date.year() >= 2016) {
+                ++dated;
+                EXPECT_LE(transaction.Date, start) << qPrintable(player->GetFullName()) << " "
+                                                   << qPrintable(transaction.Text);
+            }
+    EXPECT_GT(dated, 0) << "the build sends some players to the reserve";
+    const CPlayer* someone = g_PlayerList.value(0);
+    ASSERT_TRUE(someone);
+    EXPECT_EQ(someone->GetAge(), someone->GetAgeAt(start)) << qPrintable(someone->GetFullName());
+}
 
 TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeaguesAndItLoadsAndMakesItsSeasons)
 {

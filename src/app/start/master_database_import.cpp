@@ -6,9 +6,34 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
+#include "world/person_services.h"
 #include "world/texts/text_engine.h"
+#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+
+namespace {
+
+// The world state and the Hall of Fame outlive a closed game (the program keeps them for its whole run): a world
+// built after another game would otherwise be written with that game's mode, start year, season scores and
+// signing queue, and its Hall of Fame's name, criteria and induction date. Only the start's date, set by the
+// caller, is kept.
+void startFromFreshWorldState()
+{
+    if (g_WorldState) {
+        const QDate date = g_WorldState->current_date;
+        const int32_t year = g_WorldState->current_year;
+        *g_WorldState = WorldState();
+        g_WorldState->current_date = date;
+        g_WorldState->current_year = year;
+    }
+    g_HallOfFame.reset();  // its induction date follows the current year
+    // The person code dates transactions and contracts and reckons ages by the world's date, which only a loaded
+    // game installs; a closed game leaves the fixed fallback (15 August 2017), a year off the 2016 starts.
+    g_PersonWorldServices.currentDate = [] { return GetCurrentDate(); };
+}
+
+}  // namespace
 
 bool importMasterDatabase(const master::MasterImport::Options& options, master::MasterImport& import,
                           ProgressSink& progress, UserMessages& messages, QString* error)
@@ -19,6 +44,7 @@ bool importMasterDatabase(const master::MasterImport::Options& options, master::
             *error = problem;
         return false;
     }
+    startFromFreshWorldState();
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();
