@@ -6,7 +6,6 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
-#include "world/person_services.h"
 #include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
@@ -28,9 +27,6 @@ void startFromFreshWorldState()
         g_WorldState->current_year = year;
     }
     g_HallOfFame.reset();  // its induction date follows the current year
-    // The person code dates transactions and contracts and reckons ages by the world's date, which only a loaded
-    // game installs; a closed game leaves the fixed fallback (15 August 2017), a year off the 2016 starts.
-    g_PersonWorldServices.currentDate = [] { return GetCurrentDate(); };
 }
 
 }  // namespace
