@@ -433,9 +433,14 @@ void CSim::creditOnIce(int32_t s)
                 addSeconds(player, side, slot, CPlayer::SkaterSeconds::EvenStrength, s);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
-                    const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
-                    // Seconds beyond the 16-bit store stay at its top.
-                    player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
+                    // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
+                    // player has; seconds beyond its 16 bits stay at its top.
+                    QVector<uint16_t>& ratings = player->PositionRatings;
+                    const int index = position * 2 + 1;
+                    if (index < ratings.size()) {
+                        const uint32_t seconds = uint32_t(ratings.at(index)) + uint32_t(std::max(s, 0));
+                        ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
+                    }
                 }
             } else {
                 addSeconds(player, side, slot,
