@@ -433,9 +433,14 @@ void CSim::creditOnIce(int32_t s)
                 addSeconds(player, side, slot, CPlayer::SkaterSeconds::EvenStrength, s);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
-                    const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
-                    // Seconds beyond the 16-bit store stay at its top.
-                    player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
+                    // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
+                    // player has; seconds beyond its 16 bits stay at its top.
+                    QVector<uint16_t>& ratings = player->PositionRatings;
+                    const int index = position * 2 + 1;
+                    if (index < ratings.size()) {
+                        const uint32_t seconds = uint32_t(ratings.at(index)) + uint32_t(std::max(s, 0));
+                        ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
+                    }
                 }
             } else {
                 addSeconds(player, side, slot,
@@ -527,36 +532,75 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
         return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
     };
     // Each pair stands in the list once, so a remembered place is the pair's whenever it still holds it: first the
-    // place of the pair of on-ice places, then the place of the two players by their hash, then a search.
+    // place of the pair of on-ice places, then the table of pairs by their players, then a search.
     const int sideIndex = side == SIDE_HOME ? 0 : 1;
     int& cached = pairPlaceCache[sideIndex][first][second];
     const int count = pairs.size();
     const PairTime* listed = pairs.constData();
-    const uintptr_t mixed = (reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b)) >> 4;
-    int& hashed = pairPlaceByPlayers[sideIndex][(mixed ^ (mixed >> 11)) % kPairPlacesByPlayers];
     if (cached >= 0 && cached < count && samePair(listed[cached])) {
         pairs.data()[cached].seconds += seconds;
         return;
     }
-    if (hashed >= 0 && hashed < count && samePair(listed[hashed])) {
-        cached = hashed;
-        pairs.data()[cached].seconds += seconds;
-        return;
+    const auto append = [&] {
+        PairTime pair;
+        pair.a = a;
+        pair.b = b;
+        pair.seconds = seconds;
+        pairs.append(pair);  // at the place remembered
+    };
+    constexpr int kMask = kPairPlacesByPlayers - 1;
+    static_assert((kPairPlacesByPlayers & kMask) == 0, "the pair table is probed by a mask");
+    const auto slotOf = [](const CPlayer* x, const CPlayer* y) {
+        const uintptr_t mixed = (reinterpret_cast<uintptr_t>(x) ^ reinterpret_cast<uintptr_t>(y)) >> 4;
+        return int((mixed ^ (mixed >> 11)) & kMask);
+    };
+    // At most half full, so that every probe ends soon at an empty slot.
+    if (count < kPairPlacesByPlayers / 2) {
+        PairIndex& index = pairIndex[sideIndex];
+        if (index.data != listed || index.size != count) {
+            // Built from the list in its order: a pair listed twice is found at its first place, as by a search.
+            std::fill(std::begin(index.places), std::end(index.places), -1);
+            for (int place = 0; place < count; ++place) {
+                const PairTime& pair = listed[place];
+                for (int probe = slotOf(pair.a, pair.b);; probe = (probe + 1) & kMask) {
+                    const int held = index.places[probe];
+                    if (held < 0) {
+                        index.places[probe] = place;
+                        break;
+                    }
+                    const PairTime& other = listed[held];
+                    if ((other.a == pair.a && other.b == pair.b) || (other.a == pair.b && other.b == pair.a))
+                        break;
+                }
+            }
+        }
+        for (int probe = slotOf(a, b);; probe = (probe + 1) & kMask) {
+            const int held = index.places[probe];
+            if (held < 0) {
+                // A new pair: every listed pair is in the table, so the list need not be searched.
+                index.places[probe] = count;
+                cached = count;
+                append();
+                index.data = pairs.constData();
+                index.size = pairs.size();
+                return;
+            }
+            if (samePair(listed[held])) {
+                cached = held;
+                pairs.data()[held].seconds += seconds;
+                index.data = pairs.constData();
+                return;
+            }
+        }
     }
     for (cached = 0; cached < count; ++cached) {
         if (samePair(listed[cached])) {
-            hashed = cached;
             pairs.data()[cached].seconds += seconds;
             return;
         }
     }
-    hashed = cached;
     // A new pair: the search above went through the whole list, so it is appended without searching again.
-    PairTime pair;
-    pair.a = a;
-    pair.b = b;
-    pair.seconds = seconds;
-    pairs.append(pair);  // at the place remembered
+    append();
 }
 
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const

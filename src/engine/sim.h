@@ -657,10 +657,18 @@ public:
     // steps, the pair list is searched only when a place has a new player.
     void addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPlayer* b, int32_t seconds);
     int pairPlaceCache[2][kOnIceSlots + 1][kOnIceSlots + 1] = {};
-    // The place of a pair of players in the side's list, by a hash of the two: lines come back together after
-    // other lines have had the ice, and their pairs are found without a search. Trusted only when it holds them.
+    // Every pair of the side's list by a hash of the two players, probed slot after slot (-1 ends a probe): lines
+    // come back together after other lines have had the ice, and a pair is found, or known to be new, without a
+    // search of the list. The table stands for the list only while the list has the data and size it had at its
+    // last write here; otherwise it is built again from the list.
     static constexpr int kPairPlacesByPlayers = 1024;
-    int pairPlaceByPlayers[2][kPairPlacesByPlayers] = {};
+    struct PairIndex
+    {
+        int places[kPairPlacesByPlayers];
+        const PairTime* data = nullptr;
+        int size = -1;
+    };
+    PairIndex pairIndex[2];
     // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie.
     void creditPairTimes(int side, int32_t seconds);
     // The side's places (on-ice slots and goalie) of the last credit and where each of their pairs stands in the

@@ -400,6 +400,28 @@ TEST_F(AfterStepTest, PairTimesFollowThePlayersNotTheirPlaces)
     EXPECT_EQ(sim.homePairTimes.size(), 15);
 }
 
+// Pairs are found by their players whatever was done to the list between steps: a list put in from outside is read
+// as it stands, and a linemate back from the bench finds his old records.
+TEST_F(AfterStepTest, PairRecordsAreFoundInAListReplacedBetweenSteps)
+{
+    step(10);
+    sim.homePairTimes = {PairTime{&skaters[1][2], &skaters[1][1], 100}, PairTime{&skaters[1][0], &skaters[1][1], 40}};
+    std::swap(sim.playersOnIce[1][0], sim.playersOnIce[1][2]);  // new places: their pairs are looked up
+    step(5);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][2]), 105);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 45);
+    EXPECT_EQ(sim.homePairTimes.size(), 15) << "the two records given and thirteen new ones";
+
+    sim.playersOnIce[1][0] = &bench[1];
+    step(4);
+    sim.playersOnIce[1][0] = &skaters[1][2];
+    step(6);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][2]), 111);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 55);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 4);
+    EXPECT_EQ(sim.homePairTimes.size(), 20);
+}
+
 // The lines kept for a skater on the ice and for one on the bench hold only while he still points at them: once
 // his game line is replaced between steps, the next seconds go to the new line and the old one keeps its count.
 TEST_F(AfterStepTest, SecondsFollowASkatersNewLine)

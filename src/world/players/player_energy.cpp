@@ -89,11 +89,21 @@ void CPlayer::ApplyGameFatigue()
     const short d = short(defensive);
     lowerEight(GameAttributes, _mm_setr_epi16(o, o, o, o, o, o, o, d), _mm_setzero_si128());
     lowerEight(GameAttributes + 8, _mm_setr_epi16(d, d, d, d, d, d, 0, 0), _mm_setr_epi16(0, 0, 0, 0, 0, 0, -1, -1));
+    // The physical copies: acceleration to strength eight at a time, keeping the stamina, fighting and aggression
+    // between them; the teamplayer copy, further on, alone.
+    static_assert(GAME_ACCELERATION + 4 == GAME_STAMINA && GAME_STAMINA + 1 == GAME_STRENGTH &&
+                      GAME_STRENGTH + 1 == GAME_FIGHTING && GAME_FIGHTING + 1 == GAME_AGGRESSION,
+                  "the physical copies lowered together are acceleration to strength");
+    const short p = short(spent ? level + 3 : level);
+    lowerEight(GameAttributes + GAME_ACCELERATION, _mm_setr_epi16(p, p, p, p, 0, p, 0, 0),
+               _mm_setr_epi16(0, 0, 0, 0, -1, 0, -1, -1));
+    const int teamplayer = int(GameAttributes[GAME_TEAMPLAYER]) - p;
+    GameAttributes[GAME_TEAMPLAYER] = uint16_t(teamplayer < 1 ? 1 : teamplayer);
 #else
     lowerCopies(GameAttributes, kOffensiveCopies, offensive);
     lowerCopies(GameAttributes, kDefensiveCopies, defensive);
-#endif
     lowerCopies(GameAttributes, kPhysicalCopies, spent ? level + 3 : level);
+#endif
 }
 
 double CPlayer::GetSaveValue(uint16_t shotSide, bool reduced) const
