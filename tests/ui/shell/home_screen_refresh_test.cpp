@@ -9,6 +9,7 @@
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
+#include "support/world_date_hook.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
@@ -80,6 +81,7 @@ public:
     }
 
     FixtureWorld world;
+    rkv_test::WorldDateHook today;  // the boxes' "today" follows the world's date, as in an open game
     DATABASE database{QStringLiteral("Last Day.lg")};
     CPersonal* manager = nullptr;
     int season = 0;
