@@ -143,6 +143,10 @@ void BaseScreen::openHomeScreen(bool hist)
     (void)hist;  // the home screen keeps no state: both roads build it alike
     const bool onView = !m_currentScreen || m_currentScreen->screenId() == kHomeScreenId;
     if (onView && !m_gameScreen) {
+        // The home screen on view re-reads the world: a run that ends here may have moved the date, even into a
+        // new season, and nothing else tells its boxes.
+        if (m_currentScreen)
+            m_currentScreen->updateScreen();
         emit updateActiveScreen(-1);
     } else {
         closeCurrentScreen();
