@@ -348,7 +348,6 @@ void CSim::creditPairTimes(int side, int32_t s)
     places[kOnIceSlots] = goalieOf(side);
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
     PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
-    constexpr int kPlaces = kOnIceSlots + 1;
     if (last.listSize == pairs.size() && std::equal(std::begin(places), std::end(places), std::begin(last.places))) {
         // The same players in the same places: the same records, credited when the shift ends.
         last.pendingSeconds += uint32_t(s);

@@ -12,6 +12,7 @@
 #include "sim/continue_driver.h"
 #include "support/new_game_workplace.h"
 #include "support/new_user_play.h"
+#include "support/opening_season.h"
 #include "support/test_files.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
@@ -113,25 +114,8 @@ protected:
             error = QStringLiteral("no active club %1").arg(QLatin1String(GetParam().clubKey));
             return nullptr;
         }
-        ManagerModel model;
-        model.entries.firstName = QStringLiteral("Ada");
-        model.entries.lastName = QStringLiteral("Lindqvist");
-        model.selectTeam(club->id);
-        model.saveChanges();
-        GameInitRequest request;
-        request.managerIndex = model.managerIndex();
-        request.newJobTeam = model.teamId();
-        request.careerRestart = model.careerRestart();
-        request.offensivePreference = model.offensivePreference;
-        request.physicalPreference = model.physicalPreference;
-        request.saveChanges = [&model] { model.saveChanges(); };
-        GameInitialiser initialiser(g_DATABASE, progress, messages);
-        const GameInitResult result = initialiser.run(request);
-        if (!result.saved) {
-            error = result.error;
+        if (!rkv_test::enterAsManagerOf(club->id, progress, messages, error))
             return nullptr;
-        }
-        g_CurrentManagerIndex = request.managerIndex;
         CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
         if (!manager) {
             error = QStringLiteral("the manager is not on the staff list");

@@ -25,6 +25,7 @@
 #include "support/mini_world.h"
 #include "support/new_game_workplace.h"
 #include "support/new_user_play.h"
+#include "support/opening_season.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 #include "world/injury_type.h"
@@ -1138,24 +1139,9 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
     // The manager on the top league's first club, then a week played.
     const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
     PlayableLeagues::prepare(shown, g_DATABASE, progress);
-    ManagerModel model;
-    model.entries.firstName = QStringLiteral("Ada");
-    model.entries.lastName = QStringLiteral("Lindqvist");
-    int32_t clubId = -1;
-    for (const CTeam* team : qAsConst(g_TeamList))
-        if (team->active && team->leagueId == 0 && clubId < 0)
-            clubId = team->id;
+    const int32_t clubId = rkv_test::firstTopLeagueClub();
     ASSERT_GE(clubId, 0);
-    model.selectTeam(clubId);
-    model.saveChanges();
-    GameInitRequest request;
-    request.managerIndex = model.managerIndex();
-    request.newJobTeam = model.teamId();
-    request.saveChanges = [&model] { model.saveChanges(); };
-    GameInitialiser initialiser(g_DATABASE, progress, messages);
-    const GameInitResult result = initialiser.run(request);
-    ASSERT_TRUE(result.saved) << qPrintable(result.error);
-    g_CurrentManagerIndex = request.managerIndex;
+    ASSERT_TRUE(rkv_test::enterAsManagerOf(clubId, progress, messages, error)) << qPrintable(error);
 
     // From the first day of the top league's regular season, a week played by CONTINUE.
     QDate from;
@@ -1196,30 +1182,8 @@ TEST_F(QuickStartBuild, EveryPlayableClubOfTheOpeningDayDressesAWholeTeamOnceThe
     ASSERT_TRUE(buildQuickStart(build, import, progress, messages, &error)) << qPrintable(error);
     g_DATABASE->CloseGame(false);
     import.clear();
-    ModernGameStart start;
-    start.typedName = QStringLiteral("Built");
-    start.quickStartName = QStringLiteral("OpeningDay.quick");
-    const ModernGameStarted started = startModernGame(start, progress, messages);
-    ASSERT_TRUE(started.ok) << qPrintable(started.error);
-    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
-    PlayableLeagues::prepare(shown, g_DATABASE, progress);
-    ManagerModel model;
-    model.entries.firstName = QStringLiteral("Ada");
-    model.entries.lastName = QStringLiteral("Lindqvist");
-    int32_t clubId = -1;
-    for (const CTeam* team : qAsConst(g_TeamList))
-        if (team->active && team->leagueId == 0 && clubId < 0)
-            clubId = team->id;
-    ASSERT_GE(clubId, 0);
-    model.selectTeam(clubId);
-    model.saveChanges();
-    GameInitRequest request;
-    request.managerIndex = model.managerIndex();
-    request.newJobTeam = model.teamId();
-    request.saveChanges = [&model] { model.saveChanges(); };
-    GameInitialiser initialiser(g_DATABASE, progress, messages);
-    const GameInitResult result = initialiser.run(request);
-    ASSERT_TRUE(result.saved) << qPrintable(result.error);
+    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    ASSERT_TRUE(game.club) << qPrintable(game.error);
 
     int checked = 0;
     for (CTeam* team : qAsConst(g_TeamList)) {

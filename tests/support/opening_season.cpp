@@ -460,17 +460,23 @@ OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages, boo
         PlayableLeagues::setAll(shown, false);
     PlayableLeagues::prepare(shown, g_DATABASE, progress);
 
-    ManagerModel model;
-    model.entries.firstName = QStringLiteral("Ada");
-    model.entries.lastName = QStringLiteral("Lindqvist");
-    int32_t clubId = -1;
-    for (const CTeam* team : qAsConst(g_TeamList))
-        if (team && team->active && team->leagueId == 0 && clubId < 0)
-            clubId = team->id;
+    const int32_t clubId = firstTopLeagueClub();
     if (clubId < 0) {
         game.error = QStringLiteral("the top league has no club");
         return game;
     }
+    if (!enterAsManagerOf(clubId, progress, messages, game.error))
+        return game;
+    game.club = g_TeamList.value(clubId, nullptr);
+    game.folderName = started.folderName;
+    return game;
+}
+
+bool enterAsManagerOf(int32_t clubId, ProgressSink& progress, UserMessages& messages, QString& error)
+{
+    ManagerModel model;
+    model.entries.firstName = QStringLiteral("Ada");
+    model.entries.lastName = QStringLiteral("Lindqvist");
     model.selectTeam(clubId);
     model.saveChanges();
     GameInitRequest request;
@@ -483,17 +489,23 @@ OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages, boo
     GameInitialiser initialiser(g_DATABASE, progress, messages);
     const GameInitResult result = initialiser.run(request);
     if (!result.saved) {
-        game.error = result.error;
-        return game;
+        error = result.error;
+        return false;
     }
-    game.club = g_TeamList.value(request.newJobTeam, nullptr);
-    if (!game.club) {
-        game.error = QStringLiteral("the manager has no club");
-        return game;
+    if (request.newJobTeam != clubId) {
+        error = QStringLiteral("the manager has no club");
+        return false;
     }
     g_CurrentManagerIndex = request.managerIndex;
-    game.folderName = started.folderName;
-    return game;
+    return true;
+}
+
+int32_t firstTopLeagueClub()
+{
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->leagueId == 0)
+            return team->id;
+    return -1;
 }
 
 

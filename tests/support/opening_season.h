@@ -83,6 +83,14 @@ struct OpeningGame {
 };
 OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages, bool baseLeaguesOnly = false);
 
+// The manager dialog's OK on a loaded new game: the manager Ada Lindqvist takes the club with the dialog's
+// choices, the game is initialised and saved, and g_CurrentManagerIndex is set to him. False, with `error` set,
+// when the initialisation fails.
+bool enterAsManagerOf(int32_t clubId, ProgressSink& progress, UserMessages& messages, QString& error);
+
+// The first active club of the top league, or -1.
+int32_t firstTopLeagueClub();
+
 // The driver's hooks as the user meets them: what each stop told him (messages and the roster-limit dialog), kept
 // until the caller clears `told`.
 class StopsTold : public ContinueDriverHooks
