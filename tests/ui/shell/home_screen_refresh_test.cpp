@@ -1,5 +1,6 @@
 // The home screen across the change of season: after a run of the real Continue button, and after the top bar's
 // home button on a home screen already on view, it shows what a freshly built home screen shows of the new season.
+#include "ai/trade_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
@@ -77,6 +78,9 @@ public:
         }
         qDeleteAll(g_PersonalList);
         g_PersonalList.clear();
+        // The computer clubs may trade during the days played.
+        qDeleteAll(g_TradeHistoryList);
+        g_TradeHistoryList.clear();
         g_CurrentManagerIndex = -1;
     }
 
