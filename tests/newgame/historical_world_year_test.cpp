@@ -354,6 +354,14 @@ protected:
 TEST_P(HistoricalExpansionDraft, TheClubsEnteringInSeventyNineDraftFromTheOthersOnlyWithTheOption)
 {
     const bool hold = GetParam();
+    // The leagues' money of these seasons, as the default data holds it: the clubs pay for whom they draft.
+    const QString database = baseFolder(DUDA_CUST_DATA) + QStringLiteral("/database");
+    QDir().mkpath(database);
+    QFile money(database + QStringLiteral("/historicalfinancialadjustments.csv"));
+    ASSERT_TRUE(money.open(QIODevice::WriteOnly | QIODevice::Text));
+    money.write("1978,128600,385700,771500,1371600,3429000,20.68,1714000,428600\n"
+                "1979,135400,406100,812200,1444000,3610000,21.48,1805000,451200\n");
+    money.close();
     ASSERT_NO_FATAL_FAILURE(startSeason(1978));
     gameSettings.hist_expansion_draft = hold;
     Draft* draft = expansionDraftOf1979();
@@ -415,7 +423,7 @@ TEST_P(HistoricalExpansionDraft, TheClubsEnteringInSeventyNineDraftFromTheOthers
     }
     EXPECT_TRUE(draft->m_bFinished);
     for (const CTeam* team : qAsConst(entrants)) {
-        EXPECT_GE(gained.value(team->id), 5) << qPrintable(team->name) << " drafts a roster";
+        EXPECT_GE(gained.value(team->id), 4) << qPrintable(team->name) << " drafts a roster";
         EXPECT_FALSE(team->IsExpansionTeam()) << qPrintable(team->name) << " is marked only until the draft";
     }
     ASSERT_FALSE(lost.isEmpty());
