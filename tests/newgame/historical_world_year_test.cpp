@@ -433,6 +433,34 @@ TEST_P(HistoricalExpansionDraft, TheClubsEnteringInSeventyNineDraftFromTheOthers
     }
 }
 
+// Into 1974 league 1's expansion draft is prepared, while our league 0 took no club that year: its missing draft is
+// only a trace line.
+TEST_F(HistoricalExpansionDraft, IntoSeventyFourLeagueOnePreparesItsDraftAndLeagueZeroTracesNone)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1973));
+    gameSettings.hist_expansion_draft = true;
+    const bool wasTracing = g_trace_mode;
+    g_trace_mode = true;
+    const QString path = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("expansion_trace.txt"));
+    ASSERT_TRUE(openTraceFile(path));
+    crossIntoNextSeason();
+    closeTraceFile();
+    g_trace_mode = wasTracing;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString trace = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(trace.count(QStringLiteral("Expansion Draft - no draft found!")), 1);
+    const QList<LeagueEvent*>* events = leagueEventCalendar();
+    ASSERT_NE(events, nullptr);
+    int leagueOne = 0;
+    for (const LeagueEvent* event : *events)
+        leagueOne += event && event->league == 1 &&
+                     ((event->type == 8 && event->date == QDate(1974, 7, 2)) ||
+                      (event->type == 7 && event->date == QDate(1974, 7, 1)));
+    EXPECT_EQ(leagueOne, 2) << "league 1's draft day and its protection lists";
+    EXPECT_EQ(leagueZeroEvent(8, QDate(1974, 7, 2)), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Option, HistoricalExpansionDraft, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Held" : "NotHeld");
