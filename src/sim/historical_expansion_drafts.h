@@ -1,10 +1,11 @@
-// A historical game's expansion drafts at the change of season: the clubs entering league 0 (and league 1's
-// entrant of 1974) draft players from the clubs already there, on 2 July after their protection lists.
+// A historical game's expansion drafts, prepared at the change of season for the clubs entering a league.
 #pragma once
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
+// The clubs entering league 0 (and league 1's entrant of 1974) draft players from the clubs already there, on
+// 2 July after their protection lists of 1 July.
 class HistoricalExpansionDrafts
 {
 public:
