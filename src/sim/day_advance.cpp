@@ -12,6 +12,7 @@
 #include "sim/club_routines.h"
 #include "sim/development_day.h"
 #include "sim/draft_days.h"
+#include "sim/historical_expansion_drafts.h"
 #include "sim/historical_player_import.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
@@ -296,6 +297,7 @@ void dayChangeOfSeason(DayContext& day)
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
     HistoricalPlayerImport historicalPlayers;  // a historical game's players file, read once for the whole change
+    HistoricalExpansionDrafts expansionDrafts;  // the clubs entering this change draft from the others
     // The old season closes: the manager's mail, the staff's scores, the leagues' archives and off-season.
     closeOldManagerMail(day.today);
     scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
@@ -307,6 +309,7 @@ void dayChangeOfSeason(DayContext& day)
     // The clubs: owners where missing, tryouts and loans ended; the players' next season.
     giveClubsOwners(day);
     endClubLoansAndTryouts(day);
+    expansionDrafts.noteLeagueClubs();
     runHistoricalWorldYear(day);  // a historical game's leagues, clubs and rules of the new season
     setPlayerNextSeason();
     dateNextSeasonDrafts(day);
@@ -317,6 +320,7 @@ void dayChangeOfSeason(DayContext& day)
     renewLeagueTournaments();
     rebuildCentralScouting();
     historicalPlayers.renewRatings(day);
+    expansionDrafts.prepare();
     // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.
     raiseWorldYear();
     runSeasonEndLeagueMoves();

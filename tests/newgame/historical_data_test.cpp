@@ -363,11 +363,25 @@ TEST_F(HistoricalData, HallOfFameNamesLongCareersInductedAfterTheirLastSeason)
 TEST_F(HistoricalData, DraftsOfEachYearAndPlayoffTemplatesNamedByTheRules)
 {
     QHash<int, QSet<int>> years;
+    QList<QPair<int, int>> expansions;
     for (const Draft* draft : qAsConst(g_DraftList)) {
-        EXPECT_FALSE(draft->m_bExpansionDraft);
-        years[draft->m_iExpansionLeagueId].insert(draft->m_nSeasonYear);
         EXPECT_EQ(draft->m_Date.year(), draft->m_nSeasonYear);
+        if (draft->m_bExpansionDraft) {
+            expansions.append({draft->m_iExpansionLeagueId, int(draft->m_nSeasonYear)});
+            // Each names its quotas and a limit the clubs already there can meet.
+            const int quotas = draft->m_nGoalieRounds + draft->m_nDefenceRounds + draft->m_nForwardRounds +
+                               draft->m_nSkaterRounds;
+            EXPECT_EQ(int(draft->m_nRounds), quotas) << draft->m_nSeasonYear;
+            EXPECT_GT(int(draft->m_nMaxPlayersPerTeam), 0) << draft->m_nSeasonYear;
+            EXPECT_EQ(draft->m_Date, QDate(draft->m_nSeasonYear, 7, 2));
+            continue;
+        }
+        years[draft->m_iExpansionLeagueId].insert(draft->m_nSeasonYear);
     }
+    // The seasons clubs entered league 0 by an expansion draft, and league 1's one of 1974.
+    const QList<QPair<int, int>> entered{{0, 1967}, {0, 1970}, {0, 1972}, {1, 1974}, {0, 1979}, {0, 1991},
+                                         {0, 1992}, {0, 1993}, {0, 1998}, {0, 1999}, {0, 2000}};
+    EXPECT_EQ(expansions, entered);
     for (int year = 1963; year <= 2016; ++year)
         EXPECT_TRUE(years.value(0).contains(year)) << year;
     EXPECT_EQ(years.value(1).size(), 7);

@@ -3,6 +3,7 @@
 #include "app/start/historical_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
+#include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
@@ -15,6 +16,7 @@
 #include "support/opening_season.h"
 #include "support/test_files.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -24,6 +26,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -32,6 +35,9 @@
 
 #ifndef RKV_HISTORICAL_DIR
 #error "RKV_HISTORICAL_DIR names the historical database the world-data tool writes"
+#endif
+#ifndef RKV_HISTORICAL_FINANCES
+#error "RKV_HISTORICAL_FINANCES names the default data's historical money by season"
 #endif
 
 namespace {
@@ -93,6 +99,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_DIR), historicalQuickStartFolder()));
+        // The leagues' money by season, installed with the default data: the clubs' budgets follow it.
+        const QString database = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database"));
+        ASSERT_TRUE(QDir().mkpath(database));
+        const QString finances = QDir(database).filePath(QStringLiteral("historicalfinancialadjustments.csv"));
+        QFile::remove(finances);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RKV_HISTORICAL_FINANCES), finances));
         g_Random.seed(uint32_t(GetParam().year));
     }
 
@@ -240,7 +252,8 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
         if (!firstGame.isValid() || game->GetDate() < firstGame)
             firstGame = game->GetDate();
     ASSERT_TRUE(firstGame.isValid());
-    // The clubs that enter fill their rosters from the free agents; every game's lineup is checked as it is played.
+    // The clubs that enter fill their rosters by the expansion draft and from the free agents; every game's lineup is
+    // checked as it is played.
     screens.played = rkv_test::PlayedGames();
     const QDate weeks = firstGame.addDays(14);
     ASSERT_TRUE(user.continueUntil(weeks, screens, error)) << qPrintable(error);
@@ -255,14 +268,26 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
     EXPECT_GT(played, 0);
     EXPECT_GT(own, 0);
     EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
+    // The start holds expansion drafts: the clubs that entered drafted players from the clubs already there.
+    ASSERT_TRUE(g_GameSettings->hist_expansion_draft);
+    for (const char* key : season.entering) {
+        const CTeam* entering = clubWithKey(QLatin1String(key));
+        int drafted = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            for (int row = 0; row < player->GetDraftHistoryCount(); ++row) {
+                const Draft* draft = DATABASE::GetDraft(player->GetDraftHistoryValue(row, 0));
+                drafted += draft && draft->m_bExpansionDraft && player->GetDraftHistoryValue(row, 4) == entering->id;
+            }
+        EXPECT_GE(drafted, 4) << key;
+    }
 
     // The rest of the new season and its playoffs, each playing league crowning an active club of its own, and
     // the change into the season after.
     const QDate nextChange = top->m_FreeAgencyDate;
     ASSERT_EQ(nextChange.year(), season.year + 2);
     ASSERT_TRUE(user.continueUntil(nextChange, screens, error)) << qPrintable(error);
-    // The clubs that entered have only the free agents they signed (no expansion draft fills them): a lopsided
-    // score of theirs is their weakness, not a fault of the game.
+    // The clubs that entered have the few players the money let them draft and the free agents they signed: a
+    // lopsided score of theirs is their weakness, not a fault of the game.
     QStringList faults = screens.played.faults;
     for (const char* key : season.entering) {
         const CTeam* entering = clubWithKey(QLatin1String(key));

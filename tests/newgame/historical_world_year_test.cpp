@@ -5,6 +5,7 @@
 #include "engine/sim.h"
 #include "foundation/app_globals.h"
 #include "database/database.h"
+#include "database/league_event_calendar.h"
 #include "foundation/trace_log.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
@@ -14,6 +15,7 @@
 #include "support/test_files.h"
 #include "world/city.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
@@ -324,6 +326,145 @@ TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOn
         rights += !player->retired && player->GetLeagueRightsTeam(0) == oilers->id;
     EXPECT_GT(rights, 0) << "the Northmen's players' rights go to Edmonton's league-0 club";
 }
+
+// The change into 1979 with and without the start's "Hold expansion draft": with it, league 0's expansion draft of
+// 1979 is dated and ordered among the clubs entering, the protection lists fall due on 1 July and on 2 July the
+// entrants draft players from the clubs already there; without it nothing of it happens.
+class HistoricalExpansionDraft : public HistoricalWorldYear, public ::testing::WithParamInterface<bool>
+{
+protected:
+    static Draft* expansionDraftOf1979()
+    {
+        for (Draft* draft : qAsConst(g_DraftList))
+            if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == 0 && draft->m_nSeasonYear == 1979)
+                return draft;
+        return nullptr;
+    }
+    static const LeagueEvent* leagueZeroEvent(int32_t type, const QDate& date)
+    {
+        const QList<LeagueEvent*>* events = leagueEventCalendar();
+        if (events)
+            for (const LeagueEvent* event : *events)
+                if (event && event->type == type && event->league == 0 && event->date == date)
+                    return event;
+        return nullptr;
+    }
+};
+
+TEST_P(HistoricalExpansionDraft, TheClubsEnteringInSeventyNineDraftFromTheOthersOnlyWithTheOption)
+{
+    const bool hold = GetParam();
+    // The leagues' money of these seasons, as the default data holds it: the clubs pay for whom they draft.
+    const QString database = baseFolder(DUDA_CUST_DATA) + QStringLiteral("/database");
+    QDir().mkpath(database);
+    QFile money(database + QStringLiteral("/historicalfinancialadjustments.csv"));
+    ASSERT_TRUE(money.open(QIODevice::WriteOnly | QIODevice::Text));
+    money.write("1978,128600,385700,771500,1371600,3429000,20.68,1714000,428600\n"
+                "1979,135400,406100,812200,1444000,3610000,21.48,1805000,451200\n");
+    money.close();
+    ASSERT_NO_FATAL_FAILURE(startSeason(1978));
+    gameSettings.hist_expansion_draft = hold;
+    Draft* draft = expansionDraftOf1979();
+    ASSERT_NE(draft, nullptr) << "the historical data holds the 1979 expansion draft";
+    QSet<int32_t> before;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId == 0)
+            before.insert(team->id);
+
+    ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    const int year = 1979;
+    ASSERT_EQ(state.current_date, QDate(year, 7, 1));
+    QList<CTeam*> entrants;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId == 0 && !before.contains(team->id))
+            entrants.append(team);
+    ASSERT_EQ(entrants.size(), 4) << "EDM, PHO, COL and CAR enter";
+    const LeagueEvent* held = leagueZeroEvent(8, QDate(year, 7, 2));
+    const LeagueEvent* protection = leagueZeroEvent(7, QDate(year, 7, 1));
+    if (!hold) {
+        EXPECT_EQ(held, nullptr);
+        EXPECT_EQ(protection, nullptr);
+        EXPECT_EQ(draft->GetOrderCount(), 0);
+        for (const CTeam* team : qAsConst(entrants))
+            EXPECT_FALSE(team->IsExpansionTeam()) << qPrintable(team->name);
+    } else {
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->text, draft->GetName());
+        ASSERT_NE(protection, nullptr);
+        EXPECT_EQ(protection->text, QStringLiteral("Submit Protection Lists"));
+        EXPECT_EQ(draft->GetDate(), QDate(year, 7, 2));
+        const int quotas = draft->m_nGoalieRounds + draft->m_nSkaterRounds + draft->m_nForwardRounds +
+                           draft->m_nDefenceRounds;
+        EXPECT_GE(int(draft->m_nRounds), quotas);
+        ASSERT_EQ(draft->GetOrderCount(), int(draft->m_nRounds) * entrants.size()) << "only the entrants pick";
+        for (const CTeam* team : qAsConst(entrants))
+            EXPECT_TRUE(team->IsExpansionTeam()) << qPrintable(team->name);
+    }
+
+    AdvanceWorldDate();  // 1 July: the protection lists, and the pool on the eve
+    if (hold)
+        EXPECT_FALSE(draft->m_lPool.isEmpty());
+    AdvanceWorldDate();  // 2 July: the draft
+    ASSERT_EQ(state.current_date, QDate(year, 7, 3));
+    QHash<int32_t, int> gained;
+    QHash<int32_t, int> lost;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
+            if (player->GetDraftHistoryValue(row, 0) == draft->m_iId) {
+                const int32_t to = player->GetDraftHistoryValue(row, 4);
+                ++gained[to];
+                ++lost[player->GetDraftHistoryValue(row, 6)];
+                EXPECT_EQ(player->FranchiseId, to) << qPrintable(player->HistoricalId);
+            }
+    if (!hold) {
+        EXPECT_TRUE(gained.isEmpty());
+        EXPECT_FALSE(draft->m_bFinished);
+        return;
+    }
+    EXPECT_TRUE(draft->m_bFinished);
+    for (const CTeam* team : qAsConst(entrants)) {
+        EXPECT_GE(gained.value(team->id), 4) << qPrintable(team->name) << " drafts a roster";
+        EXPECT_FALSE(team->IsExpansionTeam()) << qPrintable(team->name) << " is marked only until the draft";
+    }
+    ASSERT_FALSE(lost.isEmpty());
+    for (auto it = lost.cbegin(); it != lost.cend(); ++it) {
+        EXPECT_TRUE(before.contains(it.key())) << "players come from the clubs already in the league";
+        EXPECT_LE(it.value(), int(draft->m_nMaxPlayersPerTeam)) << "no club loses more than the draft allows";
+    }
+}
+
+// Into 1974 league 1's expansion draft is prepared, while our league 0 took no club that year: its missing draft is
+// only a trace line.
+TEST_F(HistoricalExpansionDraft, IntoSeventyFourLeagueOnePreparesItsDraftAndLeagueZeroTracesNone)
+{
+    ASSERT_NO_FATAL_FAILURE(startSeason(1973));
+    gameSettings.hist_expansion_draft = true;
+    const bool wasTracing = g_trace_mode;
+    g_trace_mode = true;
+    const QString path = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("expansion_trace.txt"));
+    ASSERT_TRUE(openTraceFile(path));
+    crossIntoNextSeason();
+    closeTraceFile();
+    g_trace_mode = wasTracing;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString trace = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(trace.count(QStringLiteral("Expansion Draft - no draft found!")), 1);
+    const QList<LeagueEvent*>* events = leagueEventCalendar();
+    ASSERT_NE(events, nullptr);
+    int leagueOne = 0;
+    for (const LeagueEvent* event : *events)
+        leagueOne += event && event->league == 1 &&
+                     ((event->type == 8 && event->date == QDate(1974, 7, 2)) ||
+                      (event->type == 7 && event->date == QDate(1974, 7, 1)));
+    EXPECT_EQ(leagueOne, 2) << "league 1's draft day and its protection lists";
+    EXPECT_EQ(leagueZeroEvent(8, QDate(1974, 7, 2)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Option, HistoricalExpansionDraft, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Held" : "NotHeld");
+                         });
 
 TEST_F(HistoricalWorldYear, TheNewSeasonsPlayoffsAndTheFinalBetweenTheTwoLeaguesChampions)
 {

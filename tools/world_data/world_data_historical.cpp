@@ -649,6 +649,53 @@ bool readHistoricalDrafts(const QString& folder, SourceProblem& problem)
     return true;
 }
 
+// The expansion drafts that fill the clubs entering a league: league, season, name, rounds, the picks by position
+// (goalies, defence, forwards, any skater), the most players one club may lose and what each club protects.
+bool readHistoricalExpansionDrafts(const QString& folder, SourceProblem& problem)
+{
+    SourceRows rows(problem);
+    if (!rows.open(folder, QStringLiteral("expansion_drafts.csv"),
+                   {"league", "season", "name", "rounds", "goalies", "defence", "forwards", "skaters", "max_lost",
+                    "protect_goalies", "protect_defence", "protect_forwards", "protect_skaters"}))
+        return false;
+    for (int r = 0; r < rows.count(); ++r) {
+        int league = 0, season = 0;
+        uint16_t rounds = 0, goalies = 0, defence = 0, forwards = 0, skaters = 0, maxLost = 0;
+        uint16_t protectGoalies = 0, protectDefence = 0, protectForwards = 0, protectSkaters = 0;
+        if (!rows.field(r, "league", 0, int64_t(g_LeagueList.size()) - 1, league) ||
+            !rows.field(r, "season", kFirstSeason, kLastSeason, season) || !rows.nonEmpty(r, "name") ||
+            !rows.field(r, "rounds", 1, 60, rounds) || !rows.field(r, "goalies", 0, 10, goalies) ||
+            !rows.field(r, "defence", 0, 30, defence) || !rows.field(r, "forwards", 0, 30, forwards) ||
+            !rows.field(r, "skaters", 0, 30, skaters) || !rows.field(r, "max_lost", 0, 60, maxLost) ||
+            !rows.field(r, "protect_goalies", 0, 5, protectGoalies) ||
+            !rows.field(r, "protect_defence", 0, 20, protectDefence) ||
+            !rows.field(r, "protect_forwards", 0, 20, protectForwards) ||
+            !rows.field(r, "protect_skaters", 0, 30, protectSkaters))
+            return false;
+        auto* draft = new Draft;
+        draft->m_iId = g_DraftList.size();
+        g_DraftList.append(draft);
+        draft->m_sName = QStringLiteral("%1 %2").arg(season).arg(rows.text(r, "name"));
+        draft->m_bExpansionDraft = true;
+        draft->m_iExpansionLeagueId = league;
+        draft->m_nSeasonYear = uint16_t(season);
+        // The change of season dates it and builds its order among the clubs that entered.
+        draft->m_Date = QDate(season, 7, 2);
+        draft->m_nRounds = rounds;
+        draft->m_nGoalieRounds = goalies;
+        draft->m_nDefenceRounds = defence;
+        draft->m_nForwardRounds = forwards;
+        draft->m_nSkaterRounds = skaters;
+        draft->m_nMaxPlayersPerTeam = maxLost;
+        draft->m_nProtectGoalies = protectGoalies;
+        draft->m_nProtectDefencemen = protectDefence;
+        draft->m_nProtectForwards = protectForwards;
+        draft->m_nProtectSkaters = protectSkaters;
+        draft->m_bSerpentine = true;
+    }
+    return true;
+}
+
 // ---- The players ----
 
 struct Career
@@ -921,7 +968,8 @@ bool readHistoricalWorld(const Options& options, WorldState& state, SourceProble
     const QHash<QPair<int, int>, int> tournaments = makeTournaments(history);
     if (!readRulesEras(folder, history, tournaments, problem) ||
         !readClubTables(folder, options.smallVariant, history, problem) ||
-        !makeClubs(folder, history, problem) || !readHistoricalDrafts(folder, problem))
+        !makeClubs(folder, history, problem) || !readHistoricalDrafts(folder, problem) ||
+        !readHistoricalExpansionDrafts(folder, problem))
         return false;
     makePlayers(history, state);
     // The database stands at the last season; a new game picks its own.
