@@ -424,8 +424,8 @@ TEST_F(HistoricalData, EverySeasonsPlayoffBracketSeedsItsClubsInItsFirstRound)
         int32_t type;
         uint16_t firstRound;
     };
-    // The two-club final of the early seasons is still the sixteen-club bracket entered at its final.
-    const Bracket brackets[] = {{2, 2, ROUND_FINAL},
+    // The two-club final of the early seasons is a series of the top two, with playoff overtime in every game.
+    const Bracket brackets[] = {{2, 76, ROUND_FINAL},
                                 {4, 13, ROUND_SEMI_FINALS},
                                 {6, 10, ROUND_QUARTER_FINALS},
                                 {8, 26, ROUND_QUARTER_FINALS},

@@ -180,6 +180,22 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     // The folded league plays its last season to the end.
     EXPECT_EQ(playedGames(*g_LeagueList.at(2)), g_LeagueList.at(2)->GetGameCount());
     EXPECT_GT(playedGames(*g_LeagueList.at(2)), 0);
+    // Both leagues seed two clubs: their finals are played, no game of them left level, and crown a club of the
+    // league.
+    for (const int l : {0, 2}) {
+        const CTournament* playoffs = g_LeagueList.at(l)->GetPlayoffTournament();
+        ASSERT_NE(playoffs, nullptr) << l;
+        int finalGames = 0;
+        for (const Game* game : playoffs->m_lGames)
+            if (game && game->m_bPlayed) {
+                ++finalGames;
+                EXPECT_NE(game->m_nHomeGoals, game->m_nAwayGoals) << l << " " << qPrintable(game->m_Date.toString());
+            }
+        EXPECT_GE(finalGames, 1) << l;
+        const CTeam* champion = DATABASE::GetTeam(playoffs->GetChampion());
+        ASSERT_NE(champion, nullptr) << l;
+        EXPECT_EQ(champion->leagueId, l);
+    }
     const uint16_t shownLeague = g_CurrentLeagueId;
     g_CurrentLeagueId = 2;
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());

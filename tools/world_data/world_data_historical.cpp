@@ -241,11 +241,12 @@ QHash<QPair<int, int>, int> makeTournaments(const History& history)
             t->m_sName = QStringLiteral("%1 Playoffs").arg(league->GetAbbreviation());
             // Two clubs play the final only; four the semi-finals; up to eight the quarter-finals; more the eighths.
             const int clubs = ls.playoffTeams;
-            // The bracket that seeds that many clubs from its first round: the top four crossed, the top six with
-            // byes for the best two, the top eight, sixteen by division. (A sixteen-club bracket entered at a later
-            // round finds no winners of the rounds before and draws no games.) The two-club seasons keep it: their
-            // final is not played yet.
-            t->m_iType = int32_t(clubs <= 2 ? 2 : clubs <= 4 ? 13 : clubs <= 6 ? 10 : clubs <= 8 ? 26 : 2);
+            // The bracket that seeds that many clubs from its first round: the top two in a final series, the top
+            // four crossed, the top six with byes for the best two, the top eight, sixteen by division. (A
+            // sixteen-club bracket entered at a later round finds no winners of the rounds before and draws no
+            // games.) The two-club final is the series of type 76, not 71: 71 decides its final on total goals,
+            // whose first leg ends level without overtime and whose goals count as the series' wins.
+            t->m_iType = int32_t(clubs <= 2 ? 76 : clubs <= 4 ? 13 : clubs <= 6 ? 10 : clubs <= 8 ? 26 : 2);
             t->m_iFirstRound = uint16_t(clubs <= 2 ? 0 : clubs <= 4 ? 1 : clubs <= 8 ? 2 : 3);
             t->m_iCurrentRound = t->m_iFirstRound;
             for (int k = 0; k < 4; ++k)
