@@ -6,6 +6,7 @@
 #include "../tests/support/test_files.h"
 #include "app/start/modern_game_start.h"
 #include "bench_application.h"
+#include "peak_memory.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
@@ -31,17 +32,7 @@
 
 namespace {
 
-// The process's peak resident memory in kB ("VmHWM"); 0 where the system does not tell.
-double peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    return 0.0;
-}
+using rkv_bench::peakMemoryKb;
 
 // The workplace of a road, with the default data and a copy of the opening world as the quick start
 // "OpeningDay.quick" in its custom data; false when the copy failed.

@@ -5,6 +5,7 @@
 #include "../tests/support/test_files.h"
 #include "app/start/quick_start_builder.h"
 #include "bench_application.h"
+#include "peak_memory.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
@@ -27,17 +28,7 @@
 
 namespace {
 
-// The process's peak resident memory in kB ("VmHWM"); 0 where the system does not tell.
-double peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    return 0.0;
-}
+using rkv_bench::peakMemoryKb;
 
 void BM_QuickStartBuilderRoad(benchmark::State& st, master::QuickStartKind kind)
 {
