@@ -6,6 +6,8 @@
 #include "world/leagues/game.h"
 #include "world/players/player.h"
 
+#include <QtCore/QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -37,14 +39,31 @@ int entryIndexOf(const QList<ChemistryEntry>& list, const CPlayer* partner, int 
     return -1;
 }
 
-void sortByWeight(QVector<Partner>& list)
+// A side's dressed players bound the lists, so they stay in the arrays' own room and no game allocates here.
+using PartnerList = QVarLengthArray<Partner, 32>;
+using KeptList = QVarLengthArray<const CPlayer*, 16>;
+
+// Heaviest first, equal weights in the order found. An insertion sort gives exactly the stable order
+// std::stable_sort gives, without the scratch buffer the latter allocates for every call.
+void sortByWeight(PartnerList& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Partner& a, const Partner& b) { return a.weight > b.weight; });
+    const auto heavier = [](const Partner& a, const Partner& b) { return a.weight > b.weight; };
+    if (list.size() > 64) {
+        std::stable_sort(list.begin(), list.end(), heavier);
+        return;
+    }
+    for (int i = 1; i < list.size(); ++i) {
+        const Partner moving = list[i];
+        int j = i;
+        for (; j > 0 && heavier(moving, list[j - 1]); --j)
+            list[j] = list[j - 1];
+        list[j] = moving;
+    }
 }
 
 // The walk over one candidate list; wanted[0] defence-group places, wanted[1] forward-group places.
-void takeCandidates(QList<ChemistryEntry>& chemistry, const QVector<Partner>& candidates, int wanted[2], int& k,
-                    QVector<const CPlayer*>& kept)
+void takeCandidates(QList<ChemistryEntry>& chemistry, const PartnerList& candidates, int wanted[2], int& k,
+                    KeptList& kept)
 {
     for (const Partner& candidate : candidates) {
         if (wanted[0] == 0 && wanted[1] == 0)
@@ -75,10 +94,21 @@ void takeCandidates(QList<ChemistryEntry>& chemistry, const QVector<Partner>& ca
     }
 }
 
+// Highest value first within entries from..to, equal values in their order: the stable order, sorted in a copy
+// of the block (at most the ten slots) by insertion and written back.
 void sortBlock(QList<ChemistryEntry>& chemistry, int from, int to)
 {
-    std::stable_sort(chemistry.begin() + from, chemistry.begin() + to + 1,
-                     [](const ChemistryEntry& a, const ChemistryEntry& b) { return a.Value > b.Value; });
+    ChemistryEntry block[kChemistrySlots];
+    const int count = to - from + 1;
+    for (int i = 0; i < count; ++i) {
+        const ChemistryEntry moving = chemistry.at(from + i);
+        int j = i;
+        for (; j > 0 && moving.Value > block[j - 1].Value; --j)
+            block[j] = block[j - 1];
+        block[j] = moving;
+    }
+    for (int i = 0; i < count; ++i)
+        chemistry[from + i] = block[i];
 }
 
 }  // namespace
@@ -92,8 +122,8 @@ void CSim::updateLineChemistry(CPlayer* p)
     while (chemistry.size() < kChemistrySlots)
         chemistry.append(ChemistryEntry());
 
-    QVector<Partner> first;
-    QVector<Partner> second;
+    PartnerList first;
+    PartnerList second;
     if (p->Position != 0) {
         for (const PairTime& pair : p->GameIsHome ? homePairTimes : awayPairTimes) {
             if (pair.a == p && pair.b)
@@ -128,7 +158,7 @@ void CSim::updateLineChemistry(CPlayer* p)
     else if (inDefenceGroup(p))
         wanted[0] = 2, wanted[1] = 2;
     int k = 0;
-    QVector<const CPlayer*> kept;
+    KeptList kept;
     takeCandidates(chemistry, first, wanted, k, kept);
     if (p->Position == 0) {
         int forwardWanted[2] = {0, 1};  // a goalie takes at most one forward per game
