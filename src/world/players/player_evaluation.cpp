@@ -34,6 +34,47 @@ const PlayerTemplate* templateAt(int32_t index)
     return index >= 0 && index < g_PlayerTemplateList.size() ? g_PlayerTemplateList.at(index) : nullptr;
 }
 
+// The words of a player template's name the dressing weighs, found case-sensitively as the name's contains
+// tests would find them, in one pass over the characters (no copy of the name, no search per word).
+struct KindWords {
+    bool physical = false;   // "Phy"
+    bool enforcer = false;   // "Enf"
+    bool technical = false;  // "Tec"
+    bool defensive = false;  // "Def"
+    bool twoWay = false;     // "Two"
+    bool offensive = false;  // "Off"
+};
+
+KindWords kindWordsOf(const QString& name)
+{
+    KindWords words;
+    const QChar* c = name.constData();
+    const auto at = [c](int i, char a, char b) { return c[i + 1] == QLatin1Char(a) && c[i + 2] == QLatin1Char(b); };
+    for (int i = 0; i + 2 < name.size(); ++i) {
+        switch (c[i].unicode()) {
+        case 'P':
+            words.physical = words.physical || at(i, 'h', 'y');
+            break;
+        case 'E':
+            words.enforcer = words.enforcer || at(i, 'n', 'f');
+            break;
+        case 'T':
+            words.technical = words.technical || at(i, 'e', 'c');
+            words.twoWay = words.twoWay || at(i, 'w', 'o');
+            break;
+        case 'D':
+            words.defensive = words.defensive || at(i, 'e', 'f');
+            break;
+        case 'O':
+            words.offensive = words.offensive || at(i, 'f', 'f');
+            break;
+        default:
+            break;
+        }
+    }
+    return words;
+}
+
 const CPersonal* headCoachOf(const CTeam* team)
 {
     return team ? staffMemberAt(team->GetHeadCoach()) : nullptr;
@@ -155,9 +196,9 @@ double CPlayer::GetDressingScore(const Game* game, const DressingClubFacts& club
         clubFacts.team == team && clubFacts.game == game ? clubFacts : DressingClubFacts::of(team, game);
     const CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
     const PlayerTemplate* kind = templateAt(TemplateIndex);
-    const QString kindName = kind ? kind->GetName() : QString();
-    const bool physical = kind && (kindName.contains(QLatin1String("Phy")) || kindName.contains(QLatin1String("Enf")));
-    const bool technical = kind && kindName.contains(QLatin1String("Tec"));
+    const KindWords words = kind ? kindWordsOf(kind->name) : KindWords();
+    const bool physical = words.physical || words.enforcer;
+    const bool technical = words.technical;
     const double fightingRate = league ? league->m_dEngineTargets[kFightsPerGameTarget] : 0.0;
     const CPersonal* coach = facts.coach;
 
@@ -167,11 +208,11 @@ double CPlayer::GetDressingScore(const Game* game, const DressingClubFacts& club
     if (kind && coach) {
         const uint16_t offensive = coach->offensivePreference;
         const uint16_t physicalPreference = coach->physicalPreference;
-        if (kindName.contains(QLatin1String("Def")))
+        if (words.defensive)
             score += offensive == 0 ? 0.5 : offensive == 1 ? 0.25 : 0.0;
-        if (kindName.contains(QLatin1String("Two")))
+        if (words.twoWay)
             score += offensive == 0 ? 0.15 : offensive == 1 ? 0.05 : 0.0;
-        if (kindName.contains(QLatin1String("Off")))
+        if (words.offensive)
             score += offensive == 4 ? 0.5 : offensive == 3 ? 0.25 : 0.0;
         if (physical)
             score += physicalPreference == 0 ? 1.0 : physicalPreference == 1 ? 0.75 : physicalPreference == 2 ? 0.2 : 0.0;
