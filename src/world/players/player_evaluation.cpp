@@ -12,6 +12,7 @@
 #include "world/players/player_template.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/teams/team_recent_games.h"
 #include "world/tournaments/tournament.h"
 
 #include <algorithm>
@@ -178,8 +179,11 @@ DressingClubFacts DressingClubFacts::of(const CTeam* team, const Game* game)
     }
     facts.today = worldCurrentDate();
     if (team) {
-        facts.gamesThisWeek = int(team->CountGamesSince(facts.today.addDays(-7)));
-        facts.lastGame = team->GetLastGame();
+        uint16_t gamesThisWeek = 0;
+        Game* lastGame = nullptr;
+        teamGamesSinceAndLastGame(*team, facts.today.addDays(-7), gamesThisWeek, lastGame);
+        facts.gamesThisWeek = int(gamesThisWeek);
+        facts.lastGame = lastGame;
     }
     return facts;
 }

@@ -1,6 +1,7 @@
 // CTeam: the team's games in its league schedule and in its league's tournaments.
 #include "world/teams/team.h"
 #include "world/teams/team_coming_games.h"
+#include "world/teams/team_recent_games.h"
 
 #include "foundation/globals.h"
 #include "world/arena.h"
@@ -58,6 +59,24 @@ Game* CTeam::GetLastGame() const
             last = game;
     });
     return const_cast<Game*>(last);
+}
+
+void teamGamesSinceAndLastGame(const CTeam& team, const QDate& date, uint16_t& count, Game*& last)
+{
+    const QDate today = worldCurrentDate();
+    uint16_t since = 0;
+    const Game* latest = nullptr;
+    const int32_t id = team.GetId();
+    forEachGameOfLeague(team.GetLeagueId(), [&](const Game* game) {
+        if (!playsIn(game, id))
+            return;
+        if (game->GetDate() > date && game->GetDate() < today)
+            ++since;
+        if (game->m_bPlayed && (!latest || game->GetDate() > latest->GetDate()))
+            latest = game;
+    });
+    count = since;
+    last = const_cast<Game*>(latest);
 }
 
 Game* CTeam::GetTodaysGame() const

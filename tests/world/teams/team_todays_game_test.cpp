@@ -4,6 +4,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
+#include "world/teams/team_recent_games.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -100,4 +101,35 @@ TEST_F(TodaysGame, ANationalTeamPlaysOnlyInARunningNationalTournament)
     EXPECT_EQ(national.GetTodaysGame(), game);
     championship->m_bNotHeld = true;
     EXPECT_FALSE(national.HasGameToday());
+}
+
+TEST_F(TodaysGame, OneWalkGivesTheGamesSinceADateAndTheLastGameAsTheTwoQuestionsDo)
+{
+    CTeam* club = world.teams.at(0);
+    const QDate weekAgo = today.addDays(-7);
+    const auto bothAgree = [&](const char* what, int count, const Game* last) {
+        SCOPED_TRACE(what);
+        uint16_t walkedCount = 99;
+        Game* walkedLast = reinterpret_cast<Game*>(&walkedCount);  // overwritten either way
+        teamGamesSinceAndLastGame(*club, weekAgo, walkedCount, walkedLast);
+        EXPECT_EQ(walkedCount, club->CountGamesSince(weekAgo));
+        EXPECT_EQ(walkedLast, club->GetLastGame());
+        EXPECT_EQ(walkedCount, count);
+        EXPECT_EQ(walkedLast, last);
+    };
+    bothAgree("no games", 0, nullptr);
+
+    addGame(world.league->m_lGames, weekAgo, 0, 1, true);           // on the date itself: not since
+    Game* early = addGame(world.league->m_lGames, today.addDays(-5), 1, 0, true);
+    addGame(world.league->m_lGames, today.addDays(-2), 2, 3, true);  // another pair
+    addGame(world.league->m_lGames, today, 0, 2);                    // today: not before today
+    addGame(world.league->m_lGames, today.addDays(-3), 0, 3);        // since, but not played
+    bothAgree("the league's schedule", 2, early);
+
+    CTournament* playoffs = addTournament(17, world.league->m_iId);
+    Game* later = addGame(playoffs->m_lGames, today.addDays(-1), 0, 1, true);
+    addGame(playoffs->m_lGames, today.addDays(-1), 1, 0, true);  // the same date: the first found stays
+    CTournament* otherLeagues = addTournament(17, world.league->m_iId + 7);
+    addGame(otherLeagues->m_lGames, today.addDays(-1), 0, 1, true);
+    bothAgree("with the league's tournaments", 4, later);
 }
