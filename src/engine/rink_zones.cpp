@@ -139,15 +139,32 @@ CPlayer* CSim::nearestPlayer(int side, int zone) const
 
 void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& around) const
 {
-    for (int slot = 0; slot < kOnIceSlots; ++slot)
-        if (playersOnIce[side][slot] && int(playerZones[side][slot]) == zone)
-            inZone.append(playersOnIce[side][slot]);
-    rink::forEachNeighbour(zone, [&](int neighbour) {
-        for (int slot = 0; slot < kOnIceSlots; ++slot)
-            if (playersOnIce[side][slot] && int(playerZones[side][slot]) == neighbour)
-                around.append(playersOnIce[side][slot]);
-        return false;
-    });
+    // One walk over the slots. The players around come out as a walk over the neighbouring zones lists them: by
+    // ascending zone, and in slot order within a zone, which a stable insertion sort of the (at most six) found
+    // gives.
+    const uint32_t neighbours = rink::neighbourMask(zone);
+    CPlayer* aroundPlayers[kOnIceSlots];
+    int aroundZones[kOnIceSlots];
+    int aroundCount = 0;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* const player = playersOnIce[side][slot];
+        if (!player)
+            continue;
+        const int z = playerZones[side][slot];
+        if (z == zone) {
+            inZone.append(player);
+        } else if (rink::inMask(neighbours, z)) {
+            int j = aroundCount++;
+            for (; j > 0 && aroundZones[j - 1] > z; --j) {
+                aroundZones[j] = aroundZones[j - 1];
+                aroundPlayers[j] = aroundPlayers[j - 1];
+            }
+            aroundZones[j] = z;
+            aroundPlayers[j] = player;
+        }
+    }
+    for (int i = 0; i < aroundCount; ++i)
+        around.append(aroundPlayers[i]);
 }
 
 int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
