@@ -2,6 +2,7 @@
 // spring, which ends at once in a goal or a save.
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
+#include "engine/rink_neighbours.h"
 #include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
@@ -59,7 +60,7 @@ CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
         const int zone = playerZones[side][slot];
         int weight = player->GameAttributes[GAME_GETTING_OPEN];
         if (weighByDistance)
-            weight -= 2 * zoneDistance(currentZone, zone);
+            weight -= 2 * rink::distance(currentZone, zone);
         if (onForehandLane(shoots, zone))
             weight += 2;
         if (weight < 1)

@@ -1,5 +1,5 @@
 // forEachNeighbour: the zones next to a rink zone in ascending order, for the choices that look around the puck;
-// neighbourMask: the same zones as a bit set, for the walks that test every slot's zone against them.
+// neighbourMask: the same zones as a bit set, for the walks that test every slot's zone against them; distance.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,46 @@ constexpr NeighbourMasks kNeighbourMasks = buildNeighbourMasks();
 constexpr uint32_t neighbourMask(int zone)
 {
     return zone >= 1 && zone <= kZones ? detail::kNeighbourMasks.masks[zone] : 0;
+}
+
+namespace detail {
+
+// How many rows or lanes apart two zones of the grid lie, whichever is more.
+constexpr int gridDistance(int a, int b)
+{
+    const int rowA = (a - 1) / 3, rowB = (b - 1) / 3;
+    const int laneA = (a - 1) % 3, laneB = (b - 1) % 3;
+    const int rows = rowA > rowB ? rowA - rowB : rowB - rowA;
+    const int lanes = laneA > laneB ? laneA - laneB : laneB - laneA;
+    return rows > lanes ? rows : lanes;
+}
+
+struct GridDistances {
+    int8_t distances[kZones + 1][kZones + 1] = {};
+};
+
+constexpr GridDistances buildGridDistances()
+{
+    GridDistances table;
+    for (int a = 1; a <= kZones; ++a)
+        for (int b = 1; b <= kZones; ++b)
+            table.distances[a][b] = int8_t(gridDistance(a, b));
+    return table;
+}
+
+constexpr GridDistances kGridDistances = buildGridDistances();
+
+}  // namespace detail
+
+// How many rows or lanes apart two zones lie, whichever is more (CSim::zoneDistance): 0 for the same zone value,
+// -1 for two different zones when either is off the grid.
+constexpr int distance(int a, int b)
+{
+    if (a == b)
+        return 0;
+    if (a < 1 || a > kZones || b < 1 || b > kZones)
+        return -1;
+    return detail::kGridDistances.distances[a][b];
 }
 
 // Whether a zone value is one of a mask's zones; a value outside 0..31 never is.
