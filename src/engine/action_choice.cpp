@@ -158,8 +158,11 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     std::fill(std::begin(actionCandidates), std::end(actionCandidates), nullptr);
     int filled = 0;
     const auto add = [&](CPlayer* player, int times) {
-        for (int i = 0; i < times && filled < kActionCandidates; ++i)
-            actionCandidates[filled++] = player;
+        const int n = std::min(times, kActionCandidates - filled);
+        if (n > 0) {
+            std::fill_n(actionCandidates + filled, n, player);
+            filled += n;
+        }
     };
 
     // The defender who mirrors the carrier's slot; his entries stay empty when there is nobody there.
@@ -171,31 +174,72 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
         }
     }
 
-    const int inZone = firstSlotInZone(defending, currentZone);
+    // One walk over the defending slots finds the first slot in the puck's zone and, for each neighbouring zone,
+    // the first slot in it. A neighbouring zone counts only when its first slot holds a player: the defender next
+    // to the puck is the one of the lowest such zone, as a walk over the zones in ascending order finds him.
+    const uint32_t neighbours = rink::neighbourMask(currentZone);
+    uint32_t zonesSeen = 0;
+    int inZone = -1;
+    int nextZone = 32;  // none yet
+    CPlayer* next = nullptr;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        const int zone = playerZones[defending][slot];
+        if (zone == currentZone) {
+            if (inZone < 0)
+                inZone = slot;
+            continue;
+        }
+        if (!rink::inMask(neighbours, zone) || rink::inMask(zonesSeen, zone))
+            continue;
+        zonesSeen |= uint32_t(1) << zone;
+        CPlayer* const player = playersOnIce[defending][slot];
+        if (player && zone < nextZone) {
+            nextZone = zone;
+            next = player;
+        }
+    }
+
     if (inZone >= 0) {
         if (CPlayer* player = playersOnIce[defending][inZone])
             add(player, g_Random.rand() * 20 + 1 <= value(player, GAME_POSITIONING) ? 8 : 4);
     }
 
-    // At most one defender next to the puck, the first found in zone order.
-    rink::forEachNeighbour(currentZone, [&](int zone) {
-        const int slot = firstSlotInZone(defending, zone);
-        CPlayer* player = slot >= 0 ? playersOnIce[defending][slot] : nullptr;
-        if (!player)
-            return false;
-        add(player, g_Random.rand() * 20 + 1 <= value(player, GAME_POSITIONING) ? 6 : 3);
-        return true;
-    });
+    // At most one defender next to the puck.
+    if (next)
+        add(next, g_Random.rand() * 20 + 1 <= value(next, GAME_POSITIONING) ? 6 : 3);
 
     // The best reader; the list keeps this order for the rest of the step. An insertion sort keeps equal
     // readers in slot order and needs no buffer.
     OnIceList& defenders = stepOnIce[defending];
-    for (int i = 1; i < defenders.size(); ++i) {
-        CPlayer* player = defenders[i];
-        int j = i;
-        for (; j > 0 && value(defenders[j - 1], GAME_DEFENSIVE_READ) < value(player, GAME_DEFENSIVE_READ); --j)
-            defenders[j] = defenders[j - 1];
-        defenders[j] = player;
+    {
+        // The readings move with their players, so each is read once.
+        uint16_t reads[kOnIceSlots];
+        const int count = defenders.size();
+        if (count <= kOnIceSlots) {
+            CPlayer** const list = defenders.data();
+            for (int i = 0; i < count; ++i)
+                reads[i] = value(list[i], GAME_DEFENSIVE_READ);
+            for (int i = 1; i < count; ++i) {
+                CPlayer* const player = list[i];
+                const uint16_t read = reads[i];
+                int j = i;
+                for (; j > 0 && reads[j - 1] < read; --j) {
+                    list[j] = list[j - 1];
+                    reads[j] = reads[j - 1];
+                }
+                list[j] = player;
+                reads[j] = read;
+            }
+        } else {
+            for (int i = 1; i < count; ++i) {
+                CPlayer* player = defenders[i];
+                int j = i;
+                for (; j > 0 && value(defenders[j - 1], GAME_DEFENSIVE_READ) < value(player, GAME_DEFENSIVE_READ);
+                     --j)
+                    defenders[j] = defenders[j - 1];
+                defenders[j] = player;
+            }
+        }
     }
     if (filled < kActionCandidates && !defenders.isEmpty()) {
         CPlayer* reader = defenders[0];

@@ -12,10 +12,11 @@ namespace {
 
 constexpr int kCentreSlot = 1;
 
-// The zone-class counters of the running game's line: zones 16 and above, 10 to 15, below 10.
-uint16_t& faceoffsZone16to24(SkaterGameLine& line) { return line.unstoredCounters[0]; }
-uint16_t& faceoffsZone10to15(SkaterGameLine& line) { return line.unstoredCounters[1]; }
-uint16_t& faceoffsZone1to9(SkaterGameLine& line) { return line.unstoredCounters[2]; }
+// The zone-class counters of the running game's line, by their place in its unstored counters: zones 16 and above,
+// 10 to 15, below 10.
+constexpr int kFaceoffsZone16to24 = 0;
+constexpr int kFaceoffsZone10to15 = 1;
+constexpr int kFaceoffsZone1to9 = 2;
 
 enum ZoneClass { OWN_END, NEUTRAL, ATTACKING_END };
 
@@ -105,16 +106,16 @@ QString CSim::resolveFaceoff()
     // the skater's game line: where his running lines are known (the bench records kept by dressed place), the
     // counter and the delta's rating sums go straight to his two lines, as his routine adds them; the delta's other
     // fields are zero and change nothing.
-    using Counter = uint16_t& (*)(SkaterGameLine&);
-    Counter lastDirect = nullptr;  // the counter of the last credit when it went straight to the lines
+    using Counter = int;
+    Counter lastDirect = -1;  // the counter of the last credit when it went straight to the lines
     const auto credit = [this, &lastDirect](CPlayer* player, int place, Counter counter) {
         RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
         if (!known || known->player != player || known->game != game || known->gameId != game->GetId() ||
             !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
             statDelta.Clear();
-            counter(statDelta) = 1;
+            statDelta.unstoredCounters[counter] = 1;
             player->AddSkaterGameStats(statDelta, game);
-            lastDirect = nullptr;
+            lastDirect = -1;
             if (known)
                 *known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
                                             player->GameSkaterSeasonLine};
@@ -127,7 +128,7 @@ QString CSim::resolveFaceoff()
             season->ratingDoubles[1] += 0.0;
         }
         SkaterGameLine* line = known->line;
-        uint16_t& value = counter(*line);
+        uint16_t& value = line->unstoredCounters[counter];
         value = uint16_t(value + 1);
         line->gameRating += 0.0;
         line->ratingDoubles[0] += 0.0;
@@ -143,7 +144,7 @@ QString CSim::resolveFaceoff()
                    ? known.place
                    : -1;
     };
-    const Counter byClass[3] = {faceoffsZone1to9, faceoffsZone10to15, faceoffsZone16to24};
+    const Counter byClass[3] = {kFaceoffsZone1to9, kFaceoffsZone10to15, kFaceoffsZone16to24};
     const ZoneClass homeClass = zoneClass(z0);
     const ZoneClass awayClass = homeClass == NEUTRAL ? NEUTRAL : (homeClass == OWN_END ? ATTACKING_END : OWN_END);
     for (CPlayer* player : playersOnIce[SIDE_HOME])
@@ -160,18 +161,18 @@ QString CSim::resolveFaceoff()
             if (!player || player->Position == POSITION_GOALIE)
                 continue;
             const bool home = player->GameIsHome != 0;
-            Counter counter = faceoffsZone16to24;
+            Counter counter = kFaceoffsZone16to24;
             if (homeClass == NEUTRAL)
-                counter = faceoffsZone10to15;
+                counter = kFaceoffsZone10to15;
             else if ((home && homeClass == OWN_END) || (!home && homeClass == ATTACKING_END))
-                counter = faceoffsZone1to9;
+                counter = kFaceoffsZone1to9;
             credit(player, place, counter);
         }
     }
     // The scratch delta is left as the last credit leaves it.
-    if (lastDirect) {
+    if (lastDirect >= 0) {
         statDelta.Clear();
-        lastDirect(statDelta) = 1;
+        statDelta.unstoredCounters[lastDirect] = 1;
     }
 
     // The takers: a centre waved out last time gives way to a replacement once.

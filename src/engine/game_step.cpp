@@ -108,7 +108,9 @@ QString CSim::actionKindName(int32_t kind)
 const QStringList& CSim::gameStep()
 {
     stepLines.erase(stepLines.begin(), stepLines.end());
-    stepText.resize(0);
+    // Emptied in place, keeping its storage; a text already empty (every step with texts off) is left as it is.
+    if (!stepText.isEmpty())
+        stepText.resize(0);
     shotOutcome = SHOT_NONE;
     penalizedPlayer = nullptr;
     stepPenaltyType = nullptr;

@@ -2,6 +2,7 @@
 // spring, which ends at once in a goal or a save.
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
+#include "engine/rink_neighbours.h"
 #include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
@@ -59,15 +60,36 @@ CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
         const int zone = playerZones[side][slot];
         int weight = player->GameAttributes[GAME_GETTING_OPEN];
         if (weighByDistance)
-            weight -= 2 * zoneDistance(currentZone, zone);
+            weight -= 2 * rink::distance(currentZone, zone);
         if (onForehandLane(shoots, zone))
             weight += 2;
         if (weight < 1)
             weight = 1;
-        for (int i = 0; i < weight; ++i)
-            targets.append(player);
+        targets.players[targets.count] = player;
+        targets.tickets[targets.count] = weight;
+        ++targets.count;
+        targets.total += weight;
     }
     return targets;
+}
+
+CPlayer* CSim::PassTargets::holderOf(int ticket) const
+{
+    for (int i = 0; i < count; ++i) {
+        if (ticket < tickets[i])
+            return players[i];
+        ticket -= tickets[i];
+    }
+    return nullptr;
+}
+
+int CSim::PassTargets::ticketsOf(const CPlayer* player) const
+{
+    int held = 0;
+    for (int i = 0; i < count; ++i)
+        if (players[i] == player)
+            held += tickets[i];
+    return held;
 }
 
 void CSim::shiftAssistChain(CPlayer* passer, CPlayer* receiver)
@@ -118,7 +140,7 @@ QString CSim::resolvePass(int s)
     const PassTargets targets = buildPassTargets(s, kind == 1);
     if (targets.isEmpty())
         return text;  // no team-mate on the ice: the carrier keeps the puck
-    CPlayer* const receiver = targets[int(double(targets.size()) * unit())];
+    CPlayer* const receiver = targets.holderOf(int(double(targets.size()) * unit()));
 
     const double chemistry =
         (int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)) - 100) / 1000.0;

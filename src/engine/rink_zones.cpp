@@ -28,6 +28,45 @@ int drawIndex(int n)
     return index >= n ? n - 1 : index;
 }
 
+// The lottery of the zone a pass goes to, from the receiver's zone: the zone itself twice, then each neighbour in
+// ascending order, once; while the puck is in the first five rows (zone 14 or below), the zone straight ahead
+// four times and the one ahead to the right twice. At most 2 + 8 x 4 entries.
+struct PassZoneLottery {
+    int count = 0;
+    int8_t zones[2 + 8 * 4] = {};
+};
+
+struct PassZoneLotteries {
+    PassZoneLottery lotteries[2][CSim::kZoneCount + 1];  // [puck in the first five rows][receiver's zone]
+};
+
+constexpr PassZoneLotteries buildPassZoneLotteries()
+{
+    PassZoneLotteries table{};
+    for (int early = 0; early <= 1; ++early) {
+        for (int z = 1; z <= CSim::kZoneCount; ++z) {
+            PassZoneLottery& lottery = table.lotteries[early][z];
+            lottery.zones[lottery.count++] = int8_t(z);
+            lottery.zones[lottery.count++] = int8_t(z);
+            rink::forEachNeighbour(z, [&](int i) {
+                int times = 1;
+                if (early) {
+                    if (i - z == 3)
+                        times = 4;
+                    else if (i - z == 4)
+                        times = 2;
+                }
+                for (int k = 0; k < times; ++k)
+                    lottery.zones[lottery.count++] = int8_t(i);
+                return false;
+            });
+        }
+    }
+    return table;
+}
+
+constexpr PassZoneLotteries kPassZoneLotteries = buildPassZoneLotteries();
+
 }  // namespace
 
 bool CSim::isAdjacent(int a, int b)
@@ -39,13 +78,7 @@ bool CSim::isAdjacent(int a, int b)
 
 int CSim::zoneDistance(int a, int b)
 {
-    if (a == b)
-        return 0;
-    if (!onGrid(a) || !onGrid(b))
-        return -1;
-    const int rows = std::abs(zoneRow(a) - zoneRow(b));
-    const int lanes = std::abs(zoneLane(a) - zoneLane(b));
-    return rows > lanes ? rows : lanes;
+    return rink::distance(a, b);
 }
 
 void CSim::mirrorZone()
@@ -124,7 +157,7 @@ CPlayer* CSim::nearestPlayer(int side, int zone) const
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         if (!playersOnIce[side][slot])
             continue;
-        const int distance = zoneDistance(playerZones[side][slot], zone);
+        const int distance = rink::distance(playerZones[side][slot], zone);
         if (distance >= 0 && distance < best) {
             best = distance;
             bestZone = playerZones[side][slot];
@@ -139,15 +172,32 @@ CPlayer* CSim::nearestPlayer(int side, int zone) const
 
 void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& around) const
 {
-    for (int slot = 0; slot < kOnIceSlots; ++slot)
-        if (playersOnIce[side][slot] && int(playerZones[side][slot]) == zone)
-            inZone.append(playersOnIce[side][slot]);
-    rink::forEachNeighbour(zone, [&](int neighbour) {
-        for (int slot = 0; slot < kOnIceSlots; ++slot)
-            if (playersOnIce[side][slot] && int(playerZones[side][slot]) == neighbour)
-                around.append(playersOnIce[side][slot]);
-        return false;
-    });
+    // One walk over the slots. The players around come out as a walk over the neighbouring zones lists them: by
+    // ascending zone, and in slot order within a zone, which a stable insertion sort of the (at most six) found
+    // gives.
+    const uint32_t neighbours = rink::neighbourMask(zone);
+    CPlayer* aroundPlayers[kOnIceSlots];
+    int aroundZones[kOnIceSlots];
+    int aroundCount = 0;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* const player = playersOnIce[side][slot];
+        if (!player)
+            continue;
+        const int z = playerZones[side][slot];
+        if (z == zone) {
+            inZone.append(player);
+        } else if (rink::inMask(neighbours, z)) {
+            int j = aroundCount++;
+            for (; j > 0 && aroundZones[j - 1] > z; --j) {
+                aroundZones[j] = aroundZones[j - 1];
+                aroundPlayers[j] = aroundPlayers[j - 1];
+            }
+            aroundZones[j] = z;
+            aroundPlayers[j] = player;
+        }
+    }
+    for (int i = 0; i < aroundCount; ++i)
+        around.append(aroundPlayers[i]);
 }
 
 int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
@@ -155,24 +205,12 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
     const int z = zoneOfSlot(side, slotOfPlayer(player));
     if (z == 0 && g_trace_mode)
         writeTraceLine(QString(), QStringLiteral("Match Engine - Zone is Null!"));
-    // At most 2 + 8 x 4 entries; a fixed buffer keeps the draw free of allocations.
-    int candidates[2 + 8 * 4];
-    int count = 0;
-    candidates[count++] = z;
-    candidates[count++] = z;
-    rink::forEachNeighbour(z, [&](int i) {
-        int times = 1;
-        if (puckZone <= 14) {
-            if (i - z == 3)
-                times = 4;
-            else if (i - z == 4)
-                times = 2;
-        }
-        for (int k = 0; k < times; ++k)
-            candidates[count++] = i;
-        return false;
-    });
-    return candidates[drawIndex(count)];
+    if (!onGrid(z)) {
+        drawIndex(2);  // the lottery of a zone off the grid holds only the zone itself, twice
+        return z;
+    }
+    const PassZoneLottery& lottery = kPassZoneLotteries.lotteries[puckZone <= 14 ? 1 : 0][z];
+    return lottery.zones[drawIndex(lottery.count)];
 }
 
 bool CSim::laneChangedToCentre() const

@@ -115,15 +115,30 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     }
     if (!game)
         return;
+    // The ids of the side's skaters on the ice, read once for the walk over the dressed list, with a mask of their
+    // low six bits: a dressed skater whose bit is clear is not among them, and only the others are compared.
+    int32_t iceIds[kOnIceSlots];
+    uint64_t iceIdBits = 0;
+    const int iceCount = ice.size();
+    const bool fewOnIce = iceCount <= kOnIceSlots;
+    if (fewOnIce) {
+        for (int i = 0; i < iceCount; ++i) {
+            iceIds[i] = ice[i]->GetId();
+            iceIdBits |= uint64_t(1) << (uint32_t(iceIds[i]) & 63u);
+        }
+    }
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
         if (!player || (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) != side || player->Position == 0)
             continue;
-        const bool skating = std::any_of(ice.begin(), ice.end(), [player](const CPlayer* other) {
-            return other->GetId() == player->GetId();
-        });
+        const int32_t id = player->GetId();
+        const bool skating = fewOnIce ? ((iceIdBits >> (uint32_t(id) & 63u)) & 1u) != 0 &&
+                                            std::find(iceIds, iceIds + iceCount, id) != iceIds + iceCount
+                                      : std::any_of(ice.begin(), ice.end(), [id](const CPlayer* other) {
+                                            return other->GetId() == id;
+                                        });
         if (!skating)
             credit(player, place);
     }

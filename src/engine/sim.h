@@ -834,8 +834,19 @@ public:
     void moveSideways(bool towardRight);
     // The distance class of the next shot from the zone, drawn where the zone allows two classes.
     static int32_t drawShotType(int zone);
-    // The receiver lottery of a pass: each team-mate of the carrier on the side's ice as many times as his weight.
-    using PassTargets = QVarLengthArray<CPlayer*, 160>;  // room for five team-mates without the heap
+    // The receiver lottery of a pass: each team-mate of the carrier on the side's ice holds as many tickets as his
+    // weight, numbered in slot order. The draw picks a ticket number; its holder is found from the counts, so the
+    // tickets themselves are never written out.
+    struct PassTargets {
+        CPlayer* players[kOnIceSlots] = {};
+        int tickets[kOnIceSlots] = {};
+        int count = 0;  // team-mates listed
+        int total = 0;  // tickets of all of them
+        bool isEmpty() const { return total == 0; }
+        int size() const { return total; }
+        CPlayer* holderOf(int ticket) const;  // ticket in 0 .. total - 1
+        int ticketsOf(const CPlayer* player) const;
+    };
     PassTargets buildPassTargets(int side, bool weighByDistance) const;
     // The side's player who takes the puck off the carrier; the favoured player's stickchecking counts more.
     // Sorts the side's stepOnIce; null when it is empty.

@@ -76,6 +76,9 @@ void CSim::applyTeamStrategy(int side)
     if (hasPuck && (values[STRATEGY_RISK] == 3 || values[STRATEGY_RISK] == 4))
         fighting -= 1;
 
+    // A delta of 0 changes nothing, so a side with none walks no player.
+    if (aggression == 0 && hitting == 0 && fighting == 0)
+        return;
     for (CPlayer* player : playersOnIce[side]) {
         if (!player)
             continue;

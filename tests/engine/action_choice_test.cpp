@@ -124,6 +124,30 @@ TEST_F(ActionPlayerTest, MirrorSlotsBySituationAndPossession)
     }
 }
 
+TEST_F(ActionPlayerTest, ANeighbouringZoneWhoseFirstSlotIsEmptyGivesNobody)
+{
+    // Zone 11 comes first among the zones next to 14, but its first slot (1) is empty: the player further on in
+    // that zone (slot 2) is passed over, and the defender next to the puck is the one of zone 17 (slot 0).
+    sim.puckCarrier = nullptr;  // no mirror entries
+    sim.currentZone = 14;
+    sim.playersOnIce[SIDE_AWAY][1] = nullptr;
+    sim.playerZones[SIDE_AWAY][1] = 11;
+    sim.playerZones[SIDE_AWAY][2] = 11;
+    sim.playerZones[SIDE_AWAY][0] = 17;
+    rebuildStepLists();
+    for (CPlayer& p : players[SIDE_AWAY])
+        p.GameAttributes[GAME_POSITIONING] = 21;  // every roll succeeds
+    players[SIDE_AWAY][3].GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
+    reseed(g_Random, 8);
+    sim.chooseActionPlayer(SIDE_HOME);
+    EXPECT_EQ(entries(&players[SIDE_AWAY][0]), 6);
+    EXPECT_EQ(entries(&players[SIDE_AWAY][2]), 0);
+    EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 6);
+    EXPECT_EQ(sim.actionCandidates[0], &players[SIDE_AWAY][0]);
+    EXPECT_EQ(sim.actionCandidates[6], &players[SIDE_AWAY][3]);
+    EXPECT_EQ(sim.actionCandidates[12], nullptr);
+}
+
 TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
 {
     sim.puckCarrier = nullptr;  // no mirror entries

@@ -232,15 +232,19 @@ TEST_F(PlayActionTest, PassTargetsWeighGettingOpenDistanceAndTheForehandLane)
     for (const auto& c : cases) {
         homeSkater(1)->Shoots = c.shoots;
         const CSim::PassTargets targets = sim.buildPassTargets(SIDE_HOME, c.byDistance);
-        const auto count = [&](int slot) {
-            return int(std::count(targets.begin(), targets.end(), homeSkater(slot)));
-        };
+        const auto count = [&](int slot) { return targets.ticketsOf(homeSkater(slot)); };
         EXPECT_EQ(count(1), 0) << "the passer is no target";
         EXPECT_EQ(count(0), c.lw) << c.shoots << c.byDistance;
         EXPECT_EQ(count(2), c.rw) << c.shoots << c.byDistance;
         EXPECT_EQ(count(3), c.ld) << c.shoots << c.byDistance;
         EXPECT_EQ(count(4), c.rd) << c.shoots << c.byDistance;
         EXPECT_EQ(targets.size(), c.lw + c.rw + c.ld + c.rd);
+        // The tickets are numbered in slot order: the draw's ticket number finds its holder by the counts.
+        int ticket = 0;
+        for (int slot : {0, 2, 3, 4})
+            for (int i = 0; i < count(slot); ++i, ++ticket)
+                EXPECT_EQ(targets.holderOf(ticket), homeSkater(slot)) << "ticket " << ticket;
+        EXPECT_EQ(targets.holderOf(ticket), nullptr) << "no ticket past the last";
     }
 }
 

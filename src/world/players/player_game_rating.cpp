@@ -366,12 +366,12 @@ void CPlayer::UpdateGameRating(uint16_t kind)
         dq = 0;
     }
     const int total = os + oq + ds + dq;
-    const double offensiveShare = even ? share(os + oq, total) : share(os, os + ds);
-    const double defensiveShare = share(ds + dq, total);
 
+    // Each share is worked out only where it weighs a change.
     if (offensiveRole) {
         const double v = tableValue(kOffensiveTable, kind, s);
         GameOffensiveRating = clampRating(GameOffensiveRating + v);
+        const double offensiveShare = even ? share(os + oq, total) : share(os, os + ds);
         GameRating = clampRating(GameRating + v * offensiveShare);
         if (v != 0.0)
             return;
@@ -379,6 +379,7 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (defensiveRole) {
         const double v = tableValue(kDefensiveTable, kind, q);
         GameDefensiveRating = clampRating(GameDefensiveRating + v);
+        const double defensiveShare = share(ds + dq, total);
         GameRating = clampRating(GameRating + v * defensiveShare);
         if (v != 0.0)
             return;
