@@ -54,6 +54,15 @@ bool wonEveryFight(const CPlayer* player)
     return !line || line->fightsWon == line->fights;
 }
 
+// His rating for the position of slot 0..4, read in place as GetPositionRating(position, 0) reads it (an index
+// outside his store gives 0): the fit reads it for every skater on the ice at every step.
+uint16_t slotRating(const CPlayer* player, int slot)
+{
+    const QVector<uint16_t>& ratings = player->PositionRatings;
+    const int index = kSlotPositions[slot] * 2;
+    return index < ratings.size() ? ratings.constData()[index] : uint16_t(0);
+}
+
 }  // namespace
 
 void CSim::perStepAdjustments()
@@ -95,7 +104,7 @@ void CSim::applyPositionFit()
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
                 continue;
-            const uint16_t rating = player->GetPositionRating(uint16_t(kSlotPositions[slot]), 0);
+            const uint16_t rating = slotRating(player, slot);
             if (rating >= 20)
                 continue;
             const double factor = double(rating) / 20.0;
