@@ -319,6 +319,7 @@ int effectTarget(int effect)
 // trusted only while it was made from the same role with the same effect table.
 struct RoleEffectList {
     const PlayerRole* role = nullptr;
+    uint32_t pass = 0;  // the pass of the role effects that last found the table unchanged
     int32_t table[40] = {};
     int count = 0;
     int8_t target[40] = {};
@@ -334,12 +335,26 @@ bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
     return difference == 0;
 }
 
+// A pass over the players on the ice changes none of the roles' tables, so a table found unchanged once in a pass
+// stands for the rest of it; the count of passes tells one from the next (a pass of 0 is never begun, so a new
+// list is always compared).
+uint32_t g_roleEffectPass = 0;
+
+void beginRoleEffectPass()
+{
+    if (++g_roleEffectPass == 0)
+        g_roleEffectPass = 1;
+}
+
 const RoleEffectList& effectListOf(const PlayerRole* role)
 {
     static RoleEffectList lists[64];
     RoleEffectList& list = lists[uint32_t(role->id) % 64];
-    if (list.role == role && sameTable(list.table, role->attribute_table_a))
+    if (list.role == role && (list.pass == g_roleEffectPass || sameTable(list.table, role->attribute_table_a))) {
+        list.pass = g_roleEffectPass;
         return list;
+    }
+    list.pass = g_roleEffectPass;
     list.role = role;
     std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));
     list.count = 0;
@@ -527,6 +542,7 @@ void CSim::applyRoleEffects()
 
 void CSim::applyStepRoleEffects()
 {
+    beginRoleEffectPass();
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
