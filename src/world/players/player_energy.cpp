@@ -37,6 +37,32 @@ int fatigueLevel(int32_t energy)
     return 0;
 }
 
+#if defined(__SSE2__)
+// The three steps of ApplyGameFatigue's eight-wide lowering for each fatigue level and spent or not: the offensive
+// copies and the first defensive one, the other defensive ones, the physical ones (0 where a value is kept). Read
+// from this table rather than put together for every skater at every step.
+struct FatigueSteps {
+    alignas(16) int16_t lanes[5][2][3][8];
+    constexpr FatigueSteps() : lanes{}
+    {
+        for (int level = 0; level < 5; ++level) {
+            for (int spent = 0; spent < 2; ++spent) {
+                const int16_t o = int16_t(spent ? level + 1 : level);
+                const int16_t d = int16_t(spent ? level + 5 : level + 1);
+                const int16_t p = int16_t(spent ? level + 3 : level);
+                int16_t(&steps)[3][8] = lanes[level][spent];
+                for (int i = 0; i < 8; ++i) {
+                    steps[0][i] = i < 7 ? o : d;
+                    steps[1][i] = i < 6 ? d : 0;
+                    steps[2][i] = i == 4 || i > 5 ? 0 : p;
+                }
+            }
+        }
+    }
+};
+constexpr FatigueSteps kFatigueSteps;
+#endif
+
 template <std::size_t N>
 void lowerCopies(uint16_t* copies, const int (&indexes)[N], int step)
 {
@@ -69,8 +95,6 @@ void CPlayer::ApplyGameFatigue()
 {
     const int level = fatigueLevel(GameEnergy);
     const bool spent = GameEnduranceLeft == 0;
-    const int offensive = spent ? level + 1 : level;
-    const int defensive = spent ? level + 5 : level + 1;
 #if defined(__SSE2__)
     // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time: a
     // saturating subtraction, then 1 for whatever reached 0, as the lists do one by one; the two goalie values
@@ -85,23 +109,22 @@ void CPlayer::ApplyGameFatigue()
         lowered = _mm_or_si128(_mm_and_si128(kept, values), _mm_andnot_si128(kept, lowered));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(copies), lowered);
     };
-    const short o = short(offensive);
-    const short d = short(defensive);
-    lowerEight(GameAttributes, _mm_setr_epi16(o, o, o, o, o, o, o, d), _mm_setzero_si128());
-    lowerEight(GameAttributes + 8, _mm_setr_epi16(d, d, d, d, d, d, 0, 0), _mm_setr_epi16(0, 0, 0, 0, 0, 0, -1, -1));
+    const int16_t(&steps)[3][8] = kFatigueSteps.lanes[level][spent ? 1 : 0];
+    const auto stepsOf = [&](int group) { return _mm_load_si128(reinterpret_cast<const __m128i*>(steps[group])); };
+    lowerEight(GameAttributes, stepsOf(0), _mm_setzero_si128());
+    lowerEight(GameAttributes + 8, stepsOf(1), _mm_setr_epi16(0, 0, 0, 0, 0, 0, -1, -1));
     // The physical copies: acceleration to strength eight at a time, keeping the stamina, fighting and aggression
     // between them; the teamplayer copy, further on, alone.
     static_assert(GAME_ACCELERATION + 4 == GAME_STAMINA && GAME_STAMINA + 1 == GAME_STRENGTH &&
                       GAME_STRENGTH + 1 == GAME_FIGHTING && GAME_FIGHTING + 1 == GAME_AGGRESSION,
                   "the physical copies lowered together are acceleration to strength");
-    const short p = short(spent ? level + 3 : level);
-    lowerEight(GameAttributes + GAME_ACCELERATION, _mm_setr_epi16(p, p, p, p, 0, p, 0, 0),
-               _mm_setr_epi16(0, 0, 0, 0, -1, 0, -1, -1));
+    const int p = spent ? level + 3 : level;
+    lowerEight(GameAttributes + GAME_ACCELERATION, stepsOf(2), _mm_setr_epi16(0, 0, 0, 0, -1, 0, -1, -1));
     const int teamplayer = int(GameAttributes[GAME_TEAMPLAYER]) - p;
     GameAttributes[GAME_TEAMPLAYER] = uint16_t(teamplayer < 1 ? 1 : teamplayer);
 #else
-    lowerCopies(GameAttributes, kOffensiveCopies, offensive);
-    lowerCopies(GameAttributes, kDefensiveCopies, defensive);
+    lowerCopies(GameAttributes, kOffensiveCopies, spent ? level + 1 : level);
+    lowerCopies(GameAttributes, kDefensiveCopies, spent ? level + 5 : level + 1);
     lowerCopies(GameAttributes, kPhysicalCopies, spent ? level + 3 : level);
 #endif
 }
