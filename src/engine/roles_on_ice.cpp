@@ -346,14 +346,11 @@ void beginRoleEffectPass()
         g_roleEffectPass = 1;
 }
 
-const RoleEffectList& effectListOf(const PlayerRole* role)
+RoleEffectList g_roleEffectLists[64];
+
+// Makes the role's list again from its table: off the step's usual road, where the table is found unchanged.
+[[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role)
 {
-    static RoleEffectList lists[64];
-    RoleEffectList& list = lists[uint32_t(role->id) % 64];
-    if (list.role == role && (list.pass == g_roleEffectPass || sameTable(list.table, role->attribute_table_a))) {
-        list.pass = g_roleEffectPass;
-        return list;
-    }
     list.pass = g_roleEffectPass;
     list.role = role;
     std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));
@@ -369,7 +366,18 @@ const RoleEffectList& effectListOf(const PlayerRole* role)
     return list;
 }
 
-void addRoleEffects(CPlayer* player, const PlayerRole* role)
+inline const RoleEffectList& effectListOf(const PlayerRole* role)
+{
+    RoleEffectList& list = g_roleEffectLists[uint32_t(role->id) % 64];
+    if (list.role == role && (list.pass == g_roleEffectPass || sameTable(list.table, role->attribute_table_a))) {
+        list.pass = g_roleEffectPass;
+        return list;
+    }
+    return remakeEffectList(list, role);
+}
+
+// Written in place at its two calls in the pass over the ice.
+[[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role)
 {
     const RoleEffectList& list = effectListOf(role);
     for (int i = 0; i < list.count; ++i) {
