@@ -512,7 +512,11 @@ void CSim::readStepRoles()
         kept.known = true;
     }
     // Both roles of a slot come from one look-up of its unit entry; the roles themselves are read afresh, as a
-    // line edit may change them.
+    // line edit may change them. Special teams keep one list for both tactics, read once.
+    const auto roleAt = [](const QVector<PlayerRole*>& roles, int index) -> const PlayerRole* {
+        return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
+    };
+    const bool tracing = g_trace_mode;
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             if (!kept.listed[side][slot]) {
@@ -520,13 +524,12 @@ void CSim::readStepRoles()
                 continue;
             }
             const int index = kept.index[side][slot];
-            const QVector<PlayerRole*>& offensive = unitRoles[side][kept.offensiveRoles[side][slot]];
-            const QVector<PlayerRole*>& defensive = unitRoles[side][kept.defensiveRoles[side][slot]];
-            const PlayerRole* offensiveRole =
-                index >= 0 && index < offensive.size() ? offensive.constData()[index] : nullptr;
+            const int offensiveList = kept.offensiveRoles[side][slot];
+            const int defensiveList = kept.defensiveRoles[side][slot];
+            const PlayerRole* offensiveRole = roleAt(unitRoles[side][offensiveList], index);
             const PlayerRole* defensiveRole =
-                index >= 0 && index < defensive.size() ? defensive.constData()[index] : nullptr;
-            if ((!offensiveRole || !defensiveRole) && g_trace_mode) {
+                defensiveList == offensiveList ? offensiveRole : roleAt(unitRoles[side][defensiveList], index);
+            if (tracing && (!offensiveRole || !defensiveRole)) {
                 // roleOfEntry's trace, in its order: the offensive role's first.
                 SlotEntry entry;
                 entry.index = index;
