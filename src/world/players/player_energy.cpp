@@ -98,28 +98,28 @@ void CPlayer::ApplyGameFatigue()
 #if defined(__SSE2__)
     // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time: a
     // saturating subtraction, then 1 for whatever reached 0, as the lists do one by one; the two goalie values
-    // that follow them in the second group are kept.
+    // that follow them in the second group are kept. A kept value has a step of 0 and no 1 to take, so it comes
+    // out as it went in.
     static_assert(GAME_SCREENING == 0 && GAME_OFFENSIVE_READ == 6 && GAME_CHECKING == 7 && GAME_DEFENSIVE_READ == 13,
                   "the offensive and defensive copies are the game values 0 to 13");
-    const auto lowerEight = [](uint16_t* copies, __m128i steps, __m128i kept) {
+    const auto lowerEight = [](uint16_t* copies, __m128i steps, __m128i lowest) {
         const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copies));
         __m128i lowered = _mm_subs_epu16(values, steps);
         const __m128i reachedZero = _mm_cmpeq_epi16(lowered, _mm_setzero_si128());
-        lowered = _mm_or_si128(lowered, _mm_and_si128(reachedZero, _mm_set1_epi16(1)));
-        lowered = _mm_or_si128(_mm_and_si128(kept, values), _mm_andnot_si128(kept, lowered));
+        lowered = _mm_or_si128(lowered, _mm_and_si128(reachedZero, lowest));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(copies), lowered);
     };
     const int16_t(&steps)[3][8] = kFatigueSteps.lanes[level][spent ? 1 : 0];
     const auto stepsOf = [&](int group) { return _mm_load_si128(reinterpret_cast<const __m128i*>(steps[group])); };
-    lowerEight(GameAttributes, stepsOf(0), _mm_setzero_si128());
-    lowerEight(GameAttributes + 8, stepsOf(1), _mm_setr_epi16(0, 0, 0, 0, 0, 0, -1, -1));
+    lowerEight(GameAttributes, stepsOf(0), _mm_set1_epi16(1));
+    lowerEight(GameAttributes + 8, stepsOf(1), _mm_setr_epi16(1, 1, 1, 1, 1, 1, 0, 0));
     // The physical copies: acceleration to strength eight at a time, keeping the stamina, fighting and aggression
     // between them; the teamplayer copy, further on, alone.
     static_assert(GAME_ACCELERATION + 4 == GAME_STAMINA && GAME_STAMINA + 1 == GAME_STRENGTH &&
                       GAME_STRENGTH + 1 == GAME_FIGHTING && GAME_FIGHTING + 1 == GAME_AGGRESSION,
                   "the physical copies lowered together are acceleration to strength");
     const int p = spent ? level + 3 : level;
-    lowerEight(GameAttributes + GAME_ACCELERATION, stepsOf(2), _mm_setr_epi16(0, 0, 0, 0, -1, 0, -1, -1));
+    lowerEight(GameAttributes + GAME_ACCELERATION, stepsOf(2), _mm_setr_epi16(1, 1, 1, 1, 0, 1, 0, 0));
     const int teamplayer = int(GameAttributes[GAME_TEAMPLAYER]) - p;
     GameAttributes[GAME_TEAMPLAYER] = uint16_t(teamplayer < 1 ? 1 : teamplayer);
 #else
