@@ -2,6 +2,7 @@
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
 #include "database/database.h"
 #include "engine/sim.h"
+#include "world/players/game_fatigue.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 #include "world/players/player_role.h"
@@ -81,7 +82,7 @@ void CSim::perStepAdjustments()
     for (int side : {int(SIDE_HOME), int(SIDE_AWAY)})
         for (CPlayer* player : playersOnIce[side])
             if (player)
-                player->ApplyGameFatigue();
+                applyGameFatigue(*player);  // CPlayer::ApplyGameFatigue, written in place
     refreshStrategyValues();
 
     const bool even = isEvenStrength(strengthSituation);
