@@ -2,6 +2,7 @@
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
 #include "database/database.h"
 #include "engine/sim.h"
+#include "world/players/game_fatigue.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 #include "world/players/player_role.h"
@@ -54,6 +55,15 @@ bool wonEveryFight(const CPlayer* player)
     return !line || line->fightsWon == line->fights;
 }
 
+// His rating for the position of slot 0..4, read in place as GetPositionRating(position, 0) reads it (an index
+// outside his store gives 0): the fit reads it for every skater on the ice at every step.
+uint16_t slotRating(const CPlayer* player, int slot)
+{
+    const QVector<uint16_t>& ratings = player->PositionRatings;
+    const int index = kSlotPositions[slot] * 2;
+    return index < ratings.size() ? ratings.constData()[index] : uint16_t(0);
+}
+
 }  // namespace
 
 void CSim::perStepAdjustments()
@@ -72,7 +82,7 @@ void CSim::perStepAdjustments()
     for (int side : {int(SIDE_HOME), int(SIDE_AWAY)})
         for (CPlayer* player : playersOnIce[side])
             if (player)
-                player->ApplyGameFatigue();
+                applyGameFatigue(*player);  // CPlayer::ApplyGameFatigue, written in place
     refreshStrategyValues();
 
     const bool even = isEvenStrength(strengthSituation);
@@ -95,7 +105,7 @@ void CSim::applyPositionFit()
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
                 continue;
-            const uint16_t rating = player->GetPositionRating(uint16_t(kSlotPositions[slot]), 0);
+            const uint16_t rating = slotRating(player, slot);
             if (rating >= 20)
                 continue;
             const double factor = double(rating) / 20.0;

@@ -135,9 +135,12 @@ void CSim::computeRatingDifferences()
     if (const CPersonal* coach = headCoachOf(awayTeam))
         addToAway(coach->ingameTactics);
 
-    // Each side's momentum is rounded on its own: +0.5 gives one side 1 while -0.5 gives the other 0.
-    addToHome(qRound(momentum(SIDE_HOME)));
-    addToAway(qRound(momentum(SIDE_AWAY)));
+    // Each side's momentum is rounded on its own: +0.5 gives one side 1 while -0.5 gives the other 0. The away
+    // side's momentum is the home side's negated to the last bit (every difference is negated, and division,
+    // sums and products round the same way on either sign), so the tally is walked once.
+    const double homeMomentum = momentum(SIDE_HOME);
+    addToHome(qRound(homeMomentum));
+    addToAway(qRound(-homeMomentum));
 }
 
 void CSim::computeCoachEdges(bool withShots)

@@ -2,6 +2,7 @@
 // the roles and the tactics' emphasis do to the game values of the players on the ice.
 #include "foundation/trace_log.h"
 #include "engine/sim.h"
+#include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"
@@ -12,6 +13,10 @@
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -240,6 +245,62 @@ constexpr bool skaterValuesComeFirst()
     return true;
 }
 static_assert(skaterValuesComeFirst(), "the emphasis walk reads the skater values, then the mental ones");
+static_assert(CTactic::kSkaterAdjustments == 14 && CTactic::kMentalAdjustments == 9,
+              "a tactic keeps fourteen skater and nine mental emphases");
+
+// Which of a tactic's emphases move a value for the side: bit t for skater emphasis t, bit 14 + t for mental
+// emphasis t. A value moves up for the favoured side when its emphasis is above zero and down for the other when
+// it is below.
+uint32_t movingEmphases(const CTactic& tactic, bool raise)
+{
+    const int32_t* skater = tactic.skaterAdjustments;
+    const int32_t* mental = tactic.mentalAdjustments;
+#if defined(__SSE2__)
+    // Four emphases at a time; the last group of each list starts early, so that no load reads past the list
+    // (the emphases read twice give the same bits).
+    const __m128i zero = _mm_setzero_si128();
+    const auto moving = [&](const int32_t* four) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+        const __m128i passes = raise ? _mm_cmpgt_epi32(v, zero) : _mm_cmpgt_epi32(zero, v);
+        return uint32_t(_mm_movemask_ps(_mm_castsi128_ps(passes)));
+    };
+    const uint32_t skaterBits = moving(skater) | moving(skater + 4) << 4 | moving(skater + 8) << 8 |
+                                moving(skater + 10) << 10;
+    const uint32_t mentalBits = moving(mental) | moving(mental + 4) << 4 | moving(mental + 5) << 5;
+    return skaterBits | mentalBits << kSkaterEmphasis;
+#else
+    uint32_t bits = 0;
+    for (int t = 0; t < CTactic::kSkaterAdjustments; ++t)
+        bits |= uint32_t(raise ? skater[t] > 0 : skater[t] < 0) << t;
+    for (int t = 0; t < CTactic::kMentalAdjustments; ++t)
+        bits |= uint32_t(raise ? mental[t] > 0 : mental[t] < 0) << (kSkaterEmphasis + t);
+    return bits;
+#endif
+}
+
+// The values a side's emphases move, in the order the adjustments walk them. The list follows from the moving
+// emphases alone, so each side's last list is kept with them and built again only when they differ.
+struct MovedValues {
+    uint32_t emphases = ~0u;  // no tactic has these bits: the first list is always built
+    int count = 0;
+    int8_t order[23] = {};
+};
+
+const MovedValues& movedValuesOf(int side, uint32_t emphases)
+{
+    static MovedValues kept[2];
+    MovedValues& list = kept[side & 1];
+    if (list.emphases == emphases)
+        return list;
+    list.emphases = emphases;
+    list.count = 0;
+    for (int i = 0; i < 23; ++i) {
+        const int bit = i < kSkaterEmphasis ? kEmphasisOrder[i].tacticIndex : kSkaterEmphasis + kEmphasisOrder[i].tacticIndex;
+        if ((emphases >> bit) & 1u)
+            list.order[list.count++] = int8_t(i);
+    }
+    return list;
+}
 
 // The game value each of a role's 40 effects changes; the last (coachability) has no game value.
 int effectTarget(int effect)
@@ -258,6 +319,7 @@ int effectTarget(int effect)
 // trusted only while it was made from the same role with the same effect table.
 struct RoleEffectList {
     const PlayerRole* role = nullptr;
+    uint32_t pass = 0;  // the pass of the role effects that last found the table unchanged
     int32_t table[40] = {};
     int count = 0;
     int8_t target[40] = {};
@@ -273,12 +335,23 @@ bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
     return difference == 0;
 }
 
-const RoleEffectList& effectListOf(const PlayerRole* role)
+// A pass over the players on the ice changes none of the roles' tables, so a table found unchanged once in a pass
+// stands for the rest of it; the count of passes tells one from the next (a pass of 0 is never begun, so a new
+// list is always compared).
+uint32_t g_roleEffectPass = 0;
+
+void beginRoleEffectPass()
 {
-    static RoleEffectList lists[64];
-    RoleEffectList& list = lists[uint32_t(role->id) % 64];
-    if (list.role == role && sameTable(list.table, role->attribute_table_a))
-        return list;
+    if (++g_roleEffectPass == 0)
+        g_roleEffectPass = 1;
+}
+
+RoleEffectList g_roleEffectLists[64];
+
+// Makes the role's list again from its table: off the step's usual road, where the table is found unchanged.
+[[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role)
+{
+    list.pass = g_roleEffectPass;
     list.role = role;
     std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));
     list.count = 0;
@@ -293,7 +366,18 @@ const RoleEffectList& effectListOf(const PlayerRole* role)
     return list;
 }
 
-void addRoleEffects(CPlayer* player, const PlayerRole* role)
+inline const RoleEffectList& effectListOf(const PlayerRole* role)
+{
+    RoleEffectList& list = g_roleEffectLists[uint32_t(role->id) % 64];
+    if (list.role == role && (list.pass == g_roleEffectPass || sameTable(list.table, role->attribute_table_a))) {
+        list.pass = g_roleEffectPass;
+        return list;
+    }
+    return remakeEffectList(list, role);
+}
+
+// Written in place at its two calls in the pass over the ice.
+[[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role)
 {
     const RoleEffectList& list = effectListOf(role);
     for (int i = 0; i < list.count; ++i) {
@@ -371,24 +455,10 @@ void CSim::applyInGameAdjustments(int possessingSide)
 
     const auto adjustSide = [&](int side, const CTactic* tactic) {
         // The attributes the side's tactic moves, in the order they are walked: the same for every player.
-        constexpr int kAttributes = int(sizeof(kEmphasisOrder) / sizeof(kEmphasisOrder[0]));
-        int moved[kAttributes];
-        int movedCount = 0;
         const bool raise = side == favoured;
-        if (tactic) {
-            // The skater values come first in the walk, the mental ones after them; a tactic's emphasis moves a
-            // value up for the favoured side when it is above zero and down for the other when it is below.
-            for (int i = 0; i < kSkaterEmphasis; ++i) {
-                const int v = tactic->skaterAdjustments[kEmphasisOrder[i].tacticIndex];
-                moved[movedCount] = i;
-                movedCount += raise ? v > 0 : v < 0;
-            }
-            for (int i = kSkaterEmphasis; i < kAttributes; ++i) {
-                const int v = tactic->mentalAdjustments[kEmphasisOrder[i].tacticIndex];
-                moved[movedCount] = i;
-                movedCount += raise ? v > 0 : v < 0;
-            }
-        }
+        const MovedValues& movedValues = movedValuesOf(side, tactic ? movingEmphases(*tactic, raise) : 0u);
+        const int8_t* moved = movedValues.order;
+        const int movedCount = movedValues.count;
         int counter = 1;
         bool done = false;
         for (CPlayer* player : playersOnIce[side]) {
@@ -442,7 +512,11 @@ void CSim::readStepRoles()
         kept.known = true;
     }
     // Both roles of a slot come from one look-up of its unit entry; the roles themselves are read afresh, as a
-    // line edit may change them.
+    // line edit may change them. Special teams keep one list for both tactics, read once.
+    const auto roleAt = [](const QVector<PlayerRole*>& roles, int index) -> const PlayerRole* {
+        return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
+    };
+    const bool tracing = g_trace_mode;
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             if (!kept.listed[side][slot]) {
@@ -450,13 +524,12 @@ void CSim::readStepRoles()
                 continue;
             }
             const int index = kept.index[side][slot];
-            const QVector<PlayerRole*>& offensive = unitRoles[side][kept.offensiveRoles[side][slot]];
-            const QVector<PlayerRole*>& defensive = unitRoles[side][kept.defensiveRoles[side][slot]];
-            const PlayerRole* offensiveRole =
-                index >= 0 && index < offensive.size() ? offensive.constData()[index] : nullptr;
+            const int offensiveList = kept.offensiveRoles[side][slot];
+            const int defensiveList = kept.defensiveRoles[side][slot];
+            const PlayerRole* offensiveRole = roleAt(unitRoles[side][offensiveList], index);
             const PlayerRole* defensiveRole =
-                index >= 0 && index < defensive.size() ? defensive.constData()[index] : nullptr;
-            if ((!offensiveRole || !defensiveRole) && g_trace_mode) {
+                defensiveList == offensiveList ? offensiveRole : roleAt(unitRoles[side][defensiveList], index);
+            if (tracing && (!offensiveRole || !defensiveRole)) {
                 // roleOfEntry's trace, in its order: the offensive role's first.
                 SlotEntry entry;
                 entry.index = index;
@@ -480,6 +553,7 @@ void CSim::applyRoleEffects()
 
 void CSim::applyStepRoleEffects()
 {
+    beginRoleEffectPass();
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];

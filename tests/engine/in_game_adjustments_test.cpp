@@ -225,4 +225,34 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsAddBothRolesOnceEach)
     EXPECT_EQ(extra.GameAttributes[GAME_SCREENING], 10);
 }
 
+TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)
+{
+    // One role for the forwards of both sides: each skater with it gets its effects once a pass, and an edit of its
+    // table between two passes counts from the next pass on, for every skater with the role.
+    PlayerRole shared;
+    shared.attribute_table_a[1] = 2;  // getting open
+    for (int side = 0; side < 2; ++side) {
+        sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
+        sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
+    }
+    sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    CPlayer mate;
+    std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
+    sim.playersOnIce[SIDE_AWAY][0] = &mate;
+    sim.applyRoleEffects();
+    for (const CPlayer* player : {&skater, &mate}) {
+        EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], 12);
+        EXPECT_EQ(player->GameAttributes[GAME_PASSING], 10);
+    }
+
+    shared.attribute_table_a[1] = 0;
+    shared.attribute_table_a[2] = -3;  // passing
+    sim.applyRoleEffects();
+    for (const CPlayer* player : {&skater, &mate}) {
+        EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], 12);
+        EXPECT_EQ(player->GameAttributes[GAME_PASSING], 7);
+    }
+}
+
 }  // namespace

@@ -1,52 +1,13 @@
 // CPlayer: in-game energy and fatigue of the game copies, and the values he brings to shots and injury rolls.
 #include "foundation/random_generator.h"
 #include "world/players/game_energy_cap.h"
+#include "world/players/game_fatigue.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-constexpr int kOffensiveCopies[] = {GAME_SCREENING,         GAME_GETTING_OPEN,    GAME_PASSING,
-                                    GAME_PUCKHANDLING,      GAME_SHOOTING_ACCURACY, GAME_SHOOTING_RANGE,
-                                    GAME_OFFENSIVE_READ};
-constexpr int kDefensiveCopies[] = {GAME_CHECKING,     GAME_FACEOFFS,       GAME_HITTING,       GAME_POSITIONING,
-                                    GAME_SHOT_BLOCKING, GAME_STICKCHECKING, GAME_DEFENSIVE_READ};
-constexpr int kPhysicalCopies[] = {GAME_ACCELERATION, GAME_AGILITY,  GAME_BALANCE,
-                                   GAME_SPEED,        GAME_STRENGTH, GAME_TEAMPLAYER};
-
-// The fatigue level of an energy. The bands are not symmetric and leave gaps on purpose: a fresh player
-// (61 to 89) and one at a full 100 feel nothing.
-int fatigueLevel(int32_t energy)
-{
-    if (energy >= -29 && energy <= 0)
-        return 1;
-    if (energy >= -59 && energy <= 30)
-        return 2;
-    if (energy >= -89 && energy <= 60)
-        return 3;
-    if (energy == 90)
-        return 4;
-    return 0;
-}
-
-template <std::size_t N>
-void lowerCopies(uint16_t* copies, const int (&indexes)[N], int step)
-{
-    for (int index : indexes) {
-        const int value = int(copies[index]) - step;
-        copies[index] = uint16_t(value < 1 ? 1 : value);
-    }
-}
-
-}  // namespace
 
 int32_t CPlayer::GetGameEnergyCap() const
 {
@@ -67,43 +28,7 @@ void CPlayer::RestoreGameEnergy(int amount, bool reset)
 
 void CPlayer::ApplyGameFatigue()
 {
-    const int level = fatigueLevel(GameEnergy);
-    const bool spent = GameEnduranceLeft == 0;
-    const int offensive = spent ? level + 1 : level;
-    const int defensive = spent ? level + 5 : level + 1;
-#if defined(__SSE2__)
-    // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time: a
-    // saturating subtraction, then 1 for whatever reached 0, as the lists do one by one; the two goalie values
-    // that follow them in the second group are kept.
-    static_assert(GAME_SCREENING == 0 && GAME_OFFENSIVE_READ == 6 && GAME_CHECKING == 7 && GAME_DEFENSIVE_READ == 13,
-                  "the offensive and defensive copies are the game values 0 to 13");
-    const auto lowerEight = [](uint16_t* copies, __m128i steps, __m128i kept) {
-        const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copies));
-        __m128i lowered = _mm_subs_epu16(values, steps);
-        const __m128i reachedZero = _mm_cmpeq_epi16(lowered, _mm_setzero_si128());
-        lowered = _mm_or_si128(lowered, _mm_and_si128(reachedZero, _mm_set1_epi16(1)));
-        lowered = _mm_or_si128(_mm_and_si128(kept, values), _mm_andnot_si128(kept, lowered));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(copies), lowered);
-    };
-    const short o = short(offensive);
-    const short d = short(defensive);
-    lowerEight(GameAttributes, _mm_setr_epi16(o, o, o, o, o, o, o, d), _mm_setzero_si128());
-    lowerEight(GameAttributes + 8, _mm_setr_epi16(d, d, d, d, d, d, 0, 0), _mm_setr_epi16(0, 0, 0, 0, 0, 0, -1, -1));
-    // The physical copies: acceleration to strength eight at a time, keeping the stamina, fighting and aggression
-    // between them; the teamplayer copy, further on, alone.
-    static_assert(GAME_ACCELERATION + 4 == GAME_STAMINA && GAME_STAMINA + 1 == GAME_STRENGTH &&
-                      GAME_STRENGTH + 1 == GAME_FIGHTING && GAME_FIGHTING + 1 == GAME_AGGRESSION,
-                  "the physical copies lowered together are acceleration to strength");
-    const short p = short(spent ? level + 3 : level);
-    lowerEight(GameAttributes + GAME_ACCELERATION, _mm_setr_epi16(p, p, p, p, 0, p, 0, 0),
-               _mm_setr_epi16(0, 0, 0, 0, -1, 0, -1, -1));
-    const int teamplayer = int(GameAttributes[GAME_TEAMPLAYER]) - p;
-    GameAttributes[GAME_TEAMPLAYER] = uint16_t(teamplayer < 1 ? 1 : teamplayer);
-#else
-    lowerCopies(GameAttributes, kOffensiveCopies, offensive);
-    lowerCopies(GameAttributes, kDefensiveCopies, defensive);
-    lowerCopies(GameAttributes, kPhysicalCopies, spent ? level + 3 : level);
-#endif
+    applyGameFatigue(*this);
 }
 
 double CPlayer::GetSaveValue(uint16_t shotSide, bool reduced) const

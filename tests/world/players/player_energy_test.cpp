@@ -135,6 +135,18 @@ TEST(GameFatigueTest, TouchesOnlyTheThreeGroupsAndNeverGoesBelowOne)
     player.GameEnergy = 100;  // level 0: only the defensive step of 1
     player.ApplyGameFatigue();
     EXPECT_EQ(player.GameAttributes[GAME_PASSING], 1);
+
+    // Every copy at 0, fresh and spent: the three groups come up to 1, every other copy stays at 0.
+    for (uint16_t endurance : {uint16_t(100), uint16_t(0)}) {
+        fillCopies(player, 0);
+        player.GameEnergy = 100;
+        player.GameEnduranceLeft = endurance;
+        player.ApplyGameFatigue();
+        for (int i = 0; i < GAME_ATTRIBUTE_COUNT; ++i) {
+            const bool isLowered = std::find(std::begin(lowered), std::end(lowered), i) != std::end(lowered);
+            EXPECT_EQ(player.GameAttributes[i], isLowered ? 1 : 0) << "copy " << i << ", endurance " << endurance;
+        }
+    }
 }
 
 TEST(GameFatigueTest, ShiftsAndRestsOverAGame)
