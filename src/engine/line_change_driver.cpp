@@ -3,6 +3,9 @@
 #include "engine/sim.h"
 #include "world/players/player.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The groups of one unit kind: list, unit size, first slot offset of the defence members, group sizes and codes.
@@ -58,6 +61,48 @@ bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 
 }  // namespace
 
+bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count)
+{
+    // The lists findUnitOfPlayer searches in the situation: the lines and then the pairs at even strength.
+    const Kind kind = kindOf(side, situation);
+    const int lists[2] = {kind == EVEN ? int(PLAYERS_FORWARDS) : kKinds[kind].list,
+                          kind == EVEN ? int(PLAYERS_DEFENCE) : -1};
+    GroupUnitCheck& known = groupUnitChecks[side][group];
+    const auto sameList = [&](int k) {
+        if (lists[k] < 0)
+            return known.listSize[k] == -1;
+        const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
+        return known.listSize[k] == list.size() &&
+               std::memcmp(list.constData(), known.listed[k], sizeof(CPlayer*) * size_t(list.size())) == 0;
+    };
+    if (known.situation == situation && known.count == count && std::equal(onIce, onIce + count, known.onIce) &&
+        sameList(0) && sameList(1))
+        return known.mixed;
+
+    const int first = findUnitOfPlayer(side, situation, onIce[0]);
+    bool mixed = false;
+    for (int i = 1; i < count; ++i)
+        mixed = mixed || findUnitOfPlayer(side, situation, onIce[i]) != first;
+
+    known.situation = -1;
+    for (int k = 0; k < 2; ++k) {
+        if (lists[k] < 0) {
+            known.listSize[k] = -1;
+            continue;
+        }
+        const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
+        if (list.size() > kGroupCheckListed)
+            return mixed;  // too long to keep: found again next time
+        std::copy(list.constBegin(), list.constEnd(), known.listed[k]);
+        known.listSize[k] = list.size();
+    }
+    std::copy(onIce, onIce + count, known.onIce);
+    known.count = count;
+    known.mixed = mixed;
+    known.situation = situation;
+    return mixed;
+}
+
 void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,
                        bool penaltyFlag, int32_t requestedLine, int32_t requestedPair)
 {
@@ -81,11 +126,7 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
         CPlayer** onIce = &playersOnIce[side][firstSlot];
 
         if (!forced && !(special && penaltyFlag) && count >= 2) {
-            const int first = findUnitOfPlayer(side, situation, onIce[0]);
-            bool mixed = false;
-            for (int i = 1; i < count; ++i)
-                mixed = mixed || findUnitOfPlayer(side, situation, onIce[i]) != first;
-            if (mixed) {
+            if (groupIsMixed(side, group, situation, onIce, count)) {
                 bool tried[3] = {};
                 bool realigned = false;
                 for (int attempt = 0; attempt < count && !realigned; ++attempt) {
