@@ -383,16 +383,14 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             Candidate& unit = candidates[u];
             if (!allPresent(unit) || unit.code == codes[codeIndex])
                 continue;
+            // No member is on the ice here: without a forced unit every member on it was replaced above, by a
+            // free player, and the ice has not changed since.
             int seconds = 0;
             int energy = 0;
-            bool onIce = false;
             for (int i = 0; i < count; ++i) {
                 seconds += iceTimeSoFar(unit.members[i]);
                 energy += unit.members[i]->GameEnergy;
-                onIce = onIce || isOnIce(unit.members[i]);
             }
-            if (onIce)
-                continue;
             const int remaining = unit.minutes * 60 * count - seconds;
             if (double(energy) / count >= 40.0 && remaining >= 1) {
                 unit.weight = remaining;
