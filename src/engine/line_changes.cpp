@@ -208,15 +208,19 @@ CPlayer* pickFreePlayer(const FreePlayers& free, int position, const CPlayer* ex
                         const CPlayer* excluded3, const CPlayer* excluded4)
 {
     static const int kPassFloor[3] = {13, 7, 0};
+    // GetPositionRating(position, 0), read in place: the rating is the store's entry, 0 where it has none.
+    const int index = 2 * int(uint16_t(position));
     for (int floor : kPassFloor) {
         CPlayer* best = nullptr;
         for (CPlayer* player : free) {
             if (player == excluded1 || player == excluded2 || player == excluded3 || player == excluded4)
                 continue;
-            const int rating = player->GetPositionRating(uint16_t(position), 0);
+            const QVector<uint16_t>& ratings = player->PositionRatings;
+            const int rating = index < ratings.size() ? ratings.at(index) : 0;
             if (rating < floor)
                 continue;
-            const int whole = rating + int(player->GameEnduranceLeft / 60.0);
+            // Whole minutes of endurance left: the same as int(seconds / 60.0) for a 16-bit count.
+            const int whole = rating + int(player->GameEnduranceLeft) / 60;
             player->pickKey = int32_t(whole + player->Ability);
             // Equal keys keep the earlier player of the game roster.
             if (!best || player->pickKey > best->pickKey)
