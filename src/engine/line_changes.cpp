@@ -325,6 +325,14 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
     // chosen unit goes on.
     FreePlayers free;
     bool freeListed = false;
+    // isOnIce, written in place for a member known not to be null.
+    const CPlayer* const* iceSlots = &playersOnIce[0][0];
+    const auto onIceAnywhere = [iceSlots](const CPlayer* player) {
+        for (int i = 0; i < 2 * kOnIceSlots; ++i)
+            if (iceSlots[i] == player)
+                return true;
+        return false;
+    };
     for (int u = 0; u < units; ++u) {
         Candidate& unit = candidates[u];
         unit.count = count;
@@ -355,7 +363,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 excludedOnIce[excludedCount++] = playersOnIce[side][slot];
         for (int i = 0; i < count; ++i) {
             CPlayer* member = unit.members[i];
-            const bool unavailable = !member || (forced < 0 && isOnIce(member)) || member->ServesPenalty() ||
+            const bool unavailable = !member || (forced < 0 && onIceAnywhere(member)) || member->ServesPenalty() ||
                                      member->outOfGame;
             if (!unavailable)
                 continue;
