@@ -62,6 +62,23 @@ int32_t lessBy(int32_t value, int32_t seconds, int32_t floor)
     return result < floor ? floor : int32_t(result);
 }
 
+// One player's penalty and misconduct clocks after a step of s seconds; a misconduct waiting for its penalty to
+// end does not run.
+void runClocksOf(CPlayer* player, int32_t s)
+{
+    if (!player)
+        return;
+    int32_t& penalty = player->GameStateValueA;
+    int32_t& misconduct = player->GameStateValueB;
+    if (penalty > 0)
+        penalty = lessBy(penalty, s, 0);
+    if (misconduct != -1 && misconduct != kMisconductWaiting) {
+        misconduct = lessBy(misconduct, s, 0);
+        if (misconduct == 0)
+            misconduct = -1;
+    }
+}
+
 // What a release during play does to the strength situation: the situation after it, the unit codes of both
 // sides (forwards, defence; -1 leaves a code alone) and whether a power play starts.
 struct PlayRelease
@@ -214,19 +231,22 @@ void CSim::runPenaltyClocks(int32_t s)
 {
     if (!game)
         return;
-    for (CPlayer* player : game->m_lPlayers) {
-        if (!player)
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    // Nearly every player has neither clock (both -1, all bits set): two players at a time are passed over with
+    // one test, and only a pair with a clock or a missing player is looked at one by one.
+    int place = 0;
+    for (; place + 1 < count; place += 2) {
+        const CPlayer* first = dressed.at(place);
+        const CPlayer* second = dressed.at(place + 1);
+        if (first && second &&
+            (first->GameStateValueA & first->GameStateValueB & second->GameStateValueA & second->GameStateValueB) == -1)
             continue;
-        int32_t& penalty = player->GameStateValueA;
-        int32_t& misconduct = player->GameStateValueB;
-        if (penalty > 0)
-            penalty = lessBy(penalty, s, 0);
-        if (misconduct != -1 && misconduct != kMisconductWaiting) {
-            misconduct = lessBy(misconduct, s, 0);
-            if (misconduct == 0)
-                misconduct = -1;
-        }
+        runClocksOf(dressed.at(place), s);
+        runClocksOf(dressed.at(place + 1), s);
     }
+    if (place < count)
+        runClocksOf(dressed.at(place), s);
 }
 
 inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const

@@ -3,6 +3,9 @@
 #include "engine/sim.h"
 #include "world/players/player.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The groups of one unit kind: list, unit size, first slot offset of the defence members, group sizes and codes.
@@ -58,6 +61,60 @@ bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 
 }  // namespace
 
+bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
+{
+    GroupUnitCheck& known = groupUnitChecks[side];
+    if (!listsKept) {
+        // The lists findUnitOfPlayer searches in the situation: the lines and then the pairs at even strength.
+        const Kind kind = kindOf(side, situation);
+        const int lists[2] = {kind == EVEN ? int(PLAYERS_FORWARDS) : kKinds[kind].list,
+                              kind == EVEN ? int(PLAYERS_DEFENCE) : -1};
+        const auto sameList = [&](int k) {
+            if (lists[k] < 0)
+                return known.listSize[k] == -1;
+            const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
+            return known.listSize[k] == list.size() &&
+                   std::memcmp(list.constData(), known.listed[k], sizeof(CPlayer*) * size_t(list.size())) == 0;
+        };
+        if (known.situation != situation || !sameList(0) || !sameList(1)) {
+            // Other lists or another situation: both groups' findings go, and the lists are kept anew.
+            known.situation = -1;
+            known.groups[0].known = known.groups[1].known = false;
+            bool fit = true;
+            for (int k = 0; k < 2 && fit; ++k) {
+                if (lists[k] < 0) {
+                    known.listSize[k] = -1;
+                    continue;
+                }
+                const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
+                fit = list.size() <= kGroupCheckListed;  // else found again every time
+                if (fit) {
+                    std::copy(list.constBegin(), list.constEnd(), known.listed[k]);
+                    known.listSize[k] = list.size();
+                }
+            }
+            if (fit)
+                known.situation = situation;
+        }
+        listsKept = known.situation == situation;
+    }
+    GroupUnitCheck::Group& kept = known.groups[group];
+    if (listsKept && kept.known && kept.count == count && std::equal(onIce, onIce + count, kept.onIce))
+        return kept.mixed;
+
+    const int first = findUnitOfPlayer(side, situation, onIce[0]);
+    bool mixed = false;
+    for (int i = 1; i < count; ++i)
+        mixed = mixed || findUnitOfPlayer(side, situation, onIce[i]) != first;
+    if (listsKept) {
+        std::copy(onIce, onIce + count, kept.onIce);
+        kept.count = count;
+        kept.mixed = mixed;
+        kept.known = true;
+    }
+    return mixed;
+}
+
 void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,
                        bool penaltyFlag, int32_t requestedLine, int32_t requestedPair)
 {
@@ -73,6 +130,8 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
     const int32_t line = even ? requestedLine : -1;
     const int32_t pair = even ? requestedPair : -1;
     bool forwardsWentToWorker = false;
+    // Whether groupIsMixed found its kept lists to be the side's: nothing below writes the lists.
+    bool listsKept = false;
 
     for (int group = 0; group < 2; ++group) {
         const bool forwards = group == 0;
@@ -81,11 +140,7 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
         CPlayer** onIce = &playersOnIce[side][firstSlot];
 
         if (!forced && !(special && penaltyFlag) && count >= 2) {
-            const int first = findUnitOfPlayer(side, situation, onIce[0]);
-            bool mixed = false;
-            for (int i = 1; i < count; ++i)
-                mixed = mixed || findUnitOfPlayer(side, situation, onIce[i]) != first;
-            if (mixed) {
+            if (groupIsMixed(side, group, situation, onIce, count, listsKept)) {
                 bool tried[3] = {};
                 bool realigned = false;
                 for (int attempt = 0; attempt < count && !realigned; ++attempt) {

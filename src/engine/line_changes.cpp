@@ -7,6 +7,8 @@
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 // Special-teams kinds as one side plays them, with everything the choice reads of them.
@@ -177,6 +179,59 @@ void restFourthUnitLate(const CSim& sim, int side, Candidate* units)
         units[3].weight = 0;
 }
 
+// The side's dressed players free to come on as a replacement, in the game roster's order: on the side, not in
+// the box, not out of the game and on the ice nowhere. None of it changes while a unit is being chosen, so a line
+// change lists them once for all its replacements.
+using FreePlayers = QVarLengthArray<CPlayer*, 64>;
+
+void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSlots, int side, FreePlayers& free)
+{
+    free.clear();
+    // isOnIce, written in place: the loop asks it of nearly every dressed player of the side.
+    const auto onIce = [iceSlots](const CPlayer* player) {
+        for (int i = 0; i < 2 * CSim::kOnIceSlots; ++i)
+            if (iceSlots[i] == player)
+                return true;
+        return false;
+    };
+    for (CPlayer* player : dressed) {
+        if (!player || player->GameIsHome != side || player->penaltySecondsLeft() != -1 ||
+            player->misconductSecondsLeft() != -1 || player->outOfGame || onIce(player))
+            continue;
+        free.append(player);
+    }
+}
+
+// The best of the free players for the position who is none of the four excluded: the highest rank key among
+// those rated at least 13 there, else 7, else any. Every player ranked gets his key in pickKey.
+CPlayer* pickFreePlayer(const FreePlayers& free, int position, const CPlayer* excluded1, const CPlayer* excluded2,
+                        const CPlayer* excluded3, const CPlayer* excluded4)
+{
+    static const int kPassFloor[3] = {13, 7, 0};
+    // GetPositionRating(position, 0), read in place: the rating is the store's entry, 0 where it has none.
+    const int index = 2 * int(uint16_t(position));
+    for (int floor : kPassFloor) {
+        CPlayer* best = nullptr;
+        for (CPlayer* player : free) {
+            if (player == excluded1 || player == excluded2 || player == excluded3 || player == excluded4)
+                continue;
+            const QVector<uint16_t>& ratings = player->PositionRatings;
+            const int rating = index < ratings.size() ? ratings.at(index) : 0;
+            if (rating < floor)
+                continue;
+            // Whole minutes of endurance left: the same as int(seconds / 60.0) for a 16-bit count.
+            const int whole = rating + int(player->GameEnduranceLeft) / 60;
+            player->pickKey = int32_t(whole + player->Ability);
+            // Equal keys keep the earlier player of the game roster.
+            if (!best || player->pickKey > best->pickKey)
+                best = player;
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool CSim::placeOnIce(int side, int slot, CPlayer* player)
@@ -232,35 +287,9 @@ CPlayer* CSim::pickReplacement(int side, int position, const CPlayer* excluded1,
 {
     if (!game)
         return nullptr;
-    static const int kPassFloor[3] = {13, 7, 0};
-    // isOnIce, written in place: the loop asks it of nearly every dressed player of the side.
-    const CPlayer* const* iceSlots = &playersOnIce[0][0];
-    const auto onIce = [iceSlots](const CPlayer* player) {
-        for (int i = 0; i < 2 * kOnIceSlots; ++i)
-            if (iceSlots[i] == player)
-                return true;
-        return false;
-    };
-    for (int floor : kPassFloor) {
-        CPlayer* best = nullptr;
-        for (CPlayer* player : game->m_lPlayers) {
-            if (!player || player->GameIsHome != side || player == excluded1 || player == excluded2 ||
-                player == excluded3 || player == excluded4 || player->penaltySecondsLeft() != -1 ||
-                player->misconductSecondsLeft() != -1 || player->outOfGame || onIce(player))
-                continue;
-            const int rating = player->GetPositionRating(uint16_t(position), 0);
-            if (rating < floor)
-                continue;
-            const int whole = rating + int(player->GameEnduranceLeft / 60.0);
-            player->pickKey = int32_t(whole + player->Ability);
-            // Equal keys keep the earlier player of the game roster.
-            if (!best || player->pickKey > best->pickKey)
-                best = player;
-        }
-        if (best)
-            return best;
-    }
-    return nullptr;
+    FreePlayers free;
+    listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], side, free);
+    return pickFreePlayer(free, position, excluded1, excluded2, excluded3, excluded4);
 }
 
 void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedForwardUnit, int32_t forcedDefenceUnit)
@@ -292,6 +321,18 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         forced = forcedValue >= 1 && forcedValue <= 3 && forcedValue <= units ? forcedValue - 1 : units - 1;
 
     Candidate candidates[kMaxUnits];
+    // Listed at the first replacement: nothing below changes the ice or a player's box, game or side until the
+    // chosen unit goes on.
+    FreePlayers free;
+    bool freeListed = false;
+    // isOnIce, written in place for a member known not to be null.
+    const CPlayer* const* iceSlots = &playersOnIce[0][0];
+    const auto onIceAnywhere = [iceSlots](const CPlayer* player) {
+        for (int i = 0; i < 2 * kOnIceSlots; ++i)
+            if (iceSlots[i] == player)
+                return true;
+        return false;
+    };
     for (int u = 0; u < units; ++u) {
         Candidate& unit = candidates[u];
         unit.count = count;
@@ -322,7 +363,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 excludedOnIce[excludedCount++] = playersOnIce[side][slot];
         for (int i = 0; i < count; ++i) {
             CPlayer* member = unit.members[i];
-            const bool unavailable = !member || (forced < 0 && isOnIce(member)) || member->ServesPenalty() ||
+            const bool unavailable = !member || (forced < 0 && onIceAnywhere(member)) || member->ServesPenalty() ||
                                      member->outOfGame;
             if (!unavailable)
                 continue;
@@ -333,8 +374,16 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                     excluded[e++] = unit.members[j];
             for (int j = 0; j < excludedCount && e < 4; ++j)
                 excluded[e++] = excludedOnIce[j];
-            unit.members[i] = pickReplacement(side, firstPosition + i, excluded[0], excluded[1], excluded[2],
-                                              excluded[3]);
+            if (!game) {
+                unit.members[i] = nullptr;
+                continue;
+            }
+            if (!freeListed) {
+                listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], side, free);
+                freeListed = true;
+            }
+            unit.members[i] = pickFreePlayer(free, firstPosition + i, excluded[0], excluded[1], excluded[2],
+                                             excluded[3]);
         }
     }
 
@@ -346,16 +395,14 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             Candidate& unit = candidates[u];
             if (!allPresent(unit) || unit.code == codes[codeIndex])
                 continue;
+            // No member is on the ice here: without a forced unit every member on it was replaced above, by a
+            // free player, and the ice has not changed since.
             int seconds = 0;
             int energy = 0;
-            bool onIce = false;
             for (int i = 0; i < count; ++i) {
                 seconds += iceTimeSoFar(unit.members[i]);
                 energy += unit.members[i]->GameEnergy;
-                onIce = onIce || isOnIce(unit.members[i]);
             }
-            if (onIce)
-                continue;
             const int remaining = unit.minutes * 60 * count - seconds;
             if (double(energy) / count >= 40.0 && remaining >= 1) {
                 unit.weight = remaining;

@@ -602,6 +602,30 @@ public:
     // Keeps, completes or replaces the side's forward group and then its defence group.
     void changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,
                      bool penaltyFlag, int32_t requestedLine, int32_t requestedPair);
+    // changeLines' last findings of whether a side's forward (group 0) or defence group (group 1) on the ice
+    // stands in more than one unit, kept with everything findUnitOfPlayer read for them: the situation, the unit
+    // lists searched (copied) and each group's players. A finding is a function of these alone, so it is reused
+    // while all of them are equal; the lists are compared entry by entry, as they are written in place.
+    static constexpr int kGroupCheckListed = 24;
+    struct GroupUnitCheck
+    {
+        int32_t situation = -1;  // -1: no lists kept
+        int listSize[2] = {-1, -1};
+        CPlayer* listed[2][kGroupCheckListed] = {};
+        struct Group
+        {
+            bool known = false;
+            bool mixed = false;
+            int count = 0;
+            const CPlayer* onIce[3] = {};
+        };
+        Group groups[2];
+    };
+    GroupUnitCheck groupUnitChecks[2];  // [side]
+    // Whether the count players from onIce stand in more than one unit of the side in the situation. listsKept:
+    // true once the kept lists were found to be the side's lists; a change sets it for its second group, as
+    // nothing in a change writes the lists.
+    bool groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept);
     // The bench decision of each side; the only text ever returned is the extra attacker's line.
     QStringList manageBenchAway(bool skipStoppageChange);
     QStringList manageBenchHome(bool skipStoppageChange);

@@ -244,6 +244,44 @@ TEST_F(LineChangeTest, DriverRealignsTheFreshestPlayersUnit)
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][2], lines[8]);
 }
 
+TEST_F(LineChangeTest, DriverFollowsALineWrittenInPlaceBetweenChanges)
+{
+    fillAllLists();
+    QVector<CPlayer*>& lines = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    const QVector<CPlayer*>& pairs = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
+    for (int i = 0; i < 12; ++i)
+        lines[i]->GameEnergy = 60;
+    CPlayer* const a = lines[0];
+    CPlayer* const b = lines[1];
+    CPlayer* const c = lines[2];
+    CPlayer* const d = lines[3];
+    CPlayer* const e = lines[4];
+    CPlayer* const f = lines[5];
+    b->GameEnergy = 70;
+    CPlayer** onIce = sim.playersOnIce[SIDE_HOME];
+    onIce[0] = a;
+    onIce[1] = b;
+    onIce[2] = c;
+    onIce[3] = pairs[0];
+    onIce[4] = pairs[1];
+    sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    // Line 1 is on the ice and rested: it stays.
+    sim.changeLines(SIDE_HOME, false, true, true, true, true, true, false, -1, -1);
+    EXPECT_EQ(onIce[0], a);
+    EXPECT_EQ(onIce[2], c);
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 0);
+
+    // The centres of lines 1 and 2 swap places in the list itself: the group on the ice is now mixed, and the
+    // freshest, the centre, brings his new linemates.
+    lines[1] = e;
+    lines[4] = b;
+    sim.changeLines(SIDE_HOME, false, true, true, true, true, true, false, -1, -1);
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 1);
+    EXPECT_EQ(onIce[0], d);
+    EXPECT_EQ(onIce[1], b);
+    EXPECT_EQ(onIce[2], f);
+}
+
 TEST_F(LineChangeTest, DriverChangeRulesBySituation)
 {
     fillAllLists();
