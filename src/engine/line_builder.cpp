@@ -49,7 +49,7 @@ void LineupDraft::Clear()
 }
 
 LineBuilder::LineBuilder()
-    : m_ratings(kRatingEntries), m_parts(kPartsEntries), m_values(kValueEntries), m_valueSlots(kValueSlots, 0), m_factSlots(kFactSlots, 0)
+    : m_parts(kPartsEntries), m_values(kValueEntries), m_valueSlots(kValueSlots, 0), m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -75,8 +75,10 @@ LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
     } else if (m_facts.size() == kMostFacts) {
         m_facts.emplace_back();  // the spare entry, never found by a search
     }
-    CandidateFacts& facts = m_facts[std::min(m_facts.size(), kMostFacts + 1) - 1];
+    const size_t index = std::min(m_facts.size(), kMostFacts + 1) - 1;
+    CandidateFacts& facts = m_facts[index];
     facts.player = player;
+    facts.index = index < kMostFacts ? int(index) : -1;
     facts.weight = Weight(player);
     facts.positions[RULE_NONE] = PositionsOf(RULE_NONE, player);
     facts.positions[RULE_FORWARD] = PositionsOf(RULE_FORWARD, player);
@@ -91,45 +93,52 @@ inline const LineBuilder::CandidateFacts& LineBuilder::FactsOf(const CPlayer* pl
     return ReadFacts(player);
 }
 
-inline double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit,
-                                      const CTactic* tactic, int side, bool faceoff, double weight)
+int LineBuilder::ContextOf(const CTactic* tactic, int side, bool faceoff)
 {
-    // Entries are found by a hash of the terms and trusted only when every term matches.
-    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
-    hash = hash * 31 + size_t(role);
-    hash = hash * 31 + size_t(positionFit);
-    hash = hash * 31 + (reinterpret_cast<uintptr_t>(tactic) >> 4);
-    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
-    hash = hash * 31 + size_t(offset * 16.0);
-    RatingEntry& entry = m_ratings[(hash ^ (hash >> 13)) % kRatingEntries];
-    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
-        entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
-        entry.weight == weight)
-        return entry.score;
-    return RateInto(entry, player, role, offset, positionFit, tactic, side, faceoff, weight);
+    for (int i = 0; i < m_contextCount; ++i) {
+        const RatingContext& context = m_contexts[i];
+        if (context.tactic == tactic && context.side == side && context.faceoff == faceoff)
+            return i;
+    }
+    if (m_contextCount == kContexts)
+        return -1;
+    m_contexts[m_contextCount] = RatingContext{tactic, side, faceoff};
+    return m_contextCount++;
 }
 
-double LineBuilder::RateInto(RatingEntry& entry, const CPlayer* player, int role, double offset, int positionFit,
-                             const CTactic* tactic, int side, bool faceoff, double weight)
+inline double LineBuilder::RoleRating(const CandidateFacts& facts, int context, int role, bool offsetSlot,
+                                      double offset, int positionFit, const CTactic* tactic, int side, bool faceoff)
+{
+    // The entry's place stands for the candidate (and so the player and his weight), the tactic, side and duty, and
+    // the role; what may still differ at one place, the offset and the position fit, is compared.
+    // A role's position fit is 20 at the candidate's best position and his rating at another: the two are kept apart,
+    // as the picks of a unit ask for both by turns.
+    const size_t at =
+        (((size_t(facts.index) * kContexts + size_t(context)) * m_scoreRoles + size_t(role)) * 2 + (offsetSlot ? 1 : 0)) *
+            2 +
+        (positionFit == 20 ? 0 : 1);
+    if (facts.index >= 0 && context >= 0 && size_t(role) < m_scoreRoles && at < m_scores.size()) {
+        ScoreEntry& entry = m_scores[at];
+        if (entry.build == m_build && entry.positionFit == positionFit && entry.offset == offset)
+            return entry.score;
+        entry.score = RateDirect(facts.player, role, offset, positionFit, tactic, side, faceoff, facts.weight);
+        entry.offset = offset;
+        entry.positionFit = positionFit;
+        entry.build = m_build;
+        return entry.score;
+    }
+    return RateDirect(facts.player, role, offset, positionFit, tactic, side, faceoff, facts.weight);
+}
+
+double LineBuilder::RateDirect(const CPlayer* player, int role, double offset, int positionFit,
+                               const CTactic* tactic, int side, bool faceoff, double weight)
 {
     const RoleRatingValues* values = ValuesOf(player, weight);
     // values->Rating(role, offset, positionFit, tactic, side, faceoff), from parts shared between tactics.
-    const double score =
-        values ? RoleRatingValues::Combine(PartsOf(*values, player, role, offset, positionFit, side, faceoff, weight),
-                                           tactic)
-               : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
-                                       false, weight);
-    entry.player = player;
-    entry.tactic = tactic;
-    entry.offset = offset;
-    entry.weight = weight;
-    entry.score = score;
-    entry.build = m_build;
-    entry.role = int16_t(role);
-    entry.positionFit = int16_t(positionFit);
-    entry.side = int8_t(side);
-    entry.faceoff = faceoff;
-    return score;
+    return values ? RoleRatingValues::Combine(
+                        PartsOf(*values, player, role, offset, positionFit, side, faceoff, weight), tactic)
+                  : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
+                                          false, weight);
 }
 
 const RoleRatingValues::RatingParts& LineBuilder::PartsOf(const RoleRatingValues& values, const CPlayer* player,
@@ -240,30 +249,24 @@ LineBuilder::CandidatePositions LineBuilder::PositionsOf(Rule rule, const CPlaye
     return positions;
 }
 
-bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
-                              int& ratingArgument) const
+bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
+                              int& ratingArgument)
 {
-    const PlayerRole* role = g_PlayerRoleList.at(roleId);
     if (rule == RULE_NONE) {
         position = -1;
         ratingArgument = 20;
         return true;
     }
-    const bool forwards = rule == RULE_FORWARD;
-    const auto usable = [&](int p) {
-        const bool inGroup = forwards ? (p >= POSITION_LEFT_WING && p <= POSITION_RIGHT_WING)
-                                      : (p == POSITION_LEFT_DEFENCE || p == POSITION_RIGHT_DEFENCE);
-        return inGroup && roleEligibleFor(role, p) && !m_positionMarks[p];
-    };
-    if (usable(positions.best)) {
+    const auto usableAt = [usable](int p) { return unsigned(p) < 6 && (usable >> p & 1u) != 0; };
+    if (usableAt(positions.best)) {
         position = positions.best;
         ratingArgument = 20;
         return true;
     }
     for (int mode : {2, 3}) {
-        if (mode == 3 && !forwards)
+        if (mode == 3 && rule != RULE_FORWARD)
             break;
-        if (usable(positions.inGroup[mode - 2])) {
+        if (usableAt(positions.inGroup[mode - 2])) {
             position = positions.inGroup[mode - 2];
             ratingArgument = positions.ratingInGroup[mode - 2];
             return true;
@@ -305,16 +308,27 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
-    // Of the first roles only those that may fill the slot, in role order: most roles fit none of a unit's
-    // categories, and every candidate would otherwise pass over them.
-    SlotRole planned[2][kPlannedSlots][kPlannedRoles];
-    uint8_t plannedRole[2][kPlannedSlots][kPlannedRoles];
+    // A role with its offset as the slots of a pass ask for it: several slots of a unit often take the same role
+    // with the same offset, and a candidate is rated once for each such pair.
+    struct Rated
+    {
+        int role;
+        bool offsetSlot;
+        double offset;
+    };
+    Rated rated[2][2 * kPlannedRoles];
+    int ratedCount[2] = {0, 0};
+    // Of the first roles only those that may fill the slot, in role order, as places in `rated`: most roles fit
+    // none of a unit's categories, and every candidate would otherwise pass over them.
+    uint8_t planned[2][kPlannedSlots][kPlannedRoles];
     int plannedCount[2][kPlannedSlots];
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
         const Pass& pass = pick.passes[passIndex];
         const bool freeRole = pass.unit < 0;
         const int firstSlot = freeRole ? 0 : pass.firstSlot;
         const int lastSlot = freeRole ? 0 : pass.lastSlot;
+        int16_t ratedAt[2 * kPlannedRoles];  // by role and offset slot: the place in `rated`, -1 none yet
+        std::fill(std::begin(ratedAt), std::end(ratedAt), int16_t(-1));
         for (int s = firstSlot; s <= lastSlot && slotCount[passIndex] < kPlannedSlots; ++s) {
             int32_t category = -1;
             if (!freeRole) {
@@ -331,16 +345,32 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                 const SlotRole entry = slotRole(pass, category, r);
                 if (!entry.usable)
                     continue;
-                planned[passIndex][at][usable] = entry;
-                plannedRole[passIndex][at][usable] = uint8_t(r);
-                ++usable;
+                // The offset of a role and offset slot is the same in every slot of the pass.
+                int16_t& place = ratedAt[2 * r + (entry.offsetSlot ? 1 : 0)];
+                if (place < 0) {
+                    place = int16_t(ratedCount[passIndex]++);
+                    rated[passIndex][place] = Rated{r, entry.offsetSlot, entry.offset};
+                }
+                planned[passIndex][at][usable++] = uint8_t(place);
             }
         }
     }
 
+    // The positions a role may take in this pick: those of the rule's group that no earlier pick of the unit took.
+    unsigned open = 0;
+    if (pick.rule == RULE_FORWARD)
+        open = 1u << POSITION_LEFT_WING | 1u << POSITION_CENTRE | 1u << POSITION_RIGHT_WING;
+    else if (pick.rule == RULE_DEFENCE)
+        open = 1u << POSITION_LEFT_DEFENCE | 1u << POSITION_RIGHT_DEFENCE;
+    for (int p = 0; p < 6; ++p)
+        if (m_positionMarks[p])
+            open &= ~(1u << p);
+    int passContext[2] = {-1, -1};
+    for (int passIndex = 0; passIndex < pick.passCount; ++passIndex)
+        passContext[passIndex] = ContextOf(pick.passes[passIndex].tactic, pick.mode, pick.faceoff);
+
     for (CPlayer* candidate : *pick.pool) {
         const CandidateFacts& facts = FactsOf(candidate);
-        const double weight = facts.weight;
         const CandidatePositions& positions = facts.positions[pick.rule];
         Winner found;
         found.player = candidate;
@@ -349,65 +379,61 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const Pass& pass = pick.passes[passIndex];
             const bool second = passIndex == 1;
             const bool freeRole = pass.unit < 0;
-            double best = kNoScore;
-            // Within a pass a role's rating differs between slots only by whether the slot's category gives
-            // it its offset: the ratings of the pass are kept by role and offset. A role's position and rating
-            // argument are the same in every slot of the pass.
-            double kept[2][kPlannedRoles];
-            bool have[2][kPlannedRoles] = {};
-            int8_t placed[kPlannedRoles] = {};  // first pass: 0 not asked yet, 1 a position, -1 none
-            int placedPosition[kPlannedRoles];
-            int placedArgument[kPlannedRoles];
+            const int context = passContext[passIndex];
             const int secondPosition = found.position;
             const int secondArgument = !second || secondPosition < 0 ? 20
                                        : secondPosition < 6      ? facts.positionRating[secondPosition]
                                                                  : candidate->GetPositionRating(uint16_t(secondPosition), 0);
-            // Rates the candidate in role r in the slot at place `at` of the pass, keeping the best.
-            const auto rate = [&](int at, int r, const SlotRole& entry) {
-                int position = -1;
+            // The candidate's position and rating in role r with the slot's offset; false when he has no position
+            // for the role.
+            const auto rateRole = [&](int r, bool offsetSlot, double offset, int& position, double& score) {
+                const unsigned fits = size_t(r) < m_roleFits.size() ? m_roleFits[size_t(r)] : 0u;
                 int ratingArgument = 20;
                 if (second) {
                     position = secondPosition;
-                    if (position < 0 || !roleEligibleFor(g_PlayerRoleList.at(r), position))
-                        return;
+                    if (unsigned(position) >= 6 || (fits >> position & 1u) == 0)
+                        return false;
                     ratingArgument = secondArgument;
-                } else if (r < kPlannedRoles) {
-                    if (placed[r] == 0)
-                        placed[r] = PositionFor(pick.rule, positions, r, placedPosition[r], placedArgument[r]) ? 1 : -1;
-                    if (placed[r] < 0)
-                        return;  // scores kNoScore, which never beats the best so far
-                    position = placedPosition[r];
-                    ratingArgument = placedArgument[r];
-                } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
-                    return;
+                } else if (!PositionFor(pick.rule, positions, open & fits, position, ratingArgument)) {
+                    return false;
                 }
-                double score;
-                if (r < kPlannedRoles && have[entry.offsetSlot][r]) {
-                    score = kept[entry.offsetSlot][r];
-                } else {
-                    score = RoleRating(candidate, r, entry.offset, ratingArgument, pass.tactic, pick.mode,
-                                       pick.faceoff, weight);
-                    if (r < kPlannedRoles) {
-                        kept[entry.offsetSlot][r] = score;
-                        have[entry.offsetSlot][r] = true;
-                    }
+                score = RoleRating(facts, context, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode,
+                                   pick.faceoff);
+                return true;
+            };
+            // Each role and offset of the pass rated once. One without a position scores kNoScore, which never
+            // beats the best so far (that starts at kNoScore and only rises), as if it were passed over.
+            double score[2 * kPlannedRoles];
+            int position[2 * kPlannedRoles];
+            for (int i = 0; i < ratedCount[passIndex]; ++i) {
+                const Rated& entry = rated[passIndex][i];
+                if (!rateRole(entry.role, entry.offsetSlot, entry.offset, position[i], score[i])) {
+                    score[i] = kNoScore;
+                    position[i] = -1;
                 }
-                if (score > best) {
-                    best = score;
+            }
+            double best = kNoScore;
+            const auto keep = [&](int at, int r, double rating, int place) {
+                if (rating > best) {
+                    best = rating;
                     found.roles[passIndex] = r;
                     found.categorySlots[passIndex] = freeRole ? -1 : slotList[passIndex][at];
                     if (!second)
-                        found.position = position;
+                        found.position = place;
                 }
             };
             for (int at = 0; at < slotCount[passIndex]; ++at) {
                 // The usable planned roles, then any role beyond the plan: all in role order.
-                for (int k = 0; k < plannedCount[passIndex][at]; ++k)
-                    rate(at, plannedRole[passIndex][at][k], planned[passIndex][at][k]);
+                for (int k = 0; k < plannedCount[passIndex][at]; ++k) {
+                    const int i = planned[passIndex][at][k];
+                    keep(at, rated[passIndex][i].role, score[i], position[i]);
+                }
                 for (int r = kPlannedRoles; r < roleCount; ++r) {
                     const SlotRole entry = slotRole(pass, slotCategory[passIndex][at], r);
-                    if (entry.usable)
-                        rate(at, r, entry);
+                    int place = -1;
+                    double rating = kNoScore;
+                    if (entry.usable && rateRole(r, entry.offsetSlot, entry.offset, place, rating))
+                        keep(at, r, rating, place);
                 }
             }
             total += best;
@@ -437,7 +463,7 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     m_valueCount = 0;
     std::fill(m_valueSlots.begin(), m_valueSlots.end(), uint8_t(0));
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
-        for (RatingEntry& entry : m_ratings)
+        for (ScoreEntry& entry : m_scores)
             entry.build = 0;
         for (PartsEntry& entry : m_parts)
             entry.build = 0;
@@ -498,6 +524,21 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     m_facts.clear();
     for (const CPlayer* player : m_skaters)
         ReadFacts(player);
+    // The ratings table covers the candidates read so far and every role; its entries of earlier builds carry
+    // their build's number, so none is taken for one of this build.
+    m_contextCount = 0;
+    const int roleCount = g_PlayerRoleList.size();
+    m_scoreRoles = size_t(std::max(0, roleCount));
+    m_roleFits.assign(m_scoreRoles, 0);
+    for (int r = 0; r < roleCount; ++r) {
+        const PlayerRole* role = g_PlayerRoleList.at(r);
+        for (int p = 0; role && p < 6; ++p)
+            if (roleEligibleFor(role, p))
+                m_roleFits[size_t(r)] |= uint8_t(1u << p);
+    }
+    const size_t scoreEntries = m_facts.size() * kContexts * m_scoreRoles * 4;
+    if (m_scores.size() < scoreEntries)
+        m_scores.resize(scoreEntries);
 
     BuildEvenStrength(out);
     m_forwards = m_allForwards;
@@ -612,13 +653,14 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             CPlayer* player = forwards[i];
             if (!player || std::find(std::begin(four), std::end(four), player) != std::end(four))
                 continue;
-            const double weight = Weight(player);
+            const CandidateFacts& facts = FactsOf(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
-            double score = offensiveRole >= 0
-                               ? RoleRating(player, offensiveRole, 0.0, 20, m_setup.offence, 0, false, weight)
-                               : kMissingRole;
-            score += defensiveRole >= 0 ? RoleRating(player, defensiveRole, 0.0, 20, m_setup.defence, 0, false, weight)
+            double score = offensiveRole >= 0 ? RoleRating(facts, ContextOf(m_setup.offence, 0, false), offensiveRole,
+                                                           false, 0.0, 20, m_setup.offence, 0, false)
+                                              : kMissingRole;
+            score += defensiveRole >= 0 ? RoleRating(facts, ContextOf(m_setup.defence, 0, false), defensiveRole, false,
+                                                     0.0, 20, m_setup.defence, 0, false)
                                         : kMissingRole;
             if (score > best) {
                 best = score;

@@ -89,15 +89,19 @@ private:
     };
 
     Winner RunPick(const Pick& pick);
+    struct CandidateFacts;
     // CPlayer::GetRoleRating for the build's league and youth weight: the picks of one build ask for the same
     // candidate, role and terms again and again, and nothing a rating reads changes while a build runs, so a
-    // rating is worked out once per build and then taken from the table.
-    double RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
+    // rating is worked out once per build and then taken from the table (m_scores) by candidate, rating context,
+    // role and offset slot.
+    double RoleRating(const CandidateFacts& facts, int context, int role, bool offsetSlot, double offset,
+                      int positionFit, const CTactic* tactic, int side, bool faceoff);
+    // The rating worked out from the candidate's values and parts, kept in no table.
+    double RateDirect(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
                       int side, bool faceoff, double weight);
-    struct RatingEntry;
-    // The rating worked out and written into the table entry, when the entry holds another.
-    double RateInto(RatingEntry& entry, const CPlayer* player, int role, double offset, int positionFit,
-                    const CTactic* tactic, int side, bool faceoff, double weight);
+    // The place of (tactic, side, faceoff duty) among this build's rating contexts, added at its first asking;
+    // -1 once kContexts are taken (such ratings are worked out each time).
+    int ContextOf(const CTactic* tactic, int side, bool faceoff);
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
     // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read
@@ -114,6 +118,7 @@ private:
     struct CandidateFacts
     {
         const CPlayer* player = nullptr;
+        int index = -1;  // the place in m_facts; -1 for the spare entry, whose ratings are kept in no table
         double weight = 0.0;
         CandidatePositions positions[3];  // by Rule
         int positionRating[6] = {};       // GetPositionRating(p, 0) of the skater positions
@@ -121,9 +126,10 @@ private:
     // The facts of a candidate of this build; a player the build was not given is read on first asking.
     const CandidateFacts& FactsOf(const CPlayer* player);
     CandidateFacts& ReadFacts(const CPlayer* player);
-    // Position and rating argument by the rule for role r; false when the rule gives none.
-    bool PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
-                     int& ratingArgument) const;
+    // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
+    // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
+    static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
+                            int& ratingArgument);
     void ClearMarks();
     void BuildEvenStrength(LineupDraft& out);
     void BuildPowerPlay(LineupDraft& out);
@@ -143,21 +149,29 @@ private:
     std::vector<CPlayer*> m_allForwards;
     std::vector<CPlayer*> m_allDefence;
 
-    struct RatingEntry
+    // A rating kept for this build, with the terms that may differ between askings at its place.
+    struct ScoreEntry
     {
-        const CPlayer* player = nullptr;
-        const CTactic* tactic = nullptr;
         double offset = 0.0;
-        double weight = 0.0;
         double score = 0.0;
         uint32_t build = 0;  // the build the entry was made in; 0 never
-        int16_t role = 0;
-        int16_t positionFit = 0;
-        int8_t side = 0;
+        int32_t positionFit = 0;
+    };
+    struct RatingContext
+    {
+        const CTactic* tactic = nullptr;
+        int side = 0;
         bool faceoff = false;
     };
-    static constexpr size_t kRatingEntries = 4096;
-    std::vector<RatingEntry> m_ratings;  // sized once, in the constructor
+    static constexpr int kContexts = 12;
+    RatingContext m_contexts[kContexts];
+    int m_contextCount = 0;
+    // Indexed by candidate, context, role, offset slot and whether the position fit is 20 (RoleRating); grown to
+    // the build's candidates and roles, never shrunk.
+    std::vector<ScoreEntry> m_scores;
+    size_t m_scoreRoles = 0;
+    // Per role, bit p set when the role may be played at position p (0-5); worked out once per build.
+    std::vector<uint8_t> m_roleFits;
     // A rating's parts that no tactic touches, kept per build by every term but the tactic: the even-strength,
     // power-play and penalty-kill picks rate a candidate in a role on the same side under different tactics.
     struct PartsEntry
@@ -166,7 +180,7 @@ private:
         double offset = 0.0;
         double weight = 0.0;
         RoleRatingValues::RatingParts parts;
-        uint32_t build = 0;  // as RatingEntry::build
+        uint32_t build = 0;  // as ScoreEntry::build
         int16_t role = 0;
         int16_t positionFit = 0;
         int8_t side = 0;
