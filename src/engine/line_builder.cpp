@@ -106,19 +106,23 @@ int LineBuilder::ContextOf(const CTactic* tactic, int side, bool faceoff)
     return m_contextCount++;
 }
 
-inline double LineBuilder::RoleRating(const CandidateFacts& facts, int context, int role, bool offsetSlot,
+inline LineBuilder::ScoreEntry* LineBuilder::ScoreRow(const CandidateFacts& facts, int context)
+{
+    if (facts.index < 0 || context < 0 || m_scoreRoles == 0)
+        return nullptr;
+    const size_t first = (size_t(facts.index) * kContexts + size_t(context)) * m_scoreRoles * 4;
+    return first + m_scoreRoles * 4 <= m_scores.size() ? &m_scores[first] : nullptr;
+}
+
+inline double LineBuilder::RoleRating(ScoreEntry* row, const CandidateFacts& facts, int role, bool offsetSlot,
                                       double offset, int positionFit, const CTactic* tactic, int side, bool faceoff)
 {
-    // The entry's place stands for the candidate (and so the player and his weight), the tactic, side and duty, and
-    // the role; what may still differ at one place, the offset and the position fit, is compared.
-    // A role's position fit is 20 at the candidate's best position and his rating at another: the two are kept apart,
-    // as the picks of a unit ask for both by turns.
-    const size_t at =
-        (((size_t(facts.index) * kContexts + size_t(context)) * m_scoreRoles + size_t(role)) * 2 + (offsetSlot ? 1 : 0)) *
-            2 +
-        (positionFit == 20 ? 0 : 1);
-    if (facts.index >= 0 && context >= 0 && size_t(role) < m_scoreRoles && at < m_scores.size()) {
-        ScoreEntry& entry = m_scores[at];
+    // The row stands for the candidate (and so the player and his weight), the tactic, side and duty; the place in
+    // it for the role, the offset slot and whether the fit is 20 (a role's fit is 20 at the candidate's best
+    // position and his rating at another, and the picks of a unit ask for both by turns). What may still differ at
+    // one place, the offset and the fit, is compared.
+    if (row && size_t(role) < m_scoreRoles) {
+        ScoreEntry& entry = row[(size_t(role) * 2 + (offsetSlot ? 1 : 0)) * 2 + (positionFit == 20 ? 0 : 1)];
         if (entry.build == m_build && entry.positionFit == positionFit && entry.offset == offset)
             return entry.score;
         entry.score = RateDirect(facts.player, role, offset, positionFit, tactic, side, faceoff, facts.weight);
@@ -313,6 +317,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     struct Rated
     {
         int role;
+        unsigned fits;  // m_roleFits of the role
         bool offsetSlot;
         double offset;
     };
@@ -349,7 +354,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                 int16_t& place = ratedAt[2 * r + (entry.offsetSlot ? 1 : 0)];
                 if (place < 0) {
                     place = int16_t(ratedCount[passIndex]++);
-                    rated[passIndex][place] = Rated{r, entry.offsetSlot, entry.offset};
+                    rated[passIndex][place] = Rated{r, RoleFits(r), entry.offsetSlot, entry.offset};
                 }
                 planned[passIndex][at][usable++] = uint8_t(place);
             }
@@ -379,25 +384,40 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const Pass& pass = pick.passes[passIndex];
             const bool second = passIndex == 1;
             const bool freeRole = pass.unit < 0;
-            const int context = passContext[passIndex];
+            ScoreEntry* const row = ScoreRow(facts, passContext[passIndex]);
             const int secondPosition = found.position;
             const int secondArgument = !second || secondPosition < 0 ? 20
                                        : secondPosition < 6      ? facts.positionRating[secondPosition]
                                                                  : candidate->GetPositionRating(uint16_t(secondPosition), 0);
+            // The first pass's position and rating argument by the positions a role may take: roles that may
+            // take the same ones get the same answer, kept for the candidate by those positions (bits 1-5).
+            int8_t placed[32] = {};  // 0 not asked yet, 1 a position, -1 none
+            int placedPosition[32];
+            int placedArgument[32];
             // The candidate's position and rating in role r with the slot's offset; false when he has no position
             // for the role.
-            const auto rateRole = [&](int r, bool offsetSlot, double offset, int& position, double& score) {
-                const unsigned fits = size_t(r) < m_roleFits.size() ? m_roleFits[size_t(r)] : 0u;
+            const auto rateRole = [&](int r, unsigned fits, bool offsetSlot, double offset, int& position,
+                                      double& score) {
                 int ratingArgument = 20;
                 if (second) {
                     position = secondPosition;
                     if (unsigned(position) >= 6 || (fits >> position & 1u) == 0)
                         return false;
                     ratingArgument = secondArgument;
-                } else if (!PositionFor(pick.rule, positions, open & fits, position, ratingArgument)) {
-                    return false;
+                } else {
+                    const unsigned usable = open & fits;
+                    const unsigned key = (usable >> 1) & 31u;  // `open` holds no goalie bit
+                    if (placed[key] == 0)
+                        placed[key] = PositionFor(pick.rule, positions, usable, placedPosition[key],
+                                                  placedArgument[key])
+                                          ? 1
+                                          : -1;
+                    if (placed[key] < 0)
+                        return false;
+                    position = placedPosition[key];
+                    ratingArgument = placedArgument[key];
                 }
-                score = RoleRating(facts, context, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode,
+                score = RoleRating(row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode,
                                    pick.faceoff);
                 return true;
             };
@@ -407,7 +427,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             int position[2 * kPlannedRoles];
             for (int i = 0; i < ratedCount[passIndex]; ++i) {
                 const Rated& entry = rated[passIndex][i];
-                if (!rateRole(entry.role, entry.offsetSlot, entry.offset, position[i], score[i])) {
+                if (!rateRole(entry.role, entry.fits, entry.offsetSlot, entry.offset, position[i], score[i])) {
                     score[i] = kNoScore;
                     position[i] = -1;
                 }
@@ -432,7 +452,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                     const SlotRole entry = slotRole(pass, slotCategory[passIndex][at], r);
                     int place = -1;
                     double rating = kNoScore;
-                    if (entry.usable && rateRole(r, entry.offsetSlot, entry.offset, place, rating))
+                    if (entry.usable && rateRole(r, RoleFits(r), entry.offsetSlot, entry.offset, place, rating))
                         keep(at, r, rating, place);
                 }
             }
@@ -656,12 +676,14 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             const CandidateFacts& facts = FactsOf(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
-            double score = offensiveRole >= 0 ? RoleRating(facts, ContextOf(m_setup.offence, 0, false), offensiveRole,
-                                                           false, 0.0, 20, m_setup.offence, 0, false)
-                                              : kMissingRole;
-            score += defensiveRole >= 0 ? RoleRating(facts, ContextOf(m_setup.defence, 0, false), defensiveRole, false,
-                                                     0.0, 20, m_setup.defence, 0, false)
-                                        : kMissingRole;
+            double score = offensiveRole >= 0
+                               ? RoleRating(ScoreRow(facts, ContextOf(m_setup.offence, 0, false)), facts, offensiveRole,
+                                            false, 0.0, 20, m_setup.offence, 0, false)
+                               : kMissingRole;
+            score += defensiveRole >= 0
+                         ? RoleRating(ScoreRow(facts, ContextOf(m_setup.defence, 0, false)), facts, defensiveRole,
+                                      false, 0.0, 20, m_setup.defence, 0, false)
+                         : kMissingRole;
             if (score > best) {
                 best = score;
                 bestSlot = i;

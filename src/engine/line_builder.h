@@ -94,8 +94,11 @@ private:
     // candidate, role and terms again and again, and nothing a rating reads changes while a build runs, so a
     // rating is worked out once per build and then taken from the table (m_scores) by candidate, rating context,
     // role and offset slot.
-    double RoleRating(const CandidateFacts& facts, int context, int role, bool offsetSlot, double offset,
+    struct ScoreEntry;
+    double RoleRating(ScoreEntry* row, const CandidateFacts& facts, int role, bool offsetSlot, double offset,
                       int positionFit, const CTactic* tactic, int side, bool faceoff);
+    // The candidate's entries of the table for a context; null when the table keeps none for them.
+    ScoreEntry* ScoreRow(const CandidateFacts& facts, int context);
     // The rating worked out from the candidate's values and parts, kept in no table.
     double RateDirect(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
                       int side, bool faceoff, double weight);
@@ -172,6 +175,7 @@ private:
     size_t m_scoreRoles = 0;
     // Per role, bit p set when the role may be played at position p (0-5); worked out once per build.
     std::vector<uint8_t> m_roleFits;
+    unsigned RoleFits(int role) const { return size_t(role) < m_roleFits.size() ? m_roleFits[size_t(role)] : 0u; }
     // A rating's parts that no tactic touches, kept per build by every term but the tactic: the even-strength,
     // power-play and penalty-kill picks rate a candidate in a role on the same side under different tactics.
     struct PartsEntry
