@@ -49,7 +49,7 @@ void LineupDraft::Clear()
 }
 
 LineBuilder::LineBuilder()
-    : m_parts(kPartsEntries), m_values(kValueEntries), m_valueSlots(kValueSlots, 0), m_factSlots(kFactSlots, 0)
+    : m_values(kValueEntries), m_valueBuilds(kValueEntries, 0), m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -125,80 +125,52 @@ inline double LineBuilder::RoleRating(ScoreEntry* row, const CandidateFacts& fac
         ScoreEntry& entry = row[(size_t(role) * 2 + (offsetSlot ? 1 : 0)) * 2 + (positionFit == 20 ? 0 : 1)];
         if (entry.build == m_build && entry.positionFit == positionFit && entry.offset == offset)
             return entry.score;
-        entry.score = RateDirect(facts.player, role, offset, positionFit, tactic, side, faceoff, facts.weight);
+        entry.score = RateDirect(facts, role, offsetSlot, offset, positionFit, tactic, side, faceoff);
         entry.offset = offset;
         entry.positionFit = positionFit;
         entry.build = m_build;
         return entry.score;
     }
-    return RateDirect(facts.player, role, offset, positionFit, tactic, side, faceoff, facts.weight);
+    return RateDirect(facts, role, offsetSlot, offset, positionFit, tactic, side, faceoff);
 }
 
-double LineBuilder::RateDirect(const CPlayer* player, int role, double offset, int positionFit,
-                               const CTactic* tactic, int side, bool faceoff, double weight)
+double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offsetSlot, double offset, int positionFit,
+                               const CTactic* tactic, int side, bool faceoff)
 {
-    const RoleRatingValues* values = ValuesOf(player, weight);
+    const RoleRatingValues* values = ValuesOf(facts);
+    if (!values)
+        return facts.player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
+                                           false, facts.weight);
     // values->Rating(role, offset, positionFit, tactic, side, faceoff), from parts shared between tactics.
-    return values ? RoleRatingValues::Combine(
-                        PartsOf(*values, player, role, offset, positionFit, side, faceoff, weight), tactic)
-                  : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
-                                          false, weight);
+    const int variant = side == 1 ? 0 : 1;
+    const size_t at =
+        ((((size_t(facts.index) * 2 + size_t(variant)) * 2 + (faceoff ? 1 : 0)) * m_scoreRoles + size_t(role)) * 2 +
+         (offsetSlot ? 1 : 0)) *
+            2 +
+        (positionFit == 20 ? 0 : 1);
+    if (size_t(role) >= m_scoreRoles || at >= m_parts.size())
+        return RoleRatingValues::Combine(values->Parts(uint16_t(role), offset, positionFit, side, faceoff), tactic);
+    PartsEntry& entry = m_parts[at];
+    if (entry.build != m_build || entry.positionFit != positionFit || !(entry.offset == offset)) {
+        entry.parts = values->Parts(uint16_t(role), offset, positionFit, side, faceoff);
+        entry.offset = offset;
+        entry.positionFit = positionFit;
+        entry.build = m_build;
+    }
+    return RoleRatingValues::Combine(entry.parts, tactic);
 }
 
-const RoleRatingValues::RatingParts& LineBuilder::PartsOf(const RoleRatingValues& values, const CPlayer* player,
-                                                          int role, double offset, int positionFit, int side,
-                                                          bool faceoff, double weight)
+const RoleRatingValues* LineBuilder::ValuesOf(const CandidateFacts& facts)
 {
-    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
-    hash = hash * 31 + size_t(role);
-    hash = hash * 31 + size_t(positionFit);
-    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
-    hash = hash * 31 + size_t(offset * 16.0);
-    PartsEntry& entry = m_parts[(hash ^ (hash >> 13)) % kPartsEntries];
-    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
-        entry.side == side && entry.faceoff == faceoff && entry.offset == offset && entry.weight == weight)
-        return entry.parts;
-    entry.parts = values.Parts(uint16_t(role), offset, positionFit, side, faceoff);
-    entry.player = player;
-    entry.offset = offset;
-    entry.weight = weight;
-    entry.build = m_build;
-    entry.role = int16_t(role);
-    entry.positionFit = int16_t(positionFit);
-    entry.side = int8_t(side);
-    entry.faceoff = faceoff;
-    return entry.parts;
-}
-
-const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weight)
-{
-    // A pick rates one candidate after the other, so the entry found last is nearly always asked for again. A build
-    // adds an entry only when the search finds none, so each player and weight stands once among the build's
-    // entries, and one found at the remembered place is the one the search would find.
-    static thread_local size_t lastFound = 0;
-    if (lastFound < m_valueCount) {
-        const RoleRatingValues& values = m_values[lastFound];
-        if (values.player == player && values.youthWeight == weight)
-            return &values;
+    // Nothing the values are read from changes while a build runs, and a candidate's place stands for him (and his
+    // weight) through the build.
+    if (facts.index < 0 || size_t(facts.index) >= m_values.size())
+        return nullptr;
+    RoleRatingValues& values = m_values[size_t(facts.index)];
+    if (m_valueBuilds[size_t(facts.index)] != m_build) {
+        values.Read(*facts.player, m_setup.league, facts.weight);
+        m_valueBuilds[size_t(facts.index)] = m_build;
     }
-    // The entries are found by the player's address (open addressing, never more than half full), not by a walk
-    // over all of them: a pick asks for one candidate after the other.
-    size_t slot = (reinterpret_cast<uintptr_t>(player) >> 4) % kValueSlots;
-    while (m_valueSlots[slot] != 0) {
-        const size_t i = m_valueSlots[slot] - 1;
-        const RoleRatingValues& values = m_values[i];
-        if (values.player == player && values.youthWeight == weight) {
-            lastFound = i;
-            return &values;
-        }
-        slot = (slot + 1) % kValueSlots;
-    }
-    if (m_valueCount == m_values.size())
-        return nullptr;  // more candidates than entries: the rest are rated directly
-    lastFound = m_valueCount;
-    m_valueSlots[slot] = uint8_t(m_valueCount + 1);
-    RoleRatingValues& values = m_values[m_valueCount++];
-    values.Read(*player, m_setup.league, weight);
     return &values;
 }
 
@@ -480,13 +452,12 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
 {
     const RoleRequirementsHeld rolesHeld;  // a build edits no role
     m_setup = setup;
-    m_valueCount = 0;
-    std::fill(m_valueSlots.begin(), m_valueSlots.end(), uint8_t(0));
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
         for (ScoreEntry& entry : m_scores)
             entry.build = 0;
         for (PartsEntry& entry : m_parts)
             entry.build = 0;
+        std::fill(m_valueBuilds.begin(), m_valueBuilds.end(), 0u);
         m_build = 1;
     }
     const CTeam* team = setup.team;
@@ -559,6 +530,9 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     const size_t scoreEntries = m_facts.size() * kContexts * m_scoreRoles * 4;
     if (m_scores.size() < scoreEntries)
         m_scores.resize(scoreEntries);
+    const size_t partsEntries = m_facts.size() * 4 * m_scoreRoles * 4;
+    if (m_parts.size() < partsEntries)
+        m_parts.resize(partsEntries);
 
     BuildEvenStrength(out);
     m_forwards = m_allForwards;

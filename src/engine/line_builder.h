@@ -100,8 +100,8 @@ private:
     // The candidate's entries of the table for a context; null when the table keeps none for them.
     ScoreEntry* ScoreRow(const CandidateFacts& facts, int context);
     // The rating worked out from the candidate's values and parts, kept in no table.
-    double RateDirect(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
-                      int side, bool faceoff, double weight);
+    double RateDirect(const CandidateFacts& facts, int role, bool offsetSlot, double offset, int positionFit,
+                      const CTactic* tactic, int side, bool faceoff);
     // The place of (tactic, side, faceoff duty) among this build's rating contexts, added at its first asking;
     // -1 once kContexts are taken (such ratings are worked out each time).
     int ContextOf(const CTactic* tactic, int side, bool faceoff);
@@ -176,34 +176,26 @@ private:
     // Per role, bit p set when the role may be played at position p (0-5); worked out once per build.
     std::vector<uint8_t> m_roleFits;
     unsigned RoleFits(int role) const { return size_t(role) < m_roleFits.size() ? m_roleFits[size_t(role)] : 0u; }
-    // A rating's parts that no tactic touches, kept per build by every term but the tactic: the even-strength,
-    // power-play and penalty-kill picks rate a candidate in a role on the same side under different tactics.
+    // A rating's parts that no tactic touches, kept per build by candidate, side variant (the parts read the side
+    // only as offence or defence favoured), faceoff duty, role, offset slot and whether the fit is 20, with the
+    // offset and fit compared: the even-strength, power-play and penalty-kill picks rate a candidate in a role on
+    // the same side under different tactics.
     struct PartsEntry
     {
-        const CPlayer* player = nullptr;
-        double offset = 0.0;
-        double weight = 0.0;
         RoleRatingValues::RatingParts parts;
+        double offset = 0.0;
         uint32_t build = 0;  // as ScoreEntry::build
-        int16_t role = 0;
-        int16_t positionFit = 0;
-        int8_t side = 0;
-        bool faceoff = false;
+        int32_t positionFit = 0;
     };
-    const RoleRatingValues::RatingParts& PartsOf(const RoleRatingValues& values, const CPlayer* player, int role,
-                                                 double offset, int positionFit, int side, bool faceoff,
-                                                 double weight);
-    static constexpr size_t kPartsEntries = 4096;
-    std::vector<PartsEntry> m_parts;  // sized once, in the constructor
+    // Grown with m_scores, never shrunk.
+    std::vector<PartsEntry> m_parts;
     uint32_t m_build = 0;
-    // The candidates' attribute values as ratings read them, read once per build and candidate.
-    const RoleRatingValues* ValuesOf(const CPlayer* player, double weight);
+    // The candidates' attribute values as ratings read them, read at a candidate's first rating in a build and kept
+    // by his place in m_facts; null past kValueEntries (he is then rated directly).
+    const RoleRatingValues* ValuesOf(const CandidateFacts& facts);
     static constexpr size_t kValueEntries = 64;
     std::vector<RoleRatingValues> m_values;  // sized once, in the constructor
-    size_t m_valueCount = 0;                 // entries read in this build
-    // m_values found by the player's address: 1 + the index, 0 an empty slot; emptied at each build.
-    static constexpr size_t kValueSlots = 2 * kValueEntries;
-    std::vector<uint8_t> m_valueSlots;  // sized once, in the constructor
+    std::vector<uint32_t> m_valueBuilds;     // per entry the build it was read in; 0 never
     std::vector<CandidateFacts> m_facts;     // this build's candidates, in the order first asked for
     // m_facts found by the candidate's address: 1 + the index, 0 an empty slot (open addressing).
     static constexpr size_t kFactSlots = 256;
