@@ -37,6 +37,27 @@ bool roleFillsCategory(const PlayerRole* role, int32_t category)
     return int32_t(role->category_a) == category || int32_t(role->category_b) == category;
 }
 
+// What a role in a slot asks of every candidate alike: whether it may fill the slot, and the offset.
+struct SlotRole
+{
+    bool usable;
+    bool offsetSlot;
+    double offset;
+};
+
+SlotRole slotRoleOf(const PlayerRole* role, bool freeRole, int32_t category, int specialTeams, double secondaryOffset)
+{
+    SlotRole entry{false, false, 0.0};
+    if (!role || (!freeRole && !roleFillsCategory(role, category)))
+        return entry;
+    entry.usable = true;
+    entry.offsetSlot = !freeRole && int32_t(role->category_b) == category;
+    if (entry.offsetSlot)
+        entry.offset =
+            specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, specialTeams == 1) : secondaryOffset;
+    return entry;
+}
+
 }  // namespace
 
 void LineupDraft::Clear()
@@ -54,6 +75,7 @@ LineBuilder::LineBuilder()
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
     m_facts.reserve(64);
+    m_slotPlans.reserve(kSlotPlans);
     m_lineupValues.reserve(64);
 }
 
@@ -251,36 +273,47 @@ bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, un
     return false;
 }
 
+const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t category, int specialTeams,
+                                                     double secondaryOffset)
+{
+    for (const SlotPlan& plan : m_slotPlans)
+        if (plan.freeRole == freeRole && plan.category == category && plan.specialTeams == specialTeams &&
+            plan.secondaryOffset == secondaryOffset)
+            return plan;
+    SlotPlan* plan = &m_sparePlan;  // past kSlotPlans a plan is worked out each time it is asked for
+    if (m_slotPlans.size() < kSlotPlans) {
+        m_slotPlans.emplace_back();
+        plan = &m_slotPlans.back();
+    }
+    plan->category = category;
+    plan->freeRole = freeRole;
+    plan->specialTeams = specialTeams;
+    plan->secondaryOffset = secondaryOffset;
+    plan->count = 0;
+    const int roleCount = g_PlayerRoleList.size();
+    for (int r = 0; r < roleCount && r < kPlannedRoles; ++r) {
+        const SlotRole entry = slotRoleOf(g_PlayerRoleList.at(r), freeRole, category, specialTeams, secondaryOffset);
+        if (!entry.usable)
+            continue;
+        plan->role[plan->count] = uint8_t(r);
+        plan->offsetSlot[plan->count] = entry.offsetSlot;
+        plan->offset[plan->count] = entry.offset;
+        ++plan->count;
+    }
+    return *plan;
+}
+
 LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
 {
     Winner winner;
     double bestTotal = kNoScore;
     const int roleCount = g_PlayerRoleList.size();
 
-    // What a role in a slot of a pass asks of every candidate alike: whether it may fill the slot, and the offset.
-    // Left unset by its constructor: the plan below is large, and each entry it reads is written first.
-    struct SlotRole
-    {
-        bool usable;
-        bool offsetSlot;
-        double offset;
-    };
     const auto slotRole = [&](const Pass& pass, int32_t category, int r) {
-        SlotRole entry{false, false, 0.0};
-        const PlayerRole* role = g_PlayerRoleList.at(r);
-        const bool freeRole = pass.unit < 0;
-        if (!role || (!freeRole && !roleFillsCategory(role, category)))
-            return entry;
-        entry.usable = true;
-        entry.offsetSlot = !freeRole && int32_t(role->category_b) == category;
-        if (entry.offsetSlot)
-            entry.offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
-                                                  : pick.secondaryOffset;
-        return entry;
+        return slotRoleOf(g_PlayerRoleList.at(r), pass.unit < 0, category, pick.specialTeams, pick.secondaryOffset);
     };
     // The slots of each pass with their categories, and the first roles' entries, worked out once per pick.
     constexpr int kPlannedSlots = 5;
-    constexpr int kPlannedRoles = 64;
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
@@ -316,19 +349,17 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const int at = slotCount[passIndex]++;
             slotList[passIndex][at] = s;
             slotCategory[passIndex][at] = category;
-            int& usable = plannedCount[passIndex][at];
-            usable = 0;
-            for (int r = 0; r < roleCount && r < kPlannedRoles; ++r) {
-                const SlotRole entry = slotRole(pass, category, r);
-                if (!entry.usable)
-                    continue;
+            const SlotPlan& plan = SlotPlanOf(freeRole, category, pick.specialTeams, pick.secondaryOffset);
+            plannedCount[passIndex][at] = plan.count;
+            for (int k = 0; k < plan.count; ++k) {
+                const int r = plan.role[k];
                 // The offset of a role and offset slot is the same in every slot of the pass.
-                int16_t& place = ratedAt[2 * r + (entry.offsetSlot ? 1 : 0)];
+                int16_t& place = ratedAt[2 * r + (plan.offsetSlot[k] ? 1 : 0)];
                 if (place < 0) {
                     place = int16_t(ratedCount[passIndex]++);
-                    rated[passIndex][place] = Rated{r, RoleFits(r), entry.offsetSlot, entry.offset};
+                    rated[passIndex][place] = Rated{r, RoleFits(r), plan.offsetSlot[k], plan.offset[k]};
                 }
-                planned[passIndex][at][usable++] = uint8_t(place);
+                planned[passIndex][at][k] = uint8_t(place);
             }
         }
     }
@@ -518,6 +549,7 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     // The ratings table covers the candidates read so far and every role; its entries of earlier builds carry
     // their build's number, so none is taken for one of this build.
     m_contextCount = 0;
+    m_slotPlans.clear();
     const int roleCount = g_PlayerRoleList.size();
     m_scoreRoles = size_t(std::max(0, roleCount));
     m_roleFits.assign(m_scoreRoles, 0);

@@ -105,6 +105,25 @@ private:
     // The place of (tactic, side, faceoff duty) among this build's rating contexts, added at its first asking;
     // -1 once kContexts are taken (such ratings are worked out each time).
     int ContextOf(const CTactic* tactic, int side, bool faceoff);
+    // The roles among the first kPlannedRoles that may fill a slot of the category, in role order, with their
+    // offset slot and offset: the same for every pick of a build that asks with the same terms (nothing edits a
+    // role while a build runs), so worked out once per build.
+    static constexpr int kPlannedRoles = 64;
+    struct SlotPlan
+    {
+        int32_t category = -1;
+        bool freeRole = false;
+        int specialTeams = -1;
+        double secondaryOffset = 0.0;
+        int count = 0;
+        uint8_t role[kPlannedRoles];
+        bool offsetSlot[kPlannedRoles];
+        double offset[kPlannedRoles];
+    };
+    const SlotPlan& SlotPlanOf(bool freeRole, int32_t category, int specialTeams, double secondaryOffset);
+    static constexpr size_t kSlotPlans = 32;
+    std::vector<SlotPlan> m_slotPlans;  // this build's, emptied at each build
+    SlotPlan m_sparePlan;
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
     // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read
