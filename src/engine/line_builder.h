@@ -93,7 +93,7 @@ private:
     // CPlayer::GetRoleRating for the build's league and youth weight: the picks of one build ask for the same
     // candidate, role and terms again and again, and nothing a rating reads changes while a build runs, so a
     // rating is worked out once per build and then taken from the table (m_scores) by candidate, rating context,
-    // role and offset slot.
+    // role, offset slot and whether the fit is 20.
     struct ScoreEntry;
     double RoleRating(ScoreEntry* row, const CandidateFacts& facts, int role, bool offsetSlot, double offset,
                       int positionFit, const CTactic* tactic, int side, bool faceoff);
