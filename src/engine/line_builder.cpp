@@ -37,6 +37,27 @@ bool roleFillsCategory(const PlayerRole* role, int32_t category)
     return int32_t(role->category_a) == category || int32_t(role->category_b) == category;
 }
 
+// What a role in a slot asks of every candidate alike: whether it may fill the slot, and the offset.
+struct SlotRole
+{
+    bool usable;
+    bool offsetSlot;
+    double offset;
+};
+
+SlotRole slotRoleOf(const PlayerRole* role, bool freeRole, int32_t category, int specialTeams, double secondaryOffset)
+{
+    SlotRole entry{false, false, 0.0};
+    if (!role || (!freeRole && !roleFillsCategory(role, category)))
+        return entry;
+    entry.usable = true;
+    entry.offsetSlot = !freeRole && int32_t(role->category_b) == category;
+    if (entry.offsetSlot)
+        entry.offset =
+            specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, specialTeams == 1) : secondaryOffset;
+    return entry;
+}
+
 }  // namespace
 
 void LineupDraft::Clear()
@@ -49,11 +70,12 @@ void LineupDraft::Clear()
 }
 
 LineBuilder::LineBuilder()
-    : m_ratings(kRatingEntries), m_parts(kPartsEntries), m_values(kValueEntries), m_valueSlots(kValueSlots, 0), m_factSlots(kFactSlots, 0)
+    : m_values(kValueEntries), m_valueBuilds(kValueEntries, 0), m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
     m_facts.reserve(64);
+    m_slotPlans.reserve(kSlotPlans);
     m_lineupValues.reserve(64);
 }
 
@@ -75,8 +97,10 @@ LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
     } else if (m_facts.size() == kMostFacts) {
         m_facts.emplace_back();  // the spare entry, never found by a search
     }
-    CandidateFacts& facts = m_facts[std::min(m_facts.size(), kMostFacts + 1) - 1];
+    const size_t index = std::min(m_facts.size(), kMostFacts + 1) - 1;
+    CandidateFacts& facts = m_facts[index];
     facts.player = player;
+    facts.index = index < kMostFacts ? int(index) : -1;
     facts.weight = Weight(player);
     facts.positions[RULE_NONE] = PositionsOf(RULE_NONE, player);
     facts.positions[RULE_FORWARD] = PositionsOf(RULE_FORWARD, player);
@@ -91,101 +115,84 @@ inline const LineBuilder::CandidateFacts& LineBuilder::FactsOf(const CPlayer* pl
     return ReadFacts(player);
 }
 
-inline double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit,
-                                      const CTactic* tactic, int side, bool faceoff, double weight)
+int LineBuilder::ContextOf(const CTactic* tactic, int side, bool faceoff)
 {
-    // Entries are found by a hash of the terms and trusted only when every term matches.
-    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
-    hash = hash * 31 + size_t(role);
-    hash = hash * 31 + size_t(positionFit);
-    hash = hash * 31 + (reinterpret_cast<uintptr_t>(tactic) >> 4);
-    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
-    hash = hash * 31 + size_t(offset * 16.0);
-    RatingEntry& entry = m_ratings[(hash ^ (hash >> 13)) % kRatingEntries];
-    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
-        entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
-        entry.weight == weight)
+    for (int i = 0; i < m_contextCount; ++i) {
+        const RatingContext& context = m_contexts[i];
+        if (context.tactic == tactic && context.side == side && context.faceoff == faceoff)
+            return i;
+    }
+    if (m_contextCount == kContexts)
+        return -1;
+    m_contexts[m_contextCount] = RatingContext{tactic, side, faceoff};
+    return m_contextCount++;
+}
+
+inline LineBuilder::ScoreEntry* LineBuilder::ScoreRow(const CandidateFacts& facts, int context)
+{
+    if (facts.index < 0 || context < 0 || m_scoreRoles == 0)
+        return nullptr;
+    const size_t first = (size_t(facts.index) * kContexts + size_t(context)) * m_scoreRoles * 4;
+    return first + m_scoreRoles * 4 <= m_scores.size() ? &m_scores[first] : nullptr;
+}
+
+inline double LineBuilder::RoleRating(ScoreEntry* row, const CandidateFacts& facts, int role, bool offsetSlot,
+                                      double offset, int positionFit, const CTactic* tactic, int side, bool faceoff)
+{
+    // The row stands for the candidate (and so the player and his weight), the tactic, side and duty; the place in
+    // it for the role, the offset slot and whether the fit is 20 (a role's fit is 20 at the candidate's best
+    // position and his rating at another, and the picks of a unit ask for both by turns). What may still differ at
+    // one place, the offset and the fit, is compared.
+    if (row && size_t(role) < m_scoreRoles) {
+        ScoreEntry& entry = row[(size_t(role) * 2 + (offsetSlot ? 1 : 0)) * 2 + (positionFit == 20 ? 0 : 1)];
+        if (entry.build == m_build && entry.positionFit == positionFit && entry.offset == offset)
+            return entry.score;
+        entry.score = RateDirect(facts, role, offsetSlot, offset, positionFit, tactic, side, faceoff);
+        entry.offset = offset;
+        entry.positionFit = positionFit;
+        entry.build = m_build;
         return entry.score;
-    return RateInto(entry, player, role, offset, positionFit, tactic, side, faceoff, weight);
+    }
+    return RateDirect(facts, role, offsetSlot, offset, positionFit, tactic, side, faceoff);
 }
 
-double LineBuilder::RateInto(RatingEntry& entry, const CPlayer* player, int role, double offset, int positionFit,
-                             const CTactic* tactic, int side, bool faceoff, double weight)
+double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offsetSlot, double offset, int positionFit,
+                               const CTactic* tactic, int side, bool faceoff)
 {
-    const RoleRatingValues* values = ValuesOf(player, weight);
+    const RoleRatingValues* values = ValuesOf(facts);
+    if (!values)
+        return facts.player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
+                                           false, facts.weight);
     // values->Rating(role, offset, positionFit, tactic, side, faceoff), from parts shared between tactics.
-    const double score =
-        values ? RoleRatingValues::Combine(PartsOf(*values, player, role, offset, positionFit, side, faceoff, weight),
-                                           tactic)
-               : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
-                                       false, weight);
-    entry.player = player;
-    entry.tactic = tactic;
-    entry.offset = offset;
-    entry.weight = weight;
-    entry.score = score;
-    entry.build = m_build;
-    entry.role = int16_t(role);
-    entry.positionFit = int16_t(positionFit);
-    entry.side = int8_t(side);
-    entry.faceoff = faceoff;
-    return score;
+    const int variant = side == 1 ? 0 : 1;
+    const size_t at =
+        ((((size_t(facts.index) * 2 + size_t(variant)) * 2 + (faceoff ? 1 : 0)) * m_scoreRoles + size_t(role)) * 2 +
+         (offsetSlot ? 1 : 0)) *
+            2 +
+        (positionFit == 20 ? 0 : 1);
+    if (size_t(role) >= m_scoreRoles || at >= m_parts.size())
+        return RoleRatingValues::Combine(values->Parts(uint16_t(role), offset, positionFit, side, faceoff), tactic);
+    PartsEntry& entry = m_parts[at];
+    if (entry.build != m_build || entry.positionFit != positionFit || !(entry.offset == offset)) {
+        entry.parts = values->Parts(uint16_t(role), offset, positionFit, side, faceoff);
+        entry.offset = offset;
+        entry.positionFit = positionFit;
+        entry.build = m_build;
+    }
+    return RoleRatingValues::Combine(entry.parts, tactic);
 }
 
-const RoleRatingValues::RatingParts& LineBuilder::PartsOf(const RoleRatingValues& values, const CPlayer* player,
-                                                          int role, double offset, int positionFit, int side,
-                                                          bool faceoff, double weight)
+const RoleRatingValues* LineBuilder::ValuesOf(const CandidateFacts& facts)
 {
-    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
-    hash = hash * 31 + size_t(role);
-    hash = hash * 31 + size_t(positionFit);
-    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
-    hash = hash * 31 + size_t(offset * 16.0);
-    PartsEntry& entry = m_parts[(hash ^ (hash >> 13)) % kPartsEntries];
-    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
-        entry.side == side && entry.faceoff == faceoff && entry.offset == offset && entry.weight == weight)
-        return entry.parts;
-    entry.parts = values.Parts(uint16_t(role), offset, positionFit, side, faceoff);
-    entry.player = player;
-    entry.offset = offset;
-    entry.weight = weight;
-    entry.build = m_build;
-    entry.role = int16_t(role);
-    entry.positionFit = int16_t(positionFit);
-    entry.side = int8_t(side);
-    entry.faceoff = faceoff;
-    return entry.parts;
-}
-
-const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weight)
-{
-    // A pick rates one candidate after the other, so the entry found last is nearly always asked for again. A build
-    // adds an entry only when the search finds none, so each player and weight stands once among the build's
-    // entries, and one found at the remembered place is the one the search would find.
-    static thread_local size_t lastFound = 0;
-    if (lastFound < m_valueCount) {
-        const RoleRatingValues& values = m_values[lastFound];
-        if (values.player == player && values.youthWeight == weight)
-            return &values;
+    // Nothing the values are read from changes while a build runs, and a candidate's place stands for him (and his
+    // weight) through the build.
+    if (facts.index < 0 || size_t(facts.index) >= m_values.size())
+        return nullptr;
+    RoleRatingValues& values = m_values[size_t(facts.index)];
+    if (m_valueBuilds[size_t(facts.index)] != m_build) {
+        values.Read(*facts.player, m_setup.league, facts.weight);
+        m_valueBuilds[size_t(facts.index)] = m_build;
     }
-    // The entries are found by the player's address (open addressing, never more than half full), not by a walk
-    // over all of them: a pick asks for one candidate after the other.
-    size_t slot = (reinterpret_cast<uintptr_t>(player) >> 4) % kValueSlots;
-    while (m_valueSlots[slot] != 0) {
-        const size_t i = m_valueSlots[slot] - 1;
-        const RoleRatingValues& values = m_values[i];
-        if (values.player == player && values.youthWeight == weight) {
-            lastFound = i;
-            return &values;
-        }
-        slot = (slot + 1) % kValueSlots;
-    }
-    if (m_valueCount == m_values.size())
-        return nullptr;  // more candidates than entries: the rest are rated directly
-    lastFound = m_valueCount;
-    m_valueSlots[slot] = uint8_t(m_valueCount + 1);
-    RoleRatingValues& values = m_values[m_valueCount++];
-    values.Read(*player, m_setup.league, weight);
     return &values;
 }
 
@@ -240,30 +247,24 @@ LineBuilder::CandidatePositions LineBuilder::PositionsOf(Rule rule, const CPlaye
     return positions;
 }
 
-bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
-                              int& ratingArgument) const
+bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
+                              int& ratingArgument)
 {
-    const PlayerRole* role = g_PlayerRoleList.at(roleId);
     if (rule == RULE_NONE) {
         position = -1;
         ratingArgument = 20;
         return true;
     }
-    const bool forwards = rule == RULE_FORWARD;
-    const auto usable = [&](int p) {
-        const bool inGroup = forwards ? (p >= POSITION_LEFT_WING && p <= POSITION_RIGHT_WING)
-                                      : (p == POSITION_LEFT_DEFENCE || p == POSITION_RIGHT_DEFENCE);
-        return inGroup && roleEligibleFor(role, p) && !m_positionMarks[p];
-    };
-    if (usable(positions.best)) {
+    const auto usableAt = [usable](int p) { return unsigned(p) < 6 && (usable >> p & 1u) != 0; };
+    if (usableAt(positions.best)) {
         position = positions.best;
         ratingArgument = 20;
         return true;
     }
     for (int mode : {2, 3}) {
-        if (mode == 3 && !forwards)
+        if (mode == 3 && rule != RULE_FORWARD)
             break;
-        if (usable(positions.inGroup[mode - 2])) {
+        if (usableAt(positions.inGroup[mode - 2])) {
             position = positions.inGroup[mode - 2];
             ratingArgument = positions.ratingInGroup[mode - 2];
             return true;
@@ -272,49 +273,72 @@ bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, in
     return false;
 }
 
+const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t category, int specialTeams,
+                                                     double secondaryOffset)
+{
+    for (const SlotPlan& plan : m_slotPlans)
+        if (plan.freeRole == freeRole && plan.category == category && plan.specialTeams == specialTeams &&
+            plan.secondaryOffset == secondaryOffset)
+            return plan;
+    SlotPlan* plan = &m_sparePlan;  // past kSlotPlans a plan is worked out each time it is asked for
+    if (m_slotPlans.size() < kSlotPlans) {
+        m_slotPlans.emplace_back();
+        plan = &m_slotPlans.back();
+    }
+    plan->category = category;
+    plan->freeRole = freeRole;
+    plan->specialTeams = specialTeams;
+    plan->secondaryOffset = secondaryOffset;
+    plan->count = 0;
+    const int roleCount = g_PlayerRoleList.size();
+    for (int r = 0; r < roleCount && r < kPlannedRoles; ++r) {
+        const SlotRole entry = slotRoleOf(g_PlayerRoleList.at(r), freeRole, category, specialTeams, secondaryOffset);
+        if (!entry.usable)
+            continue;
+        plan->role[plan->count] = uint8_t(r);
+        plan->offsetSlot[plan->count] = entry.offsetSlot;
+        plan->offset[plan->count] = entry.offset;
+        ++plan->count;
+    }
+    return *plan;
+}
+
 LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
 {
     Winner winner;
     double bestTotal = kNoScore;
     const int roleCount = g_PlayerRoleList.size();
 
-    // What a role in a slot of a pass asks of every candidate alike: whether it may fill the slot, and the offset.
-    // Left unset by its constructor: the plan below is large, and each entry it reads is written first.
-    struct SlotRole
-    {
-        bool usable;
-        bool offsetSlot;
-        double offset;
-    };
     const auto slotRole = [&](const Pass& pass, int32_t category, int r) {
-        SlotRole entry{false, false, 0.0};
-        const PlayerRole* role = g_PlayerRoleList.at(r);
-        const bool freeRole = pass.unit < 0;
-        if (!role || (!freeRole && !roleFillsCategory(role, category)))
-            return entry;
-        entry.usable = true;
-        entry.offsetSlot = !freeRole && int32_t(role->category_b) == category;
-        if (entry.offsetSlot)
-            entry.offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
-                                                  : pick.secondaryOffset;
-        return entry;
+        return slotRoleOf(g_PlayerRoleList.at(r), pass.unit < 0, category, pick.specialTeams, pick.secondaryOffset);
     };
     // The slots of each pass with their categories, and the first roles' entries, worked out once per pick.
     constexpr int kPlannedSlots = 5;
-    constexpr int kPlannedRoles = 64;
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
-    // Of the first roles only those that may fill the slot, in role order: most roles fit none of a unit's
-    // categories, and every candidate would otherwise pass over them.
-    SlotRole planned[2][kPlannedSlots][kPlannedRoles];
-    uint8_t plannedRole[2][kPlannedSlots][kPlannedRoles];
+    // A role with its offset as the slots of a pass ask for it: several slots of a unit often take the same role
+    // with the same offset, and a candidate is rated once for each such pair.
+    struct Rated
+    {
+        int role;
+        unsigned fits;  // m_roleFits of the role
+        bool offsetSlot;
+        double offset;
+    };
+    Rated rated[2][2 * kPlannedRoles];
+    int ratedCount[2] = {0, 0};
+    // Of the first roles only those that may fill the slot, in role order, as places in `rated`: most roles fit
+    // none of a unit's categories, and every candidate would otherwise pass over them.
+    uint8_t planned[2][kPlannedSlots][kPlannedRoles];
     int plannedCount[2][kPlannedSlots];
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
         const Pass& pass = pick.passes[passIndex];
         const bool freeRole = pass.unit < 0;
         const int firstSlot = freeRole ? 0 : pass.firstSlot;
         const int lastSlot = freeRole ? 0 : pass.lastSlot;
+        int16_t ratedAt[2 * kPlannedRoles];  // by role and offset slot: the place in `rated`, -1 none yet
+        std::fill(std::begin(ratedAt), std::end(ratedAt), int16_t(-1));
         for (int s = firstSlot; s <= lastSlot && slotCount[passIndex] < kPlannedSlots; ++s) {
             int32_t category = -1;
             if (!freeRole) {
@@ -325,22 +349,36 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const int at = slotCount[passIndex]++;
             slotList[passIndex][at] = s;
             slotCategory[passIndex][at] = category;
-            int& usable = plannedCount[passIndex][at];
-            usable = 0;
-            for (int r = 0; r < roleCount && r < kPlannedRoles; ++r) {
-                const SlotRole entry = slotRole(pass, category, r);
-                if (!entry.usable)
-                    continue;
-                planned[passIndex][at][usable] = entry;
-                plannedRole[passIndex][at][usable] = uint8_t(r);
-                ++usable;
+            const SlotPlan& plan = SlotPlanOf(freeRole, category, pick.specialTeams, pick.secondaryOffset);
+            plannedCount[passIndex][at] = plan.count;
+            for (int k = 0; k < plan.count; ++k) {
+                const int r = plan.role[k];
+                // The offset of a role and offset slot is the same in every slot of the pass.
+                int16_t& place = ratedAt[2 * r + (plan.offsetSlot[k] ? 1 : 0)];
+                if (place < 0) {
+                    place = int16_t(ratedCount[passIndex]++);
+                    rated[passIndex][place] = Rated{r, RoleFits(r), plan.offsetSlot[k], plan.offset[k]};
+                }
+                planned[passIndex][at][k] = uint8_t(place);
             }
         }
     }
 
+    // The positions a role may take in this pick: those of the rule's group that no earlier pick of the unit took.
+    unsigned open = 0;
+    if (pick.rule == RULE_FORWARD)
+        open = 1u << POSITION_LEFT_WING | 1u << POSITION_CENTRE | 1u << POSITION_RIGHT_WING;
+    else if (pick.rule == RULE_DEFENCE)
+        open = 1u << POSITION_LEFT_DEFENCE | 1u << POSITION_RIGHT_DEFENCE;
+    for (int p = 0; p < 6; ++p)
+        if (m_positionMarks[p])
+            open &= ~(1u << p);
+    int passContext[2] = {-1, -1};
+    for (int passIndex = 0; passIndex < pick.passCount; ++passIndex)
+        passContext[passIndex] = ContextOf(pick.passes[passIndex].tactic, pick.mode, pick.faceoff);
+
     for (CPlayer* candidate : *pick.pool) {
         const CandidateFacts& facts = FactsOf(candidate);
-        const double weight = facts.weight;
         const CandidatePositions& positions = facts.positions[pick.rule];
         Winner found;
         found.player = candidate;
@@ -349,65 +387,76 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const Pass& pass = pick.passes[passIndex];
             const bool second = passIndex == 1;
             const bool freeRole = pass.unit < 0;
-            double best = kNoScore;
-            // Within a pass a role's rating differs between slots only by whether the slot's category gives
-            // it its offset: the ratings of the pass are kept by role and offset. A role's position and rating
-            // argument are the same in every slot of the pass.
-            double kept[2][kPlannedRoles];
-            bool have[2][kPlannedRoles] = {};
-            int8_t placed[kPlannedRoles] = {};  // first pass: 0 not asked yet, 1 a position, -1 none
-            int placedPosition[kPlannedRoles];
-            int placedArgument[kPlannedRoles];
+            ScoreEntry* const row = ScoreRow(facts, passContext[passIndex]);
             const int secondPosition = found.position;
             const int secondArgument = !second || secondPosition < 0 ? 20
                                        : secondPosition < 6      ? facts.positionRating[secondPosition]
                                                                  : candidate->GetPositionRating(uint16_t(secondPosition), 0);
-            // Rates the candidate in role r in the slot at place `at` of the pass, keeping the best.
-            const auto rate = [&](int at, int r, const SlotRole& entry) {
-                int position = -1;
+            // The first pass's position and rating argument by the positions a role may take: roles that may
+            // take the same ones get the same answer, kept for the candidate by those positions (bits 1-5).
+            int8_t placed[32] = {};  // 0 not asked yet, 1 a position, -1 none
+            int placedPosition[32];
+            int placedArgument[32];
+            // The candidate's position and rating in role r with the slot's offset; false when he has no position
+            // for the role.
+            const auto rateRole = [&](int r, unsigned fits, bool offsetSlot, double offset, int& position,
+                                      double& score) {
                 int ratingArgument = 20;
                 if (second) {
                     position = secondPosition;
-                    if (position < 0 || !roleEligibleFor(g_PlayerRoleList.at(r), position))
-                        return;
+                    if (unsigned(position) >= 6 || (fits >> position & 1u) == 0)
+                        return false;
                     ratingArgument = secondArgument;
-                } else if (r < kPlannedRoles) {
-                    if (placed[r] == 0)
-                        placed[r] = PositionFor(pick.rule, positions, r, placedPosition[r], placedArgument[r]) ? 1 : -1;
-                    if (placed[r] < 0)
-                        return;  // scores kNoScore, which never beats the best so far
-                    position = placedPosition[r];
-                    ratingArgument = placedArgument[r];
-                } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
-                    return;
-                }
-                double score;
-                if (r < kPlannedRoles && have[entry.offsetSlot][r]) {
-                    score = kept[entry.offsetSlot][r];
                 } else {
-                    score = RoleRating(candidate, r, entry.offset, ratingArgument, pass.tactic, pick.mode,
-                                       pick.faceoff, weight);
-                    if (r < kPlannedRoles) {
-                        kept[entry.offsetSlot][r] = score;
-                        have[entry.offsetSlot][r] = true;
-                    }
+                    const unsigned usable = open & fits;
+                    const unsigned key = (usable >> 1) & 31u;  // `open` holds no goalie bit
+                    if (placed[key] == 0)
+                        placed[key] = PositionFor(pick.rule, positions, usable, placedPosition[key],
+                                                  placedArgument[key])
+                                          ? 1
+                                          : -1;
+                    if (placed[key] < 0)
+                        return false;
+                    position = placedPosition[key];
+                    ratingArgument = placedArgument[key];
                 }
-                if (score > best) {
-                    best = score;
+                score = RoleRating(row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode,
+                                   pick.faceoff);
+                return true;
+            };
+            // Each role and offset of the pass rated once. One without a position scores kNoScore, which never
+            // beats the best so far (that starts at kNoScore and only rises), as if it were passed over.
+            double score[2 * kPlannedRoles];
+            int position[2 * kPlannedRoles];
+            for (int i = 0; i < ratedCount[passIndex]; ++i) {
+                const Rated& entry = rated[passIndex][i];
+                if (!rateRole(entry.role, entry.fits, entry.offsetSlot, entry.offset, position[i], score[i])) {
+                    score[i] = kNoScore;
+                    position[i] = -1;
+                }
+            }
+            double best = kNoScore;
+            const auto keep = [&](int at, int r, double rating, int place) {
+                if (rating > best) {
+                    best = rating;
                     found.roles[passIndex] = r;
                     found.categorySlots[passIndex] = freeRole ? -1 : slotList[passIndex][at];
                     if (!second)
-                        found.position = position;
+                        found.position = place;
                 }
             };
             for (int at = 0; at < slotCount[passIndex]; ++at) {
                 // The usable planned roles, then any role beyond the plan: all in role order.
-                for (int k = 0; k < plannedCount[passIndex][at]; ++k)
-                    rate(at, plannedRole[passIndex][at][k], planned[passIndex][at][k]);
+                for (int k = 0; k < plannedCount[passIndex][at]; ++k) {
+                    const int i = planned[passIndex][at][k];
+                    keep(at, rated[passIndex][i].role, score[i], position[i]);
+                }
                 for (int r = kPlannedRoles; r < roleCount; ++r) {
                     const SlotRole entry = slotRole(pass, slotCategory[passIndex][at], r);
-                    if (entry.usable)
-                        rate(at, r, entry);
+                    int place = -1;
+                    double rating = kNoScore;
+                    if (entry.usable && rateRole(r, RoleFits(r), entry.offsetSlot, entry.offset, place, rating))
+                        keep(at, r, rating, place);
                 }
             }
             total += best;
@@ -434,13 +483,12 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
 {
     const RoleRequirementsHeld rolesHeld;  // a build edits no role
     m_setup = setup;
-    m_valueCount = 0;
-    std::fill(m_valueSlots.begin(), m_valueSlots.end(), uint8_t(0));
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
-        for (RatingEntry& entry : m_ratings)
+        for (ScoreEntry& entry : m_scores)
             entry.build = 0;
         for (PartsEntry& entry : m_parts)
             entry.build = 0;
+        std::fill(m_valueBuilds.begin(), m_valueBuilds.end(), 0u);
         m_build = 1;
     }
     const CTeam* team = setup.team;
@@ -498,6 +546,25 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     m_facts.clear();
     for (const CPlayer* player : m_skaters)
         ReadFacts(player);
+    // The ratings table covers the candidates read so far and every role; its entries of earlier builds carry
+    // their build's number, so none is taken for one of this build.
+    m_contextCount = 0;
+    m_slotPlans.clear();
+    const int roleCount = g_PlayerRoleList.size();
+    m_scoreRoles = size_t(std::max(0, roleCount));
+    m_roleFits.assign(m_scoreRoles, 0);
+    for (int r = 0; r < roleCount; ++r) {
+        const PlayerRole* role = g_PlayerRoleList.at(r);
+        for (int p = 0; role && p < 6; ++p)
+            if (roleEligibleFor(role, p))
+                m_roleFits[size_t(r)] |= uint8_t(1u << p);
+    }
+    const size_t scoreEntries = m_facts.size() * kContexts * m_scoreRoles * 4;
+    if (m_scores.size() < scoreEntries)
+        m_scores.resize(scoreEntries);
+    const size_t partsEntries = m_facts.size() * 4 * m_scoreRoles * 4;
+    if (m_parts.size() < partsEntries)
+        m_parts.resize(partsEntries);
 
     BuildEvenStrength(out);
     m_forwards = m_allForwards;
@@ -612,14 +679,17 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             CPlayer* player = forwards[i];
             if (!player || std::find(std::begin(four), std::end(four), player) != std::end(four))
                 continue;
-            const double weight = Weight(player);
+            const CandidateFacts& facts = FactsOf(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
             double score = offensiveRole >= 0
-                               ? RoleRating(player, offensiveRole, 0.0, 20, m_setup.offence, 0, false, weight)
+                               ? RoleRating(ScoreRow(facts, ContextOf(m_setup.offence, 0, false)), facts, offensiveRole,
+                                            false, 0.0, 20, m_setup.offence, 0, false)
                                : kMissingRole;
-            score += defensiveRole >= 0 ? RoleRating(player, defensiveRole, 0.0, 20, m_setup.defence, 0, false, weight)
-                                        : kMissingRole;
+            score += defensiveRole >= 0
+                         ? RoleRating(ScoreRow(facts, ContextOf(m_setup.defence, 0, false)), facts, defensiveRole,
+                                      false, 0.0, 20, m_setup.defence, 0, false)
+                         : kMissingRole;
             if (score > best) {
                 best = score;
                 bestSlot = i;

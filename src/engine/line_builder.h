@@ -89,15 +89,41 @@ private:
     };
 
     Winner RunPick(const Pick& pick);
+    struct CandidateFacts;
     // CPlayer::GetRoleRating for the build's league and youth weight: the picks of one build ask for the same
     // candidate, role and terms again and again, and nothing a rating reads changes while a build runs, so a
-    // rating is worked out once per build and then taken from the table.
-    double RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
-                      int side, bool faceoff, double weight);
-    struct RatingEntry;
-    // The rating worked out and written into the table entry, when the entry holds another.
-    double RateInto(RatingEntry& entry, const CPlayer* player, int role, double offset, int positionFit,
-                    const CTactic* tactic, int side, bool faceoff, double weight);
+    // rating is worked out once per build and then taken from the table (m_scores) by candidate, rating context,
+    // role, offset slot and whether the fit is 20.
+    struct ScoreEntry;
+    double RoleRating(ScoreEntry* row, const CandidateFacts& facts, int role, bool offsetSlot, double offset,
+                      int positionFit, const CTactic* tactic, int side, bool faceoff);
+    // The candidate's entries of the table for a context; null when the table keeps none for them.
+    ScoreEntry* ScoreRow(const CandidateFacts& facts, int context);
+    // The rating worked out from the candidate's values and parts, kept in no table.
+    double RateDirect(const CandidateFacts& facts, int role, bool offsetSlot, double offset, int positionFit,
+                      const CTactic* tactic, int side, bool faceoff);
+    // The place of (tactic, side, faceoff duty) among this build's rating contexts, added at its first asking;
+    // -1 once kContexts are taken (such ratings are worked out each time).
+    int ContextOf(const CTactic* tactic, int side, bool faceoff);
+    // The roles among the first kPlannedRoles that may fill a slot of the category, in role order, with their
+    // offset slot and offset: the same for every pick of a build that asks with the same terms (nothing edits a
+    // role while a build runs), so worked out once per build.
+    static constexpr int kPlannedRoles = 64;
+    struct SlotPlan
+    {
+        int32_t category = -1;
+        bool freeRole = false;
+        int specialTeams = -1;
+        double secondaryOffset = 0.0;
+        int count = 0;
+        uint8_t role[kPlannedRoles];
+        bool offsetSlot[kPlannedRoles];
+        double offset[kPlannedRoles];
+    };
+    const SlotPlan& SlotPlanOf(bool freeRole, int32_t category, int specialTeams, double secondaryOffset);
+    static constexpr size_t kSlotPlans = 32;
+    std::vector<SlotPlan> m_slotPlans;  // this build's, emptied at each build
+    SlotPlan m_sparePlan;
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
     // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read
@@ -114,6 +140,7 @@ private:
     struct CandidateFacts
     {
         const CPlayer* player = nullptr;
+        int index = -1;  // the place in m_facts; -1 for the spare entry, whose ratings are kept in no table
         double weight = 0.0;
         CandidatePositions positions[3];  // by Rule
         int positionRating[6] = {};       // GetPositionRating(p, 0) of the skater positions
@@ -121,9 +148,10 @@ private:
     // The facts of a candidate of this build; a player the build was not given is read on first asking.
     const CandidateFacts& FactsOf(const CPlayer* player);
     CandidateFacts& ReadFacts(const CPlayer* player);
-    // Position and rating argument by the rule for role r; false when the rule gives none.
-    bool PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
-                     int& ratingArgument) const;
+    // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
+    // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
+    static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
+                            int& ratingArgument);
     void ClearMarks();
     void BuildEvenStrength(LineupDraft& out);
     void BuildPowerPlay(LineupDraft& out);
@@ -143,49 +171,50 @@ private:
     std::vector<CPlayer*> m_allForwards;
     std::vector<CPlayer*> m_allDefence;
 
-    struct RatingEntry
+    // A rating kept for this build, with the terms that may differ between askings at its place.
+    struct ScoreEntry
     {
-        const CPlayer* player = nullptr;
-        const CTactic* tactic = nullptr;
         double offset = 0.0;
-        double weight = 0.0;
         double score = 0.0;
         uint32_t build = 0;  // the build the entry was made in; 0 never
-        int16_t role = 0;
-        int16_t positionFit = 0;
-        int8_t side = 0;
+        int32_t positionFit = 0;
+    };
+    struct RatingContext
+    {
+        const CTactic* tactic = nullptr;
+        int side = 0;
         bool faceoff = false;
     };
-    static constexpr size_t kRatingEntries = 4096;
-    std::vector<RatingEntry> m_ratings;  // sized once, in the constructor
-    // A rating's parts that no tactic touches, kept per build by every term but the tactic: the even-strength,
-    // power-play and penalty-kill picks rate a candidate in a role on the same side under different tactics.
+    static constexpr int kContexts = 12;
+    RatingContext m_contexts[kContexts];
+    int m_contextCount = 0;
+    // Indexed by candidate, context, role, offset slot and whether the position fit is 20 (RoleRating); grown to
+    // the build's candidates and roles, never shrunk.
+    std::vector<ScoreEntry> m_scores;
+    size_t m_scoreRoles = 0;
+    // Per role, bit p set when the role may be played at position p (0-5); worked out once per build.
+    std::vector<uint8_t> m_roleFits;
+    unsigned RoleFits(int role) const { return size_t(role) < m_roleFits.size() ? m_roleFits[size_t(role)] : 0u; }
+    // A rating's parts that no tactic touches, kept per build by candidate, side variant (the parts read the side
+    // only as offence or defence favoured), faceoff duty, role, offset slot and whether the fit is 20, with the
+    // offset and fit compared: the even-strength, power-play and penalty-kill picks rate a candidate in a role on
+    // the same side under different tactics.
     struct PartsEntry
     {
-        const CPlayer* player = nullptr;
-        double offset = 0.0;
-        double weight = 0.0;
         RoleRatingValues::RatingParts parts;
-        uint32_t build = 0;  // as RatingEntry::build
-        int16_t role = 0;
-        int16_t positionFit = 0;
-        int8_t side = 0;
-        bool faceoff = false;
+        double offset = 0.0;
+        uint32_t build = 0;  // as ScoreEntry::build
+        int32_t positionFit = 0;
     };
-    const RoleRatingValues::RatingParts& PartsOf(const RoleRatingValues& values, const CPlayer* player, int role,
-                                                 double offset, int positionFit, int side, bool faceoff,
-                                                 double weight);
-    static constexpr size_t kPartsEntries = 4096;
-    std::vector<PartsEntry> m_parts;  // sized once, in the constructor
+    // Grown with m_scores, never shrunk.
+    std::vector<PartsEntry> m_parts;
     uint32_t m_build = 0;
-    // The candidates' attribute values as ratings read them, read once per build and candidate.
-    const RoleRatingValues* ValuesOf(const CPlayer* player, double weight);
+    // The candidates' attribute values as ratings read them, read at a candidate's first rating in a build and kept
+    // by his place in m_facts; null past kValueEntries (he is then rated directly).
+    const RoleRatingValues* ValuesOf(const CandidateFacts& facts);
     static constexpr size_t kValueEntries = 64;
     std::vector<RoleRatingValues> m_values;  // sized once, in the constructor
-    size_t m_valueCount = 0;                 // entries read in this build
-    // m_values found by the player's address: 1 + the index, 0 an empty slot; emptied at each build.
-    static constexpr size_t kValueSlots = 2 * kValueEntries;
-    std::vector<uint8_t> m_valueSlots;  // sized once, in the constructor
+    std::vector<uint32_t> m_valueBuilds;     // per entry the build it was read in; 0 never
     std::vector<CandidateFacts> m_facts;     // this build's candidates, in the order first asked for
     // m_facts found by the candidate's address: 1 + the index, 0 an empty slot (open addressing).
     static constexpr size_t kFactSlots = 256;

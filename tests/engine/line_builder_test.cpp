@@ -220,6 +220,55 @@ TEST_F(LineBuilderWorld, ABuilderUsedAgainRatesThePlayersAnew)
     EXPECT_EQ(draft.players[TeamLineSet::Forwards][0], lw[3]);
 }
 
+// A builder keeps its ratings in tables laid out by the build's candidates and roles: used again on a larger
+// roster, on a smaller one and after the role list grew, it builds what a new builder builds.
+TEST_F(LineBuilderWorld, ABuilderUsedAgainBuildsWhatANewOneBuilds)
+{
+    for (int i = 0; i < 30; ++i)
+        make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
+    const auto build = [&](LineBuilder& builder, const std::vector<CPlayer*>& skaters) {
+        LineupDraft draft;
+        draft.Clear();
+        g_Random.seed(5);
+        builder.Build(setup, skaters, draft);
+        return draft;
+    };
+    const auto expectSame = [](const LineupDraft& a, const LineupDraft& b) {
+        for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
+            for (int i = 0; i < LineupDraft::kMaxSlots; ++i)
+                EXPECT_EQ(a.players[list][i], b.players[list][i]) << "list " << list << " slot " << i;
+        for (int list = 0; list < TeamLineSet::ListCount; ++list)
+            for (int i = 0; i < LineupDraft::kMaxSlots; ++i)
+                EXPECT_EQ(a.roles[list][i], b.roles[list][i]) << "role list " << list << " slot " << i;
+        EXPECT_EQ(a.shooterCount, b.shooterCount);
+    };
+    LineBuilder reused;
+    const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
+    const std::vector<CPlayer*> few(all.begin() + 5, all.begin() + 19);
+    for (const std::vector<CPlayer*>* skaters : {&few, &all, &few}) {
+        SCOPED_TRACE(skaters->size());
+        LineBuilder fresh;
+        expectSame(build(reused, *skaters), build(fresh, *skaters));
+    }
+    // A third role, for forwards and defencemen, that asks for passing above the others' nothing.
+    auto* role = new PlayerRole;
+    role->id = 2;
+    role->key_attribute = 99;
+    role->category_a = uint16_t(kForwardCategory);
+    role->category_b = uint16_t(kDefenceCategory);
+    std::fill(std::begin(role->forward_position_flags), std::end(role->forward_position_flags), true);
+    role->defence_flag = true;
+    role->attribute_table_b[2] = 8;
+    g_PlayerRoleList.append(role);
+    LineBuilder fresh;
+    const LineupDraft grown = build(reused, all);
+    expectSame(grown, build(fresh, all));
+    bool thirdRoleUsed = false;
+    for (const auto& list : grown.roles)
+        thirdRoleUsed = thirdRoleUsed || std::find(std::begin(list), std::end(list), 2) != std::end(list);
+    EXPECT_TRUE(thirdRoleUsed);
+}
+
 TEST_F(LineBuilderWorld, BalanceMovesTheWeakestQualifiedForward)
 {
     // 13 skaters, 3 defencemen: one forward joins the defence. Of the forwards who could play defence at 15
