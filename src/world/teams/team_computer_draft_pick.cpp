@@ -9,7 +9,6 @@
 #include "foundation/trace_log.h"
 #include "news/achievements.h"
 #include "news/text_category_news.h"
-#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"
 #include "world/leagues/draft.h"
@@ -25,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -237,16 +235,8 @@ void makeEntryPick(CTeam& club, Draft& draft, CLeague& league)
     int needGoalies = 0, needDefence = 0, needForwards = 0;
     if (junior) {
         club.UpdateActiveRoster(true);
-        // Only the organisation's players and those whose rights the club holds can count: the lists by
-        // organisation and by rights hold all of them, merged into list order.
-        const ClubPlaces contracted = playerPlacesOfOrganisation(club.id);
-        const ClubPlaces held = playerPlacesWithRightsOf(club.id);
-        QVector<int32_t> places;
-        places.reserve(contracted.size() + held.size());
-        std::set_union(contracted.begin(), contracted.end(), held.begin(), held.end(), std::back_inserter(places));
         QList<CPlayer*> organisation;
-        for (const int32_t place : qAsConst(places)) {
-            CPlayer* player = g_PlayerList.at(place);
+        for (CPlayer* player : qAsConst(g_PlayerList)) {
             if (!usable(player) || player->HasTryoutContract())
                 continue;
             const bool own = player->FranchiseId == club.id;
