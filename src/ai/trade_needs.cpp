@@ -6,6 +6,7 @@
 #include "ai/trade_support.h"
 #include "database/database.h"
 #include "news/trade_news.h"
+#include "world/club_members.h"
 #include "world/orders/player_ranking_orders.h"
 
 #include <algorithm>
@@ -93,7 +94,9 @@ CPlayer* prospectPayment(const CTeam& paying, const CTeam& receiving, const CLea
     double lowest = 99.0;
     double highest = -1.0;
     double second = -1.0;
-    for (CPlayer* x : qAsConst(g_PlayerList)) {
+    // Only a player whose rights the paying club holds can be paid; the list by rights holds all of them.
+    for (const int32_t place : playerPlacesWithRightsOf(paying.id)) {
+        CPlayer* x = g_PlayerList.at(place);
         if (!x || x->retired || x->GetLeagueRightsTeam(league->GetId()) != paying.id)
             continue;
         if (x->GetAge() >= 25 || x->HasTryoutContract() || x->IsInOpenTradeOffer() || playsNeed(x))

@@ -4,6 +4,7 @@
 #include "database/base_world_import.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/name_table.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -122,6 +123,7 @@ void SlotPlacer::place(CPlayer* player)
         if (old && old->IsSlotFree() && old->retired) {
             delete old;
             g_PlayerList[m_next] = player;
+            notePlayerPlaceReplaced();
             player->id = m_next++;
             return;
         }

@@ -195,7 +195,10 @@ void placeActivePlayer(const Work& work, CPlayer& player)
     const bool played = playedInLeague(player.SkaterSeasonLines, year, leagueId) ||
                         playedInLeague(player.GoalieSeasonLines, year, leagueId);
     if (year - 20 < born && !played) {
-        player.LeagueRights.append(LeagueRightsEntry{leagueId, teamId});
+        LeagueRightsEntry entry;
+        entry.LeagueId = leagueId;
+        entry.TeamId = teamId;
+        player.LeagueRights.append(entry);
         player.teamId = -1;
         player.FranchiseId = -1;
     } else {

@@ -46,12 +46,13 @@ void returnJuniorsBeforeGameLimit(CTeam& club, const CLeague& league, const Leag
 }
 
 // The computer's transactions: waivers, the expiring list, extensions and free agency.
-void runTransactions(CTeam& club, CLeague& league, const LeagueRules* rules, const QDate& today)
+void runTransactions(CTeam& club, CLeague& league, const LeagueRules* rules, const QDate& today,
+                     LeagueDatesOfPass& dates)
 {
     const uint16_t phase = league.m_nSeasonPhase;
     if (rules && rules->UsesWaivers && (phase == SEASON_REGULAR || phase == SEASON_PLAYOFFS))
         club.KiClaimWaivers();
-    if (today == league.GetRegularSeasonEnd())
+    if (today == dates.regularSeasonEnd(league))
         club.UpdateExpiringContracts();
     QDate extensionDate;
     club.GetContractExtensionDate(extensionDate);
@@ -139,7 +140,43 @@ bool dueForJuniorReturn(CPlayer& player, const CTeam& club, const CLeague& leagu
     return season == int(gameLimit) - 1 && career <= 2 * int(gameLimit);
 }
 
+QDate LeagueDatesOfPass::regularSeasonEnd(const CLeague& league)
+{
+    Dates& dates = m_dates[&league];
+    if (!dates.hasEnd) {
+        dates.regularSeasonEnd = league.GetRegularSeasonEnd();
+        dates.hasEnd = true;
+    }
+    return dates.regularSeasonEnd;
+}
+
+QDate LeagueDatesOfPass::regularSeasonStart(const CLeague& league)
+{
+    Dates& dates = m_dates[&league];
+    if (!dates.hasStart) {
+        dates.regularSeasonStart = league.GetRegularSeasonStart();
+        dates.hasStart = true;
+    }
+    return dates.regularSeasonStart;
+}
+
+QDate LeagueDatesOfPass::seasonEnd(const CLeague& league)
+{
+    Dates& dates = m_dates[&league];
+    if (!dates.hasSeasonEnd) {
+        dates.seasonEnd = league.GetSeasonEndDate();
+        dates.hasSeasonEnd = true;
+    }
+    return dates.seasonEnd;
+}
+
 void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)
+{
+    LeagueDatesOfPass dates;
+    runClubRoutines(club, league, day, dates);
+}
+
+void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, LeagueDatesOfPass& dates)
 {
     const QDate& today = day.today;
     const LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
@@ -184,7 +221,7 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)
             }
         }
         if (transactionsByComputer)
-            runTransactions(club, league, rules, today);
+            runTransactions(club, league, rules, today, dates);
         runClubFarmBalance(club, league, today);  // the 3rd and the 21st in season, the 10th and the 25th in summer
         // Protection lists: on the deadline every club but the manager's names the players tomorrow's expansion
         // draft may not take (the manager's own list is his, or the continue driver's).
@@ -208,10 +245,10 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)
         if (today.month() == 6 && today.day() == 30)
             club.UpdateAverageAttendance();
         // A week after the league's season the owner reviews his staff.
-        if (today == league.GetSeasonEndDate().addDays(7))
+        if (today == dates.seasonEnd(league).addDays(7))
             club.KiReviewManagement();
         if (!club.humanTeam) {
-            const int64_t toStart = today.daysTo(league.GetRegularSeasonStart());
+            const int64_t toStart = today.daysTo(dates.regularSeasonStart(league));
             if (rules && rules->HasSalaryCap() && (toStart == 6 || toStart == 13 || toStart == 20))
                 club.rosterChanged = true;
             if (toStart == 7) {

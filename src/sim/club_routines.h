@@ -1,6 +1,8 @@
 // The clubs' routines calendar of the day advance: which of a club's own routines run today, in their order.
 #pragma once
 
+#include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <cstdint>
 
 class CLeague;
@@ -18,5 +20,29 @@ double extensionChance(int daysToFiling);
 // affiliate without waivers.
 bool dueForJuniorReturn(CPlayer& player, const CTeam& club, const CLeague& league, uint16_t gameLimit);
 
-// One club's routines of the day, in their fixed order (the club is active and its league is the club's).
+// The dates of a league's schedule the clubs' routines read, each worked out once for a pass over the clubs:
+// no club routine adds, removes or moves a game, so the answer is the same for every club of the pass.
+class LeagueDatesOfPass
+{
+public:
+    QDate regularSeasonEnd(const CLeague& league);
+    QDate regularSeasonStart(const CLeague& league);
+    QDate seasonEnd(const CLeague& league);
+
+private:
+    struct Dates
+    {
+        QDate regularSeasonEnd;
+        QDate regularSeasonStart;
+        QDate seasonEnd;
+        bool hasEnd = false;
+        bool hasStart = false;
+        bool hasSeasonEnd = false;
+    };
+    QHash<const CLeague*, Dates> m_dates;
+};
+
+// One club's routines of the day, in their fixed order (the club is active and its league is the club's);
+// `dates` is shared by the clubs of one pass.
+void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, LeagueDatesOfPass& dates);
 void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day);

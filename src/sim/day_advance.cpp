@@ -170,6 +170,7 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
 // day every club then books the month's staff salaries.
 void dayClubRoutines(DayContext& day)
 {
+    LeagueDatesOfPass dates;  // each league's schedule dates, read once for the pass
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
             continue;
@@ -177,7 +178,7 @@ void dayClubRoutines(DayContext& day)
         CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
         if (!league)
             continue;
-        runClubRoutines(*club, *league, day);
+        runClubRoutines(*club, *league, day, dates);
     }
     if (!day.today.isValid() || day.today.addDays(1).day() != 1)
         return;

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -16,6 +17,7 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -51,6 +53,23 @@ bool bornInRegion(const CPlayer& player, const CLeague& league)
     const Region* region = league.m_iRegionId >= 0 ? g_RegionList.value(league.m_iRegionId, nullptr) : nullptr;
     const City* city = player.birthCity >= 0 ? g_CityList.value(player.birthCity, nullptr) : nullptr;
     return region && city && region->ContainsCity(*city);
+}
+
+// The places of the players a club's turn reads, in list order: those of its organisation, those whose rights it
+// holds and those released to any club. Any other player is neither counted nor a candidate of the turn.
+QVector<int32_t> turnPlaces(int32_t clubId)
+{
+    const ClubPlaces own = playerPlacesOfOrganisation(clubId);
+    const ClubPlaces held = playerPlacesWithRightsOf(clubId);
+    const ClubPlaces released = playerPlacesWithRightsOf(RIGHTS_RELEASED);
+    QVector<int32_t> ownOrHeld;
+    ownOrHeld.reserve(own.size() + held.size());
+    std::set_union(own.begin(), own.end(), held.begin(), held.end(), std::back_inserter(ownOrHeld));
+    QVector<int32_t> places;
+    places.reserve(ownOrHeld.size() + released.size());
+    std::set_union(ownOrHeld.constBegin(), ownOrHeld.constEnd(), released.begin(), released.end(),
+                   std::back_inserter(places));
+    return places;
 }
 
 // Signs the chosen player: an entry-level contract by the club's own signing, else a two-season offer (senior)
@@ -120,7 +139,8 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> unattached;
     QList<CPlayer*> attached;
     int contracted = 0;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : turnPlaces(club->id)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         const bool own = player->FranchiseId == club->id;

@@ -76,6 +76,80 @@ private:
     QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each bucket
 };
 
+// The places of the players by each club a list of the player names (his contracts' clubs, the teams holding his
+// rights), each club's in list order and a player once per club. Club ids from kLowestClub up are kept.
+class PlacesByNamedClub
+{
+public:
+    template <typename ClubsOf>
+    void refresh(uint64_t changes, ClubsOf clubsOf)
+    {
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
+        if (m_changes == changes && m_placeChanges == s_placeChanges && m_storage == storage &&
+            m_size == g_PlayerList.size())
+            return;
+        m_changes = changes;
+        m_placeChanges = s_placeChanges;
+        m_storage = storage;
+        m_size = g_PlayerList.size();
+        m_pairs.clear();
+        int32_t highest = kLowestClub - 1;
+        for (int i = 0; i < g_PlayerList.size(); ++i) {
+            const CPlayer* player = g_PlayerList.at(i);
+            if (!player)
+                continue;
+            const int first = m_pairs.size();
+            clubsOf(*player, [&](int32_t club) {
+                if (club < kLowestClub)
+                    return;
+                for (int k = first; k < m_pairs.size(); ++k)
+                    if (m_pairs.at(k).club == club)
+                        return;
+                m_pairs.append({club, i});
+                highest = std::max(highest, club);
+            });
+        }
+        m_starts.fill(0, highest - kLowestClub + 2);
+        for (const Pair& pair : qAsConst(m_pairs))
+            ++m_starts[pair.club - kLowestClub + 1];
+        for (int i = 1; i < m_starts.size(); ++i)
+            m_starts[i] += m_starts[i - 1];
+        m_places.resize(m_pairs.size());
+        m_next = m_starts;
+        for (const Pair& pair : qAsConst(m_pairs))
+            m_places[m_next[pair.club - kLowestClub]++] = pair.place;
+    }
+
+    ClubPlaces of(int32_t clubId) const
+    {
+        const int bucket = clubId - kLowestClub;
+        if (clubId < kLowestClub || bucket + 1 >= m_starts.size())
+            return ClubPlaces();
+        return ClubPlaces(m_places, m_starts.at(bucket), m_starts.at(bucket + 1));
+    }
+
+    static uint64_t s_placeChanges;
+
+private:
+    static constexpr int32_t kLowestClub = RIGHTS_RELEASED;
+    struct Pair
+    {
+        int32_t club;
+        int32_t place;
+    };
+
+    uint64_t m_changes = ~uint64_t(0);
+    uint64_t m_placeChanges = ~uint64_t(0);
+    const void* m_storage = nullptr;
+    int m_size = -1;
+    QVector<int32_t> m_starts;
+    QVector<int32_t> m_places;
+    QVector<Pair> m_pairs;    // scratch of a refresh: (club, place) in list order
+    QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each club
+};
+
+uint64_t PlacesByNamedClub::s_placeChanges = 0;
+
 PlacesByClub& playersByClub()
 {
     static PlacesByClub places;
@@ -106,6 +180,36 @@ QVector<int32_t> organisationPlayerPlaces(int32_t clubId)
     places.reserve(playing.size() + contracted.size());
     std::set_union(playing.begin(), playing.end(), contracted.begin(), contracted.end(), std::back_inserter(places));
     return places;
+}
+
+ClubPlaces playerPlacesOfOrganisation(int32_t clubId)
+{
+    return playersByOrganisation().of(clubId);
+}
+
+ClubPlaces playerPlacesWithContractOf(int32_t clubId)
+{
+    static PlacesByNamedClub places;
+    places.refresh(g_contractClubChanges, [](const CPlayer& player, const auto& add) {
+        for (const Contract& contract : player.Contracts)
+            add(int32_t(contract.TeamId));
+    });
+    return places.of(clubId);
+}
+
+ClubPlaces playerPlacesWithRightsOf(int32_t teamId)
+{
+    static PlacesByNamedClub places;
+    places.refresh(g_rightsTeamChanges, [](const CPlayer& player, const auto& add) {
+        for (const LeagueRightsEntry& entry : player.LeagueRights)
+            add(int32_t(entry.TeamId));
+    });
+    return places.of(teamId);
+}
+
+void notePlayerPlaceReplaced()
+{
+    ++PlacesByNamedClub::s_placeChanges;
 }
 
 ClubPlaces playerPlacesWithoutClub()

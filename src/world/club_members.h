@@ -34,6 +34,24 @@ ClubPlaces playerPlacesOfClub(int32_t clubId);
 // The places of the players under contract with the club (FranchiseId) or playing for it, in list order.
 QVector<int32_t> organisationPlayerPlaces(int32_t clubId);
 
+// The places of the players under contract with the club's organisation (FranchiseId), retired ones among them,
+// in list order, kept as the lists by club.
+ClubPlaces playerPlacesOfOrganisation(int32_t clubId);
+
+// The places of the players holding a contract of any status with the club (Contract::TeamId), in list order,
+// and of some who held one when the list was taken: a caller reads each player's contracts afresh. Taken again
+// when a contract is made or copied or its club changes (g_contractClubChanges) or a place of the list changes.
+ClubPlaces playerPlacesWithContractOf(int32_t clubId);
+
+// The places of the players whose rights in some league the team holds (LeagueRightsEntry::TeamId; RIGHTS_RELEASED
+// names the players released to any club), in list order, and of some who were so when the list was taken: a
+// caller reads each player's rights afresh. Taken again as the lists by contract (g_rightsTeamChanges).
+ClubPlaces playerPlacesWithRightsOf(int32_t teamId);
+
+// Called where a place of the player list gets another player: the lists by contract and by rights are taken
+// again (the new player's contracts and rights may have been made before they were last taken).
+void notePlayerPlaceReplaced();
+
 // The places of the players of no club (a teamId below 0: free agents, retired players), kept as the others.
 ClubPlaces playerPlacesWithoutClub();
 

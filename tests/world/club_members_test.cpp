@@ -1,11 +1,14 @@
-// The lists of players by club and by organisation, and the players of no club, as clubs change.
+// The lists of players by club, by organisation, by the clubs of their contracts and by the teams holding their
+// rights, and the players of no club, as clubs, contracts and rights change.
 #include "foundation/globals.h"
 #include "world/club_members.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -18,6 +21,11 @@ std::vector<int32_t> placesOf(const ClubPlaces& places)
 std::vector<int32_t> placesOf(const QVector<int32_t>& places)
 {
     return std::vector<int32_t>(places.begin(), places.end());
+}
+
+CPlayer* placeAt(int place)
+{
+    return g_PlayerList[place];
 }
 
 // Six players in the world list, one empty entry among them; two staff members.
@@ -72,6 +80,58 @@ TEST_F(ClubMembersTest, EachListHoldsItsPlayersInListOrder)
     }
     EXPECT_EQ(placesOf(playerPlacesWithoutClub()), (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{1}));
+    EXPECT_EQ(placesOf(playerPlacesOfOrganisation(3)), (std::vector<int32_t>{0, 1, 5}));
+    EXPECT_EQ(placesOf(playerPlacesOfOrganisation(5)), (std::vector<int32_t>{4, 6}));
+}
+
+// Each way a contract or a rights entry comes to name a club, made after both lists were read: the lists name the
+// player's place at once. Every case starts from one contract with club 3 at place 0 and rights of club 5 at place 4.
+TEST_F(ClubMembersTest, TheListsByContractAndByRightsSeeEveryContractAndRightsEntryThatNamesAClub)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int32_t club;
+        std::vector<int32_t> contracts;
+        std::vector<int32_t> rights;
+    } cases[] = {
+        {"an offer made", [] {
+             placeAt(3)->AddContract();
+             placeAt(3)->Contracts.last().TeamId = 7;
+             placeAt(3)->Contracts.last().Status = CONTRACT_STATUS_OFFER;
+         }, 7, {3}, {}},
+        {"a copied contract", [] { placeAt(6)->Contracts.append(placeAt(0)->Contracts.first()); },
+         3, {0, 6}, {}},
+        {"a contract's club changed", [] { placeAt(0)->Contracts.first().TeamId = 5; }, 5, {0}, {4}},
+        {"rights given", [] { placeAt(1)->SetLeagueRightsTeam(2, 5); }, 5, {}, {1, 4}},
+        {"rights released", [] { placeAt(4)->SetLeagueRightsTeamAt(0, RIGHTS_RELEASED); },
+         RIGHTS_RELEASED, {}, {4}},
+        {"rights entry copied", [] { placeAt(0)->LeagueRights.append(placeAt(4)->LeagueRights.first()); },
+         5, {}, {0, 4}},
+        {"a place given another player", [] {
+             auto* other = new CPlayer;
+             other->SetLeagueRightsTeam(1, 5);
+             other->AddContract();
+             other->Contracts.last().TeamId = 5;
+             placesOf(playerPlacesWithContractOf(5));  // both lists are read after the player was made
+             placesOf(playerPlacesWithRightsOf(5));
+             delete placeAt(1);
+             g_PlayerList[1] = other;
+             notePlayerPlaceReplaced();
+         }, 5, {1}, {1, 4}},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        at(0)->AddContract();
+        at(0)->Contracts.last().TeamId = 3;
+        at(4)->SetLeagueRightsTeam(1, 5);
+        ASSERT_EQ(placesOf(playerPlacesWithContractOf(3)), (std::vector<int32_t>{0})) << c.what;
+        ASSERT_EQ(placesOf(playerPlacesWithRightsOf(5)), (std::vector<int32_t>{4})) << c.what;
+        c.change();
+        EXPECT_EQ(placesOf(playerPlacesWithContractOf(c.club)), c.contracts) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(c.club)), c.rights) << c.what;
+    }
 }
 
 TEST_F(ClubMembersTest, AMoveOfClubOrOfOrganisationAloneIsSeenAtOnce)

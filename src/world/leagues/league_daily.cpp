@@ -7,6 +7,7 @@
 #include "foundation/random_generator.h"
 #include "news/league_news.h"
 #include "news/storyline.h"
+#include "world/club_members.h"
 #include "world/leagues/pending_league_steps.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
@@ -181,9 +182,10 @@ void CLeague::RollNonGameInjury()
     CTeam* team = teams.value(int(g_Random.rand() * n), nullptr);
     if (!team)
         return;
+    // The club's players in list order, as the draw below picks by place.
     QList<CPlayer*> players;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (isLivePlayer(player) && player->GetTeamId() == team->GetId())
+    for (const int32_t place : playerPlacesOfClub(team->GetId()))
+        if (CPlayer* player = g_PlayerList.at(place); isLivePlayer(player) && player->GetTeamId() == team->GetId())
             players.append(player);
     CPlayer* player = players.value(int(g_Random.rand() * players.size()), nullptr);
     if (!player)

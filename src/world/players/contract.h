@@ -7,6 +7,8 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+#include "world/person.h"
+
 class CPlayer;
 class LeagueRules;
 class QDataStream;
@@ -30,6 +32,13 @@ enum ContractType : uint16_t {
     CONTRACT_TYPE_TRYOUT = 4,
     CONTRACT_TYPE_RELEASED_TRYOUT = 5  // a tryout contract ended by a release
 };
+
+// How many times a contract's club (Contract::TeamId) was set to another club, or a contract made or copied: the
+// lists of players by the clubs of their contracts (world/club_members.h) are taken again when it moved.
+inline uint64_t g_contractClubChanges = 0;
+using ContractClubIdField = CountedClubId<&g_contractClubChanges>;
+QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
+QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field);
 
 class Contract
 {
@@ -111,7 +120,7 @@ public:
     uint8_t SupplementaryRoleComplaint;  // not stored
     bool ScreenFlag;
     int32_t Index;
-    int32_t TeamId;
+    ContractClubIdField TeamId;
     bool OwnOrganisation;
     uint16_t Status;
     uint16_t Type;

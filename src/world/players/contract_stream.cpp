@@ -5,6 +5,19 @@
 
 #include <QtCore/QDataStream>
 
+QDataStream& operator>>(QDataStream& in, ContractClubIdField& field)
+{
+    qint32 value = -1;
+    in >> value;
+    field = value;
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field)
+{
+    return out << qint32(field.value());
+}
+
 bool Contract::Save(QDataStream& out) const
 {
     out << Index << TeamId << Status << Type << TerminationLeague << int32_t(CreatedDate.year())

@@ -127,10 +127,15 @@ struct AbsenceEntry {
     uint16_t Count = 0;
 };
 
+// How many times a rights entry's team (LeagueRightsEntry::TeamId) was set to another team, or an entry made or
+// copied: the lists of players by the teams holding their rights (world/club_members.h) are taken again then.
+inline uint64_t g_rightsTeamChanges = 0;
+using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges>;
+
 // The team holding a player's rights in one league (or RIGHTS_NOBODY / RIGHTS_RELEASED).
 struct LeagueRightsEntry {
     int32_t LeagueId = -1;
-    int32_t TeamId = RIGHTS_NOBODY;
+    RightsTeamIdField TeamId{RIGHTS_NOBODY};
 };
 
 // Chemistry with one line mate; the line mate is not owned and may be null.

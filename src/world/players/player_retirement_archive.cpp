@@ -9,6 +9,7 @@
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
 #include "world/city.h"
+#include "world/club_members.h"
 #include "world/leagues/award.h"
 #include "world/personal.h"
 #include "world/players/player_contract_support.h"
@@ -351,6 +352,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
         AddTransaction(TRANSACTION_RETIREMENT_ARCHIVED, newId, -1, team->id, QString(), -1);
 
     g_PlayerList[oldId] = placeholder;
+    notePlayerPlaceReplaced();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/contract_year_news.h"
+#include "world/club_members.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -95,7 +96,8 @@ QDate CTeam::GetContractExtensionDate(QDate& date) const
 
 bool CTeam::HasOpenContractOffer() const
 {
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesWithContractOf(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         for (const Contract& contract : player->Contracts)

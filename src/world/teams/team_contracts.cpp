@@ -105,7 +105,8 @@ bool CTeam::CheckForeignerLimit() const
 uint16_t CTeam::CountContracts(bool all) const
 {
     uint16_t count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesOfOrganisation(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->FranchiseId != id || isInactive(*player) || player->HasTryoutContract())
             continue;
         if (!all && !withTeamOrFarm(*player, *this)) {

@@ -6,6 +6,7 @@
 #include "foundation/random_generator.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
+#include "world/club_members.h"
 #include "world/players/contract.h"
 #include "world/players/player_contract_support.h"
 #include "world/teams/team_money.h"
@@ -213,8 +214,10 @@ int32_t CTeam::GetOpenOfferCapHits() const
     const CLeague* league = contracts::leagueOfTeam(this);
     if (!league || league->m_nSeasonPhase == SEASON_REGULAR)
         return 0;
+    // The list by contract keeps list order, so the sum adds up as it always did.
     double sum = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesWithContractOf(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         for (const Contract& contract : player->Contracts)

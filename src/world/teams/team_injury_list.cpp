@@ -162,8 +162,11 @@ void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
 {
     const CLeague* league = leagueOf(this);
     const bool offseason = league && league->m_nSeasonPhase == SEASON_OFFSEASON;
+    // The players collected play for the club or are under contract with it: its list by club or by
+    // organisation holds all of them, in list order.
     QList<CPlayer*> collected;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : placeUnassigned ? playerPlacesOfOrganisation(id) : playerPlacesOfClub(id)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player)
             continue;
         if (!placeUnassigned) {

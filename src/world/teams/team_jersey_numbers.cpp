@@ -3,6 +3,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/players/player.h"
 #include "world/players/preferred_number.h"
 #include "world/stat_lines.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -110,8 +112,16 @@ QString tr(const char* text)
 // players whose rights it still holds.
 QSet<uint16_t> CTeam::TakenJerseyNumbers(const CPlayer* player, const QSet<const CPlayer*>& skipped) const
 {
+    // Only the team's players and those whose rights it holds can keep a number from him: the two lists by team
+    // hold all of them, in list order.
+    const ClubPlaces playing = playerPlacesOfClub(id);
+    const ClubPlaces held = playerPlacesWithRightsOf(id);
+    QVector<int32_t> places;
+    places.reserve(playing.size() + held.size());
+    std::set_union(playing.begin(), playing.end(), held.begin(), held.end(), std::back_inserter(places));
     QSet<uint16_t> taken;
-    for (const CPlayer* other : qAsConst(g_PlayerList)) {
+    for (const int32_t place : qAsConst(places)) {
+        const CPlayer* other = g_PlayerList.at(place);
         if (!inPlay(other) || other == player || skipped.contains(other))
             continue;
         if (other->teamId == id) {

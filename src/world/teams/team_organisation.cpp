@@ -4,6 +4,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/city.h"
 #include "world/nation.h"
 #include "world/players/player.h"
@@ -43,16 +44,16 @@ void CTeam::RemoveFromRosterLists(CPlayer* player)
 uint16_t CTeam::CountOrganisationPlayers() const
 {
     uint16_t count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (isOrganisationPlayer(player, id))
+    for (const int32_t place : playerPlacesOfOrganisation(id))
+        if (isOrganisationPlayer(g_PlayerList.at(place), id))
             ++count;
     return count;
 }
 
 void CTeam::GetContractedPlayers(QList<CPlayer*>& list) const
 {
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (isOrganisationPlayer(player, id))
+    for (const int32_t place : playerPlacesOfOrganisation(id))
+        if (CPlayer* player = g_PlayerList.at(place); isOrganisationPlayer(player, id))
             list.append(player);
 }
 

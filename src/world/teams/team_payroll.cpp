@@ -210,8 +210,10 @@ int32_t CTeam::GetSalaryCapSpareNext(bool minorRate) const
     const LeagueRules* rules = rulesOf(leagueOf(*this));
     if (!rules || rules->SalaryCap < 1)
         return kNoCapSpace;
+    // Only a player holding a contract with the club can add to the sum; the list by contract holds all of them.
     int64_t sum = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesWithContractOf(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->retired)
             continue;
         const bool useMinor = minorRate && (player->teamId != player->FranchiseId || player->RosterStatus == 3);
@@ -238,7 +240,8 @@ int32_t CTeam::GetAvailableMoneyFas(bool prorated) const
 int32_t CTeam::GetAvailableMoneyExtensions() const
 {
     int64_t money = int64_t(playerBudget) - GetPayroll(true, false, false);
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesOfOrganisation(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->retired || player->FranchiseId != id)
             continue;
         const Contract* current = player->GetContract(false, false);

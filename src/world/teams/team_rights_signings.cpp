@@ -2,6 +2,7 @@
 // club's recruit from a generic junior league, and the high-potential draftees at the change of season.
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -64,8 +65,10 @@ void CTeam::KiSignRightsPlayers()
     const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
     const bool normalGame = !g_WorldState || g_WorldState->game_mode == 0;
 
+    // Only a player whose rights the club holds can be a candidate; the list by rights holds all of them.
     QList<CPlayer*> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesWithRightsOf(id)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
             player->GetLeagueRightsTeam(league->m_iId) != id ||
             !IsEligiblePlayer(player, true, false))

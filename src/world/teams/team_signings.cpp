@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
@@ -114,8 +115,8 @@ uint16_t CTeam::GetPromisedTeamRole(int32_t playerId) const
     if (!player)
         return 2;
     QList<CPlayer*> list;
-    for (CPlayer* other : qAsConst(g_PlayerList))
-        if (other && other->teamId == id && !other->retired)
+    for (const int32_t place : playerPlacesOfClub(id))
+        if (CPlayer* other = g_PlayerList.at(place); other && other->teamId == id && !other->retired)
             list.append(other);
     list.append(const_cast<CPlayer*>(player));
     for (CPlayer* other : list)

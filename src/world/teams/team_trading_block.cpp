@@ -3,6 +3,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include "news/text_category_news.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/standings_order.h"
 #include "world/person_services.h"
@@ -134,7 +135,8 @@ void CTeam::KiUpdateTradingBlock()
 
     // 6. Candidates, weakest first.
     QList<CPlayer*> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesOfOrganisation(id)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->retired || player->FranchiseId != id || player->HasTryoutContract())
             continue;
         if (player->id == captain || player->id == firstAlternateCaptain || player->id == secondAlternateCaptain ||

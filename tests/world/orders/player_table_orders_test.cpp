@@ -480,7 +480,7 @@ protected:
         CPlayer* empty = player("", POSITION_GOALIE, -1);  // a free-agent goalie with an empty name
         empty->InjuryId = 7;
         empty->InjuryRecovering = true;
-        empty->LeagueRights.append({capped->m_iId, lakeside->id});
+        empty->LeagueRights.append({capped->m_iId, RightsTeamIdField(lakeside->id)});
         list.append(empty);
 
         CPlayer* unnamed = player(nullptr, POSITION_RIGHT_WING, riverton->id);  // no last name at all

@@ -303,7 +303,8 @@ TEST(PlayerFiles, LoadingFixesDraftHistoryRightsAndFreeSlots)
     source.DraftHistory[2] = -7;
     source.DraftHistory[24] = -9;
     source.DraftHistoryCount = 3;
-    source.LeagueRights = {{2, 11}, {5, RIGHTS_NOBODY}, {2, 12}};
+    source.LeagueRights = {
+        {2, RightsTeamIdField(11)}, {5, RightsTeamIdField(RIGHTS_NOBODY)}, {2, RightsTeamIdField(12)}};
     source.SetSlotFree(true);
     source.InjuryHistory = {0x10005, 3};  // only the low 16 bits are kept
 

@@ -88,9 +88,9 @@ TEST(PlayerRecord, PositionKindsAndRoles)
 TEST(PlayerRecord, LeagueRightsRemoveEveryEntryOfTheLeagueAndAppendNewLeagues)
 {
     CPlayer player;
-    player.LeagueRights.append({3, 10});
-    player.LeagueRights.append({4, 11});
-    player.LeagueRights.append({3, 12});  // a duplicate left by an older file
+    player.LeagueRights.append({3, RightsTeamIdField(10)});
+    player.LeagueRights.append({4, RightsTeamIdField(11)});
+    player.LeagueRights.append({3, RightsTeamIdField(12)});  // a duplicate left by an older file
     player.SetLeagueRightsTeam(3, RIGHTS_NOBODY);
     ASSERT_EQ(player.GetLeagueRightsCount(), 1);
     EXPECT_EQ(player.GetRightsLeagueAt(0), 4);
