@@ -184,19 +184,22 @@ void restFourthUnitLate(const CSim& sim, int side, Candidate* units)
 // change lists them once for all its replacements.
 using FreePlayers = QVarLengthArray<CPlayer*, 64>;
 
+// CSim::isOnIce for a player known not to be null, written in place over both sides' slots: the line changes ask
+// it of nearly every dressed player of a side.
+inline bool onIceAt(const CPlayer* const* iceSlots, const CPlayer* player)
+{
+    for (int i = 0; i < 2 * CSim::kOnIceSlots; ++i)
+        if (iceSlots[i] == player)
+            return true;
+    return false;
+}
+
 void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSlots, int side, FreePlayers& free)
 {
     free.clear();
-    // isOnIce, written in place: the loop asks it of nearly every dressed player of the side.
-    const auto onIce = [iceSlots](const CPlayer* player) {
-        for (int i = 0; i < 2 * CSim::kOnIceSlots; ++i)
-            if (iceSlots[i] == player)
-                return true;
-        return false;
-    };
     for (CPlayer* player : dressed) {
         if (!player || player->GameIsHome != side || player->penaltySecondsLeft() != -1 ||
-            player->misconductSecondsLeft() != -1 || player->outOfGame || onIce(player))
+            player->misconductSecondsLeft() != -1 || player->outOfGame || onIceAt(iceSlots, player))
             continue;
         free.append(player);
     }
@@ -325,14 +328,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
     // chosen unit goes on.
     FreePlayers free;
     bool freeListed = false;
-    // isOnIce, written in place for a member known not to be null.
     const CPlayer* const* iceSlots = &playersOnIce[0][0];
-    const auto onIceAnywhere = [iceSlots](const CPlayer* player) {
-        for (int i = 0; i < 2 * kOnIceSlots; ++i)
-            if (iceSlots[i] == player)
-                return true;
-        return false;
-    };
     for (int u = 0; u < units; ++u) {
         Candidate& unit = candidates[u];
         unit.count = count;
@@ -363,7 +359,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 excludedOnIce[excludedCount++] = playersOnIce[side][slot];
         for (int i = 0; i < count; ++i) {
             CPlayer* member = unit.members[i];
-            const bool unavailable = !member || (forced < 0 && onIceAnywhere(member)) || member->ServesPenalty() ||
+            const bool unavailable = !member || (forced < 0 && onIceAt(iceSlots, member)) || member->ServesPenalty() ||
                                      member->outOfGame;
             if (!unavailable)
                 continue;

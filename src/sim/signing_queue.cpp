@@ -17,7 +17,6 @@
 #include "world/world_state.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -59,17 +58,9 @@ bool bornInRegion(const CPlayer& player, const CLeague& league)
 // holds and those released to any club. Any other player is neither counted nor a candidate of the turn.
 QVector<int32_t> turnPlaces(int32_t clubId)
 {
-    const ClubPlaces own = playerPlacesOfOrganisation(clubId);
-    const ClubPlaces held = playerPlacesWithRightsOf(clubId);
-    const ClubPlaces released = playerPlacesWithRightsOf(RIGHTS_RELEASED);
-    QVector<int32_t> ownOrHeld;
-    ownOrHeld.reserve(own.size() + held.size());
-    std::set_union(own.begin(), own.end(), held.begin(), held.end(), std::back_inserter(ownOrHeld));
-    QVector<int32_t> places;
-    places.reserve(ownOrHeld.size() + released.size());
-    std::set_union(ownOrHeld.constBegin(), ownOrHeld.constEnd(), released.begin(), released.end(),
-                   std::back_inserter(places));
-    return places;
+    const QVector<int32_t> ownOrHeld =
+        unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId));
+    return unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesWithRightsOf(RIGHTS_RELEASED));
 }
 
 // Signs the chosen player: an entry-level contract by the club's own signing, else a two-season offer (senior)

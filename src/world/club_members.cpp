@@ -172,14 +172,17 @@ ClubPlaces playerPlacesOfClub(int32_t clubId)
     return playersByClub().of(clubId);
 }
 
+QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second)
+{
+    QVector<int32_t> places;
+    places.reserve(first.size() + second.size());
+    std::set_union(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(places));
+    return places;
+}
+
 QVector<int32_t> organisationPlayerPlaces(int32_t clubId)
 {
-    const ClubPlaces playing = playersByClub().of(clubId);
-    const ClubPlaces contracted = playersByOrganisation().of(clubId);
-    QVector<int32_t> places;
-    places.reserve(playing.size() + contracted.size());
-    std::set_union(playing.begin(), playing.end(), contracted.begin(), contracted.end(), std::back_inserter(places));
-    return places;
+    return unitedPlaces(playersByClub().of(clubId), playersByOrganisation().of(clubId));
 }
 
 ClubPlaces playerPlacesOfOrganisation(int32_t clubId)

@@ -34,6 +34,9 @@ ClubPlaces playerPlacesOfClub(int32_t clubId);
 // The places of the players under contract with the club (FranchiseId) or playing for it, in list order.
 QVector<int32_t> organisationPlayerPlaces(int32_t clubId);
 
+// The places of either list, each once, in list order.
+QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second);
+
 // The places of the players under contract with the club's organisation (FranchiseId), retired ones among them,
 // in list order, kept as the lists by club.
 ClubPlaces playerPlacesOfOrganisation(int32_t clubId);

@@ -13,8 +13,8 @@ class QImage;
 
 // How many times a person's club (CPerson::teamId) or a staff member's national team (CPersonal::nationalTeamId)
 // was changed in the program's run, and apart from it how many times a player's organisation (CPlayer::FranchiseId)
-// was: the lists of people by team (world/club_members.h) are taken again when the count they were taken from moved. A move within the organisation leaves the lists by
-// organisation as they were.
+// was: the lists of people by team (world/club_members.h) are taken again when the count they were taken from
+// moved. A move within the organisation leaves the lists by organisation as they were.
 inline uint64_t g_clubChanges = 0;
 inline uint64_t g_organisationChanges = 0;
 

@@ -967,12 +967,13 @@ protected:
         rkv_test::clearBuilderWorld();
     }
 
-    // The smaller master database as the given kind's world, completed and written by the builder's road.
-    bool build(master::QuickStartKind kind, QString& error)
+    // The master database of the folder (the smaller one unless named) as the given kind's world, completed and
+    // written by the builder's road.
+    bool build(master::QuickStartKind kind, QString& error, const char* folder = "master_2014")
     {
         QuickStartBuildRequest request;
         request.kind = kind;
-        request.infoPath = shippedInfo("master_2014");
+        request.infoPath = shippedInfo(folder);
         return buildQuickStart(request, import, progress, messages, &error);
     }
 
@@ -1176,10 +1177,7 @@ TEST_F(QuickStartBuild, EveryPlayableClubOfTheOpeningDayDressesAWholeTeamOnceThe
     ASSERT_TRUE(copied);
     g_Random.seed(86);
     QString error;
-    QuickStartBuildRequest build;
-    build.kind = master::QuickStartKind::OpeningDay;
-    build.infoPath = shippedInfo("master");
-    ASSERT_TRUE(buildQuickStart(build, import, progress, messages, &error)) << qPrintable(error);
+    ASSERT_TRUE(build(master::QuickStartKind::OpeningDay, error, "master")) << qPrintable(error);
     g_DATABASE->CloseGame(false);
     import.clear();
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
@@ -1281,10 +1279,7 @@ TEST_F(QuickStartBuild, TheHistoricalStartWritesItsFolderFromTheHistorysTwoLeagu
     ASSERT_TRUE(copied);
     g_Random.seed(88);
     QString error;
-    QuickStartBuildRequest request;
-    request.kind = master::QuickStartKind::Historical;
-    request.infoPath = shippedInfo("master");
-    ASSERT_TRUE(buildQuickStart(request, import, progress, messages, &error)) << qPrintable(error);
+    ASSERT_TRUE(build(master::QuickStartKind::Historical, error, "master")) << qPrintable(error);
     ASSERT_FALSE(messages.entries.empty());
     EXPECT_EQ(messages.entries.back().text, QStringLiteral("Quickstart Finished"));
     EXPECT_EQ(g_WorldState->current_year, 2016);
@@ -1428,10 +1423,7 @@ TEST_F(QuickStartBuild, TheCurrentStartFromTheWholeMasterDatabaseLeavesTheHistor
     ASSERT_TRUE(copied);
     g_Random.seed(89);
     QString error;
-    QuickStartBuildRequest request;
-    request.kind = master::QuickStartKind::Current;
-    request.infoPath = shippedInfo("master");
-    ASSERT_TRUE(buildQuickStart(request, import, progress, messages, &error)) << qPrintable(error);
+    ASSERT_TRUE(build(master::QuickStartKind::Current, error, "master")) << qPrintable(error);
     const world_sources::CsvTable leagues = sourceTable(QStringLiteral("leagues.csv"));
     QStringList expected;
     for (int row = 0; row < leagues.rows.size(); ++row)

@@ -13,7 +13,6 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -114,11 +113,7 @@ QSet<uint16_t> CTeam::TakenJerseyNumbers(const CPlayer* player, const QSet<const
 {
     // Only the team's players and those whose rights it holds can keep a number from him: the two lists by team
     // hold all of them, in list order.
-    const ClubPlaces playing = playerPlacesOfClub(id);
-    const ClubPlaces held = playerPlacesWithRightsOf(id);
-    QVector<int32_t> places;
-    places.reserve(playing.size() + held.size());
-    std::set_union(playing.begin(), playing.end(), held.begin(), held.end(), std::back_inserter(places));
+    const QVector<int32_t> places = unitedPlaces(playerPlacesOfClub(id), playerPlacesWithRightsOf(id));
     QSet<uint16_t> taken;
     for (const int32_t place : qAsConst(places)) {
         const CPlayer* other = g_PlayerList.at(place);
