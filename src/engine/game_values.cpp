@@ -121,8 +121,9 @@ QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
 
 namespace {
 
-// Writes a sheet row's values into the player's game values.
-void copySheetRow(const int32_t* values, CPlayer* player)
+// Writes a sheet row's values into the player's game values. Inline in the step's copy back, so that the lists
+// it walks are not read again after every row.
+[[gnu::always_inline]] inline void copySheetRow(const int32_t* values, CPlayer* player)
 {
     // The run of sheet values lies in the order of the game values from Screening on, one place later.
     uint16_t* attributes = player->GameAttributes;
@@ -181,22 +182,24 @@ void CSim::copyGameSheetBackAfterStep()
         copyGameSheetBack();
         return;
     }
+    // Nothing below changes the dressed list or the sheet's layout (the rows copied write game values only), so
+    // their sizes and first elements are read once for the whole copy.
     const QList<CPlayer*>& dressed = game->m_lPlayers;
-    const auto placeOf = [&](const CPlayer* player) {
+    const int dressedCount = dressed.size();
+    const QList<CPlayer*>::const_iterator dressedAt = dressed.cbegin();
+    const int rows = gameSheet.size();
+    const QVector<int32_t>* sheetRows = gameSheet.constData();
+    const auto restore = [&](CPlayer* player) {
         DressedPlace& known = dressedPlaces[playerTableEntry(player)];
         // The first place that holds him, as a search of the list finds it.
-        if (known.player == player && known.place >= 0 && known.place < dressed.size() &&
-            dressed.at(known.place) == player)
-            return known.place;
-        known.player = player;
-        known.place = dressed.indexOf(const_cast<CPlayer*>(player));
-        return known.place;
-    };
-    const auto restore = [&](CPlayer* player) {
+        int place = known.place;
+        if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
+            known.player = player;
+            known.place = place = dressed.indexOf(player);
+        }
         // His row stands at his place in the dressed list unless the sheet was laid out otherwise.
-        const int place = placeOf(player);
-        const QVector<int32_t>* row = place >= 0 && place < gameSheet.size() ? &gameSheet.at(place) : nullptr;
-        if (!row || row->isEmpty() || row->first() != player->GetId())
+        const QVector<int32_t>* row = place >= 0 && place < rows ? sheetRows + place : nullptr;
+        if (!row || row->isEmpty() || row->constFirst() != player->GetId())
             row = gameSheetRowOf(player);
         if (row && row->size() >= kGameSheetRowSize)
             copySheetRow(row->constData(), player);
