@@ -64,6 +64,23 @@ uint16_t slotRating(const CPlayer* player, int slot)
     return index < ratings.size() ? ratings.constData()[index] : uint16_t(0);
 }
 
+// A rating below 20 scales the fit values by rating / 20, rounded. What that makes of the small values every
+// sheet holds is worked out once, with the same arithmetic, and read from here; larger values are worked out as
+// they come.
+constexpr int kFitTableValues = 128;
+struct FitTable {
+    uint16_t fitted[20][kFitTableValues];
+    FitTable()
+    {
+        for (int rating = 0; rating < 20; ++rating) {
+            const double factor = double(rating) / 20.0;
+            for (int value = 0; value < kFitTableValues; ++value)
+                fitted[rating][value] = uint16_t(qRound(double(value) * factor));
+        }
+    }
+};
+const FitTable kFitTable;
+
 }  // namespace
 
 void CSim::perStepAdjustments()
@@ -100,18 +117,32 @@ void CSim::perStepAdjustments()
 
 void CSim::applyPositionFit()
 {
-    for (int slot = 0; slot < 5; ++slot) {
-        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
-            CPlayer* player = playersOnIce[side][slot];
-            if (!player)
-                continue;
-            const uint16_t rating = slotRating(player, slot);
-            if (rating >= 20)
-                continue;
-            const double factor = double(rating) / 20.0;
+    const auto fit = [](CPlayer* player, int slot) {
+        const uint16_t rating = slotRating(player, slot);
+        if (rating >= 20)
+            return;
+        uint16_t* values = player->GameAttributes;
+        // Sheet values are small: when all six are, each is read from the table made with the rule's arithmetic.
+        static_assert(kFitValues[0] == GAME_GETTING_OPEN && kFitValues[1] == GAME_PASSING &&
+                          kFitValues[2] == GAME_OFFENSIVE_READ && kFitValues[3] == GAME_CHECKING &&
+                          kFitValues[4] == GAME_POSITIONING && kFitValues[5] == GAME_DEFENSIVE_READ,
+                      "the six fit values");
+        if ((values[GAME_GETTING_OPEN] | values[GAME_PASSING] | values[GAME_OFFENSIVE_READ] | values[GAME_CHECKING] |
+             values[GAME_POSITIONING] | values[GAME_DEFENSIVE_READ]) < kFitTableValues) {
+            const uint16_t* fitted = kFitTable.fitted[rating];
             for (int index : kFitValues)
-                gameValue(player, index) = uint16_t(qRound(double(gameValue(player, index)) * factor));
+                values[index] = fitted[values[index]];
+            return;
         }
+        const double factor = double(rating) / 20.0;
+        for (int index : kFitValues)
+            values[index] = uint16_t(qRound(double(values[index]) * factor));
+    };
+    for (int slot = 0; slot < 5; ++slot) {
+        if (CPlayer* home = playersOnIce[SIDE_HOME][slot])
+            fit(home, slot);
+        if (CPlayer* away = playersOnIce[SIDE_AWAY][slot])
+            fit(away, slot);
     }
 }
 

@@ -85,6 +85,49 @@ TEST_F(PerStepTest, PositionFitAndShootingOutOfPosition)
     }
 }
 
+TEST_F(PerStepTest, PositionFitScalesEverySmallAndLargeValueAsTheRoundedProduct)
+{
+    // Each rating below 20 against every value a sheet holds, six at a time, and runs where one large value sends
+    // all six through the arithmetic itself.
+    static const int fitValues[6] = {GAME_GETTING_OPEN, GAME_PASSING,     GAME_OFFENSIVE_READ,
+                                     GAME_CHECKING,     GAME_POSITIONING, GAME_DEFENSIVE_READ};
+    CPlayer& p = bench[1];
+    p.PositionRatings = QVector<uint16_t>(12, 0);
+    p.Shoots = SHOOTS_NOT_SET;  // no handedness
+    sim.playersOnIce[1][0] = &p;
+    // The step's fatigue of a fresh player follows: offence kept, defence one lower, neither below 1.
+    const auto fatigued = [](int index, int fitted) {
+        const int lowered = index >= GAME_CHECKING ? fitted - 1 : fitted;
+        return uint16_t(lowered < 1 ? 1 : lowered);
+    };
+    for (int rating = 0; rating < 20; ++rating) {
+        p.SetPositionRating(uint16_t(POSITION_LEFT_WING), 0, uint16_t(rating));
+        for (int first = 0; first < 140; first += 6) {
+            for (const int large : {-1, 0, 5}) {
+                uint16_t before[6];
+                for (int i = 0; i < 6; ++i)
+                    before[i] = uint16_t(first + i);
+                if (large >= 0)
+                    before[large] = uint16_t(large == 0 ? 128 : 65535 - first);
+                for (int i = 0; i < 6; ++i)
+                    p.GameAttributes[fitValues[i]] = before[i];
+                p.GameAttributes[GAME_SPEED] = 10;
+                sim.perStepAdjustments();
+                for (int i = 0; i < 6; ++i)
+                    EXPECT_EQ(value(p, fitValues[i]),
+                              fatigued(fitValues[i], qRound(double(before[i]) * (double(rating) / 20.0))))
+                        << "rating " << rating << ", value " << before[i];
+                EXPECT_EQ(value(p, GAME_SPEED), 10);
+            }
+        }
+    }
+    // At 20 and above his values stand.
+    p.SetPositionRating(uint16_t(POSITION_LEFT_WING), 0, 20);
+    p.GameAttributes[GAME_PASSING] = 77;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(p, GAME_PASSING), 77);
+}
+
 TEST_F(PerStepTest, FatigueWearsDownTiredPlayersOnTheIceOnly)
 {
     skaters[1][0].GameEnergy = 0;
