@@ -172,5 +172,10 @@ void CSim::computeCoachEdges(bool withShots)
 int32_t CSim::computePeriodShotDifference() const
 {
     const int current = periodIndex + 1;
+    // Both sides' counts come from one bringing up to date of the running tally, as each side's own would give.
+    if (game && current >= 0 && current < EventTally::kPeriods) {
+        const EventTally& counts = eventTally();
+        return counts.shots[1][current] - counts.shots[0][current];
+    }
     return periodShots(true, current) - periodShots(false, current);
 }
