@@ -459,6 +459,9 @@ void CSim::applyInGameAdjustments(int possessingSide)
         const MovedValues& movedValues = movedValuesOf(side, tactic ? movingEmphases(*tactic, raise) : 0u);
         const int8_t* moved = movedValues.order;
         const int movedCount = movedValues.count;
+        // With nothing to move the walk below draws nothing and changes nothing.
+        if (movedCount == 0)
+            return;
         int counter = 1;
         bool done = false;
         for (CPlayer* player : playersOnIce[side]) {
