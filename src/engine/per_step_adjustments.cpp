@@ -86,20 +86,20 @@ const FitTable kFitTable;
 void CSim::perStepAdjustments()
 {
     readStepRoles();
-    stepOnIce[SIDE_AWAY].clear();
-    stepOnIce[SIDE_HOME].clear();
-    for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        if (CPlayer* home = playersOnIce[SIDE_HOME][slot])
-            stepOnIce[SIDE_HOME].append(home);
-        if (CPlayer* away = playersOnIce[SIDE_AWAY][slot])
-            stepOnIce[SIDE_AWAY].append(away);
-    }
     applyPositionFit();
     applyOutOfPositionShooting();
-    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)})
-        for (CPlayer* player : playersOnIce[side])
-            if (player)
-                applyGameFatigue(*player);  // CPlayer::ApplyGameFatigue, written in place
+    // The fatigue walks the slots in the order the side's list of the step keeps them, so the list is made in the
+    // same walk (nothing before reads it).
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        OnIceList& list = stepOnIce[side];
+        list.clear();
+        for (CPlayer* player : playersOnIce[side]) {
+            if (!player)
+                continue;
+            list.append(player);
+            applyGameFatigue(*player);  // CPlayer::ApplyGameFatigue, written in place
+        }
+    }
     refreshStrategyValues();
 
     const bool even = isEvenStrength(strengthSituation);
