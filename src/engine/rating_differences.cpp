@@ -50,6 +50,8 @@ const CSim::EventTally& CSim::eventTally() const
         tally.teams[0] = game->m_nAwayTeamId;
     }
     tally.first = first;
+    if (tally.counted < events.size())
+        tally.momentumKnown = false;
     for (int i = tally.counted; i < events.size(); ++i) {
         const GameEvent* event = events.at(i);
         if (!event || (event->m_nKind != 1 && event->m_nKind != 2) || event->m_nPeriod >= EventTally::kPeriods)
@@ -138,7 +140,20 @@ void CSim::computeRatingDifferences()
     // Each side's momentum is rounded on its own: +0.5 gives one side 1 while -0.5 gives the other 0. The away
     // side's momentum is the home side's negated to the last bit (every difference is negated, and division,
     // sums and products round the same way on either sign), so the tally is walked once.
-    const double homeMomentum = momentum(SIDE_HOME);
+    // The momentum reads only the running counts of two periods: while the tally takes in nothing new and the
+    // period stays, it is the one worked out last.
+    double homeMomentum = 0.0;
+    const EventTally* counts = game ? &eventTally() : nullptr;
+    if (counts && counts->momentumKnown && counts->momentumPeriod == periodIndex) {
+        homeMomentum = counts->homeMomentum;
+    } else {
+        homeMomentum = momentum(SIDE_HOME);
+        if (counts && periodIndex >= 0 && periodIndex + 1 < EventTally::kPeriods) {
+            tally.momentumKnown = true;
+            tally.momentumPeriod = periodIndex;
+            tally.homeMomentum = homeMomentum;
+        }
+    }
     addToHome(qRound(homeMomentum));
     addToAway(qRound(-homeMomentum));
 }

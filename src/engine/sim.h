@@ -514,6 +514,11 @@ public:
         uint16_t teams[2] = {};  // [home?]: the team ids the counts were made for
         int shots[2][kPeriods] = {};
         int goals[2][kPeriods] = {};
+        // The home side's momentum as last worked out from these counts, for the period index named: dropped
+        // whenever the counts start again or take in new events.
+        bool momentumKnown = false;
+        int momentumPeriod = 0;
+        double homeMomentum = 0.0;
     };
     const EventTally& eventTally() const;
     mutable EventTally tally;

@@ -289,6 +289,33 @@ TEST_F(RatingDifferencesTest, MomentumOfShotsAndGoalsInTheCurrentAndPreviousPeri
     }
 }
 
+TEST_F(RatingDifferencesTest, MomentumFollowsEventsAppendedAndThePeriodBetweenSteps)
+{
+    // One game read step after step: each call sees the events appended since the last and the period it is in.
+    struct Step {
+        int periodIndex;
+        int homeShots, homeGoals, awayShots, awayGoals;  // appended before the call, in period index + 1
+        int homeAdd, awayAdd;
+    };
+    const Step steps[] = {
+        {0, 0, 0, 0, 0, 0, 0},
+        {0, 1, 1, 0, 0, 1, -1},   // a goal in the first period: +-0.75
+        {0, 0, 0, 0, 0, 1, -1},   // nothing new
+        {1, 0, 0, 0, 0, 0, 0},    // the second period looks back at it: +-0.25
+        {1, 0, 0, 1, 1, -1, 1},   // an away goal now: (3 x -1.1 + 1.1) x 0.25 = -0.55
+        {1, 0, 0, 1, 0, -1, 1},   // (3 x -1.2 + 1.1) x 0.25 = -0.625
+        {2, 0, 0, 0, 0, 0, 0},    // the third period: (0 - 1.2) x 0.25 = -0.3
+    };
+    for (const Step& step : steps) {
+        sim.periodIndex = step.periodIndex;
+        addEvents(step.periodIndex + 1, true, step.homeShots, step.homeGoals);
+        addEvents(step.periodIndex + 1, false, step.awayShots, step.awayGoals);
+        sim.computeRatingDifferences();
+        EXPECT_EQ(sim.homeAttackDiff, step.homeAdd) << "period index " << step.periodIndex;
+        EXPECT_EQ(sim.awayAttackDiff, step.awayAdd) << "period index " << step.periodIndex;
+    }
+}
+
 TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
 {
     // Without a second coach nothing changes and nothing is drawn.
