@@ -465,17 +465,20 @@ void CSim::creditOnIce(int32_t s)
         CPlayer* const* onIce = playersOnIce[side];
         // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
         // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds.
-        bool goesOn = hold && shift.kind == kind;
+        // Every difference leaves a bit set in `moved`.
+        uintptr_t moved = 0;
         for (int slot = 0; slot < kOnIceSlots; ++slot) {
             CPlayer* player = onIce[slot];
-            goesOn &= player == shift.players[slot];
+            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
             if (!player)
                 continue;
-            goesOn &= player->GameSkaterLine == shift.lines[slot] && player->GameSkaterSeasonLine == shift.seasons[slot];
+            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
+                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
+                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
             player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
         }
-        if (goesOn) {
+        if (hold && shift.kind == kind && moved == 0) {
             // Below 0xFFFF plus one step the position sum cannot wrap, and where it stops it stops as the 16-bit
             // store would.
             shift.seconds += uint32_t(s);
