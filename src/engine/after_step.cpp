@@ -363,16 +363,19 @@ void CSim::creditPairTimes(int side, int32_t s)
 {
     // Each side's pairs in the order of their first place, then their second, the goalie last: the order in
     // which new pairs join the list.
-    CPlayer* places[kOnIceSlots + 1];
-    std::copy(std::begin(playersOnIce[side]), std::end(playersOnIce[side]), places);
-    places[kOnIceSlots] = goalieOf(side);
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
     PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
-    if (last.listSize == pairs.size() && std::equal(std::begin(places), std::end(places), std::begin(last.places))) {
+    CPlayer* const* onIce = playersOnIce[side];
+    CPlayer* const goalie = goalieOf(side);
+    if (last.listSize == pairs.size() && goalie == last.places[kOnIceSlots] &&
+        std::equal(onIce, onIce + kOnIceSlots, std::begin(last.places))) {
         // The same players in the same places: the same records, credited when the shift ends.
         last.pendingSeconds += uint32_t(s);
         return;
     }
+    CPlayer* places[kOnIceSlots + 1];
+    std::copy(onIce, onIce + kOnIceSlots, places);
+    places[kOnIceSlots] = goalie;
     settlePairTimes(side);
     const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
     PairTime* listed = pairs.data();
@@ -442,36 +445,156 @@ void CSim::creditOnIce(int32_t s)
             atSlot = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
                                         player->GameSkaterSeasonLine};
     };
-    for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
-            CPlayer* player = playersOnIce[side][slot];
+    // Inside the step loop a side's seconds are held while its shift goes on (iceShifts); shifts belong to the game
+    // they were started in.
+    const bool hold = holdIceSeconds && game;
+    if (hold && (iceShiftGame != game || iceShiftGameId != game->GetId())) {
+        settleIceSeconds();
+        iceShiftGame = game;
+        iceShiftGameId = game->GetId();
+    }
+    const bool even = isEvenStrength(situation);
+    const uint32_t positionSeconds = uint32_t(std::max(s, 0));
+    // The sides one after the other: what a step does to one skater (his lines, his position store, his energy and
+    // endurance) reads and writes only his own records, so the order of the skaters does not matter.
+    for (int side = 0; side < 2; ++side) {
+        const int kind = even                           ? int(CPlayer::SkaterSeconds::EvenStrength)
+                         : onPowerPlay(side, situation) ? int(CPlayer::SkaterSeconds::PowerPlay)
+                                                        : int(CPlayer::SkaterSeconds::ShortHanded);
+        IceShift& shift = iceShifts[side];
+        CPlayer* const* onIce = playersOnIce[side];
+        // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
+        // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds.
+        // Every difference leaves a bit set in `moved`.
+        uintptr_t moved = 0;
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            CPlayer* player = onIce[slot];
+            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
             if (!player)
                 continue;
-
-            if (isEvenStrength(situation)) {
-                addSeconds(player, side, slot, CPlayer::SkaterSeconds::EvenStrength, s);
-                const int position = kSlotPositions[slot];
-                if (position >= 0 && position != player->Position) {
-                    // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
-                    // player has; seconds beyond its 16 bits stay at its top.
-                    QVector<uint16_t>& ratings = player->PositionRatings;
-                    const int index = position * 2 + 1;
-                    if (index < ratings.size()) {
-                        const uint32_t seconds = uint32_t(ratings.at(index)) + uint32_t(std::max(s, 0));
-                        ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
-                    }
-                }
-            } else {
-                addSeconds(player, side, slot,
-                           onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
-                                                        : CPlayer::SkaterSeconds::ShortHanded,
-                           s);
-            }
-
+            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
+                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
+                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
             player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
         }
+        if (hold && shift.kind == kind && moved == 0) {
+            // Below 0xFFFF plus one step the position sum cannot wrap, and where it stops it stops as the 16-bit
+            // store would.
+            shift.seconds += uint32_t(s);
+            shift.positionSeconds = std::min<uint32_t>(shift.positionSeconds + positionSeconds, 0xFFFF);
+            continue;
+        }
+        if (shift.kind >= 0) {
+            settleIceShift(shift);
+            shift = IceShift();
+        }
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            CPlayer* player = onIce[slot];
+            if (!player)
+                continue;
+            addSeconds(player, side, slot, CPlayer::SkaterSeconds(kind), s);
+            const int position = kSlotPositions[slot];
+            if (even && position >= 0 && position != player->Position) {
+                // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
+                // player has; seconds beyond its 16 bits stay at its top.
+                QVector<uint16_t>& ratings = player->PositionRatings;
+                const int index = position * 2 + 1;
+                if (index < ratings.size()) {
+                    const uint32_t seconds = uint32_t(ratings.at(index)) + positionSeconds;
+                    ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
+                }
+            }
+        }
+        if (hold)
+            startIceShift(side, kind);
     }
+}
+
+void CSim::startIceShift(int side, int kind)
+{
+    // The step was credited to the side's skaters one by one; their next steps are held once every one's lines
+    // run. Nothing inside the step loop moves a player's position or the size of his position store, so the
+    // place of his seconds at the slot's position is found once per shift.
+    IceShift& shift = iceShifts[side];
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* player = playersOnIce[side][slot];
+        if (player && !runningLinesHold(iceLines[side][slot], player))
+            return;
+    }
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* player = playersOnIce[side][slot];
+        shift.players[slot] = player;
+        shift.lines[slot] = player ? player->GameSkaterLine : nullptr;
+        shift.seasons[slot] = player ? player->GameSkaterSeasonLine : nullptr;
+        const int position = kSlotPositions[slot];
+        shift.positionIndex[slot] =
+            int8_t(player && kind == int(CPlayer::SkaterSeconds::EvenStrength) && position >= 0 &&
+                           position != player->Position
+                       ? position * 2 + 1
+                       : -1);
+    }
+    shift.kind = kind;
+    shift.seconds = 0;
+    shift.positionSeconds = 0;
+}
+
+void CSim::settleIceShift(IceShift& shift)
+{
+    const uint32_t seconds = shift.seconds;
+    const uint32_t atPosition = shift.positionSeconds;
+    shift.seconds = 0;
+    shift.positionSeconds = 0;
+    if (shift.kind < 0)
+        return;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* player = shift.players[slot];
+        if (!player)
+            continue;
+        if (seconds != 0)
+            addStepSeconds(shift.lines[slot], shift.seasons[slot], CPlayer::SkaterSeconds(shift.kind),
+                           int32_t(seconds));
+        const int index = shift.positionIndex[slot];
+        if (index >= 0 && atPosition != 0) {
+            QVector<uint16_t>& ratings = player->PositionRatings;
+            if (index < ratings.size()) {
+                const uint32_t sum = uint32_t(ratings.at(index)) + atPosition;
+                ratings[index] = uint16_t(std::min<uint32_t>(sum, 0xFFFF));
+            }
+        }
+    }
+}
+
+void CSim::settleIceSeconds()
+{
+    for (IceShift& shift : iceShifts) {
+        settleIceShift(shift);
+        shift = IceShift();
+    }
+    iceShiftGame = nullptr;
+    iceShiftGameId = -1;
+}
+
+void CSim::settleIceSecondsOf(const CPlayer* player)
+{
+    if (!holdIceSeconds || !player)
+        return;
+    for (IceShift& shift : iceShifts) {
+        // A shift settled since its last step holds nothing.
+        if (shift.seconds == 0 && shift.positionSeconds == 0)
+            continue;
+        static_assert(kOnIceSlots == 6, "the six slots are compared one by one");
+        const CPlayer* const* in = shift.players;
+        if (in[0] == player || in[1] == player || in[2] == player || in[3] == player || in[4] == player ||
+            in[5] == player)
+            settleIceShift(shift);
+    }
+}
+
+void CSim::releaseIceSeconds()
+{
+    settleIceSeconds();
+    holdIceSeconds = false;
 }
 
 void CSim::settlePairTimes(int side)

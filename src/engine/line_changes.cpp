@@ -396,6 +396,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             int seconds = 0;
             int energy = 0;
             for (int i = 0; i < count; ++i) {
+                settleIceSecondsOf(unit.members[i]);
                 seconds += iceTimeSoFar(unit.members[i]);
                 energy += unit.members[i]->GameEnergy;
             }

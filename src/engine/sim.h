@@ -747,6 +747,40 @@ private:
     RunningSkaterLines benchLines[kBenchLinePlaces];
     // The lines of the skater in each on-ice slot ([side][slot]), on the same terms: creditOnIce reads them first.
     RunningSkaterLines iceLines[2][kOnIceSlots];
+public:
+    // The ice seconds of each side's shift, held instead of added at every step: while the side keeps the same
+    // skaters in the same slots, each on the same two running lines, and the same kind of seconds, a step only
+    // adds to `seconds`. The line sums wrap at 32 bits and the seconds at a position not his own saturate at 16,
+    // so one sum added when the shift ends equals the steps' adds. Held seconds live only inside playGameSteps'
+    // loop (holdIceSeconds): they are settled when the side's shift ends, before any reader of a skater's ice
+    // seconds in the loop, and when the loop ends. A step run from outside the loop (the live game, tests) holds
+    // nothing.
+    struct IceShift
+    {
+        CPlayer* players[kOnIceSlots] = {};
+        SkaterGameLine* lines[kOnIceSlots] = {};
+        SkaterSeasonLine* seasons[kOnIceSlots] = {};
+        int8_t positionIndex[kOnIceSlots] = {-1, -1, -1, -1, -1, -1};  // where the seconds at the slot's position go
+        int32_t kind = -1;              // the CPlayer::SkaterSeconds of the shift; -1 when there is none
+        uint32_t seconds = 0;           // the 32-bit, wrapping sum of the held steps
+        uint32_t positionSeconds = 0;   // the same seconds at a position, kept at most 0xFFFF
+    };
+    IceShift iceShifts[2];               // by side
+    const Game* iceShiftGame = nullptr;  // the game the shifts were started in
+    int32_t iceShiftGameId = -1;
+    bool holdIceSeconds = false;         // set by playGameSteps while its loop runs
+    // Adds both sides' held seconds to the lines and position seconds and ends the shifts.
+    void settleIceSeconds();
+    // Adds the held seconds of the shift the player stands in; the shift goes on. Every reader of a skater's
+    // ice seconds inside the step loop calls it first.
+    void settleIceSecondsOf(const CPlayer* player);
+    void settleIceShift(IceShift& shift);
+    // Starts the side's shift after a step credited skater by skater.
+    void startIceShift(int side, int kind);
+    // The end of the step loop: settles every shift and holds no more.
+    void releaseIceSeconds();
+
+private:
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
     // step: the bench skaters in dressed order with their places, and the skaters on the ice. Trusted only while
     // the game, its dressed list and the on-ice slots are the ones it was sorted from.

@@ -158,6 +158,7 @@ void CSim::playGameSteps(bool noInjuries)
     // Every routine hands back its play-by-play lines; a simulated game drops them, so it asks for none, and the
     // lists are the engine's own or empty, so a step allocates nothing here.
     keepLines = false;
+    holdIceSeconds = true;
     int steps = 0;
     for (;;) {
         penaltySituation();
@@ -176,6 +177,7 @@ void CSim::playGameSteps(bool noInjuries)
             break;
         }
     }
+    releaseIceSeconds();
     keepLines = true;
 }
 

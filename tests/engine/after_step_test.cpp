@@ -447,6 +447,63 @@ TEST_F(AfterStepTest, SecondsFollowASkatersNewLine)
     EXPECT_EQ(line(skaters[1][0])->timeOnIce, 25) << "a linemate's line is untouched";
 }
 
+// Inside the whole-game loop a slot's seconds are held for the shift and added when it ends: a run of steps with
+// changes of situation, of the player in a slot, of a player's lines and an emptied slot must leave every line and
+// position store as crediting each step at once does.
+TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
+{
+    struct Seen {
+        std::vector<int32_t> seconds;
+        std::vector<uint16_t> positions;
+        std::vector<int32_t> energy;
+    };
+    const auto play = [this](bool hold) {
+        SetUp();
+        skaters[1][1].Position = POSITION_LEFT_WING;  // a winger at centre gathers seconds there
+        skaters[0][3].Position = POSITION_RIGHT_DEFENCE;
+        sim.holdIceSeconds = hold;
+        step(10);
+        step(5);
+        sim.strengthSituation = STRENGTH_5_ON_4;
+        step(7);
+        step(3);
+        sim.playersOnIce[1][0] = &bench[1];
+        step(4);
+        skaters[1][2].GameSkaterLine = nullptr;  // his lines replaced between two steps
+        step(6);
+        sim.strengthSituation = STRENGTH_5_ON_5;
+        step(8);
+        sim.playersOnIce[0][3] = nullptr;
+        step(2);
+        sim.playersOnIce[1][0] = &skaters[1][0];
+        step(0);
+        step(9);
+        if (hold)
+            sim.releaseIceSeconds();
+        EXPECT_FALSE(sim.holdIceSeconds);
+        Seen seen;
+        for (const CPlayer* player : game.m_lPlayers) {
+            for (const SkaterGameLine* line : player->SkaterStatLines)
+                seen.seconds.insert(seen.seconds.end(), {line->timeOnIce, line->powerPlayTimeOnIce,
+                                                          line->shorthandedTimeOnIce, line->extraValue});
+            for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+                seen.seconds.insert(seen.seconds.end(),
+                                    {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce});
+            seen.positions.insert(seen.positions.end(), player->PositionRatings.begin(), player->PositionRatings.end());
+            seen.energy.insert(seen.energy.end(), {player->GameEnergy, int32_t(player->GameEnduranceLeft)});
+        }
+        return seen;
+    };
+    const Seen stepByStep = play(false);
+    const Seen held = play(true);
+    EXPECT_EQ(held.seconds, stepByStep.seconds);
+    EXPECT_EQ(held.positions, stepByStep.positions);
+    EXPECT_EQ(held.energy, stepByStep.energy);
+    EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), 10 + 5 + 8 + 2 + 9);
+    EXPECT_EQ(line(skaters[1][1])->powerPlayTimeOnIce, 7 + 3 + 4 + 6);
+    EXPECT_EQ(line(skaters[0][1])->shorthandedTimeOnIce, 7 + 3 + 4 + 6);
+}
+
 // The records the rest of the bench is kept in go by the place in the dressed list; they must follow the players
 // when the list changes its order between steps, and a bench skater's cap must follow his Stamina.
 TEST_F(AfterStepTest, BenchSecondsAndEnergyFollowThePlayersNotTheirPlaces)

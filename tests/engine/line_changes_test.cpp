@@ -117,6 +117,42 @@ TEST_F(LineChangeTest, IceTimePlayedAndTiredUnitsLoseTheirWeight)
     EXPECT_EQ(g_Random.randInt(), next);  // no draw was made
 }
 
+// Inside the whole-game loop a shift's ice seconds are held until it ends; the draw reads a pair's time played, so
+// the seconds held for a pair just off the ice must reach its lines first.
+TEST_F(LineChangeTest, TheDrawReadsThePairTimeHeldForAShift)
+{
+    fillAllLists();
+    setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + 0, 1);
+    setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + 1, 1);
+    setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + 2, 0);
+    setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + 3, 0);
+    // The first pair has just left the ice after a minute held for its shift.
+    SkaterGameLine lines[2];
+    sim.holdIceSeconds = true;
+    CSim::IceShift& shift = sim.iceShifts[SIDE_HOME];
+    shift.kind = int(CPlayer::SkaterSeconds::EvenStrength);
+    shift.seconds = 60;
+    for (int i = 0; i < 2; ++i) {
+        CPlayer* member = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][i];
+        member->GameSkaterLine = &lines[i];
+        shift.players[3 + i] = member;
+        shift.lines[3 + i] = &lines[i];
+    }
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        g_Random.seed(seed);
+        sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 99;
+        sim.playersOnIce[SIDE_HOME][3] = sim.playersOnIce[SIDE_HOME][4] = nullptr;
+        sim.changeUnit(SIDE_HOME, false, false, -1, -1);
+        ASSERT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE], 22) << "seed " << seed;
+    }
+    EXPECT_EQ(lines[0].timeOnIce, 60);
+    EXPECT_EQ(lines[1].timeOnIce, 60);
+    sim.releaseIceSeconds();
+    EXPECT_EQ(lines[0].timeOnIce, 60) << "settled once";
+    for (int i = 0; i < 2; ++i)
+        sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE][i]->GameSkaterLine = nullptr;
+}
+
 // Which unit codes each side gets in each situation when only the first unit of every kind has a share.
 TEST_F(LineChangeTest, SpecialTeamsUnitsBySituation)
 {
