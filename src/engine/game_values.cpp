@@ -158,6 +158,7 @@ void copySheetRow(const int32_t* values, CPlayer* player)
 
 void CSim::copyGameSheetBack()
 {
+    settleBenchRest();
     gameSheetChanged = false;
     const int rows = gameSheet.size();
     const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;

@@ -159,6 +159,7 @@ void CSim::playGameSteps(bool noInjuries)
     // lists are the engine's own or empty, so a step allocates nothing here.
     keepLines = false;
     int steps = 0;
+    const BenchRestFrame benchRest(*this);
     for (;;) {
         penaltySituation();
         manageBenchAway(false);
