@@ -272,6 +272,8 @@ bool CSim::sortBenchWalk()
         return false;
     }
     walk.benchCount = walk.iceCount = 0;
+    walk.looseCount = 0;
+    const int32_t gameId = game->GetId();
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
         if (!player || player->Position == POSITION_GOALIE)
@@ -280,15 +282,26 @@ bool CSim::sortBenchWalk()
         if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots) {
             walk.ice[walk.iceCount++] = player;
         } else {
-            walk.bench[walk.benchCount] = player;
-            walk.benchLine[walk.benchCount] = nullptr;
-            walk.benchSeason[walk.benchCount] = nullptr;
-            walk.held[walk.benchCount] = false;
-            walk.loose[walk.benchCount] = walk.benchCount;
-            walk.benchPlace[walk.benchCount++] = int16_t(place);
+            const int i = walk.benchCount++;
+            walk.bench[i] = player;
+            walk.benchPlace[i] = int16_t(place);
+            walk.benchLine[i] = nullptr;
+            walk.benchSeason[i] = nullptr;
+            walk.held[i] = false;
+            // Inside the step loop a skater whose place's record holds his running lines is held from this step
+            // on (runningLinesHold with the game's id read once); the others go step by step until theirs run.
+            const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+            if (benchRestHeld && known && known->player == player && known->game == game && known->gameId == gameId &&
+                known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season) {
+                walk.benchLine[i] = known->line;
+                walk.benchSeason[i] = known->season;
+                walk.held[i] = true;
+                walk.heldSince[i] = benchRestClock;
+            } else {
+                walk.loose[walk.looseCount++] = i;
+            }
         }
     }
-    walk.looseCount = walk.benchCount;
     walk.game = game;
     walk.gameId = game->GetId();
     walk.dressedData = data;
@@ -333,7 +346,15 @@ void CSim::restOffIce(int32_t s)
                 benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
         const int amount = s + stoppageRest;
         if (benchRestHeld && s >= 0 && amount >= 0) {
-            restHeldBench(s, amount);
+            BenchWalk::RestClock& clock = benchRestClock;
+            const BenchWalk::RestClock before = clock;
+            clock.rest += amount;
+            clock.seconds += uint32_t(s);
+            ++clock.steps;
+            if (benchWalk.looseCount != 0)
+                restLooseBench(s, amount, before);
+            if (benchWalk.looseCount < benchWalk.benchCount)
+                benchRestPending = true;
             return;
         }
         // A step that cannot be held (a rest below zero would not add up) comes after the held ones.
@@ -373,14 +394,10 @@ void CSim::restOffIce(int32_t s)
     }
 }
 
-void CSim::restHeldBench(int32_t s, int amount)
+void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before)
 {
     BenchWalk& walk = benchWalk;
-    BenchWalk::RestClock& clock = benchRestClock;
-    const BenchWalk::RestClock before = clock;
-    clock.rest += amount;
-    clock.seconds += uint32_t(s);
-    ++clock.steps;
+    const BenchWalk::RestClock& clock = benchRestClock;
     // A skater is held once his bench line and season line run for the game (the walk's entry, or his place's
     // record, holds them): his step is then only the sum and the capped rise, both kept for later. Until then his
     // step opens his lines as before, in walk order.
@@ -403,7 +420,6 @@ void CSim::restHeldBench(int32_t s, int amount)
         if (linesRun()) {
             walk.held[i] = true;
             walk.heldSince[i] = before;
-            benchRestPending = true;
             continue;
         }
         if (place < kBenchLinePlaces) {
@@ -422,8 +438,6 @@ void CSim::restHeldBench(int32_t s, int amount)
         walk.loose[stillLoose++] = i;
     }
     walk.looseCount = stillLoose;
-    if (walk.looseCount < walk.benchCount)
-        benchRestPending = true;
 }
 
 void CSim::settleHeldBenchRest()

@@ -790,7 +790,8 @@ private:
     bool benchRestHeld = false;     // set while playGameSteps' loop runs
     bool benchRestPending = false;  // a held skater has steps not yet settled
     void settleHeldBenchRest();
-    void restHeldBench(int32_t s, int amount);
+    // The step of the bench skaters not held yet, in walk order; the clock already counts it (before: without).
+    void restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before);
 
 public:
     // Gives every held bench skater his held steps; nothing when none are held.
