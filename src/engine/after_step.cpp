@@ -463,8 +463,8 @@ void CSim::settleHeldBenchRest()
 
 CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
 {
+    // The clock only ever runs on: a reading taken in any earlier frame still measures the steps since.
     m_sim.settleBenchRest();
-    m_sim.benchRestClock = BenchWalk::RestClock();
     m_sim.benchRestHeld = true;
 }
 
