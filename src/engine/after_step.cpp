@@ -264,11 +264,16 @@ bool CSim::sortBenchWalk()
     if (walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count &&
         std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
         return true;
+    // The held rest belongs to the bench being left: settled before the walk is sorted anew.
+    settleBenchRest();
     if (count > kBenchWalkPlaces) {
         walk.game = nullptr;
+        walk.benchCount = walk.looseCount = 0;
         return false;
     }
     walk.benchCount = walk.iceCount = 0;
+    walk.looseCount = 0;
+    const int32_t gameId = game->GetId();
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
         if (!player || player->Position == POSITION_GOALIE)
@@ -277,10 +282,24 @@ bool CSim::sortBenchWalk()
         if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots) {
             walk.ice[walk.iceCount++] = player;
         } else {
-            walk.bench[walk.benchCount] = player;
-            walk.benchLine[walk.benchCount] = nullptr;
-            walk.benchSeason[walk.benchCount] = nullptr;
-            walk.benchPlace[walk.benchCount++] = int16_t(place);
+            const int i = walk.benchCount++;
+            walk.bench[i] = player;
+            walk.benchPlace[i] = int16_t(place);
+            walk.benchLine[i] = nullptr;
+            walk.benchSeason[i] = nullptr;
+            walk.held[i] = false;
+            // Inside the step loop a skater whose place's record holds his running lines is held from this step
+            // on (runningLinesHold with the game's id read once); the others go step by step until theirs run.
+            const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+            if (benchRestHeld && known && known->player == player && known->game == game && known->gameId == gameId &&
+                known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season) {
+                walk.benchLine[i] = known->line;
+                walk.benchSeason[i] = known->season;
+                walk.held[i] = true;
+                walk.heldSince[i] = benchRestClock;
+            } else {
+                walk.loose[walk.looseCount++] = i;
+            }
         }
     }
     walk.game = game;
@@ -325,6 +344,21 @@ void CSim::restOffIce(int32_t s)
         if (stoppageRest != 0)
             for (int i = 0; i < benchWalk.iceCount; ++i)
                 benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
+        const int amount = s + stoppageRest;
+        if (benchRestHeld && s >= 0 && amount >= 0) {
+            BenchWalk::RestClock& clock = benchRestClock;
+            const BenchWalk::RestClock before = clock;
+            clock.rest += amount;
+            clock.seconds += uint32_t(s);
+            ++clock.steps;
+            if (benchWalk.looseCount != 0)
+                restLooseBench(s, amount, before);
+            if (benchWalk.looseCount < benchWalk.benchCount)
+                benchRestPending = true;
+            return;
+        }
+        // A step that cannot be held (a rest below zero would not add up) comes after the held ones.
+        settleBenchRest();
         for (int i = 0; i < benchWalk.benchCount; ++i) {
             CPlayer* player = benchWalk.bench[i];
             SkaterGameLine* line = benchWalk.benchLine[i];
@@ -342,6 +376,7 @@ void CSim::restOffIce(int32_t s)
         }
         return;
     }
+    settleBenchRest();
     const QList<CPlayer*>& dressed = running->m_lPlayers;
     const int count = dressed.size();
     for (int place = 0; place < count; ++place) {
@@ -357,6 +392,93 @@ void CSim::restOffIce(int32_t s)
         }
         restOnBench(player, place);
     }
+}
+
+void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before)
+{
+    BenchWalk& walk = benchWalk;
+    const BenchWalk::RestClock& clock = benchRestClock;
+    // A skater is held once his bench line and season line run for the game (the walk's entry, or his place's
+    // record, holds them): his step is then only the sum and the capped rise, both kept for later. Until then his
+    // step opens his lines as before, in walk order.
+    int stillLoose = 0;
+    for (int k = 0; k < walk.looseCount; ++k) {
+        const int i = walk.loose[k];
+        CPlayer* player = walk.bench[i];
+        const int place = walk.benchPlace[i];
+        const auto linesRun = [&]() {
+            if (walk.benchLine[i] && player->GameSkaterLine == walk.benchLine[i] &&
+                player->GameSkaterSeasonLine == walk.benchSeason[i])
+                return true;
+            if (place < kBenchLinePlaces && runningLinesHold(benchLines[place], player)) {
+                walk.benchLine[i] = benchLines[place].line;
+                walk.benchSeason[i] = benchLines[place].season;
+                return true;
+            }
+            return false;
+        };
+        if (linesRun()) {
+            walk.held[i] = true;
+            walk.heldSince[i] = before;
+            continue;
+        }
+        if (place < kBenchLinePlaces) {
+            addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
+            benchLines[place] =
+                RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
+        } else {
+            addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
+        }
+        restoreEnergy(player, amount, gameEnergyCap(*player));
+        if (linesRun()) {
+            walk.held[i] = true;
+            walk.heldSince[i] = clock;
+            continue;
+        }
+        walk.loose[stillLoose++] = i;
+    }
+    walk.looseCount = stillLoose;
+}
+
+void CSim::settleHeldBenchRest()
+{
+    benchRestPending = false;
+    BenchWalk& walk = benchWalk;
+    const BenchWalk::RestClock& clock = benchRestClock;
+    for (int i = 0; i < walk.benchCount; ++i) {
+        BenchWalk::RestClock& since = walk.heldSince[i];
+        if (!walk.held[i] || since.steps == clock.steps)
+            continue;
+        // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
+        SkaterGameLine* line = walk.benchLine[i];
+        line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
+        // restoreEnergy with the summed rest, which may be wider than one step's.
+        CPlayer* player = walk.bench[i];
+        const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
+        player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
+                                                       std::numeric_limits<int32_t>::min()));
+        since = clock;
+    }
+}
+
+CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
+{
+    // The clock only ever runs on: a reading taken in any earlier frame still measures the steps since.
+    m_sim.settleBenchRest();
+    m_sim.benchRestHeld = true;
+}
+
+CSim::BenchRestFrame::~BenchRestFrame()
+{
+    m_sim.settleBenchRest();
+    m_sim.benchRestHeld = false;
+    // Outside the loop every bench skater is rested step by step again.
+    BenchWalk& walk = m_sim.benchWalk;
+    for (int i = 0; i < walk.benchCount; ++i) {
+        walk.held[i] = false;
+        walk.loose[i] = i;
+    }
+    walk.looseCount = walk.benchCount;
 }
 
 void CSim::creditPairTimes(int side, int32_t s)
@@ -874,6 +996,7 @@ void CSim::returnFromPenaltyBox(CPlayer* player, bool homeSide)
 {
     if (!player)
         return;
+    settleBenchRest();
     const int side = homeSide ? SIDE_HOME : SIDE_AWAY;
     CPlayer** own = playersOnIce[side];
     CPlayer** other = playersOnIce[1 - side];

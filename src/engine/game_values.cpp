@@ -159,6 +159,7 @@ namespace {
 
 void CSim::copyGameSheetBack()
 {
+    settleBenchRest();
     gameSheetChanged = false;
     const int rows = gameSheet.size();
     const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;

@@ -73,6 +73,7 @@ QString CSim::resolveHit(int a)
         return tr("The player keeps the puck (HIT)!");
 
     CPlayer* const carrier = puckCarrier;
+    settleBenchRestOf(carrier);
     carrier->GameEnduranceLeft = carrier->GameEnduranceLeft < 10 ? uint16_t(0) : uint16_t(carrier->GameEnduranceLeft - 10);
     actionPlayer->UpdateGameRating(hitRatingEvent(currentZone));
 

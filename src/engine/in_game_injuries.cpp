@@ -193,6 +193,7 @@ void CSim::rollStepInjury(bool noInjuries)
     CPlayer* player = chooseInjuredPlayer(entry);
     if (!player || !canSpareInjuredPlayer(player->GameIsHome != 0, player->IsSkater()))
         return;
+    settleBenchRestOf(player);
 
     bool prone = player->RollInjuryProneness();
     if (!prone && serious)

@@ -141,6 +141,7 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
 
         if (!forced && !(special && penaltyFlag) && count >= 2) {
             if (groupIsMixed(side, group, situation, onIce, count, listsKept)) {
+                settleBenchRest();
                 bool tried[3] = {};
                 bool realigned = false;
                 for (int attempt = 0; attempt < count && !realigned; ++attempt) {

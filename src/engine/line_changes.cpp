@@ -241,6 +241,7 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
 {
     if (!player || slot < 0 || slot > 4 || playersOnIce[side][slot] == player)
         return false;
+    settleBenchRest();
     const bool fromExtraAttacker = playersOnIce[side][5] == player;
     if (fromExtraAttacker)
         playersOnIce[side][5] = nullptr;
@@ -252,6 +253,7 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
 
 void CSim::refillExtraAttacker(int side)
 {
+    settleBenchRest();
     const auto usable = [&](const CPlayer* player) {
         if (player->ServesPenalty() || player->outOfGame)
             return false;
@@ -299,6 +301,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
 {
     if (side < 0 || side > 1 || strengthSituation < 0 || strengthSituation > 8)
         return;
+    settleBenchRest();
     int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
     const bool even = strengthSituation == STRENGTH_5_ON_5;
     const int codeIndex = even ? (forwards ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_EVEN_DEFENCE)

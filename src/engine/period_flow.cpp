@@ -42,6 +42,7 @@ void CSim::periodStart()
     awayPeriodGoalsAgainst = awayEarlyGoalsAgainst = awayLateGoalsAgainst = 0;
     if (periodIndex != 0)
         fullChangeDue = true;
+    settleBenchRest();
     if (game)
         for (CPlayer* player : game->m_lPlayers)
             if (player && player->Position != POSITION_GOALIE)

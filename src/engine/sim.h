@@ -801,12 +801,64 @@ private:
         SkaterGameLine* benchLine[kBenchWalkPlaces] = {};
         SkaterSeasonLine* benchSeason[kBenchWalkPlaces] = {};
         CPlayer* ice[kBenchWalkPlaces] = {};
+        // Inside the step loop (benchRestHeld): whether each bench skater's rest is held, from the clock reading
+        // in heldSince, and the bench places whose rest is still given step by step, in walk order.
+        bool held[kBenchWalkPlaces] = {};
+        int loose[kBenchWalkPlaces] = {};
+        int looseCount = 0;
+        struct RestClock
+        {
+            int64_t rest = 0;       // the rest of the steps, step and stoppage seconds, every one zero or more
+            uint32_t seconds = 0;   // the steps' seconds as the 32-bit, wrapping bench sums add them
+            uint32_t steps = 0;
+        };
+        RestClock heldSince[kBenchWalkPlaces] = {};
     };
     BenchWalk benchWalk;
     // Sorts the dressed list into benchWalk unless it still holds; false when the list is too long for it.
     bool sortBenchWalk();
     // Whether the remembered lines are still the player's running lines of the running game.
     bool runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const;
+    // The bench rest held for a shift. A bench skater's step is min(e + rest, cap) on his energy and + seconds on
+    // his bench line; with every rest zero or more and the cap unmoved, any run of such steps is one
+    // min(e + sum, cap), and the wrapping seconds add up in any order. So inside playGameSteps' loop the steps are
+    // summed on benchRestClock and each held skater is settled from his heldSince reading at once. Settled
+    // (settleBenchRest) before anything in the loop reads a bench skater's energy, puts a skater on the ice or
+    // writes what his cap reads, and when the loop ends: a caller outside the loop never sees held rest.
+    BenchWalk::RestClock benchRestClock;
+    bool benchRestHeld = false;     // set while playGameSteps' loop runs
+    bool benchRestPending = false;  // a held skater has steps not yet settled
+    void settleHeldBenchRest();
+    // The step of the bench skaters not held yet, in walk order; the clock already counts it (before: without).
+    void restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before);
+
+public:
+    // Gives every held bench skater his held steps; nothing when none are held.
+    void settleBenchRest()
+    {
+        if (benchRestPending)
+            settleHeldBenchRest();
+    }
+    // The same, before a write to the player's energy or cap when he may be one of them (not on the ice).
+    void settleBenchRestOf(const CPlayer* player)
+    {
+        if (benchRestPending && !isOnIce(player))
+            settleHeldBenchRest();
+    }
+    // Holds the bench rest while it lives: playGameSteps' loop. Settles everything and holds no more at its end.
+    class BenchRestFrame
+    {
+    public:
+        explicit BenchRestFrame(CSim& sim);
+        ~BenchRestFrame();
+        BenchRestFrame(const BenchRestFrame&) = delete;
+        BenchRestFrame& operator=(const BenchRestFrame&) = delete;
+
+    private:
+        CSim& m_sim;
+    };
+
+private:
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);
     void changeRequestedGoalie(bool homeSide);

@@ -160,6 +160,7 @@ void CSim::playGameSteps(bool noInjuries)
     keepLines = false;
     holdIceSeconds = true;
     int steps = 0;
+    const BenchRestFrame benchRest(*this);
     for (;;) {
         penaltySituation();
         manageBenchAway(false);

@@ -8,6 +8,7 @@
 #include "world/injury_type.h"
 #include "support/allocation_counter.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -559,6 +560,30 @@ TEST_F(InjuryRollTest, StepsWithoutAnInjuryDoNotAllocate)
     EXPECT_EQ(counter.count(), 0);
     EXPECT_EQ(sim.lastInjuredPlayer, nullptr);
     EXPECT_EQ(knocked.InjuryId, -1);
+}
+
+// Inside the step loop a bench skater's rest is held; hurt there (as the carrier before the step he may be), he is
+// rested for the held steps first and then spent, as the steps one by one leave him.
+TEST_F(InjuryRollTest, ABenchSkaterHurtInTheStepLoopIsRestedBeforeHeIsSpent)
+{
+    CPlayer& hurt = bench[1];
+    hurt.GameAttributes[GAME_STAMINA] = 10;  // rests up to 20 + 48
+    hurt.GameEnergy = 20;
+    onlyCandidate(&hurt, kMostlyLight);
+    std::optional<CSim::BenchRestFrame> frame;
+    frame.emplace(sim);
+    sim.gameState = GAME_STATE_PLAY;
+    sim.stepSeconds = 10;
+    for (int step = 0; step < 3; ++step)
+        sim.afterStep(true);
+    reseed(seedFor(1, [](const std::vector<double>& u) { return u[0] > 0.25; }));
+    sim.rollStepInjury(false);
+    ASSERT_EQ(sim.lastInjuredPlayer, &hurt);
+    EXPECT_EQ(hurt.GameEnergy, 0) << "spent after 50";
+    sim.afterStep(true);
+    frame.reset();
+    EXPECT_EQ(hurt.GameEnergy, 10);
+    EXPECT_EQ(hurt.GameSkaterLine->extraValue, 40);
 }
 
 }  // namespace

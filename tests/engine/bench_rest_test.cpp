@@ -1,0 +1,181 @@
+// Tests of the bench rest held inside the step loop: every reader and every writer of what a bench skater's rest
+// reads sees him rested step by step, and the loop's end leaves nothing held.
+#include "step_test_fixture.h"
+
+#include "world/game_settings.h"
+#include "world/players/player_game_attributes.h"
+
+#include <functional>
+#include <optional>
+
+class BenchRestTest : public StepTest
+{
+protected:
+    void SetUp() override
+    {
+        StepTest::SetUp();
+        if (!m_settingsSaved) {
+            m_settingsWere = g_GameSettings;
+            m_settingsSaved = true;
+        }
+        g_GameSettings = nullptr;  // no injury roll
+        // The home bench forward: Stamina 10, so he rests up to 20 + 48.
+        resting().GameAttributes[GAME_STAMINA] = 10;
+        resting().GameEnergy = 20;
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        g_GameSettings = m_settingsWere;
+        StepTest::TearDown();
+    }
+    CPlayer& resting() { return bench[1]; }
+    void step(int32_t seconds, int32_t state = GAME_STATE_PLAY)
+    {
+        sim.stepSeconds = seconds;
+        sim.gameState = state;
+        sim.afterStep(false);
+    }
+    int32_t benchSeconds(const CPlayer& player) const
+    {
+        return player.GameSkaterLine ? player.GameSkaterLine->extraValue : -1;
+    }
+
+    std::optional<CSim::BenchRestFrame> frame;
+
+private:
+    GameSettings* m_settingsWere = nullptr;
+    bool m_settingsSaved = false;
+};
+
+// Three steps of ten seconds on the bench (the first opens his bench record, the next two are held); whatever next
+// reads or moves his rest finds 50 and 30 seconds, as the steps one by one give them.
+TEST_F(BenchRestTest, EveryReaderFindsTheRestOfTheStepsOneByOne)
+{
+    struct Case {
+        const char* reader;
+        std::function<void()> read;
+    } cases[] = {
+        {"a skater put on the ice", [this] { sim.placeOnIce(SIDE_HOME, 1, &resting()); }},
+        {"the extra attacker", [this] {
+             sim.extraAttackers[SIDE_HOME][0] = &resting();
+             sim.refillExtraAttacker(SIDE_HOME);
+         }},
+        {"a line change", [this] { sim.changeUnit(SIDE_HOME, true, false, -1, -1); }},
+        {"the game values copied back", [this] { sim.copyGameSheetBack(); }},
+        {"a hit on him", [this] {
+             sim.puckCarrier = &resting();
+             sim.actionPlayer = &skaters[0][1];
+             sim.resolveHit(SIDE_AWAY);
+         }},
+        {"the loop's end", [this] { frame.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sim.buildGameSheet();
+        frame.emplace(sim);
+        step(10);
+        step(10);
+        step(10);
+        ASSERT_EQ(resting().GameEnergy, 30) << c.reader << ": the last two steps are held";
+        c.read();
+        EXPECT_EQ(resting().GameEnergy, 50) << c.reader;
+        EXPECT_EQ(benchSeconds(resting()), 30) << c.reader;
+        frame.reset();
+        EXPECT_EQ(resting().GameEnergy, 50) << c.reader << ": settled once";
+        EXPECT_EQ(benchSeconds(resting()), 30) << c.reader;
+    }
+}
+
+// His cap moves while he sits (his game Stamina copied back from a lowered sheet, his endurance spent by a hit): the
+// steps before the move rest him up to the old cap, the steps after up to the new one.
+TEST_F(BenchRestTest, TheCapMovingWhileHeSitsSplitsTheRest)
+{
+    // Steps of five seconds. Stamina 0 → 10 (cap 48 → 68) from 40: 45, 48, then 53, 58 (held through the move it
+    // would be 60); Stamina 10 → 0 from 40: 45, 50, then 48, 48; Stamina 2 → 10 from 0: the cap never reached.
+    struct Case {
+        uint16_t before, after;
+        int32_t start, expected;
+    } cases[] = {{0, 10, 40, 58}, {10, 0, 40, 48}, {2, 10, 0, 20}};
+    for (const Case& c : cases) {
+        SetUp();
+        resting().GameAttributes[GAME_STAMINA] = c.before;
+        resting().GameEnergy = c.start;
+        sim.buildGameSheet();
+        frame.emplace(sim);
+        step(5);
+        step(5);
+        for (QVector<int32_t>& row : sim.gameSheet)
+            if (row.first() == resting().id)
+                row[GAME_STAMINA + 1] = c.after;
+        sim.copyGameSheetBack();
+        ASSERT_EQ(resting().GameAttributes[GAME_STAMINA], c.after);
+        step(5);
+        step(5);
+        frame.reset();
+        EXPECT_EQ(resting().GameEnergy, c.expected) << c.before << " to " << c.after;
+        EXPECT_EQ(benchSeconds(resting()), 20);
+    }
+
+    // The endurance spent by a hit: 68 → 38 from the hit on. From 30: 40, 50, then 38, 38.
+    SetUp();
+    resting().GameEnergy = 30;
+    resting().GameEnduranceLeft = 5;
+    frame.emplace(sim);
+    step(10);
+    step(10);
+    sim.puckCarrier = &resting();
+    sim.actionPlayer = &skaters[0][1];
+    sim.resolveHit(SIDE_AWAY);
+    ASSERT_EQ(resting().GameEnduranceLeft, 0);
+    EXPECT_EQ(resting().GameEnergy, 50) << "settled before the endurance moved";
+    step(10);
+    step(10);
+    frame.reset();
+    EXPECT_EQ(resting().GameEnergy, 38);
+}
+
+// A stoppage's rest joins the held steps, a step with a rest below zero is given at once after them, and a change of
+// the bench (a skater back from the ice) settles the bench that was.
+TEST_F(BenchRestTest, StoppagesNegativeStepsAndANewBenchAddUp)
+{
+    frame.emplace(sim);
+    step(0, GAME_STATE_FACEOFF);  // +10
+    step(5);
+    sim.penaltyCalled = true;
+    step(0, GAME_STATE_FACEOFF);  // +20
+    sim.penaltyCalled = false;
+    step(-7);                     // 55 - 7
+    EXPECT_EQ(resting().GameEnergy, 48);
+    EXPECT_EQ(benchSeconds(resting()), -2);
+    step(10);
+    CPlayer& back = skaters[1][0];
+    back.GameEnergy = 0;
+    sim.removeFromIce(&back);
+    step(10);
+    EXPECT_EQ(resting().GameEnergy, 58) << "the old bench settled when the new one was sorted";
+    frame.reset();
+    EXPECT_EQ(resting().GameEnergy, 68);
+    EXPECT_EQ(back.GameEnergy, 10);
+    EXPECT_EQ(benchSeconds(resting()), 18);
+    EXPECT_EQ(benchSeconds(back), 10);
+}
+
+// Energy and bench seconds written from outside between two held runs of steps are the ones the next run rests on.
+TEST_F(BenchRestTest, AWriteBetweenTwoLoopsIsRestedOn)
+{
+    frame.emplace(sim);
+    step(10);
+    frame.reset();
+    resting().GameEnergy = -40;
+    resting().GameSkaterLine->extraValue = 100;
+    frame.emplace(sim);
+    step(10);
+    step(10);
+    frame.reset();
+    EXPECT_EQ(resting().GameEnergy, -20);
+    EXPECT_EQ(benchSeconds(resting()), 120);
+    step(10);  // outside the loop, step by step
+    EXPECT_EQ(resting().GameEnergy, -10);
+    EXPECT_EQ(benchSeconds(resting()), 130);
+}
