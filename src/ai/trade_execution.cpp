@@ -11,6 +11,7 @@
 #include "news/message.h"
 #include "news/storyline.h"
 #include "news/trade_news.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/orders/player_ranking_orders.h"
@@ -167,7 +168,7 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
                                                                  {&receiver, SOT_TEAM}});
     if (player.IsLoaned()) {
         // He keeps playing where he is on loan: only the club holding his contract changes.
-        player.FranchiseId = receiver.id;
+        setPlayerOrganisation(player, receiver.id);
         setContractTeams(player, receiver.id);
         --gainGiver;
         if (keepsRights(&receiver))
@@ -180,7 +181,7 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
         const int32_t oldTeam = player.GetTeamId();
         const int32_t oldOrganisation = player.FranchiseId;
         detachFromClubs(player);
-        player.FranchiseId = receiver.id;
+        setPlayerOrganisation(player, receiver.id);
         clearCaptaincy(giver, player.id);
         resetMood(player);
         if (receiver.humanTeam)
@@ -195,10 +196,10 @@ void movePlayer(CPlayer& player, CTeam& giver, CTeam& receiver, CLeague* tradeLe
         if (receiver.humanTeam) {
             CTeam* farm = clubAt(receiver.GetFarmTeam(1));
             CTeam* destination = oldTeam == oldOrganisation || !farm ? &receiver : farm;
-            player.teamId = destination->id;
+            setPlayerClub(player, destination->id);
             destination->KiAssignPlayerTraining(&player);
         } else {
-            player.teamId = -1;
+            setPlayerClub(player, -1);
         }
         receiver.AddToFranchiseRoster(&player);
         giver.RemoveFromLines(player.id);
@@ -267,7 +268,7 @@ void transferToComputerBuyer(TradeOffer& offer, CTeam& buyer, CTeam& seller, CPl
     seller.transferFeesIn += fee;
     buyer.transferFeesOut += fee;
     detachFromClubs(player);
-    player.FranchiseId = buyer.id;
+    setPlayerOrganisation(player, buyer.id);
     clearCaptaincy(seller, player.id);
     buyer.AssignPrimaryRole(&player);
     buyer.AssignSecondaryRole(&player);
@@ -279,7 +280,7 @@ void transferToComputerBuyer(TradeOffer& offer, CTeam& buyer, CTeam& seller, CPl
     resetMood(player);
     player.CreateNewContract(true, 1, false, false, false);
     player.askingFee = 0;
-    player.teamId = -1;
+    setPlayerClub(player, -1);
     loyaltyStep(player);
     player.WithdrawContractOffers();
     buyer.AddToFranchiseRoster(&player);
@@ -398,7 +399,7 @@ void commonTail(TradeOffer& offer, CTeam& proposer, CTeam& partner, int gainP, i
             CPlayer* player = playerAt(id);
             CTeam* organisation = player ? clubAt(player->FranchiseId) : nullptr;
             if (player && player->GetTeamId() == -1 && organisation) {
-                player->teamId = organisation->id;
+                setPlayerClub(*player, organisation->id);
                 organisation->linesNeedRebuild = true;
             }
         }

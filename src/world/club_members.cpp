@@ -18,12 +18,20 @@ namespace {
 class PlacesByClub
 {
 public:
+    // Whether the lists were taken from this list, as it stands, at this count of changes.
+    template <typename List>
+    bool isFresh(const List& list, uint64_t changes) const
+    {
+        const void* storage = list.isEmpty() ? nullptr : static_cast<const void*>(&list.first());
+        return m_changes == changes && m_storage == storage && m_size == list.size();
+    }
+
     template <typename List, typename ClubOf>
     void refresh(const List& list, uint64_t changes, ClubOf clubOf)
     {
-        const void* storage = list.isEmpty() ? nullptr : static_cast<const void*>(&list.first());
-        if (m_changes == changes && m_storage == storage && m_size == list.size())
+        if (isFresh(list, changes))
             return;
+        const void* storage = list.isEmpty() ? nullptr : static_cast<const void*>(&list.first());
         m_changes = changes;
         m_storage = storage;
         m_size = list.size();
@@ -46,6 +54,38 @@ public:
         for (int i = 0; i < m_ids.size(); ++i)
             if (m_ids[i] != kNoEntry)
                 m_places[m_next[bucket(m_ids[i])]++] = i;
+    }
+
+    // Fresh lists stay fresh through one counted change of an id they do not read (another list's entry).
+    void recount(uint64_t changes) { m_changes = changes; }
+
+    // Fresh lists stay fresh through the one counted change of `entry`'s id from `from` to `to`: his place moves
+    // from one club's places to the other's, in list order, as taking the lists again would put it. False, the
+    // lists left to be taken again, when his place is not among from's or a club has no places kept.
+    template <typename List, typename Entry>
+    bool move(const List& list, const Entry* entry, int32_t from, int32_t to, uint64_t changes)
+    {
+        const int fromBucket = bucket(from);
+        const int toBucket = bucket(to);
+        if (fromBucket + 1 >= m_starts.size() || toBucket + 1 >= m_starts.size())
+            return false;
+        int at = -1;
+        for (int i = m_starts.at(fromBucket); i < m_starts.at(fromBucket + 1) && at < 0; ++i)
+            if (list.at(m_places.at(i)) == entry)
+                at = i;
+        if (at < 0)
+            return false;
+        const int32_t place = m_places.at(at);
+        m_places.remove(at);  // a caller's shared copy keeps the places it walks
+        for (int b = fromBucket + 1; b < m_starts.size(); ++b)
+            --m_starts[b];
+        const int32_t* first = m_places.constData() + m_starts.at(toBucket);
+        const int32_t* last = m_places.constData() + m_starts.at(toBucket + 1);
+        m_places.insert(int(std::lower_bound(first, last, place) - m_places.constData()), place);
+        for (int b = toBucket + 1; b < m_starts.size(); ++b)
+            ++m_starts[b];
+        m_changes = changes;
+        return true;
     }
 
     // The entries whose id is below 0.
@@ -150,16 +190,38 @@ private:
 
 uint64_t PlacesByNamedClub::s_placeChanges = 0;
 
-PlacesByClub& playersByClub()
+// The kept lists, as they stand (the readers below refresh them first).
+PlacesByClub& keptPlayersByClub()
 {
     static PlacesByClub places;
+    return places;
+}
+PlacesByClub& keptPlayersByOrganisation()
+{
+    static PlacesByClub places;
+    return places;
+}
+PlacesByClub& keptStaffByClub()
+{
+    static PlacesByClub places;
+    return places;
+}
+PlacesByClub& keptStaffByNationalTeam()
+{
+    static PlacesByClub places;
+    return places;
+}
+
+PlacesByClub& playersByClub()
+{
+    PlacesByClub& places = keptPlayersByClub();
     places.refresh(g_PlayerList, g_clubChanges, [](const CPlayer& player) { return int32_t(player.teamId); });
     return places;
 }
 
 PlacesByClub& playersByOrganisation()
 {
-    static PlacesByClub places;
+    PlacesByClub& places = keptPlayersByOrganisation();
     places.refresh(g_PlayerList, g_organisationChanges,
                    [](const CPlayer& player) { return int32_t(player.FranchiseId); });
     return places;
@@ -222,14 +284,14 @@ ClubPlaces playerPlacesWithoutClub()
 
 ClubPlaces staffPlacesOfClub(int32_t clubId)
 {
-    static PlacesByClub places;
+    PlacesByClub& places = keptStaffByClub();
     places.refresh(g_PersonalList, g_clubChanges, [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
 }
 
 ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId)
 {
-    static PlacesByClub places;
+    PlacesByClub& places = keptStaffByNationalTeam();
     places.refresh(g_PersonalList, g_clubChanges,
                    [](const CPersonal& person) { return int32_t(person.nationalTeamId); });
     return places.of(nationalTeamId);
@@ -243,4 +305,36 @@ bool holdsStaffPostOf(const CPersonal& person, const CTeam& team)
 ClubPlaces staffPlacesOfTeam(const CTeam& team)
 {
     return team.teamType == TEAM_TYPE_NATIONAL ? staffPlacesOfNationalTeam(team.id) : staffPlacesOfClub(team.id);
+}
+
+void setPlayerClub(CPlayer& player, int32_t clubId)
+{
+    // The count of club changes is shared by the players' and the staff's lists: each list fresh before this one
+    // change is kept, the players' with his place moved, the staff's as they are (they read no player).
+    const uint64_t before = g_clubChanges;
+    PlacesByClub& players = keptPlayersByClub();
+    const bool playersFresh = players.isFresh(g_PlayerList, before);
+    const bool staffFresh = keptStaffByClub().isFresh(g_PersonalList, before);
+    const bool nationalFresh = keptStaffByNationalTeam().isFresh(g_PersonalList, before);
+    const int32_t from = player.teamId;
+    player.teamId = clubId;
+    if (g_clubChanges != before + 1)
+        return;  // the same club: nothing was counted
+    if (playersFresh)
+        players.move(g_PlayerList, &player, from, clubId, g_clubChanges);
+    if (staffFresh)
+        keptStaffByClub().recount(g_clubChanges);
+    if (nationalFresh)
+        keptStaffByNationalTeam().recount(g_clubChanges);
+}
+
+void setPlayerOrganisation(CPlayer& player, int32_t clubId)
+{
+    const uint64_t before = g_organisationChanges;
+    PlacesByClub& organisations = keptPlayersByOrganisation();
+    const bool fresh = organisations.isFresh(g_PlayerList, before);
+    const int32_t from = player.FranchiseId;
+    player.FranchiseId = clubId;
+    if (fresh && g_organisationChanges == before + 1)
+        organisations.move(g_PlayerList, &player, from, clubId, g_organisationChanges);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CPersonal;
+class CPlayer;
 class CTeam;
 
 // Places in one of the world's lists, in list order: a shared copy of the lists by club, so a change of club
@@ -54,6 +55,12 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId);
 // Called where a place of the player list gets another player: the lists by contract and by rights are taken
 // again (the new player's contracts and rights may have been made before they were last taken).
 void notePlayerPlaceReplaced();
+
+// Set the player's club (teamId) or organisation (FranchiseId) as an assignment does, and keep the lists by club
+// or by organisation that were fresh before it instead of leaving them to be taken again: his place moves to his
+// new club's places. For the moves the day makes often (trades, players placed with a club).
+void setPlayerClub(CPlayer& player, int32_t clubId);
+void setPlayerOrganisation(CPlayer& player, int32_t clubId);
 
 // The places of the players of no club (a teamId below 0: free agents, retired players), kept as the others.
 ClubPlaces playerPlacesWithoutClub();

@@ -235,6 +235,56 @@ TEST_F(OwnerReaction, LossesPutTheManagerOnNoticeAndFurtherLossesDismissHim)
     (void)candidate;
 }
 
+// A loss's verdict on the general manager weighs who left the club this year: the first general manager or head
+// coach found in the staff list with a finished job at the club sets his flag (-30 or -10), later ones no more.
+TEST_F(OwnerReaction, TheFirstDepartureFoundWeighsOnTheVerdictAfterALoss)
+{
+    struct Leaver {
+        int32_t job;
+        int endYear;   // of his job at the home club
+        int endMonth;  // -1 leaves the end date unfinished
+    };
+    const int year = FixtureWorld::kToday.year();
+    const struct {
+        const char* name;
+        QList<Leaver> leavers;  // in staff-list order, after the clubs' own staff
+        uint16_t confidence;    // the owner's, set by the verdict's score
+    } cases[] = {
+        {"nobody left", {}, 50},
+        {"a general manager left", {{JOB_GENERAL_MANAGER, year, 6}}, 90},
+        {"a head coach left", {{JOB_HEAD_COACH, year, 6}}, 70},
+        {"a head coach found before a general manager", {{JOB_HEAD_COACH, year, 6}, {JOB_GENERAL_MANAGER, year, 6}}, 70},
+        {"a general manager found before a head coach", {{JOB_GENERAL_MANAGER, year, 6}, {JOB_HEAD_COACH, year, 6}}, 90},
+        {"two head coaches left", {{JOB_HEAD_COACH, year, 6}, {JOB_HEAD_COACH, year, 5}}, 70},
+        {"an assistant left", {{JOB_ASSISTANT_COACH, year, 6}}, 50},
+        {"a general manager left years ago", {{JOB_GENERAL_MANAGER, year - 3, 6}}, 50},
+        {"an unfinished end date", {{JOB_GENERAL_MANAGER, year, -1}}, 50},
+    };
+    addStaff(JOB_GENERAL_MANAGER, home, 40);
+    addStaff(JOB_HEAD_COACH, home, 40);
+    home->ownersGoal = 0;
+    home->currentStatLine.regulationLosses = 30;  // enough results to be judged; no past game, no losing run
+    const int clubStaff = g_PersonalList.size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (g_PersonalList.size() > clubStaff)
+            delete g_PersonalList.takeLast();
+        for (const Leaver& leaver : c.leavers) {
+            CPersonal* person = addStaff(leaver.job, nullptr);
+            person->AddJobHistoryEntry(home->id, 100000, year - 5, 7, 1);
+            person->SetJobHistoryValue(0, 5, leaver.endYear);
+            person->SetJobHistoryValue(0, 6, leaver.endMonth);
+            person->SetJobHistoryValue(0, 7, 30);
+        }
+        home->gmOnNotice = home->coachOnNotice = false;
+        reseed(11);
+        record(scheduleGame(home, away, 1, 4, false, GAME_REGULAR_SEASON));
+        EXPECT_EQ(owner(home)->confidence, c.confidence);
+        EXPECT_FALSE(home->gmOnNotice) << "no score of a first loss reaches a roll";
+        world.league->m_lGames.clear();  // the next case's loss is again the first
+    }
+}
+
 TEST_F(OwnerReaction, TiesChangeNoNoticeState)
 {
     CPersonal* manager = addStaff(JOB_GENERAL_MANAGER, home, 40);

@@ -166,4 +166,60 @@ TEST_F(ClubMembersTest, AListWalkedDuringAMoveKeepsThePlacesItWasTakenWith)
     EXPECT_EQ(placesOf(playerPlacesOfClub(5)), (std::vector<int32_t>{0, 1, 6}));
 }
 
+// The setters keep fresh lists by moving the player's place; whatever came before, each list reads as taking it
+// again from the players would (brute force over the list below), and a list walked meanwhile keeps its places.
+TEST_F(ClubMembersTest, MovesThroughTheSettersLeaveTheListsAsTakingThemAgainWould)
+{
+    CPlayer outsider;  // in no list
+    const std::function<void()> moves[] = {
+        [] { setPlayerClub(*placeAt(0), 5); },          // between two clubs, to a later place of the other
+        [] { setPlayerClub(*placeAt(6), 3); },          // to the first club
+        [] { setPlayerClub(*placeAt(4), -1); },         // to no club
+        [] { setPlayerClub(*placeAt(3), 3); },          // the club he is in
+        [] { setPlayerClub(*placeAt(5), 40); },         // a club with no places kept yet
+        [] { setPlayerClub(*placeAt(5), 3); },          // back from it
+        [] { placeAt(1)->teamId = 3; },                 // a plain assignment between two setter moves
+        [] { setPlayerClub(*placeAt(1), 5); },
+        [&outsider] { setPlayerClub(outsider, 3); },    // a player of no list
+        [] { setPlayerOrganisation(*placeAt(0), 5); },  // organisations
+        [] { setPlayerOrganisation(*placeAt(3), -1); },
+        [] { setPlayerOrganisation(*placeAt(4), 41); },
+        [] { g_PersonalList[0]->teamId = 3; },          // a staff member's move
+        [] { setPlayerClub(*placeAt(0), 3); },
+    };
+    const auto expected = [](auto idOf, int32_t club) {
+        std::vector<int32_t> places;
+        for (int i = 0; i < g_PlayerList.size(); ++i)
+            if (g_PlayerList.at(i) && (club == -1 ? idOf(*g_PlayerList.at(i)) < 0 : idOf(*g_PlayerList.at(i)) == club))
+                places.push_back(i);
+        return places;
+    };
+    const auto clubOf = [](const CPlayer& p) { return int32_t(p.teamId); };
+    const auto organisationOf = [](const CPlayer& p) { return int32_t(p.FranchiseId); };
+    int step = 0;
+    for (const auto& move : moves) {
+        SCOPED_TRACE(step++);
+        // The lists are read before each move, so each setter finds them fresh unless a plain write came first.
+        (void)playerPlacesOfClub(3);
+        (void)playerPlacesOfOrganisation(3);
+        (void)staffPlacesOfClub(3);
+        const ClubPlaces walked = playerPlacesOfClub(5);
+        const std::vector<int32_t> walkedBefore = placesOf(walked);
+        move();
+        EXPECT_EQ(placesOf(walked), walkedBefore);
+        for (int32_t club : {3, 5, 40, 41}) {
+            EXPECT_EQ(placesOf(playerPlacesOfClub(club)), expected(clubOf, club)) << "club " << club;
+            EXPECT_EQ(placesOf(playerPlacesOfOrganisation(club)), expected(organisationOf, club)) << "club " << club;
+        }
+        EXPECT_EQ(placesOf(playerPlacesWithoutClub()), expected(clubOf, -1));
+        for (int32_t club : {3, 5}) {
+            std::vector<int32_t> staff;
+            for (int i = 0; i < g_PersonalList.size(); ++i)
+                if (g_PersonalList.at(i)->teamId == club)
+                    staff.push_back(i);
+            EXPECT_EQ(placesOf(staffPlacesOfClub(club)), staff) << "staff of club " << club;
+        }
+    }
+}
+
 }  // namespace

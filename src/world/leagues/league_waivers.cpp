@@ -5,6 +5,7 @@
 #include "database/world_queries.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -178,7 +179,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
             if (destination) {
                 if (!destination->IsParentTeam(player->FranchiseId) && destination->id != player->FranchiseId)
                     leaveFranchise(player);
-                player->teamId = destination->id;
+                setPlayerClub(*player, destination->id);
                 if (!destination->IsAiControlled(TASK_ROSTER_MOVES))
                     destination->sentDownPlayer = player->id;
             }
@@ -219,7 +220,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
     if (playedFor)
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);
-    player->teamId = -1;
+    setPlayerClub(*player, -1);
     player->FranchiseId = winner->id;
     player->SetLeagueRightsTeam(m_iId, winner->id);
     joinFranchise(*winner, player);
@@ -234,7 +235,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
         next->TeamId = winner->id;
     const bool humanWinner = winner->IsHumanControlled();
     if (humanWinner)
-        player->teamId = winner->id;
+        setPlayerClub(*player, winner->id);
     else
         winner->KiPlaceReturningPlayers(true);
     if (CTeam* team = DATABASE::GetTeam(player->teamId))
@@ -274,14 +275,14 @@ int32_t CLeague::ReassignWaiverClaim(CPlayer* player)
     if (CTeam* playedFor = DATABASE::GetTeam(player->teamId))
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);
-    player->teamId = -1;
+    setPlayerClub(*player, -1);
     player->FranchiseId = chosen->id;
     joinFranchise(*chosen, player);
     player->SetLeagueRightsTeam(m_iId, chosen->id);
     if (Contract* current = player->GetContract(false, false))
         current->TeamId = chosen->id;
     if (chosen->IsHumanControlled())
-        player->teamId = chosen->id;
+        setPlayerClub(*player, chosen->id);
     else
         chosen->KiPlaceReturningPlayers(true);
     return chosen->id;

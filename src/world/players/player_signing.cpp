@@ -9,6 +9,7 @@
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "world/city.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league_event.h"
@@ -300,8 +301,8 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
     offer.Status = CONTRACT_STATUS_CURRENT;
     offer.CreatedDate = today;
     SignedTeam = -1;
-    teamId = !placed && club->IsAiControlled(TASK_ROSTER_MOVES) ? -1 : club->GetId();
-    FranchiseId = club->GetId();
+    setPlayerClub(*this, !placed && club->IsAiControlled(TASK_ROSTER_MOVES) ? -1 : club->GetId());
+    setPlayerOrganisation(*this, club->GetId());
     Role = offer.MajorRole != 0 ? offer.MajorRole : club->ChoosePrimaryRole(this);
     SecondRole = offer.SupplementaryRole;
     if (rules && rules->LeagueRights)

@@ -4,6 +4,7 @@
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/draft.h"
@@ -290,7 +291,7 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
                 if (player->DecidesToRetire()) {
                     player->Retire();
                 } else {
-                    player->teamId = destination->id;
+                    setPlayerClub(*player, destination->id);
                     player->AssignJerseyNumber();
                     player->RosterStatus = 0;
                     destination->RemoveFromRosterLists(player);

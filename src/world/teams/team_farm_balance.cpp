@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "news/player_news.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 
 #include <functional>
@@ -81,7 +82,7 @@ void leaveAndJoin(CPlayer* player, CTeam& to)
         from->RemoveCaptain(player->id);
     }
     player->Dressed = false;
-    player->teamId = to.id;
+    setPlayerClub(*player, to.id);
     to.AssignJerseyNumber(player);
     player->RosterStatus = 0;
 }

@@ -33,7 +33,7 @@ void sendDownTo(CTeam& club, CTeam& farm, CPlayer* player, bool markFarmChanged)
     const bool parentOfFarm = farm.IsParentTeam(player->FranchiseId);
     if (!parentOfFarm)
         player->RemoveFromFranchiseRoster();
-    player->teamId = farm.id;
+    setPlayerClub(*player, farm.id);
     farm.AssignJerseyNumber(player);
     player->Dressed = false;
     if (markFarmChanged)
@@ -196,7 +196,7 @@ void CTeam::placeCollectedPlayer(CPlayer* player, bool placeUnassigned, bool off
 {
     const LeagueRules* rules = rulesOf(leagueOf(this));
     if (!placeUnassigned) {
-        player->teamId = id;
+        setPlayerClub(*player, id);
         player->RosterStatus = 0;
         CPlayer* replacement = player->InjuryReplacement >= 0 && player->InjuryReplacement < g_PlayerList.size()
                                    ? g_PlayerList.at(player->InjuryReplacement)
@@ -220,7 +220,7 @@ void CTeam::placeCollectedPlayer(CPlayer* player, bool placeUnassigned, bool off
     // farm team may take him.
     CTeam* farm1 = clubAt(GetFarmTeam(1));
     const auto join = [&](bool undress) {
-        player->teamId = id;
+        setPlayerClub(*player, id);
         AssignJerseyNumber(player);
         player->RosterStatus = 0;
         if (undress)

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/player_news.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -157,7 +158,7 @@ void CTeam::KiPromotePlayers()
             }
         }
         player->AddTransaction(10, player->id, player->teamId, id, QObject::tr("Player Promoted"), 0);
-        player->teamId = id;
+        setPlayerClub(*player, id);
         player->Dressed = false;
         player->RemoveLevelHappinessModifier();
         AssignJerseyNumber(player);
@@ -205,7 +206,7 @@ void CTeam::KiSendDownSurplus()
             if (player->DecidesToRetire()) {
                 player->Retire();
             } else {
-                player->teamId = farm->id;
+                setPlayerClub(*player, farm->id);
                 farm->AssignJerseyNumber(player);
                 player->RosterStatus = 0;
                 player->AddTransaction(11, player->id, id, farm->id, QObject::tr("Sent Down"), 0);

@@ -13,6 +13,8 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QVarLengthArray>
+
 namespace {
 
 // A real number from 1 to below 101.
@@ -65,29 +67,64 @@ struct LossWalk {
     int countedGames = 0;
 };
 
-// Losses dated after `start` (every loss with a null start) and the current losing run.
-LossWalk walkLosses(const CLeague& league, int32_t teamId, const QDate& start)
+// The club's losses in the league's counted games, read in one walk of the game list and asked for as often as a
+// loss's two parts need: the general manager's part and the head coach's each count the losses since their own
+// man's start. The game list is not touched between the two parts (they post news and move the owner's
+// confidence; a dismissal makes the caller walk again all the same).
+class LossRecord
 {
-    LossWalk walk;
-    bool runOpen = true;
-    for (int i = league.m_lGames.size() - 1; i >= 0; --i) {
-        const Game* game = league.m_lGames.at(i);
-        if (!counts(game))
-            continue;
-        ++walk.countedGames;
-        if (!plays(*game, teamId))
-            continue;
-        if (lostBy(*game, teamId)) {
-            if (!start.isValid() || game->m_Date > start)
-                ++walk.lossesSinceStart;
-            if (runOpen)
-                ++walk.losingRun;
-        } else {
-            runOpen = false;
+public:
+    LossRecord(const CLeague& league, int32_t teamId) : m_league(league), m_teamId(teamId) {}
+
+    // Losses dated after `start` (every loss with a null start) and the current losing run.
+    LossWalk since(const QDate& start)
+    {
+        if (!m_walked)
+            walk();
+        LossWalk result;
+        result.losingRun = m_losingRun;
+        result.countedGames = m_countedGames;
+        for (const QDate& date : qAsConst(m_lossDates))
+            if (!start.isValid() || date > start)
+                ++result.lossesSinceStart;
+        return result;
+    }
+
+    // Called after a dismissal: the next question walks the games again.
+    void forget() { m_walked = false; }
+
+private:
+    void walk()
+    {
+        m_walked = true;
+        m_lossDates.clear();
+        m_losingRun = 0;
+        m_countedGames = 0;
+        bool runOpen = true;
+        for (int i = m_league.m_lGames.size() - 1; i >= 0; --i) {
+            const Game* game = m_league.m_lGames.at(i);
+            if (!counts(game))
+                continue;
+            ++m_countedGames;
+            if (!plays(*game, m_teamId))
+                continue;
+            if (lostBy(*game, m_teamId)) {
+                m_lossDates.append(game->m_Date);
+                if (runOpen)
+                    ++m_losingRun;
+            } else {
+                runOpen = false;
+            }
         }
     }
-    return walk;
-}
+
+    const CLeague& m_league;
+    const int32_t m_teamId;
+    bool m_walked = false;
+    int m_losingRun = 0;
+    int m_countedGames = 0;
+    QVarLengthArray<QDate, 128> m_lossDates;  // newest first
+};
 
 // The start of the person's newest job; a null date without one.
 QDate newestJobStart(const CPersonal& person)
@@ -100,11 +137,34 @@ QDate newestJobStart(const CPersonal& person)
     return start.isValid() ? start : QDate();
 }
 
-// Whether a general manager (managerLeft) or a head coach (coachLeft) left the club this year or this season.
-// coachesOnly looks at head coaches alone.
-void recentDepartures(int32_t teamId, bool coachesOnly, bool& managerLeft, bool& coachLeft)
+// Whether a general manager or a head coach left the club this year or this season: over the staff whose job is
+// general manager or head coach, in list order, their job-history entries with a complete end date in this year
+// or season and the club's id. Asked for the general manager's part (both jobs, a person's entries read only
+// while the other job's flag is not set: so only the first person found sets his flag) and for the head coach's
+// (head coaches alone). One walk gives both answers; a dismissal makes the caller ask again.
+struct Departures {
+    bool managerLeft = false;      // both jobs read: a general manager found first
+    bool coachLeft = false;        // both jobs read: a head coach found first
+    bool coachLeftAlone = false;   // head coaches alone: any head coach found
+};
+
+bool leftClubRecently(const CPersonal& person, int32_t teamId, int year, int season)
 {
-    managerLeft = coachLeft = false;
+    const int rows = person.jobHistory.size() / CPersonal::kJobHistoryRowLength;
+    for (int row = 0; row < rows; ++row) {
+        const int32_t endYear = person.GetJobHistoryValue(row, 5);
+        if (endYear < 0 || person.GetJobHistoryValue(row, 6) < 0 || person.GetJobHistoryValue(row, 7) < 0)
+            continue;
+        if ((endYear != year && endYear != season) || person.GetJobHistoryValue(row, 0) != teamId)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+Departures recentDepartures(int32_t teamId)
+{
+    Departures found;
     const int year = worldCurrentDate().year();
     const int season = g_WorldState ? g_WorldState->current_year : year;
     for (const CPersonal* person : qAsConst(g_PersonalList)) {
@@ -112,24 +172,43 @@ void recentDepartures(int32_t teamId, bool coachesOnly, bool& managerLeft, bool&
             continue;
         const bool manager = person->job == JOB_GENERAL_MANAGER;
         const bool coach = person->job == JOB_HEAD_COACH;
-        if (!(coach || (manager && !coachesOnly)))
+        if (!manager && !coach)
             continue;
-        const int rows = person->jobHistory.size() / CPersonal::kJobHistoryRowLength;
-        for (int row = 0; row < rows; ++row) {
-            if ((coach && managerLeft) || (!coach && coachLeft))
-                break;  // this person's rows could only set the flag already set
-            const int32_t endYear = person->GetJobHistoryValue(row, 5);
-            if (endYear < 0 || person->GetJobHistoryValue(row, 6) < 0 || person->GetJobHistoryValue(row, 7) < 0)
-                continue;
-            if ((endYear != year && endYear != season) || person->GetJobHistoryValue(row, 0) != teamId)
-                continue;
-            if (coach)
-                coachLeft = true;
-            else
-                managerLeft = true;
+        if (manager && found.managerLeft)
+            continue;  // a second general manager found changes no answer
+        if (!leftClubRecently(*person, teamId, year, season))
+            continue;
+        if (coach) {
+            found.coachLeftAlone = true;
+            if (!found.managerLeft)
+                found.coachLeft = true;
+            break;  // both answers are decided: the first found set his flag, and a head coach is found
         }
+        found.managerLeft = true;  // no head coach was found before him: that would have ended the walk
     }
+    return found;
 }
+
+// The departures of a loss, walked on the first question.
+class DepartureRecord
+{
+public:
+    explicit DepartureRecord(int32_t teamId) : m_teamId(teamId) {}
+    const Departures& get()
+    {
+        if (!m_walked) {
+            m_found = recentDepartures(m_teamId);
+            m_walked = true;
+        }
+        return m_found;
+    }
+    void forget() { m_walked = false; }
+
+private:
+    const int32_t m_teamId;
+    bool m_walked = false;
+    Departures m_found;
+};
 
 uint16_t confidenceForScore(double score)
 {
@@ -159,6 +238,8 @@ void CTeam::EvaluateManagerAfterGame(bool won)
     const TeamSeasonRecord* last = GetLastSeasonRecord();
     const bool champion = last && last->champion;
     const double goalTerm = 2.0 * ownersGoal;
+    DepartureRecord departures(id);   // walked at most once per part that asks, again after a dismissal
+    LossRecord losses(*league, id);
 
     auto gamesLeftReduction = [&](const LossWalk& walk) {
         return league->m_lGames.size() - walk.countedGames <= 10 ? -20 : 0;
@@ -175,15 +256,14 @@ void CTeam::EvaluateManagerAfterGame(bool won)
                     owner->confidence = 10;
             }
         } else if (!gmOnNotice) {
-            bool managerLeft = false;
-            bool coachLeft = false;
-            recentDepartures(id, false, managerLeft, coachLeft);
+            const bool managerLeft = departures.get().managerLeft;
+            const bool coachLeft = departures.get().coachLeft;
             double score = -2;
             if (managerLeft)
                 score -= 30;
             if (coachLeft)
                 score -= 10;
-            const LossWalk walk = walkLosses(*league, id, newestJobStart(*manager));
+            const LossWalk walk = losses.since(newestJobStart(*manager));
             if (!managerLeft) {
                 score += walk.losingRun;
                 if (manager->humanManager && manager->job == JOB_GENERAL_MANAGER && coachOnNotice) {
@@ -218,11 +298,13 @@ void CTeam::EvaluateManagerAfterGame(bool won)
                 score = -7;
             if (playoffs && qualifies)
                 score -= 20;
-            const LossWalk walk = walkLosses(*league, id, QDate());
+            const LossWalk walk = losses.since(QDate());
             score += walk.losingRun + gamesLeftReduction(walk) + contractReduction(*manager);
             if (roll() + goalTerm < score) {
                 FireGeneralManager();
                 gmOnNotice = false;
+                departures.forget();  // the dismissal and the posts it refills write jobs and job histories
+                losses.forget();
             }
         }
     }
@@ -236,12 +318,10 @@ void CTeam::EvaluateManagerAfterGame(bool won)
             coachOnNotice = false;
         return;
     }
-    bool managerLeft = false;
-    bool coachLeft = false;
     if (!coachOnNotice) {
-        recentDepartures(id, true, managerLeft, coachLeft);
+        const bool coachLeft = departures.get().coachLeftAlone;
         double score = coachLeft ? -8 : 2;
-        const LossWalk walk = walkLosses(*league, id, newestJobStart(*coach));
+        const LossWalk walk = losses.since(newestJobStart(*coach));
         if (!coachLeft)
             score += walk.losingRun;
         const uint16_t halfSeason = uint16_t(rules ? rules->GetGamesPerTeam() : 0) / 2;
@@ -261,13 +341,13 @@ void CTeam::EvaluateManagerAfterGame(bool won)
             PostManagerOnNoticeNews(this, coach, false);
         }
     } else if (!IsHumanControlled()) {
-        recentDepartures(id, true, managerLeft, coachLeft);
+        const bool coachLeft = departures.get().coachLeftAlone;
         double score = coachLeft ? 3 : 23;
         if (champion)
             score = coachLeft ? -22 : -2;
         if (playoffs && qualifies)
             score -= 20;
-        const LossWalk walk = walkLosses(*league, id, QDate());
+        const LossWalk walk = losses.since(QDate());
         if (!coachLeft)
             score += walk.losingRun;
         score += gamesLeftReduction(walk) + contractReduction(*coach);

@@ -90,7 +90,7 @@ void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32
         former->RemoveCaptain(player->id);
     }
     player->Dressed = false;
-    player->teamId = club.id;
+    setPlayerClub(*player, club.id);
     player->RemoveLevelHappinessModifier();
     club.AssignJerseyNumber(player);
     player->RosterStatus = 0;

@@ -95,7 +95,7 @@ bool toFarm(CheckState& s, CTeam& farm, CPlayer* player, bool mayRetire = false)
         const bool parentOfFarm = farm.IsParentTeam(player->FranchiseId);
         if (!parentOfFarm)
             player->RemoveFromFranchiseRoster();
-        player->teamId = farm.id;
+        setPlayerClub(*player, farm.id);
         farm.AssignJerseyNumber(player);
         player->RosterStatus = 0;
         player->AddTransaction(11, player->id, club.id, farm.id, QObject::tr("Sent Down"), 0);

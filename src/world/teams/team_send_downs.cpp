@@ -3,6 +3,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include "foundation/trace_log.h"
+#include "world/club_members.h"
 #include "world/leagues/pending_league_steps.h"
 
 namespace {
@@ -344,7 +345,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
                     }
                 }
                 if (sendDown) {
-                    player->teamId = target->id;
+                    setPlayerClub(*player, target->id);
                     target->AssignJerseyNumber(player);
                     player->RosterStatus = 0;
                     player->Dressed = false;

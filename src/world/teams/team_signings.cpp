@@ -165,7 +165,7 @@ void CTeam::KiSignPlayer(CPlayer* player)
             playsFor->RemoveFromLines(player->id);
             playsFor->RemoveCaptain(player->id);
         }
-        player->teamId = id;
+        setPlayerClub(*player, id);
         AssignJerseyNumber(player);
         player->FranchiseId = id;
         player->CreateNewContract(true, 0, false, false);

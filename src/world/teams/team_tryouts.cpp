@@ -3,6 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
+#include "world/club_members.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void CTeam::RemoveTryoutPlayer(CPlayer* player)
         tryout->Type = CONTRACT_TYPE_RELEASED_TRYOUT;
     const Contract* regular = player->GetContract(false, false);
     const int32_t club = regular ? regular->TeamId : -1;
-    player->teamId = club;
+    setPlayerClub(*player, club);
     player->FranchiseId = club;
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("%1 Remove Tryout Player: %2 (%3)")
