@@ -162,8 +162,8 @@ inline double LineBuilder::RoleRating(ScoreEntry* row, const CandidateFacts& fac
 double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offsetSlot, double offset, int positionFit,
                                const CTactic* tactic, int side, bool faceoff)
 {
-    const RoleRatingValues* values = ValuesOf(facts);
-    if (!values)
+    // The values are read only for parts not yet kept (ValuesOf gives none past the table: he is rated directly).
+    if (facts.index < 0 || size_t(facts.index) >= m_values.size())
         return facts.player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
                                            false, facts.weight);
     // values->Rating(role, offset, positionFit, tactic, side, faceoff), from parts shared between tactics.
@@ -174,10 +174,11 @@ double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offse
             2 +
         (positionFit == 20 ? 0 : 1);
     if (size_t(role) >= m_scoreRoles || at >= m_parts.size())
-        return RoleRatingValues::Combine(values->Parts(uint16_t(role), offset, positionFit, side, faceoff), tactic);
+        return RoleRatingValues::Combine(ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff),
+                                         tactic);
     PartsEntry& entry = m_parts[at];
     if (entry.build != m_build || entry.positionFit != positionFit || !(entry.offset == offset)) {
-        entry.parts = values->Parts(uint16_t(role), offset, positionFit, side, faceoff);
+        entry.parts = ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff);
         entry.offset = offset;
         entry.positionFit = positionFit;
         entry.build = m_build;
@@ -311,7 +312,13 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     const Pick& pick = *ask.pick;
     const Pass& pass = pick.passes[ask.second ? 1 : 0];
     const CandidateFacts& facts = *ask.facts;
-    SlotBest best{kNoScore, -1, -1};
+    SlotBest best{kNoScore, -1, -1, 0};
+    // The first pass's position and rating argument for the positions a role may take, kept for the next role:
+    // most roles of a slot may take the same ones.
+    unsigned lastUsable = ~0u;
+    bool lastPlaced = false;
+    int lastPosition = -1;
+    int lastArgument = 20;
     // The candidate's rating in role r with the slot's offset, kept when it beats the best so far; a role he has no
     // position for is passed over.
     const auto rate = [&](int r, unsigned fits, bool offsetSlot, double offset) {
@@ -321,13 +328,26 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
             if (unsigned(position) >= 6 || (fits >> position & 1u) == 0)
                 return;
             ratingArgument = ask.secondArgument;
-        } else if (!PositionFor(pick.rule, facts.positions[pick.rule], ask.open & fits, position, ratingArgument)) {
-            return;
+        } else {
+            const unsigned usable = ask.open & fits;
+            if (usable != lastUsable) {
+                lastUsable = usable;
+                lastPlaced = PositionFor(pick.rule, facts.positions[pick.rule], usable, lastPosition, lastArgument);
+            }
+            if (!lastPlaced)
+                return;
+            if (unsigned(lastPosition) < 6)
+                best.placedAt |= 1u << lastPosition;
+            position = lastPosition;
+            ratingArgument = lastArgument;
         }
         const double score =
             RoleRating(ask.row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff);
-        if (score > best.score)
-            best = SlotBest{score, r, position};
+        if (score > best.score) {
+            best.score = score;
+            best.role = r;
+            best.position = position;
+        }
     };
     // The usable planned roles, then any role beyond the plan: all in role order.
     for (int k = 0; k < plan.count; ++k)
@@ -342,6 +362,18 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     return best;
 }
 
+LineBuilder::SlotBestEntry* LineBuilder::FindSlotBest(uint32_t key, size_t& at)
+{
+    constexpr size_t kMask = kSlotBestEntries - 1;
+    at = size_t((key * 2654435761u) >> 20) & kMask;
+    while (m_slotBests[at].build == m_build) {
+        if (m_slotBests[at].key == key)
+            return &m_slotBests[at];
+        at = (at + 1) & kMask;
+    }
+    return nullptr;
+}
+
 LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category)
 {
     // The slot's best is a pure function of the candidate, the rating context (tactic, side, duty), the slot plan
@@ -350,25 +382,46 @@ LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, c
     // last, which is part of the key. So the picks of a unit and the units that share a slot's category ask for a
     // kept answer.
     const size_t planIndex = size_t(&plan - m_slotPlans.data());
-    const int code = ask.second ? 96 + ask.secondPosition + 1 : int(ask.pick->rule) * 32 + int((ask.open >> 1) & 31u);
     if (ask.facts->index < 0 || context < 0 || planIndex >= m_slotPlans.size() || ask.secondPosition < -1 ||
         ask.secondPosition > 5 || (!ask.second && (ask.open & ~0x3eu) != 0))
         return BestInSlot(ask, plan, category);
-    const uint32_t key =
-        ((uint32_t(ask.facts->index) * kContexts + uint32_t(context)) * kSlotPlans + uint32_t(planIndex)) * 103u +
-        uint32_t(code);
-    constexpr size_t kMask = kSlotBestEntries - 1;
-    size_t at = size_t((key * 2654435761u) >> 20) & kMask;
-    while (m_slotBests[at].build == m_build) {
-        const SlotBestEntry& entry = m_slotBests[at];
-        if (entry.key == key)
-            return SlotBest{entry.score, entry.role, entry.position};
-        at = (at + 1) & kMask;
+    const uint32_t place =
+        ((uint32_t(ask.facts->index) * kContexts + uint32_t(context)) * kSlotPlans + uint32_t(planIndex)) * 103u;
+    const auto keyOf = [&](unsigned open) {
+        return place + uint32_t(ask.second ? 96 + ask.secondPosition + 1
+                                           : int(ask.pick->rule) * 32 + int((open >> 1) & 31u));
+    };
+    const uint32_t key = keyOf(ask.open);
+    size_t at = 0;
+    if (const SlotBestEntry* entry = FindSlotBest(key, at))
+        return SlotBest{entry->score, entry->role, entry->position, entry->placedAt};
+    SlotBest best{};
+    bool found = false;
+    if (!ask.second) {
+        // A pick that took position p changes only the roles that placed him at p: when the same slot was worked out
+        // with p still open and none of its roles placed him there, every role places and rates him as it did, and
+        // the slot's best is the same.
+        unsigned group = 0;
+        if (ask.pick->rule == RULE_FORWARD)
+            group = 1u << POSITION_LEFT_WING | 1u << POSITION_CENTRE | 1u << POSITION_RIGHT_WING;
+        else if (ask.pick->rule == RULE_DEFENCE)
+            group = 1u << POSITION_LEFT_DEFENCE | 1u << POSITION_RIGHT_DEFENCE;
+        for (unsigned taken = group & ~ask.open; taken != 0 && !found; taken &= taken - 1) {
+            const unsigned p = unsigned(__builtin_ctz(taken));
+            size_t wider = 0;
+            const SlotBestEntry* entry = FindSlotBest(keyOf(ask.open | 1u << p), wider);
+            if (entry && (entry->placedAt >> p & 1u) == 0) {
+                best = SlotBest{entry->score, entry->role, entry->position, entry->placedAt};
+                found = true;
+            }
+        }
     }
-    const SlotBest best = BestInSlot(ask, plan, category);
+    if (!found)
+        best = BestInSlot(ask, plan, category);
     // Kept below half full, so a search always meets an entry of another build; past that it is worked out again.
     if (m_slotBestCount < kSlotBestEntries / 2) {
-        m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position)};
+        m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position),
+                                        uint8_t(best.placedAt)};
         ++m_slotBestCount;
     }
     return best;
