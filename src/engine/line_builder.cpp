@@ -381,7 +381,8 @@ LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, c
     // position the first pass gave him (his fit there is his position rating): all fixed for a build but the
     // last, which is part of the key. So the picks of a unit and the units that share a slot's category ask for a
     // kept answer.
-    const size_t planIndex = size_t(&plan - m_slotPlans.data());
+    // The spare plan stands for another plan at each asking and is kept under none.
+    const size_t planIndex = &plan == &m_sparePlan ? kSlotPlans : size_t(&plan - m_slotPlans.data());
     if (ask.facts->index < 0 || context < 0 || planIndex >= m_slotPlans.size() || ask.secondPosition < -1 ||
         ask.secondPosition > 5 || (!ask.second && (ask.open & ~0x3eu) != 0))
         return BestInSlot(ask, plan, category);
