@@ -312,7 +312,7 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     const Pick& pick = *ask.pick;
     const Pass& pass = pick.passes[ask.second ? 1 : 0];
     const CandidateFacts& facts = *ask.facts;
-    SlotBest best{kNoScore, -1, -1, 0};
+    SlotBest best{kNoScore, -1, -1};
     // The first pass's position and rating argument for the positions a role may take, kept for the next role:
     // most roles of a slot may take the same ones.
     unsigned lastUsable = ~0u;
@@ -336,18 +336,13 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
             }
             if (!lastPlaced)
                 return;
-            if (unsigned(lastPosition) < 6)
-                best.placedAt |= 1u << lastPosition;
             position = lastPosition;
             ratingArgument = lastArgument;
         }
         const double score =
             RoleRating(ask.row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff);
-        if (score > best.score) {
-            best.score = score;
-            best.role = r;
-            best.position = position;
-        }
+        if (score > best.score)
+            best = SlotBest{score, r, position};
     };
     // The usable planned roles, then any role beyond the plan: all in role order.
     for (int k = 0; k < plan.count; ++k)
@@ -362,18 +357,6 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     return best;
 }
 
-LineBuilder::SlotBestEntry* LineBuilder::FindSlotBest(uint32_t key, size_t& at)
-{
-    constexpr size_t kMask = kSlotBestEntries - 1;
-    at = size_t((key * 2654435761u) >> 20) & kMask;
-    while (m_slotBests[at].build == m_build) {
-        if (m_slotBests[at].key == key)
-            return &m_slotBests[at];
-        at = (at + 1) & kMask;
-    }
-    return nullptr;
-}
-
 LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category)
 {
     // The slot's best is a pure function of the candidate, the rating context (tactic, side, duty), the slot plan
@@ -383,46 +366,25 @@ LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, c
     // kept answer.
     // The spare plan stands for another plan at each asking and is kept under none.
     const size_t planIndex = &plan == &m_sparePlan ? kSlotPlans : size_t(&plan - m_slotPlans.data());
+    const int code = ask.second ? 96 + ask.secondPosition + 1 : int(ask.pick->rule) * 32 + int((ask.open >> 1) & 31u);
     if (ask.facts->index < 0 || context < 0 || planIndex >= m_slotPlans.size() || ask.secondPosition < -1 ||
         ask.secondPosition > 5 || (!ask.second && (ask.open & ~0x3eu) != 0))
         return BestInSlot(ask, plan, category);
-    const uint32_t place =
-        ((uint32_t(ask.facts->index) * kContexts + uint32_t(context)) * kSlotPlans + uint32_t(planIndex)) * 103u;
-    const auto keyOf = [&](unsigned open) {
-        return place + uint32_t(ask.second ? 96 + ask.secondPosition + 1
-                                           : int(ask.pick->rule) * 32 + int((open >> 1) & 31u));
-    };
-    const uint32_t key = keyOf(ask.open);
-    size_t at = 0;
-    if (const SlotBestEntry* entry = FindSlotBest(key, at))
-        return SlotBest{entry->score, entry->role, entry->position, entry->placedAt};
-    SlotBest best{};
-    bool found = false;
-    if (!ask.second) {
-        // A pick that took position p changes only the roles that placed him at p: when the same slot was worked out
-        // with p still open and none of its roles placed him there, every role places and rates him as it did, and
-        // the slot's best is the same.
-        unsigned group = 0;
-        if (ask.pick->rule == RULE_FORWARD)
-            group = 1u << POSITION_LEFT_WING | 1u << POSITION_CENTRE | 1u << POSITION_RIGHT_WING;
-        else if (ask.pick->rule == RULE_DEFENCE)
-            group = 1u << POSITION_LEFT_DEFENCE | 1u << POSITION_RIGHT_DEFENCE;
-        for (unsigned taken = group & ~ask.open; taken != 0 && !found; taken &= taken - 1) {
-            const unsigned p = unsigned(__builtin_ctz(taken));
-            size_t wider = 0;
-            const SlotBestEntry* entry = FindSlotBest(keyOf(ask.open | 1u << p), wider);
-            if (entry && (entry->placedAt >> p & 1u) == 0) {
-                best = SlotBest{entry->score, entry->role, entry->position, entry->placedAt};
-                found = true;
-            }
-        }
+    const uint32_t key =
+        ((uint32_t(ask.facts->index) * kContexts + uint32_t(context)) * kSlotPlans + uint32_t(planIndex)) * 103u +
+        uint32_t(code);
+    constexpr size_t kMask = kSlotBestEntries - 1;
+    size_t at = size_t((key * 2654435761u) >> 20) & kMask;
+    while (m_slotBests[at].build == m_build) {
+        const SlotBestEntry& entry = m_slotBests[at];
+        if (entry.key == key)
+            return SlotBest{entry.score, entry.role, entry.position};
+        at = (at + 1) & kMask;
     }
-    if (!found)
-        best = BestInSlot(ask, plan, category);
+    const SlotBest best = BestInSlot(ask, plan, category);
     // Kept below half full, so a search always meets an entry of another build; past that it is worked out again.
     if (m_slotBestCount < kSlotBestEntries / 2) {
-        m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position),
-                                        uint8_t(best.placedAt)};
+        m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position)};
         ++m_slotBestCount;
     }
     return best;

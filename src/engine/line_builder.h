@@ -128,10 +128,9 @@ private:
     // highest rating, and the position it plays him at; kNoScore and role -1 when none may take him.
     struct SlotBest
     {
-        double score = 0.0;
-        int role = -1;
-        int position = -1;
-        unsigned placedAt = 0;  // first pass: bit p set when any of the slot's roles placed him at position p
+        double score;
+        int role;
+        int position;
     };
     // What a slot's best reads of the pick and the candidate besides the slot.
     struct SlotAsk
@@ -154,10 +153,7 @@ private:
         double score = 0.0;
         int16_t role = -1;
         int8_t position = -1;
-        uint8_t placedAt = 0;
     };
-    // This build's entry for the key, or null with `at` the free place the search ended on.
-    SlotBestEntry* FindSlotBest(uint32_t key, size_t& at);
     static constexpr size_t kSlotBestEntries = 4096;  // a power of two
     std::vector<SlotBestEntry> m_slotBests;            // open addressing, sized once in the constructor
     size_t m_slotBestCount = 0;                        // this build's entries
