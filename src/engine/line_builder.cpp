@@ -70,7 +70,10 @@ void LineupDraft::Clear()
 }
 
 LineBuilder::LineBuilder()
-    : m_values(kValueEntries), m_valueBuilds(kValueEntries, 0), m_factSlots(kFactSlots, 0)
+    : m_slotBests(kSlotBestEntries),
+      m_values(kValueEntries),
+      m_valueBuilds(kValueEntries, 0),
+      m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -159,8 +162,8 @@ inline double LineBuilder::RoleRating(ScoreEntry* row, const CandidateFacts& fac
 double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offsetSlot, double offset, int positionFit,
                                const CTactic* tactic, int side, bool faceoff)
 {
-    const RoleRatingValues* values = ValuesOf(facts);
-    if (!values)
+    // The values are read only for parts not yet kept (ValuesOf gives none past the table: he is rated directly).
+    if (facts.index < 0 || size_t(facts.index) >= m_values.size())
         return facts.player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
                                            false, facts.weight);
     // values->Rating(role, offset, positionFit, tactic, side, faceoff), from parts shared between tactics.
@@ -171,10 +174,11 @@ double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offse
             2 +
         (positionFit == 20 ? 0 : 1);
     if (size_t(role) >= m_scoreRoles || at >= m_parts.size())
-        return RoleRatingValues::Combine(values->Parts(uint16_t(role), offset, positionFit, side, faceoff), tactic);
+        return RoleRatingValues::Combine(ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff),
+                                         tactic);
     PartsEntry& entry = m_parts[at];
     if (entry.build != m_build || entry.positionFit != positionFit || !(entry.offset == offset)) {
-        entry.parts = values->Parts(uint16_t(role), offset, positionFit, side, faceoff);
+        entry.parts = ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff);
         entry.offset = offset;
         entry.positionFit = positionFit;
         entry.build = m_build;
@@ -303,42 +307,105 @@ const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t cate
     return *plan;
 }
 
+LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category)
+{
+    const Pick& pick = *ask.pick;
+    const Pass& pass = pick.passes[ask.second ? 1 : 0];
+    const CandidateFacts& facts = *ask.facts;
+    SlotBest best{kNoScore, -1, -1};
+    // The first pass's position and rating argument for the positions a role may take, kept for the next role:
+    // most roles of a slot may take the same ones.
+    unsigned lastUsable = ~0u;
+    bool lastPlaced = false;
+    int lastPosition = -1;
+    int lastArgument = 20;
+    // The candidate's rating in role r with the slot's offset, kept when it beats the best so far; a role he has no
+    // position for is passed over.
+    const auto rate = [&](int r, unsigned fits, bool offsetSlot, double offset) {
+        int position = ask.secondPosition;
+        int ratingArgument = 20;
+        if (ask.second) {
+            if (unsigned(position) >= 6 || (fits >> position & 1u) == 0)
+                return;
+            ratingArgument = ask.secondArgument;
+        } else {
+            const unsigned usable = ask.open & fits;
+            if (usable != lastUsable) {
+                lastUsable = usable;
+                lastPlaced = PositionFor(pick.rule, facts.positions[pick.rule], usable, lastPosition, lastArgument);
+            }
+            if (!lastPlaced)
+                return;
+            position = lastPosition;
+            ratingArgument = lastArgument;
+        }
+        const double score =
+            RoleRating(ask.row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff);
+        if (score > best.score)
+            best = SlotBest{score, r, position};
+    };
+    // The usable planned roles, then any role beyond the plan: all in role order.
+    for (int k = 0; k < plan.count; ++k)
+        rate(plan.role[k], RoleFits(plan.role[k]), plan.offsetSlot[k], plan.offset[k]);
+    const int roleCount = g_PlayerRoleList.size();
+    for (int r = kPlannedRoles; r < roleCount; ++r) {
+        const SlotRole entry =
+            slotRoleOf(g_PlayerRoleList.at(r), pass.unit < 0, category, pick.specialTeams, pick.secondaryOffset);
+        if (entry.usable)
+            rate(r, RoleFits(r), entry.offsetSlot, entry.offset);
+    }
+    return best;
+}
+
+LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category)
+{
+    // The slot's best is a pure function of the candidate, the rating context (tactic, side, duty), the slot plan
+    // and, in the first pass, the rule and the positions still open (through PositionFor), in the second the
+    // position the first pass gave him (his fit there is his position rating): all fixed for a build but the
+    // last, which is part of the key. So the picks of a unit and the units that share a slot's category ask for a
+    // kept answer.
+    // The spare plan stands for another plan at each asking and is kept under none.
+    const size_t planIndex = &plan == &m_sparePlan ? kSlotPlans : size_t(&plan - m_slotPlans.data());
+    const int code = ask.second ? 96 + ask.secondPosition + 1 : int(ask.pick->rule) * 32 + int((ask.open >> 1) & 31u);
+    if (ask.facts->index < 0 || context < 0 || planIndex >= m_slotPlans.size() || ask.secondPosition < -1 ||
+        ask.secondPosition > 5 || (!ask.second && (ask.open & ~0x3eu) != 0))
+        return BestInSlot(ask, plan, category);
+    const uint32_t key =
+        ((uint32_t(ask.facts->index) * kContexts + uint32_t(context)) * kSlotPlans + uint32_t(planIndex)) * 103u +
+        uint32_t(code);
+    constexpr size_t kMask = kSlotBestEntries - 1;
+    size_t at = size_t((key * 2654435761u) >> 20) & kMask;
+    while (m_slotBests[at].build == m_build) {
+        const SlotBestEntry& entry = m_slotBests[at];
+        if (entry.key == key)
+            return SlotBest{entry.score, entry.role, entry.position};
+        at = (at + 1) & kMask;
+    }
+    const SlotBest best = BestInSlot(ask, plan, category);
+    // Kept below half full, so a search always meets an entry of another build; past that it is worked out again.
+    if (m_slotBestCount < kSlotBestEntries / 2) {
+        m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position)};
+        ++m_slotBestCount;
+    }
+    return best;
+}
+
 LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
 {
     Winner winner;
     double bestTotal = kNoScore;
-    const int roleCount = g_PlayerRoleList.size();
 
-    const auto slotRole = [&](const Pass& pass, int32_t category, int r) {
-        return slotRoleOf(g_PlayerRoleList.at(r), pass.unit < 0, category, pick.specialTeams, pick.secondaryOffset);
-    };
-    // The slots of each pass with their categories, and the first roles' entries, worked out once per pick.
+    // The slots of each pass with their categories and plans, worked out once per pick.
     constexpr int kPlannedSlots = 5;
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
+    const SlotPlan* slotPlan[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
-    // A role with its offset as the slots of a pass ask for it: several slots of a unit often take the same role
-    // with the same offset, and a candidate is rated once for each such pair.
-    struct Rated
-    {
-        int role;
-        unsigned fits;  // m_roleFits of the role
-        bool offsetSlot;
-        double offset;
-    };
-    Rated rated[2][2 * kPlannedRoles];
-    int ratedCount[2] = {0, 0};
-    // Of the first roles only those that may fill the slot, in role order, as places in `rated`: most roles fit
-    // none of a unit's categories, and every candidate would otherwise pass over them.
-    uint8_t planned[2][kPlannedSlots][kPlannedRoles];
-    int plannedCount[2][kPlannedSlots];
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
         const Pass& pass = pick.passes[passIndex];
         const bool freeRole = pass.unit < 0;
         const int firstSlot = freeRole ? 0 : pass.firstSlot;
         const int lastSlot = freeRole ? 0 : pass.lastSlot;
-        int16_t ratedAt[2 * kPlannedRoles];  // by role and offset slot: the place in `rated`, -1 none yet
-        std::fill(std::begin(ratedAt), std::end(ratedAt), int16_t(-1));
         for (int s = firstSlot; s <= lastSlot && slotCount[passIndex] < kPlannedSlots; ++s) {
             int32_t category = -1;
             if (!freeRole) {
@@ -349,18 +416,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const int at = slotCount[passIndex]++;
             slotList[passIndex][at] = s;
             slotCategory[passIndex][at] = category;
-            const SlotPlan& plan = SlotPlanOf(freeRole, category, pick.specialTeams, pick.secondaryOffset);
-            plannedCount[passIndex][at] = plan.count;
-            for (int k = 0; k < plan.count; ++k) {
-                const int r = plan.role[k];
-                // The offset of a role and offset slot is the same in every slot of the pass.
-                int16_t& place = ratedAt[2 * r + (plan.offsetSlot[k] ? 1 : 0)];
-                if (place < 0) {
-                    place = int16_t(ratedCount[passIndex]++);
-                    rated[passIndex][place] = Rated{r, RoleFits(r), plan.offsetSlot[k], plan.offset[k]};
-                }
-                planned[passIndex][at][k] = uint8_t(place);
-            }
+            slotPlan[passIndex][at] = &SlotPlanOf(freeRole, category, pick.specialTeams, pick.secondaryOffset);
         }
     }
 
@@ -379,84 +435,34 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
 
     for (CPlayer* candidate : *pick.pool) {
         const CandidateFacts& facts = FactsOf(candidate);
-        const CandidatePositions& positions = facts.positions[pick.rule];
         Winner found;
         found.player = candidate;
         double total = 0.0;
         for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
-            const Pass& pass = pick.passes[passIndex];
             const bool second = passIndex == 1;
-            const bool freeRole = pass.unit < 0;
-            ScoreEntry* const row = ScoreRow(facts, passContext[passIndex]);
-            const int secondPosition = found.position;
-            const int secondArgument = !second || secondPosition < 0 ? 20
-                                       : secondPosition < 6      ? facts.positionRating[secondPosition]
-                                                                 : candidate->GetPositionRating(uint16_t(secondPosition), 0);
-            // The first pass's position and rating argument by the positions a role may take: roles that may
-            // take the same ones get the same answer, kept for the candidate by those positions (bits 1-5).
-            int8_t placed[32] = {};  // 0 not asked yet, 1 a position, -1 none
-            int placedPosition[32];
-            int placedArgument[32];
-            // The candidate's position and rating in role r with the slot's offset; false when he has no position
-            // for the role.
-            const auto rateRole = [&](int r, unsigned fits, bool offsetSlot, double offset, int& position,
-                                      double& score) {
-                int ratingArgument = 20;
-                if (second) {
-                    position = secondPosition;
-                    if (unsigned(position) >= 6 || (fits >> position & 1u) == 0)
-                        return false;
-                    ratingArgument = secondArgument;
-                } else {
-                    const unsigned usable = open & fits;
-                    const unsigned key = (usable >> 1) & 31u;  // `open` holds no goalie bit
-                    if (placed[key] == 0)
-                        placed[key] = PositionFor(pick.rule, positions, usable, placedPosition[key],
-                                                  placedArgument[key])
-                                          ? 1
-                                          : -1;
-                    if (placed[key] < 0)
-                        return false;
-                    position = placedPosition[key];
-                    ratingArgument = placedArgument[key];
-                }
-                score = RoleRating(row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode,
-                                   pick.faceoff);
-                return true;
-            };
-            // Each role and offset of the pass rated once. One without a position scores kNoScore, which never
-            // beats the best so far (that starts at kNoScore and only rises), as if it were passed over.
-            double score[2 * kPlannedRoles];
-            int position[2 * kPlannedRoles];
-            for (int i = 0; i < ratedCount[passIndex]; ++i) {
-                const Rated& entry = rated[passIndex][i];
-                if (!rateRole(entry.role, entry.fits, entry.offsetSlot, entry.offset, position[i], score[i])) {
-                    score[i] = kNoScore;
-                    position[i] = -1;
-                }
-            }
+            const bool freeRole = pick.passes[passIndex].unit < 0;
+            SlotAsk ask;
+            ask.pick = &pick;
+            ask.facts = &facts;
+            ask.row = ScoreRow(facts, passContext[passIndex]);
+            ask.second = second;
+            ask.open = open;
+            ask.secondPosition = second ? found.position : -1;
+            ask.secondArgument = !second || found.position < 0 ? 20
+                                 : found.position < 6       ? facts.positionRating[found.position]
+                                                            : candidate->GetPositionRating(uint16_t(found.position), 0);
+            // The first found among equal ratings is kept, over the slots in order as within each slot: the best of
+            // the slots' bests is the best of all their roles.
             double best = kNoScore;
-            const auto keep = [&](int at, int r, double rating, int place) {
-                if (rating > best) {
-                    best = rating;
-                    found.roles[passIndex] = r;
+            for (int at = 0; at < slotCount[passIndex]; ++at) {
+                const SlotBest slot =
+                    SlotBestOf(ask, passContext[passIndex], *slotPlan[passIndex][at], slotCategory[passIndex][at]);
+                if (slot.score > best) {
+                    best = slot.score;
+                    found.roles[passIndex] = slot.role;
                     found.categorySlots[passIndex] = freeRole ? -1 : slotList[passIndex][at];
                     if (!second)
-                        found.position = place;
-                }
-            };
-            for (int at = 0; at < slotCount[passIndex]; ++at) {
-                // The usable planned roles, then any role beyond the plan: all in role order.
-                for (int k = 0; k < plannedCount[passIndex][at]; ++k) {
-                    const int i = planned[passIndex][at][k];
-                    keep(at, rated[passIndex][i].role, score[i], position[i]);
-                }
-                for (int r = kPlannedRoles; r < roleCount; ++r) {
-                    const SlotRole entry = slotRole(pass, slotCategory[passIndex][at], r);
-                    int place = -1;
-                    double rating = kNoScore;
-                    if (entry.usable && rateRole(r, RoleFits(r), entry.offsetSlot, entry.offset, place, rating))
-                        keep(at, r, rating, place);
+                        found.position = slot.position;
                 }
             }
             total += best;
@@ -489,6 +495,8 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
         for (PartsEntry& entry : m_parts)
             entry.build = 0;
         std::fill(m_valueBuilds.begin(), m_valueBuilds.end(), 0u);
+        for (SlotBestEntry& entry : m_slotBests)
+            entry.build = 0;
         m_build = 1;
     }
     const CTeam* team = setup.team;
@@ -550,6 +558,7 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     // their build's number, so none is taken for one of this build.
     m_contextCount = 0;
     m_slotPlans.clear();
+    m_slotBestCount = 0;
     const int roleCount = g_PlayerRoleList.size();
     m_scoreRoles = size_t(std::max(0, roleCount));
     m_roleFits.assign(m_scoreRoles, 0);

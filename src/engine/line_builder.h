@@ -124,6 +124,39 @@ private:
     static constexpr size_t kSlotPlans = 32;
     std::vector<SlotPlan> m_slotPlans;  // this build's, emptied at each build
     SlotPlan m_sparePlan;
+    // The best role of one slot for a candidate in one pass: the first of the slot's roles (in role order) with the
+    // highest rating, and the position it plays him at; kNoScore and role -1 when none may take him.
+    struct SlotBest
+    {
+        double score;
+        int role;
+        int position;
+    };
+    // What a slot's best reads of the pick and the candidate besides the slot.
+    struct SlotAsk
+    {
+        const Pick* pick = nullptr;
+        const CandidateFacts* facts = nullptr;
+        ScoreEntry* row = nullptr;  // ScoreRow of the candidate for the pass's context
+        bool second = false;
+        unsigned open = 0;        // first pass: the positions still open
+        int secondPosition = -1;  // second pass: the first pass's position and his rating argument there
+        int secondArgument = 20;
+    };
+    SlotBest BestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category);
+    // BestInSlot kept for the build (m_slotBests) by candidate, context, plan and the positions it hangs on.
+    SlotBest SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category);
+    struct SlotBestEntry
+    {
+        uint32_t key = 0;
+        uint32_t build = 0;  // the build the entry was made in; 0 never
+        double score = 0.0;
+        int16_t role = -1;
+        int8_t position = -1;
+    };
+    static constexpr size_t kSlotBestEntries = 4096;  // a power of two
+    std::vector<SlotBestEntry> m_slotBests;            // open addressing, sized once in the constructor
+    size_t m_slotBestCount = 0;                        // this build's entries
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
     // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read

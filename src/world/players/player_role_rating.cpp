@@ -191,14 +191,13 @@ bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
 thread_local int t_heldDepth = 0;
 thread_local uint32_t t_heldSpan = 0;
 
-const RoleRequirements& requirementsOf(const PlayerRole* role)
+// The kept requirements by role place (role id modulo 64).
+RoleRequirements requirementLists[64];
+
+// The entry checked against the role's table and made again when it differs; out of line, as it is seldom needed.
+[[gnu::noinline]] const RoleRequirements& requirementsChecked(RoleRequirements& list, const PlayerRole* role,
+                                                              uint32_t span)
 {
-    static RoleRequirements lists[64];
-    RoleRequirements& list = lists[uint32_t(role->id) % 64];
-    // Within a span of held roles an entry found good once stays good: nothing edits a role meanwhile.
-    const uint32_t span = t_heldDepth > 0 ? t_heldSpan : 0;
-    if (span != 0 && list.heldSpan == span && list.role == role)
-        return list;
     list.heldSpan = span;
     if (list.role == role && list.keyAttribute == role->key_attribute &&
         sameTable(list.table, role->attribute_table_b))
@@ -227,6 +226,16 @@ const RoleRequirements& requirementsOf(const PlayerRole* role)
     for (int slot = 0; slot < 30; ++slot)
         list.excluded[slot] = role->attribute_table_b[slot] > 0 || slot == keySlot;
     return list;
+}
+
+inline const RoleRequirements& requirementsOf(const PlayerRole* role)
+{
+    RoleRequirements& list = requirementLists[uint32_t(role->id) % 64];
+    // Within a span of held roles an entry found good once stays good: nothing edits a role meanwhile.
+    const uint32_t span = t_heldDepth > 0 ? t_heldSpan : 0;
+    if (span != 0 && list.heldSpan == span && list.role == role)
+        return list;
+    return requirementsChecked(list, role, span);
 }
 
 // The averages of the free attributes (no requirement, not the key) of a role, on the player's plain values.
@@ -273,6 +282,14 @@ public:
         return adjustedValue(m_player.*kKeyAttributes[keyIndex], slot, m_league, variant == 0 ? 1 : 2,
                              variant == 0 ? 2 : 1, m_readings, m_youth);
     }
+    double fittedRequirement(int slot, int variant, int fit) const
+    {
+        return fitted(requirement(slot, variant), slot, fit);
+    }
+    double fittedKey(int keyIndex, int variant, int fit) const
+    {
+        return fitted(key(keyIndex, variant), kKeySlots.slot[keyIndex], fit);
+    }
     RoleRatingValues::FreeAverages averages(uint16_t, const RoleRequirements& requirements) const
     {
         return freeAverages(m_player, requirements);
@@ -292,6 +309,17 @@ public:
     explicit ValuesFromTable(const RoleRatingValues& values) : m_values(values) {}
     double requirement(int slot, int variant) const { return m_values.requirement[variant][slot]; }
     double key(int keyIndex, int variant) const { return m_values.key[variant][keyIndex]; }
+    // At a fit of 20 the fitted values were worked out by Read.
+    double fittedRequirement(int slot, int variant, int fit) const
+    {
+        return fit == 20 ? m_values.requirementAt20[variant][slot]
+                         : fitted(m_values.requirement[variant][slot], slot, fit);
+    }
+    double fittedKey(int keyIndex, int variant, int fit) const
+    {
+        return fit == 20 ? m_values.keyAt20[variant][keyIndex]
+                         : fitted(m_values.key[variant][keyIndex], kKeySlots.slot[keyIndex], fit);
+    }
     RoleRatingValues::FreeAverages averages(uint16_t roleId, const RoleRequirements& requirements) const
     {
         if (roleId >= RoleRatingValues::kAveragedRoles)
@@ -323,9 +351,7 @@ RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t rol
     double result = 0.0;
     if (key) {
         const double requirement = key == &CPlayer::Faceoffs ? role->key_threshold : role->key_threshold + offset;
-        result += term(fitted(values.key(role->key_attribute, variant), kKeySlots.slot[role->key_attribute],
-                              positionFit),
-                       requirement);
+        result += term(values.fittedKey(role->key_attribute, variant, positionFit), requirement);
     }
     const RoleRequirements& requirements = requirementsOf(role);
     const int duty = faceoffDuty ? 1 : 0;
@@ -333,7 +359,7 @@ RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t rol
         const int slot = requirements.slot[duty][i];
         const int requirement = requirements.requirement[duty][i];
         const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
-        result += term(fitted(values.requirement(slot, variant), slot, positionFit), wanted);
+        result += term(values.fittedRequirement(slot, variant, positionFit), wanted);
     }
     parts.base = result;
     parts.free = values.averages(roleId, requirements);
@@ -389,11 +415,25 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
     for (FreeAverages& entry : averages)
         entry.generation = 0;
     const ValuesOnDemand values(rated, ratedLeague, weight);
-    for (int variant = 0; variant < 2; ++variant) {
-        for (int slot = 0; slot < 30; ++slot)
-            requirement[variant][slot] = values.requirement(slot, variant);
-        for (int keyIndex = 0; keyIndex < 41; ++keyIndex)
-            key[variant][keyIndex] = values.key(keyIndex, variant);
+    // Only the offensive and defensive values (slots 0-13) take the side; the physical and mental ones and the
+    // goalie attributes are the same in both variants. A key attribute with a requirement slot is that slot's
+    // attribute, adjusted alike.
+    for (int slot = 0; slot < 30; ++slot) {
+        requirement[0][slot] = values.requirement(slot, 0);
+        requirement[1][slot] = slot <= 13 ? values.requirement(slot, 1) : requirement[0][slot];
+        for (int variant = 0; variant < 2; ++variant)
+            requirementAt20[variant][slot] = fitted(requirement[variant][slot], slot, 20);
+    }
+    for (int keyIndex = 0; keyIndex < 41; ++keyIndex) {
+        const int slot = kKeySlots.slot[keyIndex];
+        if (slot < 0) {
+            key[0][keyIndex] = key[1][keyIndex] = keyAt20[0][keyIndex] = keyAt20[1][keyIndex] = values.key(keyIndex, 0);
+            continue;
+        }
+        for (int variant = 0; variant < 2; ++variant) {
+            key[variant][keyIndex] = requirement[variant][slot];
+            keyAt20[variant][keyIndex] = requirementAt20[variant][slot];
+        }
     }
 }
 

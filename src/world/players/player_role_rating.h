@@ -19,6 +19,10 @@ struct RoleRatingValues
     // value before the position fit.
     double requirement[2][30] = {};
     double key[2][41] = {};
+    // The same with the position fit of a rating at a fit of 20 (the fit of a player's best position), which most
+    // ratings ask for.
+    double requirementAt20[2][30] = {};
+    double keyAt20[2][41] = {};
     // The averages of a role's free attributes, on plain values: the same for every rating of the role, so they
     // are worked out at its first rating. An entry holds for the role's requirements it was made from (their
     // generation); Read forgets them all.

@@ -204,4 +204,48 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
                   player.GetRoleRating(nullptr, 0, 0.0, 20, with, 1, false, false, youth));
 }
 
+TEST_F(RoleRating, ValuesReadOnceRateAsThePlayerWithEveryAttributeApart)
+{
+    // Every attribute a value of its own and potentials away from the ratings, so that a value taken from another
+    // attribute, from the other side's values or without its fit would show.
+    uint16_t CPlayer::* const attributes[] = {
+        &CPlayer::Acceleration,  &CPlayer::Agility,       &CPlayer::Balance,        &CPlayer::Speed,
+        &CPlayer::Stamina,       &CPlayer::Strength,      &CPlayer::Fighting,       &CPlayer::Reflexes,
+        &CPlayer::GoalieStamina, &CPlayer::Screening,     &CPlayer::GettingOpen,    &CPlayer::Passing,
+        &CPlayer::Puckhandling,  &CPlayer::ShootingAccuracy, &CPlayer::ShootingRange, &CPlayer::OffensiveRead,
+        &CPlayer::Checking,      &CPlayer::Faceoffs,      &CPlayer::Hitting,        &CPlayer::Positioning,
+        &CPlayer::ShotBlocking,  &CPlayer::Stickchecking, &CPlayer::DefensiveRead,  &CPlayer::GPositioning,
+        &CPlayer::GPassing,      &CPlayer::GPokecheck,    &CPlayer::Blocker,        &CPlayer::Glove,
+        &CPlayer::Rebound,       &CPlayer::Recovery,      &CPlayer::GPuckhandling,  &CPlayer::LowShots,
+        &CPlayer::GSkating,      &CPlayer::Bravery,       &CPlayer::Aggression,     &CPlayer::Determination,
+        &CPlayer::Teamplayer,    &CPlayer::Leadership,    &CPlayer::Professionalism, &CPlayer::Temperament,
+        &CPlayer::MentalToughness};
+    int value = 0;
+    for (uint16_t CPlayer::* attribute : attributes)
+        player.*attribute = uint16_t(1 + (value++ * 7) % 20);
+    player.OffensivePotential = 900;
+    player.DefensivePotential = 100;
+    const double youth = 0.4;
+    RoleRatingValues values;
+    values.Read(player, nullptr, youth);
+
+    // Requirements in slots of every kind: offensive and defensive ones (some read the position), faceoffs,
+    // physical, mental and goalie stamina.
+    for (int slot : {1, 5, 7, 8, 12, 13, 15, 21, 26, 28})
+        role->attribute_table_b[slot] = 9 + slot % 5;
+    CTactic tactic;
+    tactic.style1 = 4;
+    for (int key = 0; key <= 41; ++key) {  // 41: none
+        role->key_attribute = uint16_t(key);
+        role->key_threshold = 10;
+        for (int side : {0, 1, 2})
+            for (int fit : {20, 14, 3})
+                for (double offset : {0.0, 0.5, -1.0})
+                    for (bool faceoff : {false, true})
+                        EXPECT_EQ(values.Rating(0, offset, fit, &tactic, side, faceoff),
+                                  player.GetRoleRating(nullptr, 0, offset, fit, &tactic, side, faceoff, false, youth))
+                            << key << ' ' << side << ' ' << fit << ' ' << offset << ' ' << faceoff;
+    }
+}
+
 }  // namespace
