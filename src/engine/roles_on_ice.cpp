@@ -314,19 +314,19 @@ int effectTarget(int effect)
     return -1;
 }
 
-// A role's effects that change anything, in effect order: the roles of the players on the ice are applied to
-// them every play step, and most of a role's forty effects are zero. An entry is kept per role place and is
-// trusted only while it was made from the same role with the same effect table.
+// A role's effects that change anything, in effect order: most of a role's forty effects are zero. An entry is
+// kept per role place and is trusted while it was made from the same role and no role's table has changed since
+// (the count of table changes stands), else only while the table it was made from is still the role's table.
 struct RoleEffectList {
     const PlayerRole* role = nullptr;
-    uint32_t pass = 0;  // the pass of the role effects that last found the table unchanged
+    uint64_t tables = 0;  // the count of table changes when the table was last found unchanged
     int32_t table[40] = {};
     int count = 0;
     int8_t target[40] = {};
     int32_t amount[40] = {};
 };
 
-// Whether two effect tables agree, compared in place: the check runs for every role on the ice in every play step.
+// Whether two effect tables agree, compared in place.
 bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
 {
     int32_t difference = 0;
@@ -335,55 +335,50 @@ bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
     return difference == 0;
 }
 
-// A pass over the players on the ice changes none of the roles' tables, so a table found unchanged once in a pass
-// stands for the rest of it; the count of passes tells one from the next (a pass of 0 is never begun, so a new
-// list is always compared).
-uint32_t g_roleEffectPass = 0;
-
-void beginRoleEffectPass()
-{
-    if (++g_roleEffectPass == 0)
-        g_roleEffectPass = 1;
-}
-
 RoleEffectList g_roleEffectLists[64];
 
-// Makes the role's list again from its table: off the step's usual road, where the table is found unchanged.
-[[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role)
+// Makes the role's list again from its table.
+[[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role,
+                                                          uint64_t tables)
 {
-    list.pass = g_roleEffectPass;
+    const int32_t (&table)[40] = role->effectTable();
+    list.tables = tables;
     list.role = role;
-    std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));
+    std::memcpy(list.table, table, sizeof(list.table));
     list.count = 0;
     for (int effect = 0; effect < 40; ++effect) {
         const int target = effectTarget(effect);
-        if (target < 0 || role->attribute_table_a[effect] == 0)
+        if (target < 0 || table[effect] == 0)
             continue;
         list.target[list.count] = int8_t(target);
-        list.amount[list.count] = role->attribute_table_a[effect];
+        list.amount[list.count] = table[effect];
         ++list.count;
     }
     return list;
 }
 
-inline const RoleEffectList& effectListOf(const PlayerRole* role)
+const RoleEffectList& effectListOf(const PlayerRole* role, uint64_t tables)
 {
     RoleEffectList& list = g_roleEffectLists[uint32_t(role->id) % 64];
-    if (list.role == role && (list.pass == g_roleEffectPass || sameTable(list.table, role->attribute_table_a))) {
-        list.pass = g_roleEffectPass;
+    if (list.role == role && (list.tables == tables || sameTable(list.table, role->effectTable()))) {
+        list.tables = tables;
         return list;
     }
-    return remakeEffectList(list, role);
+    return remakeEffectList(list, role, tables);
 }
 
-// Written in place at its two calls in the pass over the ice.
-[[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role)
+// Adds the role's effects to the player's game values and writes each change into the step's plan.
+template <class Plan>
+void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
 {
-    const RoleEffectList& list = effectListOf(role);
+    const RoleEffectList& list = effectListOf(role, plan.tables);
     for (int i = 0; i < list.count; ++i) {
         uint16_t& value = player->GameAttributes[list.target[i]];
         const int64_t changed = int64_t(value) + list.amount[i];
         value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+        plan.value[plan.count] = &value;
+        plan.amount[plan.count] = list.amount[i];
+        ++plan.count;
     }
 }
 
@@ -553,7 +548,22 @@ void CSim::applyRoleEffects()
 
 void CSim::applyStepRoleEffects()
 {
-    beginRoleEffectPass();
+    // Kept while the step's roles, the players in their slots and every role's table are as they were: the same
+    // lists of effects then go to the same values in the same order, each added with the same clamp.
+    RoleEffectPlan& plan = roleEffectPlan;
+    const uint64_t tables = PlayerRole::effectTableChanges();
+    if (plan.known && plan.tables == tables && std::memcmp(plan.roles, stepRoles, sizeof(stepRoles)) == 0 &&
+        std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) == 0) {
+        for (int i = 0; i < plan.count; ++i) {
+            uint16_t& value = *plan.value[i];
+            const int64_t changed = int64_t(value) + plan.amount[i];
+            value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+        }
+        return;
+    }
+    plan.known = false;
+    plan.tables = tables;
+    plan.count = 0;
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
@@ -562,9 +572,12 @@ void CSim::applyStepRoleEffects()
             const PlayerRole* offensive = stepRoles[side][1][slot];
             const PlayerRole* defensive = stepRoles[side][0][slot];
             if (offensive)
-                addRoleEffects(player, offensive);
+                addRoleEffects(player, offensive, plan);
             if (defensive && defensive != offensive)
-                addRoleEffects(player, defensive);
+                addRoleEffects(player, defensive, plan);
         }
     }
+    std::memcpy(plan.roles, stepRoles, sizeof(stepRoles));
+    std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));
+    plan.known = true;
 }

@@ -794,6 +794,20 @@ private:
     };
     StepRoleEntries stepRoleEntries;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
+    // What a step's role effects did, change by change in its order, kept with the step's roles, the players on
+    // the ice and the count of the roles' table changes: while those stand the same amounts go to the same values.
+    struct RoleEffectPlan
+    {
+        static constexpr int kMaxChanges = 2 * 5 * 2 * 39;  // two roles of ten slots, 39 effects each
+        bool known = false;
+        uint64_t tables = 0;
+        const PlayerRole* roles[2][2][5] = {};
+        CPlayer* players[2][kOnIceSlots] = {};
+        int count = 0;
+        uint16_t* value[kMaxChanges] = {};
+        int32_t amount[kMaxChanges] = {};
+    };
+    RoleEffectPlan roleEffectPlan;
     void applyHandedness();
     void applyLeadership(int side);
 
