@@ -143,7 +143,7 @@ struct SlotEntry
     UnitPlayerList players = UnitPlayerList(0);
 };
 
-bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
+[[gnu::always_inline]] inline bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
 {
     if (side < SIDE_AWAY || side > SIDE_HOME || slot < 0 || slot > 4)
         return false;
@@ -211,6 +211,20 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
     if (!slotEntry(*this, side, slot, entry))
         return nullptr;
     return roleOfEntry(*this, side, entry, offensive ? entry.offensiveRoles : entry.defensiveRoles);
+}
+
+const PlayerRole* CSim::rolesOfSlot(int side, int slot, const PlayerRole** defensive) const
+{
+    SlotEntry entry;
+    if (!slotEntry(*this, side, slot, entry)) {
+        if (defensive)
+            *defensive = nullptr;
+        return nullptr;
+    }
+    const PlayerRole* offensive = roleOfEntry(*this, side, entry, entry.offensiveRoles);
+    if (defensive)
+        *defensive = roleOfEntry(*this, side, entry, entry.defensiveRoles);
+    return offensive;
 }
 
 // ---- In-game adjustments and role effects of the players on the ice.

@@ -114,6 +114,9 @@ public:
     // under the offensive or the defensive tactic (special teams have one role for both); null when the
     // unit, its code or the role is missing.
     const PlayerRole* roleOfSlot(int side, bool offensive, int slot) const;
+    // The slot's offensive role, and its defensive one when asked for, as roleOfSlot gives each (with its traces
+    // in the same order), from one look-up of the slot's unit entry.
+    const PlayerRole* rolesOfSlot(int side, int slot, const PlayerRole** defensive) const;
 
     int32_t strengthSituation;
     CPlayer* playersOnIce[2][kOnIceSlots];   // [side][slot]; an empty slot holds null
