@@ -777,7 +777,7 @@ private:
     void applyPositionFit();
     void applyOutOfPositionShooting();
     void refreshStrategyValues();
-    void applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure);
+    void applyStepRolePressure();  // the step's four passes of role pressure in their order
     // The roles of the on-ice slots (roleOfSlot) for a play step, read once when it starts: nothing in the step
     // before the role effects changes the units on the ice or their roles.
     const PlayerRole* stepRoles[2][2][5] = {};  // [side][offensive][slot]
