@@ -506,13 +506,13 @@ void CSim::readStepRoles()
     const bool same = kept.known && kept.situation == strengthSituation &&
                       std::equal(codes[0], codes[0] + 4, kept.codes[0]) && std::equal(codes[1], codes[1] + 4, kept.codes[1]);
     if (!same) {
-        for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+        for (int side = 0; side < 2; ++side) {
             for (int slot = 0; slot <= 4; ++slot) {
                 SlotEntry entry;
-                kept.listed[side][slot] = slotEntry(*this, side, slot, entry);
+                const bool listed = slotEntry(*this, side, slot, entry);
                 kept.index[side][slot] = int16_t(entry.index);
-                kept.offensiveRoles[side][slot] = int8_t(entry.offensiveRoles);
-                kept.defensiveRoles[side][slot] = int8_t(entry.defensiveRoles);
+                kept.offensiveRoles[side][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : nullptr;
+                kept.defensiveRoles[side][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : nullptr;
                 kept.players[side][slot] = int8_t(entry.players);
             }
             std::copy(codes[side], codes[side] + 4, kept.codes[side]);
@@ -528,16 +528,15 @@ void CSim::readStepRoles()
     const bool tracing = g_trace_mode;
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
-            if (!kept.listed[side][slot]) {
+            const QVector<PlayerRole*>* offensiveList = kept.offensiveRoles[side][slot];
+            if (!offensiveList) {
                 stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
                 continue;
             }
             const int index = kept.index[side][slot];
-            const int offensiveList = kept.offensiveRoles[side][slot];
-            const int defensiveList = kept.defensiveRoles[side][slot];
-            const PlayerRole* offensiveRole = roleAt(unitRoles[side][offensiveList], index);
-            const PlayerRole* defensiveRole =
-                defensiveList == offensiveList ? offensiveRole : roleAt(unitRoles[side][defensiveList], index);
+            const QVector<PlayerRole*>* defensiveList = kept.defensiveRoles[side][slot];
+            const PlayerRole* offensiveRole = roleAt(*offensiveList, index);
+            const PlayerRole* defensiveRole = defensiveList == offensiveList ? offensiveRole : roleAt(*defensiveList, index);
             if (tracing && (!offensiveRole || !defensiveRole)) {
                 // roleOfEntry's trace, in its order: the offensive role's first.
                 SlotEntry entry;

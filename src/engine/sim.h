@@ -789,10 +789,10 @@ private:
         bool known = false;
         int32_t situation = -1;
         int32_t codes[2][4] = {};
-        bool listed[2][5] = {};
+        // The slot's two role lists of unitRoles (the same list for special teams); null when it has no entry.
+        const QVector<PlayerRole*>* offensiveRoles[2][5] = {};
+        const QVector<PlayerRole*>* defensiveRoles[2][5] = {};
         int16_t index[2][5] = {};
-        int8_t offensiveRoles[2][5] = {};
-        int8_t defensiveRoles[2][5] = {};
         int8_t players[2][5] = {};
     };
     StepRoleEntries stepRoleEntries;
