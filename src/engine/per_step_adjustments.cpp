@@ -102,13 +102,7 @@ void CSim::perStepAdjustments()
     }
     refreshStrategyValues();
 
-    const bool even = isEvenStrength(strengthSituation);
-    applyRolePressure(SIDE_HOME, true, true, false);
-    if (even)
-        applyRolePressure(SIDE_HOME, false, false, true);
-    applyRolePressure(SIDE_AWAY, true, true, false);
-    if (even)
-        applyRolePressure(SIDE_AWAY, false, false, true);
+    applyStepRolePressure();
 
     applyHandedness();
     applyLeadership(SIDE_HOME);
@@ -202,54 +196,77 @@ void CSim::refreshStrategyValues()
     }
 }
 
-void CSim::applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure)
+namespace {
+
+// One pass of role pressure: the side's roles under its offensive or defensive tactic, slot by slot, press on the
+// players around them. Written in place at each of the step's four passes, which fixes the three flags.
+[[gnu::always_inline]] inline void pressurePass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots],
+                                                const PlayerRole* const (&roles)[2][2][5], CPlayer* goalieOfOther,
+                                                int side, bool offensive, bool pressureOnGoalie,
+                                                bool screeningPressure)
 {
     const int other = 1 - side;
     bool goalieDone = false;
     bool screeningDone = false;
     for (int slot = 0; slot < 5; ++slot) {
-        CPlayer* player = playersOnIce[side][slot];
-        const PlayerRole* role = stepRoles[side][offensive ? 1 : 0][slot];
+        CPlayer* player = onIce[side][slot];
+        const PlayerRole* role = roles[side][offensive ? 1 : 0][slot];
         if (!player || !role)
             continue;
         const int32_t id = role->id;
         if (!isPressureRole(id))
             continue;
         if (id == ROLE_ENFORCER || (id == ROLE_UNBEATEN_FIGHTER && wonEveryFight(player))) {
-            for (CPlayer* opponent : playersOnIce[other]) {
+            for (CPlayer* opponent : onIce[other]) {
                 if (!opponent)
                     continue;
                 lower(gameValue(opponent, GAME_BRAVERY), 1, 1);
                 lower(gameValue(opponent, GAME_HITTING), 1, 1);
             }
-            for (CPlayer* mate : playersOnIce[side]) {
+            for (CPlayer* mate : onIce[side]) {
                 if (!mate || mate == player)
                     continue;
                 ++gameValue(mate, GAME_BRAVERY);
                 ++gameValue(mate, GAME_HITTING);
             }
         } else if (id == ROLE_AGITATOR) {
-            for (CPlayer* opponent : playersOnIce[other])
+            for (CPlayer* opponent : onIce[other])
                 if (opponent)
                     lower(gameValue(opponent, GAME_TEMPERAMENT), 1, 1);
         } else if (id == ROLE_GOALIE_PRESSURE && pressureOnGoalie && !goalieDone) {
             bool screened = false;
             for (int j = 0; j < 5 && !screened; ++j) {
-                const PlayerRole* guard = stepRoles[other][0][j];
-                screened = playersOnIce[other][j] && guard && guard->id == ROLE_NET_FRONT;
+                const PlayerRole* guard = roles[other][0][j];
+                screened = onIce[other][j] && guard && guard->id == ROLE_NET_FRONT;
             }
-            CPlayer* goalie = goalieOf(other);
-            if (!screened && goalie) {
-                lower(gameValue(goalie, GAME_REFLEXES), 1, 1);
+            if (!screened && goalieOfOther) {
+                lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
                 goalieDone = true;
             }
         } else if (id == ROLE_NET_FRONT && screeningPressure && !screeningDone) {
-            for (CPlayer* opponent : playersOnIce[other])
+            for (CPlayer* opponent : onIce[other])
                 if (opponent)
                     lower(gameValue(opponent, GAME_SCREENING), 2, 2);
             screeningDone = true;
         }
     }
+}
+
+}  // namespace
+
+void CSim::applyStepRolePressure()
+{
+    // The four passes in their order (the clamps of one pass do not commute with the rises of the next), each
+    // written in place; a pass reads the goalie only when it presses on him, so reading both first changes nothing.
+    CPlayer* const homeGoalie = goalieOf(SIDE_HOME);
+    CPlayer* const awayGoalie = goalieOf(SIDE_AWAY);
+    const bool even = isEvenStrength(strengthSituation);
+    pressurePass(playersOnIce, stepRoles, awayGoalie, SIDE_HOME, true, true, false);
+    if (even)
+        pressurePass(playersOnIce, stepRoles, awayGoalie, SIDE_HOME, false, false, true);
+    pressurePass(playersOnIce, stepRoles, homeGoalie, SIDE_AWAY, true, true, false);
+    if (even)
+        pressurePass(playersOnIce, stepRoles, homeGoalie, SIDE_AWAY, false, false, true);
 }
 
 void CSim::applyHandedness()

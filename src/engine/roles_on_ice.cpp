@@ -143,7 +143,7 @@ struct SlotEntry
     UnitPlayerList players = UnitPlayerList(0);
 };
 
-bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
+[[gnu::always_inline]] inline bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
 {
     if (side < SIDE_AWAY || side > SIDE_HOME || slot < 0 || slot > 4)
         return false;
@@ -211,6 +211,20 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
     if (!slotEntry(*this, side, slot, entry))
         return nullptr;
     return roleOfEntry(*this, side, entry, offensive ? entry.offensiveRoles : entry.defensiveRoles);
+}
+
+const PlayerRole* CSim::rolesOfSlot(int side, int slot, const PlayerRole** defensive) const
+{
+    SlotEntry entry;
+    if (!slotEntry(*this, side, slot, entry)) {
+        if (defensive)
+            *defensive = nullptr;
+        return nullptr;
+    }
+    const PlayerRole* offensive = roleOfEntry(*this, side, entry, entry.offensiveRoles);
+    if (defensive)
+        *defensive = roleOfEntry(*this, side, entry, entry.defensiveRoles);
+    return offensive;
 }
 
 // ---- In-game adjustments and role effects of the players on the ice.
@@ -314,19 +328,19 @@ int effectTarget(int effect)
     return -1;
 }
 
-// A role's effects that change anything, in effect order: the roles of the players on the ice are applied to
-// them every play step, and most of a role's forty effects are zero. An entry is kept per role place and is
-// trusted only while it was made from the same role with the same effect table.
+// A role's effects that change anything, in effect order: most of a role's forty effects are zero. An entry is
+// kept per role place and is trusted while it was made from the same role and no role's table has changed since
+// (the count of table changes stands), else only while the table it was made from is still the role's table.
 struct RoleEffectList {
     const PlayerRole* role = nullptr;
-    uint32_t pass = 0;  // the pass of the role effects that last found the table unchanged
+    uint64_t tables = 0;  // the count of table changes when the table was last found unchanged
     int32_t table[40] = {};
     int count = 0;
     int8_t target[40] = {};
     int32_t amount[40] = {};
 };
 
-// Whether two effect tables agree, compared in place: the check runs for every role on the ice in every play step.
+// Whether two effect tables agree, compared in place.
 bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
 {
     int32_t difference = 0;
@@ -335,55 +349,50 @@ bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
     return difference == 0;
 }
 
-// A pass over the players on the ice changes none of the roles' tables, so a table found unchanged once in a pass
-// stands for the rest of it; the count of passes tells one from the next (a pass of 0 is never begun, so a new
-// list is always compared).
-uint32_t g_roleEffectPass = 0;
-
-void beginRoleEffectPass()
-{
-    if (++g_roleEffectPass == 0)
-        g_roleEffectPass = 1;
-}
-
 RoleEffectList g_roleEffectLists[64];
 
-// Makes the role's list again from its table: off the step's usual road, where the table is found unchanged.
-[[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role)
+// Makes the role's list again from its table.
+[[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role,
+                                                          uint64_t tables)
 {
-    list.pass = g_roleEffectPass;
+    const int32_t (&table)[40] = role->effectTable();
+    list.tables = tables;
     list.role = role;
-    std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));
+    std::memcpy(list.table, table, sizeof(list.table));
     list.count = 0;
     for (int effect = 0; effect < 40; ++effect) {
         const int target = effectTarget(effect);
-        if (target < 0 || role->attribute_table_a[effect] == 0)
+        if (target < 0 || table[effect] == 0)
             continue;
         list.target[list.count] = int8_t(target);
-        list.amount[list.count] = role->attribute_table_a[effect];
+        list.amount[list.count] = table[effect];
         ++list.count;
     }
     return list;
 }
 
-inline const RoleEffectList& effectListOf(const PlayerRole* role)
+const RoleEffectList& effectListOf(const PlayerRole* role, uint64_t tables)
 {
     RoleEffectList& list = g_roleEffectLists[uint32_t(role->id) % 64];
-    if (list.role == role && (list.pass == g_roleEffectPass || sameTable(list.table, role->attribute_table_a))) {
-        list.pass = g_roleEffectPass;
+    if (list.role == role && (list.tables == tables || sameTable(list.table, role->effectTable()))) {
+        list.tables = tables;
         return list;
     }
-    return remakeEffectList(list, role);
+    return remakeEffectList(list, role, tables);
 }
 
-// Written in place at its two calls in the pass over the ice.
-[[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role)
+// Adds the role's effects to the player's game values and writes each change into the step's plan.
+template <class Plan>
+void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
 {
-    const RoleEffectList& list = effectListOf(role);
+    const RoleEffectList& list = effectListOf(role, plan.tables);
     for (int i = 0; i < list.count; ++i) {
         uint16_t& value = player->GameAttributes[list.target[i]];
         const int64_t changed = int64_t(value) + list.amount[i];
         value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+        plan.value[plan.count] = &value;
+        plan.amount[plan.count] = list.amount[i];
+        ++plan.count;
     }
 }
 
@@ -500,13 +509,13 @@ void CSim::readStepRoles()
     const bool same = kept.known && kept.situation == strengthSituation &&
                       std::equal(codes[0], codes[0] + 4, kept.codes[0]) && std::equal(codes[1], codes[1] + 4, kept.codes[1]);
     if (!same) {
-        for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+        for (int side = 0; side < 2; ++side) {
             for (int slot = 0; slot <= 4; ++slot) {
                 SlotEntry entry;
-                kept.listed[side][slot] = slotEntry(*this, side, slot, entry);
+                const bool listed = slotEntry(*this, side, slot, entry);
                 kept.index[side][slot] = int16_t(entry.index);
-                kept.offensiveRoles[side][slot] = int8_t(entry.offensiveRoles);
-                kept.defensiveRoles[side][slot] = int8_t(entry.defensiveRoles);
+                kept.offensiveRoles[side][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : nullptr;
+                kept.defensiveRoles[side][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : nullptr;
                 kept.players[side][slot] = int8_t(entry.players);
             }
             std::copy(codes[side], codes[side] + 4, kept.codes[side]);
@@ -522,16 +531,15 @@ void CSim::readStepRoles()
     const bool tracing = g_trace_mode;
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
-            if (!kept.listed[side][slot]) {
+            const QVector<PlayerRole*>* offensiveList = kept.offensiveRoles[side][slot];
+            if (!offensiveList) {
                 stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
                 continue;
             }
             const int index = kept.index[side][slot];
-            const int offensiveList = kept.offensiveRoles[side][slot];
-            const int defensiveList = kept.defensiveRoles[side][slot];
-            const PlayerRole* offensiveRole = roleAt(unitRoles[side][offensiveList], index);
-            const PlayerRole* defensiveRole =
-                defensiveList == offensiveList ? offensiveRole : roleAt(unitRoles[side][defensiveList], index);
+            const QVector<PlayerRole*>* defensiveList = kept.defensiveRoles[side][slot];
+            const PlayerRole* offensiveRole = roleAt(*offensiveList, index);
+            const PlayerRole* defensiveRole = defensiveList == offensiveList ? offensiveRole : roleAt(*defensiveList, index);
             if (tracing && (!offensiveRole || !defensiveRole)) {
                 // roleOfEntry's trace, in its order: the offensive role's first.
                 SlotEntry entry;
@@ -556,7 +564,22 @@ void CSim::applyRoleEffects()
 
 void CSim::applyStepRoleEffects()
 {
-    beginRoleEffectPass();
+    // Kept while the step's roles, the players in their slots and every role's table are as they were: the same
+    // lists of effects then go to the same values in the same order, each added with the same clamp.
+    RoleEffectPlan& plan = roleEffectPlan;
+    const uint64_t tables = PlayerRole::effectTableChanges();
+    if (plan.known && plan.tables == tables && std::memcmp(plan.roles, stepRoles, sizeof(stepRoles)) == 0 &&
+        std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) == 0) {
+        for (int i = 0; i < plan.count; ++i) {
+            uint16_t& value = *plan.value[i];
+            const int64_t changed = int64_t(value) + plan.amount[i];
+            value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+        }
+        return;
+    }
+    plan.known = false;
+    plan.tables = tables;
+    plan.count = 0;
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
@@ -565,9 +588,12 @@ void CSim::applyStepRoleEffects()
             const PlayerRole* offensive = stepRoles[side][1][slot];
             const PlayerRole* defensive = stepRoles[side][0][slot];
             if (offensive)
-                addRoleEffects(player, offensive);
+                addRoleEffects(player, offensive, plan);
             if (defensive && defensive != offensive)
-                addRoleEffects(player, defensive);
+                addRoleEffects(player, defensive, plan);
         }
     }
+    std::memcpy(plan.roles, stepRoles, sizeof(stepRoles));
+    std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));
+    plan.known = true;
 }

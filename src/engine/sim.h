@@ -114,6 +114,9 @@ public:
     // under the offensive or the defensive tactic (special teams have one role for both); null when the
     // unit, its code or the role is missing.
     const PlayerRole* roleOfSlot(int side, bool offensive, int slot) const;
+    // The slot's offensive role, and its defensive one when asked for, as roleOfSlot gives each (with its traces
+    // in the same order), from one look-up of the slot's unit entry.
+    const PlayerRole* rolesOfSlot(int side, int slot, const PlayerRole** defensive) const;
 
     int32_t strengthSituation;
     CPlayer* playersOnIce[2][kOnIceSlots];   // [side][slot]; an empty slot holds null
@@ -865,7 +868,7 @@ private:
     void applyPositionFit();
     void applyOutOfPositionShooting();
     void refreshStrategyValues();
-    void applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure);
+    void applyStepRolePressure();  // the step's four passes of role pressure in their order
     // The roles of the on-ice slots (roleOfSlot) for a play step, read once when it starts: nothing in the step
     // before the role effects changes the units on the ice or their roles.
     const PlayerRole* stepRoles[2][2][5] = {};  // [side][offensive][slot]
@@ -877,14 +880,28 @@ private:
         bool known = false;
         int32_t situation = -1;
         int32_t codes[2][4] = {};
-        bool listed[2][5] = {};
+        // The slot's two role lists of unitRoles (the same list for special teams); null when it has no entry.
+        const QVector<PlayerRole*>* offensiveRoles[2][5] = {};
+        const QVector<PlayerRole*>* defensiveRoles[2][5] = {};
         int16_t index[2][5] = {};
-        int8_t offensiveRoles[2][5] = {};
-        int8_t defensiveRoles[2][5] = {};
         int8_t players[2][5] = {};
     };
     StepRoleEntries stepRoleEntries;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
+    // What a step's role effects did, change by change in its order, kept with the step's roles, the players on
+    // the ice and the count of the roles' table changes: while those stand the same amounts go to the same values.
+    struct RoleEffectPlan
+    {
+        static constexpr int kMaxChanges = 2 * 5 * 2 * 39;  // two roles of ten slots, 39 effects each
+        bool known = false;
+        uint64_t tables = 0;
+        const PlayerRole* roles[2][2][5] = {};
+        CPlayer* players[2][kOnIceSlots] = {};
+        int count = 0;
+        uint16_t* value[kMaxChanges] = {};
+        int32_t amount[kMaxChanges] = {};
+    };
+    RoleEffectPlan roleEffectPlan;
     void applyHandedness();
     void applyLeadership(int side);
 

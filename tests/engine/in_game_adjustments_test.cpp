@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -193,12 +194,12 @@ TEST_F(InGameAdjustmentsTest, MatchupDifferenceByPossessionAndUnitKind)
 TEST_F(InGameAdjustmentsTest, RoleEffectsAddBothRolesOnceEach)
 {
     PlayerRole offensive, defensive;
-    offensive.attribute_table_a[0] = 3;    // screening
-    offensive.attribute_table_a[20] = -30; // fighting: floors at 1
-    offensive.attribute_table_a[38] = 2;   // pass/shoot tendency
-    offensive.attribute_table_a[39] = 50;  // coachability has no game value
-    defensive.attribute_table_a[13] = -4;  // defensive read
-    defensive.attribute_table_a[0] = 1;
+    offensive.setEffect(0, 3);    // screening
+    offensive.setEffect(20, -30); // fighting: floors at 1
+    offensive.setEffect(38, 2);   // pass/shoot tendency
+    offensive.setEffect(39, 50);  // coachability has no game value
+    defensive.setEffect(13, -4);  // defensive read
+    defensive.setEffect(0, 1);
     for (int side = 0; side < 2; ++side) {
         sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&offensive, 12);
         sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&defensive, 12);
@@ -230,7 +231,7 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)
     // One role for the forwards of both sides: each skater with it gets its effects once a pass, and an edit of its
     // table between two passes counts from the next pass on, for every skater with the role.
     PlayerRole shared;
-    shared.attribute_table_a[1] = 2;  // getting open
+    shared.setEffect(1, 2);  // getting open
     for (int side = 0; side < 2; ++side) {
         sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
         sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
@@ -246,12 +247,67 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)
         EXPECT_EQ(player->GameAttributes[GAME_PASSING], 10);
     }
 
-    shared.attribute_table_a[1] = 0;
-    shared.attribute_table_a[2] = -3;  // passing
+    shared.setEffect(1, 0);
+    shared.setEffect(2, -3);  // passing
     sim.applyRoleEffects();
     for (const CPlayer* player : {&skater, &mate}) {
         EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], 12);
         EXPECT_EQ(player->GameAttributes[GAME_PASSING], 7);
+    }
+}
+
+TEST_F(InGameAdjustmentsTest, KeptRoleEffectsFollowEveryChangeBetweenSteps)
+{
+    // The effects of a step are kept for the next while nothing they were worked out from has changed: each row
+    // changes one of those things between two steps, and the second step must add the effects as they now stand.
+    struct Row {
+        const char* what;
+        void (*change)(CSim& sim, PlayerRole& shared, const PlayerRole& other, CPlayer& mate);
+        uint16_t skaterOpen, skaterPassing, mateOpen;
+    } rows[] = {
+        {"nothing", [](CSim&, PlayerRole&, const PlayerRole&, CPlayer&) {}, 12, 10, 10},
+        {"another role copied over the role",
+         [](CSim&, PlayerRole& shared, const PlayerRole& other, CPlayer&) { shared = other; }, 10, 7, 10},
+        {"a new role made where the role was",
+         [](CSim&, PlayerRole& shared, const PlayerRole&, CPlayer&) {
+             shared.~PlayerRole();
+             new (&shared) PlayerRole;
+         },
+         10, 10, 10},
+        {"another role in the slot's lists",
+         [](CSim& sim, PlayerRole&, const PlayerRole& other, CPlayer&) {
+             sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE][2] = const_cast<PlayerRole*>(&other);
+             sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_DEFENSIVE][2] = const_cast<PlayerRole*>(&other);
+         },
+         10, 7, 10},
+        {"another player in the slot",
+         [](CSim& sim, PlayerRole&, const PlayerRole&, CPlayer& mate) { sim.playersOnIce[SIDE_HOME][2] = &mate; },
+         10, 10, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        PlayerRole shared, other;
+        shared.setEffect(1, 2);   // getting open
+        other.setEffect(2, -3);   // passing
+        for (int side = 0; side < 2; ++side) {
+            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
+            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
+        }
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        CPlayer mate;
+        std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
+        sim.applyRoleEffects();
+        ASSERT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12);
+
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        row.change(sim, shared, other, mate);
+        sim.applyRoleEffects();
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], row.skaterOpen);
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.skaterPassing);
+        EXPECT_EQ(mate.GameAttributes[GAME_GETTING_OPEN], row.mateOpen);
+        sim.playersOnIce[SIDE_HOME][2] = &skater;
     }
 }
 

@@ -129,7 +129,7 @@ bool readPlayerRoles(const QString& folder, SourceProblem& problem)
             const int slot = parts.size() == 2 ? indexOf(kRequirementNames, PlayerRole::kStoredSlots, parts.at(0)) : -1;
             if (slot < 0 || !ok || value < -5 || value > 5 || value == 0)
                 return rows.fail(r, QStringLiteral("\"%1\" is not attribute:change with a change from -5 to 5").arg(item));
-            role->attribute_table_a[slot] = value;
+            role->setEffect(slot, value);
         }
     }
     return true;

@@ -350,8 +350,8 @@ void CPlayer::UpdateGameRating(uint16_t kind)
         return;
 
     const bool even = isEvenStrength(sim->strengthSituation);
-    const PlayerRole* offensiveRole = sim->roleOfSlot(side, true, slot);
-    const PlayerRole* defensiveRole = even ? sim->roleOfSlot(side, false, slot) : nullptr;
+    const PlayerRole* defensiveRole = nullptr;
+    const PlayerRole* offensiveRole = sim->rolesOfSlot(side, slot, even ? &defensiveRole : nullptr);
     const int s = offensiveRole ? offensiveRole->id : -1;
     const int q = defensiveRole ? defensiveRole->id : -1;
 

@@ -31,13 +31,21 @@ PlayerRole::PlayerRole()
       effect(QStringLiteral("Role Effect")),
       key_attribute(0),
       key_threshold(0),
-      attribute_table_a{},
       attribute_table_b{},
       forward_position_flags{false, false, false},
       defence_flag(false),
       category_a(0),
-      category_b(0)
+      category_b(0),
+      attribute_table_a{}
 {
+}
+
+void PlayerRole::setEffect(int slot, int32_t change)
+{
+    if (slot < 0 || slot >= 40)
+        return;
+    attribute_table_a[slot] = change;
+    countEffectTableChange();
 }
 
 bool PlayerRole::Load(QDataStream& in, int32_t recordVersion)
@@ -48,6 +56,7 @@ bool PlayerRole::Load(QDataStream& in, int32_t recordVersion)
     }
 
     in >> id >> name;
+    countEffectTableChange();
     for (int slot : kSlotFileOrder)
         in >> attribute_table_a[slot];
     for (int slot : kSlotFileOrder)

@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <atomic>
 #include <cstdint>
 
 class QDataStream;
@@ -32,18 +33,43 @@ public:
     // the role leans to the side asked for (power play or penalty kill), 1.25 when it has no lean, else 0.5.
     static double GetSpecialTeamsOffset(const PlayerRole* role, bool powerPlay);
 
+    // What the role does to the game values of the player who fills it, by slot (0 to 39); written only through
+    // setEffect, the record reader and the making or copying of a role, each of which moves the count below.
+    const int32_t (&effectTable() const)[40] { return attribute_table_a; }
+    void setEffect(int slot, int32_t change);
+    // Counts the changes of any role's effect table since the program started (the making, copying and reading
+    // of a role count as changes): what is worked out from the tables may be kept while the count stands.
+    static uint64_t effectTableChanges() { return s_effectTableChanges.load(std::memory_order_relaxed); }
+
     int32_t id;
     QString name;
     QString description;
     QString effect;
     uint16_t key_attribute;
     uint16_t key_threshold;
-    int32_t attribute_table_a[40];
     int32_t attribute_table_b[30];
     bool forward_position_flags[3];  // position codes 3, 4 and 5
     bool defence_flag;
     uint16_t category_a;
     uint16_t category_b;
+
+private:
+    static void countEffectTableChange() { s_effectTableChanges.fetch_add(1, std::memory_order_relaxed); }
+    // Counts the making and every copy of a role: the copied table is a change of the role written to.
+    struct TableChangeCount
+    {
+        TableChangeCount() { countEffectTableChange(); }
+        TableChangeCount(const TableChangeCount&) { countEffectTableChange(); }
+        TableChangeCount& operator=(const TableChangeCount&)
+        {
+            countEffectTableChange();
+            return *this;
+        }
+    };
+
+    inline static std::atomic<uint64_t> s_effectTableChanges{0};
+    int32_t attribute_table_a[40];
+    TableChangeCount tableChangeCount_;
 };
 
 // Reads a whole "player_roles.dat" stream (record version, count, records) and appends the roles to `roles`.

@@ -26,7 +26,7 @@ PlayerRole filledRole(int seed)
     r.key_attribute = uint16_t(seed % 21);
     r.key_threshold = uint16_t(seed + 7);
     for (int slot = 0; slot < 21; ++slot) {
-        r.attribute_table_a[slot] = seed * 100 + slot;
+        r.setEffect(slot, seed * 100 + slot);
         r.attribute_table_b[slot] = -(seed * 100 + slot);
     }
     r.category_a = uint16_t(seed + 1);
@@ -43,7 +43,7 @@ void expectSameRole(const PlayerRole& a, const PlayerRole& b)
     EXPECT_EQ(a.key_attribute, b.key_attribute);
     EXPECT_EQ(a.key_threshold, b.key_threshold);
     for (int slot = 0; slot < 21; ++slot) {
-        EXPECT_EQ(a.attribute_table_a[slot], b.attribute_table_a[slot]) << "slot " << slot;
+        EXPECT_EQ(a.effectTable()[slot], b.effectTable()[slot]) << "slot " << slot;
         EXPECT_EQ(a.attribute_table_b[slot], b.attribute_table_b[slot]) << "slot " << slot;
     }
     for (int i = 0; i < 3; ++i)
@@ -58,7 +58,7 @@ void writeHead(QDataStream& out, const PlayerRole& r)
 {
     out << r.id << r.name;
     for (int slot : kFileOrder)
-        out << r.attribute_table_a[slot];
+        out << r.effectTable()[slot];
     for (int slot : kFileOrder)
         out << r.attribute_table_b[slot];
     out << r.forward_position_flags[2] << r.forward_position_flags[1] << r.forward_position_flags[0]
@@ -111,7 +111,7 @@ TEST(PlayerRole, WritesTheNewestLayoutInTheFixedOrder)
 {
     PlayerRole r = filledRole(4);
     r.forward_position_flags[2] = true;  // position code 5 comes first in the file
-    r.attribute_table_a[30] = 777;       // beyond the stored slots
+    r.setEffect(30, 777);  // beyond the stored slots
     const QByteArray bytes = streamBytes([&](QDataStream& out) { r.Save(out); });
     const QByteArray expected = streamBytes([&](QDataStream& out) {
         writeHead(out, r);
@@ -125,12 +125,12 @@ TEST(PlayerRole, WritesTheNewestLayoutInTheFixedOrder)
     in >> id >> name;
     int32_t firstStored = 0;
     in >> firstStored;
-    EXPECT_EQ(firstStored, r.attribute_table_a[1]);
+    EXPECT_EQ(firstStored, r.effectTable()[1]);
 
     PlayerRole back;
     QDataStream again(bytes);
     ASSERT_TRUE(back.Load(again, 3));
-    EXPECT_EQ(back.attribute_table_a[30], 0);
+    EXPECT_EQ(back.effectTable()[30], 0);
 }
 
 struct OldVersionCase {
@@ -291,6 +291,33 @@ TEST(PlayerRole, EmptyFileReadsAsNoRoles)
     QList<PlayerRole*> read;
     EXPECT_TRUE(readPlayerRolesFile(in, read));
     EXPECT_TRUE(read.isEmpty());
+}
+
+TEST(PlayerRole, EveryWayOfWritingAnEffectTableMovesTheChangeCount)
+{
+    // What the game keeps from the tables trusts the count: each way a table can come to hold other effects moves it.
+    PlayerRole source = filledRole(3);
+    const QByteArray bytes = streamBytes([&](QDataStream& out) { source.Save(out); });
+    const std::function<void(PlayerRole&)> writes[] = {
+        [](PlayerRole& role) { role.setEffect(5, 1); },
+        [&](PlayerRole& role) { role = source; },
+        [&](PlayerRole& role) {
+            QDataStream in(bytes);
+            role.Load(in, PlayerRole::kCurrentRecordVersion);
+        },
+        [](PlayerRole&) { PlayerRole made; },
+        [](PlayerRole& role) { PlayerRole copy(role); },
+    };
+    for (const auto& write : writes) {
+        PlayerRole role;
+        const uint64_t before = PlayerRole::effectTableChanges();
+        write(role);
+        EXPECT_GT(PlayerRole::effectTableChanges(), before);
+    }
+    PlayerRole role;
+    const uint64_t before = PlayerRole::effectTableChanges();
+    EXPECT_EQ(role.effectTable()[5], 0);
+    EXPECT_EQ(PlayerRole::effectTableChanges(), before);  // reading changes nothing
 }
 
 }  // namespace
