@@ -151,16 +151,30 @@ double clampTo(double v, double low, double high)
 
 }  // namespace
 
+CPlayer* CSim::actionCandidate(int entry) const
+{
+    if (entry < 0)
+        return nullptr;
+    for (int i = 0; i < actionCandidateRunCount; ++i) {
+        if (entry < actionCandidateRuns[i].count)
+            return actionCandidateRuns[i].player;
+        entry -= actionCandidateRuns[i].count;
+    }
+    return nullptr;
+}
+
 CPlayer* CSim::chooseActionPlayer(int possessingSide)
 {
     const int defending = possessingSide == SIDE_HOME ? SIDE_AWAY : SIDE_HOME;
     checkingFactor = 1.0;
-    std::fill(std::begin(actionCandidates), std::end(actionCandidates), nullptr);
+    // The table is written as runs: an entry drawn is found by walking at most four of them, not twenty entries
+    // written out and cleared every step.
+    actionCandidateRunCount = 0;
     int filled = 0;
     const auto add = [&](CPlayer* player, int times) {
         const int n = std::min(times, kActionCandidates - filled);
         if (n > 0) {
-            std::fill_n(actionCandidates + filled, n, player);
+            actionCandidateRuns[actionCandidateRunCount++] = ActionCandidateRun{player, n};
             filled += n;
         }
     };
@@ -248,8 +262,8 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     }
 
     const int k = drawIndex(kActionCandidates, g_Random.rand());
-    if (actionCandidates[k])
-        return actionCandidates[k];
+    if (CPlayer* const candidate = actionCandidate(k))
+        return candidate;
 
     checkingFactor = 0.7;
     const double draw = g_Random.rand();
