@@ -135,6 +135,9 @@ constexpr ZoneSplit kZoneSplits[24] = {
     {75, 25, 0, 0, 0, 75, 25, 0, false},    {85, 15, 0, 0, 0, 40, 60, 0, false},
     {85, 15, 0, 0, 0, 35, 65, 0, false},    {85, 15, 0, 0, 0, 40, 60, 0, false}};
 
+// The split of a puck outside the grid: nothing to choose.
+constexpr ZoneSplit kNoSplit = {0, 0, 0, 0, 0, 0, 0, 0, false};
+
 // The movement remainder, left only when no movement weight exists (a puck outside the grid).
 constexpr int32_t kNoMovement = 15;
 
@@ -169,12 +172,12 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     checkingFactor = 1.0;
     // The table is written as runs: an entry drawn is found by walking at most four of them, not twenty entries
     // written out and cleared every step.
-    actionCandidateRunCount = 0;
+    int runs = 0;
     int filled = 0;
     const auto add = [&](CPlayer* player, int times) {
         const int n = std::min(times, kActionCandidates - filled);
         if (n > 0) {
-            actionCandidateRuns[actionCandidateRunCount++] = ActionCandidateRun{player, n};
+            actionCandidateRuns[runs++] = ActionCandidateRun{player, n};
             filled += n;
         }
     };
@@ -261,6 +264,7 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
         add(reader, read > 20 ? std::min(kActionCandidates - filled, read - 20) : 1);
     }
 
+    actionCandidateRunCount = runs;
     const int k = drawIndex(kActionCandidates, g_Random.rand());
     if (CPlayer* const candidate = actionCandidate(k))
         return candidate;
@@ -370,7 +374,7 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
             return kFirstKinds[i];
     }
 
-    const ZoneSplit split = onGrid ? kZoneSplits[currentZone - 1] : ZoneSplit{0, 0, 0, 0, 0, 0, 0, 0, false};
+    const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
     if (x <= sum + stoppage) {
         // A draw of exactly 1 would give 101; it counts as 100.
         const int y = std::min(int(second * 100 + 1), 100);
