@@ -135,6 +135,9 @@ constexpr ZoneSplit kZoneSplits[24] = {
     {75, 25, 0, 0, 0, 75, 25, 0, false},    {85, 15, 0, 0, 0, 40, 60, 0, false},
     {85, 15, 0, 0, 0, 35, 65, 0, false},    {85, 15, 0, 0, 0, 40, 60, 0, false}};
 
+// The split of a puck outside the grid: nothing to choose.
+constexpr ZoneSplit kNoSplit = {0, 0, 0, 0, 0, 0, 0, 0, false};
+
 // The movement remainder, left only when no movement weight exists (a puck outside the grid).
 constexpr int32_t kNoMovement = 15;
 
@@ -151,16 +154,30 @@ double clampTo(double v, double low, double high)
 
 }  // namespace
 
+CPlayer* CSim::actionCandidate(int entry) const
+{
+    if (entry < 0)
+        return nullptr;
+    for (int i = 0; i < actionCandidateRunCount; ++i) {
+        if (entry < actionCandidateRuns[i].count)
+            return actionCandidateRuns[i].player;
+        entry -= actionCandidateRuns[i].count;
+    }
+    return nullptr;
+}
+
 CPlayer* CSim::chooseActionPlayer(int possessingSide)
 {
     const int defending = possessingSide == SIDE_HOME ? SIDE_AWAY : SIDE_HOME;
     checkingFactor = 1.0;
-    std::fill(std::begin(actionCandidates), std::end(actionCandidates), nullptr);
+    // The table is written as runs: an entry drawn is found by walking at most four of them, not twenty entries
+    // written out and cleared every step.
+    int runs = 0;
     int filled = 0;
     const auto add = [&](CPlayer* player, int times) {
         const int n = std::min(times, kActionCandidates - filled);
         if (n > 0) {
-            std::fill_n(actionCandidates + filled, n, player);
+            actionCandidateRuns[runs++] = ActionCandidateRun{player, n};
             filled += n;
         }
     };
@@ -247,9 +264,10 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
         add(reader, read > 20 ? std::min(kActionCandidates - filled, read - 20) : 1);
     }
 
+    actionCandidateRunCount = runs;
     const int k = drawIndex(kActionCandidates, g_Random.rand());
-    if (actionCandidates[k])
-        return actionCandidates[k];
+    if (CPlayer* const candidate = actionCandidate(k))
+        return candidate;
 
     checkingFactor = 0.7;
     const double draw = g_Random.rand();
@@ -356,7 +374,7 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
             return kFirstKinds[i];
     }
 
-    const ZoneSplit split = onGrid ? kZoneSplits[currentZone - 1] : ZoneSplit{0, 0, 0, 0, 0, 0, 0, 0, false};
+    const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
     if (x <= sum + stoppage) {
         // A draw of exactly 1 would give 101; it counts as 100.
         const int y = std::min(int(second * 100 + 1), 100);

@@ -2,6 +2,7 @@
 // contest, the clock and the splitting of the step's text into play-by-play lines.
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
+#include "engine/on_ice_sort.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/orders/player_ranking_orders.h"
@@ -23,7 +24,7 @@ CPlayer* fastestOf(OnIceList& list)
 {
     for (CPlayer* player : list)
         player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
-    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
+    engine::sortBySortKeysDesc(list);
     return list.first();
 }
 

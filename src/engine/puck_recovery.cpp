@@ -1,5 +1,6 @@
 // CSim: who takes a loose or deflected puck among the players near it, and who is credited as the last passer
 // when a side has just won the puck.
+#include "engine/on_ice_sort.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/orders/player_ranking_orders.h"
@@ -52,6 +53,6 @@ CPlayer* CSim::chooseLastPasser(int side)
         else
             player->pickKey = int32_t(10.0 * g_Random.rand() + player->GameAttributes[GAME_TEAMPLAYER] + 1);
     }
-    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
+    engine::sortBySortKeysDesc(list);
     return list.isEmpty() ? nullptr : list.first();
 }

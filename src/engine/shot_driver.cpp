@@ -1,5 +1,6 @@
 // CSim: the SHOT action: its distance class, the miss, block, save and goal weights, screens and deflections, and
 // the hand-over to the resolver of the outcome; with the driver's pickers of blocker, deflector and assistant.
+#include "engine/on_ice_sort.h"
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
@@ -123,7 +124,7 @@ CPlayer* CSim::chooseDeflector(int side)
                                   attr(player, GAME_SCREENING) + 1.0 + spread * unit());
     }
     OnIceList& list = stepOnIce[side];
-    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
+    engine::sortBySortKeysDesc(list);
     return list.isEmpty() ? nullptr : list.first();
 }
 
@@ -163,7 +164,7 @@ CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender
             OnIceList& list = stepOnIce[d];
             for (CPlayer* player : list)
                 player->pickKey = player->GameAttributes[GAME_STRENGTH];
-            std::sort(list.begin(), list.end(), LessBySortKeysDesc);
+            engine::sortBySortKeysDesc(list);
             screened = nullptr;
             for (CPlayer* player : list) {
                 if (player != defender) {

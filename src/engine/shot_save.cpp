@@ -1,4 +1,5 @@
 // CSim: a shot the goalie stops: its record, then the freeze or the rebound and who takes it.
+#include "engine/on_ice_sort.h"
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
@@ -158,7 +159,7 @@ double CSim::bestAccelerationOnIce(int side)
     OnIceList& list = stepOnIce[side];
     for (CPlayer* player : list)
         player->pickKey = player->GameAttributes[GAME_ACCELERATION];
-    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
+    engine::sortBySortKeysDesc(list);
     return list.isEmpty() ? 0.0 : double(list.first()->pickKey);
 }
 

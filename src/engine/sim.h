@@ -342,7 +342,15 @@ public:
     bool loosePuck = false;
     QVector<QVector<int32_t>> gameSheet;  // per dressed player: id and the game values
     OnIceList stepOnIce[2];               // the on-ice players of each side, rebuilt every play step
-    CPlayer* actionCandidates[kActionCandidates] = {};
+    // The action player's candidate table, kActionCandidates entries, kept as its runs in table order (a run of
+    // nobody included): at most one run each for the mirror, the puck's zone, the zone next to it and the reader.
+    struct ActionCandidateRun {
+        CPlayer* player = nullptr;
+        int count = 0;
+    };
+    ActionCandidateRun actionCandidateRuns[4] = {};
+    int actionCandidateRunCount = 0;
+    CPlayer* actionCandidate(int entry) const;  // the table's entry; nobody past the last run
     int32_t currentActionKind = -1;  // -1 at a period start, 6 at a faceoff
     int32_t playDetail = 0;          // detail codes of the step for the live game screen
     int32_t playDetail2 = 0;

@@ -51,7 +51,10 @@ protected:
     // How many entries of the candidate table hold the player.
     int entries(const CPlayer* player) const
     {
-        return int(std::count(std::begin(sim.actionCandidates), std::end(sim.actionCandidates), player));
+        int count = 0;
+        for (int i = 0; i < CSim::kActionCandidates; ++i)
+            count += sim.actionCandidate(i) == player ? 1 : 0;
+        return count;
     }
 
     CSim sim;
@@ -70,13 +73,13 @@ TEST_F(ActionPlayerTest, TheMirrorDefenderFillsTheFirstEntries)
         reseed(reference, seed);
         CPlayer* chosen = sim.chooseActionPlayer(SIDE_HOME);
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(sim.actionCandidates[i], &players[SIDE_AWAY][4]);
-        EXPECT_EQ(sim.actionCandidates[10], &players[SIDE_AWAY][2]);
-        EXPECT_EQ(sim.actionCandidates[11], nullptr);
+            EXPECT_EQ(sim.actionCandidate(i), &players[SIDE_AWAY][4]);
+        EXPECT_EQ(sim.actionCandidate(10), &players[SIDE_AWAY][2]);
+        EXPECT_EQ(sim.actionCandidate(11), nullptr);
         const int k = int(reference.rand() * 20);
         if (k <= 10) {
             ++fromTheEntries;
-            EXPECT_EQ(chosen, sim.actionCandidates[k]);
+            EXPECT_EQ(chosen, sim.actionCandidate(k));
             EXPECT_DOUBLE_EQ(sim.checkingFactor, 1.0);
         } else {
             ++fromTheStepList;
@@ -117,10 +120,10 @@ TEST_F(ActionPlayerTest, MirrorSlotsBySituationAndPossession)
         const CPlayer* mirror = row.mirrorSlot >= 0 ? &players[1 - row.possessing][row.mirrorSlot] : nullptr;
         SCOPED_TRACE(testing::Message() << "situation " << row.situation << ", side " << row.possessing);
         for (int i = 0; i < row.count; ++i)
-            EXPECT_EQ(sim.actionCandidates[i], mirror) << i;
+            EXPECT_EQ(sim.actionCandidate(i), mirror) << i;
         // The best reader (the first defender of equal readers) takes the next entry.
-        EXPECT_EQ(sim.actionCandidates[row.count], sim.stepOnIce[1 - row.possessing][0]);
-        EXPECT_EQ(sim.actionCandidates[row.count + 1], nullptr);
+        EXPECT_EQ(sim.actionCandidate(row.count), sim.stepOnIce[1 - row.possessing][0]);
+        EXPECT_EQ(sim.actionCandidate(row.count + 1), nullptr);
     }
 }
 
@@ -143,9 +146,9 @@ TEST_F(ActionPlayerTest, ANeighbouringZoneWhoseFirstSlotIsEmptyGivesNobody)
     EXPECT_EQ(entries(&players[SIDE_AWAY][0]), 6);
     EXPECT_EQ(entries(&players[SIDE_AWAY][2]), 0);
     EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 6);
-    EXPECT_EQ(sim.actionCandidates[0], &players[SIDE_AWAY][0]);
-    EXPECT_EQ(sim.actionCandidates[6], &players[SIDE_AWAY][3]);
-    EXPECT_EQ(sim.actionCandidates[12], nullptr);
+    EXPECT_EQ(sim.actionCandidate(0), &players[SIDE_AWAY][0]);
+    EXPECT_EQ(sim.actionCandidate(6), &players[SIDE_AWAY][3]);
+    EXPECT_EQ(sim.actionCandidate(12), nullptr);
 }
 
 TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
@@ -167,9 +170,9 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     EXPECT_EQ(entries(&players[SIDE_AWAY][1]), 0);
     EXPECT_EQ(entries(&players[SIDE_AWAY][4]), 0);
     EXPECT_EQ(entries(&players[SIDE_AWAY][2]), 6);
-    EXPECT_EQ(sim.actionCandidates[0], &players[SIDE_AWAY][3]);
-    EXPECT_EQ(sim.actionCandidates[8], &players[SIDE_AWAY][0]);
-    EXPECT_EQ(sim.actionCandidates[14], &players[SIDE_AWAY][2]);
+    EXPECT_EQ(sim.actionCandidate(0), &players[SIDE_AWAY][3]);
+    EXPECT_EQ(sim.actionCandidate(8), &players[SIDE_AWAY][0]);
+    EXPECT_EQ(sim.actionCandidate(14), &players[SIDE_AWAY][2]);
 
     // With positioning 1 the rolls fail (short of a roll of exactly 1): 4 and 3 entries. A table already
     // nearly full gives the best reader only what is left.

@@ -1,11 +1,14 @@
 // Tests of the rink zones, the players by zone, the pass zone draw and the puck recovery pickers.
+#include "engine/on_ice_sort.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
+#include "world/orders/player_ranking_orders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -247,3 +250,39 @@ TEST(PuckRecovery, LastPasserSkipsTheCarrierAndReordersTheList)
 }
 
 }  // namespace
+
+// The pickers' in-place sort puts a list in the order std::sort gives with LessBySortKeysDesc: ties on both keys
+// keep their places, and nobody goes last.
+TEST(OnIceSortTest, GivesTheSharedOrderForShortLists)
+{
+    struct Keys {
+        int32_t key, tie;
+    };
+    const std::vector<std::vector<Keys>> cases = {
+        {},
+        {{3, 0}},
+        {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
+        {{5, 0}, {5, 0}, {5, 0}, {2, 0}, {5, 0}, {2, 0}},
+        {{4, 1}, {4, 2}, {4, 1}, {7, 0}, {4, 2}, {0, 0}},
+        {{-3, 0}, {0, 0}, {-3, 5}, {9, -1}, {9, -1}, {1, 1}},
+        {{2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {3, 0},
+         {3, 0}, {0, 0}, {3, 0}},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        std::vector<CPlayer> players(cases[c].size());
+        OnIceList list, expected;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            players[i].pickKey = cases[c][i].key;
+            players[i].pickTieKey = cases[c][i].tie;
+            list.append(&players[i]);
+        }
+        if (c == 3)
+            list.insert(2, nullptr);  // nobody among the players
+        expected = list;
+        std::sort(expected.begin(), expected.end(), LessBySortKeysDesc);
+        engine::sortBySortKeysDesc(list);
+        ASSERT_EQ(list.size(), expected.size()) << c;
+        for (int i = 0; i < list.size(); ++i)
+            EXPECT_EQ(list[i], expected[i]) << "case " << c << ", place " << i;
+    }
+}
