@@ -127,22 +127,28 @@ namespace {
 {
     // The run of sheet values lies in the order of the game values from Screening on, one place later.
     uint16_t* attributes = player->GameAttributes;
-    // Sheet values nearly always lie from 0 to 32767: such a run is copied as it is, eight values at a time where
+    // Sheet values nearly always lie from 0 to 32766: such a run is copied as it is, eight values at a time where
     // the processor can; any value outside sends the row through the clamp.
 #if defined(__SSE2__)
     static_assert(kLastRunIndex == 32, "the run is four groups of eight");
-    __m128i parts[8];
-    __m128i any = _mm_setzero_si128();
-    for (int i = 0; i < 8; ++i) {
-        parts[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 1 + 4 * i));
-        any = _mm_or_si128(any, parts[i]);
+    // The signed pack keeps a value from 0 to 32766 as it is and turns any other into 32767 or a value with the top
+    // bit set. So the packed run is stored at once, and a saturating add of 1 then shows a top bit wherever a value
+    // was not kept; such a row (a rare 32767 among them) is written again through the clamp, which gives a kept
+    // value the same as the pack, before anything reads the values.
+    const auto packed = [values](int group) {
+        return _mm_packs_epi32(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 1 + 8 * group)),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 5 + 8 * group)));
+    };
+    __m128i groups[4];
+    for (int i = 0; i < 4; ++i) {
+        groups[i] = packed(i);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(attributes + 8 * i), groups[i]);
     }
-    // Values from 0 to 32767 have no bit from the sixteenth up, and pass the signed pack unchanged.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 15), _mm_setzero_si128())) == 0xFFFF) {
-        for (int i = 0; i < 4; ++i)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(attributes + 8 * i),
-                             _mm_packs_epi32(parts[2 * i], parts[2 * i + 1]));
-    } else {
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i notKept = _mm_or_si128(_mm_or_si128(_mm_adds_epu16(groups[0], one), _mm_adds_epu16(groups[1], one)),
+                                         _mm_or_si128(_mm_adds_epu16(groups[2], one), _mm_adds_epu16(groups[3], one)));
+    if ((_mm_movemask_epi8(notKept) & 0xAAAA) != 0) {
         for (int index = 1; index <= kLastRunIndex; ++index)
             attributes[index - 1] = toGameValue(values[index]);
     }

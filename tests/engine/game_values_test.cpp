@@ -6,6 +6,7 @@
 #include "world/injury_type.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,43 @@ TEST_F(GameSheetTest, DamagedRowsAndUnknownPlayersAreSkipped)
     first->GameAttributes[GAME_SPEED] = 1;
     sim.copyGameSheetBack();
     EXPECT_EQ(first->GameAttributes[GAME_SPEED], speed);
+}
+
+// A sheet value outside 0..65535 (a damaged or hand-written row) reaches the game value clamped, wherever it
+// stands in the row and next to any other value, by the full copy and by the step's copy alike.
+TEST_F(GameSheetTest, ValuesOutsideTheGameRangeComeBackClamped)
+{
+    const int32_t values[] = {std::numeric_limits<int32_t>::min(), -32768, -1, 0, 1, 32766, 32767, 32768,
+                              65535, 65536, std::numeric_limits<int32_t>::max()};
+    const int indexes[] = {1, 8, 9, 16, 17, 24, 25, 32, 33};
+    const auto clamped = [](int32_t v) { return v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v); };
+    CPlayer& p = skaters[0][2];
+    for (bool stepCopy : {false, true}) {
+        for (int index : indexes) {
+            for (int32_t value : values) {
+                SCOPED_TRACE(::testing::Message() << (stepCopy ? "step copy" : "full copy") << ", index " << index
+                                                  << ", value " << value);
+                sim.buildGameSheet();
+                QVector<int32_t>* row = sim.gameSheetRowOf(&p);
+                ASSERT_NE(row, nullptr);
+                (*row)[index] = value;
+                const QVector<int32_t> expected = *row;
+                if (stepCopy) {
+                    sim.copyGameSheetBack();
+                    for (uint16_t& v : p.GameAttributes)
+                        v = 7;
+                    sim.stepOnIce[0].clear();
+                    sim.stepOnIce[0].append(&p);
+                    sim.stepOnIce[1].clear();
+                    sim.copyGameSheetBackAfterStep();
+                } else {
+                    sim.copyGameSheetBack();
+                }
+                for (int i = 1; i <= CSim::kGameSheetValues; ++i)
+                    EXPECT_EQ(p.GameAttributes[CSim::gameAttributeOfSheetIndex(i)], clamped(expected.at(i))) << i;
+            }
+        }
+    }
 }
 
 TEST_F(GameSheetTest, LoweredValuesNeverDropBelowOne)

@@ -24,7 +24,7 @@ inline constexpr int kPhysicalCopies[] = {GAME_ACCELERATION, GAME_AGILITY,  GAME
 
 // The fatigue level of an energy. The bands are not symmetric and leave gaps on purpose: a fresh player
 // (61 to 89) and one at a full 100 feel nothing.
-inline int gameFatigueLevel(int32_t energy)
+constexpr int gameFatigueLevel(int32_t energy)
 {
     if (energy >= -29 && energy <= 0)
         return 1;
@@ -35,6 +35,28 @@ inline int gameFatigueLevel(int32_t energy)
     if (energy == 90)
         return 4;
     return 0;
+}
+
+// The fatigue levels of the energies from -89 to 90, the only ones with a level, made with gameFatigueLevel itself
+// and read at every step for every skater on the ice in place of the chain of bands.
+inline constexpr int32_t kLowestTiredEnergy = -89;
+inline constexpr int32_t kFatigueLevelEnergies = 90 - kLowestTiredEnergy + 1;
+struct FatigueLevels {
+    uint8_t levels[kFatigueLevelEnergies];
+    constexpr FatigueLevels() : levels{}
+    {
+        for (int i = 0; i < kFatigueLevelEnergies; ++i)
+            levels[i] = uint8_t(gameFatigueLevel(kLowestTiredEnergy + i));
+    }
+};
+inline constexpr FatigueLevels kFatigueLevels;
+static_assert(gameFatigueLevel(kLowestTiredEnergy - 1) == 0 && gameFatigueLevel(91) == 0,
+              "no energy outside the table has a level");
+
+inline int tableFatigueLevel(int32_t energy)
+{
+    const uint32_t at = uint32_t(int64_t(energy) - kLowestTiredEnergy);
+    return at < uint32_t(kFatigueLevelEnergies) ? kFatigueLevels.levels[at] : 0;
 }
 
 #if defined(__SSE2__)
@@ -77,7 +99,7 @@ inline void lowerCopies(uint16_t* copies, const int (&indexes)[N], int step)
 // Lowers the offensive, defensive and physical copies by the steps of his fatigue level; no copy goes below 1.
 inline void applyGameFatigue(CPlayer& player)
 {
-    const int level = game_fatigue::gameFatigueLevel(player.GameEnergy);
+    const int level = game_fatigue::tableFatigueLevel(player.GameEnergy);
     const bool spent = player.GameEnduranceLeft == 0;
 #if defined(__SSE2__)
     // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time: a
