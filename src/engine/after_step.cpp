@@ -227,12 +227,37 @@ QStringList CSim::afterStep(bool noInjuries)
     return QStringList();
 }
 
+// Whether a step would move the player's clocks: a penalty with seconds left, or a misconduct running. Neither
+// moves again until a clock is set, and every such set inside the step loop marks the clock walk stale.
+bool clocksRun(const CPlayer* player)
+{
+    return player && (player->GameStateValueA > 0 ||
+                      (player->GameStateValueB != -1 && player->GameStateValueB != kMisconductWaiting));
+}
+
 void CSim::runPenaltyClocks(int32_t s)
 {
     if (!game)
         return;
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
+    const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
+    ClockWalk& walk = clockWalk;
+    if (benchRestHeld && walk.fresh && walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data &&
+        walk.dressedCount == count) {
+        // Every other dressed place's clocks stand still: running them would change nothing.
+        int kept = 0;
+        for (int i = 0; i < walk.count; ++i) {
+            const int place = walk.places[i];
+            CPlayer* player = dressed.at(place);
+            runClocksOf(player, s);
+            if (clocksRun(player))
+                walk.places[kept++] = int16_t(place);
+        }
+        walk.count = kept;
+        return;
+    }
+    walk.fresh = false;
     // Nearly every player has neither clock (both -1, all bits set): two players at a time are passed over with
     // one test, and only a pair with a clock or a missing player is looked at one by one.
     int place = 0;
@@ -247,6 +272,18 @@ void CSim::runPenaltyClocks(int32_t s)
     }
     if (place < count)
         runClocksOf(dressed.at(place), s);
+    if (!benchRestHeld || count > ClockWalk::kPlaces)
+        return;
+    // The places whose clocks still run after this step, in dressed order (a player dressed twice is run twice).
+    walk.count = 0;
+    for (int i = 0; i < count; ++i)
+        if (clocksRun(dressed.at(i)))
+            walk.places[walk.count++] = int16_t(i);
+    walk.game = game;
+    walk.gameId = game->GetId();
+    walk.dressedData = data;
+    walk.dressedCount = count;
+    walk.fresh = true;
 }
 
 inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const
@@ -466,12 +503,15 @@ CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
     // The clock only ever runs on: a reading taken in any earlier frame still measures the steps since.
     m_sim.settleBenchRest();
     m_sim.benchRestHeld = true;
+    // Clocks may have been set from outside since the last loop: the first step walks every dressed player.
+    m_sim.clockWalk.fresh = false;
 }
 
 CSim::BenchRestFrame::~BenchRestFrame()
 {
     m_sim.settleBenchRest();
     m_sim.benchRestHeld = false;
+    m_sim.clockWalk.fresh = false;
     // Outside the loop every bench skater is rested step by step again.
     BenchWalk& walk = m_sim.benchWalk;
     for (int i = 0; i < walk.benchCount; ++i) {
@@ -916,8 +956,10 @@ void CSim::releaseOnPowerPlayGoal(bool homeSide)
         } else {
             serving->GameStateValueA = 0;
         }
-        if (CPlayer* offender = DATABASE::GetPlayer(record.deferredMisconductPlayerId))
+        if (CPlayer* offender = DATABASE::GetPlayer(record.deferredMisconductPlayerId)) {
             offender->GameStateValueB = kMisconductSeconds;
+            clocksStarted();
+        }
         return;
     }
 }
@@ -959,8 +1001,10 @@ bool CSim::expirePenalties(bool homeSide)
         for (const PendingPenalty& served : records) {
             if (served.inBox != 1 || served.servingPlayerId != record.servingPlayerId)
                 continue;
-            if (CPlayer* offender = DATABASE::GetPlayer(served.deferredMisconductPlayerId))
+            if (CPlayer* offender = DATABASE::GetPlayer(served.deferredMisconductPlayerId)) {
                 offender->GameStateValueB = kMisconductSeconds;
+                clocksStarted();
+            }
             const PenaltyType* type = penaltyTypes.value(served.penaltyTypeId, nullptr);
             if (isCountedMinor(type))
                 minors = std::max(0, minors - 1);

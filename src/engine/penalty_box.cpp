@@ -52,6 +52,7 @@ void CSim::startPenaltyClock(CPlayer* player, int32_t penaltyTypeId)
     if (!player || !type)
         return;
     setPenaltySecondsLeft(*player, int32_t(type->minutes) * 60);
+    clocksStarted();
     setPenaltyEndsOnGoal(*player, type->endsOnGoal());
 }
 

@@ -733,6 +733,24 @@ public:
 
 private:
     void runPenaltyClocks(int32_t seconds);
+    // Inside playGameSteps' loop (benchRestHeld): the dressed places whose penalty or misconduct clock ran on
+    // after the last step, so that a step runs only those. Every write inside the loop that sets a clock running
+    // (a penalty called, a misconduct's ten minutes starting) marks it stale: the next step walks every dressed
+    // player again and lists them anew. Outside the loop every step walks them all.
+    struct ClockWalk
+    {
+        static constexpr int kPlaces = 128;
+        bool fresh = false;
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        const void* dressedData = nullptr;
+        int dressedCount = -1;
+        int count = 0;
+        int16_t places[kPlaces] = {};
+    };
+    ClockWalk clockWalk;
+    // A clock starts running: the walk lists its players anew at the next step.
+    void clocksStarted() { clockWalk.fresh = false; }
     void restOffIce(int32_t seconds);
     void creditOnIce(int32_t seconds);
     // Adds a skater's step seconds of one kind (a CPlayer::SkaterSeconds) to his running game and season lines.

@@ -9,6 +9,7 @@
 #include "world/leagues/standings_order.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,37 @@ TEST_F(AfterStepTest, ClocksRunDownAndStopAtZero)
         EXPECT_EQ(p.penaltySecondsLeft(), c.penaltyAfter) << c.penalty;
         EXPECT_EQ(p.misconductSecondsLeft(), c.misconductAfter) << c.misconduct;
     }
+}
+
+// Inside the step loop the steps run only the clocks found running; a clock set in the loop, or before it from
+// outside, still runs from the next step on.
+TEST_F(AfterStepTest, ClocksSetInsideOrBeforeTheStepLoopRun)
+{
+    CPlayer& early = bench[1];
+    early.GameStateValueA = 50;  // set before the loop
+    CPlayer& server = skaters[1][0];
+    CPlayer& offender = skaters[1][3];
+    serve(server, MINOR, 10, offender.id);
+    offender.GameStateValueB = 9999;
+    std::optional<CSim::BenchRestFrame> frame;
+    frame.emplace(sim);
+    step(12, GAME_STATE_FACEOFF);
+    EXPECT_EQ(early.penaltySecondsLeft(), 38);
+    EXPECT_EQ(offender.misconductSecondsLeft(), 600);
+    step(10);
+    EXPECT_EQ(offender.misconductSecondsLeft(), 590) << "a misconduct started at the penalty's end runs";
+    CPlayer& called = skaters[0][2];
+    sim.startPenaltyClock(&called, MINOR);
+    step(10);
+    EXPECT_EQ(called.penaltySecondsLeft(), 110);
+    EXPECT_EQ(early.penaltySecondsLeft(), 18);
+    frame.reset();
+
+    // Outside the loop a clock written directly runs at once.
+    CPlayer& later = bench[2];
+    later.GameStateValueB = 100;
+    step(10);
+    EXPECT_EQ(later.misconductSecondsLeft(), 90);
 }
 
 TEST_F(AfterStepTest, TheSecondHalfOfADoubleMinorIsTheSamePowerPlay)
