@@ -87,8 +87,9 @@ void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& ru
 {
     QList<CPlayer*> held;
     for (CPlayer* p : qAsConst(g_PlayerList))
-        if (p && !p->retired && !p->IsSlotFree() && !p->HasTryoutContract() &&
-            (p->GetLeagueRightsTeam(league.m_iId) == club.id || p->FranchiseId == club.id))
+        if (p && !p->retired && !p->IsSlotFree() &&
+            (p->FranchiseId == club.id || p->GetLeagueRightsTeam(league.m_iId) == club.id) &&
+            !p->HasTryoutContract())
             held.append(p);
     if (held.size() <= int(rules.PlayerProtectedList))
         return;
