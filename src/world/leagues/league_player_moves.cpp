@@ -86,9 +86,11 @@ void adaptContract(CPlayer& player, Contract& contract, const CTeam& club, const
 void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& rules)
 {
     QList<CPlayer*> held;
+    // The club checks first: the contract walk is needed only for the club's own.
     for (CPlayer* p : qAsConst(g_PlayerList))
-        if (p && !p->retired && !p->IsSlotFree() && !p->HasTryoutContract() &&
-            (p->GetLeagueRightsTeam(league.m_iId) == club.id || p->FranchiseId == club.id))
+        if (p && !p->retired && !p->IsSlotFree() &&
+            (p->FranchiseId == club.id || p->GetLeagueRightsTeam(league.m_iId) == club.id) &&
+            !p->HasTryoutContract())
             held.append(p);
     if (held.size() <= int(rules.PlayerProtectedList))
         return;

@@ -91,8 +91,9 @@ void CLeague::KiCompleteRosters()
         // 4. The candidates: players whose rights here belong to the club.
         QList<CPlayer*> candidates;
         for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->IsSlotFree() || player->HasTryoutContract() ||
-                player->GetLeagueRightsTeam(m_iId) != team->id)
+            // The rights check first: the contract walk is needed only for the club's own.
+            if (!player || player->retired || player->IsSlotFree() || player->GetLeagueRightsTeam(m_iId) != team->id ||
+                player->HasTryoutContract())
                 continue;
             if (rules->MaxForeignPlayers < 99 && IsPlayerForeigner(player, team))
                 continue;

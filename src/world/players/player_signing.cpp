@@ -145,9 +145,11 @@ void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& ru
         return;
     QList<CPlayer*> counted;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || player->IsSlotFree() || player->HasTryoutContract())
+        if (!player || player->retired || player->IsSlotFree())
             continue;
-        if (player->GetLeagueRightsTeam(league.GetId()) == club.GetId() || player->FranchiseId == club.GetId())
+        // The club checks first: the contract walk is needed only for the club's own.
+        if ((player->FranchiseId == club.GetId() || player->GetLeagueRightsTeam(league.GetId()) == club.GetId()) &&
+            !player->HasTryoutContract())
             counted.append(player);
     }
     if (counted.size() <= int(rules.PlayerProtectedList))

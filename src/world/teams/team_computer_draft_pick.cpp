@@ -20,6 +20,7 @@
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/city.h"
+#include "world/club_members.h"
 #include "world/world_state.h"
 
 #include <algorithm>
@@ -114,8 +115,11 @@ const CPersonal* judgeOf(const CTeam& club, const CPlayer& player)
     const City* birthCity = player.birthCity >= 0 && player.birthCity < g_CityList.size()
                                 ? g_CityList.at(player.birthCity)
                                 : nullptr;
+    // The club's staff places hold every staff member of the club in list order, so the first best scout is the
+    // one a walk of the whole staff list finds.
     if (birthCity)
-        for (const CPersonal* staff : qAsConst(g_PersonalList)) {
+        for (const int32_t place : staffPlacesOfClub(club.id)) {
+            const CPersonal* staff = g_PersonalList.at(place);
             if (!staff || staff->teamId != club.id || staff->job != JOB_SCOUT)
                 continue;
             const Region* region = DATABASE::FindRegion(int32_t(staff->GetScoutingAssignmentValue(0, 0)));
@@ -236,12 +240,13 @@ void makeEntryPick(CTeam& club, Draft& draft, CLeague& league)
     if (junior) {
         club.UpdateActiveRoster(true);
         QList<CPlayer*> organisation;
+        // Only counted, so the order of the checks is free: the cheap club checks go before the contract walk.
         for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!usable(player) || player->HasTryoutContract())
+            if (!usable(player))
                 continue;
             const bool own = player->FranchiseId == club.id;
             const bool rights = player->FranchiseId < 0 && player->GetLeagueRightsTeam(league.m_iId) == club.id;
-            if (!own && !rights)
+            if ((!own && !rights) || player->HasTryoutContract())
                 continue;
             const Contract* current = player->GetContract(false, false);
             if (current && current->GetYearsLeft() < 2 && !player->GetContract(true, false))

@@ -308,8 +308,8 @@ void CTeam::KiSendDownPlayers()
     // 1. The organisation's young, healthy players of the first farm team who are not dressed.
     QList<CPlayer*> healthy;
     for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->retired && !player->HasTryoutContract() && player->GetAge() < peak &&
-            player->FranchiseId == id && player->teamId == farm1->id && player->InjuryId == -1 && !player->Dressed)
+        if (player && player->FranchiseId == id && player->teamId == farm1->id && !player->retired &&
+            !player->HasTryoutContract() && player->GetAge() < peak && player->InjuryId == -1 && !player->Dressed)
             healthy.append(player);
     if (healthy.isEmpty())
         return;
