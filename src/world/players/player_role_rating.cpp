@@ -27,7 +27,7 @@ const Attribute kRequirementAttributes[30] = {
 const int kFaceoffsSlot = 8;
 
 // Key attribute indexes 0-40.
-const Attribute kKeyAttributes[41] = {
+constexpr Attribute kKeyAttributes[41] = {
     &CPlayer::Acceleration,  &CPlayer::Agility,          &CPlayer::Balance,       &CPlayer::Speed,
     &CPlayer::Stamina,       &CPlayer::Strength,         &CPlayer::Fighting,      &CPlayer::Reflexes,
     &CPlayer::GoalieStamina, &CPlayer::Screening,        &CPlayer::GettingOpen,   &CPlayer::Passing,
@@ -39,6 +39,9 @@ const Attribute kKeyAttributes[41] = {
     &CPlayer::GSkating,      &CPlayer::Bravery,          &CPlayer::Aggression,    &CPlayer::Determination,
     &CPlayer::Teamplayer,    &CPlayer::Leadership,       &CPlayer::Professionalism, &CPlayer::Temperament,
     &CPlayer::MentalToughness};
+// Faceoffs, the key attribute whose threshold takes no offset.
+constexpr int kFaceoffsKey = 17;
+static_assert(kKeyAttributes[kFaceoffsKey] == &CPlayer::Faceoffs, "the faceoff key index");
 
 enum AdjustKind { KIND_OFFENCE = 0, KIND_DEFENCE = 1, KIND_PHYSICAL = 2, KIND_MENTAL = 3, KIND_GOALIE = 4 };
 
@@ -186,10 +189,11 @@ bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
     return difference == 0;
 }
 
-// The spans in which the roles are held unchanged (RoleRequirementsHeld): how deep the running one is nested and
-// its number.
+// The spans in which the roles are held unchanged (RoleRequirementsHeld): how deep the running one is nested, the
+// last number given, and the running span's number (0 outside every span), which a rating reads in one load.
 thread_local int t_heldDepth = 0;
 thread_local uint32_t t_heldSpan = 0;
+thread_local uint32_t t_runningSpan = 0;
 
 // The kept requirements by role place (role id modulo 64).
 RoleRequirements requirementLists[64];
@@ -232,7 +236,7 @@ inline const RoleRequirements& requirementsOf(const PlayerRole* role)
 {
     RoleRequirements& list = requirementLists[uint32_t(role->id) % 64];
     // Within a span of held roles an entry found good once stays good: nothing edits a role meanwhile.
-    const uint32_t span = t_heldDepth > 0 ? t_heldSpan : 0;
+    const uint32_t span = t_runningSpan;
     if (span != 0 && list.heldSpan == span && list.role == role)
         return list;
     return requirementsChecked(list, role, span);
@@ -346,12 +350,12 @@ RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t rol
         return parts;
     parts.known = true;
     const int variant = sideVariant(side);
-    const Attribute key = role->key_attribute <= 40 ? kKeyAttributes[role->key_attribute] : nullptr;
+    const int keyIndex = role->key_attribute;
 
     double result = 0.0;
-    if (key) {
-        const double requirement = key == &CPlayer::Faceoffs ? role->key_threshold : role->key_threshold + offset;
-        result += term(values.fittedKey(role->key_attribute, variant, positionFit), requirement);
+    if (keyIndex <= 40) {
+        const double requirement = keyIndex == kFaceoffsKey ? role->key_threshold : role->key_threshold + offset;
+        result += term(values.fittedKey(keyIndex, variant, positionFit), requirement);
     }
     const RoleRequirements& requirements = requirementsOf(role);
     const int duty = faceoffDuty ? 1 : 0;
@@ -391,13 +395,17 @@ double roleRating(const Values& values, uint16_t roleId, double offset, int posi
 
 RoleRequirementsHeld::RoleRequirementsHeld()
 {
-    if (t_heldDepth++ == 0 && ++t_heldSpan == 0)
-        t_heldSpan = 1;
+    if (t_heldDepth++ == 0) {
+        if (++t_heldSpan == 0)
+            t_heldSpan = 1;
+        t_runningSpan = t_heldSpan;
+    }
 }
 
 RoleRequirementsHeld::~RoleRequirementsHeld()
 {
-    --t_heldDepth;
+    if (--t_heldDepth == 0)
+        t_runningSpan = 0;
 }
 
 double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
