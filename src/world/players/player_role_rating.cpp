@@ -178,7 +178,15 @@ struct RoleRequirements {
     int8_t slot[2][30] = {};
     int32_t requirement[2][30] = {};
     bool excluded[30] = {};  // required without the duty (the duty's slot is in no average) or the key
+    // The excluded slots of each free-attribute group (freeGroupOf), whatever the position.
+    int8_t excludedIn[4][8] = {};
+    int excludedCount[4] = {};
 };
+
+// The free-attribute group of each requirement slot (0 offensive, 1 defensive, 2 physical, 3 mental), -1 for a
+// slot in no average; which of slots 0 (Screening) and 11 (Shot Blocking) count depends on the position.
+constexpr int8_t kFreeGroupOf[30] = {0,  0,  0,  0,  0,  0,  0,  1,  -1, 1,  1,  1,  1,  1,  2,
+                                     2,  2,  2,  2,  2,  -1, -1, 3,  3,  -1, -1, 3,  -1, -1, -1};
 
 // Whether two requirement tables agree, compared in place: the check runs for every rating the line builder makes.
 bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
@@ -227,8 +235,14 @@ RoleRequirements requirementLists[64];
             ++list.count[duty];
         }
     }
-    for (int slot = 0; slot < 30; ++slot)
+    for (int group = 0; group < 4; ++group)
+        list.excludedCount[group] = 0;
+    for (int slot = 0; slot < 30; ++slot) {
         list.excluded[slot] = role->attribute_table_b[slot] > 0 || slot == keySlot;
+        const int group = kFreeGroupOf[slot];
+        if (list.excluded[slot] && group >= 0)
+            list.excludedIn[group][list.excludedCount[group]++] = int8_t(slot);
+    }
     return list;
 }
 
@@ -264,6 +278,34 @@ RoleRatingValues::FreeAverages freeAverages(const CPlayer& player, const RoleReq
         player.Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
     averages.physical = average({14, 15, 16, 17, 18, 19});
     averages.mental = average({26, 22, 23});
+    return averages;
+}
+
+// freeAverages from the group sums Read kept: each group's sum less its excluded slots the position counts, over
+// the count left. The integer sum and count are those freeAverages adds up, so each average is the same double.
+// Out of line: it runs at a role's first rating from a read, and inline it crowds the rating's registers.
+[[gnu::noinline]] RoleRatingValues::FreeAverages freeAveragesFromSums(const RoleRatingValues& values,
+                                                                      const RoleRequirements& requirements)
+{
+    double average[4];
+    for (int group = 0; group < 4; ++group) {
+        int sum = values.groupSum[group];
+        int count = values.groupCount[group];
+        for (int i = 0; i < requirements.excludedCount[group]; ++i) {
+            const int slot = requirements.excludedIn[group][i];
+            if (values.counted[slot]) {
+                sum -= values.plain[slot];
+                --count;
+            }
+        }
+        average[group] = count ? double(sum) / count : 0.0;
+    }
+    RoleRatingValues::FreeAverages averages;
+    averages.generation = requirements.generation;
+    averages.offensive = average[0];
+    averages.defensive = average[1];
+    averages.physical = average[2];
+    averages.mental = average[3];
     return averages;
 }
 
@@ -330,7 +372,7 @@ public:
             return freeAverages(*m_values.player, requirements);
         RoleRatingValues::FreeAverages& known = m_values.averages[roleId];
         if (known.generation != requirements.generation)
-            known = freeAverages(*m_values.player, requirements);
+            known = freeAveragesFromSums(m_values, requirements);
         return known;
     }
 
@@ -422,6 +464,19 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
     youthWeight = weight;
     for (FreeAverages& entry : averages)
         entry.generation = 0;
+    // The slots freeAverages counts: Screening for forwards only, Shot Blocking for goalies and defencemen only.
+    for (int group = 0; group < 4; ++group)
+        groupSum[group] = groupCount[group] = 0;
+    for (int slot = 0; slot < 30; ++slot) {
+        const int group = kFreeGroupOf[slot];
+        plain[slot] = rated.*kRequirementAttributes[slot];
+        counted[slot] = group >= 0 && (slot != 0 || rated.Position >= POSITION_LEFT_WING) &&
+                        (slot != 11 || rated.Position <= POSITION_RIGHT_DEFENCE);
+        if (counted[slot]) {
+            groupSum[group] += plain[slot];
+            ++groupCount[group];
+        }
+    }
     const ValuesOnDemand values(rated, ratedLeague, weight);
     // Only the offensive and defensive values (slots 0-13) take the side; the physical and mental ones and the
     // goalie attributes are the same in both variants. A key attribute with a requirement slot is that slot's

@@ -36,6 +36,13 @@ struct RoleRatingValues
     };
     static constexpr int kAveragedRoles = 64;
     mutable FreeAverages averages[kAveragedRoles];
+    // The plain values behind the free averages as Read found them: by group (offensive, defensive, physical,
+    // mental) the sum and count of the slots the player's position counts, and by slot its value and whether it
+    // is counted. A role's averages take its left-out slots off these, with the same integer sums.
+    int groupSum[4] = {};
+    int groupCount[4] = {};
+    int plain[30] = {};
+    bool counted[30] = {};
 
     void Read(const CPlayer& player, const CLeague* league, double youthWeight);
     // GetRoleRating(league, role, offset, positionFit, tactic, side, faceoffDuty, false, youthWeight) of the player.
