@@ -515,16 +515,3 @@ RoleRatingValues::RatingParts RoleRatingValues::Parts(uint16_t roleId, double of
         return RatingParts();
     return roleRatingParts(ValuesFromTable(*this), roleId, offset, positionFit, side, faceoffDuty);
 }
-
-double RoleRatingValues::Combine(const RatingParts& parts, const CTactic* tactic)
-{
-    if (!parts.known)
-        return -1000.0;
-    const FreeAverages& free = parts.free;
-    double averages = 0.0;
-    if (tactic)
-        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
-    averages += free.physical;
-    averages += free.mental;
-    return parts.base + averages * 0.125;
-}
