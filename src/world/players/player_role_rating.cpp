@@ -27,7 +27,7 @@ const Attribute kRequirementAttributes[30] = {
 const int kFaceoffsSlot = 8;
 
 // Key attribute indexes 0-40.
-const Attribute kKeyAttributes[41] = {
+constexpr Attribute kKeyAttributes[41] = {
     &CPlayer::Acceleration,  &CPlayer::Agility,          &CPlayer::Balance,       &CPlayer::Speed,
     &CPlayer::Stamina,       &CPlayer::Strength,         &CPlayer::Fighting,      &CPlayer::Reflexes,
     &CPlayer::GoalieStamina, &CPlayer::Screening,        &CPlayer::GettingOpen,   &CPlayer::Passing,
@@ -39,6 +39,9 @@ const Attribute kKeyAttributes[41] = {
     &CPlayer::GSkating,      &CPlayer::Bravery,          &CPlayer::Aggression,    &CPlayer::Determination,
     &CPlayer::Teamplayer,    &CPlayer::Leadership,       &CPlayer::Professionalism, &CPlayer::Temperament,
     &CPlayer::MentalToughness};
+// Faceoffs, the key attribute whose threshold takes no offset.
+constexpr int kFaceoffsKey = 17;
+static_assert(kKeyAttributes[kFaceoffsKey] == &CPlayer::Faceoffs, "the faceoff key index");
 
 enum AdjustKind { KIND_OFFENCE = 0, KIND_DEFENCE = 1, KIND_PHYSICAL = 2, KIND_MENTAL = 3, KIND_GOALIE = 4 };
 
@@ -175,7 +178,15 @@ struct RoleRequirements {
     int8_t slot[2][30] = {};
     int32_t requirement[2][30] = {};
     bool excluded[30] = {};  // required without the duty (the duty's slot is in no average) or the key
+    // The excluded slots of each free-attribute group (freeGroupOf), whatever the position.
+    int8_t excludedIn[4][8] = {};
+    int excludedCount[4] = {};
 };
+
+// The free-attribute group of each requirement slot (0 offensive, 1 defensive, 2 physical, 3 mental), -1 for a
+// slot in no average; which of slots 0 (Screening) and 11 (Shot Blocking) count depends on the position.
+constexpr int8_t kFreeGroupOf[30] = {0,  0,  0,  0,  0,  0,  0,  1,  -1, 1,  1,  1,  1,  1,  2,
+                                     2,  2,  2,  2,  2,  -1, -1, 3,  3,  -1, -1, 3,  -1, -1, -1};
 
 // Whether two requirement tables agree, compared in place: the check runs for every rating the line builder makes.
 bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
@@ -186,10 +197,11 @@ bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
     return difference == 0;
 }
 
-// The spans in which the roles are held unchanged (RoleRequirementsHeld): how deep the running one is nested and
-// its number.
+// The spans in which the roles are held unchanged (RoleRequirementsHeld): how deep the running one is nested, the
+// last number given, and the running span's number (0 outside every span), which a rating reads in one load.
 thread_local int t_heldDepth = 0;
 thread_local uint32_t t_heldSpan = 0;
+thread_local uint32_t t_runningSpan = 0;
 
 // The kept requirements by role place (role id modulo 64).
 RoleRequirements requirementLists[64];
@@ -223,8 +235,14 @@ RoleRequirements requirementLists[64];
             ++list.count[duty];
         }
     }
-    for (int slot = 0; slot < 30; ++slot)
+    for (int group = 0; group < 4; ++group)
+        list.excludedCount[group] = 0;
+    for (int slot = 0; slot < 30; ++slot) {
         list.excluded[slot] = role->attribute_table_b[slot] > 0 || slot == keySlot;
+        const int group = kFreeGroupOf[slot];
+        if (list.excluded[slot] && group >= 0)
+            list.excludedIn[group][list.excludedCount[group]++] = int8_t(slot);
+    }
     return list;
 }
 
@@ -232,7 +250,7 @@ inline const RoleRequirements& requirementsOf(const PlayerRole* role)
 {
     RoleRequirements& list = requirementLists[uint32_t(role->id) % 64];
     // Within a span of held roles an entry found good once stays good: nothing edits a role meanwhile.
-    const uint32_t span = t_heldDepth > 0 ? t_heldSpan : 0;
+    const uint32_t span = t_runningSpan;
     if (span != 0 && list.heldSpan == span && list.role == role)
         return list;
     return requirementsChecked(list, role, span);
@@ -260,6 +278,34 @@ RoleRatingValues::FreeAverages freeAverages(const CPlayer& player, const RoleReq
         player.Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
     averages.physical = average({14, 15, 16, 17, 18, 19});
     averages.mental = average({26, 22, 23});
+    return averages;
+}
+
+// freeAverages from the group sums Read kept: each group's sum less its excluded slots the position counts, over
+// the count left. The integer sum and count are those freeAverages adds up, so each average is the same double.
+// Out of line: it runs at a role's first rating from a read, and inline it crowds the rating's registers.
+[[gnu::noinline]] RoleRatingValues::FreeAverages freeAveragesFromSums(const RoleRatingValues& values,
+                                                                      const RoleRequirements& requirements)
+{
+    double average[4];
+    for (int group = 0; group < 4; ++group) {
+        int sum = values.groupSum[group];
+        int count = values.groupCount[group];
+        for (int i = 0; i < requirements.excludedCount[group]; ++i) {
+            const int slot = requirements.excludedIn[group][i];
+            if (values.counted[slot]) {
+                sum -= values.plain[slot];
+                --count;
+            }
+        }
+        average[group] = count ? double(sum) / count : 0.0;
+    }
+    RoleRatingValues::FreeAverages averages;
+    averages.generation = requirements.generation;
+    averages.offensive = average[0];
+    averages.defensive = average[1];
+    averages.physical = average[2];
+    averages.mental = average[3];
     return averages;
 }
 
@@ -326,7 +372,7 @@ public:
             return freeAverages(*m_values.player, requirements);
         RoleRatingValues::FreeAverages& known = m_values.averages[roleId];
         if (known.generation != requirements.generation)
-            known = freeAverages(*m_values.player, requirements);
+            known = freeAveragesFromSums(m_values, requirements);
         return known;
     }
 
@@ -346,12 +392,12 @@ RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t rol
         return parts;
     parts.known = true;
     const int variant = sideVariant(side);
-    const Attribute key = role->key_attribute <= 40 ? kKeyAttributes[role->key_attribute] : nullptr;
+    const int keyIndex = role->key_attribute;
 
     double result = 0.0;
-    if (key) {
-        const double requirement = key == &CPlayer::Faceoffs ? role->key_threshold : role->key_threshold + offset;
-        result += term(values.fittedKey(role->key_attribute, variant, positionFit), requirement);
+    if (keyIndex <= 40) {
+        const double requirement = keyIndex == kFaceoffsKey ? role->key_threshold : role->key_threshold + offset;
+        result += term(values.fittedKey(keyIndex, variant, positionFit), requirement);
     }
     const RoleRequirements& requirements = requirementsOf(role);
     const int duty = faceoffDuty ? 1 : 0;
@@ -391,13 +437,17 @@ double roleRating(const Values& values, uint16_t roleId, double offset, int posi
 
 RoleRequirementsHeld::RoleRequirementsHeld()
 {
-    if (t_heldDepth++ == 0 && ++t_heldSpan == 0)
-        t_heldSpan = 1;
+    if (t_heldDepth++ == 0) {
+        if (++t_heldSpan == 0)
+            t_heldSpan = 1;
+        t_runningSpan = t_heldSpan;
+    }
 }
 
 RoleRequirementsHeld::~RoleRequirementsHeld()
 {
-    --t_heldDepth;
+    if (--t_heldDepth == 0)
+        t_runningSpan = 0;
 }
 
 double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
@@ -414,6 +464,19 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
     youthWeight = weight;
     for (FreeAverages& entry : averages)
         entry.generation = 0;
+    // The slots freeAverages counts: Screening for forwards only, Shot Blocking for goalies and defencemen only.
+    for (int group = 0; group < 4; ++group)
+        groupSum[group] = groupCount[group] = 0;
+    for (int slot = 0; slot < 30; ++slot) {
+        const int group = kFreeGroupOf[slot];
+        plain[slot] = rated.*kRequirementAttributes[slot];
+        counted[slot] = group >= 0 && (slot != 0 || rated.Position >= POSITION_LEFT_WING) &&
+                        (slot != 11 || rated.Position <= POSITION_RIGHT_DEFENCE);
+        if (counted[slot]) {
+            groupSum[group] += plain[slot];
+            ++groupCount[group];
+        }
+    }
     const ValuesOnDemand values(rated, ratedLeague, weight);
     // Only the offensive and defensive values (slots 0-13) take the side; the physical and mental ones and the
     // goalie attributes are the same in both variants. A key attribute with a requirement slot is that slot's
@@ -451,17 +514,4 @@ RoleRatingValues::RatingParts RoleRatingValues::Parts(uint16_t roleId, double of
     if (!player)
         return RatingParts();
     return roleRatingParts(ValuesFromTable(*this), roleId, offset, positionFit, side, faceoffDuty);
-}
-
-double RoleRatingValues::Combine(const RatingParts& parts, const CTactic* tactic)
-{
-    if (!parts.known)
-        return -1000.0;
-    const FreeAverages& free = parts.free;
-    double averages = 0.0;
-    if (tactic)
-        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
-    averages += free.physical;
-    averages += free.mental;
-    return parts.base + averages * 0.125;
 }

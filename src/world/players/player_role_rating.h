@@ -1,11 +1,12 @@
 // RoleRatingValues: a player's attribute values as his role ratings read them, worked out once for many ratings.
 #pragma once
 
+#include "engine/tactic.h"
+
 #include <cstdint>
 
 class CLeague;
 class CPlayer;
-class CTactic;
 
 // The adjusted attribute values behind CPlayer::GetRoleRating for one league and youth weight. A caller that rates
 // the same player in many roles reads them once and rates from them; every rating equals GetRoleRating's (without
@@ -36,6 +37,13 @@ struct RoleRatingValues
     };
     static constexpr int kAveragedRoles = 64;
     mutable FreeAverages averages[kAveragedRoles];
+    // The plain values behind the free averages as Read found them: by group (offensive, defensive, physical,
+    // mental) the sum and count of the slots the player's position counts, and by slot its value and whether it
+    // is counted. A role's averages take its left-out slots off these, with the same integer sums.
+    int groupSum[4] = {};
+    int groupCount[4] = {};
+    int plain[30] = {};
+    bool counted[30] = {};
 
     void Read(const CPlayer& player, const CLeague* league, double youthWeight);
     // GetRoleRating(league, role, offset, positionFit, tactic, side, faceoffDuty, false, youthWeight) of the player.
@@ -53,7 +61,20 @@ struct RoleRatingValues
         FreeAverages free;
     };
     RatingParts Parts(uint16_t role, double offset, int positionFit, int side, bool faceoffDuty) const;
-    static double Combine(const RatingParts& parts, const CTactic* tactic);
+    // Inline: the line builder and the tactic choice combine kept parts for each tactic, millions of times a day.
+    static double Combine(const RatingParts& parts, const CTactic* tactic)
+    {
+        if (!parts.known)
+            return -1000.0;
+        const FreeAverages& free = parts.free;
+        double averages = 0.0;
+        if (tactic)
+            averages +=
+                free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
+        averages += free.physical;
+        averages += free.mental;
+        return parts.base + averages * 0.125;
+    }
 };
 
 // While one lives on a thread, the roles' requirement tables are held to be unchanged there: ratings skip the check

@@ -226,8 +226,6 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayerWithEveryAttributeApart)
     player.OffensivePotential = 900;
     player.DefensivePotential = 100;
     const double youth = 0.4;
-    RoleRatingValues values;
-    values.Read(player, nullptr, youth);
 
     // Requirements in slots of every kind: offensive and defensive ones (some read the position), faceoffs,
     // physical, mental and goalie stamina.
@@ -235,16 +233,24 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayerWithEveryAttributeApart)
         role->attribute_table_b[slot] = 9 + slot % 5;
     CTactic tactic;
     tactic.style1 = 4;
-    for (int key = 0; key <= 41; ++key) {  // 41: none
-        role->key_attribute = uint16_t(key);
-        role->key_threshold = 10;
-        for (int side : {0, 1, 2})
-            for (int fit : {20, 14, 3})
-                for (double offset : {0.0, 0.5, -1.0})
-                    for (bool faceoff : {false, true})
-                        EXPECT_EQ(values.Rating(0, offset, fit, &tactic, side, faceoff),
-                                  player.GetRoleRating(nullptr, 0, offset, fit, &tactic, side, faceoff, false, youth))
-                            << key << ' ' << side << ' ' << fit << ' ' << offset << ' ' << faceoff;
+    // A forward's, a defenceman's and a goalie's free averages count Screening and Shot Blocking differently.
+    for (int position : {POSITION_CENTRE, POSITION_LEFT_DEFENCE, POSITION_GOALIE}) {
+        player.Position = position;
+        RoleRatingValues values;
+        values.Read(player, nullptr, youth);
+        for (int key = 0; key <= 41; ++key) {  // 41: none
+            role->key_attribute = uint16_t(key);
+            role->key_threshold = 10;
+            for (int side : {0, 1, 2})
+                for (int fit : {20, 14, 3})
+                    for (double offset : {0.0, 0.5, -1.0})
+                        for (bool faceoff : {false, true})
+                            EXPECT_EQ(values.Rating(0, offset, fit, &tactic, side, faceoff),
+                                      player.GetRoleRating(nullptr, 0, offset, fit, &tactic, side, faceoff, false,
+                                                           youth))
+                                << position << ' ' << key << ' ' << side << ' ' << fit << ' ' << offset << ' '
+                                << faceoff;
+        }
     }
 }
 
