@@ -140,34 +140,29 @@ bool dueForJuniorReturn(CPlayer& player, const CTeam& club, const CLeague& leagu
     return season == int(gameLimit) - 1 && career <= 2 * int(gameLimit);
 }
 
+QDate LeagueDatesOfPass::once(const CLeague& league, Date Dates::*date, QDate (CLeague::*read)() const)
+{
+    Date& kept = m_dates[&league].*date;
+    if (!kept.known) {
+        kept.value = (league.*read)();
+        kept.known = true;
+    }
+    return kept.value;
+}
+
 QDate LeagueDatesOfPass::regularSeasonEnd(const CLeague& league)
 {
-    Dates& dates = m_dates[&league];
-    if (!dates.hasEnd) {
-        dates.regularSeasonEnd = league.GetRegularSeasonEnd();
-        dates.hasEnd = true;
-    }
-    return dates.regularSeasonEnd;
+    return once(league, &Dates::regularSeasonEnd, &CLeague::GetRegularSeasonEnd);
 }
 
 QDate LeagueDatesOfPass::regularSeasonStart(const CLeague& league)
 {
-    Dates& dates = m_dates[&league];
-    if (!dates.hasStart) {
-        dates.regularSeasonStart = league.GetRegularSeasonStart();
-        dates.hasStart = true;
-    }
-    return dates.regularSeasonStart;
+    return once(league, &Dates::regularSeasonStart, &CLeague::GetRegularSeasonStart);
 }
 
 QDate LeagueDatesOfPass::seasonEnd(const CLeague& league)
 {
-    Dates& dates = m_dates[&league];
-    if (!dates.hasSeasonEnd) {
-        dates.seasonEnd = league.GetSeasonEndDate();
-        dates.hasSeasonEnd = true;
-    }
-    return dates.seasonEnd;
+    return once(league, &Dates::seasonEnd, &CLeague::GetSeasonEndDate);
 }
 
 void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)

@@ -30,15 +30,20 @@ public:
     QDate seasonEnd(const CLeague& league);
 
 private:
+    struct Date
+    {
+        QDate value;
+        bool known = false;
+    };
     struct Dates
     {
-        QDate regularSeasonEnd;
-        QDate regularSeasonStart;
-        QDate seasonEnd;
-        bool hasEnd = false;
-        bool hasStart = false;
-        bool hasSeasonEnd = false;
+        Date regularSeasonEnd;
+        Date regularSeasonStart;
+        Date seasonEnd;
     };
+    // The league's date, read from it the first time the pass asks for it.
+    QDate once(const CLeague& league, Date Dates::*date, QDate (CLeague::*read)() const);
+
     QHash<const CLeague*, Dates> m_dates;
 };
 
