@@ -73,7 +73,7 @@ QString CSim::stoppageWithoutPenalty()
 
 void CSim::lowerSheetFighting(const CPlayer* fighter)
 {
-    gameSheetChanged = true;
+    markGameSheetChanged();
     for (QVector<int32_t>& row : gameSheet) {
         if (row.size() <= kFightingColumn || row.first() != fighter->GetId())
             continue;

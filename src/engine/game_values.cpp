@@ -7,6 +7,7 @@
 #include "world/players/player_game_attributes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #if defined(__SSE2__)
@@ -64,9 +65,22 @@ void CSim::lowerSheetValue(QVector<int32_t>& row, int index, int amount)
     row[index] = std::max(1, row[index] - amount);
 }
 
-void CSim::buildGameSheet()
+void CSim::markGameSheetChanged()
 {
     gameSheetChanged = true;
+    // Without the kept copies the sheet's rows are its own again, written in place; an image whose block could
+    // then be freed and used again must not be trusted, so each goes with its copy.
+    for (int place = 0; place < kSheetImages; ++place) {
+        if (!sheetImages[place].source)
+            continue;
+        sheetImages[place].source = nullptr;
+        sheetImageRows[place] = QVector<int32_t>();  // not clear(), which would give the shared row a block first
+    }
+}
+
+void CSim::buildGameSheet()
+{
+    markGameSheetChanged();
     gameSheet.clear();
     std::fill(std::begin(dressedPlaces), std::end(dressedPlaces), DressedPlace());
     std::fill(std::begin(runningSkaterLines), std::end(runningSkaterLines), RunningSkaterLines());
@@ -113,8 +127,10 @@ QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
 {
     if (!player)
         return nullptr;
+    // The row itself is read through constFirst: a row still kept by its image is not given a block of its own
+    // unless it is written.
     for (QVector<int32_t>& row : gameSheet)
-        if (!row.isEmpty() && row.first() == player->GetId())
+        if (!row.isEmpty() && row.constFirst() == player->GetId())
             return &row;
     return nullptr;
 }
@@ -161,6 +177,25 @@ namespace {
     attributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
 }
 
+// The player's first row, found without writing the sheet (gameSheetRowOf's search, read only).
+const QVector<int32_t>* firstSheetRowOf(const QVector<QVector<int32_t>>& sheet, const CPlayer* player)
+{
+    for (const QVector<int32_t>& row : sheet)
+        if (!row.isEmpty() && row.constFirst() == player->GetId())
+            return &row;
+    return nullptr;
+}
+
+// Writes a row's image into the player's game values: what copySheetRow gives for the row it was made from.
+[[gnu::always_inline]] inline void copySheetImage(const CSim::SheetImage& image, CPlayer* player)
+{
+    static_assert(sizeof(image.run) == kLastRunIndex * sizeof(uint16_t), "the image holds the whole run");
+    std::memcpy(player->GameAttributes, image.run, sizeof(image.run));
+    player->GameAttributes[GAME_BRAVERY] = image.bravery;
+    player->GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
+    player->GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+}
+
 }  // namespace
 
 void CSim::copyGameSheetBack()
@@ -196,6 +231,7 @@ void CSim::copyGameSheetBackAfterStep()
     const QList<CPlayer*>::const_iterator dressedAt = dressed.cbegin();
     const int rows = gameSheet.size();
     const QVector<int32_t>* sheetRows = gameSheet.constData();
+    const int imagedRows = std::min(rows, int(kSheetImages));
     const auto restore = [&](CPlayer* player) {
         DressedPlace& known = dressedPlaces[playerTableEntry(player)];
         // The first place that holds him, as a search of the list finds it.
@@ -204,12 +240,24 @@ void CSim::copyGameSheetBackAfterStep()
             known.player = player;
             known.place = place = dressed.indexOf(player);
         }
-        // His row stands at his place in the dressed list unless the sheet was laid out otherwise.
+        // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of
+        // that row is its copy while the row's values are the block it was made from (the image's id is the row's
+        // first value, and only a full row is imaged).
+        if (place >= 0 && place < imagedRows) {
+            const SheetImage& image = sheetImages[place];
+            if (image.id == player->GetId() && image.source == sheetRows[place].constData()) {
+                copySheetImage(image, player);
+                return;
+            }
+        }
         const QVector<int32_t>* row = place >= 0 && place < rows ? sheetRows + place : nullptr;
         if (!row || row->isEmpty() || row->constFirst() != player->GetId())
-            row = gameSheetRowOf(player);
-        if (row && row->size() >= kGameSheetRowSize)
-            copySheetRow(row->constData(), player);
+            row = firstSheetRowOf(gameSheet, player);
+        if (!row || row->size() < kGameSheetRowSize)
+            return;
+        copySheetRow(row->constData(), player);
+        if (place >= 0 && place < imagedRows && row == sheetRows + place)
+            keepSheetImage(place, *row);
     };
     for (const OnIceList& list : stepOnIce)
         for (CPlayer* player : list)
@@ -219,13 +267,25 @@ void CSim::copyGameSheetBackAfterStep()
             restore(goalie);
 }
 
+void CSim::keepSheetImage(int place, const QVector<int32_t>& row)
+{
+    SheetImage& image = sheetImages[place];
+    sheetImageRows[place] = row;
+    const int32_t* values = sheetImageRows[place].constData();
+    for (int index = 1; index <= kLastRunIndex; ++index)
+        image.run[index - 1] = toGameValue(values[index]);
+    image.bravery = toGameValue(values[kBraveryIndex]);
+    image.id = values[0];
+    image.source = values;
+}
+
 void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injuryType)
 {
     if (!player || injuryType.body_part < 1 || injuryType.body_part > 4)
         return;
     const int region = injuryType.body_part - 1;
     const int amount = player->InjuryStage;
-    gameSheetChanged = true;
+    markGameSheetChanged();
     for (QVector<int32_t>& row : gameSheet) {
         if (row.isEmpty() || row.first() != player->GetId())
             continue;

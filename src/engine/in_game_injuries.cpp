@@ -262,7 +262,7 @@ void CSim::giveKnock(CPlayer* player)
             second = GAME_FIGHTING;
         }
     }
-    gameSheetChanged = true;
+    markGameSheetChanged();
     for (QVector<int32_t>& row : gameSheet) {
         if (row.isEmpty() || row.first() != player->GetId())
             continue;

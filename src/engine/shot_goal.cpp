@@ -133,7 +133,7 @@ void CSim::changeGoalieForm(CPlayer* goalie)
     const bool shaken = r >= t;
     if (!shaken && goalsAgainst >= 3)
         return;
-    gameSheetChanged = true;
+    markGameSheetChanged();
     for (QVector<int32_t>& row : gameSheet) {
         if (row.isEmpty() || row.first() != goalie->GetId())
             continue;

@@ -473,6 +473,24 @@ public:
     {
         return int((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 56);
     }
+    // The first rows of the sheet as their copy back gives them, each with the place its values were read from.
+    // A kept copy of the row holds those values' block, and a block two copies share is never written in place
+    // (a write to either gets a block of its own), so while the row's values still lie where the image read
+    // them they are the same values, whoever may have written the sheet in between. The game's own writers of the
+    // sheet let the kept copies go first (markGameSheetChanged), so that their writes need no new block.
+    struct SheetImage
+    {
+        alignas(16) uint16_t run[32];  // Screening to Fighting
+        const int32_t* source = nullptr;
+        int32_t id = 0;
+        uint16_t bravery = 0;
+    };
+    static constexpr int kSheetImages = 64;
+    SheetImage sheetImages[kSheetImages];
+    QVector<int32_t> sheetImageRows[kSheetImages];
+    // Sets gameSheetChanged and lets the images go: called before the game writes its sheet.
+    void markGameSheetChanged();
+    void keepSheetImage(int place, const QVector<int32_t>& row);  // the image of a full row of the sheet
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
     void applyInGameAdjustments(int side);

@@ -3,9 +3,11 @@
 #include "shot_test_fixture.h"
 
 #include "foundation/globals.h"
+#include "support/allocation_counter.h"
 #include "world/injury_type.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -219,6 +221,144 @@ TEST_F(GameSheetTest, ValuesOutsideTheGameRangeComeBackClamped)
             }
         }
     }
+}
+
+// The step's copy keeps each row it copies as the values it gives; whatever writes the sheet between two steps
+// (by hand, through a row found earlier, by moving or swapping rows, through a copy of the sheet, or the game's
+// own writers) must reach the players at the next step as a copy of the rows as they then stand would.
+TEST_F(GameSheetTest, TheStepCopyFollowsEveryWriteOfTheSheetBetweenSteps)
+{
+    CPlayer& p = skaters[1][2];
+    CPlayer& mate = skaters[1][3];
+    const int speed = CSim::gameSheetIndex(GAME_SPEED);
+    const int bravery = CSim::gameSheetIndex(GAME_BRAVERY);
+    const struct {
+        const char* what;
+        std::function<void(CSim&, QVector<int32_t>* heldRow)> write;
+    } writes[] = {
+        {"a value set by hand", [&](CSim& s, QVector<int32_t>*) { s.gameSheet[s.game->m_lPlayers.indexOf(&p)][speed] = 3; }},
+        {"Bravery set by hand",
+         [&](CSim& s, QVector<int32_t>*) { s.gameSheet[s.game->m_lPlayers.indexOf(&p)][bravery] = 70000; }},
+        {"through a row found before the steps", [&](CSim&, QVector<int32_t>* held) { (*held)[speed] = 4; }},
+        {"the row replaced by his mate's row with his id",
+         [&](CSim& s, QVector<int32_t>*) {
+             QVector<int32_t> row = *s.gameSheetRowOf(&mate);
+             row[0] = p.GetId();
+             s.gameSheet[s.game->m_lPlayers.indexOf(&p)] = row;
+         }},
+        {"his row and his mate's swapped",
+         [&](CSim& s, QVector<int32_t>*) {
+             std::swap(s.gameSheet[s.game->m_lPlayers.indexOf(&p)], s.gameSheet[s.game->m_lPlayers.indexOf(&mate)]);
+         }},
+        {"the rows reversed", [&](CSim& s, QVector<int32_t>*) { std::reverse(s.gameSheet.begin(), s.gameSheet.end()); }},
+        {"a copy of the sheet kept, then written",
+         [&](CSim& s, QVector<int32_t>*) {
+             const QVector<QVector<int32_t>> kept = s.gameSheet;
+             s.gameSheetRowOf(&p)->operator[](speed) = 5;
+             EXPECT_NE(kept, s.gameSheet);
+         }},
+        {"the sheet replaced by a changed copy",
+         [&](CSim& s, QVector<int32_t>*) {
+             QVector<QVector<int32_t>> sheet = s.gameSheet;
+             sheet[s.game->m_lPlayers.indexOf(&p)][speed] = 6;
+             s.gameSheet = sheet;
+         }},
+        {"his row cut short", [&](CSim& s, QVector<int32_t>*) { s.gameSheetRowOf(&p)->resize(10); }},
+        {"his row given another id", [&](CSim& s, QVector<int32_t>*) { (*s.gameSheetRowOf(&p))[0] = 99999; }},
+        {"the sheet built again from changed values",
+         [&](CSim& s, QVector<int32_t>*) {
+             p.GameAttributes[GAME_SPEED] = 8;
+             s.buildGameSheet();
+         }},
+        {"an injury's toll",
+         [&](CSim& s, QVector<int32_t>*) {
+             InjuryType legs;
+             legs.body_part = 2;
+             p.InjuryStage = 2;
+             s.applyInjuryToGameSheet(&p, legs);
+         }},
+    };
+    // What a copy of the rows as they stand gives him: his row at his dressed place when it is his, else his first
+    // row; nothing without a full row.
+    const auto expectedOf = [&](const std::vector<uint16_t>& before) {
+        std::vector<uint16_t> values = before;
+        const int place = game.m_lPlayers.indexOf(&p);
+        const QVector<int32_t>* row = place < sim.gameSheet.size() && sim.gameSheet.at(place).value(0) == p.GetId()
+                                          ? &sim.gameSheet.at(place)
+                                          : nullptr;
+        for (int i = 0; !row && i < sim.gameSheet.size(); ++i)
+            if (sim.gameSheet.at(i).value(0) == p.GetId())
+                row = &sim.gameSheet.at(i);
+        if (row && row->size() >= CSim::kGameSheetRowSize) {
+            for (int i = 1; i <= CSim::kGameSheetValues; ++i)
+                values[size_t(CSim::gameAttributeOfSheetIndex(i))] = uint16_t(std::clamp(row->at(i), 0, 0xFFFF));
+            values[GAME_TEAMPLAYER] = p.Teamplayer;
+            values[GAME_PASS_SHOOT_TENDENCY] = p.PassShootTendency;
+        }
+        return values;
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.what);
+        p.InjuryStage = 0;
+        for (uint16_t& v : p.GameAttributes)
+            v = 9;
+        for (uint16_t& v : mate.GameAttributes)
+            v = 12;
+        p.Teamplayer = 13;
+        p.PassShootTendency = 14;
+        sim.buildGameSheet();
+        QVector<int32_t>* heldRow = sim.gameSheetRowOf(&p);
+        sim.copyGameSheetBackAfterStep();  // the full copy after the build
+        for (int step = 0; step < 2; ++step) {
+            p.GameAttributes[GAME_SPEED] = 1;
+            sim.copyGameSheetBackAfterStep();
+            ASSERT_EQ(p.GameAttributes[GAME_SPEED], 9) << step;
+        }
+        write.write(sim, heldRow);
+        for (uint16_t& v : p.GameAttributes)
+            v = 2;
+        const std::vector<uint16_t> expected = expectedOf(std::vector<uint16_t>(std::begin(p.GameAttributes),
+                                                                                std::end(p.GameAttributes)));
+        sim.copyGameSheetBackAfterStep();
+        EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected);
+        // And again at the step after, from whatever the copy now keeps.
+        for (uint16_t& v : p.GameAttributes)
+            v = 2;
+        sim.copyGameSheetBackAfterStep();
+        EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected);
+    }
+}
+
+// The rows the step's copy keeps are let go before the game's own writers change the sheet (a fight's, a knock's
+// or an injury's toll in the middle of a game), so that those write the rows in place.
+TEST_F(GameSheetTest, TheGamesOwnWritersWriteKeptRowsWithoutAllocating)
+{
+    ASSERT_TRUE(rkv_test::AllocationCounter::available());
+    InjuryType head;
+    head.body_part = 4;
+    InjuryType legs;
+    legs.body_part = 2;
+    CPlayer& p = skaters[0][1];
+    p.InjuryStage = 1;
+    sim.buildGameSheet();
+    sim.copyGameSheetBackAfterStep();
+    sim.copyGameSheetBackAfterStep();  // every row on the ice kept
+    const int fighting = sim.gameSheetRowOf(&p)->at(CSim::gameSheetIndex(GAME_FIGHTING));
+    const int speed = sim.gameSheetRowOf(&p)->at(CSim::gameSheetIndex(GAME_SPEED));
+    long allocations = 0;
+    {
+        rkv_test::AllocationCounter counter;
+        sim.applyInjuryToGameSheet(&p, head);
+        sim.copyGameSheetBackAfterStep();
+        sim.copyGameSheetBackAfterStep();
+        sim.applyInjuryToGameSheet(&p, legs);
+        sim.copyGameSheetBackAfterStep();
+        sim.copyGameSheetBackAfterStep();
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(p.GameAttributes[GAME_FIGHTING], std::max(1, fighting - 1));
+    EXPECT_EQ(p.GameAttributes[GAME_SPEED], std::max(1, speed - 1));
 }
 
 TEST_F(GameSheetTest, LoweredValuesNeverDropBelowOne)
