@@ -89,16 +89,23 @@ void CSim::perStepAdjustments()
     applyPositionFit();
     applyOutOfPositionShooting();
     // The fatigue walks the slots in the order the side's list of the step keeps them, so the list is made in the
-    // same walk (nothing before reads it).
+    // same walk (nothing before reads it). It is written through its data with the count kept here, as the
+    // fatigue's stores would otherwise have the list's size read again after each player; a list holds room for
+    // every slot, so neither resize gives it a new block.
+    static_assert(kOnIceSlots <= 6, "a step's list holds every slot in its own room");
     for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
         OnIceList& list = stepOnIce[side];
-        list.clear();
+        list.resize(kOnIceSlots);
+        CPlayer** listed = list.data();
+        int count = 0;
         for (CPlayer* player : playersOnIce[side]) {
             if (!player)
                 continue;
-            list.append(player);
+            listed[count++] = player;
             applyGameFatigue(*player);  // CPlayer::ApplyGameFatigue, written in place
         }
+        while (list.size() > count)
+            list.removeLast();
     }
     refreshStrategyValues();
 
@@ -328,9 +335,14 @@ void CSim::applyLeadership(int side)
     }
     if (!leader)
         return;
+    // The walk stops at the leader, where the answer is known.
     bool onIce = false;
-    for (const CPlayer* player : playersOnIce[side])
-        onIce = onIce || player == leader;
+    for (const CPlayer* player : playersOnIce[side]) {
+        if (player == leader) {
+            onIce = true;
+            break;
+        }
+    }
     if (!onIce)
         return;
     const int determination = gameValue(leader, GAME_DETERMINATION);
