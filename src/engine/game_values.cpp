@@ -257,7 +257,7 @@ void CSim::copyGameSheetBackAfterStep()
             return;
         copySheetRow(row->constData(), player);
         if (place >= 0 && place < imagedRows && row == sheetRows + place)
-            keepSheetImage(place, *row);
+            keepSheetImage(place, *row, player);
     };
     for (const OnIceList& list : stepOnIce)
         for (CPlayer* player : list)
@@ -267,16 +267,19 @@ void CSim::copyGameSheetBackAfterStep()
             restore(goalie);
 }
 
-void CSim::keepSheetImage(int place, const QVector<int32_t>& row)
+void CSim::keepSheetImage(int place, const QVector<int32_t>& row, const CPlayer* player)
 {
+    // copySheetRow has just written the row's values, clamped, into the run and Bravery; the two values it writes
+    // after them lie outside the run, so the run is still the row's.
+    static_assert(GAME_BRAVERY > GAME_FIGHTING && GAME_TEAMPLAYER > GAME_FIGHTING &&
+                      GAME_PASS_SHOOT_TENDENCY > GAME_FIGHTING,
+                  "the values copied after the run lie outside it");
     SheetImage& image = sheetImages[place];
     sheetImageRows[place] = row;
-    const int32_t* values = sheetImageRows[place].constData();
-    for (int index = 1; index <= kLastRunIndex; ++index)
-        image.run[index - 1] = toGameValue(values[index]);
-    image.bravery = toGameValue(values[kBraveryIndex]);
-    image.id = values[0];
-    image.source = values;
+    std::memcpy(image.run, player->GameAttributes, sizeof(image.run));
+    image.bravery = player->GameAttributes[GAME_BRAVERY];
+    image.id = row.constFirst();
+    image.source = sheetImageRows[place].constData();
 }
 
 void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injuryType)

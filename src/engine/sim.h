@@ -490,7 +490,8 @@ public:
     QVector<int32_t> sheetImageRows[kSheetImages];
     // Sets gameSheetChanged and lets the images go: called before the game writes its sheet.
     void markGameSheetChanged();
-    void keepSheetImage(int place, const QVector<int32_t>& row);  // the image of a full row of the sheet
+    // The image of a full row of the sheet, from the player's game values just copied from it.
+    void keepSheetImage(int place, const QVector<int32_t>& row, const CPlayer* player);
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
     void applyInGameAdjustments(int side);
