@@ -2,7 +2,6 @@
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
-#include "world/club_members.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 
@@ -38,21 +37,6 @@ const CPersonal* staffAt(int32_t staffId)
 bool isAssistantOf(const CPersonal* person, int32_t teamId)
 {
     return person && person->teamId == teamId && person->job == JOB_ASSISTANT_COACH;
-}
-
-// Visits, in staff-list order, every person who may be an assistant of the club: the kept places of its staff
-// (every person whose club is `teamId`, in list order, so the first of equals found is the same), or the whole
-// list for an id below 0, which the kept lists do not hold by club. The caller still asks isAssistantOf.
-template <typename Visit>
-void forEachStaffOf(int32_t teamId, Visit visit)
-{
-    if (teamId < 0) {
-        for (const CPersonal* person : qAsConst(g_PersonalList))
-            visit(person);
-        return;
-    }
-    for (const int32_t place : staffPlacesOfClub(teamId))
-        visit(g_PersonalList.at(place));
 }
 
 // The coaches' view of the team's age: a young team (average 23 or less) trades a coach's plain rating for a
@@ -102,13 +86,13 @@ uint16_t areaValue(const CTeam& team, Rating rating)
     const int32_t posts[] = {team.coachingStaffSlots[COACH_SLOT_OFFENSIVE], team.coachingStaffSlots[COACH_SLOT_DEFENSIVE],
                              team.coachingStaffSlots[COACH_SLOT_GOALIE], team.coachingStaffSlots[COACH_SLOT_SKILL]};
     const CPersonal* bestAssistant = nullptr;
-    forEachStaffOf(team.id, [&](const CPersonal* person) {
+    for (const CPersonal* person : g_PersonalList) {
         if (!isAssistantOf(person, team.id) || std::find(std::begin(posts), std::end(posts), person->id) != std::end(posts))
-            return;
+            continue;
         if (!bestAssistant || person->*rating > bestAssistant->*rating ||
             (person->*rating == bestAssistant->*rating && person->GetLastName() < bestAssistant->GetLastName()))
             bestAssistant = person;
-    });
+    }
     sum = uint16_t(sum + youth.term(bestAssistant, 1, rating));
     sum = uint16_t(sum + youth.term(staffAt(team.headCoachId), 1, rating));
     return atLeastLeast(sum);
@@ -172,9 +156,9 @@ uint16_t CTeam::GetPlayerManagementValue() const
     const CPersonal* first = nullptr;
     const CPersonal* second = nullptr;
     const CPersonal* third = nullptr;
-    forEachStaffOf(id, [&](const CPersonal* person) {
+    for (const CPersonal* person : g_PersonalList) {
         if (!isAssistantOf(person, id))
-            return;
+            continue;
         const uint16_t r = person->*rating;
         if (!first || r >= first->*rating) {
             third = second;
@@ -186,7 +170,7 @@ uint16_t CTeam::GetPlayerManagementValue() const
         } else if (!third || r > third->*rating) {
             third = person;
         }
-    });
+    }
 
     const CPersonal* headCoach = staffAt(headCoachId);
     const CPersonal* anchor = headCoach ? headCoach : first;
