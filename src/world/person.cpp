@@ -1,6 +1,7 @@
 // CPerson: construction, names and links, ages, and the person's texts and mood.
 #include "world/person.h"
 
+#include "foundation/date_parts.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
@@ -50,8 +51,13 @@ uint16_t clampedAge(int64_t value)
 
 uint16_t yearsOn(const QDate& birth, const QDate& date)
 {
-    int years = date.year() - birth.year();
-    if (date.month() < birth.month() || (date.month() == birth.month() && date.day() < birth.day()))
+    // Each date taken apart once: its year, month and day as QDate::year(), month() and day() give them.
+    int birthYear = 0, birthMonth = 0, birthDay = 0;
+    int year = 0, month = 0, day = 0;
+    birth.getDate(&birthYear, &birthMonth, &birthDay);
+    date.getDate(&year, &month, &day);
+    int years = year - birthYear;
+    if (month < birthMonth || (month == birthMonth && day < birthDay))
         --years;
     return clampedAge(years);
 }
@@ -209,12 +215,12 @@ uint16_t CPerson::GetAgeAtSeptember15(int year) const
 
 uint16_t CPerson::GetAgeByYear(int year) const
 {
-    return clampedAge(int64_t(year) - birthDate.year());
+    return clampedAge(int64_t(year) - date_parts::yearOf(birthDate));
 }
 
 uint16_t CPerson::GetAgeByCurrentYear() const
 {
-    return clampedAge(int64_t(worldCurrentYear()) - birthDate.year());
+    return clampedAge(int64_t(worldCurrentYear()) - date_parts::yearOf(birthDate));
 }
 
 uint16_t CPerson::GetAgeInMonths() const

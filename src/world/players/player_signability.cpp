@@ -30,11 +30,14 @@ bool CPlayer::IsSignableBy(int32_t teamId, int32_t leagueId) const
         league = contracts::leagueOfTeam(team);
         if (!league)
             return false;
-        // A club whose parent's league has his rights held by somebody may not take him.
-        for (int32_t parentId : team->parentTeams) {
-            const CTeam* parent = DATABASE::GetTeam(parentId);
-            if (parent && GetLeagueRightsTeam(parent->GetLeagueId()) >= 0)
-                return false;
+        // A club whose parent's league has his rights held by somebody may not take him. A player without rights
+        // anywhere (most free agents) has nobody holding them in any league, so his parents are not looked up.
+        if (!LeagueRights.isEmpty()) {
+            for (int32_t parentId : team->parentTeams) {
+                const CTeam* parent = DATABASE::GetTeam(parentId);
+                if (parent && GetLeagueRightsTeam(parent->GetLeagueId()) >= 0)
+                    return false;
+            }
         }
     } else {
         league = DATABASE::GetLeague(leagueId);

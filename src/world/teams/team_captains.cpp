@@ -1,6 +1,9 @@
 // The computer's choice of a club's captain and alternate captains.
 #include "world/teams/team_roster_support.h"
 
+#include "foundation/date_parts.h"
+#include "world/club_members.h"
+
 void CTeam::KiAssignCaptains(bool keepBonus, bool fillOnly)
 {
     const auto playerAt = [](int32_t playerId) -> CPlayer* {
@@ -16,14 +19,14 @@ void CTeam::KiAssignCaptains(bool keepBonus, bool fillOnly)
     CPlayer* best[3] = {nullptr, nullptr, nullptr};
     int32_t scores[3] = {0, 0, 0};
     const int32_t year = g_WorldState ? g_WorldState->current_date.year() : 0;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    const auto consider = [&](CPlayer* player) {
         if (!player || player->retired || player->teamId != id || player->GetBestPosition() == 0)
-            continue;
+            return;
         const int32_t playerId = player->id;
         if (fillOnly && (playerId == captain || playerId == firstAlternateCaptain || playerId == secondAlternateCaptain))
-            continue;
+            return;
         int32_t score = int32_t(player->Leadership) * 50 + player->Overall;
-        if (year - player->birthDate.year() < 25)
+        if (year - date_parts::yearOf(player->birthDate) < 25)
             score -= 20;
         if (keepBonus) {
             if (playerId == captain)
@@ -43,6 +46,16 @@ void CTeam::KiAssignCaptains(bool keepBonus, bool fillOnly)
         } else if (score > scores[2]) {
             best[2] = player, scores[2] = score;
         }
+    };
+    // Only the club's players can score: they are walked in list order from the lists by club (every player whose
+    // club is this one, so the first of equal scores found stays the same); nothing in the walk changes a club. An
+    // id below 0 is no club of those lists, so its players are looked for in the whole list.
+    if (id >= 0) {
+        for (const int32_t place : playerPlacesOfClub(id))
+            consider(g_PlayerList.at(place));
+    } else {
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            consider(player);
     }
     const auto give = [](int32_t& post, CPlayer* player, uint16_t kind) {
         post = player ? player->id : -1;

@@ -1,5 +1,6 @@
 // CTeam's contract limits: contract and protected-list counts and room, the foreigner limit, the weakest roster
 // ability, and the computer's trims of excess contracts, over-age rights, the protected list and the payroll.
+#include "foundation/date_parts.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/club_members.h"
@@ -65,7 +66,7 @@ bool countsForProtectedList(const CTeam& team, const CPlayer& player)
 
 int ageByYear(const CPlayer& player, int yearOffset)
 {
-    return worldCurrentYear() + yearOffset - player.birthDate.year();
+    return worldCurrentYear() + yearOffset - date_parts::yearOf(player.birthDate);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // CTeam's age and eligibility tests for a player, and the overage count behind them.
+#include "foundation/date_parts.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -28,7 +29,7 @@ bool isInactive(const CPlayer& player)
 
 int ageByYear(const CPlayer& player)
 {
-    return worldCurrentYear() - player.birthDate.year();
+    return worldCurrentYear() - date_parts::yearOf(player.birthDate);
 }
 
 }  // namespace

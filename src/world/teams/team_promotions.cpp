@@ -7,7 +7,10 @@
 #include "world/club_members.h"
 #include "world/leagues/pending_league_steps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -118,6 +121,79 @@ bool anyPositive(int32_t* needs[3], int32_t needProspects)
 {
     return *needs[0] > 0 || *needs[1] > 0 || *needs[2] > 0 || needProspects > 0;
 }
+
+// The market's free agents handed out one at a time in the order a stable sort by LessBySortValueDesc leaves them:
+// the greater key first (a NaN after every number, two NaNs tying), then the last name, equals in list order. The
+// walk over them mostly stops after a few signings, so they come from a heap instead of a sort of the whole list.
+// Each entry keeps the key and last name it had when the walk began, as the sort read them then: the signings
+// inside the walk may write other players' keys.
+class MarketOrder
+{
+public:
+    explicit MarketOrder(const QList<CPlayer*>& players) : m_players(players)
+    {
+        m_heap.reserve(size_t(players.size()));
+        m_lastNames.reserve(size_t(players.size()));
+        for (int i = 0; i < players.size(); ++i) {
+            const CPlayer* player = players.at(i);
+            m_heap.push_back({player ? player->sortValue : 0.0, i});
+            m_lastNames.push_back(player ? player->GetLastName() : QString());
+        }
+        std::make_heap(m_heap.begin(), m_heap.end(), Later{this});
+    }
+
+    // The next free agent in the order; null when all were handed out.
+    CPlayer* next()
+    {
+        if (m_heap.empty())
+            return nullptr;
+        std::pop_heap(m_heap.begin(), m_heap.end(), Later{this});
+        const int index = m_heap.back().index;
+        m_heap.pop_back();
+        return m_players.at(index);
+    }
+
+    bool isEmpty() const { return m_heap.empty(); }
+
+private:
+    struct Entry
+    {
+        double key;
+        int index;  // in the list given, where the player and his last name are kept
+    };
+
+    // Whether x goes before y: LessBySortValueDesc on the kept keys and names, a missing player after a present
+    // one, and list order between equals (which makes the order total, so the heap hands them out as the stable
+    // sort does).
+    bool before(const Entry& x, const Entry& y) const
+    {
+        const bool presentX = m_players.at(x.index) != nullptr;
+        const bool presentY = m_players.at(y.index) != nullptr;
+        if (!presentX || !presentY)
+            return presentX != presentY ? presentX : x.index < y.index;
+        const bool nanX = std::isnan(x.key);
+        const bool nanY = std::isnan(y.key);
+        if (nanX != nanY)
+            return nanY;
+        if (!nanX && x.key != y.key)
+            return x.key > y.key;
+        const QString& nameX = m_lastNames[size_t(x.index)];
+        const QString& nameY = m_lastNames[size_t(y.index)];
+        if (nameX != nameY)
+            return nameX < nameY;
+        return x.index < y.index;
+    }
+    // The heap's order: the one that goes first is on top.
+    struct Later
+    {
+        const MarketOrder* order;
+        bool operator()(const Entry& x, const Entry& y) const { return order->before(y, x); }
+    };
+
+    const QList<CPlayer*> m_players;
+    std::vector<QString> m_lastNames;
+    std::vector<Entry> m_heap;
+};
 
 }  // namespace
 
@@ -282,11 +358,12 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     // 6. The market: cheap free agents, surplus contracts, and tryouts for what is still missing.
     if ((IsAiControlled(TASK_TRANSACTIONS) || !IsHumanControlled()) && useMarket) {
         if (anyPositive(needs, needProspects)) {
-            sortDescending(freeAgents);
+            MarketOrder market(freeAgents);
             int32_t positionsLeft = std::max(0, needGoalies) + std::max(0, needDefence) + std::max(0, needForwards);
-            for (CPlayer* player : qAsConst(freeAgents)) {
+            while (!market.isEmpty()) {
                 if (!anyPositive(needs, needProspects))
                     break;
+                CPlayer* player = market.next();
                 if (player->GetPerceivedAbility(this, league) >= 9.0)
                     continue;
                 int32_t trial[3] = {needGoalies, needDefence, needForwards};

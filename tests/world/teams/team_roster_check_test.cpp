@@ -554,3 +554,55 @@ TEST_F(RosterCheckWorld, WithNothingToFillTheMarketSignsNobodyButDrawsTheCollege
             club->ReleasePlayer(free, false);
     }
 }
+
+TEST_F(RosterCheckWorld, EqualFreeAgentsAreSignedByLastNameThenByListOrder)
+{
+    // Four free centres: the best one last in the list, then three equals whose names and list order disagree.
+    NameEntry zeller;
+    zeller.name = QStringLiteral("Zeller");
+    NameEntry abel;
+    abel.name = QStringLiteral("Abel");
+    CPlayer* firstZeller = addFreeAgent(POSITION_CENTRE);
+    CPlayer* firstAbel = addFreeAgent(POSITION_CENTRE);
+    CPlayer* secondAbel = addFreeAgent(POSITION_CENTRE);
+    CPlayer* best = addFreeAgent(POSITION_CENTRE);
+    CPlayer* const signable[] = {firstZeller, firstAbel, secondAbel, best};
+    NameEntry* names[4];
+    for (int i = 0; i < 4; ++i) {
+        names[i] = signable[i]->lastName;
+        signable[i]->Ability = i == 3 ? 5.0 : 4.0;
+        signable[i]->ScoutingError = 0;
+    }
+    firstZeller->lastName = &zeller;
+    firstAbel->lastName = &abel;
+    secondAbel->lastName = &abel;
+
+    const struct
+    {
+        const char* name;
+        CPlayer* signs;
+    } steps[] = {
+        {"the best first, though last in the list", best},
+        {"equals by last name", firstAbel},
+        {"equal names in list order", secondAbel},
+        {"the last one left", firstZeller},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        int32_t goalies = 0, defence = 0, forwards = 1, prospects = -99;
+        int32_t capRoom = 50000000, floorGap = -50000000;
+        club->KiPromotePlayers(goalies, defence, forwards, prospects, capRoom, floorGap, 0, false, true, false, false);
+        EXPECT_EQ(forwards, 0);
+        EXPECT_EQ(step.signs->teamId, club->id);
+        int signedUp = 0;
+        for (const CPlayer* player : signable)
+            signedUp += player->teamId == club->id ? 1 : 0;
+        EXPECT_EQ(signedUp, 1);
+        // Out of the market, so that the next step chooses among the others.
+        if (step.signs->teamId == club->id)
+            club->ReleasePlayer(step.signs, false);
+        step.signs->retired = true;
+    }
+    for (int i = 0; i < 4; ++i)
+        signable[i]->lastName = names[i];
+}
