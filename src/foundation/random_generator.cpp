@@ -15,7 +15,7 @@ inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
 
 RandomGenerator g_Random;
 
-RandomGenerator::RandomGenerator() : next(state), left(0)
+RandomGenerator::RandomGenerator() : left(0)
 {
     seedFromDevice();
 }
@@ -34,8 +34,19 @@ void RandomGenerator::reload()
     for (int i = M; --i; ++p)
         *p = twist(p[M - N], p[0], p[1]);
     *p = twist(p[M - N], p[0], state[0]);
+    temperWords();
     left = N;
-    next = state;
+}
+
+void RandomGenerator::temperWords()
+{
+    for (int i = 0; i < N; ++i) {
+        uint32_t y = state[i];
+        y ^= (y >> 11);
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        tempered[i] = y ^ (y >> 18);
+    }
 }
 
 void RandomGenerator::getState(uint32_t (&words)[N], int32_t& remaining) const
@@ -51,8 +62,8 @@ bool RandomGenerator::setState(const uint32_t (&words)[N], int32_t remaining)
         return false;
     for (int i = 0; i < N; ++i)
         state[i] = words[i];
+    temperWords();
     left = remaining;
-    next = state + (N - remaining);
     return true;
 }
 
@@ -78,8 +89,8 @@ void RandomGenerator::seed(uint32_t s)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
     // The draw position starts over with the new words: a seeded sequence never depends on how many draws the
     // sequence before it had made (a second game or replay in the same process draws what the first one drew).
+    temperWords();
     left = N;
-    next = state;
 }
 
 void RandomGenerator::seedArray(const uint32_t (&key)[N])
