@@ -15,9 +15,9 @@ public:
     // a time), so a draw is only the look-up of the next one.
     uint32_t randInt()
     {
-        if (left == 0)
+        if (next == N)
             reload();
-        return tempered[N - left--];
+        return tempered[next++];
     }
     // Closed interval [0, 1]: the divisor is 2^32 - 1, so both 0.0 and 1.0 occur.
     double rand() { return double(randInt()) * 2.3283064370807974e-10; }
@@ -48,7 +48,7 @@ private:
 
     uint32_t state[N];
     uint32_t tempered[N];
-    int32_t left;  // words still to be drawn; the next one is tempered[N - left]
+    int32_t next;  // the place of the next word to draw; N once the block is drawn (the words left are N - next)
 };
 
 extern RandomGenerator g_Random;
