@@ -69,6 +69,14 @@ uint16_t value(const CPlayer* player, int index)
     return player ? player->GameAttributes[index] : 0;
 }
 
+// The game values of a player, or of nobody: all zero, as value() reads them.
+constexpr uint16_t kNobodysValues[GAME_ATTRIBUTE_COUNT] = {};
+
+const uint16_t* valuesOf(const CPlayer* player)
+{
+    return player ? player->GameAttributes : kNobodysValues;
+}
+
 // Factors of one manpower status of the side in possession.
 struct SituationFactors {
     double pass, move, shot, giveaway, takeaway, hit, penalty, fight, zoneAdd, shotCut, slotCut;
@@ -277,36 +285,39 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
 int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* defender)
 {
     const SituationFactors& situation = situationFactors(strengthSituation, possessingSide);
+    // Each side's values read through one pointer, nobody's all zero: one test per player, not one per value.
+    const uint16_t* const car = valuesOf(carrier);
+    const uint16_t* const def = valuesOf(defender);
     const bool onGrid = currentZone >= 1 && currentZone <= kZoneCount;
 
     // Player terms.
     const double shootPass = shotPassPreference == -1 ? 1.05 : shotPassPreference == 1 ? 0.95 : 1.0;
-    const double k = (20.0 - value(carrier, GAME_PASS_SHOOT_TENDENCY)) / 85.0 + 0.38;
+    const double k = (20.0 - car[GAME_PASS_SHOOT_TENDENCY]) / 85.0 + 0.38;
     const double penaltyFactor =
-        ((20.0 - value(defender, GAME_TEMPERAMENT)) * 0.5 + value(defender, GAME_AGGRESSION) - 15.0) / 100.0 + 1.0;
+        ((20.0 - def[GAME_TEMPERAMENT]) * 0.5 + def[GAME_AGGRESSION] - 15.0) / 100.0 + 1.0;
     // The levels divide the ratios; a level of 0 counts as 1.
     const double offenceLevel = std::max<int>(leagueOffenceLevel, 1);
     const double defenceLevel = std::max<int>(leagueDefenceLevel, 1);
-    const double g = clampTo(offenceLevel - (value(carrier, GAME_OFFENSIVE_READ) * 0.25 +
-                                             value(carrier, GAME_PUCKHANDLING) + value(carrier, GAME_PASSING) * 0.5 +
-                                             value(carrier, GAME_DEFENSIVE_READ) * 0.5 -
-                                             checkingFactor * (1.5 * value(defender, GAME_CHECKING) +
-                                                               0.75 * value(defender, GAME_STICKCHECKING))),
+    const double g = clampTo(offenceLevel - (car[GAME_OFFENSIVE_READ] * 0.25 +
+                                             car[GAME_PUCKHANDLING] + car[GAME_PASSING] * 0.5 +
+                                             car[GAME_DEFENSIVE_READ] * 0.5 -
+                                             checkingFactor * (1.5 * def[GAME_CHECKING] +
+                                                               0.75 * def[GAME_STICKCHECKING])),
                              1.0, 20.0);
     const double giveawayRatio = std::max(g / offenceLevel, 0.26);
     const double t = clampTo(defenceLevel +
-                                 checkingFactor * (0.5 * value(defender, GAME_STRENGTH) +
-                                                   value(defender, GAME_STICKCHECKING) +
-                                                   0.25 * value(defender, GAME_CHECKING)) -
-                                 value(carrier, GAME_PUCKHANDLING) - 0.5 * value(carrier, GAME_STRENGTH) -
-                                 0.25 * value(carrier, GAME_OFFENSIVE_READ),
+                                 checkingFactor * (0.5 * def[GAME_STRENGTH] +
+                                                   def[GAME_STICKCHECKING] +
+                                                   0.25 * def[GAME_CHECKING]) -
+                                 car[GAME_PUCKHANDLING] - 0.5 * car[GAME_STRENGTH] -
+                                 0.25 * car[GAME_OFFENSIVE_READ],
                              1.0, 20.0);
     const double takeawayRatio = std::max(t / defenceLevel, 0.26);
     const double h = clampTo(defenceLevel +
-                                 checkingFactor * (0.5 * value(defender, GAME_BALANCE) + value(defender, GAME_HITTING) +
-                                                   0.25 * value(defender, GAME_STRENGTH)) -
-                                 value(carrier, GAME_HITTING) - 0.5 * value(carrier, GAME_BALANCE) -
-                                 0.25 * value(carrier, GAME_STRENGTH),
+                                 checkingFactor * (0.5 * def[GAME_BALANCE] + def[GAME_HITTING] +
+                                                   0.25 * def[GAME_STRENGTH]) -
+                                 car[GAME_HITTING] - 0.5 * car[GAME_BALANCE] -
+                                 0.25 * car[GAME_STRENGTH],
                              1.0, 20.0);
     const double hitRatio = std::min(h / defenceLevel, 1.15);
 

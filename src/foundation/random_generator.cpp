@@ -8,14 +8,24 @@ namespace {
 
 inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
 {
-    return m ^ (((u & 0x80000000u) | (v & 0x7FFFFFFFu)) >> 1) ^ ((v & 1u) ? 0x9908B0DFu : 0u);
+    // The odd word's constant picked by a mask (all ones when v is odd), which takes no test.
+    return m ^ (((u & 0x80000000u) | (v & 0x7FFFFFFFu)) >> 1) ^ ((0u - (v & 1u)) & 0x9908B0DFu);
+}
+
+// The published output tempering of one word.
+inline uint32_t temper(uint32_t y)
+{
+    y ^= (y >> 11);
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    return y ^ (y >> 18);
 }
 
 }  // namespace
 
 RandomGenerator g_Random;
 
-RandomGenerator::RandomGenerator() : next(state), left(0)
+RandomGenerator::RandomGenerator() : next(N)
 {
     seedFromDevice();
 }
@@ -28,21 +38,34 @@ uint32_t& RandomGenerator::hashCounter()
 
 void RandomGenerator::reload()
 {
-    uint32_t* p = state;
-    for (int i = N - M; i--; ++p)
-        *p = twist(p[M], p[0], p[1]);
-    for (int i = M; --i; ++p)
-        *p = twist(p[M - N], p[0], p[1]);
-    *p = twist(p[M - N], p[0], state[0]);
-    left = N;
-    next = state;
+    // Each new word is tempered as it is made, in the same pass (which the compiler does four words at a time).
+    for (int i = 0; i < N - M; ++i) {
+        const uint32_t word = twist(state[i + M], state[i], state[i + 1]);
+        state[i] = word;
+        tempered[i] = temper(word);
+    }
+    for (int i = N - M; i < N - 1; ++i) {
+        const uint32_t word = twist(state[i + M - N], state[i], state[i + 1]);
+        state[i] = word;
+        tempered[i] = temper(word);
+    }
+    const uint32_t last = twist(state[M - 1], state[N - 1], state[0]);
+    state[N - 1] = last;
+    tempered[N - 1] = temper(last);
+    next = 0;
+}
+
+void RandomGenerator::temperWords()
+{
+    for (int i = 0; i < N; ++i)
+        tempered[i] = temper(state[i]);
 }
 
 void RandomGenerator::getState(uint32_t (&words)[N], int32_t& remaining) const
 {
     for (int i = 0; i < N; ++i)
         words[i] = state[i];
-    remaining = left;
+    remaining = N - next;
 }
 
 bool RandomGenerator::setState(const uint32_t (&words)[N], int32_t remaining)
@@ -51,8 +74,8 @@ bool RandomGenerator::setState(const uint32_t (&words)[N], int32_t remaining)
         return false;
     for (int i = 0; i < N; ++i)
         state[i] = words[i];
-    left = remaining;
-    next = state + (N - remaining);
+    temperWords();
+    next = N - remaining;
     return true;
 }
 
@@ -78,8 +101,8 @@ void RandomGenerator::seed(uint32_t s)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
     // The draw position starts over with the new words: a seeded sequence never depends on how many draws the
     // sequence before it had made (a second game or replay in the same process draws what the first one drew).
-    left = N;
-    next = state;
+    temperWords();
+    next = 0;
 }
 
 void RandomGenerator::seedArray(const uint32_t (&key)[N])

@@ -11,16 +11,13 @@ public:
 
     RandomGenerator();  // seeds from the system's random device (or time and clock)
 
+    // The words are tempered once for the whole block when they are made (a loop the compiler does four words at
+    // a time), so a draw is only the look-up of the next one.
     uint32_t randInt()
     {
-        if (left == 0)
+        if (next == N)
             reload();
-        --left;
-        uint32_t y = *next++;
-        y ^= (y >> 11);
-        y ^= (y << 7) & 0x9D2C5680u;
-        y ^= (y << 15) & 0xEFC60000u;
-        return y ^ (y >> 18);
+        return tempered[next++];
     }
     // Closed interval [0, 1]: the divisor is 2^32 - 1, so both 0.0 and 1.0 occur.
     double rand() { return double(randInt()) * 2.3283064370807974e-10; }
@@ -45,9 +42,13 @@ public:
     static uint32_t& hashCounter();
 
 private:
+    // Every word of the state run through the output tempering; made wherever the words change (the refill,
+    // seed, setState), the only writers of `state`.
+    void temperWords();
+
     uint32_t state[N];
-    uint32_t* next;
-    int32_t left;
+    uint32_t tempered[N];
+    int32_t next;  // the place of the next word to draw; N once the block is drawn (the words left are N - next)
 };
 
 extern RandomGenerator g_Random;

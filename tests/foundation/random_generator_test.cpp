@@ -100,6 +100,48 @@ TEST(RandomGenerator, SeedingStartsTheSameSequenceWhateverWasDrawnBefore)
     EXPECT_EQ(fromState.randInt(), expected[0]) << "a restored position is no longer in force after a seed";
 }
 
+// The published output tempering of one word, written out apart from the generator.
+uint32_t temperedWord(uint32_t y)
+{
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    return y ^ (y >> 18);
+}
+
+// The words are tempered when they are set, not when drawn: every way of setting them (a seed drawn from without a
+// reload, a refill, a state put back in the middle of a block, a copy) draws each word tempered, in order.
+TEST(RandomGenerator, EveryWayOfSettingTheWordsDrawsThemTempered)
+{
+    for (uint32_t s : {0u, 1u, 5489u, 4294967295u}) {
+        RandomGenerator g;
+        g.seed(s);
+        uint32_t words[RandomGenerator::N];
+        words[0] = s;
+        for (uint32_t i = 1; i < uint32_t(RandomGenerator::N); ++i)
+            words[i] = 1812433253u * (words[i - 1] ^ (words[i - 1] >> 30)) + i;
+        for (int i = 0; i < RandomGenerator::N; ++i)
+            ASSERT_EQ(g.randInt(), temperedWord(words[i])) << "seed " << s << " word " << i;
+        // The block drawn out, the refill gives what the published generator gives from the same seed.
+        std::mt19937 reference(s);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(g.randInt(), reference()) << "seed " << s << " draw " << i;
+
+        int32_t remaining = 0;
+        g.getState(words, remaining);
+        ASSERT_EQ(remaining, RandomGenerator::N - 100);
+        RandomGenerator put;
+        ASSERT_TRUE(put.setState(words, remaining));
+        RandomGenerator copy = g;
+        for (int i = 0; i < 700; ++i) {  // across the next refill
+            const uint32_t expected = reference();
+            ASSERT_EQ(put.randInt(), expected) << "seed " << s << " put back, draw " << i;
+            ASSERT_EQ(copy.randInt(), expected) << "seed " << s << " copy, draw " << i;
+            ASSERT_EQ(g.randInt(), expected) << "seed " << s << " draw " << 100 + i;
+        }
+    }
+}
+
 TEST(RandomGenerator, RandCoversTheClosedUnitInterval)
 {
     RandomGenerator g = seeded(1);
