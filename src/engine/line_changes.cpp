@@ -1,6 +1,7 @@
 // CSim: the line-change worker: placing players on the ice, replacements, and the weighted choice of the next
 // even-strength line or pair or special-teams unit.
 #include "engine/ice_time_targets.h"
+#include "engine/player_bits.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
@@ -188,19 +189,13 @@ inline bool onIceAt(const CPlayer* const* iceSlots, const CPlayer* player)
     return false;
 }
 
-// One bit of 64 for a player, from his address: the players on the ice set at most twelve bits, so a player whose
-// bit is clear is on the ice nowhere, and only the few others are compared slot by slot.
-inline uint64_t iceBitOf(const CPlayer* player)
-{
-    return uint64_t(1) << ((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 58);
-}
-
 void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSlots, int side, FreePlayers& free)
 {
+    // The players on the ice set at most twelve bits: one whose bit is clear is on the ice nowhere.
     uint64_t iceBits = 0;
     for (int i = 0; i < 2 * CSim::kOnIceSlots; ++i)
         if (iceSlots[i])
-            iceBits |= iceBitOf(iceSlots[i]);
+            iceBits |= engine::playerBit(iceSlots[i]);
     // Room for every dressed player first, cut to those listed after: no check of the room per player.
     free.resize(dressed.size());
     CPlayer** listed = free.data();
@@ -208,7 +203,7 @@ void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSl
     for (CPlayer* player : dressed) {
         if (!player || player->GameIsHome != side || player->penaltySecondsLeft() != -1 ||
             player->misconductSecondsLeft() != -1 || player->outOfGame ||
-            ((iceBits & iceBitOf(player)) != 0 && onIceAt(iceSlots, player)))
+            ((iceBits & engine::playerBit(player)) != 0 && onIceAt(iceSlots, player)))
             continue;
         listed[count++] = player;
     }
