@@ -398,24 +398,14 @@ inline void CSim::openBenchPlace(int place, CPlayer* player, int32_t gameId)
 
 void CSim::patchBenchWalk()
 {
-    // As before a sort: the held rest belongs to the bench being left (nothing is pending after placeOnIce).
+    // As before a sort: the held rest of the bench that was is settled (nothing is pending after a line change).
     settleBenchRest();
     BenchWalk& walk = benchWalk;
     const int32_t gameId = game->GetId();
-    // The walk's place of a player, or -1 when he is none of its players (not dressed, or a goalie).
-    const auto placeOf = [&walk](const CPlayer* player) {
-        for (unsigned slot = placeSlotOf(player);; slot = (slot + 1) & 255u) {
-            const uint8_t place = walk.placeOf[slot];
-            if (place == BenchWalk::kNoPlace)
-                return -1;
-            if (walk.player[place] == player)
-                return int(place);
-        }
-    };
     // A sort lists a skater by his own side's slots: he moves when he joined or left those. Found in the walk,
     // he is dressed, so safe to read.
     const auto moves = [&](const CPlayer* player, int side) {
-        const int place = placeOf(player);
+        const int place = walk.placeOfPlayer(player);
         if (place < 0)
             return -1;
         const CPlayer* listed = walk.player[place];
@@ -589,25 +579,52 @@ void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& bef
     });
 }
 
+inline void CSim::settleHeldPlace(int place)
+{
+    BenchWalk& walk = benchWalk;
+    const BenchWalk::RestClock& clock = benchRestClock;
+    BenchWalk::RestClock& since = walk.heldSince[place];
+    if (since.steps == clock.steps)
+        return;
+    // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
+    SkaterGameLine* line = walk.benchLine[place];
+    line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
+    // restoreEnergy with the summed rest, which may be wider than one step's.
+    CPlayer* player = walk.player[place];
+    const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
+    player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
+                                                   std::numeric_limits<int32_t>::min()));
+    since = clock;
+}
+
 void CSim::settleHeldBenchRest()
 {
     benchRestPending = false;
-    BenchWalk& walk = benchWalk;
-    const BenchWalk::RestClock& clock = benchRestClock;
-    forEachPlace(walk.held, [&](int place) {
-        BenchWalk::RestClock& since = walk.heldSince[place];
-        if (since.steps == clock.steps)
-            return;
-        // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
-        SkaterGameLine* line = walk.benchLine[place];
-        line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
-        // restoreEnergy with the summed rest, which may be wider than one step's.
-        CPlayer* player = walk.player[place];
-        const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
-        player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
-                                                       std::numeric_limits<int32_t>::min()));
-        since = clock;
-    });
+    forEachPlace(benchWalk.held, [this](int place) { settleHeldPlace(place); });
+}
+
+int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
+{
+    for (unsigned slot = placeSlotOf(player);; slot = (slot + 1) & 255u) {
+        const uint8_t place = placeOf[slot];
+        if (place == kNoPlace)
+            return -1;
+        if (this->player[place] == player)
+            return int(place);
+    }
+}
+
+void CSim::settleHeldRestOf(const CPlayer* player)
+{
+    // Each held skater's steps are his own: settling one of them early is the same as settling all. Only a walk
+    // patched in place keeps its table of places (it is sorted in this loop, each player dressed once).
+    if (!benchWalk.patchable) {
+        settleHeldBenchRest();
+        return;
+    }
+    const int place = benchWalk.placeOfPlayer(player);
+    if (place >= 0 && hasPlace(benchWalk.held, place))
+        settleHeldPlace(place);
 }
 
 CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)

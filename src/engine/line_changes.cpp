@@ -249,7 +249,8 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
 {
     if (!player || slot < 0 || slot > 4 || playersOnIce[side][slot] == player)
         return false;
-    settleBenchRest();
+    // His held rest is given before he leaves the bench; nothing here reads or moves anyone else's.
+    settleOwnBenchRest(player);
     const bool fromExtraAttacker = playersOnIce[side][5] == player;
     if (fromExtraAttacker)
         playersOnIce[side][5] = nullptr;

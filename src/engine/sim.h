@@ -846,6 +846,8 @@ private:
             uint32_t steps = 0;
         };
         RestClock heldSince[kBenchWalkPlaces] = {};
+        // The player's place in the walk, or -1 when he has none (not dressed, or a goalie).
+        int placeOfPlayer(const CPlayer* player) const;
     };
     BenchWalk benchWalk;
     // Sorts the dressed list into benchWalk unless it still holds; false when the list is too long for it.
@@ -868,6 +870,8 @@ private:
     bool benchRestHeld = false;     // set while playGameSteps' loop runs
     bool benchRestPending = false;  // a held skater has steps not yet settled
     void settleHeldBenchRest();
+    void settleHeldPlace(int place);
+    void settleHeldRestOf(const CPlayer* player);
     // The step of the bench skaters not held yet, in walk order; the clock already counts it (before: without).
     void restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before);
 
@@ -883,6 +887,13 @@ public:
     {
         if (benchRestPending && !isOnIce(player))
             settleHeldBenchRest();
+    }
+    // The same for one player about to be read or put on the ice: only his held steps are given (the walk finds
+    // his place at once), everyone else's stay held. A reader of several bench skaters calls it for each.
+    void settleOwnBenchRest(const CPlayer* player)
+    {
+        if (benchRestPending && player)
+            settleHeldRestOf(player);
     }
     // Holds the bench rest while it lives: playGameSteps' loop. Settles everything and holds no more at its end.
     class BenchRestFrame
