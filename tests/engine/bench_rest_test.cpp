@@ -229,3 +229,33 @@ TEST_F(BenchRestTest, ChangesOfTheIceInsideTheLoopRestAsTheSortedBench)
         EXPECT_EQ(play(true, dressedTwice), sorted) << (dressedTwice ? "a skater dressed twice" : "each once");
     }
 }
+
+// The realign of a mixed pair reads the energy of the mate it would send: a bench skater held for two steps is
+// rested before he is weighed (15 as last rested step by step, 35 with the held steps, over the 30 asked).
+TEST_F(BenchRestTest, ARealignWeighsTheMateWithHisHeldRest)
+{
+    CPlayer* const left = &skaters[SIDE_HOME][3];
+    CPlayer* const right = &skaters[SIDE_HOME][4];
+    // Pair 1 is the left defenceman and the resting skater, pair 2 has the right defenceman: the pair on the ice
+    // is mixed, and its fresher man's pair is sent whole.
+    sim.strengthSituation = STRENGTH_5_ON_5;
+    sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].clear();
+    sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE] = {left, &resting(), nullptr, right};
+    resting().GameEnergy = 5;
+    sim.buildGameSheet();
+    frame.emplace(sim);
+    step(10);
+    step(10);
+    step(10);
+    ASSERT_EQ(resting().GameEnergy, 15) << "the last two steps are held";
+    // Rested forwards stay on, so that no line change of theirs settles the bench first.
+    for (int slot = 0; slot < 3; ++slot)
+        skaters[SIDE_HOME][slot].GameEnergy = 100;
+    left->GameEnergy = 60;
+    sim.changeLines(SIDE_HOME, false, false, false, false, true, true, false, -1, -1);
+    EXPECT_EQ(sim.playersOnIce[SIDE_HOME][4], &resting());
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE], 21);
+    EXPECT_EQ(resting().GameEnergy, 35);
+    frame.reset();
+    sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE].clear();
+}
