@@ -61,7 +61,7 @@ bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 
 }  // namespace
 
-bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
+inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
 {
     GroupUnitCheck& known = groupUnitChecks[side];
     if (!listsKept) {
