@@ -2,6 +2,7 @@
 // ejections, penalties ended by a goal or by time, the injury roll and goalie changes.
 #include "database/database.h"
 #include "engine/goalie_appearance.h"
+#include "engine/player_bits.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
@@ -292,59 +293,166 @@ inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlaye
            player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season;
 }
 
+namespace {
+
+// Calls f with each place whose bit is set, in dressed order.
+template <typename F>
+inline void forEachPlace(const uint64_t (&bits)[2], F&& f)
+{
+    for (int word = 0; word < 2; ++word)
+        for (uint64_t left = bits[word]; left != 0; left &= left - 1)
+            f(64 * word + __builtin_ctzll(left));
+}
+
+inline void setPlace(uint64_t (&bits)[2], int place)
+{
+    bits[place >> 6] |= uint64_t(1) << (place & 63);
+}
+
+inline void clearPlace(uint64_t (&bits)[2], int place)
+{
+    bits[place >> 6] &= ~(uint64_t(1) << (place & 63));
+}
+
+inline bool hasPlace(const uint64_t (&bits)[2], int place)
+{
+    return (bits[place >> 6] >> (place & 63)) & 1;
+}
+
+// Where the player's place is looked for first in the walk's table of places.
+inline unsigned placeSlotOf(const CPlayer* player)
+{
+    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
+}  // namespace
+
 bool CSim::sortBenchWalk()
 {
+    static_assert(kBenchWalkPlaces == 128, "the walk's places are two words of bits");
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
     const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
     BenchWalk& walk = benchWalk;
-    if (walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count &&
-        std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
+    const bool sameDressed =
+        walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count;
+    if (sameDressed && std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
         return true;
+    if (sameDressed && walk.patchable && benchRestHeld) {
+        patchBenchWalk();
+        return true;
+    }
     // The held rest belongs to the bench being left: settled before the walk is sorted anew.
     settleBenchRest();
+    walk.patchable = false;
+    walk.bench[0] = walk.bench[1] = walk.ice[0] = walk.ice[1] = walk.held[0] = walk.held[1] = 0;
     if (count > kBenchWalkPlaces) {
         walk.game = nullptr;
-        walk.benchCount = walk.looseCount = 0;
         return false;
     }
-    walk.benchCount = walk.iceCount = 0;
-    walk.looseCount = 0;
     const int32_t gameId = game->GetId();
+    std::fill(std::begin(walk.placeOf), std::end(walk.placeOf), BenchWalk::kNoPlace);
+    bool eachOnce = true;
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
         if (!player || player->Position == POSITION_GOALIE)
             continue;
+        walk.player[place] = player;
+        // At most 128 of the 256 entries are taken, so a free one is always found.
+        unsigned slot = placeSlotOf(player);
+        for (; walk.placeOf[slot] != BenchWalk::kNoPlace; slot = (slot + 1) & 255u)
+            eachOnce = eachOnce && walk.player[walk.placeOf[slot]] != player;
+        walk.placeOf[slot] = uint8_t(place);
         const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
-        if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots) {
-            walk.ice[walk.iceCount++] = player;
-        } else {
-            const int i = walk.benchCount++;
-            walk.bench[i] = player;
-            walk.benchPlace[i] = int16_t(place);
-            walk.benchLine[i] = nullptr;
-            walk.benchSeason[i] = nullptr;
-            walk.held[i] = false;
-            // Inside the step loop a skater whose place's record holds his running lines is held from this step
-            // on (runningLinesHold with the game's id read once); the others go step by step until theirs run.
-            const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
-            if (benchRestHeld && known && known->player == player && known->game == game && known->gameId == gameId &&
-                known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season) {
-                walk.benchLine[i] = known->line;
-                walk.benchSeason[i] = known->season;
-                walk.held[i] = true;
-                walk.heldSince[i] = benchRestClock;
-            } else {
-                walk.loose[walk.looseCount++] = i;
-            }
-        }
+        if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots)
+            setPlace(walk.ice, place);
+        else
+            openBenchPlace(place, player, gameId);
     }
     walk.game = game;
     walk.gameId = game->GetId();
     walk.dressedData = data;
     walk.dressedCount = count;
+    walk.patchable = benchRestHeld && eachOnce;
     std::copy(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
     return true;
+}
+
+inline void CSim::openBenchPlace(int place, CPlayer* player, int32_t gameId)
+{
+    BenchWalk& walk = benchWalk;
+    setPlace(walk.bench, place);
+    walk.benchLine[place] = nullptr;
+    walk.benchSeason[place] = nullptr;
+    // Inside the step loop a skater whose place's record holds his running lines is held from this step on
+    // (runningLinesHold with the game's id read once); the others go step by step until theirs run.
+    const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+    if (benchRestHeld && known && known->player == player && known->game == game && known->gameId == gameId &&
+        known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season) {
+        walk.benchLine[place] = known->line;
+        walk.benchSeason[place] = known->season;
+        setPlace(walk.held, place);
+        walk.heldSince[place] = benchRestClock;
+    }
+}
+
+void CSim::patchBenchWalk()
+{
+    // As before a sort: the held rest of the bench that was is settled (nothing is pending after a line change).
+    settleBenchRest();
+    BenchWalk& walk = benchWalk;
+    const int32_t gameId = game->GetId();
+    // A sort lists a skater by his own side's slots: he moves when he joined or left those. Found in the walk,
+    // he is dressed, so safe to read.
+    const auto moves = [&](const CPlayer* player, int side) {
+        const int place = walk.placeOfPlayer(player);
+        if (place < 0)
+            return -1;
+        const CPlayer* listed = walk.player[place];
+        return (listed->GameIsHome ? SIDE_HOME : SIDE_AWAY) == side ? place : -1;
+    };
+    const auto among = [](const CPlayer* const* listed, const CPlayer* player) {
+        for (int k = 0; k < kOnIceSlots; ++k)
+            if (listed[k] == player)
+                return true;
+        return false;
+    };
+    for (int side = 0; side < 2; ++side) {
+        const CPlayer* const* now = playersOnIce[side];
+        const CPlayer* const* was = walk.onIce[side];
+        // Each slot's list as bits: a player whose bit is clear is not in it.
+        uint64_t nowBits = 0;
+        uint64_t wasBits = 0;
+        for (int k = 0; k < kOnIceSlots; ++k) {
+            nowBits |= now[k] ? engine::playerBit(now[k]) : 0;
+            wasBits |= was[k] ? engine::playerBit(was[k]) : 0;
+        }
+        // The slots taken as sets: one moved between slots stays; one in two slots moves once (the second time
+        // his place is found moved already).
+        for (int k = 0; k < kOnIceSlots; ++k) {
+            if (now[k] == was[k])
+                continue;
+            const CPlayer* in = now[k];
+            if (in && ((wasBits & engine::playerBit(in)) == 0 || !among(was, in))) {
+                // Settled above: his held rest is given, and he is held no more.
+                const int place = moves(in, side);
+                if (place >= 0 && hasPlace(walk.bench, place)) {
+                    clearPlace(walk.bench, place);
+                    clearPlace(walk.held, place);
+                    setPlace(walk.ice, place);
+                }
+            }
+            const CPlayer* out = was[k];
+            if (out && ((nowBits & engine::playerBit(out)) == 0 || !among(now, out))) {
+                const int place = moves(out, side);
+                if (place >= 0 && hasPlace(walk.ice, place)) {
+                    clearPlace(walk.ice, place);
+                    openBenchPlace(place, walk.player[place], gameId);
+                }
+            }
+        }
+    }
+    std::copy(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
 }
 
 void CSim::restOffIce(int32_t s)
@@ -376,11 +484,11 @@ void CSim::restOffIce(int32_t s)
         restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
     };
     if (sortBenchWalk()) {
+        BenchWalk& walk = benchWalk;
         // The skaters on the ice and those on the bench touch nothing of each other, so the two groups are
         // rested one after the other; the bench keeps its dressed order, as its lines are opened in it.
         if (stoppageRest != 0)
-            for (int i = 0; i < benchWalk.iceCount; ++i)
-                benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
+            forEachPlace(walk.ice, [&](int place) { walk.player[place]->RestoreGameEnergy(stoppageRest, false); });
         const int amount = s + stoppageRest;
         if (benchRestHeld && s >= 0 && amount >= 0) {
             BenchWalk::RestClock& clock = benchRestClock;
@@ -388,29 +496,28 @@ void CSim::restOffIce(int32_t s)
             clock.rest += amount;
             clock.seconds += uint32_t(s);
             ++clock.steps;
-            if (benchWalk.looseCount != 0)
+            if ((walk.bench[0] & ~walk.held[0]) != 0 || (walk.bench[1] & ~walk.held[1]) != 0)
                 restLooseBench(s, amount, before);
-            if (benchWalk.looseCount < benchWalk.benchCount)
+            if (walk.held[0] != 0 || walk.held[1] != 0)
                 benchRestPending = true;
             return;
         }
         // A step that cannot be held (a rest below zero would not add up) comes after the held ones.
         settleBenchRest();
-        for (int i = 0; i < benchWalk.benchCount; ++i) {
-            CPlayer* player = benchWalk.bench[i];
-            SkaterGameLine* line = benchWalk.benchLine[i];
-            if (line && player->GameSkaterLine == line && player->GameSkaterSeasonLine == benchWalk.benchSeason[i]) {
+        forEachPlace(walk.bench, [&](int place) {
+            CPlayer* player = walk.player[place];
+            SkaterGameLine* line = walk.benchLine[place];
+            if (line && player->GameSkaterLine == line && player->GameSkaterSeasonLine == walk.benchSeason[place]) {
                 line->extraValue = int32_t(uint32_t(line->extraValue) + uint32_t(s));
                 restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
-                continue;
+                return;
             }
-            const int place = benchWalk.benchPlace[i];
             restOnBench(player, place);
             if (place < kBenchLinePlaces && runningLinesHold(benchLines[place], player)) {
-                benchWalk.benchLine[i] = benchLines[place].line;
-                benchWalk.benchSeason[i] = benchLines[place].season;
+                walk.benchLine[place] = benchLines[place].line;
+                walk.benchSeason[place] = benchLines[place].season;
             }
-        }
+        });
         return;
     }
     settleBenchRest();
@@ -438,26 +545,24 @@ void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& bef
     // A skater is held once his bench line and season line run for the game (the walk's entry, or his place's
     // record, holds them): his step is then only the sum and the capped rise, both kept for later. Until then his
     // step opens his lines as before, in walk order.
-    int stillLoose = 0;
-    for (int k = 0; k < walk.looseCount; ++k) {
-        const int i = walk.loose[k];
-        CPlayer* player = walk.bench[i];
-        const int place = walk.benchPlace[i];
+    const uint64_t loose[2] = {walk.bench[0] & ~walk.held[0], walk.bench[1] & ~walk.held[1]};
+    forEachPlace(loose, [&](int place) {
+        CPlayer* player = walk.player[place];
         const auto linesRun = [&]() {
-            if (walk.benchLine[i] && player->GameSkaterLine == walk.benchLine[i] &&
-                player->GameSkaterSeasonLine == walk.benchSeason[i])
+            if (walk.benchLine[place] && player->GameSkaterLine == walk.benchLine[place] &&
+                player->GameSkaterSeasonLine == walk.benchSeason[place])
                 return true;
             if (place < kBenchLinePlaces && runningLinesHold(benchLines[place], player)) {
-                walk.benchLine[i] = benchLines[place].line;
-                walk.benchSeason[i] = benchLines[place].season;
+                walk.benchLine[place] = benchLines[place].line;
+                walk.benchSeason[place] = benchLines[place].season;
                 return true;
             }
             return false;
         };
         if (linesRun()) {
-            walk.held[i] = true;
-            walk.heldSince[i] = before;
-            continue;
+            setPlace(walk.held, place);
+            walk.heldSince[place] = before;
+            return;
         }
         if (place < kBenchLinePlaces) {
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
@@ -468,34 +573,58 @@ void CSim::restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& bef
         }
         restoreEnergy(player, amount, gameEnergyCap(*player));
         if (linesRun()) {
-            walk.held[i] = true;
-            walk.heldSince[i] = clock;
-            continue;
+            setPlace(walk.held, place);
+            walk.heldSince[place] = clock;
         }
-        walk.loose[stillLoose++] = i;
-    }
-    walk.looseCount = stillLoose;
+    });
+}
+
+inline void CSim::settleHeldPlace(int place)
+{
+    BenchWalk& walk = benchWalk;
+    const BenchWalk::RestClock& clock = benchRestClock;
+    BenchWalk::RestClock& since = walk.heldSince[place];
+    if (since.steps == clock.steps)
+        return;
+    // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
+    SkaterGameLine* line = walk.benchLine[place];
+    line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
+    // restoreEnergy with the summed rest, which may be wider than one step's.
+    CPlayer* player = walk.player[place];
+    const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
+    player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
+                                                   std::numeric_limits<int32_t>::min()));
+    since = clock;
 }
 
 void CSim::settleHeldBenchRest()
 {
     benchRestPending = false;
-    BenchWalk& walk = benchWalk;
-    const BenchWalk::RestClock& clock = benchRestClock;
-    for (int i = 0; i < walk.benchCount; ++i) {
-        BenchWalk::RestClock& since = walk.heldSince[i];
-        if (!walk.held[i] || since.steps == clock.steps)
-            continue;
-        // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
-        SkaterGameLine* line = walk.benchLine[i];
-        line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
-        // restoreEnergy with the summed rest, which may be wider than one step's.
-        CPlayer* player = walk.bench[i];
-        const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
-        player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
-                                                       std::numeric_limits<int32_t>::min()));
-        since = clock;
+    forEachPlace(benchWalk.held, [this](int place) { settleHeldPlace(place); });
+}
+
+int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
+{
+    for (unsigned slot = placeSlotOf(player);; slot = (slot + 1) & 255u) {
+        const uint8_t place = placeOf[slot];
+        if (place == kNoPlace)
+            return -1;
+        if (this->player[place] == player)
+            return int(place);
     }
+}
+
+void CSim::settleHeldRestOf(const CPlayer* player)
+{
+    // Each held skater's steps are his own: settling one of them early is the same as settling all. Only a walk
+    // patched in place keeps its table of places (it is sorted in this loop, each player dressed once).
+    if (!benchWalk.patchable) {
+        settleHeldBenchRest();
+        return;
+    }
+    const int place = benchWalk.placeOfPlayer(player);
+    if (place >= 0 && hasPlace(benchWalk.held, place))
+        settleHeldPlace(place);
 }
 
 CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
@@ -505,6 +634,8 @@ CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
     m_sim.benchRestHeld = true;
     // Clocks may have been set from outside since the last loop: the first step walks every dressed player.
     m_sim.clockWalk.fresh = false;
+    // So may positions, sides and dressed places: the walk is sorted afresh before it is patched.
+    m_sim.benchWalk.patchable = false;
 }
 
 CSim::BenchRestFrame::~BenchRestFrame()
@@ -512,13 +643,10 @@ CSim::BenchRestFrame::~BenchRestFrame()
     m_sim.settleBenchRest();
     m_sim.benchRestHeld = false;
     m_sim.clockWalk.fresh = false;
-    // Outside the loop every bench skater is rested step by step again.
+    // Outside the loop every bench skater is rested step by step again, and the walk is sorted at each change.
     BenchWalk& walk = m_sim.benchWalk;
-    for (int i = 0; i < walk.benchCount; ++i) {
-        walk.held[i] = false;
-        walk.loose[i] = i;
-    }
-    walk.looseCount = walk.benchCount;
+    walk.held[0] = walk.held[1] = 0;
+    walk.patchable = false;
 }
 
 void CSim::creditPairTimes(int side, int32_t s)

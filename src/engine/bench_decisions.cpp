@@ -60,10 +60,6 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
             }
         }
     } else {
-        const int threshold = ownPowerPlay(side, strengthSituation) ? 0 : 25;
-        bool tired[5];
-        for (int slot = 0; slot < 5; ++slot)
-            tired[slot] = playersOnIce[side][slot] && playersOnIce[side][slot]->GameEnergy < threshold;
         const int other = 1 - side;
         const int32_t zone = previousZone;
         const bool otherHad = stepPossession == other;
@@ -72,7 +68,15 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
         const bool defenceWindow = side == SIDE_HOME
                                        ? (otherHad && inZones(zone, 1, 12)) || (ownHad && inZones(zone, 19, 24))
                                        : (otherHad && inZones(zone, 1, 6)) || (ownHad && inZones(zone, 22, 24));
-        if (forwardChangeRequest[side] || forwardWindow) {
+        // Both groups' tiredness is read before either changes, as the changes may move energy; a group that
+        // changes nothing in this step needs none (the change requests are set only by the step's moves).
+        const bool forwardChange = forwardChangeRequest[side] || forwardWindow;
+        const bool defenceChange = defenceChangeRequest[side] || defenceWindow;
+        const int threshold = ownPowerPlay(side, strengthSituation) ? 0 : 25;
+        bool tired[5] = {};
+        for (int slot = forwardChange ? 0 : 3; slot < (defenceChange ? 5 : 3); ++slot)
+            tired[slot] = playersOnIce[side][slot] && playersOnIce[side][slot]->GameEnergy < threshold;
+        if (forwardChange) {
             if (forwardChangeRequest[side])
                 forwardChangeRequest[side] = false;
             else
@@ -81,7 +85,7 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
                         tired[slot] = false;
             changeLines(side, false, tired[0], tired[1], tired[2], false, false, false, -1, -1);
         }
-        if (defenceChangeRequest[side] || defenceWindow) {
+        if (defenceChange) {
             if (defenceChangeRequest[side])
                 defenceChangeRequest[side] = false;
             else

@@ -5,6 +5,8 @@
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 
+#include <algorithm>
+
 namespace {
 
 // The unit kinds a side plays, with their player list, unit size and codes.
@@ -87,10 +89,12 @@ int CSim::findUnitOfPlayer(int side, int32_t situation, const CPlayer* player) c
 
 void CSim::placeUnit(int side, bool withPuck, int32_t zone)
 {
-    for (uint16_t& slotZone : playerZones[side])
-        slotZone = 0;
-    if (zone < 1 || zone > ZoneChart::kZones)
+    static_assert(kOnIceSlots == 6, "the forward slots 0, 1, 2 and 5 and the defence slots 3 and 4");
+    uint16_t* const zones = playerZones[side];
+    if (zone < 1 || zone > ZoneChart::kZones) {
+        std::fill(zones, zones + kOnIceSlots, uint16_t(0));
         return;
+    }
     const UnitKind& kind = kKinds[kindOf(side, strengthSituation)];
     const int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
     const bool even = strengthSituation == STRENGTH_5_ON_5;
@@ -103,17 +107,22 @@ void CSim::placeUnit(int side, bool withPuck, int32_t zone)
             return chartBase + unit + (withPuck ? 0 : 4);
         return chartBase + kind.firstChart + 2 * unit + (withPuck ? 0 : 1);
     };
+    // Each slot's zone from its group's chart, 0 where the group plays no unit of the kind.
     const int forwardUnit = forwardCode - kind.firstForward;
     if (forwardUnit >= 0 && forwardUnit < kind.units) {
         const ZoneChart& chart = zoneCharts[chartOf(forwardUnit)];
         for (int slot : {0, 1, 2, 5})
-            playerZones[side][slot] = chart.ZoneOf(zone, slot);
+            zones[slot] = chart.ZoneOf(zone, slot);
+    } else {
+        zones[0] = zones[1] = zones[2] = zones[5] = 0;
     }
     const int defenceUnit = defenceCode - kind.firstDefence;
     if (defenceUnit >= 0 && defenceUnit < kind.units) {
         const ZoneChart& chart = zoneCharts[chartOf(defenceUnit)];
         for (int slot : {3, 4})
-            playerZones[side][slot] = chart.ZoneOf(zone, slot);
+            zones[slot] = chart.ZoneOf(zone, slot);
+    } else {
+        zones[3] = zones[4] = 0;
     }
 }
 

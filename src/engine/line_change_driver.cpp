@@ -61,7 +61,7 @@ bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 
 }  // namespace
 
-bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
+inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
 {
     GroupUnitCheck& known = groupUnitChecks[side];
     if (!listsKept) {
@@ -141,7 +141,10 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
 
         if (!forced && !(special && penaltyFlag) && count >= 2) {
             if (groupIsMixed(side, group, situation, onIce, count, listsKept)) {
-                settleBenchRest();
+                // The realign reads the energy of the group's players and of the mates it looks at: each is settled
+                // before he is read (nobody else's held rest is read here).
+                for (int i = 0; i < count; ++i)
+                    settleOwnBenchRest(onIce[i]);
                 bool tried[3] = {};
                 bool realigned = false;
                 for (int attempt = 0; attempt < count && !realigned; ++attempt) {
@@ -166,6 +169,7 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
                         if (i == picked)
                             continue;
                         CPlayer* mate = base + i < list.size() ? list.at(base + i) : nullptr;
+                        settleOwnBenchRest(mate);
                         ok = mate && !isOnIce(mate) && !mate->ServesPenalty() && mate->GameEnergy >= 30;
                         // On the 5-on-4 power play a defenceman may not be the winger just sent.
                         if (ok && kind == PP54 && !forwards)

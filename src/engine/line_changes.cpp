@@ -1,6 +1,7 @@
 // CSim: the line-change worker: placing players on the ice, replacements, and the weighted choice of the next
 // even-strength line or pair or special-teams unit.
 #include "engine/ice_time_targets.h"
+#include "engine/player_bits.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
@@ -23,27 +24,20 @@ struct SpecialKind
     int firstDefenceCode;
     int targetAt;       // club position of the kind's shares
     bool unitFirst;     // shares run unit by unit (forwards, defence) instead of group by group
-    uint8_t forwardExcluded;  // on-ice slots (bit mask) excluded from a forward unit's replacements
-    uint8_t defenceExcluded;
 };
 
 enum Kind { EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34 };
 
-constexpr uint8_t bits(int a, int b = -1, int c = -1)
-{
-    return uint8_t((1u << a) | (b >= 0 ? 1u << b : 0u) | (c >= 0 ? 1u << c : 0u));
-}
-
 const SpecialKind kSpecial[9] = {
-    {PLAYERS_FORWARDS, 4, 3, 3, 0, 0, 21, TARGET_FORWARD_LINES, false, bits(3, 4), bits(0, 1, 2)},  // unused
-    {PLAYERS_4_ON_4, 2, 4, 2, 2, 13, 25, TARGET_4_ON_4, true, bits(3, 4), bits(0, 1)},
-    {PLAYERS_3_ON_3, 2, 3, 2, 1, 15, 27, TARGET_3_ON_3, true, bits(3), bits(0, 1)},
-    {PLAYERS_POWER_PLAY_5_ON_4, 2, 5, 3, 2, 4, 29, TARGET_PP_5_ON_4, false, bits(3, 4), bits(0, 1, 2)},
-    {PLAYERS_POWER_PLAY_5_ON_3, 2, 5, 3, 2, 6, 34, TARGET_PP_5_ON_3, false, bits(3, 4), bits(0, 1, 2)},
-    {PLAYERS_PENALTY_KILL_4_ON_5, 3, 4, 2, 2, 8, 31, TARGET_PK_4_ON_5, false, bits(3, 4), bits(0, 1, 2)},
-    {PLAYERS_PENALTY_KILL_3_ON_5, 2, 3, 1, 2, 11, 36, TARGET_PK_3_ON_5, false, bits(3, 4), bits(0, 1, 2)},
-    {PLAYERS_POWER_PLAY_4_ON_3, 2, 4, 2, 2, 17, 38, TARGET_PP_4_ON_3, true, bits(3, 4), bits(0, 1)},
-    {PLAYERS_PENALTY_KILL_3_ON_4, 2, 3, 1, 2, 19, 40, TARGET_PK_3_ON_4, true, bits(3, 4), bits(0)},
+    {PLAYERS_FORWARDS, 4, 3, 3, 0, 0, 21, TARGET_FORWARD_LINES, false},  // unused
+    {PLAYERS_4_ON_4, 2, 4, 2, 2, 13, 25, TARGET_4_ON_4, true},
+    {PLAYERS_3_ON_3, 2, 3, 2, 1, 15, 27, TARGET_3_ON_3, true},
+    {PLAYERS_POWER_PLAY_5_ON_4, 2, 5, 3, 2, 4, 29, TARGET_PP_5_ON_4, false},
+    {PLAYERS_POWER_PLAY_5_ON_3, 2, 5, 3, 2, 6, 34, TARGET_PP_5_ON_3, false},
+    {PLAYERS_PENALTY_KILL_4_ON_5, 3, 4, 2, 2, 8, 31, TARGET_PK_4_ON_5, false},
+    {PLAYERS_PENALTY_KILL_3_ON_5, 2, 3, 1, 2, 11, 36, TARGET_PK_3_ON_5, false},
+    {PLAYERS_POWER_PLAY_4_ON_3, 2, 4, 2, 2, 17, 38, TARGET_PP_4_ON_3, true},
+    {PLAYERS_PENALTY_KILL_3_ON_4, 2, 3, 1, 2, 19, 40, TARGET_PK_3_ON_4, true},
 };
 
 Kind kindOf(int side, int32_t situation)
@@ -54,11 +48,12 @@ Kind kindOf(int side, int32_t situation)
 }
 
 constexpr int kMaxUnits = 4;
+constexpr int kMaxMembers = 3;  // members of one group of a unit
 
 // One candidate unit of a group: its members after availability and replacement.
 struct Candidate
 {
-    CPlayer* members[3] = {};
+    CPlayer* members[kMaxMembers] = {};
     int count = 0;     // members of the group in a unit
     int minutes = 0;   // time target m_u
     bool loaded = false;
@@ -196,19 +191,29 @@ inline bool onIceAt(const CPlayer* const* iceSlots, const CPlayer* player)
 
 void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSlots, int side, FreePlayers& free)
 {
-    free.clear();
+    // The players on the ice set at most twelve bits: one whose bit is clear is on the ice nowhere.
+    uint64_t iceBits = 0;
+    for (int i = 0; i < 2 * CSim::kOnIceSlots; ++i)
+        if (iceSlots[i])
+            iceBits |= engine::playerBit(iceSlots[i]);
+    // Room for every dressed player first, cut to those listed after: no check of the room per player.
+    free.resize(dressed.size());
+    CPlayer** listed = free.data();
+    int count = 0;
     for (CPlayer* player : dressed) {
         if (!player || player->GameIsHome != side || player->penaltySecondsLeft() != -1 ||
-            player->misconductSecondsLeft() != -1 || player->outOfGame || onIceAt(iceSlots, player))
+            player->misconductSecondsLeft() != -1 || player->outOfGame ||
+            ((iceBits & engine::playerBit(player)) != 0 && onIceAt(iceSlots, player)))
             continue;
-        free.append(player);
+        listed[count++] = player;
     }
+    free.resize(count);
 }
 
-// The best of the free players for the position who is none of the four excluded: the highest rank key among
-// those rated at least 13 there, else 7, else any. Every player ranked gets his key in pickKey.
-CPlayer* pickFreePlayer(const FreePlayers& free, int position, const CPlayer* excluded1, const CPlayer* excluded2,
-                        const CPlayer* excluded3, const CPlayer* excluded4)
+// The best of the free players for the position who is none of the excluded: the highest rank key among those
+// rated at least 13 there, else 7, else any. Every player ranked gets his key in pickKey.
+template <int Excluded>
+CPlayer* pickFreePlayer(const FreePlayers& free, int position, const CPlayer* const* excluded)
 {
     static const int kPassFloor[3] = {13, 7, 0};
     // GetPositionRating(position, 0), read in place: the rating is the store's entry, 0 where it has none.
@@ -216,7 +221,10 @@ CPlayer* pickFreePlayer(const FreePlayers& free, int position, const CPlayer* ex
     for (int floor : kPassFloor) {
         CPlayer* best = nullptr;
         for (CPlayer* player : free) {
-            if (player == excluded1 || player == excluded2 || player == excluded3 || player == excluded4)
+            bool out = false;
+            for (int k = 0; k < Excluded; ++k)
+                out = out || player == excluded[k];
+            if (out)
                 continue;
             const QVector<uint16_t>& ratings = player->PositionRatings;
             const int rating = index < ratings.size() ? ratings.at(index) : 0;
@@ -241,7 +249,8 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
 {
     if (!player || slot < 0 || slot > 4 || playersOnIce[side][slot] == player)
         return false;
-    settleBenchRest();
+    // His held rest is given before he leaves the bench; nothing here reads or moves anyone else's.
+    settleOwnBenchRest(player);
     const bool fromExtraAttacker = playersOnIce[side][5] == player;
     if (fromExtraAttacker)
         playersOnIce[side][5] = nullptr;
@@ -294,7 +303,8 @@ CPlayer* CSim::pickReplacement(int side, int position, const CPlayer* excluded1,
         return nullptr;
     FreePlayers free;
     listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], side, free);
-    return pickFreePlayer(free, position, excluded1, excluded2, excluded3, excluded4);
+    const CPlayer* const excluded[4] = {excluded1, excluded2, excluded3, excluded4};
+    return pickFreePlayer<4>(free, position, excluded);
 }
 
 void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedForwardUnit, int32_t forcedDefenceUnit)
@@ -320,7 +330,6 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
     const int count = even ? unitSize : (forwards ? layout.forwards : layout.defence);
     const int memberOffset = even || forwards ? 0 : layout.forwards;
     const int firstPosition = forwards ? 3 : 1;
-    const uint8_t excludedSlots = forwards ? layout.forwardExcluded : layout.defenceExcluded;
     const int32_t forcedValue = forwards ? forcedForwardUnit : forcedDefenceUnit;
     int forced = -1;
     if (forcedValue != -1)
@@ -355,24 +364,19 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         const int base = u * unitSize + memberOffset;
         for (int i = 0; i < count; ++i)
             unit.members[i] = base + i < list.size() ? list.at(base + i) : nullptr;
-        const CPlayer* excludedOnIce[3] = {};
-        int excludedCount = 0;
-        for (int slot = 0; slot < 5; ++slot)
-            if (excludedSlots & (1u << slot))
-                excludedOnIce[excludedCount++] = playersOnIce[side][slot];
         for (int i = 0; i < count; ++i) {
             CPlayer* member = unit.members[i];
             const bool unavailable = !member || (forced < 0 && onIceAt(iceSlots, member)) || member->ServesPenalty() ||
                                      member->outOfGame;
             if (!unavailable)
                 continue;
-            const CPlayer* excluded[4] = {};
+            // The unit's other members are excluded. So are the players on the ice at the kind's excluded slots,
+            // but the free list holds nobody on the ice, so they never come up in it.
+            const CPlayer* excluded[kMaxMembers - 1] = {};
             int e = 0;
             for (int j = 0; j < count; ++j)
                 if (j != i)
                     excluded[e++] = unit.members[j];
-            for (int j = 0; j < excludedCount && e < 4; ++j)
-                excluded[e++] = excludedOnIce[j];
             if (!game) {
                 unit.members[i] = nullptr;
                 continue;
@@ -381,8 +385,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], side, free);
                 freeListed = true;
             }
-            unit.members[i] = pickFreePlayer(free, firstPosition + i, excluded[0], excluded[1], excluded[2],
-                                             excluded[3]);
+            unit.members[i] = pickFreePlayer<kMaxMembers - 1>(free, firstPosition + i, excluded);
         }
     }
 

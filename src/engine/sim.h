@@ -830,8 +830,9 @@ public:
 
 private:
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
-    // step: the bench skaters in dressed order with their places, and the skaters on the ice. Trusted only while
-    // the game, its dressed list and the on-ice slots are the ones it was sorted from.
+    // step: by dressed place, the bench skaters and the skaters on the ice (of their own side) as bits of their
+    // places, so that a pass over the bits goes in dressed order. Trusted only while the game, its dressed list
+    // and the on-ice slots are the ones it was sorted from.
     static constexpr int kBenchWalkPlaces = 128;
     struct BenchWalk
     {
@@ -840,20 +841,23 @@ private:
         const void* dressedData = nullptr;
         int dressedCount = -1;
         const CPlayer* onIce[2][kOnIceSlots] = {};
-        int benchCount = 0;
-        int iceCount = 0;
-        CPlayer* bench[kBenchWalkPlaces] = {};
-        int16_t benchPlace[kBenchWalkPlaces] = {};
+        uint64_t bench[kBenchWalkPlaces / 64] = {};
+        uint64_t ice[kBenchWalkPlaces / 64] = {};
+        CPlayer* player[kBenchWalkPlaces] = {};  // the dressed player of each place on the bench or the ice
+        // The place of each of those players, found by his address (open addressing, kNoPlace for none); only a
+        // walk whose players are each dressed once is patched.
+        static constexpr uint8_t kNoPlace = 0xFF;
+        uint8_t placeOf[2 * kBenchWalkPlaces] = {};
         // Each bench skater's running lines once his place's entry was found to hold them: the walk already
         // stands for this game, so the player still pointing at both lines is all that is left to check.
         SkaterGameLine* benchLine[kBenchWalkPlaces] = {};
         SkaterSeasonLine* benchSeason[kBenchWalkPlaces] = {};
-        CPlayer* ice[kBenchWalkPlaces] = {};
-        // Inside the step loop (benchRestHeld): whether each bench skater's rest is held, from the clock reading
-        // in heldSince, and the bench places whose rest is still given step by step, in walk order.
-        bool held[kBenchWalkPlaces] = {};
-        int loose[kBenchWalkPlaces] = {};
-        int looseCount = 0;
+        // Sorted inside the step loop, where no skater's position or side and no dressed place changes: a change of
+        // the ice moves only the skaters who joined or left it (patchBenchWalk). Cleared when a loop starts or ends.
+        bool patchable = false;
+        // Inside the step loop (benchRestHeld): the bench places whose rest is held, from the clock reading in
+        // heldSince; the other bench places are still rested step by step, in walk order.
+        uint64_t held[kBenchWalkPlaces / 64] = {};
         struct RestClock
         {
             int64_t rest = 0;       // the rest of the steps, step and stoppage seconds, every one zero or more
@@ -861,10 +865,18 @@ private:
             uint32_t steps = 0;
         };
         RestClock heldSince[kBenchWalkPlaces] = {};
+        // The player's place in the walk, or -1 when he has none (not dressed, or a goalie).
+        int placeOfPlayer(const CPlayer* player) const;
     };
     BenchWalk benchWalk;
     // Sorts the dressed list into benchWalk unless it still holds; false when the list is too long for it.
     bool sortBenchWalk();
+    // Moves the skaters who joined or left their side's ice since the walk was sorted between its bench and its ice,
+    // keeping the bench in dressed order: the walk a sort would give.
+    void patchBenchWalk();
+    // A place joining the walk's bench: inside the step loop held at once when his place's record holds his
+    // running lines, as a sort holds him; else rested step by step until they run.
+    void openBenchPlace(int place, CPlayer* player, int32_t gameId);
     // Whether the remembered lines are still the player's running lines of the running game.
     bool runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const;
     // The bench rest held for a shift. A bench skater's step is min(e + rest, cap) on his energy and + seconds on
@@ -877,6 +889,8 @@ private:
     bool benchRestHeld = false;     // set while playGameSteps' loop runs
     bool benchRestPending = false;  // a held skater has steps not yet settled
     void settleHeldBenchRest();
+    void settleHeldPlace(int place);
+    void settleHeldRestOf(const CPlayer* player);
     // The step of the bench skaters not held yet, in walk order; the clock already counts it (before: without).
     void restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before);
 
@@ -892,6 +906,13 @@ public:
     {
         if (benchRestPending && !isOnIce(player))
             settleHeldBenchRest();
+    }
+    // The same for one player about to be read or put on the ice: only his held steps are given (the walk finds
+    // his place at once), everyone else's stay held. A reader of several bench skaters calls it for each.
+    void settleOwnBenchRest(const CPlayer* player)
+    {
+        if (benchRestPending && player)
+            settleHeldRestOf(player);
     }
     // Holds the bench rest while it lives: playGameSteps' loop. Settles everything and holds no more at its end.
     class BenchRestFrame

@@ -179,3 +179,83 @@ TEST_F(BenchRestTest, AWriteBetweenTwoLoopsIsRestedOn)
     EXPECT_EQ(resting().GameEnergy, -10);
     EXPECT_EQ(benchSeconds(resting()), 130);
 }
+
+// Inside the loop the walk of the bench is moved in place at each change of the ice, outside it is sorted anew: the
+// same changes of every shape (a change, slots swapped, a skater in the other side's slots, one taken off, one
+// back from the other side, a stoppage) rest every skater alike, also with a skater dressed twice.
+TEST_F(BenchRestTest, ChangesOfTheIceInsideTheLoopRestAsTheSortedBench)
+{
+    const auto play = [this](bool held, bool dressedTwice) {
+        SetUp();
+        if (dressedTwice)
+            game.m_lPlayers.append(&bench[SIDE_AWAY]);
+        int energy = 5;
+        for (CPlayer* player : game.m_lPlayers)
+            player->GameEnergy = (energy += 7);
+        sim.buildGameSheet();
+        if (held)
+            frame.emplace(sim);
+        CPlayer* const* home = sim.playersOnIce[SIDE_HOME];
+        const auto put = [this](int side, int slot, CPlayer* player) {
+            sim.playersOnIce[side][slot] = player;
+            sim.settleBenchRest();  // as every writer of the ice in the loop does
+        };
+        step(10);
+        sim.placeOnIce(SIDE_HOME, 0, &bench[SIDE_HOME]);
+        step(10);
+        CPlayer* const second = home[1];
+        put(SIDE_HOME, 1, home[2]);
+        put(SIDE_HOME, 2, second);
+        step(10);
+        put(SIDE_HOME, 5, &bench[SIDE_AWAY]);
+        step(10);
+        sim.removeFromIce(&skaters[SIDE_AWAY][2]);
+        step(10);
+        put(SIDE_AWAY, 2, &skaters[SIDE_HOME][0]);
+        step(5);
+        sim.placeOnIce(SIDE_HOME, 3, &skaters[SIDE_HOME][0]);
+        step(0, GAME_STATE_FACEOFF);
+        put(SIDE_HOME, 5, nullptr);
+        put(SIDE_AWAY, 2, &skaters[SIDE_AWAY][2]);
+        step(10);
+        frame.reset();
+        QVector<int32_t> values;
+        for (const CPlayer* player : game.m_lPlayers)
+            values << player->GameEnergy << benchSeconds(*player);
+        return values;
+    };
+    for (bool dressedTwice : {false, true}) {
+        const QVector<int32_t> sorted = play(false, dressedTwice);
+        EXPECT_EQ(play(true, dressedTwice), sorted) << (dressedTwice ? "a skater dressed twice" : "each once");
+    }
+}
+
+// The realign of a mixed pair reads the energy of the mate it would send: a bench skater held for two steps is
+// rested before he is weighed (15 as last rested step by step, 35 with the held steps, over the 30 asked).
+TEST_F(BenchRestTest, ARealignWeighsTheMateWithHisHeldRest)
+{
+    CPlayer* const left = &skaters[SIDE_HOME][3];
+    CPlayer* const right = &skaters[SIDE_HOME][4];
+    // Pair 1 is the left defenceman and the resting skater, pair 2 has the right defenceman: the pair on the ice
+    // is mixed, and its fresher man's pair is sent whole.
+    sim.strengthSituation = STRENGTH_5_ON_5;
+    sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].clear();
+    sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE] = {left, &resting(), nullptr, right};
+    resting().GameEnergy = 5;
+    sim.buildGameSheet();
+    frame.emplace(sim);
+    step(10);
+    step(10);
+    step(10);
+    ASSERT_EQ(resting().GameEnergy, 15) << "the last two steps are held";
+    // Rested forwards stay on, so that no line change of theirs settles the bench first.
+    for (int slot = 0; slot < 3; ++slot)
+        skaters[SIDE_HOME][slot].GameEnergy = 100;
+    left->GameEnergy = 60;
+    sim.changeLines(SIDE_HOME, false, false, false, false, true, true, false, -1, -1);
+    EXPECT_EQ(sim.playersOnIce[SIDE_HOME][4], &resting());
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE], 21);
+    EXPECT_EQ(resting().GameEnergy, 35);
+    frame.reset();
+    sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE].clear();
+}
