@@ -119,16 +119,26 @@ int layoutIndex(SlotLayout layout, int u, int slot)
 
 }  // namespace
 
-uint16_t CSim::slotOfPlayerOnIce(const CPlayer* player, int side) const
+namespace {
+
+[[gnu::always_inline]] inline uint16_t slotOfIn(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const CPlayer* player,
+                                                int side)
 {
     if (!player || side < SIDE_AWAY || side > SIDE_HOME)
         return 0;
-    for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        const CPlayer* onIce = playersOnIce[side][slot];
-        if (onIce && onIce->GetId() == player->GetId())
+    for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
+        const CPlayer* standing = onIce[side][slot];
+        if (standing && standing->GetId() == player->GetId())
             return uint16_t(slot);
     }
     return 0;
+}
+
+}  // namespace
+
+uint16_t CSim::slotOfPlayerOnIce(const CPlayer* player, int side) const
+{
+    return slotOfIn(playersOnIce, player, side);
 }
 
 namespace {
@@ -216,30 +226,51 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
     return roleOfEntry(*this, side, entry, offensive ? entry.offensiveRoles : entry.defensiveRoles);
 }
 
+// The roles of the slot from the entries readStepRoles keeps, when they hold: they follow from the situation and
+// the unit codes alone, so while those are the ones it found them for, the slot's lists and index are the kept
+// ones. The roles are read from the lists as they stand. A traced game takes the long way, which writes the trace
+// of a missing role.
+[[gnu::always_inline]] inline bool CSim::keptRolesOfSlot(int side, int slot, const PlayerRole** offensive,
+                                                         const PlayerRole** defensive) const
+{
+    const StepRoleEntries& kept = stepRoleEntries;
+    if (!(kept.known && uint32_t(side) < 2 && uint32_t(slot) < 5 && kept.situation == strengthSituation &&
+          std::memcmp(kept.codes[SIDE_AWAY], awayUnitCodes, sizeof(awayUnitCodes)) == 0 &&
+          std::memcmp(kept.codes[SIDE_HOME], homeUnitCodes, sizeof(homeUnitCodes)) == 0 && !g_trace_mode))
+        return false;
+    const int index = kept.index[side][slot];
+    const auto roleAt = [index](const QVector<PlayerRole*>& roles) -> const PlayerRole* {
+        return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
+    };
+    *offensive = roleAt(*kept.lists[side][1][slot]);
+    if (defensive)
+        *defensive = roleAt(*kept.lists[side][0][slot]);
+    return true;
+}
+
+uint16_t CSim::slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
+                                 const PlayerRole** defensive) const
+{
+    const uint16_t slot = slotOfIn(playersOnIce, player, side);
+    if (slot >= 5)
+        return slot;
+    if (!keptRolesOfSlot(side, slot, offensive, defensive))
+        *offensive = rolesOfSlot(side, slot, defensive);
+    return slot;
+}
+
 const PlayerRole* CSim::rolesOfSlot(int side, int slot, const PlayerRole** defensive) const
 {
-    // The entries readStepRoles keeps follow from the situation and the unit codes alone: while those are the
-    // ones it found them for, the slot's lists and index are the kept ones. The roles are read from the lists as
-    // they stand. A traced game takes the long way, which writes the trace of a missing role.
-    const StepRoleEntries& kept = stepRoleEntries;
-    if (kept.known && uint32_t(side) < 2 && uint32_t(slot) < 5 && kept.situation == strengthSituation &&
-        std::memcmp(kept.codes[SIDE_AWAY], awayUnitCodes, sizeof(awayUnitCodes)) == 0 &&
-        std::memcmp(kept.codes[SIDE_HOME], homeUnitCodes, sizeof(homeUnitCodes)) == 0 && !g_trace_mode) {
-        const int index = kept.index[side][slot];
-        const auto roleAt = [index](const QVector<PlayerRole*>& roles) -> const PlayerRole* {
-            return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
-        };
-        if (defensive)
-            *defensive = roleAt(*kept.lists[side][0][slot]);
-        return roleAt(*kept.lists[side][1][slot]);
-    }
+    const PlayerRole* offensive = nullptr;
+    if (keptRolesOfSlot(side, slot, &offensive, defensive))
+        return offensive;
     SlotEntry entry;
     if (!slotEntry(*this, side, slot, entry)) {
         if (defensive)
             *defensive = nullptr;
         return nullptr;
     }
-    const PlayerRole* offensive = roleOfEntry(*this, side, entry, entry.offensiveRoles);
+    offensive = roleOfEntry(*this, side, entry, entry.offensiveRoles);
     if (defensive)
         *defensive = roleOfEntry(*this, side, entry, entry.defensiveRoles);
     return offensive;

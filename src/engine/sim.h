@@ -117,6 +117,10 @@ public:
     // The slot's offensive role, and its defensive one when asked for, as roleOfSlot gives each (with its traces
     // in the same order), from one look-up of the slot's unit entry.
     const PlayerRole* rolesOfSlot(int side, int slot, const PlayerRole** defensive) const;
+    // The player's slot (slotOfPlayerOnIce) and, when it is one of 0..4, its roles as rolesOfSlot gives them (the
+    // defensive one only when asked for), in one call: what a game rating asks for at every event.
+    uint16_t slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
+                               const PlayerRole** defensive) const;
 
     int32_t strengthSituation;
     CPlayer* playersOnIce[2][kOnIceSlots];   // [side][slot]; an empty slot holds null
@@ -949,6 +953,8 @@ private:
         int8_t players[2][5] = {};
     };
     StepRoleEntries stepRoleEntries;
+    // rolesOfSlot from the kept entries; false when they do not hold for the situation and codes as they stand.
+    bool keptRolesOfSlot(int side, int slot, const PlayerRole** offensive, const PlayerRole** defensive) const;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
     // What a step's role effects did, change by change in its order, kept with the step's roles (their version),
     // the players on the ice and the count of role changes: while those stand the same amounts go to the same

@@ -388,13 +388,11 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (!sim)
         return;
     const int side = GameIsHome ? SIDE_HOME : SIDE_AWAY;
-    const uint16_t slot = sim->slotOfPlayerOnIce(this, side);
-    if (slot >= 5)
-        return;
-
     const bool even = isEvenStrength(sim->strengthSituation);
+    const PlayerRole* offensiveRole = nullptr;
     const PlayerRole* defensiveRole = nullptr;
-    const PlayerRole* offensiveRole = sim->rolesOfSlot(side, slot, even ? &defensiveRole : nullptr);
+    if (sim->slotRolesOfPlayer(this, side, &offensiveRole, even ? &defensiveRole : nullptr) >= 5)
+        return;
     const int s = offensiveRole ? offensiveRole->id : -1;
     const int q = defensiveRole ? defensiveRole->id : -1;
     const RoleShares& shares = kShareTable.shares[shareIndex(s)][shareIndex(q)];
