@@ -11,6 +11,8 @@
 
 #include <QtCore/QtMath>
 
+#include <cstring>
+
 namespace {
 
 // The position each of the five skater slots stands for; the extra attacker has none.
@@ -205,25 +207,75 @@ void CSim::refreshStrategyValues()
 
 namespace {
 
-// One pass of role pressure: the side's roles under its offensive or defensive tactic, slot by slot, press on the
-// players around them. Written in place at each of the step's four passes, which fixes the three flags.
-[[gnu::always_inline]] inline void pressurePass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots],
-                                                const PlayerRole* const (&roles)[2][2][5], CPlayer* goalieOfOther,
-                                                int side, bool offensive, bool pressureOnGoalie,
-                                                bool screeningPressure)
+// What a pressing slot does in its pass, as the pass's choice found it.
+enum PressKind : int8_t {
+    PRESS_ENFORCER,         // an enforcer: the opponents lose bravery and hitting, his mates gain them
+    PRESS_FIGHTER,          // the same from an unbeaten fighter, while he has won every fight
+    PRESS_AGITATOR,         // the opponents lose temperament
+    PRESS_GOALIE,           // the pass's one press on the other goalie, when no net-front guard screens him
+    PRESS_NET_FRONT         // the pass's one press on the opponents' screening
+};
+
+// Finds what one pass of role pressure does: the side's roles under its offensive or defensive tactic, slot by
+// slot, in slot order. Only the first press on the goalie and on the screening of a pass can act; whether the
+// goalie is screened reads only the other side's defensive roles and players, the same for the whole pass.
+int findPressPass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const PlayerRole* const (&roles)[2][2][5],
+                  int side, bool offensive, bool pressureOnGoalie, bool screeningPressure, int8_t (&kind)[5],
+                  int8_t (&slotOf)[5])
 {
     const int other = 1 - side;
-    bool goalieDone = false;
-    bool screeningDone = false;
+    int count = 0;
+    bool goalieFound = false;
+    bool screeningFound = false;
     for (int slot = 0; slot < 5; ++slot) {
-        CPlayer* player = onIce[side][slot];
         const PlayerRole* role = roles[side][offensive ? 1 : 0][slot];
-        if (!player || !role)
+        if (!onIce[side][slot] || !role)
             continue;
         const int32_t id = role->id;
         if (!isPressureRole(id))
             continue;
-        if (id == ROLE_ENFORCER || (id == ROLE_UNBEATEN_FIGHTER && wonEveryFight(player))) {
+        int8_t press = -1;
+        if (id == ROLE_ENFORCER) {
+            press = PRESS_ENFORCER;
+        } else if (id == ROLE_UNBEATEN_FIGHTER) {
+            press = PRESS_FIGHTER;  // he does nothing else when he has lost a fight
+        } else if (id == ROLE_AGITATOR) {
+            press = PRESS_AGITATOR;
+        } else if (id == ROLE_GOALIE_PRESSURE && pressureOnGoalie && !goalieFound) {
+            goalieFound = true;
+            bool screened = false;
+            for (int j = 0; j < 5 && !screened; ++j) {
+                const PlayerRole* guard = roles[other][0][j];
+                screened = onIce[other][j] && guard && guard->id == ROLE_NET_FRONT;
+            }
+            if (!screened)
+                press = PRESS_GOALIE;
+        } else if (id == ROLE_NET_FRONT && screeningPressure && !screeningFound) {
+            screeningFound = true;
+            press = PRESS_NET_FRONT;
+        }
+        if (press < 0)
+            continue;
+        kind[count] = press;
+        slotOf[count] = int8_t(slot);
+        ++count;
+    }
+    return count;
+}
+
+// Does what a pass found, in its order.
+void pressPass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* goalieOfOther, int side, int count,
+               const int8_t (&kind)[5], const int8_t (&slotOf)[5])
+{
+    const int other = 1 - side;
+    for (int n = 0; n < count; ++n) {
+        CPlayer* player = onIce[side][slotOf[n]];
+        switch (kind[n]) {
+        case PRESS_FIGHTER:
+            if (!wonEveryFight(player))
+                break;
+            [[fallthrough]];
+        case PRESS_ENFORCER:
             for (CPlayer* opponent : onIce[other]) {
                 if (!opponent)
                     continue;
@@ -236,44 +288,180 @@ namespace {
                 ++gameValue(mate, GAME_BRAVERY);
                 ++gameValue(mate, GAME_HITTING);
             }
-        } else if (id == ROLE_AGITATOR) {
+            break;
+        case PRESS_AGITATOR:
             for (CPlayer* opponent : onIce[other])
                 if (opponent)
                     lower(gameValue(opponent, GAME_TEMPERAMENT), 1, 1);
-        } else if (id == ROLE_GOALIE_PRESSURE && pressureOnGoalie && !goalieDone) {
-            bool screened = false;
-            for (int j = 0; j < 5 && !screened; ++j) {
-                const PlayerRole* guard = roles[other][0][j];
-                screened = onIce[other][j] && guard && guard->id == ROLE_NET_FRONT;
-            }
-            if (!screened && goalieOfOther) {
+            break;
+        case PRESS_GOALIE:
+            // Without a goalie the pass's later presses on him find none either.
+            if (goalieOfOther)
                 lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
-                goalieDone = true;
-            }
-        } else if (id == ROLE_NET_FRONT && screeningPressure && !screeningDone) {
+            break;
+        case PRESS_NET_FRONT:
             for (CPlayer* opponent : onIce[other])
                 if (opponent)
                     lower(gameValue(opponent, GAME_SCREENING), 2, 2);
-            screeningDone = true;
+            break;
         }
     }
 }
 
 }  // namespace
 
+namespace {
+
+// Whether a player stands on both sides of the ice.
+bool sharedBetweenSides(CPlayer* const (&onIce)[2][CSim::kOnIceSlots])
+{
+    for (const CPlayer* away : onIce[SIDE_AWAY]) {
+        if (!away)
+            continue;
+        for (const CPlayer* home : onIce[SIDE_HOME])
+            if (home == away)
+                return true;
+    }
+    return false;
+}
+
+// A side's two passes, put together from what each found (the plan's types are the sim's own, hence deduced).
+template <class Plan, class SidePress>
+void pressOfSide(const Plan& plan, int first, SidePress& press)
+{
+    press = SidePress();
+    for (int pass = first; pass < first + 2; ++pass) {
+        for (int n = 0; n < plan.count[pass]; ++n) {
+            switch (plan.kind[pass][n]) {
+            case PRESS_FIGHTER:
+                press.fighters = uint16_t(press.fighters | 1u << press.pressers);
+                [[fallthrough]];
+            case PRESS_ENFORCER:
+                press.presserSlot[press.pressers++] = plan.slot[pass][n];
+                break;
+            case PRESS_AGITATOR:
+                ++press.agitators;
+                break;
+            case PRESS_GOALIE:
+                press.goalie = true;
+                break;
+            case PRESS_NET_FRONT:
+                press.netFront = true;
+                break;
+            }
+        }
+    }
+}
+
+// Does a side's two passes at once. Each press lowers the opponents' values and raises the mates', and no value
+// is both lowered and raised when no player stands on both sides; then k lowers of one with floor 1 are one
+// lower of k (max(v - k, 1) either way), k rises one rise of k (both wrap the same), and the order of presses on
+// different values does not matter: each value ends as the passes one by one leave it.
+template <class SidePress>
+void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* opponents, int opponentCount,
+               CPlayer* goalieOfOther, int side, SidePress& press)
+{
+    // The pressers of the step: a fighter who has lost a fight does not press.
+    uint16_t active = uint16_t((1u << press.pressers) - 1u);
+    for (uint32_t fighters = press.fighters; fighters != 0; fighters &= fighters - 1) {
+        const int n = __builtin_ctz(fighters);
+        if (!wonEveryFight(onIce[side][press.presserSlot[n]]))
+            active = uint16_t(active & ~(1u << n));
+    }
+    if (active != press.active) {
+        // Who is raised how often follows from the pressers and the players in the slots (both kept by the plan).
+        press.active = active;
+        press.pressing = 0;
+        for (int n = 0; n < press.pressers; ++n)
+            press.pressing = int8_t(press.pressing + ((active >> n) & 1));
+        for (int j = 0; j < CSim::kOnIceSlots; ++j) {
+            const CPlayer* mate = onIce[side][j];
+            int rises = mate ? press.pressing : 0;
+            for (int n = 0; n < press.pressers && mate; ++n)
+                rises -= ((active >> n) & 1) && onIce[side][press.presserSlot[n]] == mate;
+            press.rises[j] = int8_t(rises);
+        }
+    }
+    const int k = press.pressing;
+    const int agitators = press.agitators;
+    const bool netFront = press.netFront;
+    if (k > 0) {
+        for (int i = 0; i < opponentCount; ++i) {
+            lower(gameValue(opponents[i], GAME_BRAVERY), k, 1);
+            lower(gameValue(opponents[i], GAME_HITTING), k, 1);
+        }
+    }
+    if (agitators > 0) {
+        for (int i = 0; i < opponentCount; ++i)
+            lower(gameValue(opponents[i], GAME_TEMPERAMENT), agitators, 1);
+    }
+    if (netFront) {
+        for (int i = 0; i < opponentCount; ++i)
+            lower(gameValue(opponents[i], GAME_SCREENING), 2, 2);
+    }
+    if (k > 0) {
+        for (int j = 0; j < CSim::kOnIceSlots; ++j) {
+            const int rises = press.rises[j];
+            if (rises == 0)
+                continue;
+            uint16_t& bravery = gameValue(onIce[side][j], GAME_BRAVERY);
+            uint16_t& hitting = gameValue(onIce[side][j], GAME_HITTING);
+            bravery = uint16_t(bravery + rises);
+            hitting = uint16_t(hitting + rises);
+        }
+    }
+    if (press.goalie && goalieOfOther)
+        lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
+}
+
+}  // namespace
+
 void CSim::applyStepRolePressure()
 {
-    // The four passes in their order (the clamps of one pass do not commute with the rises of the next), each
-    // written in place; a pass reads the goalie only when it presses on him, so reading both first changes nothing.
-    CPlayer* const homeGoalie = goalieOf(SIDE_HOME);
-    CPlayer* const awayGoalie = goalieOf(SIDE_AWAY);
+    // The four passes in their order (the clamps of one side's passes do not commute with the rises of the
+    // other's). What each pass does is found again only when what the finding reads has moved (RolePressurePlan);
+    // the presses themselves read the values, the players and the goalies as they stand.
+    RolePressurePlan& plan = rolePressurePlan;
     const bool even = isEvenStrength(strengthSituation);
-    pressurePass(playersOnIce, stepRoles, awayGoalie, SIDE_HOME, true, true, false);
-    if (even)
-        pressurePass(playersOnIce, stepRoles, awayGoalie, SIDE_HOME, false, false, true);
-    pressurePass(playersOnIce, stepRoles, homeGoalie, SIDE_AWAY, true, true, false);
-    if (even)
-        pressurePass(playersOnIce, stepRoles, homeGoalie, SIDE_AWAY, false, false, true);
+    const uint64_t roleChanges = PlayerRole::changes();
+    if (!plan.known || plan.even != even || plan.stepRoles != stepRolesVersion || plan.roleChanges != roleChanges ||
+        std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) != 0) {
+        plan.known = false;
+        plan.count[0] = int8_t(findPressPass(playersOnIce, stepRoles, SIDE_HOME, true, true, false, plan.kind[0], plan.slot[0]));
+        plan.count[1] = even ? int8_t(findPressPass(playersOnIce, stepRoles, SIDE_HOME, false, false, true, plan.kind[1], plan.slot[1])) : 0;
+        plan.count[2] = int8_t(findPressPass(playersOnIce, stepRoles, SIDE_AWAY, true, true, false, plan.kind[2], plan.slot[2]));
+        plan.count[3] = even ? int8_t(findPressPass(playersOnIce, stepRoles, SIDE_AWAY, false, false, true, plan.kind[3], plan.slot[3])) : 0;
+        plan.bySide = !sharedBetweenSides(playersOnIce);
+        pressOfSide(plan, 0, plan.side[SIDE_HOME]);
+        pressOfSide(plan, 2, plan.side[SIDE_AWAY]);
+        for (int side = 0; side < 2; ++side) {
+            plan.sidePresses[side] = plan.side[side].pressers > 0 || plan.side[side].agitators > 0 ||
+                                     plan.side[side].goalie || plan.side[side].netFront;
+            int count = 0;
+            for (CPlayer* opponent : playersOnIce[1 - side])
+                if (opponent)
+                    plan.opponents[side][count++] = opponent;
+            plan.opponentCount[side] = int8_t(count);
+        }
+        plan.even = even;
+        plan.stepRoles = stepRolesVersion;
+        plan.roleChanges = roleChanges;
+        std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));
+        plan.known = true;
+    }
+    if (plan.bySide) {
+        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+            if (plan.sidePresses[side])
+                pressSide(playersOnIce, plan.opponents[side], plan.opponentCount[side], goalieOf(1 - side), side,
+                          plan.side[side]);
+        }
+        return;
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        const int side = pass < 2 ? SIDE_HOME : SIDE_AWAY;
+        if (plan.count[pass])
+            pressPass(playersOnIce, goalieOf(1 - side), side, plan.count[pass], plan.kind[pass], plan.slot[pass]);
+    }
 }
 
 void CSim::applyHandedness()

@@ -119,16 +119,26 @@ int layoutIndex(SlotLayout layout, int u, int slot)
 
 }  // namespace
 
-uint16_t CSim::slotOfPlayerOnIce(const CPlayer* player, int side) const
+namespace {
+
+[[gnu::always_inline]] inline uint16_t slotOfIn(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const CPlayer* player,
+                                                int side)
 {
     if (!player || side < SIDE_AWAY || side > SIDE_HOME)
         return 0;
-    for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        const CPlayer* onIce = playersOnIce[side][slot];
-        if (onIce && onIce->GetId() == player->GetId())
+    for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
+        const CPlayer* standing = onIce[side][slot];
+        if (standing && standing->GetId() == player->GetId())
             return uint16_t(slot);
     }
     return 0;
+}
+
+}  // namespace
+
+uint16_t CSim::slotOfPlayerOnIce(const CPlayer* player, int side) const
+{
+    return slotOfIn(playersOnIce, player, side);
 }
 
 namespace {
@@ -184,6 +194,9 @@ struct SlotEntry
     return true;
 }
 
+// Where a place of the step roles without a unit entry reads: no index is inside it.
+const QVector<PlayerRole*> kNoRoles;
+
 // Traces a missing role of an entry that lists a player.
 void traceMissingRole(const CSim& sim, int side, const SlotEntry& entry)
 {
@@ -213,15 +226,51 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
     return roleOfEntry(*this, side, entry, offensive ? entry.offensiveRoles : entry.defensiveRoles);
 }
 
+// The roles of the slot from the entries readStepRoles keeps, when they hold: they follow from the situation and
+// the unit codes alone, so while those are the ones it found them for, the slot's lists and index are the kept
+// ones. The roles are read from the lists as they stand. A traced game takes the long way, which writes the trace
+// of a missing role.
+[[gnu::always_inline]] inline bool CSim::keptRolesOfSlot(int side, int slot, const PlayerRole** offensive,
+                                                         const PlayerRole** defensive) const
+{
+    const StepRoleEntries& kept = stepRoleEntries;
+    if (!(kept.known && uint32_t(side) < 2 && uint32_t(slot) < 5 && kept.situation == strengthSituation &&
+          std::memcmp(kept.codes[SIDE_AWAY], awayUnitCodes, sizeof(awayUnitCodes)) == 0 &&
+          std::memcmp(kept.codes[SIDE_HOME], homeUnitCodes, sizeof(homeUnitCodes)) == 0 && !g_trace_mode))
+        return false;
+    const int index = kept.index[side][slot];
+    const auto roleAt = [index](const QVector<PlayerRole*>& roles) -> const PlayerRole* {
+        return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
+    };
+    *offensive = roleAt(*kept.lists[side][1][slot]);
+    if (defensive)
+        *defensive = roleAt(*kept.lists[side][0][slot]);
+    return true;
+}
+
+uint16_t CSim::slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
+                                 const PlayerRole** defensive) const
+{
+    const uint16_t slot = slotOfIn(playersOnIce, player, side);
+    if (slot >= 5)
+        return slot;
+    if (!keptRolesOfSlot(side, slot, offensive, defensive))
+        *offensive = rolesOfSlot(side, slot, defensive);
+    return slot;
+}
+
 const PlayerRole* CSim::rolesOfSlot(int side, int slot, const PlayerRole** defensive) const
 {
+    const PlayerRole* offensive = nullptr;
+    if (keptRolesOfSlot(side, slot, &offensive, defensive))
+        return offensive;
     SlotEntry entry;
     if (!slotEntry(*this, side, slot, entry)) {
         if (defensive)
             *defensive = nullptr;
         return nullptr;
     }
-    const PlayerRole* offensive = roleOfEntry(*this, side, entry, entry.offensiveRoles);
+    offensive = roleOfEntry(*this, side, entry, entry.offensiveRoles);
     if (defensive)
         *defensive = roleOfEntry(*this, side, entry, entry.defensiveRoles);
     return offensive;
@@ -513,9 +562,10 @@ void CSim::readStepRoles()
             for (int slot = 0; slot <= 4; ++slot) {
                 SlotEntry entry;
                 const bool listed = slotEntry(*this, side, slot, entry);
-                kept.index[side][slot] = int16_t(entry.index);
-                kept.offensiveRoles[side][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : nullptr;
-                kept.defensiveRoles[side][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : nullptr;
+                kept.index[side][slot] = int16_t(listed ? entry.index : -1);
+                kept.listed[side][slot] = listed;
+                kept.lists[side][1][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : &kNoRoles;
+                kept.lists[side][0][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : &kNoRoles;
                 kept.players[side][slot] = int8_t(entry.players);
             }
             std::copy(codes[side], codes[side] + 4, kept.codes[side]);
@@ -523,35 +573,36 @@ void CSim::readStepRoles()
         kept.situation = strengthSituation;
         kept.known = true;
     }
-    // Both roles of a slot come from one look-up of its unit entry; the roles themselves are read afresh, as a
-    // line edit may change them. Special teams keep one list for both tactics, read once.
-    const auto roleAt = [](const QVector<PlayerRole*>& roles, int index) -> const PlayerRole* {
-        return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
-    };
-    const bool tracing = g_trace_mode;
-    for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
-        for (int slot = 0; slot <= 4; ++slot) {
-            const QVector<PlayerRole*>* offensiveList = kept.offensiveRoles[side][slot];
-            if (!offensiveList) {
-                stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
-                continue;
+    // The roles themselves are read afresh, as a line edit may change them; a place whose role differs from the
+    // last read moves the version, which is what the kept pressure and effects compare.
+    bool changed = false;
+    for (int side = 0; side < 2; ++side) {
+        for (int offensive = 0; offensive < 2; ++offensive) {
+            for (int slot = 0; slot <= 4; ++slot) {
+                const QVector<PlayerRole*>& roles = *kept.lists[side][offensive][slot];
+                const int index = kept.index[side][slot];
+                const PlayerRole* role = uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
+                changed |= role != stepRoles[side][offensive][slot];
+                stepRoles[side][offensive][slot] = role;
             }
-            const int index = kept.index[side][slot];
-            const QVector<PlayerRole*>* defensiveList = kept.defensiveRoles[side][slot];
-            const PlayerRole* offensiveRole = roleAt(*offensiveList, index);
-            const PlayerRole* defensiveRole = defensiveList == offensiveList ? offensiveRole : roleAt(*defensiveList, index);
-            if (tracing && (!offensiveRole || !defensiveRole)) {
-                // roleOfEntry's trace, in its order: the offensive role's first.
+        }
+    }
+    if (changed)
+        ++stepRolesVersion;
+    if (g_trace_mode) {
+        // roleOfEntry's trace, in its order: slot by slot, the offensive role's first.
+        for (int side = 0; side < 2; ++side) {
+            for (int slot = 0; slot <= 4; ++slot) {
+                if (!kept.listed[side][slot])
+                    continue;
                 SlotEntry entry;
-                entry.index = index;
+                entry.index = kept.index[side][slot];
                 entry.players = UnitPlayerList(kept.players[side][slot]);
-                if (!offensiveRole)
+                if (!stepRoles[side][1][slot])
                     traceMissingRole(*this, side, entry);
-                if (!defensiveRole)
+                if (!stepRoles[side][0][slot])
                     traceMissingRole(*this, side, entry);
             }
-            stepRoles[side][1][slot] = offensiveRole;
-            stepRoles[side][0][slot] = defensiveRole;
         }
     }
 }
@@ -567,8 +618,8 @@ void CSim::applyStepRoleEffects()
     // Kept while the step's roles, the players in their slots and every role's table are as they were: the same
     // lists of effects then go to the same values in the same order, each added with the same clamp.
     RoleEffectPlan& plan = roleEffectPlan;
-    const uint64_t tables = PlayerRole::effectTableChanges();
-    if (plan.known && plan.tables == tables && std::memcmp(plan.roles, stepRoles, sizeof(stepRoles)) == 0 &&
+    const uint64_t tables = PlayerRole::changes();
+    if (plan.known && plan.tables == tables && plan.stepRoles == stepRolesVersion &&
         std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) == 0) {
         for (int i = 0; i < plan.count; ++i) {
             uint16_t& value = *plan.value[i];
@@ -593,7 +644,7 @@ void CSim::applyStepRoleEffects()
                 addRoleEffects(player, defensive, plan);
         }
     }
-    std::memcpy(plan.roles, stepRoles, sizeof(stepRoles));
+    plan.stepRoles = stepRolesVersion;
     std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));
     plan.known = true;
 }

@@ -117,6 +117,10 @@ public:
     // The slot's offensive role, and its defensive one when asked for, as roleOfSlot gives each (with its traces
     // in the same order), from one look-up of the slot's unit entry.
     const PlayerRole* rolesOfSlot(int side, int slot, const PlayerRole** defensive) const;
+    // The player's slot (slotOfPlayerOnIce) and, when it is one of 0..4, its roles as rolesOfSlot gives them (the
+    // defensive one only when asked for), in one call: what a game rating asks for at every event.
+    uint16_t slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
+                               const PlayerRole** defensive) const;
 
     int32_t strengthSituation;
     CPlayer* playersOnIce[2][kOnIceSlots];   // [side][slot]; an empty slot holds null
@@ -935,9 +939,44 @@ private:
     void applyOutOfPositionShooting();
     void refreshStrategyValues();
     void applyStepRolePressure();  // the step's four passes of role pressure in their order
+    // What the four passes of role pressure found to do, kept with all that the finding reads: the step's roles
+    // (their version) and their ids (the count of role changes), which slots hold a player (the players on the
+    // ice) and whether the play is even. While those stand the passes do the same things in the same order.
+    struct RolePressurePlan
+    {
+        bool known = false;
+        bool even = false;
+        uint32_t stepRoles = 0;
+        uint64_t roleChanges = 0;
+        CPlayer* players[2][kOnIceSlots] = {};
+        int8_t count[4] = {};     // by pass: home offensive, home defensive, away offensive, away defensive
+        int8_t kind[4][5] = {};   // what the pass's n-th pressing slot does
+        int8_t slot[4][5] = {};
+        // The two passes of a side at once, when no player stands on both sides (see applyStepRolePressure).
+        bool bySide = false;
+        struct SidePress
+        {
+            int8_t pressers = 0;       // enforcers and unbeaten fighters, of both passes
+            int8_t presserSlot[10] = {};
+            uint16_t fighters = 0;     // bit n: presser n presses only while he has won every fight
+            int8_t agitators = 0;
+            bool goalie = false;
+            bool netFront = false;
+            // For the pressers of the bits in `active` (0xFFFF: none worked out yet): how many press and how often
+            // each slot's player is raised (every presser but himself).
+            uint16_t active = 0xFFFF;
+            int8_t pressing = 0;
+            int8_t rises[kOnIceSlots] = {};
+        } side[2];                     // by SIDE_AWAY, SIDE_HOME
+        bool sidePresses[2] = {};      // whether the side has any press at all
+        CPlayer* opponents[2][kOnIceSlots] = {};  // by the pressing side: the other side's players, in slot order
+        int8_t opponentCount[2] = {};
+    };
+    RolePressurePlan rolePressurePlan;
     // The roles of the on-ice slots (roleOfSlot) for a play step, read once when it starts: nothing in the step
     // before the role effects changes the units on the ice or their roles.
     const PlayerRole* stepRoles[2][2][5] = {};  // [side][offensive][slot]
+    uint32_t stepRolesVersion = 0;  // moves whenever readStepRoles finds another role in one of those places
     void readStepRoles();
     // Where each on-ice slot's roles stand in the unit lists, as readStepRoles last found them: they follow from
     // the strength situation and the unit codes alone, so they are found again only when one of those moves.
@@ -946,22 +985,26 @@ private:
         bool known = false;
         int32_t situation = -1;
         int32_t codes[2][4] = {};
-        // The slot's two role lists of unitRoles (the same list for special teams); null when it has no entry.
-        const QVector<PlayerRole*>* offensiveRoles[2][5] = {};
-        const QVector<PlayerRole*>* defensiveRoles[2][5] = {};
+        // The unitRoles list each place of stepRoles is read from (the same list for both tactics of special
+        // teams; an empty list when the slot has no entry) and the entry's index there.
+        const QVector<PlayerRole*>* lists[2][2][5] = {};
         int16_t index[2][5] = {};
+        bool listed[2][5] = {};
         int8_t players[2][5] = {};
     };
     StepRoleEntries stepRoleEntries;
+    // rolesOfSlot from the kept entries; false when they do not hold for the situation and codes as they stand.
+    bool keptRolesOfSlot(int side, int slot, const PlayerRole** offensive, const PlayerRole** defensive) const;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
-    // What a step's role effects did, change by change in its order, kept with the step's roles, the players on
-    // the ice and the count of the roles' table changes: while those stand the same amounts go to the same values.
+    // What a step's role effects did, change by change in its order, kept with the step's roles (their version),
+    // the players on the ice and the count of role changes: while those stand the same amounts go to the same
+    // values.
     struct RoleEffectPlan
     {
         static constexpr int kMaxChanges = 2 * 5 * 2 * 39;  // two roles of ten slots, 39 effects each
         bool known = false;
         uint64_t tables = 0;
-        const PlayerRole* roles[2][2][5] = {};
+        uint32_t stepRoles = 0;
         CPlayer* players[2][kOnIceSlots] = {};
         int count = 0;
         uint16_t* value[kMaxChanges] = {};

@@ -5,6 +5,8 @@
 #include "engine/tactic.h"
 #include "world/players/player_role.h"
 
+#include <functional>
+
 class PerStepTest : public StepTest
 {
 protected:
@@ -20,7 +22,7 @@ protected:
         sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = sim.awayUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
     }
     // Gives the forward in slot 0..2 of the side's first line the role under the offensive or defensive tactic.
-    void giveForwardRole(int side, int slot, bool offensive, int32_t roleId)
+    PlayerRole& giveForwardRole(int side, int slot, bool offensive, int32_t roleId)
     {
         PlayerRole& role = m_roles[m_roleCount++];
         role.id = roleId;
@@ -28,6 +30,7 @@ protected:
         if (list.size() < 12)
             list.resize(12);
         list[slot] = &role;
+        return role;
     }
     static uint16_t value(const CPlayer& p, int index) { return p.GameAttributes[index]; }
 
@@ -232,6 +235,70 @@ TEST_F(PerStepTest, EnforcersAndAgitatorsWorkOnBothBenches)
     skaters[1][0].AddSkaterGameStats(fights, &game);
     sim.perStepAdjustments();
     EXPECT_EQ(value(skaters[0][3], GAME_BRAVERY), 10);
+}
+
+TEST_F(PerStepTest, KeptRolePressureFollowsEveryChangeBetweenSteps)
+{
+    // What the pressure passes do is kept from one step to the next while nothing it was found from has changed:
+    // each row changes one of those things between two steps, and the second step must press as things now stand.
+    struct Row {
+        const char* what;
+        std::function<void()> set;     // the roles of the first step
+        std::function<void()> change;  // what moves before the second
+        std::function<uint16_t()> watched;
+        int firstDrop, secondDrop;
+    };
+    PlayerRole* pressing = nullptr;  // the role whose pressure the row watches
+    const auto away = [this](int slot, int index) {
+        return [this, slot, index] { return value(skaters[0][slot], index); };
+    };
+    const auto enforcer = [&] { pressing = &giveForwardRole(1, 0, true, 9); };
+    const Row rows[] = {
+        {"nothing", enforcer, [] {}, away(3, GAME_BRAVERY), 1, 1},
+        {"the role's id written", enforcer, [&] { pressing->id = 3; }, away(3, GAME_BRAVERY), 1, 0},
+        {"another role in the slot's list", enforcer, [&] { giveForwardRole(1, 0, true, 3); }, away(3, GAME_BRAVERY),
+         1, 0},
+        {"the slot left empty", enforcer, [&] { sim.playersOnIce[1][0] = nullptr; }, away(3, GAME_BRAVERY), 1, 0},
+        {"a fight lost", [&] { pressing = &giveForwardRole(1, 0, true, 10); },
+         [&] {
+             SkaterGameLine fights;
+             fights.fights = 1;
+             skaters[1][0].AddSkaterGameStats(fights, &game);
+         },
+         away(3, GAME_BRAVERY), 1, 0},
+        {"a guard's id written: the goalie is screened",
+         [&] {
+             pressing = &giveForwardRole(0, 2, false, 5);  // the guard, not yet a net-front role
+             giveForwardRole(1, 0, true, 0);
+         },
+         [&] { pressing->id = 20; }, [this] { return value(goalies[0], GAME_REFLEXES); }, 1, 0},
+        {"play no longer even, the same roles on the ice",
+         [&] {
+             // The net-front role stands for both tactics of the slot and on the power play's first unit.
+             pressing = &giveForwardRole(1, 0, true, 20);
+             sim.unitRoles[1][ROLES_FORWARDS_DEFENSIVE].resize(12);
+             sim.unitRoles[1][ROLES_FORWARDS_DEFENSIVE][0] = pressing;
+             sim.unitRoles[1][ROLES_POWER_PLAY_5_ON_4] = QVector<PlayerRole*>(5);
+             sim.unitRoles[1][ROLES_POWER_PLAY_5_ON_4][0] = pressing;
+             sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = 4;
+             sim.homeUnitCodes[UNIT_CODE_SPECIAL_DEFENCE] = 29;
+         },
+         [&] { sim.strengthSituation = STRENGTH_5_ON_4; }, away(1, GAME_SCREENING), 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        sim.strengthSituation = STRENGTH_5_ON_5;
+        m_roleCount = 0;
+        row.set();
+        const uint16_t first = row.watched();
+        sim.perStepAdjustments();
+        const uint16_t second = row.watched();
+        EXPECT_EQ(first - second, row.firstDrop);
+        row.change();
+        sim.perStepAdjustments();
+        EXPECT_EQ(second - row.watched(), row.secondDrop);
+    }
 }
 
 TEST_F(PerStepTest, HandednessOfLinematesAndTheOpposingGoalie)

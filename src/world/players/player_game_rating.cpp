@@ -294,6 +294,49 @@ double share(int part, int whole)
     return std::min(0.8, std::max(0.2, value));
 }
 
+// The shares of a change that reach the rating, for an offensive role s and a defensive role q (33 for a role
+// outside the tables, whose weights are zero): the weights and shares as UpdateGameRating would work them out,
+// worked out once with the same arithmetic.
+struct RoleShares {
+    double offensiveEven;     // share(os + oq, total)
+    double offensiveSpecial;  // share(os, os + ds)
+    double defensive;         // share(ds + dq, total)
+};
+
+constexpr int kUnknownRole = kRoleCount;
+
+int shareIndex(int role)
+{
+    return knownRole(role) ? role : kUnknownRole;
+}
+
+struct ShareTable {
+    RoleShares shares[kRoleCount + 1][kRoleCount + 1];
+    ShareTable()
+    {
+        for (int si = 0; si <= kRoleCount; ++si) {
+            for (int qi = 0; qi <= kRoleCount; ++qi) {
+                const int s = si == kUnknownRole ? -1 : si;
+                const int q = qi == kUnknownRole ? -1 : qi;
+                int os = knownRole(s) ? kOffenceWeight[s] : 0;
+                int ds = knownRole(s) ? kDefenceWeight[s] : 0;
+                int oq = knownRole(q) ? kOffenceWeight[q] : 0;
+                int dq = knownRole(q) ? kDefenceWeight[q] : 0;
+                if (q == kFightRole) {
+                    os = kOffenceWeight[kFightRole];
+                    ds = kDefenceWeight[kFightRole];
+                    oq = 0;
+                    dq = 0;
+                }
+                const int total = os + oq + ds + dq;
+                shares[si][qi] = {share(os + oq, total), share(os, os + ds), share(ds + dq, total)};
+            }
+        }
+    }
+};
+
+const ShareTable kShareTable;
+
 double goalieChange(uint16_t kind)
 {
     switch (kind) {
@@ -345,33 +388,19 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (!sim)
         return;
     const int side = GameIsHome ? SIDE_HOME : SIDE_AWAY;
-    const uint16_t slot = sim->slotOfPlayerOnIce(this, side);
-    if (slot >= 5)
-        return;
-
     const bool even = isEvenStrength(sim->strengthSituation);
+    const PlayerRole* offensiveRole = nullptr;
     const PlayerRole* defensiveRole = nullptr;
-    const PlayerRole* offensiveRole = sim->rolesOfSlot(side, slot, even ? &defensiveRole : nullptr);
+    if (sim->slotRolesOfPlayer(this, side, &offensiveRole, even ? &defensiveRole : nullptr) >= 5)
+        return;
     const int s = offensiveRole ? offensiveRole->id : -1;
     const int q = defensiveRole ? defensiveRole->id : -1;
+    const RoleShares& shares = kShareTable.shares[shareIndex(s)][shareIndex(q)];
 
-    int os = knownRole(s) ? kOffenceWeight[s] : 0;
-    int ds = knownRole(s) ? kDefenceWeight[s] : 0;
-    int oq = knownRole(q) ? kOffenceWeight[q] : 0;
-    int dq = knownRole(q) ? kDefenceWeight[q] : 0;
-    if (q == kFightRole) {
-        os = kOffenceWeight[kFightRole];
-        ds = kDefenceWeight[kFightRole];
-        oq = 0;
-        dq = 0;
-    }
-    const int total = os + oq + ds + dq;
-
-    // Each share is worked out only where it weighs a change.
     if (offensiveRole) {
         const double v = tableValue(kOffensiveTable, kind, s);
         GameOffensiveRating = clampRating(GameOffensiveRating + v);
-        const double offensiveShare = even ? share(os + oq, total) : share(os, os + ds);
+        const double offensiveShare = even ? shares.offensiveEven : shares.offensiveSpecial;
         GameRating = clampRating(GameRating + v * offensiveShare);
         if (v != 0.0)
             return;
@@ -379,7 +408,7 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     if (defensiveRole) {
         const double v = tableValue(kDefensiveTable, kind, q);
         GameDefensiveRating = clampRating(GameDefensiveRating + v);
-        const double defensiveShare = share(ds + dq, total);
+        const double defensiveShare = shares.defensive;
         GameRating = clampRating(GameRating + v * defensiveShare);
         if (v != 0.0)
             return;

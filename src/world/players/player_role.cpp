@@ -45,7 +45,7 @@ void PlayerRole::setEffect(int slot, int32_t change)
     if (slot < 0 || slot >= 40)
         return;
     attribute_table_a[slot] = change;
-    countEffectTableChange();
+    countChange();
 }
 
 bool PlayerRole::Load(QDataStream& in, int32_t recordVersion)
@@ -55,8 +55,9 @@ bool PlayerRole::Load(QDataStream& in, int32_t recordVersion)
         return false;
     }
 
-    in >> id >> name;
-    countEffectTableChange();
+    int32_t readId = 0;
+    in >> readId >> name;
+    id = readId;  // counts the change of the table too
     for (int slot : kSlotFileOrder)
         in >> attribute_table_a[slot];
     for (int slot : kSlotFileOrder)

@@ -37,11 +37,31 @@ public:
     // setEffect, the record reader and the making or copying of a role, each of which moves the count below.
     const int32_t (&effectTable() const)[40] { return attribute_table_a; }
     void setEffect(int slot, int32_t change);
-    // Counts the changes of any role's effect table since the program started (the making, copying and reading
-    // of a role count as changes): what is worked out from the tables may be kept while the count stands.
-    static uint64_t effectTableChanges() { return s_effectTableChanges.load(std::memory_order_relaxed); }
+    // Counts the changes of any role's effect table or id since the program started (the making, copying and
+    // reading of a role count as changes): what is worked out from the tables and ids may be kept while the
+    // count stands.
+    static uint64_t changes() { return s_changes.load(std::memory_order_relaxed); }
 
-    int32_t id;
+    // The role's number, read as an int32_t. Each write moves the count of changes: the game step keeps what it
+    // chose by the ids of the roles on the ice, and this is how it learns that one of them was written.
+    class Id
+    {
+    public:
+        explicit Id(int32_t value = 0) : m_value(value) { countChange(); }
+        Id(const Id&) = default;  // copied with its role, whose copy counts
+        Id& operator=(const Id& other) { return *this = other.m_value; }
+        Id& operator=(int32_t value)
+        {
+            m_value = value;
+            countChange();
+            return *this;
+        }
+        operator int32_t() const { return m_value; }
+
+    private:
+        int32_t m_value;
+    };
+    Id id;
     QString name;
     QString description;
     QString effect;
@@ -54,20 +74,20 @@ public:
     uint16_t category_b;
 
 private:
-    static void countEffectTableChange() { s_effectTableChanges.fetch_add(1, std::memory_order_relaxed); }
+    static void countChange() { s_changes.fetch_add(1, std::memory_order_relaxed); }
     // Counts the making and every copy of a role: the copied table is a change of the role written to.
     struct TableChangeCount
     {
-        TableChangeCount() { countEffectTableChange(); }
-        TableChangeCount(const TableChangeCount&) { countEffectTableChange(); }
+        TableChangeCount() { countChange(); }
+        TableChangeCount(const TableChangeCount&) { countChange(); }
         TableChangeCount& operator=(const TableChangeCount&)
         {
-            countEffectTableChange();
+            countChange();
             return *this;
         }
     };
 
-    inline static std::atomic<uint64_t> s_effectTableChanges{0};
+    inline static std::atomic<uint64_t> s_changes{0};
     int32_t attribute_table_a[40];
     TableChangeCount tableChangeCount_;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -245,6 +246,39 @@ TEST_F(GameRatingTest, SkaterOutsideTheRatedSlotsOrWithoutAGameIsLeftAlone)
     player.UpdateGameRating(GAME_EVENT_GOAL);
     EXPECT_EQ(player.GameRating, 50.0);
     EXPECT_EQ(player.GameOffensiveRating, 50.0);
+}
+
+TEST_F(GameRatingTest, RolesAreFoundAsTheyStandAfterAStepKeptTheirPlaces)
+{
+    // A play step keeps where each slot's roles stand in the unit lists; a rating after it must still find the
+    // roles as the lists, the unit codes and the situation now have them. Each row moves one of those so that the
+    // skater's offensive role becomes role 8 (a goal is worth 4.5 to it, 5.5 to role 0).
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        {"nothing but the role in the list", [this] { setRole(ROLES_FORWARDS_OFFENSIVE, 1, 8); }},
+        {"another line's code",
+         [this] {
+             setRole(ROLES_FORWARDS_OFFENSIVE, 4, 8);
+             sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 1;
+         }},
+        {"four on four", [this] { placeEven(STRENGTH_4_ON_4, 1, 8, 5); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE].clear();
+        placeEven(STRENGTH_5_ON_5, 1, 0, 5);
+        sim.applyRoleEffects();  // the step's read of the roles, which keeps their places
+        setRatings(50, 50, 50);
+        player.UpdateGameRating(GAME_EVENT_GOAL);
+        EXPECT_NEAR(player.GameOffensiveRating, 55.5, 1e-9);
+        row.change();
+        setRatings(50, 50, 50);
+        player.UpdateGameRating(GAME_EVENT_GOAL);
+        EXPECT_NEAR(player.GameOffensiveRating, 54.5, 1e-9);
+    }
 }
 
 TEST_F(GameRatingTest, AwaySkaterIsFoundOnTheAwaySide)

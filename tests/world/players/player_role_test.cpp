@@ -293,9 +293,10 @@ TEST(PlayerRole, EmptyFileReadsAsNoRoles)
     EXPECT_TRUE(read.isEmpty());
 }
 
-TEST(PlayerRole, EveryWayOfWritingAnEffectTableMovesTheChangeCount)
+TEST(PlayerRole, EveryWayOfWritingAnEffectTableOrAnIdMovesTheChangeCount)
 {
-    // What the game keeps from the tables trusts the count: each way a table can come to hold other effects moves it.
+    // What the game keeps from the tables and ids trusts the count: each way a table can come to hold other effects,
+    // or a role another id, moves it.
     PlayerRole source = filledRole(3);
     const QByteArray bytes = streamBytes([&](QDataStream& out) { source.Save(out); });
     const std::function<void(PlayerRole&)> writes[] = {
@@ -307,17 +308,20 @@ TEST(PlayerRole, EveryWayOfWritingAnEffectTableMovesTheChangeCount)
         },
         [](PlayerRole&) { PlayerRole made; },
         [](PlayerRole& role) { PlayerRole copy(role); },
+        [](PlayerRole& role) { role.id = 7; },
+        [&](PlayerRole& role) { role.id = source.id; },
     };
     for (const auto& write : writes) {
         PlayerRole role;
-        const uint64_t before = PlayerRole::effectTableChanges();
+        const uint64_t before = PlayerRole::changes();
         write(role);
-        EXPECT_GT(PlayerRole::effectTableChanges(), before);
+        EXPECT_GT(PlayerRole::changes(), before);
     }
     PlayerRole role;
-    const uint64_t before = PlayerRole::effectTableChanges();
+    const uint64_t before = PlayerRole::changes();
     EXPECT_EQ(role.effectTable()[5], 0);
-    EXPECT_EQ(PlayerRole::effectTableChanges(), before);  // reading changes nothing
+    EXPECT_EQ(int32_t(role.id), 0);
+    EXPECT_EQ(PlayerRole::changes(), before);  // reading changes nothing
 }
 
 }  // namespace
