@@ -523,50 +523,81 @@ CSim::BenchRestFrame::~BenchRestFrame()
 
 void CSim::creditPairTimes(int side, int32_t s)
 {
-    // Each side's pairs in the order of their first place, then their second, the goalie last: the order in
-    // which new pairs join the list.
-    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    const PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    const QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
     CPlayer* const* onIce = playersOnIce[side];
-    CPlayer* const goalie = goalieOf(side);
-    if (last.listSize == pairs.size() && goalie == last.places[kOnIceSlots] &&
+    if (last.listSize == pairs.size() && goalieOf(side) == last.places[kOnIceSlots] &&
         std::equal(onIce, onIce + kOnIceSlots, std::begin(last.places))) {
         // The same players in the same places: the same records, credited when the shift ends.
-        last.pendingSeconds += uint32_t(s);
+        pairStepPlaces[side == SIDE_HOME ? 0 : 1].pendingSeconds += uint32_t(s);
         return;
     }
+    creditNewPairPlaces(side, s);
+}
+
+void CSim::creditNewPairPlaces(int side, int32_t s)
+{
+    // Each side's pairs in the order of their first place, then their second, the goalie last: the order in
+    // which new pairs join the list.
+    const int sideIndex = side == SIDE_HOME ? 0 : 1;
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    PairStepPlaces& last = pairStepPlaces[sideIndex];
     CPlayer* places[kOnIceSlots + 1];
-    std::copy(onIce, onIce + kOnIceSlots, places);
-    places[kOnIceSlots] = goalie;
+    std::copy(playersOnIce[side], playersOnIce[side] + kOnIceSlots, places);
+    places[kOnIceSlots] = goalieOf(side);
     settlePairTimes(side);
-    const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
+    // The dressed place of each player, where the sheet copy last found him; -1 where it is not known.
+    int dressed[kOnIceSlots + 1];
+    for (int i = 0; i <= kOnIceSlots; ++i) {
+        const DressedPlace& known = dressedPlaces[playerTableEntry(places[i])];
+        dressed[i] = places[i] && known.player == places[i] && known.place >= 0 && known.place < kPairDressedPlaces
+                         ? known.place
+                         : -1;
+    }
+    const int(*known)[kOnIceSlots + 1] = pairPlaceCache[sideIndex];
+    int16_t(*byPlayers)[kPairDressedPlaces] = pairPlaceByPlayers[sideIndex];
     PairTime* listed = pairs.data();
     int count = pairs.size();
+    // A remembered place holds the pair's record when it holds the pair: each pair stands in the list once, at the
+    // place where the table of pairs found it or appended it.
+    const bool indexed = pairIndex[sideIndex].data == listed && pairIndex[sideIndex].size == count;
+    const auto holds = [&](int place, const CPlayer* a, const CPlayer* b) {
+        if (place < 0 || place >= count)
+            return false;
+        const PairTime& record = listed[place];
+        return (record.a == a && record.b == b) || (record.a == b && record.b == a);
+    };
     int pair = 0;
     for (int first = 0; first < kOnIceSlots; ++first) {
         CPlayer* a = places[first];
         if (!a)
             continue;
+        const int firstPlace = dressed[first];
         for (int second = first + 1; second <= kOnIceSlots; ++second) {
             CPlayer* b = places[second];
             if (!b)
                 continue;
-            const int place = known[first][second];
-            if (place >= 0 && place < count) {
-                PairTime& record = listed[place];
-                if ((record.a == a && record.b == b) || (record.a == b && record.b == a)) {
-                    record.seconds += s;
+            const bool byPlace = firstPlace >= 0 && dressed[second] >= 0;
+            int place = byPlace && indexed ? byPlayers[firstPlace][dressed[second]] : -1;
+            if (!holds(place, a, b)) {
+                place = known[first][second];
+                if (!holds(place, a, b)) {
+                    addPairTimeOfPlaces(side, first, second, a, b, s);  // searches the list and may add to it
+                    listed = pairs.data();
+                    count = pairs.size();
+                    place = known[first][second];  // the place it was found at or appended to
+                    if (byPlace && place <= std::numeric_limits<int16_t>::max())
+                        byPlayers[firstPlace][dressed[second]] = int16_t(place);
                     last.records[pair++] = place;
                     continue;
                 }
             }
-            addPairTimeOfPlaces(side, first, second, a, b, s);  // searches the list and may add to it
-            listed = pairs.data();
-            count = pairs.size();
-            last.records[pair++] = known[first][second];  // the place it was found at or appended to
+            listed[place].seconds += s;
+            last.records[pair++] = place;
         }
     }
     std::copy(std::begin(places), std::end(places), std::begin(last.places));
+    last.recordCount = pair;
     last.listSize = count;
 }
 
@@ -767,18 +798,11 @@ void CSim::settlePairTimes(int side)
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
     if (pending == 0 || last.listSize != pairs.size())
         return;
-    // The records of the places in the order they were found; the same 32-bit, wrapping sum as step by step.
-    constexpr int kPlaces = kOnIceSlots + 1;
+    // The records of the places' pairs; the same 32-bit, wrapping sum as step by step.
     PairTime* listed = pairs.data();
-    for (int i = 0, pair = 0; i < kPlaces; ++i) {
-        if (!last.places[i])
-            continue;
-        for (int j = i + 1; j < kPlaces; ++j) {
-            if (!last.places[j])
-                continue;
-            PairTime& record = listed[last.records[pair++]];
-            record.seconds = int32_t(uint32_t(record.seconds) + pending);
-        }
+    for (int pair = 0; pair < last.recordCount; ++pair) {
+        PairTime& record = listed[last.records[pair]];
+        record.seconds = int32_t(uint32_t(record.seconds) + pending);
     }
 }
 
@@ -863,7 +887,10 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
         PairIndex& index = pairIndex[sideIndex];
         if (index.data != listed || index.size != count) {
             // Built from the list in its order: a pair listed twice is found at its first place, as by a search.
+            // The places remembered by players may stand for another list: they are forgotten.
             std::fill(std::begin(index.places), std::end(index.places), -1);
+            std::fill(&pairPlaceByPlayers[sideIndex][0][0],
+                      &pairPlaceByPlayers[sideIndex][0][0] + kPairDressedPlaces * kPairDressedPlaces, int16_t(-1));
             for (int place = 0; place < count; ++place) {
                 const PairTime& pair = listed[place];
                 for (int probe = slotOf(pair.a, pair.b);; probe = (probe + 1) & kMask) {
@@ -917,16 +944,9 @@ int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
             continue;
         // The running shift's seconds are added to its records only when it ends.
         uint32_t seconds = uint32_t(pair.seconds);
-        if (last.pendingSeconds != 0 && last.listSize == pairs.size()) {
-            int credited = 0;
-            for (int i = 0; i <= kOnIceSlots; ++i)
-                if (last.places[i])
-                    for (int j = i + 1; j <= kOnIceSlots; ++j)
-                        if (last.places[j])
-                            ++credited;
-            if (std::find(last.records, last.records + credited, place) != last.records + credited)
-                seconds += last.pendingSeconds;
-        }
+        if (last.pendingSeconds != 0 && last.listSize == pairs.size() &&
+            std::find(last.records, last.records + last.recordCount, place) != last.records + last.recordCount)
+            seconds += last.pendingSeconds;
         return int32_t(seconds);
     }
     return 0;

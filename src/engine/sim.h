@@ -709,8 +709,16 @@ public:
         int size = -1;
     };
     PairIndex pairIndex[2];
+    // Where the pair of two players was found last, by their places in the dressed list ([side][first][second]):
+    // a line change brings back pairs that stood together before, in other slots or beside other players, and
+    // they are found without a probe of the table above. Trusted only while that table stands for the list
+    // (every place in it was then found by the table or appended), and emptied whenever the table is built again.
+    static constexpr int kPairDressedPlaces = 64;
+    int16_t pairPlaceByPlayers[2][kPairDressedPlaces][kPairDressedPlaces] = {};
     // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie.
     void creditPairTimes(int side, int32_t seconds);
+    // The same when the side's places have changed since the last credit: each pair's record is found anew.
+    void creditNewPairPlaces(int side, int32_t seconds);
     // The side's places (on-ice slots and goalie) of the last credit and where each of their pairs stands in the
     // list: a unit stays on the ice for several steps, and while the places hold the same players and the list
     // has neither grown nor shrunk, the step's seconds go straight to those records. The lists only grow during
@@ -719,6 +727,7 @@ public:
     {
         CPlayer* places[kOnIceSlots + 1] = {};
         int records[(kOnIceSlots + 1) * kOnIceSlots / 2] = {};
+        int recordCount = 0;  // the pairs of the places: the records in use
         int listSize = -1;
         // The seconds of the steps since these places were last written to their records: a unit's pair
         // times are settled once per shift, when the places change or a reader asks for them.
