@@ -788,6 +788,7 @@ void CSim::releaseIceSeconds()
 {
     settleIceSeconds();
     holdIceSeconds = false;
+    sideSkaterPlaces.game = nullptr;  // what the loop's skater places stand on may change before the next loop
 }
 
 void CSim::settlePairTimes(int side)

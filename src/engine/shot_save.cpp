@@ -76,10 +76,23 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     // them; the delta's other fields are zero and change nothing.
     const int first = counter + offset;
     const int second = goalCounter >= 0 && goalCounter + offset != first ? goalCounter + offset : -1;
+    // Which of the two counters each line has, worked out once for the walk.
+    const auto within = [](int index, int size) { return index >= 0 && index < size ? index : -1; };
+    constexpr int kSeasonCounters = int(std::size(SkaterSeasonLine().extraCountersC));
+    constexpr int kLineCounters = int(std::size(SkaterGameLine().extraCountersC));
+    const int seasonFirst = within(first, kSeasonCounters);
+    const int seasonSecond = within(second, kSeasonCounters);
+    const int lineFirst = within(first, kLineCounters);
+    const int lineSecond = within(second, kLineCounters);
+    // The delta is not written during the walk: its rating sums are read once.
+    const double rating = statDelta.gameRating;
+    const double ratingFirst = statDelta.ratingDoubles[0];
+    const double ratingSecond = statDelta.ratingDoubles[1];
+    const int32_t gameId = game ? game->GetId() : -1;
     const auto addCounter = [](uint16_t& value) { value = uint16_t(value + 1); };
     const auto credit = [&](CPlayer* player, int place) {
         RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
-        if (!known || known->player != player || known->game != game || known->gameId != game->GetId() ||
+        if (!known || known->player != player || known->game != game || known->gameId != gameId ||
             !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
             player->AddSkaterGameStats(statDelta, game);
             if (known)
@@ -88,20 +101,22 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             return;
         }
         if (SkaterSeasonLine* season = known->season) {
-            for (int index : {first, second})
-                if (index >= 0 && index < int(std::size(season->extraCountersC)))
-                    addCounter(season->extraCountersC[index]);
-            season->gameRating += statDelta.gameRating;
-            season->ratingDoubles[0] += statDelta.ratingDoubles[0];
-            season->ratingDoubles[1] += statDelta.ratingDoubles[1];
+            if (seasonFirst >= 0)
+                addCounter(season->extraCountersC[seasonFirst]);
+            if (seasonSecond >= 0)
+                addCounter(season->extraCountersC[seasonSecond]);
+            season->gameRating += rating;
+            season->ratingDoubles[0] += ratingFirst;
+            season->ratingDoubles[1] += ratingSecond;
         }
         SkaterGameLine* line = known->line;
-        for (int index : {first, second})
-            if (index >= 0 && index < int(std::size(line->extraCountersC)))
-                addCounter(line->extraCountersC[index]);
-        line->gameRating += statDelta.gameRating;
-        line->ratingDoubles[0] += statDelta.ratingDoubles[0];
-        line->ratingDoubles[1] += statDelta.ratingDoubles[1];
+        if (lineFirst >= 0)
+            addCounter(line->extraCountersC[lineFirst]);
+        if (lineSecond >= 0)
+            addCounter(line->extraCountersC[lineSecond]);
+        line->gameRating += rating;
+        line->ratingDoubles[0] += ratingFirst;
+        line->ratingDoubles[1] += ratingSecond;
     };
     const OnIceList& ice = stepOnIce[side];
     if (onIce) {
@@ -128,12 +143,7 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             iceIdBits |= uint64_t(1) << (uint32_t(iceIds[i]) & 63u);
         }
     }
-    const QList<CPlayer*>& dressed = game->m_lPlayers;
-    const int count = dressed.size();
-    for (int place = 0; place < count; ++place) {
-        CPlayer* player = dressed.at(place);
-        if (!player || (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) != side || player->Position == 0)
-            continue;
+    const auto creditOffIce = [&](CPlayer* player, int place) {
         const int32_t id = player->GetId();
         const bool skating = fewOnIce ? ((iceIdBits >> (uint32_t(id) & 63u)) & 1u) != 0 &&
                                             std::find(iceIds, iceIds + iceCount, id) != iceIds + iceCount
@@ -142,6 +152,37 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
                                         });
         if (!skating)
             credit(player, place);
+    };
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    const auto isSideSkater = [](const CPlayer* player, int ofSide) {
+        return player && (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) == ofSide && player->Position != 0;
+    };
+    if (holdIceSeconds && count <= SideSkaterPlaces::kPlaces) {
+        SideSkaterPlaces& kept = sideSkaterPlaces;
+        const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
+        if (kept.game != game || kept.gameId != gameId || kept.dressedData != data || kept.dressedCount != count) {
+            kept.count[SIDE_HOME] = kept.count[SIDE_AWAY] = 0;
+            for (int place = 0; place < count; ++place) {
+                const CPlayer* player = dressed.at(place);
+                for (int ofSide : {SIDE_HOME, SIDE_AWAY})
+                    if (isSideSkater(player, ofSide))
+                        kept.places[ofSide][kept.count[ofSide]++] = int16_t(place);
+            }
+            kept.game = game;
+            kept.gameId = gameId;
+            kept.dressedData = data;
+            kept.dressedCount = count;
+        }
+        const int16_t* places = kept.places[side];
+        for (int i = 0, skaters = kept.count[side]; i < skaters; ++i)
+            creditOffIce(dressed.at(places[i]), places[i]);
+        return;
+    }
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
+        if (isSideSkater(player, side))
+            creditOffIce(player, place);
     }
 }
 

@@ -589,6 +589,21 @@ private:
     void creditIceCounter(int side, bool onIce, int counter, int goalCounter = -1);
     void creditShotForAndAgainst(int shootingSide, int forCounter, int againstCounter, int goalFor = -1,
                                  int goalAgainst = -1);
+    // Inside playGameSteps' loop (holdIceSeconds): each side's skaters by their places in the dressed list, in its
+    // order, so that a shot's off-ice credit walks only them. Nothing inside the loop changes the dressed list,
+    // a player's side (set when he is dressed) or his position; the places are kept only for the game, game id
+    // and dressed list they were taken from, and forgotten when the loop ends (releaseIceSeconds).
+    struct SideSkaterPlaces
+    {
+        static constexpr int kPlaces = 128;
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        const void* dressedData = nullptr;
+        int dressedCount = -1;
+        int count[2] = {};
+        int16_t places[2][kPlaces] = {};
+    };
+    SideSkaterPlaces sideSkaterPlaces;
     QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
     QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
     void changeGoalieForm(CPlayer* goalie);
