@@ -521,20 +521,6 @@ CSim::BenchRestFrame::~BenchRestFrame()
     walk.looseCount = walk.benchCount;
 }
 
-void CSim::creditPairTimes(int side, int32_t s)
-{
-    const PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
-    const QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    CPlayer* const* onIce = playersOnIce[side];
-    if (last.listSize == pairs.size() && goalieOf(side) == last.places[kOnIceSlots] &&
-        std::equal(onIce, onIce + kOnIceSlots, std::begin(last.places))) {
-        // The same players in the same places: the same records, credited when the shift ends.
-        pairStepPlaces[side == SIDE_HOME ? 0 : 1].pendingSeconds += uint32_t(s);
-        return;
-    }
-    creditNewPairPlaces(side, s);
-}
-
 void CSim::creditNewPairPlaces(int side, int32_t s)
 {
     // Each side's pairs in the order of their first place, then their second, the goalie last: the order in
@@ -599,13 +585,71 @@ void CSim::creditNewPairPlaces(int side, int32_t s)
     std::copy(std::begin(places), std::end(places), std::begin(last.places));
     last.recordCount = pair;
     last.listSize = count;
+    ++pairPlacesWrites[sideIndex];
 }
 
 void CSim::creditOnIce(int32_t s)
 {
     const int32_t situation = strengthSituation;
-    creditPairTimes(SIDE_HOME, s);
-    creditPairTimes(SIDE_AWAY, s);
+    // Inside the step loop a side's seconds are held while its shift goes on (iceShifts); shifts belong to the game
+    // they were started in.
+    const bool hold = holdIceSeconds && game;
+    if (hold && (iceShiftGame != game || iceShiftGameId != game->GetId())) {
+        settleIceSeconds();
+        iceShiftGame = game;
+        iceShiftGameId = game->GetId();
+    }
+    const bool even = isEvenStrength(situation);
+    const uint32_t positionSeconds = uint32_t(std::max(s, 0));
+    // The sides one after the other: what a step does to one skater (his lines, his position store, his energy and
+    // endurance) reads and writes only his own records, and a side's pair times only its own list, so neither the
+    // order of the skaters nor that of the sides matters.
+    for (int side = 0; side < 2; ++side) {
+        const int kind = even                           ? int(CPlayer::SkaterSeconds::EvenStrength)
+                         : onPowerPlay(side, situation) ? int(CPlayer::SkaterSeconds::PowerPlay)
+                                                        : int(CPlayer::SkaterSeconds::ShortHanded);
+        IceShift& shift = iceShifts[side];
+        PairStepPlaces& pairPlaces = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+        CPlayer* const* onIce = playersOnIce[side];
+        // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
+        // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds. Every
+        // difference leaves a bit set in `moved`.
+        uintptr_t moved = 0;
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            CPlayer* player = onIce[slot];
+            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
+            if (!player)
+                continue;
+            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
+                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
+                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
+            player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
+            player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
+        }
+        // The pair times: the same players in the same places and a list that has neither grown nor shrunk keep
+        // the same records, credited when the shift ends. A held shift's skaters are those of the last step; its
+        // start set the pair places to them, and while no pair places were written since, they still hold them.
+        const bool held = hold && shift.kind == kind && moved == 0;
+        if (pairPlaces.listSize == (side == SIDE_HOME ? homePairTimes : awayPairTimes).size() &&
+            goalieOf(side) == pairPlaces.places[kOnIceSlots] &&
+            ((held && shift.pairPlacesWrite == pairPlacesWrites[side == SIDE_HOME ? 0 : 1]) ||
+             std::equal(onIce, onIce + kOnIceSlots, std::begin(pairPlaces.places))))
+            pairPlaces.pendingSeconds += uint32_t(s);
+        else
+            creditNewPairPlaces(side, s);
+        if (held) {
+            // Below 0xFFFF plus one step the position sum cannot wrap, and where it stops it stops as the 16-bit
+            // store would.
+            shift.seconds += uint32_t(s);
+            shift.positionSeconds = std::min<uint32_t>(shift.positionSeconds + positionSeconds, 0xFFFF);
+            continue;
+        }
+        creditIceStep(side, kind, s, hold);
+    }
+}
+
+void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
+{
     // A skater's seconds go to the lines kept at his place in the dressed list, as the sheet copy remembers the
     // place; otherwise through the table of running lines.
     const auto addSeconds = [this](CPlayer* player, int side, int slot, CPlayer::SkaterSeconds kind, int32_t seconds) {
@@ -638,70 +682,33 @@ void CSim::creditOnIce(int32_t s)
             atSlot = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
                                         player->GameSkaterSeasonLine};
     };
-    // Inside the step loop a side's seconds are held while its shift goes on (iceShifts); shifts belong to the game
-    // they were started in.
-    const bool hold = holdIceSeconds && game;
-    if (hold && (iceShiftGame != game || iceShiftGameId != game->GetId())) {
-        settleIceSeconds();
-        iceShiftGame = game;
-        iceShiftGameId = game->GetId();
+    IceShift& shift = iceShifts[side];
+    if (shift.kind >= 0) {
+        settleIceShift(shift);
+        shift = IceShift();
     }
-    const bool even = isEvenStrength(situation);
+    const bool even = kind == int(CPlayer::SkaterSeconds::EvenStrength);
     const uint32_t positionSeconds = uint32_t(std::max(s, 0));
-    // The sides one after the other: what a step does to one skater (his lines, his position store, his energy and
-    // endurance) reads and writes only his own records, so the order of the skaters does not matter.
-    for (int side = 0; side < 2; ++side) {
-        const int kind = even                           ? int(CPlayer::SkaterSeconds::EvenStrength)
-                         : onPowerPlay(side, situation) ? int(CPlayer::SkaterSeconds::PowerPlay)
-                                                        : int(CPlayer::SkaterSeconds::ShortHanded);
-        IceShift& shift = iceShifts[side];
-        CPlayer* const* onIce = playersOnIce[side];
-        // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
-        // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds.
-        // Every difference leaves a bit set in `moved`.
-        uintptr_t moved = 0;
-        for (int slot = 0; slot < kOnIceSlots; ++slot) {
-            CPlayer* player = onIce[slot];
-            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
-            if (!player)
-                continue;
-            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
-                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
-                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
-            player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
-            player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
-        }
-        if (hold && shift.kind == kind && moved == 0) {
-            // Below 0xFFFF plus one step the position sum cannot wrap, and where it stops it stops as the 16-bit
-            // store would.
-            shift.seconds += uint32_t(s);
-            shift.positionSeconds = std::min<uint32_t>(shift.positionSeconds + positionSeconds, 0xFFFF);
+    CPlayer* const* onIce = playersOnIce[side];
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* player = onIce[slot];
+        if (!player)
             continue;
-        }
-        if (shift.kind >= 0) {
-            settleIceShift(shift);
-            shift = IceShift();
-        }
-        for (int slot = 0; slot < kOnIceSlots; ++slot) {
-            CPlayer* player = onIce[slot];
-            if (!player)
-                continue;
-            addSeconds(player, side, slot, CPlayer::SkaterSeconds(kind), s);
-            const int position = kSlotPositions[slot];
-            if (even && position >= 0 && position != player->Position) {
-                // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
-                // player has; seconds beyond its 16 bits stay at its top.
-                QVector<uint16_t>& ratings = player->PositionRatings;
-                const int index = position * 2 + 1;
-                if (index < ratings.size()) {
-                    const uint32_t seconds = uint32_t(ratings.at(index)) + positionSeconds;
-                    ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
-                }
+        addSeconds(player, side, slot, CPlayer::SkaterSeconds(kind), s);
+        const int position = kSlotPositions[slot];
+        if (even && position >= 0 && position != player->Position) {
+            // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
+            // player has; seconds beyond its 16 bits stay at its top.
+            QVector<uint16_t>& ratings = player->PositionRatings;
+            const int index = position * 2 + 1;
+            if (index < ratings.size()) {
+                const uint32_t seconds = uint32_t(ratings.at(index)) + positionSeconds;
+                ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
             }
         }
-        if (hold)
-            startIceShift(side, kind);
     }
+    if (hold)
+        startIceShift(side, kind);
 }
 
 void CSim::startIceShift(int side, int kind)
@@ -730,6 +737,8 @@ void CSim::startIceShift(int side, int kind)
     shift.kind = kind;
     shift.seconds = 0;
     shift.positionSeconds = 0;
+    // This step's pair credit, made before, left the pair places as the ice stands.
+    shift.pairPlacesWrite = pairPlacesWrites[side == SIDE_HOME ? 0 : 1];
 }
 
 void CSim::settleIceShift(IceShift& shift)
@@ -810,6 +819,8 @@ void CSim::settlePairTimes(int side)
 void CSim::forgetPairStepPlaces()
 {
     std::fill(std::begin(pairStepPlaces), std::end(pairStepPlaces), PairStepPlaces());
+    ++pairPlacesWrites[0];
+    ++pairPlacesWrites[1];
 }
 
 void CSim::addSkaterStepSeconds(CPlayer* player, int kind, int32_t seconds)

@@ -730,9 +730,9 @@ public:
     // (every place in it was then found by the table or appended), and emptied whenever the table is built again.
     static constexpr int kPairDressedPlaces = 64;
     int16_t pairPlaceByPlayers[2][kPairDressedPlaces][kPairDressedPlaces] = {};
-    // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie.
-    void creditPairTimes(int side, int32_t seconds);
-    // The same when the side's places have changed since the last credit: each pair's record is found anew.
+    // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie when
+    // the side's places have changed since the last credit (creditOnIce holds them otherwise): each pair's record
+    // is found anew.
     void creditNewPairPlaces(int side, int32_t seconds);
     // The side's places (on-ice slots and goalie) of the last credit and where each of their pairs stands in the
     // list: a unit stays on the ice for several steps, and while the places hold the same players and the list
@@ -749,6 +749,9 @@ public:
         uint32_t pendingSeconds = 0;
     };
     PairStepPlaces pairStepPlaces[2];
+    // By side, moves whenever the side's pair places are written anew (a change of places, or forgetting them): a
+    // held ice shift that started at the same count stands on the pair places of its skaters.
+    uint64_t pairPlacesWrites[2] = {};
     void forgetPairStepPlaces();
     // Writes the side's pending shift seconds to its pair records.
     void settlePairTimes(int side);
@@ -777,6 +780,9 @@ private:
     void clocksStarted() { clockWalk.fresh = false; }
     void restOffIce(int32_t seconds);
     void creditOnIce(int32_t seconds);
+    // A step of one kind of seconds (a CPlayer::SkaterSeconds) credited to each of the side's skaters on the ice,
+    // after the side's held shift is settled; a new shift starts when the seconds are held (hold).
+    void creditIceStep(int side, int kind, int32_t seconds, bool hold);
     // Adds a skater's step seconds of one kind (a CPlayer::SkaterSeconds) to his running game and season lines.
     // Once his lines run for the game, the two lines are remembered: the check that they run (his key against
     // the game's) is then made once per player and game instead of at every step. An entry is trusted only while
@@ -817,6 +823,7 @@ public:
         int32_t kind = -1;              // the CPlayer::SkaterSeconds of the shift; -1 when there is none
         uint32_t seconds = 0;           // the 32-bit, wrapping sum of the held steps
         uint32_t positionSeconds = 0;   // the same seconds at a position, kept at most 0xFFFF
+        uint64_t pairPlacesWrite = ~uint64_t(0);  // pairPlacesWrites when the shift started
     };
     IceShift iceShifts[2];               // by side
     const Game* iceShiftGame = nullptr;  // the game the shifts were started in

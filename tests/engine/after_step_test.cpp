@@ -535,6 +535,7 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
         std::vector<int32_t> seconds;
         std::vector<uint16_t> positions;
         std::vector<int32_t> energy;
+        std::vector<int32_t> pairs;
     };
     const auto play = [this](bool hold) {
         SetUp();
@@ -571,6 +572,10 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
             seen.positions.insert(seen.positions.end(), player->PositionRatings.begin(), player->PositionRatings.end());
             seen.energy.insert(seen.energy.end(), {player->GameEnergy, int32_t(player->GameEnduranceLeft)});
         }
+        for (int side : {SIDE_AWAY, SIDE_HOME})
+            for (int a = 0; a < game.m_lPlayers.size(); ++a)
+                for (int b = a + 1; b < game.m_lPlayers.size(); ++b)
+                    seen.pairs.push_back(sim.pairTime(side, game.m_lPlayers.at(a), game.m_lPlayers.at(b)));
         return seen;
     };
     const Seen stepByStep = play(false);
@@ -578,6 +583,9 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
     EXPECT_EQ(held.seconds, stepByStep.seconds);
     EXPECT_EQ(held.positions, stepByStep.positions);
     EXPECT_EQ(held.energy, stepByStep.energy);
+    EXPECT_EQ(held.pairs, stepByStep.pairs);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][2]), 10 + 5 + 7 + 3 + 4 + 6 + 8 + 2 + 0 + 9);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 4 + 6 + 8 + 2);
     EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), 10 + 5 + 8 + 2 + 9);
     EXPECT_EQ(line(skaters[1][1])->powerPlayTimeOnIce, 7 + 3 + 4 + 6);
     EXPECT_EQ(line(skaters[0][1])->shorthandedTimeOnIce, 7 + 3 + 4 + 6);
