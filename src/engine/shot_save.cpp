@@ -90,6 +90,24 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     const double ratingSecond = statDelta.ratingDoubles[1];
     const int32_t gameId = game ? game->GetId() : -1;
     const auto addCounter = [](uint16_t& value) { value = uint16_t(value + 1); };
+    const auto addToLines = [&](SkaterGameLine* line, SkaterSeasonLine* season) {
+        if (season) {
+            if (seasonFirst >= 0)
+                addCounter(season->extraCountersC[seasonFirst]);
+            if (seasonSecond >= 0)
+                addCounter(season->extraCountersC[seasonSecond]);
+            season->gameRating += rating;
+            season->ratingDoubles[0] += ratingFirst;
+            season->ratingDoubles[1] += ratingSecond;
+        }
+        if (lineFirst >= 0)
+            addCounter(line->extraCountersC[lineFirst]);
+        if (lineSecond >= 0)
+            addCounter(line->extraCountersC[lineSecond]);
+        line->gameRating += rating;
+        line->ratingDoubles[0] += ratingFirst;
+        line->ratingDoubles[1] += ratingSecond;
+    };
     const auto credit = [&](CPlayer* player, int place) {
         RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
         if (!known || known->player != player || known->game != game || known->gameId != gameId ||
@@ -100,23 +118,7 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
                                             player->GameSkaterSeasonLine};
             return;
         }
-        if (SkaterSeasonLine* season = known->season) {
-            if (seasonFirst >= 0)
-                addCounter(season->extraCountersC[seasonFirst]);
-            if (seasonSecond >= 0)
-                addCounter(season->extraCountersC[seasonSecond]);
-            season->gameRating += rating;
-            season->ratingDoubles[0] += ratingFirst;
-            season->ratingDoubles[1] += ratingSecond;
-        }
-        SkaterGameLine* line = known->line;
-        if (lineFirst >= 0)
-            addCounter(line->extraCountersC[lineFirst]);
-        if (lineSecond >= 0)
-            addCounter(line->extraCountersC[lineSecond]);
-        line->gameRating += rating;
-        line->ratingDoubles[0] += ratingFirst;
-        line->ratingDoubles[1] += ratingSecond;
+        addToLines(known->line, known->season);
     };
     const OnIceList& ice = stepOnIce[side];
     if (onIce) {
@@ -143,15 +145,11 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             iceIdBits |= uint64_t(1) << (uint32_t(iceIds[i]) & 63u);
         }
     }
-    const auto creditOffIce = [&](CPlayer* player, int place) {
+    const auto onIceById = [&](const CPlayer* player) {
         const int32_t id = player->GetId();
-        const bool skating = fewOnIce ? ((iceIdBits >> (uint32_t(id) & 63u)) & 1u) != 0 &&
-                                            std::find(iceIds, iceIds + iceCount, id) != iceIds + iceCount
-                                      : std::any_of(ice.begin(), ice.end(), [id](const CPlayer* other) {
-                                            return other->GetId() == id;
-                                        });
-        if (!skating)
-            credit(player, place);
+        return fewOnIce ? ((iceIdBits >> (uint32_t(id) & 63u)) & 1u) != 0 &&
+                              std::find(iceIds, iceIds + iceCount, id) != iceIds + iceCount
+                        : std::any_of(ice.begin(), ice.end(), [id](const CPlayer* other) { return other->GetId() == id; });
     };
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
@@ -163,6 +161,7 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
         const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
         if (kept.game != game || kept.gameId != gameId || kept.dressedData != data || kept.dressedCount != count) {
             kept.count[SIDE_HOME] = kept.count[SIDE_AWAY] = 0;
+            std::fill(&kept.lines[0][0], &kept.lines[0][0] + 2 * SideSkaterPlaces::kPlaces, nullptr);
             for (int place = 0; place < count; ++place) {
                 const CPlayer* player = dressed.at(place);
                 for (int ofSide : {SIDE_HOME, SIDE_AWAY})
@@ -175,14 +174,37 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             kept.dressedCount = count;
         }
         const int16_t* places = kept.places[side];
-        for (int i = 0, skaters = kept.count[side]; i < skaters; ++i)
-            creditOffIce(dressed.at(places[i]), places[i]);
+        const CPlayer** keptPlayers = kept.players[side];
+        SkaterGameLine** keptLines = kept.lines[side];
+        SkaterSeasonLine** keptSeasons = kept.seasons[side];
+        for (int i = 0, skaters = kept.count[side]; i < skaters; ++i) {
+            const int place = places[i];
+            CPlayer* player = dressed.at(place);
+            if (onIceById(player))
+                continue;
+            // The lines taken at his last credit were then his running lines of this game (the places are kept for
+            // one game only); while he points at both, they still are, and the credit goes to them as below.
+            SkaterGameLine* line = keptLines[i];
+            if (line && keptPlayers[i] == player && player->GameSkaterLine == line &&
+                player->GameSkaterSeasonLine == keptSeasons[i]) {
+                addToLines(line, keptSeasons[i]);
+                continue;
+            }
+            credit(player, place);
+            const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+            const bool held = known && known->player == player && known->game == game && known->gameId == gameId &&
+                              known->line && player->GameSkaterLine == known->line &&
+                              player->GameSkaterSeasonLine == known->season;
+            keptPlayers[i] = held ? player : nullptr;
+            keptLines[i] = held ? known->line : nullptr;
+            keptSeasons[i] = held ? known->season : nullptr;
+        }
         return;
     }
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
-        if (isSideSkater(player, side))
-            creditOffIce(player, place);
+        if (isSideSkater(player, side) && !onIceById(player))
+            credit(player, place);
     }
 }
 

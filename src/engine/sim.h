@@ -602,6 +602,11 @@ private:
         int dressedCount = -1;
         int count[2] = {};
         int16_t places[2][kPlaces] = {};
+        // The two running lines each kept skater had at his last credit, taken where the bench records held for
+        // him (null until then): while he still points at both, a credit goes straight to them.
+        const CPlayer* players[2][kPlaces] = {};
+        SkaterGameLine* lines[2][kPlaces] = {};
+        SkaterSeasonLine* seasons[2][kPlaces] = {};
     };
     SideSkaterPlaces sideSkaterPlaces;
     QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
