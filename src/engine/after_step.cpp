@@ -649,60 +649,135 @@ CSim::BenchRestFrame::~BenchRestFrame()
     walk.patchable = false;
 }
 
-void CSim::creditPairTimes(int side, int32_t s)
+void CSim::creditNewPairPlaces(int side, int32_t s)
 {
     // Each side's pairs in the order of their first place, then their second, the goalie last: the order in
     // which new pairs join the list.
+    const int sideIndex = side == SIDE_HOME ? 0 : 1;
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
-    CPlayer* const* onIce = playersOnIce[side];
-    CPlayer* const goalie = goalieOf(side);
-    if (last.listSize == pairs.size() && goalie == last.places[kOnIceSlots] &&
-        std::equal(onIce, onIce + kOnIceSlots, std::begin(last.places))) {
-        // The same players in the same places: the same records, credited when the shift ends.
-        last.pendingSeconds += uint32_t(s);
-        return;
-    }
+    PairStepPlaces& last = pairStepPlaces[sideIndex];
     CPlayer* places[kOnIceSlots + 1];
-    std::copy(onIce, onIce + kOnIceSlots, places);
-    places[kOnIceSlots] = goalie;
+    std::copy(playersOnIce[side], playersOnIce[side] + kOnIceSlots, places);
+    places[kOnIceSlots] = goalieOf(side);
     settlePairTimes(side);
-    const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
+    // The dressed place of each player, where the sheet copy last found him; -1 where it is not known.
+    int dressed[kOnIceSlots + 1];
+    for (int i = 0; i <= kOnIceSlots; ++i) {
+        const DressedPlace& known = dressedPlaces[playerTableEntry(places[i])];
+        dressed[i] = places[i] && known.player == places[i] && known.place >= 0 && known.place < kPairDressedPlaces
+                         ? known.place
+                         : -1;
+    }
+    const int(*known)[kOnIceSlots + 1] = pairPlaceCache[sideIndex];
+    int16_t(*byPlayers)[kPairDressedPlaces] = pairPlaceByPlayers[sideIndex];
     PairTime* listed = pairs.data();
     int count = pairs.size();
+    // A remembered place holds the pair's record when it holds the pair: each pair stands in the list once, at the
+    // place where the table of pairs found it or appended it.
+    const bool indexed = pairIndex[sideIndex].data == listed && pairIndex[sideIndex].size == count;
+    const auto holds = [&](int place, const CPlayer* a, const CPlayer* b) {
+        if (place < 0 || place >= count)
+            return false;
+        const PairTime& record = listed[place];
+        return (record.a == a && record.b == b) || (record.a == b && record.b == a);
+    };
     int pair = 0;
     for (int first = 0; first < kOnIceSlots; ++first) {
         CPlayer* a = places[first];
         if (!a)
             continue;
+        const int firstPlace = dressed[first];
         for (int second = first + 1; second <= kOnIceSlots; ++second) {
             CPlayer* b = places[second];
             if (!b)
                 continue;
-            const int place = known[first][second];
-            if (place >= 0 && place < count) {
-                PairTime& record = listed[place];
-                if ((record.a == a && record.b == b) || (record.a == b && record.b == a)) {
-                    record.seconds += s;
+            const bool byPlace = firstPlace >= 0 && dressed[second] >= 0;
+            int place = byPlace && indexed ? byPlayers[firstPlace][dressed[second]] : -1;
+            if (!holds(place, a, b)) {
+                place = known[first][second];
+                if (!holds(place, a, b)) {
+                    addPairTimeOfPlaces(side, first, second, a, b, s);  // searches the list and may add to it
+                    listed = pairs.data();
+                    count = pairs.size();
+                    place = known[first][second];  // the place it was found at or appended to
+                    if (byPlace && place <= std::numeric_limits<int16_t>::max())
+                        byPlayers[firstPlace][dressed[second]] = int16_t(place);
                     last.records[pair++] = place;
                     continue;
                 }
             }
-            addPairTimeOfPlaces(side, first, second, a, b, s);  // searches the list and may add to it
-            listed = pairs.data();
-            count = pairs.size();
-            last.records[pair++] = known[first][second];  // the place it was found at or appended to
+            listed[place].seconds += s;
+            last.records[pair++] = place;
         }
     }
     std::copy(std::begin(places), std::end(places), std::begin(last.places));
+    last.recordCount = pair;
     last.listSize = count;
+    ++pairPlacesWrites[sideIndex];
 }
 
 void CSim::creditOnIce(int32_t s)
 {
     const int32_t situation = strengthSituation;
-    creditPairTimes(SIDE_HOME, s);
-    creditPairTimes(SIDE_AWAY, s);
+    // Inside the step loop a side's seconds are held while its shift goes on (iceShifts); shifts belong to the game
+    // they were started in.
+    const bool hold = holdIceSeconds && game;
+    if (hold && (iceShiftGame != game || iceShiftGameId != game->GetId())) {
+        settleIceSeconds();
+        iceShiftGame = game;
+        iceShiftGameId = game->GetId();
+    }
+    const bool even = isEvenStrength(situation);
+    const uint32_t positionSeconds = uint32_t(std::max(s, 0));
+    // The sides one after the other: what a step does to one skater (his lines, his position store, his energy and
+    // endurance) reads and writes only his own records, and a side's pair times only its own list, so neither the
+    // order of the skaters nor that of the sides matters.
+    for (int side = 0; side < 2; ++side) {
+        const int kind = even                           ? int(CPlayer::SkaterSeconds::EvenStrength)
+                         : onPowerPlay(side, situation) ? int(CPlayer::SkaterSeconds::PowerPlay)
+                                                        : int(CPlayer::SkaterSeconds::ShortHanded);
+        IceShift& shift = iceShifts[side];
+        PairStepPlaces& pairPlaces = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+        CPlayer* const* onIce = playersOnIce[side];
+        // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
+        // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds. Every
+        // difference leaves a bit set in `moved`.
+        uintptr_t moved = 0;
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            CPlayer* player = onIce[slot];
+            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
+            if (!player)
+                continue;
+            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
+                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
+                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
+            player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
+            player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
+        }
+        // The pair times: the same players in the same places and a list that has neither grown nor shrunk keep
+        // the same records, credited when the shift ends. A held shift's skaters are those of the last step; its
+        // start set the pair places to them, and while no pair places were written since, they still hold them.
+        const bool held = hold && shift.kind == kind && moved == 0;
+        if (pairPlaces.listSize == (side == SIDE_HOME ? homePairTimes : awayPairTimes).size() &&
+            goalieOf(side) == pairPlaces.places[kOnIceSlots] &&
+            ((held && shift.pairPlacesWrite == pairPlacesWrites[side == SIDE_HOME ? 0 : 1]) ||
+             std::equal(onIce, onIce + kOnIceSlots, std::begin(pairPlaces.places))))
+            pairPlaces.pendingSeconds += uint32_t(s);
+        else
+            creditNewPairPlaces(side, s);
+        if (held) {
+            // Below 0xFFFF plus one step the position sum cannot wrap, and where it stops it stops as the 16-bit
+            // store would.
+            shift.seconds += uint32_t(s);
+            shift.positionSeconds = std::min<uint32_t>(shift.positionSeconds + positionSeconds, 0xFFFF);
+            continue;
+        }
+        creditIceStep(side, kind, s, hold);
+    }
+}
+
+void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
+{
     // A skater's seconds go to the lines kept at his place in the dressed list, as the sheet copy remembers the
     // place; otherwise through the table of running lines.
     const auto addSeconds = [this](CPlayer* player, int side, int slot, CPlayer::SkaterSeconds kind, int32_t seconds) {
@@ -735,70 +810,33 @@ void CSim::creditOnIce(int32_t s)
             atSlot = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
                                         player->GameSkaterSeasonLine};
     };
-    // Inside the step loop a side's seconds are held while its shift goes on (iceShifts); shifts belong to the game
-    // they were started in.
-    const bool hold = holdIceSeconds && game;
-    if (hold && (iceShiftGame != game || iceShiftGameId != game->GetId())) {
-        settleIceSeconds();
-        iceShiftGame = game;
-        iceShiftGameId = game->GetId();
+    IceShift& shift = iceShifts[side];
+    if (shift.kind >= 0) {
+        settleIceShift(shift);
+        shift = IceShift();
     }
-    const bool even = isEvenStrength(situation);
+    const bool even = kind == int(CPlayer::SkaterSeconds::EvenStrength);
     const uint32_t positionSeconds = uint32_t(std::max(s, 0));
-    // The sides one after the other: what a step does to one skater (his lines, his position store, his energy and
-    // endurance) reads and writes only his own records, so the order of the skaters does not matter.
-    for (int side = 0; side < 2; ++side) {
-        const int kind = even                           ? int(CPlayer::SkaterSeconds::EvenStrength)
-                         : onPowerPlay(side, situation) ? int(CPlayer::SkaterSeconds::PowerPlay)
-                                                        : int(CPlayer::SkaterSeconds::ShortHanded);
-        IceShift& shift = iceShifts[side];
-        CPlayer* const* onIce = playersOnIce[side];
-        // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
-        // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds.
-        // Every difference leaves a bit set in `moved`.
-        uintptr_t moved = 0;
-        for (int slot = 0; slot < kOnIceSlots; ++slot) {
-            CPlayer* player = onIce[slot];
-            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
-            if (!player)
-                continue;
-            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
-                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
-                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
-            player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
-            player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
-        }
-        if (hold && shift.kind == kind && moved == 0) {
-            // Below 0xFFFF plus one step the position sum cannot wrap, and where it stops it stops as the 16-bit
-            // store would.
-            shift.seconds += uint32_t(s);
-            shift.positionSeconds = std::min<uint32_t>(shift.positionSeconds + positionSeconds, 0xFFFF);
+    CPlayer* const* onIce = playersOnIce[side];
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* player = onIce[slot];
+        if (!player)
             continue;
-        }
-        if (shift.kind >= 0) {
-            settleIceShift(shift);
-            shift = IceShift();
-        }
-        for (int slot = 0; slot < kOnIceSlots; ++slot) {
-            CPlayer* player = onIce[slot];
-            if (!player)
-                continue;
-            addSeconds(player, side, slot, CPlayer::SkaterSeconds(kind), s);
-            const int position = kSlotPositions[slot];
-            if (even && position >= 0 && position != player->Position) {
-                // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
-                // player has; seconds beyond its 16 bits stay at its top.
-                QVector<uint16_t>& ratings = player->PositionRatings;
-                const int index = position * 2 + 1;
-                if (index < ratings.size()) {
-                    const uint32_t seconds = uint32_t(ratings.at(index)) + positionSeconds;
-                    ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
-                }
+        addSeconds(player, side, slot, CPlayer::SkaterSeconds(kind), s);
+        const int position = kSlotPositions[slot];
+        if (even && position >= 0 && position != player->Position) {
+            // The seconds at the position, as CPlayer::SetPositionRating keeps them: only in a store the
+            // player has; seconds beyond its 16 bits stay at its top.
+            QVector<uint16_t>& ratings = player->PositionRatings;
+            const int index = position * 2 + 1;
+            if (index < ratings.size()) {
+                const uint32_t seconds = uint32_t(ratings.at(index)) + positionSeconds;
+                ratings[index] = uint16_t(std::min<uint32_t>(seconds, 0xFFFF));
             }
         }
-        if (hold)
-            startIceShift(side, kind);
     }
+    if (hold)
+        startIceShift(side, kind);
 }
 
 void CSim::startIceShift(int side, int kind)
@@ -827,6 +865,8 @@ void CSim::startIceShift(int side, int kind)
     shift.kind = kind;
     shift.seconds = 0;
     shift.positionSeconds = 0;
+    // This step's pair credit, made before, left the pair places as the ice stands.
+    shift.pairPlacesWrite = pairPlacesWrites[side == SIDE_HOME ? 0 : 1];
 }
 
 void CSim::settleIceShift(IceShift& shift)
@@ -885,6 +925,7 @@ void CSim::releaseIceSeconds()
 {
     settleIceSeconds();
     holdIceSeconds = false;
+    sideSkaterPlaces.game = nullptr;  // what the loop's skater places stand on may change before the next loop
 }
 
 void CSim::settlePairTimes(int side)
@@ -895,24 +936,19 @@ void CSim::settlePairTimes(int side)
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
     if (pending == 0 || last.listSize != pairs.size())
         return;
-    // The records of the places in the order they were found; the same 32-bit, wrapping sum as step by step.
-    constexpr int kPlaces = kOnIceSlots + 1;
+    // The records of the places' pairs; the same 32-bit, wrapping sum as step by step.
     PairTime* listed = pairs.data();
-    for (int i = 0, pair = 0; i < kPlaces; ++i) {
-        if (!last.places[i])
-            continue;
-        for (int j = i + 1; j < kPlaces; ++j) {
-            if (!last.places[j])
-                continue;
-            PairTime& record = listed[last.records[pair++]];
-            record.seconds = int32_t(uint32_t(record.seconds) + pending);
-        }
+    for (int pair = 0; pair < last.recordCount; ++pair) {
+        PairTime& record = listed[last.records[pair]];
+        record.seconds = int32_t(uint32_t(record.seconds) + pending);
     }
 }
 
 void CSim::forgetPairStepPlaces()
 {
     std::fill(std::begin(pairStepPlaces), std::end(pairStepPlaces), PairStepPlaces());
+    ++pairPlacesWrites[0];
+    ++pairPlacesWrites[1];
 }
 
 void CSim::addSkaterStepSeconds(CPlayer* player, int kind, int32_t seconds)
@@ -991,7 +1027,10 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
         PairIndex& index = pairIndex[sideIndex];
         if (index.data != listed || index.size != count) {
             // Built from the list in its order: a pair listed twice is found at its first place, as by a search.
+            // The places remembered by players may stand for another list: they are forgotten.
             std::fill(std::begin(index.places), std::end(index.places), -1);
+            std::fill(&pairPlaceByPlayers[sideIndex][0][0],
+                      &pairPlaceByPlayers[sideIndex][0][0] + kPairDressedPlaces * kPairDressedPlaces, int16_t(-1));
             for (int place = 0; place < count; ++place) {
                 const PairTime& pair = listed[place];
                 for (int probe = slotOf(pair.a, pair.b);; probe = (probe + 1) & kMask) {
@@ -1045,16 +1084,9 @@ int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
             continue;
         // The running shift's seconds are added to its records only when it ends.
         uint32_t seconds = uint32_t(pair.seconds);
-        if (last.pendingSeconds != 0 && last.listSize == pairs.size()) {
-            int credited = 0;
-            for (int i = 0; i <= kOnIceSlots; ++i)
-                if (last.places[i])
-                    for (int j = i + 1; j <= kOnIceSlots; ++j)
-                        if (last.places[j])
-                            ++credited;
-            if (std::find(last.records, last.records + credited, place) != last.records + credited)
-                seconds += last.pendingSeconds;
-        }
+        if (last.pendingSeconds != 0 && last.listSize == pairs.size() &&
+            std::find(last.records, last.records + last.recordCount, place) != last.records + last.recordCount)
+            seconds += last.pendingSeconds;
         return int32_t(seconds);
     }
     return 0;

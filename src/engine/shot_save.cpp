@@ -76,10 +76,41 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     // them; the delta's other fields are zero and change nothing.
     const int first = counter + offset;
     const int second = goalCounter >= 0 && goalCounter + offset != first ? goalCounter + offset : -1;
+    // Which of the two counters each line has, worked out once for the walk.
+    const auto within = [](int index, int size) { return index >= 0 && index < size ? index : -1; };
+    constexpr int kSeasonCounters = int(std::size(SkaterSeasonLine().extraCountersC));
+    constexpr int kLineCounters = int(std::size(SkaterGameLine().extraCountersC));
+    const int seasonFirst = within(first, kSeasonCounters);
+    const int seasonSecond = within(second, kSeasonCounters);
+    const int lineFirst = within(first, kLineCounters);
+    const int lineSecond = within(second, kLineCounters);
+    // The delta is not written during the walk: its rating sums are read once.
+    const double rating = statDelta.gameRating;
+    const double ratingFirst = statDelta.ratingDoubles[0];
+    const double ratingSecond = statDelta.ratingDoubles[1];
+    const int32_t gameId = game ? game->GetId() : -1;
     const auto addCounter = [](uint16_t& value) { value = uint16_t(value + 1); };
+    const auto addToLines = [&](SkaterGameLine* line, SkaterSeasonLine* season) {
+        if (season) {
+            if (seasonFirst >= 0)
+                addCounter(season->extraCountersC[seasonFirst]);
+            if (seasonSecond >= 0)
+                addCounter(season->extraCountersC[seasonSecond]);
+            season->gameRating += rating;
+            season->ratingDoubles[0] += ratingFirst;
+            season->ratingDoubles[1] += ratingSecond;
+        }
+        if (lineFirst >= 0)
+            addCounter(line->extraCountersC[lineFirst]);
+        if (lineSecond >= 0)
+            addCounter(line->extraCountersC[lineSecond]);
+        line->gameRating += rating;
+        line->ratingDoubles[0] += ratingFirst;
+        line->ratingDoubles[1] += ratingSecond;
+    };
     const auto credit = [&](CPlayer* player, int place) {
         RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
-        if (!known || known->player != player || known->game != game || known->gameId != game->GetId() ||
+        if (!known || known->player != player || known->game != game || known->gameId != gameId ||
             !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
             player->AddSkaterGameStats(statDelta, game);
             if (known)
@@ -87,21 +118,7 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
                                             player->GameSkaterSeasonLine};
             return;
         }
-        if (SkaterSeasonLine* season = known->season) {
-            for (int index : {first, second})
-                if (index >= 0 && index < int(std::size(season->extraCountersC)))
-                    addCounter(season->extraCountersC[index]);
-            season->gameRating += statDelta.gameRating;
-            season->ratingDoubles[0] += statDelta.ratingDoubles[0];
-            season->ratingDoubles[1] += statDelta.ratingDoubles[1];
-        }
-        SkaterGameLine* line = known->line;
-        for (int index : {first, second})
-            if (index >= 0 && index < int(std::size(line->extraCountersC)))
-                addCounter(line->extraCountersC[index]);
-        line->gameRating += statDelta.gameRating;
-        line->ratingDoubles[0] += statDelta.ratingDoubles[0];
-        line->ratingDoubles[1] += statDelta.ratingDoubles[1];
+        addToLines(known->line, known->season);
     };
     const OnIceList& ice = stepOnIce[side];
     if (onIce) {
@@ -128,19 +145,65 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             iceIdBits |= uint64_t(1) << (uint32_t(iceIds[i]) & 63u);
         }
     }
+    const auto onIceById = [&](const CPlayer* player) {
+        const int32_t id = player->GetId();
+        return fewOnIce ? ((iceIdBits >> (uint32_t(id) & 63u)) & 1u) != 0 &&
+                              std::find(iceIds, iceIds + iceCount, id) != iceIds + iceCount
+                        : std::any_of(ice.begin(), ice.end(), [id](const CPlayer* other) { return other->GetId() == id; });
+    };
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
+    const auto isSideSkater = [](const CPlayer* player, int ofSide) {
+        return player && (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) == ofSide && player->Position != 0;
+    };
+    if (holdIceSeconds && count <= SideSkaterPlaces::kPlaces) {
+        SideSkaterPlaces& kept = sideSkaterPlaces;
+        const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
+        if (kept.game != game || kept.gameId != gameId || kept.dressedData != data || kept.dressedCount != count) {
+            kept.count[SIDE_HOME] = kept.count[SIDE_AWAY] = 0;
+            std::fill(&kept.lines[0][0], &kept.lines[0][0] + 2 * SideSkaterPlaces::kPlaces, nullptr);
+            for (int place = 0; place < count; ++place) {
+                const CPlayer* player = dressed.at(place);
+                for (int ofSide : {SIDE_HOME, SIDE_AWAY})
+                    if (isSideSkater(player, ofSide))
+                        kept.places[ofSide][kept.count[ofSide]++] = int16_t(place);
+            }
+            kept.game = game;
+            kept.gameId = gameId;
+            kept.dressedData = data;
+            kept.dressedCount = count;
+        }
+        const int16_t* places = kept.places[side];
+        const CPlayer** keptPlayers = kept.players[side];
+        SkaterGameLine** keptLines = kept.lines[side];
+        SkaterSeasonLine** keptSeasons = kept.seasons[side];
+        for (int i = 0, skaters = kept.count[side]; i < skaters; ++i) {
+            const int place = places[i];
+            CPlayer* player = dressed.at(place);
+            if (onIceById(player))
+                continue;
+            // The lines taken at his last credit were then his running lines of this game (the places are kept for
+            // one game only); while he points at both, they still are, and the credit goes to them as below.
+            SkaterGameLine* line = keptLines[i];
+            if (line && keptPlayers[i] == player && player->GameSkaterLine == line &&
+                player->GameSkaterSeasonLine == keptSeasons[i]) {
+                addToLines(line, keptSeasons[i]);
+                continue;
+            }
+            credit(player, place);
+            const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+            const bool held = known && known->player == player && known->game == game && known->gameId == gameId &&
+                              known->line && player->GameSkaterLine == known->line &&
+                              player->GameSkaterSeasonLine == known->season;
+            keptPlayers[i] = held ? player : nullptr;
+            keptLines[i] = held ? known->line : nullptr;
+            keptSeasons[i] = held ? known->season : nullptr;
+        }
+        return;
+    }
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
-        if (!player || (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) != side || player->Position == 0)
-            continue;
-        const int32_t id = player->GetId();
-        const bool skating = fewOnIce ? ((iceIdBits >> (uint32_t(id) & 63u)) & 1u) != 0 &&
-                                            std::find(iceIds, iceIds + iceCount, id) != iceIds + iceCount
-                                      : std::any_of(ice.begin(), ice.end(), [id](const CPlayer* other) {
-                                            return other->GetId() == id;
-                                        });
-        if (!skating)
+        if (isSideSkater(player, side) && !onIceById(player))
             credit(player, place);
     }
 }

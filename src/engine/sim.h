@@ -612,6 +612,26 @@ private:
     void creditIceCounter(int side, bool onIce, int counter, int goalCounter = -1);
     void creditShotForAndAgainst(int shootingSide, int forCounter, int againstCounter, int goalFor = -1,
                                  int goalAgainst = -1);
+    // Inside playGameSteps' loop (holdIceSeconds): each side's skaters by their places in the dressed list, in its
+    // order, so that a shot's off-ice credit walks only them. Nothing inside the loop changes the dressed list,
+    // a player's side (set when he is dressed) or his position; the places are kept only for the game, game id
+    // and dressed list they were taken from, and forgotten when the loop ends (releaseIceSeconds).
+    struct SideSkaterPlaces
+    {
+        static constexpr int kPlaces = 128;
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        const void* dressedData = nullptr;
+        int dressedCount = -1;
+        int count[2] = {};
+        int16_t places[2][kPlaces] = {};
+        // The two running lines each kept skater had at his last credit, taken where the bench records held for
+        // him (null until then): while he still points at both, a credit goes straight to them.
+        const CPlayer* players[2][kPlaces] = {};
+        SkaterGameLine* lines[2][kPlaces] = {};
+        SkaterSeasonLine* seasons[2][kPlaces] = {};
+    };
+    SideSkaterPlaces sideSkaterPlaces;
     QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
     QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
     void changeGoalieForm(CPlayer* goalie);
@@ -732,8 +752,16 @@ public:
         int size = -1;
     };
     PairIndex pairIndex[2];
-    // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie.
-    void creditPairTimes(int side, int32_t seconds);
+    // Where the pair of two players was found last, by their places in the dressed list ([side][first][second]):
+    // a line change brings back pairs that stood together before, in other slots or beside other players, and
+    // they are found without a probe of the table above. Trusted only while that table stands for the list
+    // (every place in it was then found by the table or appended), and emptied whenever the table is built again.
+    static constexpr int kPairDressedPlaces = 64;
+    int16_t pairPlaceByPlayers[2][kPairDressedPlaces][kPairDressedPlaces] = {};
+    // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie when
+    // the side's places have changed since the last credit (creditOnIce holds them otherwise): each pair's record
+    // is found anew.
+    void creditNewPairPlaces(int side, int32_t seconds);
     // The side's places (on-ice slots and goalie) of the last credit and where each of their pairs stands in the
     // list: a unit stays on the ice for several steps, and while the places hold the same players and the list
     // has neither grown nor shrunk, the step's seconds go straight to those records. The lists only grow during
@@ -742,12 +770,16 @@ public:
     {
         CPlayer* places[kOnIceSlots + 1] = {};
         int records[(kOnIceSlots + 1) * kOnIceSlots / 2] = {};
+        int recordCount = 0;  // the pairs of the places: the records in use
         int listSize = -1;
         // The seconds of the steps since these places were last written to their records: a unit's pair
         // times are settled once per shift, when the places change or a reader asks for them.
         uint32_t pendingSeconds = 0;
     };
     PairStepPlaces pairStepPlaces[2];
+    // By side, moves whenever the side's pair places are written anew (a change of places, or forgetting them): a
+    // held ice shift that started at the same count stands on the pair places of its skaters.
+    uint64_t pairPlacesWrites[2] = {};
     void forgetPairStepPlaces();
     // Writes the side's pending shift seconds to its pair records.
     void settlePairTimes(int side);
@@ -776,6 +808,9 @@ private:
     void clocksStarted() { clockWalk.fresh = false; }
     void restOffIce(int32_t seconds);
     void creditOnIce(int32_t seconds);
+    // A step of one kind of seconds (a CPlayer::SkaterSeconds) credited to each of the side's skaters on the ice,
+    // after the side's held shift is settled; a new shift starts when the seconds are held (hold).
+    void creditIceStep(int side, int kind, int32_t seconds, bool hold);
     // Adds a skater's step seconds of one kind (a CPlayer::SkaterSeconds) to his running game and season lines.
     // Once his lines run for the game, the two lines are remembered: the check that they run (his key against
     // the game's) is then made once per player and game instead of at every step. An entry is trusted only while
@@ -816,6 +851,7 @@ public:
         int32_t kind = -1;              // the CPlayer::SkaterSeconds of the shift; -1 when there is none
         uint32_t seconds = 0;           // the 32-bit, wrapping sum of the held steps
         uint32_t positionSeconds = 0;   // the same seconds at a position, kept at most 0xFFFF
+        uint64_t pairPlacesWrite = ~uint64_t(0);  // pairPlacesWrites when the shift started
     };
     IceShift iceShifts[2];               // by side
     const Game* iceShiftGame = nullptr;  // the game the shifts were started in

@@ -454,6 +454,53 @@ TEST_F(AfterStepTest, PairRecordsAreFoundInAListReplacedBetweenSteps)
     EXPECT_EQ(sim.homePairTimes.size(), 20);
 }
 
+// A pair back on the ice in other slots, or beside other players, is found by the dressed places of its two
+// players; a list put in anew from outside is read where its records now stand.
+TEST_F(AfterStepTest, PairRecordsAreFoundByTheDressedPlacesOfTheirPlayers)
+{
+    for (int place = 0; place < game.m_lPlayers.size(); ++place) {
+        CPlayer* player = game.m_lPlayers.at(place);
+        sim.dressedPlaces[CSim::playerTableEntry(player)] = CSim::DressedPlace{player, place};
+    }
+    CPlayer* const wing = &skaters[1][0];
+    CPlayer* const centre = &skaters[1][1];
+    CPlayer* const right = &skaters[1][2];
+    step(10);
+    std::swap(sim.playersOnIce[1][0], sim.playersOnIce[1][2]);
+    sim.playersOnIce[1][1] = &bench[1];
+    step(5);
+    std::swap(sim.playersOnIce[1][3], sim.playersOnIce[1][4]);
+    sim.playersOnIce[1][1] = centre;
+    step(3);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, wing, centre), 13);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, centre, right), 13);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, wing, right), 18);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], wing), 5);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][3], &skaters[1][4]), 18);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, centre, &goalies[1]), 13);
+    EXPECT_EQ(sim.homePairTimes.size(), 20) << "five new pairs with the man from the bench";
+
+    sim.settlePairTimes(SIDE_HOME);
+    const QVector<PairTime> reversed(sim.homePairTimes.rbegin(), sim.homePairTimes.rend());
+    sim.homePairTimes = reversed;
+    sim.playersOnIce[1][1] = &bench[1];
+    step(4);
+    sim.playersOnIce[1][1] = centre;
+    step(2);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, wing, centre), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], wing), 9);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, wing, right), 24);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &goalies[1]), 9);
+    EXPECT_EQ(sim.homePairTimes.size(), 20);
+    // Every record stands once.
+    for (int i = 0; i < sim.homePairTimes.size(); ++i)
+        for (int j = i + 1; j < sim.homePairTimes.size(); ++j) {
+            const PairTime& x = sim.homePairTimes.at(i);
+            const PairTime& y = sim.homePairTimes.at(j);
+            EXPECT_FALSE((x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a)) << i << " " << j;
+        }
+}
+
 // The lines kept for a skater on the ice and for one on the bench hold only while he still points at them: once
 // his game line is replaced between steps, the next seconds go to the new line and the old one keeps its count.
 TEST_F(AfterStepTest, SecondsFollowASkatersNewLine)
@@ -488,6 +535,7 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
         std::vector<int32_t> seconds;
         std::vector<uint16_t> positions;
         std::vector<int32_t> energy;
+        std::vector<int32_t> pairs;
     };
     const auto play = [this](bool hold) {
         SetUp();
@@ -524,6 +572,10 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
             seen.positions.insert(seen.positions.end(), player->PositionRatings.begin(), player->PositionRatings.end());
             seen.energy.insert(seen.energy.end(), {player->GameEnergy, int32_t(player->GameEnduranceLeft)});
         }
+        for (int side : {SIDE_AWAY, SIDE_HOME})
+            for (int a = 0; a < game.m_lPlayers.size(); ++a)
+                for (int b = a + 1; b < game.m_lPlayers.size(); ++b)
+                    seen.pairs.push_back(sim.pairTime(side, game.m_lPlayers.at(a), game.m_lPlayers.at(b)));
         return seen;
     };
     const Seen stepByStep = play(false);
@@ -531,6 +583,9 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
     EXPECT_EQ(held.seconds, stepByStep.seconds);
     EXPECT_EQ(held.positions, stepByStep.positions);
     EXPECT_EQ(held.energy, stepByStep.energy);
+    EXPECT_EQ(held.pairs, stepByStep.pairs);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][2]), 10 + 5 + 7 + 3 + 4 + 6 + 8 + 2 + 0 + 9);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 4 + 6 + 8 + 2);
     EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), 10 + 5 + 8 + 2 + 9);
     EXPECT_EQ(line(skaters[1][1])->powerPlayTimeOnIce, 7 + 3 + 4 + 6);
     EXPECT_EQ(line(skaters[0][1])->shorthandedTimeOnIce, 7 + 3 + 4 + 6);

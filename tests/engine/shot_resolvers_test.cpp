@@ -132,6 +132,49 @@ TEST_F(ShotTest, SaveRecordsTheShotForShooterGoalieAndSkatersAtEvenStrength)
     EXPECT_EQ(event->m_nDetail3, 20);
 }
 
+// Inside the step loop a shot's off-ice counters walk the side's skaters kept from the dressed list, with the lines
+// of their last count: a skater dressed since is walked as the list now stands, a replaced line is followed, and the
+// next loop takes the list anew, positions and all.
+TEST_F(ShotTest, OffIceCountersInsideTheStepLoopFollowTheDressedList)
+{
+    const auto save = [this] {
+        sim.previousZone = 14;
+        reseed(3);
+        sim.shotOutcome = SHOT_SAVE;
+        sim.resolveSave(SIDE_HOME, 0, false, false);
+    };
+    sim.holdIceSeconds = true;
+    save();
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 1);
+    CPlayer late;
+    dress(late, 1, 3, 300);
+    save();
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 2);
+    EXPECT_EQ(skaterCount(late, SHOTS_FOR + kOffIce), 1) << "dressed inside the loop";
+    EXPECT_EQ(skaterCount(bench[0], SHOTS_AGAINST + kOffIce), 2);
+    // His game line replaced between two shots: the next count goes to the line he has then.
+    const SkaterGameLine* before = bench[1].GameSkaterLine;
+    ASSERT_NE(before, nullptr);
+    bench[1].GameSkaterLine = nullptr;
+    save();
+    ASSERT_NE(bench[1].GameSkaterLine, before);
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 1);
+    EXPECT_EQ(before->extraCountersC[SHOTS_FOR + kOffIce], 2);
+    EXPECT_EQ(skaterCount(late, SHOTS_FOR + kOffIce), 2);
+    sim.releaseIceSeconds();
+
+    late.Position = 0;  // between loops: no skater now
+    sim.holdIceSeconds = true;
+    save();
+    sim.releaseIceSeconds();
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 2);
+    EXPECT_EQ(skaterCount(late, SHOTS_FOR + kOffIce), 2);
+    EXPECT_EQ(skaterCount(goalies[1], SHOTS_FOR + kOffIce), 0);
+    for (int slot = 0; slot < kSkaters; ++slot)
+        EXPECT_EQ(skaterCount(skaters[1][slot], SHOTS_FOR + kOffIce), 0);
+    game.m_lPlayers.removeAll(&late);
+}
+
 TEST_F(ShotTest, SaveStrengthCodeAndCountersOnThePowerPlayAndIntoAnEmptyNet)
 {
     sim.previousZone = 14;
