@@ -95,27 +95,43 @@ bool defenceFit(const Candidate& candidate, const PlayerRole& role, int& rating)
 struct RoleFit
 {
     enum State : uint8_t { Unknown = 0, NoFit, Fits };
+    uint32_t choice = 0;  // the choice the entry was worked out in (RoleFits); 0 never
     State state = Unknown;
     int positionRating = 0;
     RoleRatingValues::RatingParts parts;
 };
 
-// The fits of one choice by candidate, role, slot kind and raise, worked out at their first use.
+// The fits of one choice by candidate, role, slot kind and raise, worked out at their first use. The table keeps
+// its storage between choices; an entry holds for the choice whose number it carries, so a new choice starts with
+// every entry unknown without clearing them.
 class RoleFits
 {
 public:
     void reset(size_t candidates, size_t roles)
     {
         m_roles = roles;
-        m_fits.assign(candidates * roles * 4, RoleFit());
+        if (++m_choice == 0) {  // after the count wraps, no entry may pass for one of this choice
+            for (RoleFit& fit : m_fits)
+                fit.choice = 0;
+            m_choice = 1;
+        }
+        if (m_fits.size() < candidates * roles * 4)
+            m_fits.resize(candidates * roles * 4);
     }
+    // The entry, unknown unless worked out in this choice.
     RoleFit& at(size_t candidate, size_t role, bool forwardSlot, bool raised)
     {
-        return m_fits[((candidate * m_roles + role) * 2 + (forwardSlot ? 1 : 0)) * 2 + (raised ? 1 : 0)];
+        RoleFit& fit = m_fits[((candidate * m_roles + role) * 2 + (forwardSlot ? 1 : 0)) * 2 + (raised ? 1 : 0)];
+        if (fit.choice != m_choice) {
+            fit.choice = m_choice;
+            fit.state = RoleFit::Unknown;
+        }
+        return fit;
     }
 
 private:
     size_t m_roles = 0;
+    uint32_t m_choice = 0;
     std::vector<RoleFit> m_fits;
 };
 
