@@ -181,14 +181,22 @@ double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offse
                         positionFit, side, faceoff, RoleRatingValues::WeightsOf(tactic));
 }
 
-const RoleRatingValues::PreparedRole& LineBuilder::PreparedOf(int role)
+const RoleRatingValues::PreparedRole& LineBuilder::PrepareRole(int role)
 {
+    // A role prepared in an earlier build is kept when its table is as it was then (roles may be edited between
+    // builds, never during one); one never prepared (build 0) is prepared.
     RoleRatingValues::PreparedRole& prepared = m_prepared[size_t(role)];
-    if (m_preparedBuilds[size_t(role)] != m_build) {
+    if (m_preparedBuilds[size_t(role)] == 0 || !RoleRatingValues::Holds(uint16_t(role), prepared))
         RoleRatingValues::Prepare(uint16_t(role), prepared);
-        m_preparedBuilds[size_t(role)] = m_build;
-    }
+    m_preparedBuilds[size_t(role)] = m_build;
     return prepared;
+}
+
+inline const RoleRatingValues::PreparedRole& LineBuilder::PreparedOf(int role)
+{
+    if (m_preparedBuilds[size_t(role)] == m_build)
+        return m_prepared[size_t(role)];
+    return PrepareRole(role);
 }
 
 inline double LineBuilder::RateFromKept(PartsEntry& kept, FreeEntry& free, const RoleRatingValues& values, int role,

@@ -269,6 +269,7 @@ private:
     // The roles as ratings read them, prepared at their first rating in a build (nothing edits a role while a
     // build runs: the build holds them), by role id below m_scoreRoles.
     const RoleRatingValues::PreparedRole& PreparedOf(int role);
+    [[gnu::noinline]] const RoleRatingValues::PreparedRole& PrepareRole(int role);  // PreparedOf's first asking
     std::vector<RoleRatingValues::PreparedRole> m_prepared;  // grown to the roles, never shrunk
     std::vector<uint32_t> m_preparedBuilds;                  // per role the build it was prepared in; 0 never
     // A candidate's free averages in a role (RoleRatingValues::FreeOf), by his values' place and the role, worked

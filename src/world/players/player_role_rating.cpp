@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -354,6 +355,7 @@ class ValuesFromTable
 public:
     explicit ValuesFromTable(const RoleRatingValues& values) : m_values(values) {}
     double requirement(int slot, int variant) const { return m_values.requirement[variant][slot]; }
+    const double* requirementRowAt20(int variant) const { return m_values.requirementAt20[variant]; }
     double key(int keyIndex, int variant) const { return m_values.key[variant][keyIndex]; }
     // At a fit of 20 the fitted values were worked out by Read.
     double fittedRequirement(int slot, int variant, int fit) const
@@ -386,6 +388,23 @@ inline double requirementTerms(const Values& values, const RoleRatingValues::Rol
                                double offset, int positionFit, int variant, bool faceoffDuty)
 {
     const int duty = faceoffDuty ? 1 : 0;
+    if constexpr (std::is_same_v<Values, ValuesFromTable>) {
+        // At a fit of 20 (most ratings) every value comes from one row the read worked out: the same values as
+        // fittedRequirement's, added in the same order.
+        if (positionFit == 20) {
+            const double* at20 = values.requirementRowAt20(variant);
+            const int8_t* slotList = requirements.slot[duty];
+            const int32_t* wantedBefore = requirements.requirement[duty];
+            const int count = requirements.count[duty];
+            for (int i = 0; i < count; ++i) {
+                const int slot = slotList[i];
+                const int requirement = wantedBefore[i];
+                const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
+                result += term(at20[slot], wanted);
+            }
+            return result;
+        }
+    }
     for (int i = 0; i < requirements.count[duty]; ++i) {
         const int slot = requirements.slot[duty][i];
         const int requirement = requirements.requirement[duty][i];
@@ -534,6 +553,19 @@ void RoleRatingValues::Prepare(uint16_t roleId, PreparedRole& prepared)
     prepared.keyOffset = role->key_attribute != kFaceoffsKey;
     prepared.keyThreshold = role->key_threshold;
     readTerms(*role, prepared.terms);
+    prepared.sourceKey = role->key_attribute;
+    prepared.sourceThreshold = role->key_threshold;
+    std::memcpy(prepared.sourceTable, role->attribute_table_b, sizeof(prepared.sourceTable));
+}
+
+bool RoleRatingValues::Holds(uint16_t roleId, const PreparedRole& prepared)
+{
+    // Prepare reads nothing of a role but whether it is there, its key, threshold and requirement table.
+    const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
+    if (!role)
+        return !prepared.known;
+    return prepared.known && role->key_attribute == prepared.sourceKey &&
+           role->key_threshold == prepared.sourceThreshold && sameTable(prepared.sourceTable, role->attribute_table_b);
 }
 
 double RoleRatingValues::BaseOf(const PreparedRole& role, double offset, int positionFit, int side,

@@ -83,8 +83,16 @@ struct RoleRatingValues
         bool keyOffset = false;  // whether the key's threshold takes the offset (all but Faceoffs)
         double keyThreshold = 0.0;
         RoleTerms terms;
+        // What it was prepared from (a known role): the key and the requirement table.
+        uint16_t sourceKey = 0;
+        uint16_t sourceThreshold = 0;
+        int32_t sourceTable[30] = {};
     };
     static void Prepare(uint16_t role, PreparedRole& prepared);
+    // Whether Prepare would make the same record of the role as it stands: the same role is known (or unknown) and
+    // its key and requirement table are those it was prepared from. A few comparisons instead of a preparation, for
+    // a caller keeping prepared roles while nothing it can see tells of an edit.
+    static bool Holds(uint16_t role, const PreparedRole& prepared);
     double BaseOf(const PreparedRole& role, double offset, int positionFit, int side, bool faceoffDuty) const;
     FreeAverages FreeOf(const PreparedRole& role) const;
     // How a tactic weighs the free averages: worked out once per tactic by a caller that combines many parts with it
