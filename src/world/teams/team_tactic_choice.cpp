@@ -1,6 +1,7 @@
 // The computer's choice of a club's tactic of one kind: the tactic its skaters fill best, weighed by how far it lies
 // from its head coach's style.
 #include "world/teams/team.h"
+#include "world/teams/team_tactic_choice.h"
 
 #include "database/database.h"
 #include "engine/tactic.h"
@@ -241,17 +242,29 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
 
 }  // namespace
 
-int32_t CTeam::KiChooseTactic(int category) const
+namespace {
+
+// What the choices of one club's tactics share: its pooled skaters with their values and positions, the fits and
+// roles worked out so far, and the coach's style terms. Nothing of it depends on the kind of tactic chosen.
+struct ClubChoice
 {
-    const RoleRequirementsHeld rolesHeld;  // the choice edits no role
-    const CLeague* league = DATABASE::GetLeague(leagueId);
-    // The values of each pooled skater, in storage kept between choices (each entry is large).
-    thread_local std::vector<RoleRatingValues> values;
     std::vector<Candidate> candidates;
     std::vector<int> forwards;
     std::vector<int> defence;
-    for (CPlayer* player : franchiseRoster) {
-        if (!player || player->teamId != id)
+    const CPersonal* coach = nullptr;
+    int offsetA = 0;
+    int offsetB = 0;
+};
+
+// Reads the club's available skaters and resets the tables, for one or more choices made while no role, player
+// or staff member changes.
+void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, CategoryRoles& categoryRoles)
+{
+    const CLeague* league = DATABASE::GetLeague(team.leagueId);
+    // The values of each pooled skater, in storage kept between choices (each entry is large).
+    thread_local std::vector<RoleRatingValues> values;
+    for (CPlayer* player : team.franchiseRoster) {
+        if (!player || player->teamId != team.id)
             continue;
         const bool available = player->RosterStatus == 0 || player->RosterStatus == 5 ||
                                (player->RosterStatus == 1 && player->InjuryDaysLeft < 91);
@@ -260,42 +273,46 @@ int32_t CTeam::KiChooseTactic(int category) const
         const bool forward = isForwardPosition(player->Position);
         if (!forward && !isDefencePosition(player->Position))
             continue;
-        (forward ? forwards : defence).push_back(int(candidates.size()));
-        candidates.emplace_back();
-        candidates.back().player = player;
+        (forward ? choice.forwards : choice.defence).push_back(int(choice.candidates.size()));
+        choice.candidates.emplace_back();
+        choice.candidates.back().player = player;
     }
-    if (values.size() < candidates.size())
-        values.resize(candidates.size());
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        values[i].Read(*candidates[i].player, league, 0.0);
-        candidates[i].values = &values[i];
-        candidates[i].readPositions();
+    if (values.size() < choice.candidates.size())
+        values.resize(choice.candidates.size());
+    for (size_t i = 0; i < choice.candidates.size(); ++i) {
+        values[i].Read(*choice.candidates[i].player, league, 0.0);
+        choice.candidates[i].values = &values[i];
+        choice.candidates[i].readPositions();
     }
 
     // A skater's fit and rating parts in a role are the same for every tactic rated: worked out once.
-    thread_local RoleFits fits;
-    fits.reset(candidates.size(), size_t(std::max(0, int(g_PlayerRoleList.size()))));
-    thread_local CategoryRoles categoryRoles;
+    fits.reset(choice.candidates.size(), size_t(std::max(0, int(g_PlayerRoleList.size()))));
     categoryRoles.reset();
 
-    const CPersonal* coach = DATABASE::GetPersonal(headCoachId);
+    choice.coach = DATABASE::GetPersonal(team.headCoachId);
     const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
-    const int offsetA = (rules ? rules->OffensiveStyleOffset : 0) + tacticStyleWeights[0];
-    const int offsetB = (rules ? rules->PhysicalStyleOffset : 0) + tacticStyleWeights[1];
+    choice.offsetA = (rules ? rules->OffensiveStyleOffset : 0) + team.tacticStyleWeights[0];
+    choice.offsetB = (rules ? rules->PhysicalStyleOffset : 0) + team.tacticStyleWeights[1];
+}
+
+// The club's best tactic of one kind (CTeam::KiChooseTactic).
+int32_t bestTactic(const ClubChoice& choice, int category, RoleFits& fits, CategoryRoles& categoryRoles)
+{
     double best = kNoRating;
     int32_t bestIndex = -1;
     for (int t = 0; t < g_TacticList.size(); ++t) {
         const CTactic* tactic = g_TacticList.at(t);
         if (!tactic || tactic->tacticType != category)
             continue;
-        const double total = rosterFit(*tactic, category, candidates, forwards, defence, fits, categoryRoles);
+        const double total =
+            rosterFit(*tactic, category, choice.candidates, choice.forwards, choice.defence, fits, categoryRoles);
         // A definition the roster fills in no slot is no choice at all, however its style suits the coach.
         if (!(total > kNoRating))
             continue;
         double score = total;
-        if (coach) {
-            const int a = offsetA + int(coach->offensivePreference) - int(tactic->style1);
-            const int b = offsetB + int(coach->physicalPreference) - int(tactic->style2);
+        if (const CPersonal* coach = choice.coach) {
+            const int a = choice.offsetA + int(coach->offensivePreference) - int(tactic->style1);
+            const int b = choice.offsetB + int(coach->physicalPreference) - int(tactic->style2);
             const int d = std::abs(a) + std::abs(b);
             // A coach far from a style scores it 0, never below: a negative factor would turn the worst fit
             // into the best.
@@ -307,4 +324,27 @@ int32_t CTeam::KiChooseTactic(int category) const
         }
     }
     return bestIndex;
+}
+
+thread_local RoleFits t_fits;
+thread_local CategoryRoles t_categoryRoles;
+
+}  // namespace
+
+int32_t CTeam::KiChooseTactic(int category) const
+{
+    const RoleRequirementsHeld rolesHeld;  // the choice edits no role
+    ClubChoice choice;
+    readClubChoice(*this, choice, t_fits, t_categoryRoles);
+    return bestTactic(choice, category, t_fits, t_categoryRoles);
+}
+
+void chooseTacticsOfEveryKind(const CTeam& team, int32_t (&chosen)[4])
+{
+    // Each KiChooseTactic(kind) from one reading of the club: the choices read nothing any of them changes.
+    const RoleRequirementsHeld rolesHeld;
+    ClubChoice choice;
+    readClubChoice(team, choice, t_fits, t_categoryRoles);
+    for (int category = 0; category < 4; ++category)
+        chosen[category] = bestTactic(choice, category, t_fits, t_categoryRoles);
 }
