@@ -266,12 +266,13 @@ private:
     // (`free`, worked out at the role's first rating in the build) in the role.
     double RateFromKept(PartsEntry& kept, FreeEntry& free, const RoleRatingValues& values, int role, double offset,
                         int positionFit, int side, bool faceoff, const RoleRatingValues::TacticWeights& weights);
-    // The roles as ratings read them, prepared at their first rating in a build (nothing edits a role while a
-    // build runs: the build holds them), by role id below m_scoreRoles.
+    // The roles as ratings read them, by role id below m_scoreRoles: at a role's first rating in a build the
+    // record of an earlier build is kept when the role still holds what it was prepared from
+    // (RoleRatingValues::Holds), else prepared anew; nothing edits a role while a build runs (the build holds them).
     const RoleRatingValues::PreparedRole& PreparedOf(int role);
     [[gnu::noinline]] const RoleRatingValues::PreparedRole& PrepareRole(int role);  // PreparedOf's first asking
     std::vector<RoleRatingValues::PreparedRole> m_prepared;  // grown to the roles, never shrunk
-    std::vector<uint32_t> m_preparedBuilds;                  // per role the build it was prepared in; 0 never
+    std::vector<uint32_t> m_preparedBuilds;  // per role the build it was last checked or prepared in; 0 never
     // A candidate's free averages in a role (RoleRatingValues::FreeOf), by his values' place and the role, worked
     // out at the first rating that needs them in a build.
     struct FreeEntry
