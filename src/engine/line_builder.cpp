@@ -127,7 +127,7 @@ int LineBuilder::ContextOf(const CTactic* tactic, int side, bool faceoff)
     }
     if (m_contextCount == kContexts)
         return -1;
-    m_contexts[m_contextCount] = RatingContext{tactic, side, faceoff};
+    m_contexts[m_contextCount] = RatingContext{tactic, side, faceoff, RoleRatingValues::WeightsOf(tactic)};
     return m_contextCount++;
 }
 
@@ -176,14 +176,83 @@ double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offse
     if (size_t(role) >= m_scoreRoles || at >= m_parts.size())
         return RoleRatingValues::Combine(ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff),
                                          tactic);
-    PartsEntry& entry = m_parts[at];
-    if (entry.build != m_build || entry.positionFit != positionFit || !(entry.offset == offset)) {
-        entry.parts = ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff);
-        entry.offset = offset;
-        entry.positionFit = positionFit;
-        entry.build = m_build;
+    const RoleRatingValues* values = ValuesOf(facts);
+    return RateFromKept(m_parts[at], m_free[size_t(facts.index) * m_scoreRoles + size_t(role)], *values, role, offset,
+                        positionFit, side, faceoff, RoleRatingValues::WeightsOf(tactic));
+}
+
+const RoleRatingValues::PreparedRole& LineBuilder::PrepareRole(int role)
+{
+    // A role prepared in an earlier build is kept when its table is as it was then (roles may be edited between
+    // builds, never during one); one never prepared (build 0) is prepared.
+    RoleRatingValues::PreparedRole& prepared = m_prepared[size_t(role)];
+    if (m_preparedBuilds[size_t(role)] == 0 || !RoleRatingValues::Holds(uint16_t(role), prepared))
+        RoleRatingValues::Prepare(uint16_t(role), prepared);
+    m_preparedBuilds[size_t(role)] = m_build;
+    return prepared;
+}
+
+inline const RoleRatingValues::PreparedRole& LineBuilder::PreparedOf(int role)
+{
+    if (m_preparedBuilds[size_t(role)] == m_build)
+        return m_prepared[size_t(role)];
+    return PrepareRole(role);
+}
+
+inline double LineBuilder::RateFromKept(PartsEntry& kept, FreeEntry& free, const RoleRatingValues& values, int role,
+                                        double offset, int positionFit, int side, bool faceoff,
+                                        const RoleRatingValues::TacticWeights& weights)
+{
+    // values.Parts(role, offset, positionFit, side, faceoff) combined with the weights, from the role prepared once
+    // per build: its base kept for these terms, its free averages for the candidate and role. An unknown role is
+    // rated -1000, as Combine rates its parts.
+    const RoleRatingValues::PreparedRole& prepared = PreparedOf(role);
+    if (!prepared.known)
+        return -1000.0;
+    if (kept.build != m_build || kept.positionFit != positionFit || !(kept.offset == offset)) {
+        kept.base = values.BaseOf(prepared, offset, positionFit, side, faceoff);
+        kept.offset = offset;
+        kept.positionFit = positionFit;
+        kept.build = m_build;
     }
-    return RoleRatingValues::Combine(entry.parts, tactic);
+    if (free.build != m_build) {
+        free.free = values.FreeOf(prepared);
+        free.build = m_build;
+    }
+    return RoleRatingValues::Combine(kept.base, free.free, weights);
+}
+
+double LineBuilder::RateAt(const SlotAsk& ask, size_t place, int role, double offset, int positionFit)
+{
+    ScoreEntry& entry = ask.row[place];
+    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ask.values, role, offset, positionFit, ask.pick->mode,
+                               ask.pick->faceoff, *ask.weights);
+    entry.offset = offset;
+    entry.positionFit = positionFit;
+    entry.build = m_build;
+    return entry.score;
+}
+
+LineBuilder::PartsEntry* LineBuilder::PartsRow(const CandidateFacts& facts, int side, bool faceoff)
+{
+    // RateDirect's index with role, offset slot and fit taken out: ((row * roles + role) * 2 + offset slot) * 2 +
+    // fit is row * roles * 4 plus the score row's place. Kept only where RateDirect would keep every role's parts.
+    if (facts.index < 0 || size_t(facts.index) >= m_values.size() || m_scoreRoles == 0)
+        return nullptr;
+    const int variant = side == 1 ? 0 : 1;
+    const size_t first = ((size_t(facts.index) * 2 + size_t(variant)) * 2 + (faceoff ? 1 : 0)) * m_scoreRoles * 4;
+    return first + m_scoreRoles * 4 <= m_parts.size() ? &m_parts[first] : nullptr;
+}
+
+inline double LineBuilder::KeptRating(const SlotAsk& ask, int role, bool offsetSlot, double offset, int positionFit)
+{
+    // RoleRating's look-up in the score row, then RateDirect's in the parts row at the same place; the caller
+    // checked that the role is within both rows.
+    const size_t place = (size_t(role) * 2 + (offsetSlot ? 1 : 0)) * 2 + (positionFit == 20 ? 0 : 1);
+    const ScoreEntry& entry = ask.row[place];
+    if (entry.build == m_build && entry.positionFit == positionFit && entry.offset == offset)
+        return entry.score;
+    return RateAt(ask, place, role, offset, positionFit);
 }
 
 const RoleRatingValues* LineBuilder::ValuesOf(const CandidateFacts& facts)
@@ -300,6 +369,7 @@ const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t cate
         if (!entry.usable)
             continue;
         plan->role[plan->count] = uint8_t(r);
+        plan->fits[plan->count] = uint8_t(RoleFits(r));
         plan->offsetSlot[plan->count] = entry.offsetSlot;
         plan->offset[plan->count] = entry.offset;
         ++plan->count;
@@ -340,13 +410,15 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
             ratingArgument = lastArgument;
         }
         const double score =
-            RoleRating(ask.row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff);
+            ask.parts && unsigned(r) < m_scoreRoles
+                ? KeptRating(ask, r, offsetSlot, offset, ratingArgument)
+                : RoleRating(ask.row, facts, r, offsetSlot, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff);
         if (score > best.score)
             best = SlotBest{score, r, position};
     };
     // The usable planned roles, then any role beyond the plan: all in role order.
     for (int k = 0; k < plan.count; ++k)
-        rate(plan.role[k], RoleFits(plan.role[k]), plan.offsetSlot[k], plan.offset[k]);
+        rate(plan.role[k], plan.fits[k], plan.offsetSlot[k], plan.offset[k]);
     const int roleCount = g_PlayerRoleList.size();
     for (int r = kPlannedRoles; r < roleCount; ++r) {
         const SlotRole entry =
@@ -445,6 +517,14 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             ask.pick = &pick;
             ask.facts = &facts;
             ask.row = ScoreRow(facts, passContext[passIndex]);
+            if (ask.row) {
+                ask.parts = PartsRow(facts, pick.mode, pick.faceoff);
+                ask.weights = &m_contexts[passContext[passIndex]].weights;
+                if (ask.parts) {
+                    ask.values = ValuesOf(facts);
+                    ask.free = &m_free[size_t(facts.index) * m_scoreRoles];
+                }
+            }
             ask.second = second;
             ask.open = open;
             ask.secondPosition = second ? found.position : -1;
@@ -494,6 +574,9 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
             entry.build = 0;
         for (PartsEntry& entry : m_parts)
             entry.build = 0;
+        for (FreeEntry& entry : m_free)
+            entry.build = 0;
+        std::fill(m_preparedBuilds.begin(), m_preparedBuilds.end(), 0u);
         std::fill(m_valueBuilds.begin(), m_valueBuilds.end(), 0u);
         for (SlotBestEntry& entry : m_slotBests)
             entry.build = 0;
@@ -574,6 +657,12 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     const size_t partsEntries = m_facts.size() * 4 * m_scoreRoles * 4;
     if (m_parts.size() < partsEntries)
         m_parts.resize(partsEntries);
+    if (m_free.size() < kValueEntries * m_scoreRoles)
+        m_free.resize(kValueEntries * m_scoreRoles);
+    if (m_prepared.size() < m_scoreRoles) {
+        m_prepared.resize(m_scoreRoles);
+        m_preparedBuilds.resize(m_scoreRoles, 0u);
+    }
 
     BuildEvenStrength(out);
     m_forwards = m_allForwards;

@@ -117,6 +117,7 @@ private:
         double secondaryOffset = 0.0;
         int count = 0;
         uint8_t role[kPlannedRoles];
+        uint8_t fits[kPlannedRoles];  // RoleFits of the role, read with it
         bool offsetSlot[kPlannedRoles];
         double offset[kPlannedRoles];
     };
@@ -133,11 +134,20 @@ private:
         int position;
     };
     // What a slot's best reads of the pick and the candidate besides the slot.
+    struct PartsEntry;
+    struct FreeEntry;
     struct SlotAsk
     {
         const Pick* pick = nullptr;
         const CandidateFacts* facts = nullptr;
         ScoreEntry* row = nullptr;  // ScoreRow of the candidate for the pass's context
+        // PartsRow of the candidate for the context's side and duty, with the context's tactic weights; null when
+        // the row or the parts row is not kept (RoleRating then finds his ratings the long way).
+        PartsEntry* parts = nullptr;
+        const RoleRatingValues::TacticWeights* weights = nullptr;
+        // With the parts row: the candidate's values (ValuesOf) and his row of free averages (m_free).
+        const RoleRatingValues* values = nullptr;
+        FreeEntry* free = nullptr;
         bool second = false;
         unsigned open = 0;        // first pass: the positions still open
         int secondPosition = -1;  // second pass: the first pass's position and his rating argument there
@@ -217,6 +227,7 @@ private:
         const CTactic* tactic = nullptr;
         int side = 0;
         bool faceoff = false;
+        RoleRatingValues::TacticWeights weights;  // of the tactic, for combining kept parts
     };
     static constexpr int kContexts = 12;
     RatingContext m_contexts[kContexts];
@@ -228,19 +239,48 @@ private:
     // Per role, bit p set when the role may be played at position p (0-5); worked out once per build.
     std::vector<uint8_t> m_roleFits;
     unsigned RoleFits(int role) const { return size_t(role) < m_roleFits.size() ? m_roleFits[size_t(role)] : 0u; }
-    // A rating's parts that no tactic touches, kept per build by candidate, side variant (the parts read the side
-    // only as offence or defence favoured), faceoff duty, role, offset slot and whether the fit is 20, with the
-    // offset and fit compared: the even-strength, power-play and penalty-kill picks rate a candidate in a role on
-    // the same side under different tactics.
+    // A rating's base (the part no tactic touches), kept per build by candidate, side variant (the base reads the
+    // side only as offence or defence favoured), faceoff duty, role, offset slot and whether the fit is 20, with
+    // the offset and fit compared: the even-strength, power-play and penalty-kill picks rate a candidate in a role
+    // on the same side under different tactics. The free averages, the same for all of a candidate's entries of a
+    // role, are kept apart (m_free).
     struct PartsEntry
     {
-        RoleRatingValues::RatingParts parts;
+        double base = 0.0;
         double offset = 0.0;
         uint32_t build = 0;  // as ScoreEntry::build
         int32_t positionFit = 0;
     };
     // Grown with m_scores, never shrunk.
     std::vector<PartsEntry> m_parts;
+    // The candidate's parts entries for a side variant and duty, ordered within as a score row is (RoleRating's
+    // place for role, offset slot and fit 20); null when his values or the whole row are not kept.
+    PartsEntry* PartsRow(const CandidateFacts& facts, int side, bool faceoff);
+    // A score row's rating by its place in the row, from the parts row's entry at the same place: RoleRating
+    // and RateDirect with the row look-ups and range checks done once per candidate and pass.
+    double KeptRating(const SlotAsk& ask, int role, bool offsetSlot, double offset, int positionFit);
+    // KeptRating when the score row holds no rating for these terms: worked out and kept there. Out of line, so
+    // that the walk over a slot's roles keeps its registers for the look-ups that find one.
+    [[gnu::noinline]] double RateAt(const SlotAsk& ask, size_t place, int role, double offset, int positionFit);
+    // The rating from the candidate's kept base (`kept`, worked out when it holds other terms) and free averages
+    // (`free`, worked out at the role's first rating in the build) in the role.
+    double RateFromKept(PartsEntry& kept, FreeEntry& free, const RoleRatingValues& values, int role, double offset,
+                        int positionFit, int side, bool faceoff, const RoleRatingValues::TacticWeights& weights);
+    // The roles as ratings read them, by role id below m_scoreRoles: at a role's first rating in a build the
+    // record of an earlier build is kept when the role still holds what it was prepared from
+    // (RoleRatingValues::Holds), else prepared anew; nothing edits a role while a build runs (the build holds them).
+    const RoleRatingValues::PreparedRole& PreparedOf(int role);
+    [[gnu::noinline]] const RoleRatingValues::PreparedRole& PrepareRole(int role);  // PreparedOf's first asking
+    std::vector<RoleRatingValues::PreparedRole> m_prepared;  // grown to the roles, never shrunk
+    std::vector<uint32_t> m_preparedBuilds;  // per role the build it was last checked or prepared in; 0 never
+    // A candidate's free averages in a role (RoleRatingValues::FreeOf), by his values' place and the role, worked
+    // out at the first rating that needs them in a build.
+    struct FreeEntry
+    {
+        RoleRatingValues::FreeAverages free;
+        uint32_t build = 0;  // as ScoreEntry::build
+    };
+    std::vector<FreeEntry> m_free;  // kValueEntries rows of m_scoreRoles, grown with the roles
     uint32_t m_build = 0;
     // The candidates' attribute values as ratings read them, read at a candidate's first rating in a build and kept
     // by his place in m_facts; null past kValueEntries (he is then rated directly).

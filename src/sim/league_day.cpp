@@ -14,6 +14,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_tactic_choice.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league_rules.h"
 #include "world/tournaments/tournament.h"
@@ -379,8 +380,10 @@ void chooseSeasonTactics(CTeam& team)
 {
     CTactic** tacticSlots[4] = {&team.offenceTactic, &team.defenceTactic, &team.powerPlayTactic, &team.penaltyKillTactic};
     const bool laterSeason = g_WorldState && g_WorldState->current_year != int(g_WorldState->start_year);
+    int32_t choices[4];
+    chooseTacticsOfEveryKind(team, choices);  // nothing below changes what a choice reads
     for (int category = 0; category < 4; ++category) {
-        const int32_t chosen = team.KiChooseTactic(category);
+        const int32_t chosen = choices[category];
         if (chosen < 0 || chosen >= g_TacticList.size())
             continue;
         CTactic* tactic = g_TacticList.at(chosen);

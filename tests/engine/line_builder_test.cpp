@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -91,6 +92,40 @@ protected:
         }
         g_PlayerList.append(p);
         return p;
+    }
+
+    // A build from a fixed draw, and the check that two drafts are the same in every list.
+    LineupDraft build(LineBuilder& builder, const std::vector<CPlayer*>& skaters)
+    {
+        LineupDraft draft;
+        draft.Clear();
+        g_Random.seed(5);
+        builder.Build(setup, skaters, draft);
+        return draft;
+    }
+    static void expectSame(const LineupDraft& a, const LineupDraft& b)
+    {
+        for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
+            for (int i = 0; i < LineupDraft::kMaxSlots; ++i)
+                EXPECT_EQ(a.players[list][i], b.players[list][i]) << "list " << list << " slot " << i;
+        for (int list = 0; list < TeamLineSet::ListCount; ++list)
+            for (int i = 0; i < LineupDraft::kMaxSlots; ++i)
+                EXPECT_EQ(a.roles[list][i], b.roles[list][i]) << "role list " << list << " slot " << i;
+        EXPECT_EQ(a.shooterCount, b.shooterCount);
+    }
+    // A third role, for forwards and defencemen, that asks for passing above the others' nothing.
+    PlayerRole* addPassingRole()
+    {
+        auto* role = new PlayerRole;
+        role->id = 2;
+        role->key_attribute = 99;
+        role->category_a = uint16_t(kForwardCategory);
+        role->category_b = uint16_t(kDefenceCategory);
+        std::fill(std::begin(role->forward_position_flags), std::end(role->forward_position_flags), true);
+        role->defence_flag = true;
+        role->attribute_table_b[2] = 8;
+        g_PlayerRoleList.append(role);
+        return role;
     }
 
     CTactic tactics[4];
@@ -226,22 +261,6 @@ TEST_F(LineBuilderWorld, ABuilderUsedAgainBuildsWhatANewOneBuilds)
 {
     for (int i = 0; i < 30; ++i)
         make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
-    const auto build = [&](LineBuilder& builder, const std::vector<CPlayer*>& skaters) {
-        LineupDraft draft;
-        draft.Clear();
-        g_Random.seed(5);
-        builder.Build(setup, skaters, draft);
-        return draft;
-    };
-    const auto expectSame = [](const LineupDraft& a, const LineupDraft& b) {
-        for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
-            for (int i = 0; i < LineupDraft::kMaxSlots; ++i)
-                EXPECT_EQ(a.players[list][i], b.players[list][i]) << "list " << list << " slot " << i;
-        for (int list = 0; list < TeamLineSet::ListCount; ++list)
-            for (int i = 0; i < LineupDraft::kMaxSlots; ++i)
-                EXPECT_EQ(a.roles[list][i], b.roles[list][i]) << "role list " << list << " slot " << i;
-        EXPECT_EQ(a.shooterCount, b.shooterCount);
-    };
     LineBuilder reused;
     const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
     const std::vector<CPlayer*> few(all.begin() + 5, all.begin() + 19);
@@ -250,16 +269,7 @@ TEST_F(LineBuilderWorld, ABuilderUsedAgainBuildsWhatANewOneBuilds)
         LineBuilder fresh;
         expectSame(build(reused, *skaters), build(fresh, *skaters));
     }
-    // A third role, for forwards and defencemen, that asks for passing above the others' nothing.
-    auto* role = new PlayerRole;
-    role->id = 2;
-    role->key_attribute = 99;
-    role->category_a = uint16_t(kForwardCategory);
-    role->category_b = uint16_t(kDefenceCategory);
-    std::fill(std::begin(role->forward_position_flags), std::end(role->forward_position_flags), true);
-    role->defence_flag = true;
-    role->attribute_table_b[2] = 8;
-    g_PlayerRoleList.append(role);
+    addPassingRole();
     LineBuilder fresh;
     const LineupDraft grown = build(reused, all);
     expectSame(grown, build(fresh, all));
@@ -267,6 +277,44 @@ TEST_F(LineBuilderWorld, ABuilderUsedAgainBuildsWhatANewOneBuilds)
     for (const auto& list : grown.roles)
         thirdRoleUsed = thirdRoleUsed || std::find(std::begin(list), std::end(list), 2) != std::end(list);
     EXPECT_TRUE(thirdRoleUsed);
+}
+
+// A builder keeps what it read of the roles from build to build; a role edited between two builds (its
+// requirements, its key attribute or the key's threshold) is rated as it stands at the next.
+TEST_F(LineBuilderWorld, ARoleEditedBetweenBuildsIsRatedAsItStandsAtTheNext)
+{
+    for (int i = 0; i < 30; ++i) {
+        CPlayer* player =
+            make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
+        player->Passing = uint16_t(1 + (i * 11) % 20);
+        player->Hitting = uint16_t(1 + (i * 7) % 20);
+        player->Faceoffs = uint16_t(1 + (i * 13) % 20);
+    }
+    PlayerRole* role = addPassingRole();
+    const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
+    LineBuilder reused;
+    LineupDraft before = build(reused, all);
+    const std::vector<std::function<void()>> edits = {
+        [&] { role->attribute_table_b[2] = 18; },
+        [&] { role->attribute_table_b[2] = 0, role->attribute_table_b[9] = 16; },
+        [&] { role->key_attribute = 11, role->key_threshold = 19; },  // Passing
+        [&] { role->key_threshold = 4; },
+        [&] { role->key_attribute = 17; },  // Faceoffs, whose threshold takes no offset
+    };
+    int changed = 0;
+    for (size_t e = 0; e < edits.size(); ++e) {
+        SCOPED_TRACE(e);
+        edits[e]();
+        LineBuilder fresh;
+        const LineupDraft after = build(reused, all);
+        expectSame(after, build(fresh, all));
+        changed += std::equal(&after.roles[0][0], &after.roles[0][0] + sizeof(after.roles) / sizeof(int32_t),
+                              &before.roles[0][0])
+                       ? 0
+                       : 1;
+        before = after;
+    }
+    EXPECT_GE(changed, 3);  // the edits move the lineup: a builder that missed them would differ
 }
 
 TEST_F(LineBuilderWorld, BalanceMovesTheWeakestQualifiedForward)

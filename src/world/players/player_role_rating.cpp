@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -168,19 +169,12 @@ double term(double effective, double requirement)
 // and the slots its free-attribute averages leave out. Roles are rated again and again and most of their thirty
 // requirements are zero. An entry is kept per role place and is trusted only while it was made from the same role
 // with the same requirements.
-struct RoleRequirements {
+struct RoleRequirements : RoleRatingValues::RoleTerms {
     uint32_t generation = 0;  // a new number each time the entry is made again
     uint32_t heldSpan = 0;    // the span of held roles it was last found good in (0 none)
     const PlayerRole* role = nullptr;
     int32_t table[30] = {};
     uint16_t keyAttribute = 0;
-    int count[2] = {};  // [faceoff duty]
-    int8_t slot[2][30] = {};
-    int32_t requirement[2][30] = {};
-    bool excluded[30] = {};  // required without the duty (the duty's slot is in no average) or the key
-    // The excluded slots of each free-attribute group (freeGroupOf), whatever the position.
-    int8_t excludedIn[4][8] = {};
-    int excludedCount[4] = {};
 };
 
 // The free-attribute group of each requirement slot (0 offensive, 1 defensive, 2 physical, 3 mental), -1 for a
@@ -203,6 +197,33 @@ thread_local int t_heldDepth = 0;
 thread_local uint32_t t_heldSpan = 0;
 thread_local uint32_t t_runningSpan = 0;
 
+// A role's terms as its table stands.
+void readTerms(const PlayerRole& role, RoleRatingValues::RoleTerms& terms)
+{
+    const int keySlot = role.key_attribute <= 40 ? kKeySlots.slot[role.key_attribute] : -1;
+    for (int duty = 0; duty < 2; ++duty) {
+        terms.count[duty] = 0;
+        for (int slot = 0; slot < 30; ++slot) {
+            int requirement = role.attribute_table_b[slot];
+            if (slot == kFaceoffsSlot && duty == 1)
+                requirement = 13;
+            if (requirement <= 0)
+                continue;
+            terms.slot[duty][terms.count[duty]] = int8_t(slot);
+            terms.requirement[duty][terms.count[duty]] = requirement;
+            ++terms.count[duty];
+        }
+    }
+    for (int group = 0; group < 4; ++group)
+        terms.excludedCount[group] = 0;
+    for (int slot = 0; slot < 30; ++slot) {
+        terms.excluded[slot] = role.attribute_table_b[slot] > 0 || slot == keySlot;
+        const int group = kFreeGroupOf[slot];
+        if (terms.excluded[slot] && group >= 0)
+            terms.excludedIn[group][terms.excludedCount[group]++] = int8_t(slot);
+    }
+}
+
 // The kept requirements by role place (role id modulo 64).
 RoleRequirements requirementLists[64];
 
@@ -221,28 +242,7 @@ RoleRequirements requirementLists[64];
     list.role = role;
     list.keyAttribute = role->key_attribute;
     std::memcpy(list.table, role->attribute_table_b, sizeof(list.table));
-    const int keySlot = role->key_attribute <= 40 ? kKeySlots.slot[role->key_attribute] : -1;
-    for (int duty = 0; duty < 2; ++duty) {
-        list.count[duty] = 0;
-        for (int slot = 0; slot < 30; ++slot) {
-            int requirement = role->attribute_table_b[slot];
-            if (slot == kFaceoffsSlot && duty == 1)
-                requirement = 13;
-            if (requirement <= 0)
-                continue;
-            list.slot[duty][list.count[duty]] = int8_t(slot);
-            list.requirement[duty][list.count[duty]] = requirement;
-            ++list.count[duty];
-        }
-    }
-    for (int group = 0; group < 4; ++group)
-        list.excludedCount[group] = 0;
-    for (int slot = 0; slot < 30; ++slot) {
-        list.excluded[slot] = role->attribute_table_b[slot] > 0 || slot == keySlot;
-        const int group = kFreeGroupOf[slot];
-        if (list.excluded[slot] && group >= 0)
-            list.excludedIn[group][list.excludedCount[group]++] = int8_t(slot);
-    }
+    readTerms(*role, list);
     return list;
 }
 
@@ -285,7 +285,8 @@ RoleRatingValues::FreeAverages freeAverages(const CPlayer& player, const RoleReq
 // the count left. The integer sum and count are those freeAverages adds up, so each average is the same double.
 // Out of line: it runs at a role's first rating from a read, and inline it crowds the rating's registers.
 [[gnu::noinline]] RoleRatingValues::FreeAverages freeAveragesFromSums(const RoleRatingValues& values,
-                                                                      const RoleRequirements& requirements)
+                                                                      const RoleRatingValues::RoleTerms& requirements,
+                                                                      uint32_t generation)
 {
     double average[4];
     for (int group = 0; group < 4; ++group) {
@@ -301,7 +302,7 @@ RoleRatingValues::FreeAverages freeAverages(const CPlayer& player, const RoleReq
         average[group] = count ? double(sum) / count : 0.0;
     }
     RoleRatingValues::FreeAverages averages;
-    averages.generation = requirements.generation;
+    averages.generation = generation;
     averages.offensive = average[0];
     averages.defensive = average[1];
     averages.physical = average[2];
@@ -354,6 +355,7 @@ class ValuesFromTable
 public:
     explicit ValuesFromTable(const RoleRatingValues& values) : m_values(values) {}
     double requirement(int slot, int variant) const { return m_values.requirement[variant][slot]; }
+    const double* requirementRowAt20(int variant) const { return m_values.requirementAt20[variant]; }
     double key(int keyIndex, int variant) const { return m_values.key[variant][keyIndex]; }
     // At a fit of 20 the fitted values were worked out by Read.
     double fittedRequirement(int slot, int variant, int fit) const
@@ -372,13 +374,45 @@ public:
             return freeAverages(*m_values.player, requirements);
         RoleRatingValues::FreeAverages& known = m_values.averages[roleId];
         if (known.generation != requirements.generation)
-            known = freeAveragesFromSums(m_values, requirements);
+            known = freeAveragesFromSums(m_values, requirements, requirements.generation);
         return known;
     }
 
 private:
     const RoleRatingValues& m_values;
 };
+
+// The requirement terms of a rating added to `result` (the key's term) in slot order.
+template <class Values>
+inline double requirementTerms(const Values& values, const RoleRatingValues::RoleTerms& requirements, double result,
+                               double offset, int positionFit, int variant, bool faceoffDuty)
+{
+    const int duty = faceoffDuty ? 1 : 0;
+    if constexpr (std::is_same_v<Values, ValuesFromTable>) {
+        // At a fit of 20 (most ratings) every value comes from one row the read worked out: the same values as
+        // fittedRequirement's, added in the same order.
+        if (positionFit == 20) {
+            const double* at20 = values.requirementRowAt20(variant);
+            const int8_t* slotList = requirements.slot[duty];
+            const int32_t* wantedBefore = requirements.requirement[duty];
+            const int count = requirements.count[duty];
+            for (int i = 0; i < count; ++i) {
+                const int slot = slotList[i];
+                const int requirement = wantedBefore[i];
+                const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
+                result += term(at20[slot], wanted);
+            }
+            return result;
+        }
+    }
+    for (int i = 0; i < requirements.count[duty]; ++i) {
+        const int slot = requirements.slot[duty][i];
+        const int requirement = requirements.requirement[duty][i];
+        const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
+        result += term(values.fittedRequirement(slot, variant, positionFit), wanted);
+    }
+    return result;
+}
 
 // The part of a rating no tactic touches (the key and requirement terms, summed in their order) and the free
 // averages the tactic's style weighs; missing when the role is unknown.
@@ -400,14 +434,7 @@ RoleRatingValues::RatingParts roleRatingParts(const Values& values, uint16_t rol
         result += term(values.fittedKey(keyIndex, variant, positionFit), requirement);
     }
     const RoleRequirements& requirements = requirementsOf(role);
-    const int duty = faceoffDuty ? 1 : 0;
-    for (int i = 0; i < requirements.count[duty]; ++i) {
-        const int slot = requirements.slot[duty][i];
-        const int requirement = requirements.requirement[duty][i];
-        const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
-        result += term(values.fittedRequirement(slot, variant, positionFit), wanted);
-    }
-    parts.base = result;
+    parts.base = requirementTerms(values, requirements, result, offset, positionFit, variant, faceoffDuty);
     parts.free = values.averages(roleId, requirements);
     return parts;
 }
@@ -514,4 +541,48 @@ RoleRatingValues::RatingParts RoleRatingValues::Parts(uint16_t roleId, double of
     if (!player)
         return RatingParts();
     return roleRatingParts(ValuesFromTable(*this), roleId, offset, positionFit, side, faceoffDuty);
+}
+
+void RoleRatingValues::Prepare(uint16_t roleId, PreparedRole& prepared)
+{
+    const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
+    prepared.known = role != nullptr;
+    if (!role)
+        return;
+    prepared.keyIndex = role->key_attribute <= 40 ? int(role->key_attribute) : 41;
+    prepared.keyOffset = role->key_attribute != kFaceoffsKey;
+    prepared.keyThreshold = role->key_threshold;
+    readTerms(*role, prepared.terms);
+    prepared.sourceKey = role->key_attribute;
+    prepared.sourceThreshold = role->key_threshold;
+    std::memcpy(prepared.sourceTable, role->attribute_table_b, sizeof(prepared.sourceTable));
+}
+
+bool RoleRatingValues::Holds(uint16_t roleId, const PreparedRole& prepared)
+{
+    // Prepare reads nothing of a role but whether it is there, its key, threshold and requirement table.
+    const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
+    if (!role)
+        return !prepared.known;
+    return prepared.known && role->key_attribute == prepared.sourceKey &&
+           role->key_threshold == prepared.sourceThreshold && sameTable(prepared.sourceTable, role->attribute_table_b);
+}
+
+double RoleRatingValues::BaseOf(const PreparedRole& role, double offset, int positionFit, int side,
+                                bool faceoffDuty) const
+{
+    // roleRatingParts' base, with the role's terms read beforehand: the same terms in the same order.
+    const ValuesFromTable values(*this);
+    const int variant = sideVariant(side);
+    double result = 0.0;
+    if (role.keyIndex <= 40) {
+        const double requirement = role.keyOffset ? role.keyThreshold + offset : role.keyThreshold;
+        result += term(values.fittedKey(role.keyIndex, variant, positionFit), requirement);
+    }
+    return requirementTerms(values, role.terms, result, offset, positionFit, variant, faceoffDuty);
+}
+
+RoleRatingValues::FreeAverages RoleRatingValues::FreeOf(const PreparedRole& role) const
+{
+    return freeAveragesFromSums(*this, role.terms, 0);
 }

@@ -61,20 +61,76 @@ struct RoleRatingValues
         FreeAverages free;
     };
     RatingParts Parts(uint16_t role, double offset, int positionFit, int side, bool faceoffDuty) const;
+
+    // What a rating reads of a role, as its table stands: its requirements in slot order without the slots it
+    // leaves at zero (with and without the faceoff duty) and the slots its free averages leave out.
+    struct RoleTerms
+    {
+        int count[2] = {};  // [faceoff duty]
+        int8_t slot[2][30] = {};
+        int32_t requirement[2][30] = {};
+        bool excluded[30] = {};  // required without the duty (the duty's slot is in no average) or the key
+        // The excluded slots of each free-attribute group (offensive, defensive, physical, mental).
+        int8_t excludedIn[4][8] = {};
+        int excludedCount[4] = {};
+    };
+    // A role read once for many ratings by a caller during which no role is edited (the line builder's build):
+    // Prepare reads it as Parts would; BaseOf and FreeOf are then the parts' base and free averages to the bit.
+    struct PreparedRole
+    {
+        bool known = false;  // false for an unknown role: its rating is -1000
+        int keyIndex = 41;   // 41 none
+        bool keyOffset = false;  // whether the key's threshold takes the offset (all but Faceoffs)
+        double keyThreshold = 0.0;
+        RoleTerms terms;
+        // What it was prepared from (a known role): the key and the requirement table.
+        uint16_t sourceKey = 0;
+        uint16_t sourceThreshold = 0;
+        int32_t sourceTable[30] = {};
+    };
+    static void Prepare(uint16_t role, PreparedRole& prepared);
+    // Whether Prepare would make the same record of the role as it stands: the same role is known (or unknown) and
+    // its key and requirement table are those it was prepared from. A few comparisons instead of a preparation, for
+    // a caller keeping prepared roles while nothing it can see tells of an edit.
+    static bool Holds(uint16_t role, const PreparedRole& prepared);
+    double BaseOf(const PreparedRole& role, double offset, int positionFit, int side, bool faceoffDuty) const;
+    FreeAverages FreeOf(const PreparedRole& role) const;
+    // How a tactic weighs the free averages: worked out once per tactic by a caller that combines many parts with it
+    // (the same expressions as for a single rating, so the same bits).
+    struct TacticWeights
+    {
+        bool styled = false;  // false without a tactic: the offensive and defensive averages are left out
+        double offensive = 0.0;
+        double defensive = 0.0;
+    };
+    static TacticWeights WeightsOf(const CTactic* tactic)
+    {
+        TacticWeights weights;
+        if (tactic) {
+            weights.styled = true;
+            weights.offensive = tactic->style1 / 10.0 + 0.8;
+            weights.defensive = 1.2 - tactic->style1 / 10.0;
+        }
+        return weights;
+    }
     // Inline: the line builder and the tactic choice combine kept parts for each tactic, millions of times a day.
-    static double Combine(const RatingParts& parts, const CTactic* tactic)
+    static double Combine(const RatingParts& parts, const TacticWeights& weights)
     {
         if (!parts.known)
             return -1000.0;
-        const FreeAverages& free = parts.free;
+        return Combine(parts.base, parts.free, weights);
+    }
+    // The same for a known role, from its base and free averages kept apart.
+    static double Combine(double base, const FreeAverages& free, const TacticWeights& weights)
+    {
         double averages = 0.0;
-        if (tactic)
-            averages +=
-                free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
+        if (weights.styled)
+            averages += free.offensive * weights.offensive + free.defensive * weights.defensive;
         averages += free.physical;
         averages += free.mental;
-        return parts.base + averages * 0.125;
+        return base + averages * 0.125;
     }
+    static double Combine(const RatingParts& parts, const CTactic* tactic) { return Combine(parts, WeightsOf(tactic)); }
 };
 
 // While one lives on a thread, the roles' requirement tables are held to be unchanged there: ratings skip the check

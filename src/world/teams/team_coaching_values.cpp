@@ -2,6 +2,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 
@@ -86,7 +87,9 @@ uint16_t areaValue(const CTeam& team, Rating rating)
     const int32_t posts[] = {team.coachingStaffSlots[COACH_SLOT_OFFENSIVE], team.coachingStaffSlots[COACH_SLOT_DEFENSIVE],
                              team.coachingStaffSlots[COACH_SLOT_GOALIE], team.coachingStaffSlots[COACH_SLOT_SKILL]};
     const CPersonal* bestAssistant = nullptr;
-    for (const CPersonal* person : g_PersonalList) {
+    // The club's staff in list order: the assistants met in the order a walk of every staff member meets them.
+    for (const int32_t place : staffPlacesOfClub(team.id)) {
+        const CPersonal* person = g_PersonalList.at(place);
         if (!isAssistantOf(person, team.id) || std::find(std::begin(posts), std::end(posts), person->id) != std::end(posts))
             continue;
         if (!bestAssistant || person->*rating > bestAssistant->*rating ||
@@ -156,7 +159,8 @@ uint16_t CTeam::GetPlayerManagementValue() const
     const CPersonal* first = nullptr;
     const CPersonal* second = nullptr;
     const CPersonal* third = nullptr;
-    for (const CPersonal* person : g_PersonalList) {
+    for (const int32_t place : staffPlacesOfClub(id)) {  // in list order, as areaValue's walk
+        const CPersonal* person = g_PersonalList.at(place);
         if (!isAssistantOf(person, id))
             continue;
         const uint16_t r = person->*rating;

@@ -218,6 +218,25 @@ TEST_F(CoachingValues, AssistantsInAPostAreNeverTheBestFreeAssistant)
     }
 }
 
+// The values find the assistants among each club's staff as it stands at each reading: one who moves to another
+// club between two readings counts for that club at the next.
+TEST_F(CoachingValues, AnAssistantWhoChangesClubCountsForHisNewClubAtTheNextReading)
+{
+    ages({30});
+    addHeadCoach({0, 20, 0, 0, 0, 0});
+    CPersonal* assistant = addAssistant({30, 60, 0, 0, 0, 0});
+    EXPECT_EQ(club->GetPhysicalCoachingValue(), 60 + 20);
+    EXPECT_EQ(other->GetPhysicalCoachingValue(), 50);
+    assistant->teamId = other->id;
+    EXPECT_EQ(club->GetPhysicalCoachingValue(), 50);  // 20, at least 50
+    EXPECT_EQ(other->GetPhysicalCoachingValue(), 60);
+    EXPECT_EQ(other->GetPlayerManagementValue(), 2 * 30 + 30 + 4 * 30);  // first, no second, anchor once and four times
+    assistant->teamId = club->id;
+    EXPECT_EQ(club->GetPhysicalCoachingValue(), 60 + 20);
+    EXPECT_EQ(other->GetPhysicalCoachingValue(), 50);
+    EXPECT_EQ(other->GetPlayerManagementValue(), 50);
+}
+
 TEST_F(CoachingValues, PlayerManagementFromTheThreeBestAssistantsAndTheAnchor)
 {
     struct Staff {

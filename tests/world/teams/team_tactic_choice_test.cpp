@@ -7,6 +7,7 @@
 #include "world/personal.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
+#include "world/teams/team_tactic_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,26 @@ TEST_F(TacticChoice, CoachStyleWithTheLeaguesAndClubsOffsetsPicksAmongEqualFits)
         club->tacticStyleWeights[1] = c.clubB;
         EXPECT_EQ(club->KiChooseTactic(TACTIC_OFFENCE), c.chosen->id)
             << c.coachA << c.coachB << " " << c.rulesA << c.rulesB << " " << c.clubA << c.clubB;
+    }
+}
+
+// The change of season chooses the four kinds from one reading of the club: each as its own choice would.
+TEST_F(TacticChoice, EveryKindAtOnceChoosesWhatEachKindsOwnChoiceDoes)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        addTactic(kind, 3, 4, uint16_t(kind), 1);
+        addTactic(kind, 1, 2, 2, uint16_t(kind % 2));
+        addTactic(kind, 1, 4, 3, 0);
+        addTactic(kind, 3, 2, uint16_t(3 - kind), 2);
+    }
+    for (CTeam* club : world.teams) {
+        seatCoach(club, uint16_t(club->id % 4), 1);
+        int32_t chosen[4] = {-2, -2, -2, -2};
+        chooseTacticsOfEveryKind(*club, chosen);
+        for (int kind = 0; kind < 4; ++kind) {
+            EXPECT_EQ(chosen[kind], club->KiChooseTactic(kind)) << "club " << club->id << " kind " << kind;
+            EXPECT_GE(chosen[kind], 0);
+        }
     }
 }
 
