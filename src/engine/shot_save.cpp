@@ -90,23 +90,20 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     const double ratingSecond = statDelta.ratingDoubles[1];
     const int32_t gameId = game ? game->GetId() : -1;
     const auto addCounter = [](uint16_t& value) { value = uint16_t(value + 1); };
+    // A season line and a game line take the same credit, each at its own counter places.
+    const auto addTo = [&](auto& lines, int first, int second) {
+        if (first >= 0)
+            addCounter(lines.extraCountersC[first]);
+        if (second >= 0)
+            addCounter(lines.extraCountersC[second]);
+        lines.gameRating += rating;
+        lines.ratingDoubles[0] += ratingFirst;
+        lines.ratingDoubles[1] += ratingSecond;
+    };
     const auto addToLines = [&](SkaterGameLine* line, SkaterSeasonLine* season) {
-        if (season) {
-            if (seasonFirst >= 0)
-                addCounter(season->extraCountersC[seasonFirst]);
-            if (seasonSecond >= 0)
-                addCounter(season->extraCountersC[seasonSecond]);
-            season->gameRating += rating;
-            season->ratingDoubles[0] += ratingFirst;
-            season->ratingDoubles[1] += ratingSecond;
-        }
-        if (lineFirst >= 0)
-            addCounter(line->extraCountersC[lineFirst]);
-        if (lineSecond >= 0)
-            addCounter(line->extraCountersC[lineSecond]);
-        line->gameRating += rating;
-        line->ratingDoubles[0] += ratingFirst;
-        line->ratingDoubles[1] += ratingSecond;
+        if (season)
+            addTo(*season, seasonFirst, seasonSecond);
+        addTo(*line, lineFirst, lineSecond);
     };
     const auto credit = [&](CPlayer* player, int place) {
         RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
