@@ -36,9 +36,14 @@ uint32_t& RandomGenerator::hashCounter()
     return differ;
 }
 
-void RandomGenerator::reload()
+namespace {
+
+// The refill of a block: each new word is made and tempered in the same pass. Written once and compiled twice
+// below, for every processor and for those with 256-bit integer vectors, which do eight words a step instead of
+// four; both are the same integer operations on the same words, so they leave the same block.
+template <int N, int M>
+inline __attribute__((always_inline)) void refillBlock(uint32_t* __restrict state, uint32_t* __restrict tempered)
 {
-    // Each new word is tempered as it is made, in the same pass (which the compiler does four words at a time).
     for (int i = 0; i < N - M; ++i) {
         const uint32_t word = twist(state[i + M], state[i], state[i + 1]);
         state[i] = word;
@@ -52,6 +57,35 @@ void RandomGenerator::reload()
     const uint32_t last = twist(state[M - 1], state[N - 1], state[0]);
     state[N - 1] = last;
     tempered[N - 1] = temper(last);
+}
+
+void refillPlain(uint32_t* __restrict state, uint32_t* __restrict tempered)
+{
+    refillBlock<RandomGenerator::N, RandomGenerator::M>(state, tempered);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RKV_RANDOM_WIDE_REFILL 1
+__attribute__((target("avx2"))) void refillWide(uint32_t* __restrict state, uint32_t* __restrict tempered)
+{
+    refillBlock<RandomGenerator::N, RandomGenerator::M>(state, tempered);
+}
+#endif
+
+}  // namespace
+
+void RandomGenerator::reload()
+{
+#ifdef RKV_RANDOM_WIDE_REFILL
+    // Asked once: the processor does not change under a running program.
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        refillWide(state, tempered);
+    else
+        refillPlain(state, tempered);
+#else
+    refillPlain(state, tempered);
+#endif
     next = 0;
 }
 
