@@ -90,6 +90,10 @@ constexpr SituationFactors kTwoDown = {0.3, 0.5, 0.2, 1.5, 1.3, 1.1, 1.4, 0.5, 0
 
 const SituationFactors& situationFactors(int32_t situation, int possessingSide)
 {
+    // Even strength, most of every game, is answered before the switch: as the switch's default the compiler took
+    // it for the rare case and laid it out in the function's cold part, a jump away and back every step.
+    if (isEvenStrength(situation))
+        return kEven;
     const bool home = possessingSide == SIDE_HOME;
     switch (situation) {
     case STRENGTH_5_ON_4:
@@ -202,8 +206,8 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     // One walk over the defending slots finds the first slot in the puck's zone and, for each neighbouring zone,
     // the first slot in it. A neighbouring zone counts only when its first slot holds a player: the defender next
     // to the puck is the one of the lowest such zone, as a walk over the zones in ascending order finds him.
-    const uint32_t neighbours = rink::neighbourMask(currentZone);
-    uint32_t zonesSeen = 0;
+    // The neighbouring zones whose first slot is still to come: a zone leaves the set at its first slot.
+    uint32_t unseen = rink::neighbourMask(currentZone);
     int inZone = -1;
     int nextZone = 32;  // none yet
     CPlayer* next = nullptr;
@@ -214,9 +218,9 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
                 inZone = slot;
             continue;
         }
-        if (!rink::inMask(neighbours, zone) || rink::inMask(zonesSeen, zone))
+        if (!rink::inMask(unseen, zone))
             continue;
-        zonesSeen |= uint32_t(1) << zone;
+        unseen &= ~(uint32_t(1) << zone);
         CPlayer* const player = playersOnIce[defending][slot];
         if (player && zone < nextZone) {
             nextZone = zone;
@@ -377,12 +381,20 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     // depend on which stage decides.
     const double x = g_Random.rand() * 100.0;
     const double second = g_Random.rand();
+    // The weights are never negative, so the running sum only grows: when even the whole sum falls short of the
+    // draw, no kind of the first stage is chosen and the walk is skipped. A sum that is not a number (a weight
+    // that is not one) is walked, as an earlier running sum may still reach the draw.
     double sum = 0.0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         sum += weights[i];
-        // A kind without weight is never chosen, not even by a draw of exactly 0.
-        if (weights[i] > 0.0 && sum >= x)
-            return kFirstKinds[i];
+    if (!(sum < x)) {
+        double running = 0.0;
+        for (int i = 0; i < 6; ++i) {
+            running += weights[i];
+            // A kind without weight is never chosen, not even by a draw of exactly 0.
+            if (weights[i] > 0.0 && running >= x)
+                return kFirstKinds[i];
+        }
     }
 
     const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
