@@ -160,13 +160,8 @@ QString CSim::resolveFaceoff()
             CPlayer* player = dressed.at(place);
             if (!player || player->Position == POSITION_GOALIE)
                 continue;
-            const bool home = player->GameIsHome != 0;
-            Counter counter = kFaceoffsZone16to24;
-            if (homeClass == NEUTRAL)
-                counter = kFaceoffsZone10to15;
-            else if ((home && homeClass == OWN_END) || (!home && homeClass == ATTACKING_END))
-                counter = kFaceoffsZone1to9;
-            credit(player, place, counter);
+            // Each side's skaters take the counter of their own end, as the on-ice players above do.
+            credit(player, place, player->GameIsHome != 0 ? byClass[homeClass] : byClass[awayClass]);
         }
     }
     // The scratch delta is left as the last credit leaves it.
