@@ -39,12 +39,35 @@ int longPassBase(int32_t situation, int side)
 }
 
 // Zones of the lane on the passer's forehand side, where a team-mate is easier to find.
-bool onForehandLane(uint16_t shoots, int zone)
+constexpr bool onForehandLane(uint16_t shoots, int zone)
 {
     if (zone < 1 || zone > 21)
         return false;  // no bonus in the last row
-    const int lane = CSim::zoneLane(zone);
+    const int lane = (zone - 1) % 3;  // CSim::zoneLane: 0 left, 1 centre, 2 right
     return (shoots == SHOOTS_RIGHT && lane == 0) || (shoots == SHOOTS_LEFT && lane == 2);
+}
+
+// The same zones as a bit set for one way of shooting (bit z for zone z), made from onForehandLane itself, so that
+// the target walk tests each slot's zone with one look-up; a zone value past the set is never on the lane.
+struct ForehandLanes {
+    uint32_t masks[3] = {};  // by SHOOTS_NOT_SET, SHOOTS_RIGHT, SHOOTS_LEFT
+};
+
+constexpr ForehandLanes buildForehandLanes()
+{
+    ForehandLanes lanes;
+    for (int shoots = 0; shoots < 3; ++shoots)
+        for (int zone = 0; zone < 32; ++zone)
+            if (onForehandLane(uint16_t(shoots), zone))
+                lanes.masks[shoots] |= uint32_t(1) << zone;
+    return lanes;
+}
+
+constexpr ForehandLanes kForehandLanes = buildForehandLanes();
+
+uint32_t forehandLaneMask(uint16_t shoots)
+{
+    return shoots < 3 ? kForehandLanes.masks[shoots] : 0;
 }
 
 }  // namespace
@@ -53,6 +76,7 @@ CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
 {
     PassTargets targets;
     const uint16_t shoots = puckCarrier ? puckCarrier->Shoots : uint16_t(SHOOTS_NOT_SET);
+    const uint32_t forehand = forehandLaneMask(shoots);
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* const player = playersOnIce[side][slot];
         if (!player || player == puckCarrier)
@@ -61,7 +85,7 @@ CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
         int weight = player->GameAttributes[GAME_GETTING_OPEN];
         if (weighByDistance)
             weight -= 2 * rink::distance(currentZone, zone);
-        if (onForehandLane(shoots, zone))
+        if (rink::inMask(forehand, zone))
             weight += 2;
         if (weight < 1)
             weight = 1;
@@ -144,7 +168,9 @@ QString CSim::resolvePass(int s)
 
     const double chemistry =
         (int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)) - 100) / 1000.0;
-    const int distance = zoneDistance(currentZone, zoneOfSlot(s, slotOfPlayer(receiver)));
+    // The receiver's zone, read once: nothing below moves a player or a slot's zone before the puck follows him.
+    const int receiverZone = zoneOfSlot(s, slotOfPlayer(receiver));
+    const int distance = zoneDistance(currentZone, receiverZone);
 
     double strength = 100.0;
     if (defender) {
@@ -172,7 +198,7 @@ QString CSim::resolvePass(int s)
         receiver->UpdateGameRating(5);
         if (currentZone <= 15 && unit() <= 1.0 / 119.5)
             return breakaway(s, kind, passer, receiver);
-        currentZone = nextPassZone(receiver, s, currentZone);
+        currentZone = rink::drawPassZone(receiverZone, currentZone);
         shotType = drawShotType(currentZone);
         if (textOn)
             text += passCompletionText(kind, passer, receiver);
@@ -186,7 +212,7 @@ QString CSim::resolvePass(int s)
     receiver->UpdateGameRating(24);
     stepSeconds += 2;
     injuryEventKind = 12;
-    currentZone = nextPassZone(receiver, s, currentZone);
+    currentZone = rink::drawPassZone(receiverZone, currentZone);
     shotType = drawShotType(currentZone);  // only picks the line of where the pass was headed
     if (textOn) {
         text += passCompletionText(kind, passer, receiver);

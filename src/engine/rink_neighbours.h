@@ -1,5 +1,6 @@
 // forEachNeighbour: the zones next to a rink zone in ascending order, for the choices that look around the puck;
-// neighbourMask: the same zones as a bit set, for the walks that test every slot's zone against them; distance.
+// neighbourMask: the same zones as a bit set, for the walks that test every slot's zone against them; distance;
+// the pass zone draw.
 #pragma once
 
 #include <cstdint>
@@ -98,6 +99,10 @@ constexpr int distance(int a, int b)
         return -1;
     return detail::kGridDistances.distances[a][b];
 }
+
+// The zone a pass goes to, drawn from the lottery of the receiver's zone (CSim::nextPassZone reads that zone from
+// the receiver's slot; a caller that has it already passes it here). Defined in rink_zones.cpp.
+int drawPassZone(int receiverZone, int puckZone);
 
 // Whether a zone value is one of a mask's zones; a value outside 0..31 never is.
 constexpr bool inMask(uint32_t mask, int zone)

@@ -202,7 +202,11 @@ void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& 
 
 int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
 {
-    const int z = zoneOfSlot(side, slotOfPlayer(player));
+    return rink::drawPassZone(zoneOfSlot(side, slotOfPlayer(player)), puckZone);
+}
+
+int rink::drawPassZone(int z, int puckZone)
+{
     if (z == 0 && g_trace_mode)
         writeTraceLine(QString(), QStringLiteral("Match Engine - Zone is Null!"));
     if (!onGrid(z)) {
