@@ -277,8 +277,17 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     }
 
     actionCandidateRunCount = runs;
-    const int k = drawIndex(kActionCandidates, g_Random.rand());
-    if (CPlayer* const candidate = actionCandidate(k))
+    // The entry drawn, found in the runs just written as actionCandidate(k) finds it (k is never negative).
+    int k = drawIndex(kActionCandidates, g_Random.rand());
+    CPlayer* candidate = nullptr;
+    for (int i = 0; i < runs; ++i) {
+        if (k < actionCandidateRuns[i].count) {
+            candidate = actionCandidateRuns[i].player;
+            break;
+        }
+        k -= actionCandidateRuns[i].count;
+    }
+    if (candidate)
         return candidate;
 
     checkingFactor = 0.7;
