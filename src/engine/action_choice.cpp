@@ -303,9 +303,8 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     const uint16_t* const def = valuesOf(defender);
     const bool onGrid = currentZone >= 1 && currentZone <= kZoneCount;
 
-    // Player terms.
-    const double shootPass = shotPassPreference == -1 ? 1.05 : shotPassPreference == 1 ? 0.95 : 1.0;
-    const double k = (20.0 - car[GAME_PASS_SHOOT_TENDENCY]) / 85.0 + 0.38;
+    // Player terms. The carrier's shooting tendency and the club's shot-or-pass preference are worked out only in
+    // the zones whose shot weight reads them (below).
     const double penaltyFactor =
         ((20.0 - def[GAME_TEMPERAMENT]) * 0.5 + def[GAME_AGGRESSION] - 15.0) / 100.0 + 1.0;
     // The levels divide the ratios; a level of 0 counts as 1.
@@ -351,22 +350,28 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
         const int z = currentZone;
         const ZoneFactors& zone = kZoneFactors[z - 1];
         double zoneShot = 0.0;
-        if (z <= 9)
+        if (z <= 9) {
             zoneShot = 0.01;
-        else if (z <= 12)
+        } else if (z <= 12) {
             zoneShot = 0.02;
-        else if (z <= 15)
-            zoneShot = k * (0.25 - situation.slotCut);
-        else if (z == 16 || z == 18)
-            zoneShot = k * (4.4 - situation.shotCut);
-        else if (z == 17)
-            zoneShot = k * (4.6 - situation.shotCut);
-        else if (z == 19 || z == 21)
-            zoneShot = shootPass * k * (4.45 - situation.shotCut);
-        else if (z == 20)
-            zoneShot = shootPass * k * (6.5 - situation.shotCut);
-        else if (z == 23)
-            zoneShot = k * (1.45 - situation.shotCut);
+        } else {
+            const double k = (20.0 - car[GAME_PASS_SHOOT_TENDENCY]) / 85.0 + 0.38;
+            const auto shootPass = [this] {
+                return shotPassPreference == -1 ? 1.05 : shotPassPreference == 1 ? 0.95 : 1.0;
+            };
+            if (z <= 15)
+                zoneShot = k * (0.25 - situation.slotCut);
+            else if (z == 16 || z == 18)
+                zoneShot = k * (4.4 - situation.shotCut);
+            else if (z == 17)
+                zoneShot = k * (4.6 - situation.shotCut);
+            else if (z == 19 || z == 21)
+                zoneShot = shootPass() * k * (4.45 - situation.shotCut);
+            else if (z == 20)
+                zoneShot = shootPass() * k * (6.5 - situation.shotCut);
+            else if (z == 23)
+                zoneShot = k * (1.45 - situation.shotCut);
+        }
 
         shot = base(shotTuning) * situation.shot * zoneShot * checkShotFactor * riskShotFactor;
         penalty = base(penaltiesPerGame) * situation.penalty * penaltyFactor * zone.penalty;
