@@ -232,32 +232,20 @@ void CSim::copyGameSheetBackAfterStep()
     const int rows = gameSheet.size();
     const QVector<int32_t>* sheetRows = gameSheet.constData();
     const int imagedRows = std::min(rows, int(kSheetImages));
+    const unsigned keptPlaces = unsigned(std::min(dressedCount, imagedRows));
     const auto restore = [&](CPlayer* player) {
         DressedPlace& known = dressedPlaces[playerTableEntry(player)];
-        // The first place that holds him, as a search of the list finds it.
-        int place = known.place;
-        if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
-            known.player = player;
-            known.place = place = dressed.indexOf(player);
-        }
-        // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of
-        // that row is its copy while the row's values are the block it was made from (the image's id is the row's
-        // first value, and only a full row is imaged).
-        if (place >= 0 && place < imagedRows) {
-            const SheetImage& image = sheetImages[place];
-            if (image.id == player->GetId() && image.source == sheetRows[place].constData()) {
+        // Nearly always his kept place still holds him and the row there is still the one imaged at it: what the
+        // whole rule then gives (that place without a search, the image at it), found with fewer checks.
+        const int keptPlace = known.place;
+        if (known.player == player && unsigned(keptPlace) < keptPlaces && dressedAt[keptPlace] == player) {
+            const SheetImage& image = sheetImages[keptPlace];
+            if (image.id == player->GetId() && image.source == sheetRows[keptPlace].constData()) {
                 copySheetImage(image, player);
                 return;
             }
         }
-        const QVector<int32_t>* row = place >= 0 && place < rows ? sheetRows + place : nullptr;
-        if (!row || row->isEmpty() || row->constFirst() != player->GetId())
-            row = firstSheetRowOf(gameSheet, player);
-        if (!row || row->size() < kGameSheetRowSize)
-            return;
-        copySheetRow(row->constData(), player);
-        if (place >= 0 && place < imagedRows && row == sheetRows + place)
-            keepSheetImage(place, *row, player);
+        restoreByTheRule(player, known);
     };
     for (const OnIceList& list : stepOnIce)
         for (CPlayer* player : list)
@@ -265,6 +253,40 @@ void CSim::copyGameSheetBackAfterStep()
     for (CPlayer* goalie : {homeGoalie, awayGoalie})
         if (goalie)
             restore(goalie);
+}
+
+void CSim::restoreByTheRule(CPlayer* player, DressedPlace& known)
+{
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int dressedCount = dressed.size();
+    const QList<CPlayer*>::const_iterator dressedAt = dressed.cbegin();
+    const int rows = gameSheet.size();
+    const QVector<int32_t>* sheetRows = gameSheet.constData();
+    const int imagedRows = std::min(rows, int(kSheetImages));
+    // The first place that holds him, as a search of the list finds it.
+    int place = known.place;
+    if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
+        known.player = player;
+        known.place = place = dressed.indexOf(player);
+    }
+    // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of that
+    // row is its copy while the row's values are the block it was made from (the image's id is the row's first
+    // value, and only a full row is imaged).
+    if (place >= 0 && place < imagedRows) {
+        const SheetImage& image = sheetImages[place];
+        if (image.id == player->GetId() && image.source == sheetRows[place].constData()) {
+            copySheetImage(image, player);
+            return;
+        }
+    }
+    const QVector<int32_t>* row = place >= 0 && place < rows ? sheetRows + place : nullptr;
+    if (!row || row->isEmpty() || row->constFirst() != player->GetId())
+        row = firstSheetRowOf(gameSheet, player);
+    if (!row || row->size() < kGameSheetRowSize)
+        return;
+    copySheetRow(row->constData(), player);
+    if (place >= 0 && place < imagedRows && row == sheetRows + place)
+        keepSheetImage(place, *row, player);
 }
 
 void CSim::keepSheetImage(int place, const QVector<int32_t>& row, const CPlayer* player)
