@@ -186,6 +186,33 @@ const QVector<int32_t>* firstSheetRowOf(const QVector<QVector<int32_t>>& sheet, 
     return nullptr;
 }
 
+// The first place of a player in the dressed list, as QList::indexOf finds it, four places a turn: the step's
+// copy searches for a player whose kept place no longer holds him.
+int firstPlaceOf(const QList<CPlayer*>& dressed, const CPlayer* player)
+{
+    const int count = dressed.size();
+    if (count == 0)
+        return -1;
+    // A list of pointers holds them side by side in its own array.
+    static_assert(!QTypeInfo<CPlayer*>::isLarge && !QTypeInfo<CPlayer*>::isStatic, "the list holds the pointers in place");
+    const CPlayer* const* listed = &dressed.at(0);
+    int place = 0;
+    for (; place + 4 <= count; place += 4) {
+        if (listed[place] == player)
+            return place;
+        if (listed[place + 1] == player)
+            return place + 1;
+        if (listed[place + 2] == player)
+            return place + 2;
+        if (listed[place + 3] == player)
+            return place + 3;
+    }
+    for (; place < count; ++place)
+        if (listed[place] == player)
+            return place;
+    return -1;
+}
+
 // Writes a row's image into the player's game values: what copySheetRow gives for the row it was made from.
 [[gnu::always_inline]] inline void copySheetImage(const CSim::SheetImage& image, CPlayer* player)
 {
@@ -267,7 +294,7 @@ void CSim::restoreByTheRule(CPlayer* player, DressedPlace& known)
     int place = known.place;
     if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
         known.player = player;
-        known.place = place = dressed.indexOf(player);
+        known.place = place = firstPlaceOf(dressed, player);
     }
     // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of that
     // row is its copy while the row's values are the block it was made from (the image's id is the row's first
