@@ -186,6 +186,33 @@ const QVector<int32_t>* firstSheetRowOf(const QVector<QVector<int32_t>>& sheet, 
     return nullptr;
 }
 
+// The first place of a player in the dressed list, as QList::indexOf finds it, four places a turn: the step's
+// copy searches for a player whose kept place no longer holds him.
+int firstPlaceOf(const QList<CPlayer*>& dressed, const CPlayer* player)
+{
+    const int count = dressed.size();
+    if (count == 0)
+        return -1;
+    // A list of pointers holds them side by side in its own array.
+    static_assert(!QTypeInfo<CPlayer*>::isLarge && !QTypeInfo<CPlayer*>::isStatic, "the list holds the pointers in place");
+    const CPlayer* const* listed = &dressed.at(0);
+    int place = 0;
+    for (; place + 4 <= count; place += 4) {
+        if (listed[place] == player)
+            return place;
+        if (listed[place + 1] == player)
+            return place + 1;
+        if (listed[place + 2] == player)
+            return place + 2;
+        if (listed[place + 3] == player)
+            return place + 3;
+    }
+    for (; place < count; ++place)
+        if (listed[place] == player)
+            return place;
+    return -1;
+}
+
 // Writes a row's image into the player's game values: what copySheetRow gives for the row it was made from.
 [[gnu::always_inline]] inline void copySheetImage(const CSim::SheetImage& image, CPlayer* player)
 {
@@ -232,32 +259,20 @@ void CSim::copyGameSheetBackAfterStep()
     const int rows = gameSheet.size();
     const QVector<int32_t>* sheetRows = gameSheet.constData();
     const int imagedRows = std::min(rows, int(kSheetImages));
+    const unsigned keptPlaces = unsigned(std::min(dressedCount, imagedRows));
     const auto restore = [&](CPlayer* player) {
         DressedPlace& known = dressedPlaces[playerTableEntry(player)];
-        // The first place that holds him, as a search of the list finds it.
-        int place = known.place;
-        if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
-            known.player = player;
-            known.place = place = dressed.indexOf(player);
-        }
-        // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of
-        // that row is its copy while the row's values are the block it was made from (the image's id is the row's
-        // first value, and only a full row is imaged).
-        if (place >= 0 && place < imagedRows) {
-            const SheetImage& image = sheetImages[place];
-            if (image.id == player->GetId() && image.source == sheetRows[place].constData()) {
+        // Nearly always his kept place still holds him and the row there is still the one imaged at it: what the
+        // whole rule then gives (that place without a search, the image at it), found with fewer checks.
+        const int keptPlace = known.place;
+        if (known.player == player && unsigned(keptPlace) < keptPlaces && dressedAt[keptPlace] == player) {
+            const SheetImage& image = sheetImages[keptPlace];
+            if (image.id == player->GetId() && image.source == sheetRows[keptPlace].constData()) {
                 copySheetImage(image, player);
                 return;
             }
         }
-        const QVector<int32_t>* row = place >= 0 && place < rows ? sheetRows + place : nullptr;
-        if (!row || row->isEmpty() || row->constFirst() != player->GetId())
-            row = firstSheetRowOf(gameSheet, player);
-        if (!row || row->size() < kGameSheetRowSize)
-            return;
-        copySheetRow(row->constData(), player);
-        if (place >= 0 && place < imagedRows && row == sheetRows + place)
-            keepSheetImage(place, *row, player);
+        restoreByTheRule(player, known);
     };
     for (const OnIceList& list : stepOnIce)
         for (CPlayer* player : list)
@@ -265,6 +280,40 @@ void CSim::copyGameSheetBackAfterStep()
     for (CPlayer* goalie : {homeGoalie, awayGoalie})
         if (goalie)
             restore(goalie);
+}
+
+void CSim::restoreByTheRule(CPlayer* player, DressedPlace& known)
+{
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int dressedCount = dressed.size();
+    const QList<CPlayer*>::const_iterator dressedAt = dressed.cbegin();
+    const int rows = gameSheet.size();
+    const QVector<int32_t>* sheetRows = gameSheet.constData();
+    const int imagedRows = std::min(rows, int(kSheetImages));
+    // The first place that holds him, as a search of the list finds it.
+    int place = known.place;
+    if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
+        known.player = player;
+        known.place = place = firstPlaceOf(dressed, player);
+    }
+    // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of that
+    // row is its copy while the row's values are the block it was made from (the image's id is the row's first
+    // value, and only a full row is imaged).
+    if (place >= 0 && place < imagedRows) {
+        const SheetImage& image = sheetImages[place];
+        if (image.id == player->GetId() && image.source == sheetRows[place].constData()) {
+            copySheetImage(image, player);
+            return;
+        }
+    }
+    const QVector<int32_t>* row = place >= 0 && place < rows ? sheetRows + place : nullptr;
+    if (!row || row->isEmpty() || row->constFirst() != player->GetId())
+        row = firstSheetRowOf(gameSheet, player);
+    if (!row || row->size() < kGameSheetRowSize)
+        return;
+    copySheetRow(row->constData(), player);
+    if (place >= 0 && place < imagedRows && row == sheetRows + place)
+        keepSheetImage(place, *row, player);
 }
 
 void CSim::keepSheetImage(int place, const QVector<int32_t>& row, const CPlayer* player)

@@ -2,6 +2,7 @@
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
 #include "database/database.h"
 #include "engine/sim.h"
+#include "foundation/globals.h"
 #include "world/players/game_fatigue.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
@@ -82,6 +83,12 @@ struct FitTable {
     }
 };
 const FitTable kFitTable;
+
+// DATABASE::GetPlayer's look-up of an id in the player list, inline: each side's leader is looked up at every step.
+CPlayer* listedPlayer(int32_t id)
+{
+    return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
+}
 
 }  // namespace
 
@@ -513,13 +520,13 @@ void CSim::applyLeadership(int side)
     const CTeam* team = teamOf(side);
     if (!team)
         return;
-    CPlayer* leader = DATABASE::GetPlayer(team->captain);
+    CPlayer* leader = listedPlayer(team->captain);
     int divisor = 4;
     if (!leader) {
         divisor = 5;
-        leader = DATABASE::GetPlayer(team->firstAlternateCaptain);
+        leader = listedPlayer(team->firstAlternateCaptain);
         if (!leader)
-            leader = DATABASE::GetPlayer(team->secondAlternateCaptain);
+            leader = listedPlayer(team->secondAlternateCaptain);
     }
     if (!leader)
         return;

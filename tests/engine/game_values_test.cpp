@@ -277,6 +277,18 @@ TEST_F(GameSheetTest, TheStepCopyFollowsEveryWriteOfTheSheetBetweenSteps)
              p.InjuryStage = 2;
              s.applyInjuryToGameSheet(&p, legs);
          }},
+        {"the sheet cut short before his row",
+         [&](CSim& s, QVector<int32_t>*) { s.gameSheet.resize(s.game->m_lPlayers.indexOf(&p)); }},
+        // Last: the dressed list stays so for the cases after it.
+        {"him moved to his mate's place in the dressed list, with a row of his there",
+         [&](CSim& s, QVector<int32_t>*) {
+             QList<CPlayer*>& dressed = s.game->m_lPlayers;
+             const int mates = dressed.indexOf(&mate);
+             QVector<int32_t> row = *s.gameSheetRowOf(&p);
+             row[speed] = 7;
+             s.gameSheet[mates] = row;
+             dressed.swapItemsAt(dressed.indexOf(&p), mates);
+         }},
     };
     // What a copy of the rows as they stand gives him: his row at his dressed place when it is his, else his first
     // row; nothing without a full row.

@@ -61,8 +61,9 @@ inline int tableFatigueLevel(int32_t energy)
 
 #if defined(__SSE2__)
 // The three steps of ApplyGameFatigue's eight-wide lowering for each fatigue level and spent or not: the offensive
-// copies and the first defensive one, the other defensive ones, the physical ones (0 where a value is kept). Read
-// from this table rather than put together for every skater at every step.
+// copies and the first defensive one, the other defensive ones, the physical ones. Each lowered lane holds its step
+// plus the 1 it is floored at, a kept lane 0 (see applyGameFatigue). Read from this table rather than put together
+// for every skater at every step.
 struct FatigueSteps {
     alignas(16) int16_t lanes[5][2][3][8];
     constexpr FatigueSteps() : lanes{}
@@ -74,9 +75,9 @@ struct FatigueSteps {
                 const int16_t p = int16_t(spent ? level + 3 : level);
                 int16_t(&steps)[3][8] = lanes[level][spent];
                 for (int i = 0; i < 8; ++i) {
-                    steps[0][i] = i < 7 ? o : d;
-                    steps[1][i] = i < 6 ? d : 0;
-                    steps[2][i] = i == 4 || i > 5 ? 0 : p;
+                    steps[0][i] = int16_t((i < 7 ? o : d) + 1);
+                    steps[1][i] = i < 6 ? int16_t(d + 1) : int16_t(0);
+                    steps[2][i] = i == 4 || i > 5 ? int16_t(0) : int16_t(p + 1);
                 }
             }
         }
@@ -102,17 +103,15 @@ inline void applyGameFatigue(CPlayer& player)
     const int level = game_fatigue::tableFatigueLevel(player.GameEnergy);
     const bool spent = player.GameEnduranceLeft == 0;
 #if defined(__SSE2__)
-    // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time: a
-    // saturating subtraction, then 1 for whatever reached 0, as the lists do one by one; the two goalie values
-    // that follow them in the second group are kept. A kept value has a step of 0 and no 1 to take, so it comes
-    // out as it went in.
+    // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time; the two
+    // goalie values that follow them in the second group are kept. A lowered value becomes max(v - step, 1), as the
+    // lists do one by one: a saturating subtraction of step + 1 gives max(v - step - 1, 0), and the 1 added back
+    // gives max(v - step, 1) (a value of 0 comes out as 1 there too). A kept lane takes 0 away and adds 0.
     static_assert(GAME_SCREENING == 0 && GAME_OFFENSIVE_READ == 6 && GAME_CHECKING == 7 && GAME_DEFENSIVE_READ == 13,
                   "the offensive and defensive copies are the game values 0 to 13");
-    const auto lowerEight = [](uint16_t* copies, __m128i steps, __m128i lowest) {
+    const auto lowerEight = [](uint16_t* copies, __m128i stepsAndFloor, __m128i floor) {
         const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copies));
-        __m128i lowered = _mm_subs_epu16(values, steps);
-        const __m128i reachedZero = _mm_cmpeq_epi16(lowered, _mm_setzero_si128());
-        lowered = _mm_or_si128(lowered, _mm_and_si128(reachedZero, lowest));
+        const __m128i lowered = _mm_add_epi16(_mm_subs_epu16(values, stepsAndFloor), floor);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(copies), lowered);
     };
     const int16_t(&steps)[3][8] = game_fatigue::kFatigueSteps.lanes[level][spent ? 1 : 0];
