@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -308,6 +309,87 @@ TEST_F(InGameAdjustmentsTest, KeptRoleEffectsFollowEveryChangeBetweenSteps)
         EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.skaterPassing);
         EXPECT_EQ(mate.GameAttributes[GAME_GETTING_OPEN], row.mateOpen);
         sim.playersOnIce[SIDE_HOME][2] = &skater;
+    }
+}
+
+TEST_F(InGameAdjustmentsTest, StepRolesFollowEveryWriteOfTheirListsBetweenSteps)
+{
+    // The roles of a step are read again only when one of the lists they come from may have been written: each row
+    // writes another role into the list of one slot in its own way, and the second step must add its effects.
+    using Roles = QVector<PlayerRole*>;
+    struct Row {
+        const char* what;
+        int side;
+        int list;
+        void (*write)(Roles& list, PlayerRole* other);
+        uint16_t homeOpen, homePassing, awayOpen, awayPassing;
+    } rows[] = {
+        {"nothing", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles&, PlayerRole*) {}, 12, 10, 12, 10},
+        {"an entry set", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles& l, PlayerRole* o) { l[2] = o; }, 12, 7, 12, 10},
+        {"an entry replaced", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles& l, PlayerRole* o) { l.replace(2, o); },
+         12, 7, 12, 10},
+        {"written through its data", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l.data()[2] = o; }, 12, 7, 12, 10},
+        {"written through an iterator", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l.begin()[2] = o; }, 12, 7, 12, 10},
+        {"filled", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles& l, PlayerRole* o) { l.fill(o); }, 12, 7, 12, 10},
+        {"emptied and filled again", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) {
+             l.clear();
+             l.fill(o, 12);
+         },
+         12, 7, 12, 10},
+        {"another list assigned", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l = Roles(12, o); }, 12, 7, 12, 10},
+        {"another list moved in", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) {
+             Roles other(12, o);
+             l = std::move(other);
+         },
+         12, 7, 12, 10},
+        {"swapped with another list", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) {
+             Roles other(12, o);
+             l.swap(other);
+         },
+         12, 7, 12, 10},
+        {"the defensive list written", SIDE_HOME, ROLES_FORWARDS_DEFENSIVE, [](Roles& l, PlayerRole* o) { l[2] = o; },
+         12, 7, 12, 10},
+        {"the other side's list written", SIDE_AWAY, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l[2] = o; }, 12, 10, 12, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        PlayerRole shared, other;
+        shared.setEffect(1, 2);  // getting open
+        other.setEffect(2, -3);  // passing
+        for (int side = 0; side < 2; ++side) {
+            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
+            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
+        }
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        CPlayer awaySkater;
+        sim.playersOnIce[SIDE_AWAY][2] = &awaySkater;
+        // Two steps as they stand first, so that the second finds its lists unwritten since the first.
+        for (int step = 0; step < 2; ++step) {
+            std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+            std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+            sim.applyRoleEffects();
+            ASSERT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12);
+            ASSERT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], 12);
+        }
+
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+        row.write(sim.unitRoles[row.side][row.list], &other);
+        sim.applyRoleEffects();
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], row.homeOpen);
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.homePassing);
+        EXPECT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], row.awayOpen);
+        EXPECT_EQ(awaySkater.GameAttributes[GAME_PASSING], row.awayPassing);
+        sim.playersOnIce[SIDE_AWAY][2] = nullptr;
     }
 }
 
