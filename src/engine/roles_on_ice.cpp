@@ -677,19 +677,58 @@ void CSim::applyStepRoleEffects()
     // lists of effects then go to the same values in the same order, each added with the same clamp.
     RoleEffectPlan& plan = roleEffectPlan;
     const uint64_t tables = PlayerRole::changes();
+    const auto add = [](uint16_t& value, int32_t amount) {
+        const int64_t changed = int64_t(value) + amount;
+        value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+    };
     if (plan.known && plan.tables == tables && plan.stepRoles == stepRolesVersion &&
         std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) == 0) {
-        for (int i = 0; i < plan.count; ++i) {
-            uint16_t& value = *plan.value[i];
-            const int64_t changed = int64_t(value) + plan.amount[i];
-            value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
-        }
+        for (int i = 0; i < plan.count; ++i)
+            add(*plan.value[i], plan.amount[i]);
         return;
+    }
+    // A side whose players in slots 0..4 and whose roles are those its changes were made from, with no role's
+    // table changed since, makes the same changes again: they are replayed, in their place in the order.
+    const bool reuse = plan.known && plan.tables == tables;
+    bool stands[2];
+    for (int side = 0; side < 2; ++side)
+        stands[side] = reuse && std::memcmp(plan.sidePlayers[side], playersOnIce[side], sizeof(plan.sidePlayers[side])) == 0 &&
+                       std::memcmp(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side])) == 0;
+    const int keptHomeStart = plan.homeStart;
+    const int keptCount = plan.count;
+    // The home side's kept changes, set aside when the away side's are made anew in front of them.
+    static_assert(RoleEffectPlan::kMaxChanges % 2 == 0, "each side has half of the room");
+    uint16_t* homeValue[RoleEffectPlan::kMaxChanges / 2];
+    int32_t homeAmount[RoleEffectPlan::kMaxChanges / 2];
+    const bool moveHome = stands[SIDE_HOME] && !stands[SIDE_AWAY];
+    if (moveHome) {
+        std::copy(plan.value + keptHomeStart, plan.value + keptCount, homeValue);
+        std::copy(plan.amount + keptHomeStart, plan.amount + keptCount, homeAmount);
     }
     plan.known = false;
     plan.tables = tables;
     plan.count = 0;
+    static_assert(SIDE_AWAY == 0 && SIDE_HOME == 1, "the away side's changes come first");
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+        if (side == SIDE_HOME)
+            plan.homeStart = plan.count;
+        if (stands[side] && !(side == SIDE_HOME && moveHome)) {
+            const int first = side == SIDE_AWAY ? 0 : keptHomeStart;
+            const int end = side == SIDE_AWAY ? keptHomeStart : keptCount;
+            for (int i = first; i < end; ++i)
+                add(*plan.value[i], plan.amount[i]);
+            plan.count = end;
+            continue;
+        }
+        if (stands[side]) {
+            for (int i = 0; i < keptCount - keptHomeStart; ++i) {
+                add(*homeValue[i], homeAmount[i]);
+                plan.value[plan.count] = homeValue[i];
+                plan.amount[plan.count] = homeAmount[i];
+                ++plan.count;
+            }
+            continue;
+        }
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
@@ -701,6 +740,10 @@ void CSim::applyStepRoleEffects()
             if (defensive && defensive != offensive)
                 addRoleEffects(player, defensive, plan);
         }
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::copy(playersOnIce[side], playersOnIce[side] + 5, plan.sidePlayers[side]);
+        std::memcpy(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side]));
     }
     plan.stepRoles = stepRolesVersion;
     std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));

@@ -1060,6 +1060,12 @@ private:
         int count = 0;
         uint16_t* value[kMaxChanges] = {};
         int32_t amount[kMaxChanges] = {};
+        // The away side's changes come first, the home side's from homeStart; each side's were made from its
+        // players in slots 0..4 and its step roles kept here, so that a change of one side's unit keeps the
+        // other side's changes.
+        int homeStart = 0;
+        CPlayer* sidePlayers[2][5] = {};
+        const PlayerRole* sideRoles[2][2][5] = {};
     };
     RoleEffectPlan roleEffectPlan;
     void applyHandedness();
