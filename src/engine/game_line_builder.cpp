@@ -80,6 +80,7 @@ void CSim::createLines(bool home, bool fromGameRoster)
     }
 
     // Everything but the shootout order is cleared; the builder rewrites only as many shooters as it has.
+    releaseStepRoleLists();
     for (QVector<CPlayer*>& list : unitPlayers[side])
         list.fill(nullptr);
     for (QVector<PlayerRole*>& list : unitRoles[side])

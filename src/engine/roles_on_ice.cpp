@@ -550,15 +550,52 @@ void CSim::applyInGameAdjustments(int possessingSide)
     adjustSide(SIDE_AWAY, awayTactic);
 }
 
+void CSim::releaseStepRoleLists()
+{
+    StepRoleEntries& kept = stepRoleEntries;
+    for (int side = 0; side < 2; ++side) {
+        kept.held[side] = false;
+        for (QVector<PlayerRole*>& copy : kept.heldCopy[side])
+            copy = QVector<PlayerRole*>();  // not clear(), which would give the shared list a block first
+    }
+}
+
 void CSim::readStepRoles()
+{
+    // Most steps find both sides' entries and lists as they were: checked in one run, the roles then stand.
+    const StepRoleEntries& kept = stepRoleEntries;
+    const auto shares = [&kept](int side) {
+        const QVector<PlayerRole*>* const* held = kept.heldList[side];
+        const QVector<PlayerRole*>* copy = kept.heldCopy[side];
+        return copy[0].isSharedWith(*held[0]) & copy[1].isSharedWith(*held[1]) & copy[2].isSharedWith(*held[2]) &
+               copy[3].isSharedWith(*held[3]);
+    };
+    const bool stand = kept.known & kept.held[SIDE_AWAY] & kept.held[SIDE_HOME] &&
+                       kept.situation == strengthSituation &&
+                       std::memcmp(kept.codes[SIDE_AWAY], awayUnitCodes, sizeof(awayUnitCodes)) == 0 &&
+                       std::memcmp(kept.codes[SIDE_HOME], homeUnitCodes, sizeof(homeUnitCodes)) == 0 &&
+                       (shares(SIDE_AWAY) & shares(SIDE_HOME));
+    if (!stand)
+        rereadStepRoles();
+    if (g_trace_mode)
+        traceMissingStepRoles();
+}
+
+void CSim::rereadStepRoles()
 {
     StepRoleEntries& kept = stepRoleEntries;
     const int32_t* codes[2] = {awayUnitCodes, homeUnitCodes};
     static_assert(SIDE_AWAY == 0 && SIDE_HOME == 1, "the codes are kept by side");
-    const bool same = kept.known && kept.situation == strengthSituation &&
-                      std::equal(codes[0], codes[0] + 4, kept.codes[0]) && std::equal(codes[1], codes[1] + 4, kept.codes[1]);
-    if (!same) {
-        for (int side = 0; side < 2; ++side) {
+    const bool sameSituation = kept.known && kept.situation == strengthSituation;
+    bool changed = false;
+    for (int side = 0; side < 2; ++side) {
+        // A side's entries follow from the situation and its own codes.
+        bool stand = false;
+        if (!sameSituation || !std::equal(codes[side], codes[side] + 4, kept.codes[side])) {
+            const QVector<PlayerRole*>** held = kept.heldList[side];
+            std::fill(held, held + 4, &kNoRoles);
+            int heldCount = 0;
+            bool holdable = true;
             for (int slot = 0; slot <= 4; ++slot) {
                 SlotEntry entry;
                 const bool listed = slotEntry(*this, side, slot, entry);
@@ -567,16 +604,29 @@ void CSim::readStepRoles()
                 kept.lists[side][1][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : &kNoRoles;
                 kept.lists[side][0][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : &kNoRoles;
                 kept.players[side][slot] = int8_t(entry.players);
+                for (int offensive = 0; offensive < 2 && listed; ++offensive) {
+                    const QVector<PlayerRole*>* list = kept.lists[side][offensive][slot];
+                    if (std::find(held, held + heldCount, list) != held + heldCount)
+                        continue;
+                    if (heldCount < 4)
+                        held[heldCount++] = list;
+                    else
+                        holdable = false;  // no layout does this; such a side is read at every step
+                }
             }
+            kept.holdable[side] = holdable;
             std::copy(codes[side], codes[side] + 4, kept.codes[side]);
+        } else if (kept.held[side]) {
+            const QVector<PlayerRole*>* const* held = kept.heldList[side];
+            const QVector<PlayerRole*>* copy = kept.heldCopy[side];
+            stand = copy[0].isSharedWith(*held[0]) & copy[1].isSharedWith(*held[1]) &
+                    copy[2].isSharedWith(*held[2]) & copy[3].isSharedWith(*held[3]);
         }
-        kept.situation = strengthSituation;
-        kept.known = true;
-    }
-    // The roles themselves are read afresh, as a line edit may change them; a place whose role differs from the
-    // last read moves the version, which is what the kept pressure and effects compare.
-    bool changed = false;
-    for (int side = 0; side < 2; ++side) {
+        if (stand)
+            continue;
+        // A list may have been written (a line edit changes the roles): the side's roles are read afresh, and a
+        // place whose role differs from the last read moves the version, which is what the kept pressure and
+        // effects compare.
         for (int offensive = 0; offensive < 2; ++offensive) {
             for (int slot = 0; slot <= 4; ++slot) {
                 const QVector<PlayerRole*>& roles = *kept.lists[side][offensive][slot];
@@ -586,23 +636,31 @@ void CSim::readStepRoles()
                 stepRoles[side][offensive][slot] = role;
             }
         }
+        for (int i = 0; i < 4; ++i)
+            kept.heldCopy[side][i] = *kept.heldList[side][i];  // nothing to do while it shares the block
+        kept.held[side] = kept.holdable[side];
     }
+    kept.situation = strengthSituation;
+    kept.known = true;
     if (changed)
         ++stepRolesVersion;
-    if (g_trace_mode) {
-        // roleOfEntry's trace, in its order: slot by slot, the offensive role's first.
-        for (int side = 0; side < 2; ++side) {
-            for (int slot = 0; slot <= 4; ++slot) {
-                if (!kept.listed[side][slot])
-                    continue;
-                SlotEntry entry;
-                entry.index = kept.index[side][slot];
-                entry.players = UnitPlayerList(kept.players[side][slot]);
-                if (!stepRoles[side][1][slot])
-                    traceMissingRole(*this, side, entry);
-                if (!stepRoles[side][0][slot])
-                    traceMissingRole(*this, side, entry);
-            }
+}
+
+void CSim::traceMissingStepRoles() const
+{
+    // roleOfEntry's trace, in its order: slot by slot, the offensive role's first.
+    const StepRoleEntries& kept = stepRoleEntries;
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot <= 4; ++slot) {
+            if (!kept.listed[side][slot])
+                continue;
+            SlotEntry entry;
+            entry.index = kept.index[side][slot];
+            entry.players = UnitPlayerList(kept.players[side][slot]);
+            if (!stepRoles[side][1][slot])
+                traceMissingRole(*this, side, entry);
+            if (!stepRoles[side][0][slot])
+                traceMissingRole(*this, side, entry);
         }
     }
 }
@@ -619,19 +677,58 @@ void CSim::applyStepRoleEffects()
     // lists of effects then go to the same values in the same order, each added with the same clamp.
     RoleEffectPlan& plan = roleEffectPlan;
     const uint64_t tables = PlayerRole::changes();
+    const auto add = [](uint16_t& value, int32_t amount) {
+        const int64_t changed = int64_t(value) + amount;
+        value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+    };
     if (plan.known && plan.tables == tables && plan.stepRoles == stepRolesVersion &&
         std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) == 0) {
-        for (int i = 0; i < plan.count; ++i) {
-            uint16_t& value = *plan.value[i];
-            const int64_t changed = int64_t(value) + plan.amount[i];
-            value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
-        }
+        for (int i = 0; i < plan.count; ++i)
+            add(*plan.value[i], plan.amount[i]);
         return;
+    }
+    // A side whose players in slots 0..4 and whose roles are those its changes were made from, with no role's
+    // table changed since, makes the same changes again: they are replayed, in their place in the order.
+    const bool reuse = plan.known && plan.tables == tables;
+    bool stands[2];
+    for (int side = 0; side < 2; ++side)
+        stands[side] = reuse && std::memcmp(plan.sidePlayers[side], playersOnIce[side], sizeof(plan.sidePlayers[side])) == 0 &&
+                       std::memcmp(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side])) == 0;
+    const int keptHomeStart = plan.homeStart;
+    const int keptCount = plan.count;
+    // The home side's kept changes, set aside when the away side's are made anew in front of them.
+    static_assert(RoleEffectPlan::kMaxChanges % 2 == 0, "each side has half of the room");
+    uint16_t* homeValue[RoleEffectPlan::kMaxChanges / 2];
+    int32_t homeAmount[RoleEffectPlan::kMaxChanges / 2];
+    const bool moveHome = stands[SIDE_HOME] && !stands[SIDE_AWAY];
+    if (moveHome) {
+        std::copy(plan.value + keptHomeStart, plan.value + keptCount, homeValue);
+        std::copy(plan.amount + keptHomeStart, plan.amount + keptCount, homeAmount);
     }
     plan.known = false;
     plan.tables = tables;
     plan.count = 0;
+    static_assert(SIDE_AWAY == 0 && SIDE_HOME == 1, "the away side's changes come first");
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+        if (side == SIDE_HOME)
+            plan.homeStart = plan.count;
+        if (stands[side] && !(side == SIDE_HOME && moveHome)) {
+            const int first = side == SIDE_AWAY ? 0 : keptHomeStart;
+            const int end = side == SIDE_AWAY ? keptHomeStart : keptCount;
+            for (int i = first; i < end; ++i)
+                add(*plan.value[i], plan.amount[i]);
+            plan.count = end;
+            continue;
+        }
+        if (stands[side]) {
+            for (int i = 0; i < keptCount - keptHomeStart; ++i) {
+                add(*homeValue[i], homeAmount[i]);
+                plan.value[plan.count] = homeValue[i];
+                plan.amount[plan.count] = homeAmount[i];
+                ++plan.count;
+            }
+            continue;
+        }
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
@@ -643,6 +740,10 @@ void CSim::applyStepRoleEffects()
             if (defensive && defensive != offensive)
                 addRoleEffects(player, defensive, plan);
         }
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::copy(playersOnIce[side], playersOnIce[side] + 5, plan.sidePlayers[side]);
+        std::memcpy(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side]));
     }
     plan.stepRoles = stepRolesVersion;
     std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));

@@ -1017,6 +1017,8 @@ private:
     const PlayerRole* stepRoles[2][2][5] = {};  // [side][offensive][slot]
     uint32_t stepRolesVersion = 0;  // moves whenever readStepRoles finds another role in one of those places
     void readStepRoles();
+    [[gnu::noinline]] void rereadStepRoles();      // readStepRoles when an entry or a list may have moved
+    [[gnu::noinline]] void traceMissingStepRoles() const;
     // Where each on-ice slot's roles stand in the unit lists, as readStepRoles last found them: they follow from
     // the strength situation and the unit codes alone, so they are found again only when one of those moves.
     struct StepRoleEntries
@@ -1030,8 +1032,21 @@ private:
         int16_t index[2][5] = {};
         bool listed[2][5] = {};
         int8_t players[2][5] = {};
+        // The lists a side's places read (at most four: the forwards' and the defence's under each tactic; the
+        // rest are the empty list of a slot without an entry, which is never written), each with a copy taken when
+        // the side's roles were last read. Qt's vectors are copy-on-write: while the copy is kept, every writing
+        // access to the list gives the list a block of its own first, and the kept copy holds the old block alive
+        // so that its address is not used again. So while each list still shares its copy's block, no list was
+        // written and the side's roles read from them stand.
+        const QVector<PlayerRole*>* heldList[2][4] = {};
+        QVector<PlayerRole*> heldCopy[2][4];
+        bool held[2] = {};      // the side's copies were taken at its last read
+        bool holdable[2] = {};  // the side's places read no more than four lists
     };
     StepRoleEntries stepRoleEntries;
+    // Lets the kept copies of the role lists go, so that the game's own writes of the lists need no new block:
+    // called before the game writes them (its line building and its reset).
+    void releaseStepRoleLists();
     // rolesOfSlot from the kept entries; false when they do not hold for the situation and codes as they stand.
     bool keptRolesOfSlot(int side, int slot, const PlayerRole** offensive, const PlayerRole** defensive) const;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
@@ -1048,6 +1063,12 @@ private:
         int count = 0;
         uint16_t* value[kMaxChanges] = {};
         int32_t amount[kMaxChanges] = {};
+        // The away side's changes come first, the home side's from homeStart; each side's were made from its
+        // players in slots 0..4 and its step roles kept here, so that a change of one side's unit keeps the
+        // other side's changes.
+        int homeStart = 0;
+        CPlayer* sidePlayers[2][5] = {};
+        const PlayerRole* sideRoles[2][2][5] = {};
     };
     RoleEffectPlan roleEffectPlan;
     void applyHandedness();

@@ -145,6 +145,7 @@ int32_t CSim::prepareGame()
     // The engine's tables, emptied without shrinking.
     static const int kPlayerListLengths[UNIT_PLAYER_LIST_COUNT] = {12, 8, 8, 6, 10, 10, 8, 12, 6, 6};
     static const int kRoleListLengths[UNIT_ROLE_LIST_COUNT] = {12, 12, 8, 8, 8, 8, 6, 6, 10, 10, 8, 12, 6, 6};
+    releaseStepRoleLists();
     for (int side = 0; side < 2; ++side) {
         for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list)
             emptySlots(unitPlayers[side][list], kPlayerListLengths[list]);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -307,6 +308,166 @@ TEST_F(InGameAdjustmentsTest, KeptRoleEffectsFollowEveryChangeBetweenSteps)
         EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], row.skaterOpen);
         EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.skaterPassing);
         EXPECT_EQ(mate.GameAttributes[GAME_GETTING_OPEN], row.mateOpen);
+        sim.playersOnIce[SIDE_HOME][2] = &skater;
+    }
+}
+
+TEST_F(InGameAdjustmentsTest, StepRolesFollowEveryWriteOfTheirListsBetweenSteps)
+{
+    // The roles of a step are read again only when one of the lists they come from may have been written: each row
+    // writes another role into the list of one slot in its own way, and the second step must add its effects.
+    using Roles = QVector<PlayerRole*>;
+    struct Row {
+        const char* what;
+        int side;
+        int list;
+        void (*write)(Roles& list, PlayerRole* other);
+        uint16_t homeOpen, homePassing, awayOpen, awayPassing;
+    } rows[] = {
+        {"nothing", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles&, PlayerRole*) {}, 12, 10, 12, 10},
+        {"an entry set", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles& l, PlayerRole* o) { l[2] = o; }, 12, 7, 12, 10},
+        {"an entry replaced", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles& l, PlayerRole* o) { l.replace(2, o); },
+         12, 7, 12, 10},
+        {"written through its data", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l.data()[2] = o; }, 12, 7, 12, 10},
+        {"written through an iterator", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l.begin()[2] = o; }, 12, 7, 12, 10},
+        {"filled", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE, [](Roles& l, PlayerRole* o) { l.fill(o); }, 12, 7, 12, 10},
+        {"emptied and filled again", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) {
+             l.clear();
+             l.fill(o, 12);
+         },
+         12, 7, 12, 10},
+        {"another list assigned", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l = Roles(12, o); }, 12, 7, 12, 10},
+        {"another list moved in", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) {
+             Roles other(12, o);
+             l = std::move(other);
+         },
+         12, 7, 12, 10},
+        {"swapped with another list", SIDE_HOME, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) {
+             Roles other(12, o);
+             l.swap(other);
+         },
+         12, 7, 12, 10},
+        {"the defensive list written", SIDE_HOME, ROLES_FORWARDS_DEFENSIVE, [](Roles& l, PlayerRole* o) { l[2] = o; },
+         12, 7, 12, 10},
+        {"the other side's list written", SIDE_AWAY, ROLES_FORWARDS_OFFENSIVE,
+         [](Roles& l, PlayerRole* o) { l[2] = o; }, 12, 10, 12, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        PlayerRole shared, other;
+        shared.setEffect(1, 2);  // getting open
+        other.setEffect(2, -3);  // passing
+        for (int side = 0; side < 2; ++side) {
+            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
+            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
+        }
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        CPlayer awaySkater;
+        sim.playersOnIce[SIDE_AWAY][2] = &awaySkater;
+        // Two steps as they stand first, so that the second finds its lists unwritten since the first.
+        for (int step = 0; step < 2; ++step) {
+            std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+            std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+            sim.applyRoleEffects();
+            ASSERT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12);
+            ASSERT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], 12);
+        }
+
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+        row.write(sim.unitRoles[row.side][row.list], &other);
+        sim.applyRoleEffects();
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], row.homeOpen);
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], row.homePassing);
+        EXPECT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], row.awayOpen);
+        EXPECT_EQ(awaySkater.GameAttributes[GAME_PASSING], row.awayPassing);
+        sim.playersOnIce[SIDE_AWAY][2] = nullptr;
+    }
+}
+
+TEST_F(InGameAdjustmentsTest, KeptRoleEffectsOfOneSideFollowAChangeOfTheOther)
+{
+    // A change of one side's unit keeps the other side's effects: each row changes something between two steps,
+    // and every player on the ice must then have the effects of his roles as the lists now give them.
+    PlayerRole roles[3];
+    roles[0].setEffect(1, 2);   // getting open
+    roles[1].setEffect(2, -3);  // passing
+    roles[2].setEffect(1, -1);
+    roles[2].setEffect(2, 4);
+    struct Row {
+        const char* what;
+        void (*change)(CSim& sim, PlayerRole* roles, CPlayer* spare);
+    } rows[] = {
+        {"nothing", [](CSim&, PlayerRole*, CPlayer*) {}},
+        {"another away player", [](CSim& sim, PlayerRole*, CPlayer* spare) { sim.playersOnIce[SIDE_AWAY][1] = spare; }},
+        {"another home player", [](CSim& sim, PlayerRole*, CPlayer* spare) { sim.playersOnIce[SIDE_HOME][0] = spare; }},
+        {"an away slot left empty", [](CSim& sim, PlayerRole*, CPlayer*) { sim.playersOnIce[SIDE_AWAY][0] = nullptr; }},
+        {"another away role",
+         [](CSim& sim, PlayerRole* roles, CPlayer*) { sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_OFFENSIVE][2] = &roles[0]; }},
+        {"another home role",
+         [](CSim& sim, PlayerRole* roles, CPlayer*) { sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_DEFENSIVE][1] = &roles[2]; }},
+        {"both sides change",
+         [](CSim& sim, PlayerRole* roles, CPlayer* spare) {
+             sim.playersOnIce[SIDE_HOME][2] = spare;
+             sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_DEFENSIVE][0] = &roles[1];
+         }},
+        {"an extra attacker only", [](CSim& sim, PlayerRole*, CPlayer* spare) { sim.playersOnIce[SIDE_HOME][5] = spare; }},
+        {"a role's table written", [](CSim&, PlayerRole* roles, CPlayer*) { roles[1].setEffect(1, 3); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        roles[1].setEffect(1, 0);
+        CPlayer players[2][3];
+        CPlayer spare;
+        for (int side = 0; side < 2; ++side) {
+            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE] = {&roles[0], &roles[1], &roles[2]};
+            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE] = {&roles[1], &roles[1], &roles[2]};
+            for (int slot = 0; slot < 3; ++slot)
+                sim.playersOnIce[side][slot] = &players[side][slot];
+        }
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        const auto fresh = [&] {
+            for (CPlayer* player : {&players[0][0], &players[0][1], &players[0][2], &players[1][0], &players[1][1],
+                                    &players[1][2], &spare})
+                std::fill(std::begin(player->GameAttributes), std::end(player->GameAttributes), uint16_t(10));
+        };
+        fresh();
+        sim.applyRoleEffects();
+        fresh();
+        row.change(sim, roles, &spare);
+        sim.applyRoleEffects();
+        for (int side = 0; side < 2; ++side) {
+            for (int slot = 0; slot < 6; ++slot) {
+                const CPlayer* player = sim.playersOnIce[side][slot];
+                if (!player || player == &skater)
+                    continue;
+                const PlayerRole* defensive = nullptr;
+                const PlayerRole* offensive = slot < 5 ? sim.rolesOfSlot(side, slot, &defensive) : nullptr;
+                int open = 10;
+                int passing = 10;
+                for (const PlayerRole* role : {offensive, defensive == offensive ? nullptr : defensive}) {
+                    if (!role)
+                        continue;
+                    open += role->effectTable()[1];
+                    passing += role->effectTable()[2];
+                }
+                SCOPED_TRACE(side * 10 + slot);
+                EXPECT_EQ(player->GameAttributes[GAME_GETTING_OPEN], open);
+                EXPECT_EQ(player->GameAttributes[GAME_PASSING], passing);
+            }
+        }
+        for (auto& side : sim.playersOnIce)
+            std::fill(std::begin(side), std::end(side), nullptr);
         sim.playersOnIce[SIDE_HOME][2] = &skater;
     }
 }

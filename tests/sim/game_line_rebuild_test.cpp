@@ -9,6 +9,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/players/player_role.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,73 @@ TEST_F(GameLineRebuildTest, AnEjectionDuringTheGameRebuildsHisSideAndRatesTheTea
         EXPECT_NE(sim.powerPlayOffence[side], -12345) << side;
     }
     EXPECT_TRUE(sim.gameMisconductPlayers.isEmpty());
+}
+
+// The game's own rebuild writes the role lists in place, after the step let go of the copies it kept of them; the
+// next step reads the roles the rebuild wrote, as one that finds every entry again does.
+TEST_F(GameLineRebuildTest, TheStepAfterARebuildReadsTheRolesItWroteInPlace)
+{
+    std::vector<CPlayer*> onIce;
+    for (const auto& side : sim.playersOnIce)
+        for (CPlayer* player : side)
+            if (player)
+                onIce.push_back(player);
+    ASSERT_FALSE(onIce.empty());
+    std::vector<std::vector<uint16_t>> start;
+    for (const CPlayer* player : onIce)
+        start.emplace_back(std::begin(player->GameAttributes), std::end(player->GameAttributes));
+    const auto restart = [&] {
+        for (size_t i = 0; i < onIce.size(); ++i)
+            std::copy(start[i].begin(), start[i].end(), std::begin(onIce[i]->GameAttributes));
+    };
+    const auto values = [&] {
+        std::vector<std::vector<uint16_t>> now;
+        for (const CPlayer* player : onIce)
+            now.emplace_back(std::begin(player->GameAttributes), std::end(player->GameAttributes));
+        return now;
+    };
+    const auto rolesOnIce = [&] {
+        std::vector<const PlayerRole*> roles;
+        for (int slot = 0; slot < 5; ++slot) {
+            const PlayerRole* defensive = nullptr;
+            roles.push_back(sim.rolesOfSlot(SIDE_HOME, slot, &defensive));
+            roles.push_back(defensive);
+        }
+        return roles;
+    };
+
+    // Every role adds two to getting open; the home side's even-strength roles cleared, as the user may: the
+    // rebuild gives them back.
+    std::vector<int32_t> effects;
+    for (PlayerRole* role : g_PlayerRoleList) {
+        effects.push_back(role->effectTable()[1]);
+        role->setEffect(1, 2);
+    }
+    for (int list : {ROLES_FORWARDS_OFFENSIVE, ROLES_FORWARDS_DEFENSIVE, ROLES_DEFENCE_OFFENSIVE, ROLES_DEFENCE_DEFENSIVE})
+        sim.unitRoles[SIDE_HOME][list].fill(nullptr);
+    sim.applyRoleEffects();  // keeps copies of the lists it read
+    const std::vector<std::vector<uint16_t>> cleared = values();
+    restart();
+    const std::vector<const PlayerRole*> before = rolesOnIce();
+    const QVector<PlayerRole*>& forwards = sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE];
+    const PlayerRole* const* block = forwards.constData();
+    sim.createLines(true, true);
+    EXPECT_EQ(forwards.constData(), block) << "the rebuild writes the list in its own block";
+    ASSERT_NE(rolesOnIce(), before) << "the rebuild gives the slots on the ice other roles";
+
+    sim.applyRoleEffects();
+    const std::vector<std::vector<uint16_t>> afterRebuild = values();
+    ASSERT_NE(afterRebuild, cleared) << "the roles given back change the values";
+    // Another situation and back: the step finds every entry and reads every role again.
+    restart();
+    sim.strengthSituation = STRENGTH_4_ON_4;
+    sim.applyRoleEffects();
+    sim.strengthSituation = STRENGTH_5_ON_5;
+    restart();
+    sim.applyRoleEffects();
+    EXPECT_EQ(afterRebuild, values());
+    for (int i = 0; i < g_PlayerRoleList.size(); ++i)
+        g_PlayerRoleList[i]->setEffect(1, effects[size_t(i)]);
 }
 
 }  // namespace

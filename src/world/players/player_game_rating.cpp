@@ -30,7 +30,8 @@ struct KindRow {
     int8_t tenths[kRoleCount];
 };
 
-using ValueTable = std::array<std::array<int8_t, kRoleCount>, kKindCount>;
+// A last column of zeros stands for every role outside the table, so that a value is read without a test.
+using ValueTable = std::array<std::array<int8_t, kRoleCount + 1>, kKindCount>;
 
 template <std::size_t N>
 constexpr ValueTable buildTable(const KindRow (&rows)[N])
@@ -276,9 +277,10 @@ constexpr bool knownRole(int role)
     return role >= 0 && role < kRoleCount;
 }
 
-double tableValue(const ValueTable& table, uint16_t kind, int role)
+// The value of a role by its index (shareIndex): 0 / 10.0 for a role outside the table is the 0.0 it gets.
+double tableValue(const ValueTable& table, uint16_t kind, int index)
 {
-    return knownRole(role) ? table[kind][role] / 10.0 : 0.0;
+    return table[kind][index] / 10.0;
 }
 
 double clampRating(double rating)
@@ -395,10 +397,12 @@ void CPlayer::UpdateGameRating(uint16_t kind)
         return;
     const int s = offensiveRole ? offensiveRole->id : -1;
     const int q = defensiveRole ? defensiveRole->id : -1;
-    const RoleShares& shares = kShareTable.shares[shareIndex(s)][shareIndex(q)];
+    const int si = shareIndex(s);
+    const int qi = shareIndex(q);
+    const RoleShares& shares = kShareTable.shares[si][qi];
 
     if (offensiveRole) {
-        const double v = tableValue(kOffensiveTable, kind, s);
+        const double v = tableValue(kOffensiveTable, kind, si);
         GameOffensiveRating = clampRating(GameOffensiveRating + v);
         const double offensiveShare = even ? shares.offensiveEven : shares.offensiveSpecial;
         GameRating = clampRating(GameRating + v * offensiveShare);
@@ -406,7 +410,7 @@ void CPlayer::UpdateGameRating(uint16_t kind)
             return;
     }
     if (defensiveRole) {
-        const double v = tableValue(kDefensiveTable, kind, q);
+        const double v = tableValue(kDefensiveTable, kind, qi);
         GameDefensiveRating = clampRating(GameDefensiveRating + v);
         const double defensiveShare = shares.defensive;
         GameRating = clampRating(GameRating + v * defensiveShare);
@@ -415,10 +419,10 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     }
     if (!offensiveRole)
         return;
-    const double a = s == kFightRole ? 0.0 : tableValue(kTwoWayTableA, kind, s);
+    const double a = s == kFightRole ? 0.0 : tableValue(kTwoWayTableA, kind, si);
     if (even) {
         const double b = s == kFightRole && usesTwoWayFallback(q) ? twoWayFallbackTenths(kind) / 10.0
-                                                                   : tableValue(kTwoWayTableB, kind, q);
+                                                                   : tableValue(kTwoWayTableB, kind, qi);
         GameRating = clampRating(GameRating + std::min(a, b));
     } else {
         GameRating = clampRating(GameRating + a);
