@@ -647,6 +647,8 @@ CSim::BenchRestFrame::~BenchRestFrame()
     BenchWalk& walk = m_sim.benchWalk;
     walk.held[0] = walk.held[1] = 0;
     walk.patchable = false;
+    // The next game's line-up writes the lists in place: the change driver's copies of them let go first.
+    m_sim.releaseGroupListCopies();
 }
 
 void CSim::creditNewPairPlaces(int side, int32_t s)
