@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -44,19 +45,21 @@ Kind kindOf(int side, int32_t situation)
 
 bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 {
+    // Every energy below 0 is the highest below 0; any below 10 is the lowest below 10.
     int sum = 0;
-    bool anyLow = false;
-    bool allSpent = true;
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i) {
         if (!onIce[i])
             return true;
-        sum += onIce[i]->GameEnergy;
-        anyLow = anyLow || onIce[i]->GameEnergy < 10;
-        allSpent = allSpent && onIce[i]->GameEnergy < 0;
+        const int energy = onIce[i]->GameEnergy;
+        sum += energy;
+        lowest = std::min(lowest, energy);
+        highest = std::max(highest, energy);
     }
     if (spentRule)
-        return allSpent;
-    return double(sum) / count < 35.0 || anyLow;
+        return highest < 0;
+    return double(sum) / count < 35.0 || lowest < 10;
 }
 
 }  // namespace
