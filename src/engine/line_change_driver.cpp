@@ -65,7 +65,8 @@ bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 }  // namespace
 
 // Inlined into changeLines, its only caller, which asks it at most steps.
-[[gnu::always_inline]] inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
+[[gnu::always_inline]] inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce,
+                                                    int count, bool& listsKept)
 {
     GroupUnitCheck& known = groupUnitChecks[side];
     if (!listsKept) {
