@@ -420,6 +420,9 @@ void CSim::patchBenchWalk()
     for (int side = 0; side < 2; ++side) {
         const CPlayer* const* now = playersOnIce[side];
         const CPlayer* const* was = walk.onIce[side];
+        // A side whose slots all hold whom they held moves nobody (most changes are one side's).
+        if (std::equal(now, now + kOnIceSlots, was))
+            continue;
         // Each slot's list as bits: a player whose bit is clear is not in it.
         uint64_t nowBits = 0;
         uint64_t wasBits = 0;
