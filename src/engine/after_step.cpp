@@ -420,6 +420,9 @@ void CSim::patchBenchWalk()
     for (int side = 0; side < 2; ++side) {
         const CPlayer* const* now = playersOnIce[side];
         const CPlayer* const* was = walk.onIce[side];
+        // A side whose slots all hold whom they held moves nobody (most changes are one side's).
+        if (std::equal(now, now + kOnIceSlots, was))
+            continue;
         // Each slot's list as bits: a player whose bit is clear is not in it.
         uint64_t nowBits = 0;
         uint64_t wasBits = 0;
@@ -647,6 +650,8 @@ CSim::BenchRestFrame::~BenchRestFrame()
     BenchWalk& walk = m_sim.benchWalk;
     walk.held[0] = walk.held[1] = 0;
     walk.patchable = false;
+    // The next game's line-up writes the lists in place: the change driver's copies of them let go first.
+    m_sim.releaseGroupListCopies();
 }
 
 void CSim::creditNewPairPlaces(int side, int32_t s)

@@ -21,6 +21,8 @@ PlayerRole* roleAt(int32_t id)
 
 void CSim::createLines(bool home, bool fromGameRoster)
 {
+    // The lists are written in place below: the change driver's copies of them let go first.
+    releaseGroupListCopies();
     const int side = home ? SIDE_HOME : SIDE_AWAY;
     const CTeam* team = teamOf(side);
     const uint16_t gameType = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);

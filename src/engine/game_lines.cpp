@@ -17,21 +17,23 @@ struct UnitKind
     int firstForward;   // first forward code of the kind
     int firstDefence;   // first defence code of the kind
     int units;
-    int firstChart;     // chart of unit 1 with the puck; unit u adds 2u, without the puck one more
+    int firstChart;     // chart of unit 1 with the puck
+    int chartStride;    // charts from one unit to the next: 2, or 1 for the even-strength lines and pairs
+    int withoutPuck;    // from a unit's chart with the puck to its chart without it: 1, or 4 at even strength
 };
 
 enum Kind { EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34 };
 
 const UnitKind kKinds[] = {
-    {PLAYERS_FORWARDS, 0, 0, 21, 4, 0},
-    {PLAYERS_4_ON_4, 4, 13, 25, 2, CHART_4_ON_4},
-    {PLAYERS_3_ON_3, 3, 15, 27, 2, CHART_3_ON_3},
-    {PLAYERS_POWER_PLAY_5_ON_4, 5, 4, 29, 2, CHART_PP_5_ON_4},
-    {PLAYERS_POWER_PLAY_5_ON_3, 5, 6, 34, 2, CHART_PP_5_ON_3},
-    {PLAYERS_PENALTY_KILL_4_ON_5, 4, 8, 31, 3, CHART_PK_4_ON_5},
-    {PLAYERS_PENALTY_KILL_3_ON_5, 3, 11, 36, 2, CHART_PK_3_ON_5},
-    {PLAYERS_POWER_PLAY_4_ON_3, 4, 17, 38, 2, CHART_PP_4_ON_3},
-    {PLAYERS_PENALTY_KILL_3_ON_4, 3, 19, 40, 2, CHART_PK_3_ON_4},
+    {PLAYERS_FORWARDS, 0, 0, 21, 4, 0, 1, 4},
+    {PLAYERS_4_ON_4, 4, 13, 25, 2, CHART_4_ON_4, 2, 1},
+    {PLAYERS_3_ON_3, 3, 15, 27, 2, CHART_3_ON_3, 2, 1},
+    {PLAYERS_POWER_PLAY_5_ON_4, 5, 4, 29, 2, CHART_PP_5_ON_4, 2, 1},
+    {PLAYERS_POWER_PLAY_5_ON_3, 5, 6, 34, 2, CHART_PP_5_ON_3, 2, 1},
+    {PLAYERS_PENALTY_KILL_4_ON_5, 4, 8, 31, 3, CHART_PK_4_ON_5, 2, 1},
+    {PLAYERS_PENALTY_KILL_3_ON_5, 3, 11, 36, 2, CHART_PK_3_ON_5, 2, 1},
+    {PLAYERS_POWER_PLAY_4_ON_3, 4, 17, 38, 2, CHART_PP_4_ON_3, 2, 1},
+    {PLAYERS_PENALTY_KILL_3_ON_4, 3, 19, 40, 2, CHART_PK_3_ON_4, 2, 1},
 };
 
 Kind kindOf(int side, int32_t situation)
@@ -100,13 +102,9 @@ void CSim::placeUnit(int side, bool withPuck, int32_t zone)
     const bool even = strengthSituation == STRENGTH_5_ON_5;
     const int32_t forwardCode = even ? codes[UNIT_CODE_EVEN_FORWARDS] : codes[UNIT_CODE_SPECIAL_FORWARDS];
     const int32_t defenceCode = even ? codes[UNIT_CODE_EVEN_DEFENCE] : codes[UNIT_CODE_SPECIAL_DEFENCE];
-    const int chartBase = side == SIDE_HOME ? 0 : CHART_COUNT;
     // Even-strength line or pair n has its charts at n and n + 4; other units at first + 2u and one more.
-    const auto chartOf = [&](int unit) {
-        if (kind.unitSize == 0)
-            return chartBase + unit + (withPuck ? 0 : 4);
-        return chartBase + kind.firstChart + 2 * unit + (withPuck ? 0 : 1);
-    };
+    const int chartBase = (side == SIDE_HOME ? 0 : CHART_COUNT) + kind.firstChart + (withPuck ? 0 : kind.withoutPuck);
+    const auto chartOf = [&](int unit) { return chartBase + kind.chartStride * unit; };
     // Each slot's zone from its group's chart, 0 where the group plays no unit of the kind.
     const int forwardUnit = forwardCode - kind.firstForward;
     if (forwardUnit >= 0 && forwardUnit < kind.units) {

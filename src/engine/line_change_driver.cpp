@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -44,24 +45,28 @@ Kind kindOf(int side, int32_t situation)
 
 bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 {
+    // Every energy below 0 is the highest below 0; any below 10 is the lowest below 10.
     int sum = 0;
-    bool anyLow = false;
-    bool allSpent = true;
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i) {
         if (!onIce[i])
             return true;
-        sum += onIce[i]->GameEnergy;
-        anyLow = anyLow || onIce[i]->GameEnergy < 10;
-        allSpent = allSpent && onIce[i]->GameEnergy < 0;
+        const int energy = onIce[i]->GameEnergy;
+        sum += energy;
+        lowest = std::min(lowest, energy);
+        highest = std::max(highest, energy);
     }
     if (spentRule)
-        return allSpent;
-    return double(sum) / count < 35.0 || anyLow;
+        return highest < 0;
+    return double(sum) / count < 35.0 || lowest < 10;
 }
 
 }  // namespace
 
-inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept)
+// Inlined into changeLines, its only caller, which asks it at most steps.
+[[gnu::always_inline]] inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce,
+                                                    int count, bool& listsKept)
 {
     GroupUnitCheck& known = groupUnitChecks[side];
     if (!listsKept) {
@@ -73,8 +78,15 @@ inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* 
             if (lists[k] < 0)
                 return known.listSize[k] == -1;
             const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
-            return known.listSize[k] == list.size() &&
-                   std::memcmp(list.constData(), known.listed[k], sizeof(CPlayer*) * size_t(list.size())) == 0;
+            if (known.listSize[k] != list.size())
+                return false;
+            // Still sharing the copy's block: unwritten since the entries were last found equal.
+            if (list.isSharedWith(known.shared[k]))
+                return true;
+            if (std::memcmp(list.constData(), known.listed[k], sizeof(CPlayer*) * size_t(list.size())) != 0)
+                return false;
+            known.shared[k] = list;
+            return true;
         };
         if (known.situation != situation || !sameList(0) || !sameList(1)) {
             // Other lists or another situation: both groups' findings go, and the lists are kept anew.
@@ -84,6 +96,7 @@ inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* 
             for (int k = 0; k < 2 && fit; ++k) {
                 if (lists[k] < 0) {
                     known.listSize[k] = -1;
+                    known.shared[k] = QVector<CPlayer*>();
                     continue;
                 }
                 const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
@@ -91,6 +104,9 @@ inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* 
                 if (fit) {
                     std::copy(list.constBegin(), list.constEnd(), known.listed[k]);
                     known.listSize[k] = list.size();
+                    known.shared[k] = list;
+                } else {
+                    known.shared[k] = QVector<CPlayer*>();
                 }
             }
             if (fit)
@@ -99,8 +115,14 @@ inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* 
         listsKept = known.situation == situation;
     }
     GroupUnitCheck::Group& kept = known.groups[group];
-    if (listsKept && kept.known && kept.count == count && std::equal(onIce, onIce + count, kept.onIce))
-        return kept.mixed;
+    if (listsKept && kept.known && kept.count == count) {
+        // At most three players, compared in place.
+        bool same = true;
+        for (int i = 0; i < count && same; ++i)
+            same = onIce[i] == kept.onIce[i];
+        if (same)
+            return kept.mixed;
+    }
 
     const int first = findUnitOfPlayer(side, situation, onIce[0]);
     bool mixed = false;
@@ -113,6 +135,14 @@ inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* 
         kept.known = true;
     }
     return mixed;
+}
+
+void CSim::releaseGroupListCopies()
+{
+    // Assigned an empty vector, not cleared: clearing a shared vector would give it a block of its own first.
+    for (GroupUnitCheck& check : groupUnitChecks)
+        for (QVector<CPlayer*>& copy : check.shared)
+            copy = QVector<CPlayer*>();
 }
 
 void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,

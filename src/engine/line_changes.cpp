@@ -59,6 +59,7 @@ struct Candidate
     bool loaded = false;
     int32_t code = -1;
     int weight = 0;
+    bool unresolved = false;  // members still as listed: availability and replacement not yet applied
 };
 
 int iceTimeSoFar(const CPlayer* player)
@@ -341,6 +342,44 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
     FreePlayers free;
     bool freeListed = false;
     const CPlayer* const* iceSlots = &playersOnIce[0][0];
+    // The players on the ice as bits, for the availability check: one whose bit is clear is on the ice nowhere.
+    uint64_t iceBits = 0;
+    if (forced < 0)
+        for (int i = 0; i < 2 * kOnIceSlots; ++i)
+            if (iceSlots[i])
+                iceBits |= engine::playerBit(iceSlots[i]);
+    // Availability and replacement, member by member in slot order. A unit's replacements read only the free list,
+    // the unit's own members and the free players' ratings, endurance and ability, none of which changes until the
+    // chosen unit goes on: a unit resolved later gets the same members.
+    const auto resolve = [&](Candidate& unit) {
+        unit.unresolved = false;
+        for (int i = 0; i < count; ++i) {
+            CPlayer* member = unit.members[i];
+            const bool unavailable =
+                !member ||
+                (forced < 0 && (iceBits & engine::playerBit(member)) != 0 && onIceAt(iceSlots, member)) ||
+                member->ServesPenalty() || member->outOfGame;
+            if (!unavailable)
+                continue;
+            // The unit's other members are excluded. So are the players on the ice at the kind's excluded slots,
+            // but the free list holds nobody on the ice, so they never come up in it.
+            const CPlayer* excluded[kMaxMembers - 1] = {};
+            int e = 0;
+            for (int j = 0; j < count; ++j)
+                if (j != i)
+                    excluded[e++] = unit.members[j];
+            if (!game) {
+                unit.members[i] = nullptr;
+                continue;
+            }
+            if (!freeListed) {
+                listFreePlayers(game->m_lPlayers, iceSlots, side, free);
+                freeListed = true;
+            }
+            unit.members[i] = pickFreePlayer<kMaxMembers - 1>(free, firstPosition + i, excluded);
+        }
+    };
+    const int32_t currentCode = codes[codeIndex];
     for (int u = 0; u < units; ++u) {
         Candidate& unit = candidates[u];
         unit.count = count;
@@ -360,33 +399,16 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         unit.loaded = even ? (unit.minutes != 0 || forced == u) : unit.minutes != 0;
         if (!unit.loaded)
             continue;
-        // Availability and replacement, member by member in slot order.
         const int base = u * unitSize + memberOffset;
         for (int i = 0; i < count; ++i)
             unit.members[i] = base + i < list.size() ? list.at(base + i) : nullptr;
-        for (int i = 0; i < count; ++i) {
-            CPlayer* member = unit.members[i];
-            const bool unavailable = !member || (forced < 0 && onIceAt(iceSlots, member)) || member->ServesPenalty() ||
-                                     member->outOfGame;
-            if (!unavailable)
-                continue;
-            // The unit's other members are excluded. So are the players on the ice at the kind's excluded slots,
-            // but the free list holds nobody on the ice, so they never come up in it.
-            const CPlayer* excluded[kMaxMembers - 1] = {};
-            int e = 0;
-            for (int j = 0; j < count; ++j)
-                if (j != i)
-                    excluded[e++] = unit.members[j];
-            if (!game) {
-                unit.members[i] = nullptr;
-                continue;
-            }
-            if (!freeListed) {
-                listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], side, free);
-                freeListed = true;
-            }
-            unit.members[i] = pickFreePlayer<kMaxMembers - 1>(free, firstPosition + i, excluded);
+        // The unit of the group's code is not weighed (it is not sent again): its members, mostly on the ice and so
+        // replaced, are needed only when the fresh start reads the first unit or the draw ends on it.
+        if (forced < 0 && unit.code == currentCode) {
+            unit.unresolved = true;
+            continue;
         }
+        resolve(unit);
     }
 
     int chosen = forced;
@@ -395,7 +417,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         bool anyWeight = false;
         for (int u = 0; u < units; ++u) {
             Candidate& unit = candidates[u];
-            if (!allPresent(unit) || unit.code == codes[codeIndex])
+            if (unit.code == currentCode || !allPresent(unit))
                 continue;
             // No member is on the ice here: without a forced unit every member on it was replaced above, by a
             // free player, and the ice has not changed since.
@@ -415,7 +437,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         if (!anyWeight)
             for (int u = 0; u < units; ++u) {
                 Candidate& unit = candidates[u];
-                if (!allPresent(unit) || unit.code == codes[codeIndex])
+                if (unit.code == currentCode || !allPresent(unit))
                     continue;
                 // A few groups weigh some units by their plain minutes.
                 bool plain = false;
@@ -432,7 +454,11 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         if (even)
             restFourthUnitLate(*this, side, candidates);
         const bool prefer = freshStart && kind != EVEN && kind != FOUR;
+        if (prefer && candidates[0].unresolved)
+            resolve(candidates[0]);
         chosen = drawUnit(candidates, units, prefer ? restedFirstUnit : nullptr);
+        if (candidates[chosen].unresolved)
+            resolve(candidates[chosen]);
     }
 
     // The chosen unit fills the working entries of its group and goes on the ice.

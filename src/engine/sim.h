@@ -674,6 +674,11 @@ public:
         int32_t situation = -1;  // -1: no lists kept
         int listSize[2] = {-1, -1};
         CPlayer* listed[2][kGroupCheckListed] = {};
+        // Copies of the two lists as last found equal to the kept entries. Qt's vectors are shared until written,
+        // and every write to a shared one gives it a block of its own first: while a copy still shares the list's
+        // block, nothing has written the list since, and the entries need no compare. The copy holds the block, so
+        // the game's own writers in place let the copies go first (releaseGroupListCopies), or they would allocate.
+        QVector<CPlayer*> shared[2];
         struct Group
         {
             bool known = false;
@@ -688,6 +693,9 @@ public:
     // true once the kept lists were found to be the side's lists; a change sets it for its second group, as
     // nothing in a change writes the lists.
     bool groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept);
+    // Lets go of the group checks' copies of the lists (the next check compares the entries): before the lists are
+    // written in place in a game, and when the step loop ends.
+    void releaseGroupListCopies();
     // The bench decision of each side; the only text ever returned is the extra attacker's line.
     QStringList manageBenchAway(bool skipStoppageChange);
     QStringList manageBenchHome(bool skipStoppageChange);

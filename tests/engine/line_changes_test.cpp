@@ -232,6 +232,50 @@ TEST_F(LineChangeTest, PenalizedMemberIsReplacedInTheWorkingUnitOnly)
     sim.game = nullptr;
 }
 
+// The unit whose code the group has is left out of the weights, so its replacements are found only when it is
+// needed: the draw falling back to it when no other unit can go, and the fresh start weighing the first unit.
+TEST_F(LineChangeTest, TheUnitOfTheGroupsCodeGoesOnWithItsReplacements)
+{
+    fillAllLists();
+    Game game;
+    sim.game = &game;
+    for (int i = 0; i < 60; ++i)
+        game.m_lPlayers.append(home(i));
+    g_Random.seed(11);
+
+    // Only the fourth line has a target, and it is the one on the ice: the draw falls back to it, and its three
+    // skaters, on the ice, are replaced by the spares rated at their positions.
+    for (int k = 0; k < 4; ++k)
+        setTarget(SIDE_HOME, TARGET_FORWARD_LINES + k, k == 3 ? 15 : 0);
+    const QVector<CPlayer*>& lines = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    for (int slot = 0; slot < 3; ++slot) {
+        sim.playersOnIce[SIDE_HOME][slot] = lines[9 + slot];
+        CPlayer* spare = home(50 + slot);
+        spare->PositionRatings = QVector<uint16_t>(12, 0);
+        spare->SetPositionRating(uint16_t(3 + slot), 0, 15);
+    }
+    sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 3;
+    sim.changeUnit(SIDE_HOME, true, false, -1, -1);
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 3);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(sim.playersOnIce[SIDE_HOME][slot], home(50 + slot)) << "slot " << slot;
+
+    // A fresh power play whose first unit has the code: one of its forwards is in the box and nobody dressed can
+    // take his place, so the first unit is not the rested one the fresh start prefers, and the second is drawn.
+    sim.strengthSituation = STRENGTH_5_ON_4;
+    setTarget(SIDE_HOME, TARGET_PP_5_ON_4, 50);
+    setTarget(SIDE_HOME, TARGET_PP_5_ON_4 + 1, 50);
+    const QVector<CPlayer*>& powerPlay = sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4];
+    powerPlay[1]->GameStateValueA = 120;
+    game.m_lPlayers = {powerPlay[0], powerPlay[1], powerPlay[2]};
+    sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = 4;
+    sim.changeUnit(SIDE_HOME, true, true, -1, -1);
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS], 5);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(sim.playersOnIce[SIDE_HOME][slot], powerPlay[5 + slot]) << "slot " << slot;
+    sim.game = nullptr;
+}
+
 TEST_F(LineChangeTest, ReplacementRankKeys)
 {
     Game game;
