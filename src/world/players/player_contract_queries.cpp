@@ -166,10 +166,11 @@ bool CPlayer::IsWillingToSignWith(const SigningClubFacts& club) const
             return true;
     }
     int reluctance = MoveReluctance;
-    const QString ownContinent = contracts::continentNameOfNation(nation);
     const QLatin1String northAmerica("North America");
-    if (!ownContinent.isEmpty() && ownContinent != northAmerica &&
-        (JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR)) {
+    const bool junior = JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR;
+    // His continent's name is looked up only for a college or major junior player, the only ones it matters for.
+    const QString ownContinent = junior ? contracts::continentNameOfNation(nation) : QString();
+    if (junior && !ownContinent.isEmpty() && ownContinent != northAmerica) {
         if (GetAge() >= 20) {
             if (clubContinent && clubContinent->GetName() == northAmerica)
                 reluctance -= 20;
