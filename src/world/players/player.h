@@ -1005,6 +1005,8 @@ public:
     // Whether he would sign with the club at all: his reluctance to move, lowered for a junior player from
     // outside North America, against the club's league's attraction; always within his club's continent.
     bool IsWillingToSignWith(const CTeam* team) const;
+    // The same with what it looks up of the club taken once (SigningClubFacts, for a scan of many players).
+    bool IsWillingToSignWith(const struct SigningClubFacts& club) const;
 
     // Contract types and eligibility (player_contract_types.cpp). The type of his next contract in the league
     // (ContractType): standard, entry level or junior.
@@ -1133,6 +1135,8 @@ public:
     // sign him today (player_signability.cpp). False for a retired player, for a club without a league and
     // when neither a club nor a league is given.
     bool IsSignableBy(int32_t teamId, int32_t leagueId) const;
+    // IsSignableBy(the club's id, -1) with what it looks up of the club taken once (for a scan of many players).
+    bool IsSignableBy(const SigningClubFacts& club) const;
     // Ends his bond with the club he plays for and his organisation (player_release.cpp): roster places,
     // captaincy, lines, waivers, trading block, trade offers and his signed contracts; his rights in his
     // organisation's league are released when that league has free agency or he is released (released), unless

@@ -7,6 +7,7 @@
 #include "world/continent.h"
 #include "world/nation.h"
 #include "world/players/player_contract_support.h"
+#include "world/teams/signing_club_facts.h"
 #include "world/teams/team_money.h"
 
 #include <QtCore/QCoreApplication>
@@ -148,11 +149,16 @@ QString CPlayer::GetContractListText(bool rightsLine) const
 
 bool CPlayer::IsWillingToSignWith(const CTeam* team) const
 {
-    const CLeague* league = contracts::leagueOfTeam(team);
+    return team && IsWillingToSignWith(SigningClubFacts::of(*team));
+}
+
+bool CPlayer::IsWillingToSignWith(const SigningClubFacts& club) const
+{
+    const CLeague* league = club.club.league;
     if (!league)
         return false;
-    const Nation* clubNation = team->GetNation();
-    const Continent* clubContinent = clubNation ? DATABASE::GetContinent(clubNation->continentIndex) : nullptr;
+    const Nation* clubNation = club.nation;
+    const Continent* clubContinent = club.continent;
     // Within the continent of the club he plays for he goes anywhere.
     if (const CTeam* current = contracts::clubOf(*this)) {
         const Nation* currentNation = current->GetNation();
@@ -160,10 +166,11 @@ bool CPlayer::IsWillingToSignWith(const CTeam* team) const
             return true;
     }
     int reluctance = MoveReluctance;
-    const QString ownContinent = contracts::continentNameOfNation(nation);
     const QLatin1String northAmerica("North America");
-    if (!ownContinent.isEmpty() && ownContinent != northAmerica &&
-        (JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR)) {
+    const bool junior = JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR;
+    // His continent's name is looked up only for a college or major junior player, the only ones it matters for.
+    const QString ownContinent = junior ? contracts::continentNameOfNation(nation) : QString();
+    if (junior && !ownContinent.isEmpty() && ownContinent != northAmerica) {
         if (GetAge() >= 20) {
             if (clubContinent && clubContinent->GetName() == northAmerica)
                 reluctance -= 20;

@@ -2,7 +2,10 @@
 // window between leagues, his termination clause, the age limits and the rights of the signing league.
 #include "world/players/player.h"
 
+#include "foundation/date_parts.h"
+#include "world/person_services.h"
 #include "world/players/player_contract_support.h"
+#include "world/teams/signing_club_facts.h"
 
 namespace {
 
@@ -14,33 +17,28 @@ bool inSummerWindow(const QDate& today)
     return today >= QDate(today.year(), 6, 23) && today <= QDate(today.year(), 8, 31);
 }
 
-}  // namespace
-
-bool CPlayer::IsSignableBy(int32_t teamId, int32_t leagueId) const
+// The test of IsSignableBy once the club (null: any club of the league) and the league are found; `year` is the
+// current year by which a club's age limits count.
+bool signableBy(const CPlayer& player, const SigningClubFacts::Club* club, const CLeague* league, int year)
 {
-    if (IsSlotFree() || retired)
+    if (player.IsSlotFree() || player.retired)
         return false;
-    const CTeam* organisation = contracts::organisationOf(*this);
+    const CTeam* organisation = contracts::organisationOf(player);
     const CLeague* organisationLeague = contracts::leagueOfTeam(organisation);
 
-    const CTeam* team = nullptr;
-    const CLeague* league = nullptr;
-    if (teamId >= 0) {
-        team = DATABASE::GetTeam(teamId);
-        league = contracts::leagueOfTeam(team);
+    const CTeam* team = club ? club->team : nullptr;
+    if (club) {
         if (!league)
             return false;
         // A club whose parent's league has his rights held by somebody may not take him. A player without rights
         // anywhere (most free agents) has nobody holding them in any league, so his parents are not looked up.
-        if (!LeagueRights.isEmpty()) {
+        if (!player.LeagueRights.isEmpty()) {
             for (int32_t parentId : team->parentTeams) {
                 const CTeam* parent = DATABASE::GetTeam(parentId);
-                if (parent && GetLeagueRightsTeam(parent->GetLeagueId()) >= 0)
+                if (parent && player.GetLeagueRightsTeam(parent->GetLeagueId()) >= 0)
                     return false;
             }
         }
-    } else {
-        league = DATABASE::GetLeague(leagueId);
     }
     // Neither a club nor a league to sign for: nobody may sign him.
     if (!league)
@@ -52,28 +50,45 @@ bool CPlayer::IsSignableBy(int32_t teamId, int32_t leagueId) const
         const int32_t relation = league->GetLeagueRelation(organisationLeague->GetId());
         window = relation == -1 || (relation == -2 && inSummerWindow(contracts::today()));
     }
-    if (SignedTeam != -1)
+    if (player.SignedTeam != -1)
         return false;
-    if (FranchiseId != -1 && !window) {
-        const Contract* current = GetContract(false, false);
+    if (player.FranchiseId != -1 && !window) {
+        const Contract* current = player.GetContract(false, false);
         const int32_t termination = current ? current->TerminationLeague : -1;
         if (termination != league->GetId())
             return false;
     }
 
-    if (team) {
-        if (!team->KiCheckPlayerMinMaxAge(this, true, false))
+    if (club) {
+        // CTeam::KiCheckPlayerMinMaxAge(player, true, false) of the club.
+        if (!club->ageAllowed(year - date_parts::yearOf(player.birthDate), true))
             return false;
     } else if (rules) {
-        const int age = contracts::today().year() - birthDate.year();
+        const int age = contracts::today().year() - player.birthDate.year();
         if (age < rules->MinimumAge || age > rules->MaximumAge)
             return false;
     }
 
     if (!rules || !rules->LeagueRights)
         return true;
-    const int32_t rights = GetLeagueRightsTeam(league->GetId());
+    const int32_t rights = player.GetLeagueRightsTeam(league->GetId());
     if (rights == RIGHTS_RELEASED)
         return true;
     return team && rights == team->id;
+}
+
+}  // namespace
+
+bool CPlayer::IsSignableBy(int32_t teamId, int32_t leagueId) const
+{
+    if (teamId < 0)
+        return signableBy(*this, nullptr, DATABASE::GetLeague(leagueId), 0);
+    SigningClubFacts::Club club;
+    club.read(DATABASE::GetTeam(teamId));
+    return signableBy(*this, &club, club.league, worldCurrentYear());
+}
+
+bool CPlayer::IsSignableBy(const SigningClubFacts& facts) const
+{
+    return signableBy(*this, &facts.listed, facts.listed.league, facts.currentYear);
 }

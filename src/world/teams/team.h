@@ -966,6 +966,11 @@ public:
     // ("Signing not Possible" when no particular reason applies). The player side may draw his college stay.
     bool CanSignPlayer(CPlayer* player, bool allowOfferSheet) const;
     QString CheckPlayerSigning(CPlayer* player) const;
+    // The same two checks with what they look up of this club taken once (SigningClubFacts::of(*this)), for a scan
+    // that asks them about many players: the same answers.
+    bool CanSignPlayer(CPlayer* player, bool allowOfferSheet, const struct SigningClubFacts& facts) const;
+    bool IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage,
+                          const SigningClubFacts& facts) const;
     // Transfer agreements: an entry counts while its days left are above 0. The fee is 0 for a player without
     // an organisation; a positive value of his organisation's league's relation to itself is its fixed fee.
     bool HasTransferAgreement(int32_t playerId) const;

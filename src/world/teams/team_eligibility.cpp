@@ -7,6 +7,7 @@
 #include "world/nation.h"
 #include "world/person_services.h"
 #include "world/players/player.h"
+#include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -96,18 +97,20 @@ bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, boo
 
 bool CTeam::IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const
 {
-    const CLeague* league = leagueOf(*this);
-    const LeagueRules* rules = rulesOf(league);
-    if (!league || !rules || !player || isInactive(*player))
+    return IsEligiblePlayer(player, checkForeigner, allowOverage, SigningClubFacts::of(*this));
+}
+
+bool CTeam::IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage,
+                             const SigningClubFacts& facts) const
+{
+    const CLeague* league = facts.club.league;
+    if (!league || !facts.club.rules || !player || isInactive(*player))
         return false;
-    if (!KiCheckPlayerMinMaxAge(player, allowOverage, false))
+    if (!facts.club.ageAllowed(facts.ageOf(*player), allowOverage))
         return false;
-    if (checkForeigner && league->IsPlayerForeigner(player, this)) {
-        const Nation* teamNation = GetNation();
-        const uint16_t limit =
-            rules->GetForeignPlayerLimitForNations(league->GetNationId(), teamNation ? teamNation->id : -1);
-        if (limit < 99 && foreignerCount >= limit)
-            return false;
-    }
+    // Without a limit for the club's nation nobody counts as a foreigner here, so he is not looked at.
+    if (checkForeigner && facts.foreignLimit < 99 && league->IsPlayerForeigner(player, this) &&
+        foreignerCount >= facts.foreignLimit)
+        return false;
     return true;
 }

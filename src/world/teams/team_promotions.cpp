@@ -6,6 +6,7 @@
 #include "foundation/random_generator.h"
 #include "world/club_members.h"
 #include "world/leagues/pending_league_steps.h"
+#include "world/teams/signing_club_facts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +245,10 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         std::set_union(places.cbegin(), places.cend(), marketBegin, marketEnd, std::back_inserter(both));
         places.swap(both);
     }
+    // The signing checks of the market's players read the club's league, rules, nation and ages from facts taken
+    // once: nothing in the scan changes the club, its league or rules, the lists they come from or the date (its
+    // only writes are the players' keys and a college player's drawn stay).
+    const SigningClubFacts signing = SigningClubFacts::of(*this);
     for (const int32_t place : qAsConst(places)) {
         CPlayer* player = g_PlayerList.at(place);
         if (!player || (player->FranchiseId != id && player->teamId != id && !(marketOpen && player->teamId == -1)))
@@ -273,7 +278,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         const bool unattached = player->FranchiseId < 0 ||
                                 (organisation && organisationLeague && !organisationLeague->m_bPlayable &&
                                  organisation->franchiseRoster.isEmpty());
-        if (!unattached || !CanSignPlayer(player, false) || !IsEligiblePlayer(player, true, false))
+        if (!unattached || !CanSignPlayer(player, false, signing) || !IsEligiblePlayer(player, true, false, signing))
             continue;
         if (ctx.foreignerLimit < 99 && league->IsPlayerForeigner(player, this))
             continue;

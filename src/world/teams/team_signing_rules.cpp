@@ -11,6 +11,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/region.h"
+#include "world/teams/signing_club_facts.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
@@ -74,9 +75,11 @@ struct SigningCase
     const CTeam* organisation = nullptr;
     const CLeague* organisationLeague = nullptr;
 
-    SigningCase(const CTeam& t, CPlayer& p, const CLeague& l) : team(t), player(p), league(l)
+    // `facts` are the club's (SigningClubFacts::of(t)), whose league is `l`.
+    SigningCase(const CTeam& t, CPlayer& p, const CLeague& l, const SigningClubFacts& facts)
+        : team(t), player(p), league(l)
     {
-        rules = g_RulesList.value(league.m_nRulesIndex, nullptr);
+        rules = facts.club.rules;
         organisation = DATABASE::GetTeam(player.FranchiseId);
         organisationLeague = leagueOf(organisation);
     }
@@ -212,9 +215,9 @@ struct SigningCase
     // The last tests both operations share, in their order: the first that refuses, None when the player may sign.
     // The birthplace rule of a historical game covers firstYear to firstYear + 34.
     enum class FinalRefusal { None, OtherContinent, JuniorStatus, College, IronCurtain };
-    FinalRefusal finalRefusalKind(int ironCurtainFirstYear) const
+    FinalRefusal finalRefusalKind(int ironCurtainFirstYear, const SigningClubFacts& facts) const
     {
-        const Nation* teamNation = team.GetNation();
+        const Nation* teamNation = facts.nation;
         const Nation* own = nationAt(player.nation);
         const Nation* second = nationAt(player.secondNation);
         if (teamNation && own && gameMode() != 1 && own->continentIndex != teamNation->continentIndex &&
@@ -222,7 +225,7 @@ struct SigningCase
             const Nation* organisationNation = organisation ? organisation->GetNation() : nullptr;
             const bool organisationNearby =
                 organisationNation && organisationNation->continentIndex == teamNation->continentIndex;
-            if (!organisationNearby && !player.IsWillingToSignWith(&team))
+            if (!organisationNearby && !player.IsWillingToSignWith(facts))
                 return FinalRefusal::OtherContinent;
         }
         if (league.m_iLeagueType != LEAGUE_SENIOR && !player.IsJuniorStatusCompatible(&league))
@@ -239,9 +242,9 @@ struct SigningCase
     }
 
     // The text of the first of the last tests that refuses; empty when the player may sign.
-    QString finalRefusal(int ironCurtainFirstYear) const
+    QString finalRefusal(int ironCurtainFirstYear, const SigningClubFacts& facts) const
     {
-        switch (finalRefusalKind(ironCurtainFirstYear)) {
+        switch (finalRefusalKind(ironCurtainFirstYear, facts)) {
         case FinalRefusal::OtherContinent:
             return tr("%1 is not interested in talking to teams in %2 right now.")
                 .arg(player.GetShortName(), team.GetNation()->GetName());
@@ -283,12 +286,17 @@ struct SigningCase
 
 bool CTeam::CanSignPlayer(CPlayer* player, bool allowOfferSheet) const
 {
-    const CLeague* league = leagueOf(this);
+    return CanSignPlayer(player, allowOfferSheet, SigningClubFacts::of(*this));
+}
+
+bool CTeam::CanSignPlayer(CPlayer* player, bool allowOfferSheet, const SigningClubFacts& facts) const
+{
+    const CLeague* league = facts.club.league;
     if (!player || !league)
         return false;
-    const SigningCase sign(*this, *player, *league);
+    const SigningCase sign(*this, *player, *league, facts);
     if (!sign.onOwnEuropeanFarm()) {
-        if (player->IsSignableBy(id, -1)) {
+        if (player->IsSignableBy(facts)) {
             if (sign.signableRefusalKind() != SigningCase::SignableRefusal::None)
                 return false;
         } else {
@@ -298,15 +306,16 @@ bool CTeam::CanSignPlayer(CPlayer* player, bool allowOfferSheet) const
                 return false;
         }
     }
-    return sign.finalRefusalKind(1955) == SigningCase::FinalRefusal::None;
+    return sign.finalRefusalKind(1955, facts) == SigningCase::FinalRefusal::None;
 }
 
 QString CTeam::CheckPlayerSigning(CPlayer* player) const
 {
-    const CLeague* league = leagueOf(this);
+    const SigningClubFacts facts = SigningClubFacts::of(*this);
+    const CLeague* league = facts.club.league;
     if (!player || !league)
         return tr("Signing not Possible");
-    const SigningCase sign(*this, *player, *league);
+    const SigningCase sign(*this, *player, *league, facts);
     if (!sign.onOwnEuropeanFarm()) {
         if (player->IsSignableBy(id, -1)) {
             const QString refusal = sign.signableRefusal();
@@ -320,7 +329,7 @@ QString CTeam::CheckPlayerSigning(CPlayer* player) const
             return sign.ageReason();
         }
     }
-    const QString refusal = sign.finalRefusal(1956);
+    const QString refusal = sign.finalRefusal(1956, facts);
     return refusal.isEmpty() ? tr("Signing not Possible") : refusal;
 }
 

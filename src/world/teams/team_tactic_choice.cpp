@@ -16,6 +16,7 @@
 #include <QtCore/QList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -177,11 +178,108 @@ private:
     size_t m_count = 0;
 };
 
+// The best rating each skater reaches in the roles that may fill a slot of one unit category and kind under one
+// tactic style, with the first of those roles (in the category's role order) that gives it, worked out at its first
+// use in a choice. A slot's pick walks the roles and, inside, its pool, and takes the first that rates strictly
+// higher than every one before: that is the skater of the pool with the greatest of these bests, the smaller first
+// role and then the earlier pool place deciding between equals, and his rating is that best to the last bit. The
+// bests are the same for every slot and tactic with that category, kind and style (a rating reads nothing else of the
+// tactic), so the roles are walked once per skater and key instead of once per slot.
+class SlotBests
+{
+public:
+    struct Best
+    {
+        bool found = false;  // a role fits him with a rating above kNoRating
+        int role = 0;        // the first role giving it: its place in CategoryRoles::of(code)
+        double rating = kNoRating;
+    };
+    struct Table
+    {
+        int32_t code = 0;
+        bool forwardSlot = false;
+        RoleRatingValues::TacticWeights weights;
+        std::vector<Best> bests;     // by candidate place
+        std::vector<uint8_t> known;  // by candidate place
+    };
+
+    void reset(size_t candidates)
+    {
+        m_count = 0;
+        m_candidates = candidates;
+    }
+    Table& of(int32_t code, bool forwardSlot, const RoleRatingValues::TacticWeights& weights)
+    {
+        for (size_t i = 0; i < m_count; ++i) {
+            Table& table = m_tables[i];
+            if (table.code == code && table.forwardSlot == forwardSlot && sameWeights(table.weights, weights))
+                return table;
+        }
+        if (m_count == m_tables.size())
+            m_tables.emplace_back();
+        Table& table = m_tables[m_count++];
+        table.code = code;
+        table.forwardSlot = forwardSlot;
+        table.weights = weights;
+        table.bests.resize(m_candidates);
+        table.known.assign(m_candidates, 0);
+        return table;
+    }
+
+private:
+    // Bit for bit, so that two styles whose weights compare equal but differ in a zero's sign never share a table.
+    static bool sameWeights(const RoleRatingValues::TacticWeights& a, const RoleRatingValues::TacticWeights& b)
+    {
+        return a.styled == b.styled && std::memcmp(&a.offensive, &b.offensive, sizeof a.offensive) == 0 &&
+               std::memcmp(&a.defensive, &b.defensive, sizeof a.defensive) == 0;
+    }
+
+    std::vector<Table> m_tables;  // the first m_count are this choice's; kept between choices for their storage
+    size_t m_count = 0;
+    size_t m_candidates = 0;
+};
+
+// The skater's best in a slot's roles (SlotBests), from his fits and rating parts in each.
+const SlotBests::Best& slotBestOf(SlotBests::Table& table, size_t place, const std::vector<Candidate>& candidates,
+                                  RoleFits& fits, CategoryRoles& categoryRoles)
+{
+    SlotBests::Best& best = table.bests[place];
+    if (table.known[place])
+        return best;
+    table.known[place] = 1;
+    best = SlotBests::Best{};
+    const std::vector<CategoryRoles::Entry>& entries = categoryRoles.of(table.code);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CategoryRoles::Entry& entry = entries[i];
+        const int r = entry.role;
+        RoleFit& fit = fits.at(place, size_t(r), table.forwardSlot, entry.raised);
+        if (fit.state == RoleFit::Unknown) {
+            const Candidate& candidate = candidates[place];
+            const PlayerRole& role = *g_PlayerRoleList.at(r);
+            const bool fits = table.forwardSlot ? forwardFit(candidate, role, fit.positionRating)
+                                                : defenceFit(candidate, role, fit.positionRating);
+            fit.state = fits ? RoleFit::Fits : RoleFit::NoFit;
+            if (fits)
+                fit.parts = candidate.values->Parts(uint16_t(r), entry.raised ? 2.0 : 0.0, fit.positionRating, 0, false);
+        }
+        if (fit.state == RoleFit::NoFit)
+            continue;
+        // CPlayer::GetRoleRating(league, r, raise, positionRating, &tactic, 0, false, false, 0.0).
+        const double rating = RoleRatingValues::Combine(fit.parts, table.weights);
+        if (rating > best.rating) {
+            best.rating = rating;
+            best.role = int(i);
+            best.found = true;
+        }
+    }
+    return best;
+}
+
 // The total of one tactic: each slot of its units takes the best-fitting skater left in his pool (places in
 // `candidates`).
 double rosterFit(const CTactic& tactic, int category, const std::vector<Candidate>& candidates,
                  const std::vector<int>& allForwards, const std::vector<int>& allDefence, RoleFits& fits,
-                 CategoryRoles& categoryRoles)
+                 CategoryRoles& categoryRoles, SlotBests& slotBests)
 {
     // Each tactic starts from the whole pools; the copies keep their storage between tactics and choices.
     thread_local std::vector<int> forwards;
@@ -199,31 +297,18 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
             const bool forwardSlot = slot < forwardSlots;
             std::vector<int>& pool = forwardSlot ? forwards : defence;
             const int32_t code = unitSlots.at(slot);
+            SlotBests::Table& table = slotBests.of(code, forwardSlot, weights);
             double best = kNoRating;
+            int bestRole = 0;
             int bestPlayer = -1;
-            for (const CategoryRoles::Entry& entry : categoryRoles.of(code)) {
-                const int r = entry.role;
-                const double raise = entry.raised ? 2.0 : 0.0;
-                for (size_t p = 0; p < pool.size(); ++p) {
-                    const size_t place = size_t(pool[p]);
-                    RoleFit& fit = fits.at(place, size_t(r), forwardSlot, entry.raised);
-                    if (fit.state == RoleFit::Unknown) {
-                        const Candidate& candidate = candidates[place];
-                        const PlayerRole& role = *g_PlayerRoleList.at(r);
-                        const bool fits = forwardSlot ? forwardFit(candidate, role, fit.positionRating)
-                                                      : defenceFit(candidate, role, fit.positionRating);
-                        fit.state = fits ? RoleFit::Fits : RoleFit::NoFit;
-                        if (fits)
-                            fit.parts = candidate.values->Parts(uint16_t(r), raise, fit.positionRating, 0, false);
-                    }
-                    if (fit.state == RoleFit::NoFit)
-                        continue;
-                    // CPlayer::GetRoleRating(league, r, raise, positionRating, &tactic, 0, false, false, 0.0).
-                    const double rating = RoleRatingValues::Combine(fit.parts, weights);
-                    if (rating > best) {
-                        best = rating;
-                        bestPlayer = int(p);
-                    }
+            for (size_t p = 0; p < pool.size(); ++p) {
+                const SlotBests::Best& his = slotBestOf(table, size_t(pool[p]), candidates, fits, categoryRoles);
+                if (!his.found)
+                    continue;
+                if (his.rating > best || (his.rating == best && his.role < bestRole)) {
+                    best = his.rating;
+                    bestRole = his.role;
+                    bestPlayer = int(p);
                 }
             }
             if (bestPlayer < 0 || !(best > kNoRating))
@@ -258,7 +343,8 @@ struct ClubChoice
 
 // Reads the club's available skaters and resets the tables, for one or more choices made while no role, player
 // or staff member changes.
-void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, CategoryRoles& categoryRoles)
+void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, CategoryRoles& categoryRoles,
+                    SlotBests& slotBests)
 {
     const CLeague* league = DATABASE::GetLeague(team.leagueId);
     // The values of each pooled skater, in storage kept between choices (each entry is large).
@@ -288,6 +374,7 @@ void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, Categ
     // A skater's fit and rating parts in a role are the same for every tactic rated: worked out once.
     fits.reset(choice.candidates.size(), size_t(std::max(0, int(g_PlayerRoleList.size()))));
     categoryRoles.reset();
+    slotBests.reset(choice.candidates.size());
 
     choice.coach = DATABASE::GetPersonal(team.headCoachId);
     const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
@@ -296,7 +383,8 @@ void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, Categ
 }
 
 // The club's best tactic of one kind (CTeam::KiChooseTactic).
-int32_t bestTactic(const ClubChoice& choice, int category, RoleFits& fits, CategoryRoles& categoryRoles)
+int32_t bestTactic(const ClubChoice& choice, int category, RoleFits& fits, CategoryRoles& categoryRoles,
+                   SlotBests& slotBests)
 {
     double best = kNoRating;
     int32_t bestIndex = -1;
@@ -305,7 +393,8 @@ int32_t bestTactic(const ClubChoice& choice, int category, RoleFits& fits, Categ
         if (!tactic || tactic->tacticType != category)
             continue;
         const double total =
-            rosterFit(*tactic, category, choice.candidates, choice.forwards, choice.defence, fits, categoryRoles);
+            rosterFit(*tactic, category, choice.candidates, choice.forwards, choice.defence, fits, categoryRoles,
+                      slotBests);
         // A definition the roster fills in no slot is no choice at all, however its style suits the coach.
         if (!(total > kNoRating))
             continue;
@@ -328,6 +417,7 @@ int32_t bestTactic(const ClubChoice& choice, int category, RoleFits& fits, Categ
 
 thread_local RoleFits t_fits;
 thread_local CategoryRoles t_categoryRoles;
+thread_local SlotBests t_slotBests;
 
 }  // namespace
 
@@ -335,8 +425,8 @@ int32_t CTeam::KiChooseTactic(int category) const
 {
     const RoleRequirementsHeld rolesHeld;  // the choice edits no role
     ClubChoice choice;
-    readClubChoice(*this, choice, t_fits, t_categoryRoles);
-    return bestTactic(choice, category, t_fits, t_categoryRoles);
+    readClubChoice(*this, choice, t_fits, t_categoryRoles, t_slotBests);
+    return bestTactic(choice, category, t_fits, t_categoryRoles, t_slotBests);
 }
 
 void chooseTacticsOfEveryKind(const CTeam& team, int32_t (&chosen)[4])
@@ -344,7 +434,7 @@ void chooseTacticsOfEveryKind(const CTeam& team, int32_t (&chosen)[4])
     // Each KiChooseTactic(kind) from one reading of the club: the choices read nothing any of them changes.
     const RoleRequirementsHeld rolesHeld;
     ClubChoice choice;
-    readClubChoice(team, choice, t_fits, t_categoryRoles);
+    readClubChoice(team, choice, t_fits, t_categoryRoles, t_slotBests);
     for (int category = 0; category < 4; ++category)
-        chosen[category] = bestTactic(choice, category, t_fits, t_categoryRoles);
+        chosen[category] = bestTactic(choice, category, t_fits, t_categoryRoles, t_slotBests);
 }

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -132,14 +133,23 @@ void CTeam::CalculateTrainingFactors(QList<CPlayer*> players)
     uint16_t cm = 0, cmg = 0, cp = 0, co = 0, cd = 0, cg = 0;
     if (playable) {
         forwardRating = defenceRating = goalieRating = 0;
-        for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        const auto takeCoach = [&](const CPersonal* person) {
             if (!person || person->teamId != id ||
                 (person->job != JOB_GM_HEAD_COACH && person->job != JOB_HEAD_COACH && person->job != JOB_ASSISTANT_COACH))
-                continue;
+                return;
             const int less = person->job == JOB_ASSISTANT_COACH ? 0 : 2;
             forwardRating = std::max(forwardRating, int(person->offensiveSkills) - less);
             defenceRating = std::max(defenceRating, int(person->defensiveSkills) - less);
             goalieRating = std::max(goalieRating, int(person->coachingGoalies) - less);
+        };
+        // The best of the club's coaches, from its kept staff list: it holds every staff member of the club, and the
+        // maxima do not depend on the order. Ids below 0 have no kept list, so such a team walks every member.
+        if (id >= 0) {
+            for (const int32_t place : staffPlacesOfClub(id))
+                takeCoach(g_PersonalList.at(place));
+        } else {
+            for (const CPersonal* person : qAsConst(g_PersonalList))
+                takeCoach(person);
         }
         auto capped = [](int capacity, int count) { return uint16_t(std::min(capacity / count, 20)); };
         const int mental = GetPlayerManagementValue();
