@@ -834,6 +834,23 @@ private:
     RunningSkaterLines benchLines[kBenchLinePlaces];
     // The lines of the skater in each on-ice slot ([side][slot]), on the same terms: creditOnIce reads them first.
     RunningSkaterLines iceLines[2][kOnIceSlots];
+    // The goalie's running lines of each side, kept after his step seconds went through his own routine: while
+    // the same goalie of the same game still points at both lines and at the club, national team and team of the
+    // game his key was read from, the routine would find them running and add the seconds to them alone.
+    struct RunningGoalieLines
+    {
+        const CPlayer* player = nullptr;
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        int32_t teamId = -1;
+        int32_t nationalTeam = -1;
+        const CTeam* gameTeam = nullptr;
+        GoalieGameLine* line = nullptr;
+        GoalieSeasonLine* season = nullptr;
+    };
+    RunningGoalieLines goalieLines[2];
+    // Adds a step's seconds to the side's goalie's game and season lines, as CPlayer::AddGoalieGameSeconds does.
+    void addGoalieStepSeconds(int side, CPlayer* goalie, int32_t seconds);
 public:
     // The ice seconds of each side's shift, held instead of added at every step: while the side keeps the same
     // skaters in the same slots, each on the same two running lines, and the same kind of seconds, a step only

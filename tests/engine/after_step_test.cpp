@@ -9,6 +9,7 @@
 #include "world/leagues/standings_order.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -362,6 +363,47 @@ TEST_F(AfterStepTest, IceTimeIsCreditedByStrengthAndPosition)
         EXPECT_EQ(skaters[0][1].GetPositionRating(POSITION_CENTRE, 1), 0) << "none in his own position";
         ASSERT_NE(goalies[1].GameGoalieLine, nullptr);
         EXPECT_EQ(goalies[1].GameGoalieLine->timePlayed, 20);
+    }
+}
+
+// A goalie's step seconds reach the lines his own routine would give them: the lines kept from his last step serve
+// only while he still points at them in the same game for the same club.
+TEST_F(AfterStepTest, GoalieSecondsFollowHisLinesTheGameAndHisClub)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CPlayer&)> change;
+        bool newLine;    // the change opens him a new game line
+        bool newSeason;  // and a new season line
+    };
+    const Case cases[] = {
+        {"nothing changes", [](CPlayer&) {}, false, false},
+        {"his game line let go", [](CPlayer& g) { g.GameGoalieLine = nullptr; }, true, false},
+        {"his season line let go", [](CPlayer& g) { g.GameGoalieSeasonLine = nullptr; }, false, false},
+        {"another club", [](CPlayer& g) { g.teamId = 7; }, true, true},
+        {"another game", [this](CPlayer&) { game.m_iId += 1; }, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.name);
+        CPlayer& goalie = goalies[1];
+        step(10);
+        step(5);
+        const GoalieGameLine* line = goalie.GameGoalieLine;
+        const GoalieSeasonLine* season = goalie.GameGoalieSeasonLine;
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(season, nullptr);
+        c.change(goalie);
+        step(7);
+        step(3);
+        ASSERT_NE(goalie.GameGoalieLine, nullptr);
+        ASSERT_NE(goalie.GameGoalieSeasonLine, nullptr);
+        EXPECT_EQ(goalie.GameGoalieLine != line, c.newLine);
+        EXPECT_EQ(goalie.GameGoalieSeasonLine != season, c.newSeason);
+        EXPECT_EQ(line->timePlayed, c.newLine ? 15 : 25);
+        EXPECT_EQ(goalie.GameGoalieLine->timePlayed, c.newLine ? 10 : 25);
+        EXPECT_EQ(season->timePlayed, c.newSeason ? 15 : 25);
+        EXPECT_EQ(goalie.GameGoalieSeasonLine->timePlayed, c.newSeason ? 10 : 25);
     }
 }
 
