@@ -1247,6 +1247,34 @@ public:
     void selectThreeStars();
     // The post-game chemistry step of one player of the game.
     void updateLineChemistry(CPlayer* player);
+    // The partners of each player in his side's pair list, in the list's order: the game's end asks every dressed
+    // player for his, and one walk over a side's list serves them all. Used only between keepPairPartners and
+    // forgetPairPartners, around that walk, in which nothing but the first step of each side writes the lists (it
+    // settles the side's pair times): a side's partners are found right after that settle.
+    struct PairPartners
+    {
+        static constexpr int kSlots = 256;     // a side's players by their addresses (open addressing)
+        static constexpr int kEntries = 1024;  // a side's partners, two a pair; a longer list is walked per player
+        struct Entry
+        {
+            CPlayer* partner = nullptr;
+            int32_t seconds = 0;
+            int16_t next = -1;  // the player's next partner, -1 after his last
+        };
+        bool kept = false;
+        bool tried[2] = {};
+        bool ready[2] = {};
+        const CPlayer* player[2][kSlots] = {};
+        int16_t head[2][kSlots] = {};
+        int16_t tail[2][kSlots] = {};
+        int used[2] = {};
+        Entry entries[2 * kEntries];
+        // Fills the side's partners from its list; false when they do not fit.
+        bool build(const QVector<PairTime>& pairs, int side);
+    };
+    PairPartners pairPartners;
+    void keepPairPartners();
+    void forgetPairPartners();
     void checkSingleGameRecords(CPlayer* player);
     void checkCareerLeaderboards(CPlayer* player);
     void checkSeasonLeaderboards(CPlayer* player);

@@ -455,6 +455,49 @@ TEST_F(AfterStepTest, AShiftsPairSecondsReachTheRecordsTheGameReads)
     EXPECT_EQ(recorded(&bench[1], &skaters[1][1]), 6);
 }
 
+// The game's end finds every skater's partners in one walk over his side's pair list: the chemistry that comes of
+// it is the one that reading the list for each player alone gives, also from a list holding pairs short of a
+// player, a player paired with himself and partners of equal time, whose order the choice keeps.
+TEST_F(AfterStepTest, ChemistryAtTheGamesEndTakesThePartnersAsTheListHoldsThem)
+{
+    const auto play = [this](bool kept) {
+        SetUp();
+        step(400);  // every line of the ice runs, with the time the chemistry asks for
+        sim.homePairTimes.clear();
+        sim.forgetPairStepPlaces();
+        const auto pair = [this](CPlayer* a, CPlayer* b, int32_t seconds) {
+            sim.homePairTimes.append(PairTime{a, b, seconds});
+        };
+        pair(&skaters[1][0], &skaters[1][1], 300);
+        pair(&skaters[1][2], &skaters[1][0], 300);
+        pair(&skaters[1][0], nullptr, 900);
+        pair(nullptr, &skaters[1][1], 900);
+        pair(&skaters[1][3], &skaters[1][3], 500);
+        pair(&bench[1], &skaters[1][0], 300);
+        pair(&skaters[1][1], &skaters[1][4], 700);
+        pair(&skaters[1][4], &bench[1], 300);
+        pair(&skaters[1][2], &skaters[1][3], 300);
+        for (CPlayer* player : game.m_lPlayers)
+            player->ResetLineChemistry();
+        reseed(11);
+        if (kept)
+            sim.keepPairPartners();
+        for (CPlayer* player : game.m_lPlayers)
+            sim.updateLineChemistry(player);
+        if (kept)
+            sim.forgetPairPartners();
+        std::vector<std::pair<const CPlayer*, int>> chemistry;
+        for (const CPlayer* player : game.m_lPlayers)
+            for (const ChemistryEntry& entry : player->LineChemistry)
+                chemistry.emplace_back(entry.LineMate, int(entry.Value));
+        return chemistry;
+    };
+    const auto alone = play(false);
+    const auto kept = play(true);
+    EXPECT_EQ(kept, alone);
+    EXPECT_GE(std::count_if(alone.begin(), alone.end(), [](const auto& entry) { return entry.first != nullptr; }), 10);
+}
+
 // The time goes to the pair of players, whatever places they stand in, and a new game's empty list starts over.
 TEST_F(AfterStepTest, PairTimesFollowThePlayersNotTheirPlaces)
 {
