@@ -10,6 +10,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 using namespace shots;
@@ -150,6 +151,12 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     };
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
+    // The delta's rating sums are +0.0 (cleared above): a kept skater's lines take only its counters.
+    const auto isPlusZero = [](double value) {
+        const double zero = 0.0;
+        return std::memcmp(&value, &zero, sizeof value) == 0;
+    };
+    const bool zeroSums = isPlusZero(rating) && isPlusZero(ratingFirst) && isPlusZero(ratingSecond);
     const auto isSideSkater = [](const CPlayer* player, int ofSide) {
         return player && (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) == ofSide && player->Position != 0;
     };
@@ -184,13 +191,32 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
             SkaterGameLine* line = keptLines[i];
             if (line && keptPlayers[i] == player && player->GameSkaterLine == line &&
                 player->GameSkaterSeasonLine == keptSeasons[i]) {
-                addToLines(line, keptSeasons[i]);
+                if (zeroSums) {
+                    // The credit that kept these lines added the same +0.0 sums to each of their rating sums, and
+                    // x + 0.0 is never -0.0 nor a signalling NaN: it is a sum that adding +0.0 gives back bit for
+                    // bit. The sums are written only by adding to them (the lines' adders), and a sum of such a
+                    // value and any other is such a value again; so while the lines are kept the zero sums change
+                    // nothing and only the counters move.
+                    if (lineFirst >= 0)
+                        addCounter(line->extraCountersC[lineFirst]);
+                    if (lineSecond >= 0)
+                        addCounter(line->extraCountersC[lineSecond]);
+                    if (SkaterSeasonLine* season = keptSeasons[i]) {
+                        if (seasonFirst >= 0)
+                            addCounter(season->extraCountersC[seasonFirst]);
+                        if (seasonSecond >= 0)
+                            addCounter(season->extraCountersC[seasonSecond]);
+                    }
+                } else {
+                    addToLines(line, keptSeasons[i]);
+                }
                 continue;
             }
             credit(player, place);
             const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
-            const bool held = known && known->player == player && known->game == game && known->gameId == gameId &&
-                              known->line && player->GameSkaterLine == known->line &&
+            // Kept after a credit of +0.0 sums only (see above).
+            const bool held = zeroSums && known && known->player == player && known->game == game &&
+                              known->gameId == gameId && known->line && player->GameSkaterLine == known->line &&
                               player->GameSkaterSeasonLine == known->season;
             keptPlayers[i] = held ? player : nullptr;
             keptLines[i] = held ? known->line : nullptr;
