@@ -946,6 +946,7 @@ void CSim::settleIceSecondsOf(const CPlayer* player)
 void CSim::releaseIceSeconds()
 {
     settleIceSeconds();
+    settleOffIceCounts();
     holdIceSeconds = false;
     sideSkaterPlaces.game = nullptr;  // what the loop's skater places stand on may change before the next loop
 }

@@ -630,8 +630,27 @@ private:
         const CPlayer* players[2][kPlaces] = {};
         SkaterGameLine* lines[2][kPlaces] = {};
         SkaterSeasonLine* seasons[2][kPlaces] = {};
+        // Inside playGameSteps' own loop (benchRestHeld too) the off-ice counts of a kept skater are held: each side
+        // counts its off-ice credits (tally, the counters SHOTS_FOR + kOffIce onwards, wrapping at 16 bits as the
+        // counters do), and a held skater (held bits) owes the counts since his reading (since) while he is off the
+        // ice. He is given them when he is next found on the ice, and every held count is given when the loop
+        // ends, when the dressed list is taken again, and before a credit that cannot be held. No one reads those
+        // counters inside the loop, and his lines cannot change there (see creditIceCounter).
+        static constexpr int kHeldCounters = 8;
+        uint16_t tally[2][kHeldCounters] = {};
+        uint16_t since[2][kPlaces][kHeldCounters] = {};
+        uint64_t held[2][kPlaces / 64] = {};
+        uint64_t onIce[2][kPlaces / 64] = {};  // the kept skaters on the ice at the side's last off-ice credit
+        // The kept index of each skater's id (open addressing, -1 for none); only a side whose skaters' ids are
+        // all different holds counts.
+        static constexpr int kIdSlots = 256;
+        int16_t indexOfId[2][kIdSlots] = {};
+        int32_t ids[2][kPlaces] = {};
+        bool idsDistinct[2] = {};
     };
     SideSkaterPlaces sideSkaterPlaces;
+    // Gives the held off-ice counts of the side (or both sides, -1) to the skaters' lines.
+    void settleOffIceCounts(int side = -1);
     QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
     QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
     void changeGoalieForm(CPlayer* goalie);
