@@ -175,6 +175,28 @@ void countFirstAppearance(CPlayer* goalie)
         ++goalie->GameGoalieLine->gamesPlayed;
 }
 
+inline void CSim::addGoalieStepSeconds(int side, CPlayer* goalie, int32_t seconds)
+{
+    RunningGoalieLines& known = goalieLines[side == SIDE_HOME ? 0 : 1];
+    // His key for the game reads only the game and his club, national team and team of the game; his lines were
+    // running for that key when kept, and nothing but his own routines opens others.
+    if (game && known.player == goalie && known.game == game && known.gameId == game->GetId() && known.line &&
+        goalie->GameGoalieLine == known.line && goalie->GameGoalieSeasonLine == known.season &&
+        known.teamId == goalie->teamId && known.gameTeam == goalie->GameTeam &&
+        known.nationalTeam == goalie->NationalTeamIndex) {
+        // The same 32-bit, wrapping sums as the routine's.
+        const auto add = [seconds](int32_t& value) { value = int32_t(uint32_t(value) + uint32_t(seconds)); };
+        if (known.season)
+            add(known.season->timePlayed);
+        add(known.line->timePlayed);
+        return;
+    }
+    goalie->AddGoalieGameSeconds(seconds, game);
+    if (game)
+        known = RunningGoalieLines{goalie, game, game->GetId(), goalie->teamId, goalie->NationalTeamIndex,
+                                   goalie->GameTeam, goalie->GameGoalieLine, goalie->GameGoalieSeasonLine};
+}
+
 QStringList CSim::afterStep(bool noInjuries)
 {
     if (gameState == GAME_STATE_SHOOTOUT || gameState == GAME_STATE_SHOOTOUT_DECIDED)
@@ -186,10 +208,10 @@ QStringList CSim::afterStep(bool noInjuries)
     restOffIce(s);
     creditOnIce(s);
 
-    for (CPlayer* goalie : {homeGoalie, awayGoalie}) {
-        if (goalie)
-            goalie->AddGoalieGameSeconds(s, game);
-    }
+    if (homeGoalie)
+        addGoalieStepSeconds(SIDE_HOME, homeGoalie, s);
+    if (awayGoalie)
+        addGoalieStepSeconds(SIDE_AWAY, awayGoalie, s);
 
     for (CPlayer* player : misconductPlayers) {
         if (!player)
@@ -929,6 +951,7 @@ void CSim::settleIceSecondsOf(const CPlayer* player)
 void CSim::releaseIceSeconds()
 {
     settleIceSeconds();
+    settleOffIceCounts();
     holdIceSeconds = false;
     sideSkaterPlaces.game = nullptr;  // what the loop's skater places stand on may change before the next loop
 }

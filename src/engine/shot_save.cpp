@@ -10,6 +10,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 using namespace shots;
@@ -42,6 +43,12 @@ double sumOf(const OnIceList& list, F value)
     for (const CPlayer* p : list)
         sum += value(p);
     return sum;
+}
+
+// A slot of the kept skaters' table of ids.
+unsigned idSlotOf(int32_t id)
+{
+    return unsigned((uint64_t(uint32_t(id)) * 0x9E3779B97F4A7C15ull) >> 56);
 }
 
 }  // namespace
@@ -150,6 +157,12 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     };
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const int count = dressed.size();
+    // The delta's rating sums are +0.0 (cleared above): a kept skater's lines take only its counters.
+    const auto isPlusZero = [](double value) {
+        const double zero = 0.0;
+        return std::memcmp(&value, &zero, sizeof value) == 0;
+    };
+    const bool zeroSums = isPlusZero(rating) && isPlusZero(ratingFirst) && isPlusZero(ratingSecond);
     const auto isSideSkater = [](const CPlayer* player, int ofSide) {
         return player && (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) == ofSide && player->Position != 0;
     };
@@ -157,6 +170,7 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
         SideSkaterPlaces& kept = sideSkaterPlaces;
         const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
         if (kept.game != game || kept.gameId != gameId || kept.dressedData != data || kept.dressedCount != count) {
+            settleOffIceCounts();  // to the lines of the places as they were kept
             kept.count[SIDE_HOME] = kept.count[SIDE_AWAY] = 0;
             std::fill(&kept.lines[0][0], &kept.lines[0][0] + 2 * SideSkaterPlaces::kPlaces, nullptr);
             for (int place = 0; place < count; ++place) {
@@ -164,6 +178,22 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
                 for (int ofSide : {SIDE_HOME, SIDE_AWAY})
                     if (isSideSkater(player, ofSide))
                         kept.places[ofSide][kept.count[ofSide]++] = int16_t(place);
+            }
+            for (int ofSide : {SIDE_HOME, SIDE_AWAY}) {
+                std::fill(std::begin(kept.indexOfId[ofSide]), std::end(kept.indexOfId[ofSide]), int16_t(-1));
+                std::fill(std::begin(kept.onIce[ofSide]), std::end(kept.onIce[ofSide]), uint64_t(0));
+                kept.idsDistinct[ofSide] = true;
+                for (int i = 0; i < kept.count[ofSide] && kept.idsDistinct[ofSide]; ++i) {
+                    const int32_t id = dressed.at(kept.places[ofSide][i])->GetId();
+                    kept.ids[ofSide][i] = id;
+                    unsigned slot = idSlotOf(id);
+                    while (kept.indexOfId[ofSide][slot] >= 0 && kept.ids[ofSide][kept.indexOfId[ofSide][slot]] != id)
+                        slot = (slot + 1) & (SideSkaterPlaces::kIdSlots - 1);
+                    if (kept.indexOfId[ofSide][slot] >= 0)
+                        kept.idsDistinct[ofSide] = false;  // two kept skaters of one id
+                    else
+                        kept.indexOfId[ofSide][slot] = int16_t(i);
+                }
             }
             kept.game = game;
             kept.gameId = gameId;
@@ -174,34 +204,150 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
         const CPlayer** keptPlayers = kept.players[side];
         SkaterGameLine** keptLines = kept.lines[side];
         SkaterSeasonLine** keptSeasons = kept.seasons[side];
-        for (int i = 0, skaters = kept.count[side]; i < skaters; ++i) {
+        const int skaters = kept.count[side];
+        // Held counts: in playGameSteps' own loop, for the off-ice counters alone (none of them a season line's,
+        // the sums +0.0) and a side whose skaters' ids tell them apart. Inside that loop nothing writes a kept
+        // skater's game line pointer (his lines were found running for his key, which reads his club, national
+        // team and team of the game and the game, none of which the loop changes; only post-game and the world's
+        // routines let them go) nor the dressed list, his side, position or id, and nothing reads the off-ice
+        // counters; the counters are 16-bit sums, which a held count added later makes the same.
+        constexpr int kHeldFirst = SHOTS_FOR + kOffIce;
+        const auto heldCounter = [](int index) {
+            return index >= kHeldFirst && index < kHeldFirst + SideSkaterPlaces::kHeldCounters;
+        };
+        const bool holdCounts = benchRestHeld && zeroSums && seasonFirst < 0 && seasonSecond < 0 &&
+                                heldCounter(lineFirst) && (lineSecond < 0 || heldCounter(lineSecond)) &&
+                                kept.idsDistinct[side];
+        if (!holdCounts)
+            settleOffIceCounts(side);
+        uint64_t now[SideSkaterPlaces::kPlaces / 64] = {};
+        if (holdCounts) {
+            // The kept skaters on the ice now: those whose id is an on-ice player's, as onIceById tells them.
+            for (const CPlayer* player : ice) {
+                const int32_t id = player->GetId();
+                for (unsigned slot = idSlotOf(id);; slot = (slot + 1) & (SideSkaterPlaces::kIdSlots - 1)) {
+                    const int index = kept.indexOfId[side][slot];
+                    if (index < 0)
+                        break;
+                    if (kept.ids[side][index] == id) {
+                        now[index >> 6] |= uint64_t(1) << (index & 63);
+                        break;
+                    }
+                }
+            }
+            uint16_t* tally = kept.tally[side];
+            for (int word = 0; word < SideSkaterPlaces::kPlaces / 64; ++word) {
+                const uint64_t heldBits = kept.held[side][word];
+                // A held skater back on the ice is given what he is owed; one who left it owes from now on.
+                for (uint64_t joined = now[word] & ~kept.onIce[side][word] & heldBits; joined; joined &= joined - 1) {
+                    const int index = word * 64 + __builtin_ctzll(joined);
+                    uint16_t* counters = keptLines[index]->extraCountersC + kHeldFirst;
+                    for (int k = 0; k < SideSkaterPlaces::kHeldCounters; ++k)
+                        counters[k] = uint16_t(counters[k] + uint16_t(tally[k] - kept.since[side][index][k]));
+                }
+                for (uint64_t left = kept.onIce[side][word] & ~now[word] & heldBits; left; left &= left - 1) {
+                    const int index = word * 64 + __builtin_ctzll(left);
+                    std::copy(tally, tally + SideSkaterPlaces::kHeldCounters, kept.since[side][index]);
+                }
+                kept.onIce[side][word] = now[word];
+            }
+            // Every held skater off the ice takes this credit.
+            tally[lineFirst - kHeldFirst] = uint16_t(tally[lineFirst - kHeldFirst] + 1);
+            if (lineSecond >= 0)
+                tally[lineSecond - kHeldFirst] = uint16_t(tally[lineSecond - kHeldFirst] + 1);
+        }
+        // A kept skater's credit, in dressed order; held and on-ice skaters are passed over by the walk itself.
+        const auto creditSkater = [&](int i) {
             const int place = places[i];
             CPlayer* player = dressed.at(place);
-            if (onIceById(player))
-                continue;
+            if (!holdCounts && onIceById(player))
+                return;
             // The lines taken at his last credit were then his running lines of this game (the places are kept for
             // one game only); while he points at both, they still are, and the credit goes to them as below.
             SkaterGameLine* line = keptLines[i];
             if (line && keptPlayers[i] == player && player->GameSkaterLine == line &&
                 player->GameSkaterSeasonLine == keptSeasons[i]) {
-                addToLines(line, keptSeasons[i]);
-                continue;
+                if (zeroSums) {
+                    // The credit that kept these lines added the same +0.0 sums to each of their rating sums, and
+                    // x + 0.0 is never -0.0 nor a signalling NaN: it is a sum that adding +0.0 gives back bit for
+                    // bit. The sums are written only by adding to them (the lines' adders), and a sum of such a
+                    // value and any other is such a value again; so while the lines are kept the zero sums change
+                    // nothing and only the counters move.
+                    if (lineFirst >= 0)
+                        addCounter(line->extraCountersC[lineFirst]);
+                    if (lineSecond >= 0)
+                        addCounter(line->extraCountersC[lineSecond]);
+                    if (SkaterSeasonLine* season = keptSeasons[i]) {
+                        if (seasonFirst >= 0)
+                            addCounter(season->extraCountersC[seasonFirst]);
+                        if (seasonSecond >= 0)
+                            addCounter(season->extraCountersC[seasonSecond]);
+                    }
+                } else {
+                    addToLines(line, keptSeasons[i]);
+                }
+                if (holdCounts) {
+                    kept.held[side][i >> 6] |= uint64_t(1) << (i & 63);
+                    std::copy(kept.tally[side], kept.tally[side] + SideSkaterPlaces::kHeldCounters,
+                              kept.since[side][i]);
+                }
+                return;
             }
             credit(player, place);
             const RunningSkaterLines* known = place < kBenchLinePlaces ? &benchLines[place] : nullptr;
-            const bool held = known && known->player == player && known->game == game && known->gameId == gameId &&
-                              known->line && player->GameSkaterLine == known->line &&
+            // Kept after a credit of +0.0 sums only (see above).
+            const bool held = zeroSums && known && known->player == player && known->game == game &&
+                              known->gameId == gameId && known->line && player->GameSkaterLine == known->line &&
                               player->GameSkaterSeasonLine == known->season;
             keptPlayers[i] = held ? player : nullptr;
             keptLines[i] = held ? known->line : nullptr;
             keptSeasons[i] = held ? known->season : nullptr;
+            if (held && holdCounts) {
+                // He has this credit: he owes from the tally that counts it.
+                kept.held[side][i >> 6] |= uint64_t(1) << (i & 63);
+                std::copy(kept.tally[side], kept.tally[side] + SideSkaterPlaces::kHeldCounters, kept.since[side][i]);
+            }
+        };
+        if (holdCounts) {
+            // Only the skaters neither held nor on the ice are walked, in dressed order.
+            for (int word = 0; word * 64 < skaters; ++word) {
+                const int inWord = std::min(64, skaters - word * 64);
+                const uint64_t valid = inWord == 64 ? ~uint64_t(0) : (uint64_t(1) << inWord) - 1;
+                for (uint64_t loose = valid & ~(kept.held[side][word] | now[word]); loose; loose &= loose - 1)
+                    creditSkater(word * 64 + __builtin_ctzll(loose));
+            }
+        } else {
+            for (int i = 0; i < skaters; ++i)
+                creditSkater(i);
         }
         return;
     }
+    settleOffIceCounts();  // none are held outside the loop's kept places
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
         if (isSideSkater(player, side) && !onIceById(player))
             credit(player, place);
+    }
+}
+
+void CSim::settleOffIceCounts(int side)
+{
+    SideSkaterPlaces& kept = sideSkaterPlaces;
+    constexpr int kHeldFirst = SHOTS_FOR + kOffIce;
+    for (int ofSide : {SIDE_HOME, SIDE_AWAY}) {
+        if (side >= 0 && ofSide != side)
+            continue;
+        const uint16_t* tally = kept.tally[ofSide];
+        for (int word = 0; word < SideSkaterPlaces::kPlaces / 64; ++word) {
+            // A held skater on the ice owes nothing: he was given his counts when he was found there.
+            for (uint64_t owing = kept.held[ofSide][word] & ~kept.onIce[ofSide][word]; owing; owing &= owing - 1) {
+                const int index = word * 64 + __builtin_ctzll(owing);
+                uint16_t* counters = kept.lines[ofSide][index]->extraCountersC + kHeldFirst;
+                for (int k = 0; k < SideSkaterPlaces::kHeldCounters; ++k)
+                    counters[k] = uint16_t(counters[k] + uint16_t(tally[k] - kept.since[ofSide][index][k]));
+            }
+            kept.held[ofSide][word] = 0;
+        }
     }
 }
 

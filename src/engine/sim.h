@@ -633,8 +633,27 @@ private:
         const CPlayer* players[2][kPlaces] = {};
         SkaterGameLine* lines[2][kPlaces] = {};
         SkaterSeasonLine* seasons[2][kPlaces] = {};
+        // Inside playGameSteps' own loop (benchRestHeld too) the off-ice counts of a kept skater are held: each side
+        // counts its off-ice credits (tally, the counters SHOTS_FOR + kOffIce onwards, wrapping at 16 bits as the
+        // counters do), and a held skater (held bits) owes the counts since his reading (since) while he is off the
+        // ice. He is given them when he is next found on the ice, and every held count is given when the loop
+        // ends, when the dressed list is taken again, and before a credit that cannot be held. No one reads those
+        // counters inside the loop, and his lines cannot change there (see creditIceCounter).
+        static constexpr int kHeldCounters = 8;
+        uint16_t tally[2][kHeldCounters] = {};
+        uint16_t since[2][kPlaces][kHeldCounters] = {};
+        uint64_t held[2][kPlaces / 64] = {};
+        uint64_t onIce[2][kPlaces / 64] = {};  // the kept skaters on the ice at the side's last off-ice credit
+        // The kept index of each skater's id (open addressing, -1 for none); only a side whose skaters' ids are
+        // all different holds counts.
+        static constexpr int kIdSlots = 256;
+        int16_t indexOfId[2][kIdSlots] = {};
+        int32_t ids[2][kPlaces] = {};
+        bool idsDistinct[2] = {};
     };
     SideSkaterPlaces sideSkaterPlaces;
+    // Gives the held off-ice counts of the side (or both sides, -1) to the skaters' lines.
+    void settleOffIceCounts(int side = -1);
     QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
     QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
     void changeGoalieForm(CPlayer* goalie);
@@ -845,6 +864,23 @@ private:
     RunningSkaterLines benchLines[kBenchLinePlaces];
     // The lines of the skater in each on-ice slot ([side][slot]), on the same terms: creditOnIce reads them first.
     RunningSkaterLines iceLines[2][kOnIceSlots];
+    // The goalie's running lines of each side, kept after his step seconds went through his own routine: while
+    // the same goalie of the same game still points at both lines and at the club, national team and team of the
+    // game his key was read from, the routine would find them running and add the seconds to them alone.
+    struct RunningGoalieLines
+    {
+        const CPlayer* player = nullptr;
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        int32_t teamId = -1;
+        int32_t nationalTeam = -1;
+        const CTeam* gameTeam = nullptr;
+        GoalieGameLine* line = nullptr;
+        GoalieSeasonLine* season = nullptr;
+    };
+    RunningGoalieLines goalieLines[2];
+    // Adds a step's seconds to the side's goalie's game and season lines, as CPlayer::AddGoalieGameSeconds does.
+    void addGoalieStepSeconds(int side, CPlayer* goalie, int32_t seconds);
 public:
     // The ice seconds of each side's shift, held instead of added at every step: while the side keeps the same
     // skaters in the same slots, each on the same two running lines, and the same kind of seconds, a step only
@@ -1262,6 +1298,34 @@ public:
     void selectThreeStars();
     // The post-game chemistry step of one player of the game.
     void updateLineChemistry(CPlayer* player);
+    // The partners of each player in his side's pair list, in the list's order: the game's end asks every dressed
+    // player for his, and one walk over a side's list serves them all. Used only between keepPairPartners and
+    // forgetPairPartners, around that walk, in which nothing but the first step of each side writes the lists (it
+    // settles the side's pair times): a side's partners are found right after that settle.
+    struct PairPartners
+    {
+        static constexpr int kSlots = 256;     // a side's players by their addresses (open addressing)
+        static constexpr int kEntries = 1024;  // a side's partners, two a pair; a longer list is walked per player
+        struct Entry
+        {
+            CPlayer* partner = nullptr;
+            int32_t seconds = 0;
+            int16_t next = -1;  // the player's next partner, -1 after his last
+        };
+        bool kept = false;
+        bool tried[2] = {};
+        bool ready[2] = {};
+        const CPlayer* player[2][kSlots] = {};
+        int16_t head[2][kSlots] = {};
+        int16_t tail[2][kSlots] = {};
+        int used[2] = {};
+        Entry entries[2 * kEntries];
+        // Fills the side's partners from its list; false when they do not fit.
+        bool build(const QVector<PairTime>& pairs, int side);
+    };
+    PairPartners pairPartners;
+    void keepPairPartners();
+    void forgetPairPartners();
     void checkSingleGameRecords(CPlayer* player);
     void checkCareerLeaderboards(CPlayer* player);
     void checkSeasonLeaderboards(CPlayer* player);

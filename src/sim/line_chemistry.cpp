@@ -9,6 +9,7 @@
 #include <QtCore/QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -98,8 +99,14 @@ void takeCandidates(QList<ChemistryEntry>& chemistry, const PartnerList& candida
 // of the block (at most the ten slots) by insertion and written back.
 void sortBlock(QList<ChemistryEntry>& chemistry, int from, int to)
 {
-    ChemistryEntry block[kChemistrySlots];
     const int count = to - from + 1;
+    // A block already in order is what the sort gives back: nothing to write.
+    bool ordered = true;
+    for (int i = from + 1; i < from + count && ordered; ++i)
+        ordered = !(chemistry.at(i).Value > chemistry.at(i - 1).Value);
+    if (ordered)
+        return;
+    ChemistryEntry block[kChemistrySlots];
     for (int i = 0; i < count; ++i) {
         const ChemistryEntry moving = chemistry.at(from + i);
         int j = i;
@@ -111,7 +118,67 @@ void sortBlock(QList<ChemistryEntry>& chemistry, int from, int to)
         chemistry[from + i] = block[i];
 }
 
+unsigned partnerSlotOf(const CPlayer* player)
+{
+    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
 }  // namespace
+
+bool CSim::PairPartners::build(const QVector<PairTime>& pairs, int side)
+{
+    static_assert(kSlots == 256, "a slot is the top eight bits of the player's hash");
+    std::fill(std::begin(player[side]), std::end(player[side]), nullptr);
+    const auto bucketOf = [&](const CPlayer* of) -> int {
+        for (unsigned slot = partnerSlotOf(of), probes = 0; probes < kSlots; slot = (slot + 1) & (kSlots - 1), ++probes) {
+            if (player[side][slot] == of)
+                return int(slot);
+            if (!player[side][slot]) {
+                player[side][slot] = of;
+                head[side][slot] = tail[side][slot] = -1;
+                return int(slot);
+            }
+        }
+        return -1;
+    };
+    const auto append = [&](const CPlayer* of, CPlayer* partner, int32_t seconds) {
+        const int slot = bucketOf(of);
+        if (slot < 0 || used[side] >= kEntries)
+            return false;
+        const int entry = side * kEntries + used[side]++;
+        entries[entry] = Entry{partner, seconds, -1};
+        if (tail[side][slot] < 0)
+            head[side][slot] = int16_t(entry);
+        else
+            entries[tail[side][slot]].next = int16_t(entry);
+        tail[side][slot] = int16_t(entry);
+        return true;
+    };
+    used[side] = 0;
+    // The list's order is each player's order: a pair's second player is his first's partner, and the first the
+    // second's unless they are the same player; a pair short of a player is nobody's.
+    for (const PairTime& pair : pairs) {
+        if (!pair.a || !pair.b)
+            continue;
+        if (!append(pair.a, pair.b, pair.seconds) || (pair.b != pair.a && !append(pair.b, pair.a, pair.seconds)))
+            return false;
+    }
+    return true;
+}
+
+void CSim::keepPairPartners()
+{
+    pairPartners.kept = true;
+    pairPartners.ready[0] = pairPartners.ready[1] = false;
+    pairPartners.tried[0] = pairPartners.tried[1] = false;
+}
+
+void CSim::forgetPairPartners()
+{
+    pairPartners.kept = false;
+    pairPartners.ready[0] = pairPartners.ready[1] = false;
+    pairPartners.tried[0] = pairPartners.tried[1] = false;
+}
 
 void CSim::updateLineChemistry(CPlayer* p)
 {
@@ -124,8 +191,30 @@ void CSim::updateLineChemistry(CPlayer* p)
 
     PartnerList first;
     PartnerList second;
-    if (p->Position != 0) {
-        for (const PairTime& pair : p->GameIsHome ? homePairTimes : awayPairTimes) {
+    const QVector<PairTime>& pairs = p->GameIsHome ? homePairTimes : awayPairTimes;
+    const int side = p->GameIsHome ? 0 : 1;
+    PairPartners& partners = pairPartners;
+    if (p->Position != 0 && partners.kept && !partners.tried[side]) {
+        // The list is settled above and nothing writes it while the partners are kept (the game's end asks each
+        // dressed player in turn): one walk over it serves every player of the side.
+        partners.tried[side] = true;
+        partners.ready[side] = partners.build(pairs, side);
+    }
+    if (p->Position != 0 && partners.kept && partners.ready[side]) {
+        int slot = -1;
+        for (unsigned at = partnerSlotOf(p), probes = 0; probes < PairPartners::kSlots;
+             at = (at + 1) & (PairPartners::kSlots - 1), ++probes) {
+            if (partners.player[side][at] == p) {
+                slot = int(at);
+                break;
+            }
+            if (!partners.player[side][at])
+                break;
+        }
+        for (int entry = slot >= 0 ? partners.head[side][slot] : -1; entry >= 0; entry = partners.entries[entry].next)
+            first.append(Partner{partners.entries[entry].partner, partners.entries[entry].seconds});
+    } else if (p->Position != 0) {
+        for (const PairTime& pair : pairs) {
             if (pair.a == p && pair.b)
                 first.append(Partner{pair.b, pair.seconds});
             else if (pair.b == p && pair.a)

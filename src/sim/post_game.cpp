@@ -166,8 +166,10 @@ void CSim::postGameAchievements()
             gameCoaches[side][kind] = team ? team->GetBestStaffByRating(kind) : nullptr;
     }
 
+    keepPairPartners();
     for (CPlayer* player : game->m_lPlayers)
         updateLineChemistry(player);
+    forgetPairPartners();
 
     const double expectedGoalsAgainst = goalWeightClose + goalWeightMedium + goalWeightLong + reboundGoalWeight;
     for (CPlayer* p : game->m_lPlayers) {

@@ -9,6 +9,7 @@
 #include "world/leagues/standings_order.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -365,6 +366,47 @@ TEST_F(AfterStepTest, IceTimeIsCreditedByStrengthAndPosition)
     }
 }
 
+// A goalie's step seconds reach the lines his own routine would give them: the lines kept from his last step serve
+// only while he still points at them in the same game for the same club.
+TEST_F(AfterStepTest, GoalieSecondsFollowHisLinesTheGameAndHisClub)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CPlayer&)> change;
+        bool newLine;    // the change opens him a new game line
+        bool newSeason;  // and a new season line
+    };
+    const Case cases[] = {
+        {"nothing changes", [](CPlayer&) {}, false, false},
+        {"his game line let go", [](CPlayer& g) { g.GameGoalieLine = nullptr; }, true, false},
+        {"his season line let go", [](CPlayer& g) { g.GameGoalieSeasonLine = nullptr; }, false, false},
+        {"another club", [](CPlayer& g) { g.teamId = 7; }, true, true},
+        {"another game", [this](CPlayer&) { game.m_iId += 1; }, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.name);
+        CPlayer& goalie = goalies[1];
+        step(10);
+        step(5);
+        const GoalieGameLine* line = goalie.GameGoalieLine;
+        const GoalieSeasonLine* season = goalie.GameGoalieSeasonLine;
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(season, nullptr);
+        c.change(goalie);
+        step(7);
+        step(3);
+        ASSERT_NE(goalie.GameGoalieLine, nullptr);
+        ASSERT_NE(goalie.GameGoalieSeasonLine, nullptr);
+        EXPECT_EQ(goalie.GameGoalieLine != line, c.newLine);
+        EXPECT_EQ(goalie.GameGoalieSeasonLine != season, c.newSeason);
+        EXPECT_EQ(line->timePlayed, c.newLine ? 15 : 25);
+        EXPECT_EQ(goalie.GameGoalieLine->timePlayed, c.newLine ? 10 : 25);
+        EXPECT_EQ(season->timePlayed, c.newSeason ? 15 : 25);
+        EXPECT_EQ(goalie.GameGoalieSeasonLine->timePlayed, c.newSeason ? 10 : 25);
+    }
+}
+
 TEST_F(AfterStepTest, PairTimesKeepOneRecordPerPair)
 {
     step(10);
@@ -411,6 +453,49 @@ TEST_F(AfterStepTest, AShiftsPairSecondsReachTheRecordsTheGameReads)
     EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 6);
     sim.settlePairTimes(SIDE_HOME);
     EXPECT_EQ(recorded(&bench[1], &skaters[1][1]), 6);
+}
+
+// The game's end finds every skater's partners in one walk over his side's pair list: the chemistry that comes of
+// it is the one that reading the list for each player alone gives, also from a list holding pairs short of a
+// player, a player paired with himself and partners of equal time, whose order the choice keeps.
+TEST_F(AfterStepTest, ChemistryAtTheGamesEndTakesThePartnersAsTheListHoldsThem)
+{
+    const auto play = [this](bool kept) {
+        SetUp();
+        step(400);  // every line of the ice runs, with the time the chemistry asks for
+        sim.homePairTimes.clear();
+        sim.forgetPairStepPlaces();
+        const auto pair = [this](CPlayer* a, CPlayer* b, int32_t seconds) {
+            sim.homePairTimes.append(PairTime{a, b, seconds});
+        };
+        pair(&skaters[1][0], &skaters[1][1], 300);
+        pair(&skaters[1][2], &skaters[1][0], 300);
+        pair(&skaters[1][0], nullptr, 900);
+        pair(nullptr, &skaters[1][1], 900);
+        pair(&skaters[1][3], &skaters[1][3], 500);
+        pair(&bench[1], &skaters[1][0], 300);
+        pair(&skaters[1][1], &skaters[1][4], 700);
+        pair(&skaters[1][4], &bench[1], 300);
+        pair(&skaters[1][2], &skaters[1][3], 300);
+        for (CPlayer* player : game.m_lPlayers)
+            player->ResetLineChemistry();
+        reseed(11);
+        if (kept)
+            sim.keepPairPartners();
+        for (CPlayer* player : game.m_lPlayers)
+            sim.updateLineChemistry(player);
+        if (kept)
+            sim.forgetPairPartners();
+        std::vector<std::pair<const CPlayer*, int>> chemistry;
+        for (const CPlayer* player : game.m_lPlayers)
+            for (const ChemistryEntry& entry : player->LineChemistry)
+                chemistry.emplace_back(entry.LineMate, int(entry.Value));
+        return chemistry;
+    };
+    const auto alone = play(false);
+    const auto kept = play(true);
+    EXPECT_EQ(kept, alone);
+    EXPECT_GE(std::count_if(alone.begin(), alone.end(), [](const auto& entry) { return entry.first != nullptr; }), 10);
 }
 
 // The time goes to the pair of players, whatever places they stand in, and a new game's empty list starts over.

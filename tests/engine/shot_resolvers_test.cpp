@@ -4,6 +4,7 @@
 
 #include "world/leagues/league_rules.h"
 
+#include <optional>
 #include <set>
 
 using namespace shots;
@@ -173,6 +174,39 @@ TEST_F(ShotTest, OffIceCountersInsideTheStepLoopFollowTheDressedList)
     for (int slot = 0; slot < kSkaters; ++slot)
         EXPECT_EQ(skaterCount(skaters[1][slot], SHOTS_FOR + kOffIce), 0);
     game.m_lPlayers.removeAll(&late);
+}
+
+// In the whole game's loop a skater's off-ice counts are held while he stays off the ice: he has them when he is
+// next on the ice, and every count is given when the loop ends, as crediting shot by shot gives them.
+TEST_F(ShotTest, OffIceCountsHeldInTheGamesLoopReachTheLinesAsShotByShot)
+{
+    const auto save = [this] {
+        sim.previousZone = 14;
+        reseed(3);
+        sim.shotOutcome = SHOT_SAVE;
+        sim.resolveSave(SIDE_HOME, 0, false, false);
+    };
+    std::optional<CSim::BenchRestFrame> frame;
+    frame.emplace(sim);
+    sim.holdIceSeconds = true;
+    save();
+    save();
+    sim.stepOnIce[1][0] = &bench[1];  // the bench skater comes on for the first skater
+    save();
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 2) << "his two shots off the ice";
+    save();
+    sim.stepOnIce[1][0] = &skaters[1][0];  // and goes off again
+    save();
+    EXPECT_EQ(skaterCount(skaters[1][0], SHOTS_FOR + kOffIce), 2) << "his two shots off the ice";
+    save();
+    sim.releaseIceSeconds();
+    frame.reset();
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR + kOffIce), 4);
+    EXPECT_EQ(skaterCount(skaters[1][0], SHOTS_FOR + kOffIce), 2);
+    EXPECT_EQ(skaterCount(bench[1], SHOTS_FOR), 2) << "his shots on the ice";
+    EXPECT_EQ(skaterCount(bench[0], SHOTS_AGAINST + kOffIce), 6);
+    for (int slot = 1; slot < kSkaters; ++slot)
+        EXPECT_EQ(skaterCount(skaters[1][slot], SHOTS_FOR + kOffIce), 0);
 }
 
 TEST_F(ShotTest, SaveStrengthCodeAndCountersOnThePowerPlayAndIntoAnEmptyNet)
