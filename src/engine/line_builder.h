@@ -51,7 +51,10 @@ public:
         uint16_t gameType = 0;
     };
 
-    LineBuilder();
+    // keepAcrossBuilds: the builder keeps each candidate's slot bests from build to build while all they are made
+    // from stands (the computer's lineups of every club, build after build); off for a builder that must allocate
+    // nothing once its pools have grown (the running game's).
+    explicit LineBuilder(bool keepAcrossBuilds = false);
 
     // Builds every skater list of the draft from the skater candidates, in candidate order. Draws one number
     // per skater from g_Random for the shootout order. Allocates nothing once its pools have grown.
@@ -187,10 +190,64 @@ private:
         double weight = 0.0;
         CandidatePositions positions[3];  // by Rule
         int positionRating[6] = {};       // GetPositionRating(p, 0) of the skater positions
+        uint32_t keptKey = 0;             // KeptKeyOf; 0 none
     };
     // The facts of a candidate of this build; a player the build was not given is read on first asking.
     const CandidateFacts& FactsOf(const CPlayer* player);
     CandidateFacts& ReadFacts(const CPlayer* player);
+    // Slot bests kept from build to build (a builder made to keep them). A slot's best is a pure function of what
+    // the candidate's ratings and positions read of him (RoleRatingValues::Source, his positions and position
+    // ratings), the roles as they stand, the tactic's style (its weights: the only thing a rating reads of a
+    // tactic), the side, the duty, the plan's terms and the code of SlotBestOf. A candidate's key stands while what
+    // he is read from and the roles are as they were when it was given; any change gives him a new key, so that
+    // no entry made before is found for him again. The kept bests are a cache: an entry may be put out by another.
+    struct KeptPlayer
+    {
+        const CPlayer* player = nullptr;
+        uint32_t key = 0;         // 0 none yet
+        uint32_t roleShapes = 0;  // m_roleShapesVersion the key was given under
+        RoleRatingValues::Source source;
+        CandidatePositions positions[3];
+        int positionRating[6] = {};
+    };
+    struct KeptSlotBest
+    {
+        uint64_t terms = 0;  // KeptTerms
+        double score = 0.0;
+        uint32_t player = 0;  // the candidate's key; 0 an empty entry
+        int16_t role = -1;
+        int8_t position = -1;
+    };
+    // What a rating and a slot plan read of a role.
+    struct RoleShape
+    {
+        bool present = false;
+        int32_t id = 0;
+        uint16_t key = 0;
+        uint16_t threshold = 0;
+        uint16_t categories[2] = {};
+        bool flags[4] = {};  // the three forward positions, defence
+        int32_t table[30] = {};
+        bool operator==(const RoleShape& other) const;
+    };
+    static constexpr size_t kKeptPlayerSlots = 32768;   // a power of two; kept below half full
+    static constexpr size_t kKeptBestEntries = 1 << 18;  // in sets of four
+    bool m_keepAcrossBuilds = false;
+    std::vector<KeptPlayer> m_keptPlayers;
+    std::vector<uint32_t> m_keptPlayerSlots;  // by the player's address: 1 + the index in m_keptPlayers; 0 empty
+    std::vector<KeptSlotBest> m_keptBests;
+    std::vector<RoleShape> m_roleShapes;  // the roles as the kept keys were given under
+    uint32_t m_roleShapesVersion = 0;
+    uint32_t m_lastKeptKey = 0;
+    uint32_t m_keptVictim = 0;
+    // At each build: the roles compared with their shapes, the version moved on any difference.
+    void CheckRoleShapes();
+    // The candidate's key for kept slot bests, made anew when what he is read from changed; 0 none.
+    uint32_t KeptKeyOf(const CandidateFacts& facts);
+    // SlotBestOf's terms but the candidate's, packed; false when one falls outside what the packing holds.
+    static bool KeptTerms(const SlotAsk& ask, const SlotPlan& plan, int32_t category, int code, uint64_t& terms);
+    // BestInSlot through the kept bests.
+    SlotBest KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, int code);
     // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
     // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
     static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
