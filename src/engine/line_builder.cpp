@@ -164,33 +164,30 @@ uint32_t LineBuilder::KeptKeyOf(const CandidateFacts& facts)
     return kept.key;
 }
 
-bool LineBuilder::KeptTerms(const SlotAsk& ask, const SlotPlan& plan, int32_t category, int code, uint64_t& terms)
+uint64_t LineBuilder::KeptTerms(const Pick& pick, int passIndex, const SlotPlan& plan, int32_t category)
 {
     // BestInSlot reads the plan's roles and, past them, the roles by the pick's free-role flag, category, special
     // teams and offset; the plan was made from the same, which is checked rather than assumed. Of the tactic it
     // reads the style (through the weights), of the pick the side and the duty; the rule and the positions (first
-    // pass) or the position (second pass) are in the code.
-    const Pick& pick = *ask.pick;
-    const CTactic* tactic = pick.passes[ask.second ? 1 : 0].tactic;
-    const bool freeRole = pick.passes[ask.second ? 1 : 0].unit < 0;
+    // pass) or the position (second pass) are in SlotBestOf's code, added at kKeptCodeShift.
+    const CTactic* tactic = pick.passes[passIndex].tactic;
+    const bool freeRole = pick.passes[passIndex].unit < 0;
     const bool half = pick.secondaryOffset == 0.5;
     if (plan.category != category || plan.freeRole != freeRole || plan.specialTeams != pick.specialTeams ||
-        !(std::signbit(pick.secondaryOffset) == false && (pick.secondaryOffset == 0.0 || half)) ||
-        plan.secondaryOffset != pick.secondaryOffset || std::signbit(plan.secondaryOffset) ||
-        pick.mode < 0 || pick.mode > 3 || pick.specialTeams < -1 || pick.specialTeams > 2 || code < 0 || code > 127)
-        return false;
-    terms = uint64_t(uint32_t(category)) | uint64_t(tactic ? tactic->style1 : 0) << 32 |
-            uint64_t(tactic ? 1 : 0) << 48 | uint64_t(pick.mode) << 49 | uint64_t(pick.faceoff ? 1 : 0) << 51 |
-            uint64_t(freeRole ? 1 : 0) << 52 | uint64_t(pick.specialTeams + 1) << 53 | uint64_t(code) << 55 |
-            uint64_t(half ? 1 : 0) << 62;
-    return true;
+        std::signbit(pick.secondaryOffset) || !(pick.secondaryOffset == 0.0 || half) ||
+        std::signbit(plan.secondaryOffset) || plan.secondaryOffset != pick.secondaryOffset || pick.mode < 0 ||
+        pick.mode > 3 || pick.specialTeams < -1 || pick.specialTeams > 2)
+        return kNoKeptTerms;
+    return uint64_t(uint32_t(category)) | uint64_t(tactic ? tactic->style1 : 0) << 32 |
+           uint64_t(tactic ? 1 : 0) << 48 | uint64_t(pick.mode) << 49 | uint64_t(pick.faceoff ? 1 : 0) << 51 |
+           uint64_t(freeRole ? 1 : 0) << 52 | uint64_t(pick.specialTeams + 1) << 53 | uint64_t(half ? 1 : 0) << 55;
 }
 
-LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, int code)
+LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category,
+                                                  uint64_t terms)
 {
     const uint32_t player = ask.facts->keptKey;
-    uint64_t terms = 0;
-    if (player == 0 || !KeptTerms(ask, plan, category, code, terms))
+    if (player == 0 || terms == kNoKeptTerms)
         return BestInSlot(ask, plan, category);
     // Every bit of the terms and the key stirred into the set's number (the code and the style sit high).
     uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
@@ -355,7 +352,11 @@ inline double LineBuilder::RateFromKept(PartsEntry& kept, FreeEntry& free, const
 double LineBuilder::RateAt(const SlotAsk& ask, size_t place, int role, double offset, int positionFit)
 {
     ScoreEntry& entry = ask.row[place];
-    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ask.values, role, offset, positionFit, ask.pick->mode,
+    // The values are read at the candidate's first rating in the build (ValuesOf keeps them for the rest of it): a
+    // candidate whose slot bests are all kept from earlier builds is not read at all. A parts row is only kept for
+    // a candidate whose values the table keeps (PartsRow).
+    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ValuesOf(*ask.facts), role, offset, positionFit,
+                               ask.pick->mode,
                                ask.pick->faceoff, *ask.weights);
     entry.offset = offset;
     entry.positionFit = positionFit;
@@ -559,7 +560,8 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     return best;
 }
 
-LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category)
+LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category,
+                                              uint64_t keptTerms)
 {
     // The slot's best is a pure function of the candidate, the rating context (tactic, side, duty), the slot plan
     // and, in the first pass, the rule and the positions still open (through PositionFor), in the second the
@@ -583,7 +585,9 @@ LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, c
             return SlotBest{entry.score, entry.role, entry.position};
         at = (at + 1) & kMask;
     }
-    const SlotBest best = KeptBestInSlot(ask, plan, category, code);
+    const SlotBest best = KeptBestInSlot(
+        ask, plan, category,
+        keptTerms == kNoKeptTerms || unsigned(code) >= 128u ? kNoKeptTerms : keptTerms | uint64_t(code) << kKeptCodeShift);
     // Kept below half full, so a search always meets an entry of another build; past that it is worked out again.
     if (m_slotBestCount < kSlotBestEntries / 2) {
         m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position)};
@@ -602,6 +606,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
     const SlotPlan* slotPlan[2][kPlannedSlots];
+    uint64_t slotTerms[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
         const Pass& pass = pick.passes[passIndex];
@@ -619,6 +624,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             slotList[passIndex][at] = s;
             slotCategory[passIndex][at] = category;
             slotPlan[passIndex][at] = &SlotPlanOf(freeRole, category, pick.specialTeams, pick.secondaryOffset);
+            slotTerms[passIndex][at] =
+                m_keepAcrossBuilds ? KeptTerms(pick, passIndex, *slotPlan[passIndex][at], category) : kNoKeptTerms;
         }
     }
 
@@ -650,10 +657,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             if (ask.row) {
                 ask.parts = PartsRow(facts, pick.mode, pick.faceoff);
                 ask.weights = &m_contexts[passContext[passIndex]].weights;
-                if (ask.parts) {
-                    ask.values = ValuesOf(facts);
+                if (ask.parts)
                     ask.free = &m_free[size_t(facts.index) * m_scoreRoles];
-                }
             }
             ask.second = second;
             ask.open = open;
@@ -666,7 +671,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             double best = kNoScore;
             for (int at = 0; at < slotCount[passIndex]; ++at) {
                 const SlotBest slot =
-                    SlotBestOf(ask, passContext[passIndex], *slotPlan[passIndex][at], slotCategory[passIndex][at]);
+                    SlotBestOf(ask, passContext[passIndex], *slotPlan[passIndex][at], slotCategory[passIndex][at],
+                               slotTerms[passIndex][at]);
                 if (slot.score > best) {
                     best = slot.score;
                     found.roles[passIndex] = slot.role;

@@ -148,8 +148,7 @@ private:
         // the row or the parts row is not kept (RoleRating then finds his ratings the long way).
         PartsEntry* parts = nullptr;
         const RoleRatingValues::TacticWeights* weights = nullptr;
-        // With the parts row: the candidate's values (ValuesOf) and his row of free averages (m_free).
-        const RoleRatingValues* values = nullptr;
+        // With the parts row: the candidate's row of free averages (m_free).
         FreeEntry* free = nullptr;
         bool second = false;
         unsigned open = 0;        // first pass: the positions still open
@@ -158,7 +157,7 @@ private:
     };
     SlotBest BestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category);
     // BestInSlot kept for the build (m_slotBests) by candidate, context, plan and the positions it hangs on.
-    SlotBest SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category);
+    SlotBest SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category, uint64_t keptTerms);
     struct SlotBestEntry
     {
         uint32_t key = 0;
@@ -244,10 +243,13 @@ private:
     void CheckRoleShapes();
     // The candidate's key for kept slot bests, made anew when what he is read from changed; 0 none.
     uint32_t KeptKeyOf(const CandidateFacts& facts);
-    // SlotBestOf's terms but the candidate's, packed; false when one falls outside what the packing holds.
-    static bool KeptTerms(const SlotAsk& ask, const SlotPlan& plan, int32_t category, int code, uint64_t& terms);
-    // BestInSlot through the kept bests.
-    SlotBest KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, int code);
+    // The terms of a pass's slot a kept best stands for but the candidate's and the code, packed, worked out once per
+    // pick and slot; kNoKeptTerms when one falls outside what the packing holds (the slot's bests are not kept).
+    static constexpr uint64_t kNoKeptTerms = ~uint64_t(0);
+    static constexpr int kKeptCodeShift = 56;  // SlotBestOf's code (below 128) above the terms
+    static uint64_t KeptTerms(const Pick& pick, int passIndex, const SlotPlan& plan, int32_t category);
+    // BestInSlot through the kept bests, for the terms with the code (kNoKeptTerms: not kept).
+    SlotBest KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, uint64_t terms);
     // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
     // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
     static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
