@@ -177,6 +177,65 @@ private:
     size_t m_count = 0;
 };
 
+// Each candidate's best rating in a slot of one code and kind under one tactic, over the code's roles, with the
+// rank (place among the code's roles) of the first role that reaches it; worked out at its first use in the tactic.
+// Rows and entries keep their storage from tactic to tactic; an entry holds for the tactic whose number it carries.
+class SlotBests
+{
+public:
+    struct Entry
+    {
+        uint32_t tactic = 0;  // 0 never
+        bool known = false;
+        double best = kNoRating;
+        int rank = -1;
+    };
+    using Row = size_t;
+    void reset(size_t candidates)
+    {
+        m_candidates = candidates;
+        m_rowCount = 0;
+        if (++m_tactic == 0) {  // after the count wraps, no entry may pass for one of this tactic
+            for (Entry& entry : m_entries)
+                entry.tactic = 0;
+            m_tactic = 1;
+        }
+    }
+    Row rowOf(int32_t code, bool forwardSlot)
+    {
+        for (size_t i = 0; i < m_rowCount; ++i)
+            if (m_rows[i].code == code && m_rows[i].forwardSlot == forwardSlot)
+                return i;
+        if (m_rowCount == m_rows.size())
+            m_rows.emplace_back();
+        m_rows[m_rowCount] = RowKey{code, forwardSlot};
+        if (m_entries.size() < (m_rowCount + 1) * m_candidates)
+            m_entries.resize((m_rowCount + 1) * m_candidates);
+        return m_rowCount++;
+    }
+    Entry& at(Row row, size_t candidate)
+    {
+        Entry& entry = m_entries[row * m_candidates + candidate];
+        if (entry.tactic != m_tactic) {
+            entry.tactic = m_tactic;
+            entry.known = false;
+        }
+        return entry;
+    }
+
+private:
+    struct RowKey
+    {
+        int32_t code = 0;
+        bool forwardSlot = false;
+    };
+    size_t m_candidates = 0;
+    size_t m_rowCount = 0;
+    uint32_t m_tactic = 0;
+    std::vector<RowKey> m_rows;
+    std::vector<Entry> m_entries;
+};
+
 // The total of one tactic: each slot of its units takes the best-fitting skater left in his pool (places in
 // `candidates`).
 double rosterFit(const CTactic& tactic, int category, const std::vector<Candidate>& candidates,
@@ -186,8 +245,10 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
     // Each tactic starts from the whole pools; the copies keep their storage between tactics and choices.
     thread_local std::vector<int> forwards;
     thread_local std::vector<int> defence;
+    thread_local SlotBests slotBests;
     forwards.assign(allForwards.begin(), allForwards.end());
     defence.assign(allDefence.begin(), allDefence.end());
+    slotBests.reset(candidates.size());
     const RoleRatingValues::TacticWeights weights = RoleRatingValues::WeightsOf(&tactic);
     const int forwardSlots = category == TACTIC_PENALTY_KILL ? 2 : 3;
     const int units = category == TACTIC_POWER_PLAY ? 2 : 3;
@@ -199,31 +260,54 @@ double rosterFit(const CTactic& tactic, int category, const std::vector<Candidat
             const bool forwardSlot = slot < forwardSlots;
             std::vector<int>& pool = forwardSlot ? forwards : defence;
             const int32_t code = unitSlots.at(slot);
+            // The slot's best over its roles (in role order) and the pool (in pool order) is the first pair in that
+            // order with the highest rating. So each candidate's best over the roles, with the first role that
+            // reaches it (his rank), decides: the highest best wins, among equal bests the lowest rank, among equal
+            // ranks the first in the pool. A candidate's best and rank are the same for every slot of the tactic
+            // with this code and kind, so they are worked out once per tactic.
+            const SlotBests::Row row = slotBests.rowOf(code, forwardSlot);
             double best = kNoRating;
+            int bestRank = 0;
             int bestPlayer = -1;
-            for (const CategoryRoles::Entry& entry : categoryRoles.of(code)) {
-                const int r = entry.role;
-                const double raise = entry.raised ? 2.0 : 0.0;
-                for (size_t p = 0; p < pool.size(); ++p) {
-                    const size_t place = size_t(pool[p]);
-                    RoleFit& fit = fits.at(place, size_t(r), forwardSlot, entry.raised);
-                    if (fit.state == RoleFit::Unknown) {
-                        const Candidate& candidate = candidates[place];
-                        const PlayerRole& role = *g_PlayerRoleList.at(r);
-                        const bool fits = forwardSlot ? forwardFit(candidate, role, fit.positionRating)
-                                                      : defenceFit(candidate, role, fit.positionRating);
-                        fit.state = fits ? RoleFit::Fits : RoleFit::NoFit;
-                        if (fits)
-                            fit.parts = candidate.values->Parts(uint16_t(r), raise, fit.positionRating, 0, false);
+            for (size_t p = 0; p < pool.size(); ++p) {
+                const size_t place = size_t(pool[p]);
+                SlotBests::Entry& known = slotBests.at(row, place);
+                if (!known.known) {
+                    known.known = true;
+                    known.best = kNoRating;
+                    known.rank = -1;
+                    int rank = 0;
+                    for (const CategoryRoles::Entry& entry : categoryRoles.of(code)) {
+                        const int r = entry.role;
+                        const double raise = entry.raised ? 2.0 : 0.0;
+                        RoleFit& fit = fits.at(place, size_t(r), forwardSlot, entry.raised);
+                        if (fit.state == RoleFit::Unknown) {
+                            const Candidate& candidate = candidates[place];
+                            const PlayerRole& role = *g_PlayerRoleList.at(r);
+                            const bool fits = forwardSlot ? forwardFit(candidate, role, fit.positionRating)
+                                                          : defenceFit(candidate, role, fit.positionRating);
+                            fit.state = fits ? RoleFit::Fits : RoleFit::NoFit;
+                            if (fits)
+                                fit.parts = candidate.values->Parts(uint16_t(r), raise, fit.positionRating, 0, false);
+                        }
+                        if (fit.state == RoleFit::Fits) {
+                            // CPlayer::GetRoleRating(league, r, raise, positionRating, &tactic, 0, false, false, 0.0).
+                            const double rating = RoleRatingValues::Combine(fit.parts, weights);
+                            if (rating > known.best) {
+                                known.best = rating;
+                                known.rank = rank;
+                            }
+                        }
+                        ++rank;
                     }
-                    if (fit.state == RoleFit::NoFit)
-                        continue;
-                    // CPlayer::GetRoleRating(league, r, raise, positionRating, &tactic, 0, false, false, 0.0).
-                    const double rating = RoleRatingValues::Combine(fit.parts, weights);
-                    if (rating > best) {
-                        best = rating;
-                        bestPlayer = int(p);
-                    }
+                }
+                // Only a rating above kNoRating wins a slot, as the walk's strict comparison from kNoRating had it.
+                if (!(known.best > kNoRating))
+                    continue;
+                if (known.best > best || (known.best == best && known.rank < bestRank)) {
+                    best = known.best;
+                    bestRank = known.rank;
+                    bestPlayer = int(p);
                 }
             }
             if (bestPlayer < 0 || !(best > kNoRating))
