@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -132,7 +133,10 @@ void CTeam::CalculateTrainingFactors(QList<CPlayer*> players)
     uint16_t cm = 0, cmg = 0, cp = 0, co = 0, cd = 0, cg = 0;
     if (playable) {
         forwardRating = defenceRating = goalieRating = 0;
-        for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        // The club's own staff (kept places, fresh after any change of a staff member's club): the maxima below
+        // do not hang on the order they are met in.
+        for (const int32_t place : staffPlacesOfClub(id)) {
+            const CPersonal* person = g_PersonalList.at(place);
             if (!person || person->teamId != id ||
                 (person->job != JOB_GM_HEAD_COACH && person->job != JOB_HEAD_COACH && person->job != JOB_ASSISTANT_COACH))
                 continue;
