@@ -69,8 +69,9 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder()
+LineBuilder::LineBuilder(bool keepAcrossBuilds)
     : m_slotBests(kSlotBestEntries),
+      m_keepAcrossBuilds(keepAcrossBuilds),
       m_values(kValueEntries),
       m_valueBuilds(kValueEntries, 0),
       m_factSlots(kFactSlots, 0)
@@ -80,6 +81,131 @@ LineBuilder::LineBuilder()
     m_facts.reserve(64);
     m_slotPlans.reserve(kSlotPlans);
     m_lineupValues.reserve(64);
+    if (m_keepAcrossBuilds) {
+        m_keptPlayerSlots.assign(kKeptPlayerSlots, 0u);
+        m_keptPlayers.reserve(kKeptPlayerSlots / 2);
+        m_keptBests.resize(kKeptBestEntries);
+    }
+}
+
+bool LineBuilder::RoleShape::operator==(const RoleShape& other) const
+{
+    return present == other.present && id == other.id && key == other.key && threshold == other.threshold &&
+           categories[0] == other.categories[0] && categories[1] == other.categories[1] &&
+           std::equal(std::begin(flags), std::end(flags), std::begin(other.flags)) &&
+           std::equal(std::begin(table), std::end(table), std::begin(other.table));
+}
+
+void LineBuilder::CheckRoleShapes()
+{
+    // A rating reads a role's key, threshold and requirement table (and its id, for the special-teams offset); a
+    // slot plan its categories and position flags. Roles may be edited between builds, so they are compared at
+    // each: on any difference every kept key is given anew.
+    const int roleCount = g_PlayerRoleList.size();
+    bool same = m_roleShapesVersion != 0 && m_roleShapes.size() == size_t(std::max(0, roleCount));
+    if (m_roleShapes.size() != size_t(std::max(0, roleCount)))
+        m_roleShapes.resize(size_t(std::max(0, roleCount)));
+    for (int r = 0; r < roleCount; ++r) {
+        RoleShape shape;
+        if (const PlayerRole* role = g_PlayerRoleList.at(r)) {
+            shape.present = true;
+            shape.id = role->id;
+            shape.key = role->key_attribute;
+            shape.threshold = role->key_threshold;
+            shape.categories[0] = role->category_a;
+            shape.categories[1] = role->category_b;
+            std::copy(std::begin(role->forward_position_flags), std::end(role->forward_position_flags), shape.flags);
+            shape.flags[3] = role->defence_flag;
+            std::copy(std::begin(role->attribute_table_b), std::end(role->attribute_table_b), shape.table);
+        }
+        if (!(shape == m_roleShapes[size_t(r)])) {
+            m_roleShapes[size_t(r)] = shape;
+            same = false;
+        }
+    }
+    if (!same && ++m_roleShapesVersion == 0)
+        m_roleShapesVersion = 1;
+}
+
+uint32_t LineBuilder::KeptKeyOf(const CandidateFacts& facts)
+{
+    if (!m_keepAcrossBuilds || facts.index < 0)
+        return 0;
+    constexpr size_t kMask = kKeptPlayerSlots - 1;
+    size_t slot = (reinterpret_cast<uintptr_t>(facts.player) >> 4) & kMask;
+    while (m_keptPlayerSlots[slot] != 0 && m_keptPlayers[m_keptPlayerSlots[slot] - 1].player != facts.player)
+        slot = (slot + 1) & kMask;
+    if (m_keptPlayerSlots[slot] == 0) {
+        if (m_keptPlayers.size() >= kKeptPlayerSlots / 2)
+            return 0;  // kept below half full, so a search always meets an empty slot
+        m_keptPlayers.emplace_back();
+        m_keptPlayers.back().player = facts.player;
+        m_keptPlayerSlots[slot] = uint32_t(m_keptPlayers.size());
+    }
+    KeptPlayer& kept = m_keptPlayers[m_keptPlayerSlots[slot] - 1];
+    RoleRatingValues::Source source;
+    RoleRatingValues::ReadSource(*facts.player, m_setup.league, facts.weight, source);
+    const auto samePositions = [](const CandidatePositions& a, const CandidatePositions& b) {
+        return a.best == b.best && a.inGroup[0] == b.inGroup[0] && a.inGroup[1] == b.inGroup[1] &&
+               a.ratingInGroup[0] == b.ratingInGroup[0] && a.ratingInGroup[1] == b.ratingInGroup[1];
+    };
+    bool same = kept.key != 0 && kept.roleShapes == m_roleShapesVersion && kept.source == source &&
+                std::equal(std::begin(kept.positionRating), std::end(kept.positionRating),
+                           std::begin(facts.positionRating));
+    for (int rule = 0; same && rule < 3; ++rule)
+        same = samePositions(kept.positions[rule], facts.positions[rule]);
+    if (!same) {
+        kept.source = source;
+        std::copy(std::begin(facts.positions), std::end(facts.positions), kept.positions);
+        std::copy(std::begin(facts.positionRating), std::end(facts.positionRating), kept.positionRating);
+        kept.roleShapes = m_roleShapesVersion;
+        kept.key = ++m_lastKeptKey;  // Build starts afresh long before the count could wrap
+    }
+    return kept.key;
+}
+
+uint64_t LineBuilder::KeptTerms(const Pick& pick, int passIndex, const SlotPlan& plan, int32_t category)
+{
+    // BestInSlot reads the plan's roles and, past them, the roles by the pick's free-role flag, category, special
+    // teams and offset; the plan was made from the same, which is checked rather than assumed. Of the tactic it
+    // reads the style (through the weights), of the pick the side and the duty; the rule and the positions (first
+    // pass) or the position (second pass) are in SlotBestOf's code, added at kKeptCodeShift.
+    const CTactic* tactic = pick.passes[passIndex].tactic;
+    const bool freeRole = pick.passes[passIndex].unit < 0;
+    const bool half = pick.secondaryOffset == 0.5;
+    if (plan.category != category || plan.freeRole != freeRole || plan.specialTeams != pick.specialTeams ||
+        std::signbit(pick.secondaryOffset) || !(pick.secondaryOffset == 0.0 || half) ||
+        std::signbit(plan.secondaryOffset) || plan.secondaryOffset != pick.secondaryOffset || pick.mode < 0 ||
+        pick.mode > 3 || pick.specialTeams < -1 || pick.specialTeams > 2)
+        return kNoKeptTerms;
+    return uint64_t(uint32_t(category)) | uint64_t(tactic ? tactic->style1 : 0) << 32 |
+           uint64_t(tactic ? 1 : 0) << 48 | uint64_t(pick.mode) << 49 | uint64_t(pick.faceoff ? 1 : 0) << 51 |
+           uint64_t(freeRole ? 1 : 0) << 52 | uint64_t(pick.specialTeams + 1) << 53 | uint64_t(half ? 1 : 0) << 55;
+}
+
+LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category,
+                                                  uint64_t terms)
+{
+    const uint32_t player = ask.facts->keptKey;
+    if (player == 0 || terms == kNoKeptTerms)
+        return BestInSlot(ask, plan, category);
+    // Every bit of the terms and the key stirred into the set's number (the code and the style sit high).
+    uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
+    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
+    hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    KeptSlotBest* set = &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
+    for (int i = 0; i < 4; ++i)
+        if (set[i].player == player && set[i].terms == terms)
+            return SlotBest{set[i].score, set[i].role, set[i].position};
+    const SlotBest best = BestInSlot(ask, plan, category);
+    int victim = -1;
+    for (int i = 0; i < 4 && victim < 0; ++i)
+        if (set[i].player == 0)
+            victim = i;
+    if (victim < 0)
+        victim = int(m_keptVictim++ & 3u);
+    set[victim] = KeptSlotBest{terms, best.score, player, int16_t(best.role), int8_t(best.position)};
+    return best;
 }
 
 LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
@@ -110,6 +236,7 @@ LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
     facts.positions[RULE_DEFENCE] = PositionsOf(RULE_DEFENCE, player);
     for (int p = 0; p < 6; ++p)
         facts.positionRating[p] = player->GetPositionRating(uint16_t(p), 0);
+    facts.keptKey = KeptKeyOf(facts);
     return facts;
 }
 
@@ -225,7 +352,11 @@ inline double LineBuilder::RateFromKept(PartsEntry& kept, FreeEntry& free, const
 double LineBuilder::RateAt(const SlotAsk& ask, size_t place, int role, double offset, int positionFit)
 {
     ScoreEntry& entry = ask.row[place];
-    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ask.values, role, offset, positionFit, ask.pick->mode,
+    // The values are read at the candidate's first rating in the build (ValuesOf keeps them for the rest of it): a
+    // candidate whose slot bests are all kept from earlier builds is not read at all. A parts row is only kept for
+    // a candidate whose values the table keeps (PartsRow).
+    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ValuesOf(*ask.facts), role, offset, positionFit,
+                               ask.pick->mode,
                                ask.pick->faceoff, *ask.weights);
     entry.offset = offset;
     entry.positionFit = positionFit;
@@ -429,7 +560,8 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     return best;
 }
 
-LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category)
+LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category,
+                                              uint64_t keptTerms)
 {
     // The slot's best is a pure function of the candidate, the rating context (tactic, side, duty), the slot plan
     // and, in the first pass, the rule and the positions still open (through PositionFor), in the second the
@@ -453,7 +585,9 @@ LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, c
             return SlotBest{entry.score, entry.role, entry.position};
         at = (at + 1) & kMask;
     }
-    const SlotBest best = BestInSlot(ask, plan, category);
+    const SlotBest best = KeptBestInSlot(
+        ask, plan, category,
+        keptTerms == kNoKeptTerms || unsigned(code) >= 128u ? kNoKeptTerms : keptTerms | uint64_t(code) << kKeptCodeShift);
     // Kept below half full, so a search always meets an entry of another build; past that it is worked out again.
     if (m_slotBestCount < kSlotBestEntries / 2) {
         m_slotBests[at] = SlotBestEntry{key, m_build, best.score, int16_t(best.role), int8_t(best.position)};
@@ -472,6 +606,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
     const SlotPlan* slotPlan[2][kPlannedSlots];
+    uint64_t slotTerms[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
         const Pass& pass = pick.passes[passIndex];
@@ -489,6 +624,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             slotList[passIndex][at] = s;
             slotCategory[passIndex][at] = category;
             slotPlan[passIndex][at] = &SlotPlanOf(freeRole, category, pick.specialTeams, pick.secondaryOffset);
+            slotTerms[passIndex][at] =
+                m_keepAcrossBuilds ? KeptTerms(pick, passIndex, *slotPlan[passIndex][at], category) : kNoKeptTerms;
         }
     }
 
@@ -520,10 +657,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             if (ask.row) {
                 ask.parts = PartsRow(facts, pick.mode, pick.faceoff);
                 ask.weights = &m_contexts[passContext[passIndex]].weights;
-                if (ask.parts) {
-                    ask.values = ValuesOf(facts);
+                if (ask.parts)
                     ask.free = &m_free[size_t(facts.index) * m_scoreRoles];
-                }
             }
             ask.second = second;
             ask.open = open;
@@ -536,7 +671,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             double best = kNoScore;
             for (int at = 0; at < slotCount[passIndex]; ++at) {
                 const SlotBest slot =
-                    SlotBestOf(ask, passContext[passIndex], *slotPlan[passIndex][at], slotCategory[passIndex][at]);
+                    SlotBestOf(ask, passContext[passIndex], *slotPlan[passIndex][at], slotCategory[passIndex][at],
+                               slotTerms[passIndex][at]);
                 if (slot.score > best) {
                     best = slot.score;
                     found.roles[passIndex] = slot.role;
@@ -581,6 +717,16 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
         for (SlotBestEntry& entry : m_slotBests)
             entry.build = 0;
         m_build = 1;
+    }
+    if (m_keepAcrossBuilds) {
+        // Before the candidates' keys could run out, every kept key and best is forgotten.
+        if (m_lastKeptKey > 0xF0000000u) {
+            std::fill(m_keptBests.begin(), m_keptBests.end(), KeptSlotBest());
+            for (KeptPlayer& kept : m_keptPlayers)
+                kept.key = 0;
+            m_lastKeptKey = 0;
+        }
+        CheckRoleShapes();
     }
     const CTeam* team = setup.team;
     m_skaters.assign(skaters.begin(), skaters.end());

@@ -51,7 +51,10 @@ public:
         uint16_t gameType = 0;
     };
 
-    LineBuilder();
+    // keepAcrossBuilds: the builder keeps each candidate's slot bests from build to build while all they are made
+    // from stands (the computer's lineups of every club, build after build); off for a builder that must allocate
+    // nothing once its pools have grown (the running game's).
+    explicit LineBuilder(bool keepAcrossBuilds = false);
 
     // Builds every skater list of the draft from the skater candidates, in candidate order. Draws one number
     // per skater from g_Random for the shootout order. Allocates nothing once its pools have grown.
@@ -145,8 +148,7 @@ private:
         // the row or the parts row is not kept (RoleRating then finds his ratings the long way).
         PartsEntry* parts = nullptr;
         const RoleRatingValues::TacticWeights* weights = nullptr;
-        // With the parts row: the candidate's values (ValuesOf) and his row of free averages (m_free).
-        const RoleRatingValues* values = nullptr;
+        // With the parts row: the candidate's row of free averages (m_free).
         FreeEntry* free = nullptr;
         bool second = false;
         unsigned open = 0;        // first pass: the positions still open
@@ -155,7 +157,7 @@ private:
     };
     SlotBest BestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category);
     // BestInSlot kept for the build (m_slotBests) by candidate, context, plan and the positions it hangs on.
-    SlotBest SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category);
+    SlotBest SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category, uint64_t keptTerms);
     struct SlotBestEntry
     {
         uint32_t key = 0;
@@ -187,10 +189,67 @@ private:
         double weight = 0.0;
         CandidatePositions positions[3];  // by Rule
         int positionRating[6] = {};       // GetPositionRating(p, 0) of the skater positions
+        uint32_t keptKey = 0;             // KeptKeyOf; 0 none
     };
     // The facts of a candidate of this build; a player the build was not given is read on first asking.
     const CandidateFacts& FactsOf(const CPlayer* player);
     CandidateFacts& ReadFacts(const CPlayer* player);
+    // Slot bests kept from build to build (a builder made to keep them). A slot's best is a pure function of what
+    // the candidate's ratings and positions read of him (RoleRatingValues::Source, his positions and position
+    // ratings), the roles as they stand, the tactic's style (its weights: the only thing a rating reads of a
+    // tactic), the side, the duty, the plan's terms and the code of SlotBestOf. A candidate's key stands while what
+    // he is read from and the roles are as they were when it was given; any change gives him a new key, so that
+    // no entry made before is found for him again. The kept bests are a cache: an entry may be put out by another.
+    struct KeptPlayer
+    {
+        const CPlayer* player = nullptr;
+        uint32_t key = 0;         // 0 none yet
+        uint32_t roleShapes = 0;  // m_roleShapesVersion the key was given under
+        RoleRatingValues::Source source;
+        CandidatePositions positions[3];
+        int positionRating[6] = {};
+    };
+    struct KeptSlotBest
+    {
+        uint64_t terms = 0;  // KeptTerms
+        double score = 0.0;
+        uint32_t player = 0;  // the candidate's key; 0 an empty entry
+        int16_t role = -1;
+        int8_t position = -1;
+    };
+    // What a rating and a slot plan read of a role.
+    struct RoleShape
+    {
+        bool present = false;
+        int32_t id = 0;
+        uint16_t key = 0;
+        uint16_t threshold = 0;
+        uint16_t categories[2] = {};
+        bool flags[4] = {};  // the three forward positions, defence
+        int32_t table[30] = {};
+        bool operator==(const RoleShape& other) const;
+    };
+    static constexpr size_t kKeptPlayerSlots = 32768;   // a power of two; kept below half full
+    static constexpr size_t kKeptBestEntries = 1 << 18;  // in sets of four
+    bool m_keepAcrossBuilds = false;
+    std::vector<KeptPlayer> m_keptPlayers;
+    std::vector<uint32_t> m_keptPlayerSlots;  // by the player's address: 1 + the index in m_keptPlayers; 0 empty
+    std::vector<KeptSlotBest> m_keptBests;
+    std::vector<RoleShape> m_roleShapes;  // the roles as the kept keys were given under
+    uint32_t m_roleShapesVersion = 0;
+    uint32_t m_lastKeptKey = 0;
+    uint32_t m_keptVictim = 0;
+    // At each build: the roles compared with their shapes, the version moved on any difference.
+    void CheckRoleShapes();
+    // The candidate's key for kept slot bests, made anew when what he is read from changed; 0 none.
+    uint32_t KeptKeyOf(const CandidateFacts& facts);
+    // The terms of a pass's slot a kept best stands for but the candidate's and the code, packed, worked out once per
+    // pick and slot; kNoKeptTerms when one falls outside what the packing holds (the slot's bests are not kept).
+    static constexpr uint64_t kNoKeptTerms = ~uint64_t(0);
+    static constexpr int kKeptCodeShift = 56;  // SlotBestOf's code (below 128) above the terms
+    static uint64_t KeptTerms(const Pick& pick, int passIndex, const SlotPlan& plan, int32_t category);
+    // BestInSlot through the kept bests, for the terms with the code (kNoKeptTerms: not kept).
+    SlotBest KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, uint64_t terms);
     // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
     // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
     static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,

@@ -54,8 +54,9 @@ void CTeam::aiBuildLineup()
     setup.penaltyKill = penaltyKillTactic;
     setup.league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
     setup.gameType = 0;
-    // One builder serves every build: its tables are large to set up and tell one build's entries from another's.
-    static thread_local LineBuilder builder;
+    // One builder serves every build: its tables are large to set up and tell one build's entries from another's,
+    // and it keeps each candidate's slot bests from build to build while all they are made from stands.
+    static thread_local LineBuilder builder(true);
     LineupDraft draft;
     draft.Clear();
     builder.Build(setup, skaters, draft);

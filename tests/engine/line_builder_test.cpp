@@ -317,6 +317,70 @@ TEST_F(LineBuilderWorld, ARoleEditedBetweenBuildsIsRatedAsItStandsAtTheNext)
     EXPECT_GE(changed, 3);  // the edits move the lineup: a builder that missed them would differ
 }
 
+// A builder that keeps its candidates' slot bests from build to build builds, after any change of what a rating
+// or a slot reads between two builds (a player's attribute, potential, position rating or age, the youth weight,
+// the league's gaps, a tactic's style or units, a role's requirements, key, categories or positions), what a new
+// builder builds.
+TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsFollowsEveryChangeBetweenBuilds)
+{
+    for (int i = 0; i < 30; ++i) {
+        CPlayer* player =
+            make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
+        player->Passing = uint16_t(1 + (i * 11) % 20);
+        player->Strength = uint16_t(1 + (i * 7) % 20);
+        player->Faceoffs = uint16_t(1 + (i * 13) % 20);
+        player->OffensivePotential = 400 + (i * 37) % 500;
+        player->SetBirthDate(uint16_t(1990 + i % 9), 3, 1);
+    }
+    PlayerRole* role = addPassingRole();
+    role->attribute_table_b[19] = 9;  // Strength: the age comes in
+    auto* league = new CLeague;
+    g_LeagueList.append(league);
+    auto* team = new CTeam;
+    team->teamType = TEAM_TYPE_CLUB;
+    team->ambitionLevel = 1;
+    g_TeamList.append(team);
+    setup.league = league;
+    setup.team = team;
+    const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
+    LineBuilder kept(true);
+    LineupDraft before = build(kept, all);
+    expectSame(before, build(kept, all));  // a build from kept bests alone
+    const std::vector<std::function<void()>> edits = {
+        [&] { all[3]->Passing = 20, all[8]->Passing = 20; },
+        [&] { all[8]->OffensivePotential = 1000, all[13]->OffensivePotential = 0; },
+        [&] { all[5]->SetPositionRating(POSITION_LEFT_DEFENCE, 0, 3); },
+        [&] { all[6]->SetPositionRating(POSITION_LEFT_DEFENCE, 0, 19); },
+        [&] { all[9]->SetBirthDate(2001, 3, 1), all[14]->SetBirthDate(1985, 3, 1); },
+        [&] { team->ambitionLevel = 0; },
+        [&] { league->m_nLevelGaps[RATING_OFFENSE] = 400; },
+        [&] { tactics[0].style1 = 9, tactics[1].style1 = 0; },
+        [&] { tactics[1].unitCategories[0] = {kDefenceCategory, kForwardCategory, kForwardCategory}; },
+        [&] { role->attribute_table_b[2] = 18; },
+        [&] { role->key_attribute = 11, role->key_threshold = 19; },  // Passing
+        [&] { role->category_b = 99; },
+        [&] { role->forward_position_flags[1] = false; },
+        [&] { role->defence_flag = false; },
+    };
+    int changed = 0;
+    for (size_t e = 0; e < edits.size(); ++e) {
+        SCOPED_TRACE(e);
+        edits[e]();
+        LineBuilder fresh;
+        const LineupDraft after = build(kept, all);
+        expectSame(after, build(fresh, all));
+        changed += std::equal(&after.roles[0][0], &after.roles[0][0] + sizeof(after.roles) / sizeof(int32_t),
+                              &before.roles[0][0]) &&
+                           std::equal(&after.players[0][0],
+                                      &after.players[0][0] + sizeof(after.players) / sizeof(CPlayer*),
+                                      &before.players[0][0])
+                       ? 0
+                       : 1;
+        before = after;
+    }
+    EXPECT_GE(changed, 10);  // the edits move the lineup: a builder that missed them would differ
+}
+
 TEST_F(LineBuilderWorld, BalanceMovesTheWeakestQualifiedForward)
 {
     // 13 skaters, 3 defencemen: one forward joins the defence. Of the forwards who could play defence at 15

@@ -144,4 +144,26 @@ TEST_F(TrainingFocus, FactorsShareTheCapacitiesByTheFlagsAndALeagueNotPlayedGive
     EXPECT_DOUBLE_EQ(skaters.at(1)->TrainingFactors[1], physical / 100.0 + 1.0 + e);
 }
 
+// A coach's skills count for the club he works for as it stands at each calculation: one who moves to another club
+// no longer lifts his old club's players.
+TEST_F(TrainingFocus, ACoachWhoChangesClubCountsForHisNewClubAtTheNextCalculation)
+{
+    const QList<CPlayer*> skaters = players(1, 4);
+    skaters.at(0)->Coachability = 0;
+    skaters.at(0)->Ambition = 0;
+    world.league->m_bPlayable = true;
+    auto* coach = new CPersonal;
+    coach->id = g_PersonalList.size();
+    coach->teamId = club->id;
+    coach->job = JOB_HEAD_COACH;
+    coach->offensiveSkills = 20;
+    g_PersonalList.append(coach);
+
+    club->CalculateTrainingFactors(skaters);
+    EXPECT_DOUBLE_EQ(skaters.at(0)->TrainingFactors[0], 1.0 + 18 / 200.0) << "a head coach counts two below";
+    coach->teamId = world.teams.at(1)->id;
+    club->CalculateTrainingFactors(skaters);
+    EXPECT_DOUBLE_EQ(skaters.at(0)->TrainingFactors[0], 1.0);
+}
+
 }  // namespace

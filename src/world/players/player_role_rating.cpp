@@ -16,7 +16,7 @@ namespace {
 using Attribute = uint16_t CPlayer::*;
 
 // The thirty requirement slotList of a role, in its table order.
-const Attribute kRequirementAttributes[30] = {
+constexpr Attribute kRequirementAttributes[30] = {
     &CPlayer::Screening,     &CPlayer::GettingOpen,     &CPlayer::Passing,       &CPlayer::Puckhandling,
     &CPlayer::ShootingAccuracy, &CPlayer::ShootingRange, &CPlayer::OffensiveRead, &CPlayer::Checking,
     &CPlayer::Faceoffs,      &CPlayer::Hitting,         &CPlayer::Positioning,   &CPlayer::ShotBlocking,
@@ -43,6 +43,20 @@ constexpr Attribute kKeyAttributes[41] = {
 // Faceoffs, the key attribute whose threshold takes no offset.
 constexpr int kFaceoffsKey = 17;
 static_assert(kKeyAttributes[kFaceoffsKey] == &CPlayer::Faceoffs, "the faceoff key index");
+
+// Whether every requirement attribute is a key attribute: RoleRatingValues::Source keeps the key attributes only.
+constexpr bool keyAttributesHoldTheRequirements()
+{
+    for (Attribute wanted : kRequirementAttributes) {
+        bool found = false;
+        for (Attribute key : kKeyAttributes)
+            found = found || key == wanted;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(keyAttributesHoldTheRequirements(), "a requirement attribute outside the key attributes");
 
 enum AdjustKind { KIND_OFFENCE = 0, KIND_DEFENCE = 1, KIND_PHYSICAL = 2, KIND_MENTAL = 3, KIND_GOALIE = 4 };
 
@@ -525,6 +539,30 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
             keyAt20[variant][keyIndex] = requirementAt20[variant][slot];
         }
     }
+}
+
+void RoleRatingValues::ReadSource(const CPlayer& rated, const CLeague* ratedLeague, double weight, Source& source)
+{
+    // Read's values are made of the attributes (the offensive and defensive ratings among them), the position,
+    // the potentials, the age, the league's gaps (leagueTerm) and the weight: nothing else.
+    for (int keyIndex = 0; keyIndex < 41; ++keyIndex)
+        source.attributes[keyIndex] = rated.*kKeyAttributes[keyIndex];
+    source.age = rated.GetAge();
+    source.league = ratedLeague != nullptr;
+    for (int group = 0; group < 5; ++group)
+        source.leagueGaps[group] = ratedLeague ? ratedLeague->m_nLevelGaps[group] : 0;
+    source.position = rated.Position;
+    source.potentials[0] = rated.OffensivePotential;
+    source.potentials[1] = rated.DefensivePotential;
+    std::memcpy(&source.youthWeightBits, &weight, sizeof(weight));
+}
+
+bool RoleRatingValues::Source::operator==(const Source& other) const
+{
+    return std::memcmp(attributes, other.attributes, sizeof(attributes)) == 0 && age == other.age &&
+           league == other.league && std::memcmp(leagueGaps, other.leagueGaps, sizeof(leagueGaps)) == 0 &&
+           position == other.position && potentials[0] == other.potentials[0] &&
+           potentials[1] == other.potentials[1] && youthWeightBits == other.youthWeightBits;
 }
 
 double RoleRatingValues::Rating(uint16_t roleId, double offset, int positionFit, const CTactic* tactic, int side,

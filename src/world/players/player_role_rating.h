@@ -46,6 +46,22 @@ struct RoleRatingValues
     bool counted[30] = {};
 
     void Read(const CPlayer& player, const CLeague* league, double youthWeight);
+    // Everything Read reads of the player, the league and the youth weight: the attributes, the position, the
+    // potentials, the age, the league's level gaps and the weight's bits. Two equal sources give the same values
+    // to the bit, and so the same ratings; a caller keeping ratings from read to read compares them.
+    struct Source
+    {
+        uint16_t attributes[41] = {};  // by key attribute index (a superset of the requirement slots)
+        uint16_t age = 0;
+        bool league = false;
+        uint16_t leagueGaps[5] = {};
+        int32_t position = 0;
+        int32_t potentials[2] = {};  // offensive, defensive
+        uint64_t youthWeightBits = 0;
+        bool operator==(const Source& other) const;
+        bool operator!=(const Source& other) const { return !(*this == other); }
+    };
+    static void ReadSource(const CPlayer& player, const CLeague* league, double youthWeight, Source& source);
     // GetRoleRating(league, role, offset, positionFit, tactic, side, faceoffDuty, false, youthWeight) of the player.
     double Rating(uint16_t role, double offset, int positionFit, const CTactic* tactic, int side,
                   bool faceoffDuty) const;
