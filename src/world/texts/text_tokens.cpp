@@ -112,6 +112,9 @@ int personNameForm(const QString& plainName)
     return PERSON_FORM_OTHER;
 }
 
+// The value of a person token (its "#n" selector taken off) for the person it names.
+QString replacementOfPerson(const CPerson* person, const QString& name);
+
 // The person a person token names: the n-th person of the request, else the first one.
 const CPerson* personOfToken(const TextReplacementContext* context, int n)
 {
@@ -121,17 +124,25 @@ const CPerson* personOfToken(const TextReplacementContext* context, int n)
     return person;
 }
 
-// The value of a person token of a plain name form; " " without a person.
-QString personNameOfForm(const TextReplacementContext* context, int form, int n)
+// Appends the value of a person token of a plain name form: " " without a person or for an empty name. The
+// two-part form is written piece by piece rather than joined first; it is never empty.
+void appendPersonNameOfForm(const CPerson* person, int form, QString& out)
 {
-    const CPerson* person = personOfToken(context, n);
-    if (!person)
-        return QStringLiteral(" ");
-    switch (form) {
-    case PERSON_FORM_LAST: return person->GetLastName();
-    case PERSON_FORM_FIRST: return person->GetFirstName();
-    default: return person->GetFirstName() + QLatin1Char(' ') + person->GetLastName();
+    if (!person) {
+        out += QLatin1Char(' ');
+        return;
     }
+    if (form == PERSON_FORM_LAST || form == PERSON_FORM_FIRST) {
+        const QString name = form == PERSON_FORM_LAST ? person->GetLastName() : person->GetFirstName();
+        if (name.isEmpty())
+            out += QLatin1Char(' ');
+        else
+            out += name;
+        return;
+    }
+    out += person->GetFirstName();
+    out += QLatin1Char(' ');
+    out += person->GetLastName();
 }
 
 // The groups of token names, in the order the name is tried against them.
@@ -392,30 +403,47 @@ void ParsedTemplate::parse(const QString& text)
 void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) const
 {
     out.reserve(out.size() + source.size() + 24 * names.size());
+    // The person each selector (0 to 5) names, looked up on first need: the context stays as it is for the whole
+    // fill and the lookup draws nothing, so one lookup serves every token with that selector.
+    const CPerson* persons[6];
+    bool personKnown[6] = {false, false, false, false, false, false};
+    const auto personFor = [&](int n) {
+        if (n < 0 || n > 5)
+            return personOfToken(context, n);
+        if (!personKnown[n]) {
+            personKnown[n] = true;
+            persons[n] = personOfToken(context, n);
+        }
+        return persons[n];
+    };
     // A template has a handful of tokens at most; their values for this text, computed in order of appearance.
+    // The plain name forms are not kept: they draw nothing, so a second appearance writes the same name again.
     QVarLengthArray<QString, 8> values(names.size());
     QVarLengthArray<bool, 8> known(names.size());
     for (bool& k : known)
         k = false;
+    const QChar* const text = source.constData();
     for (const Piece& piece : pieces) {
         if (piece.token < 0) {
-            out += QStringRef(&source, piece.start, piece.length);
+            out.append(text + piece.start, piece.length);
             continue;
         }
+        const int form = personForms.at(piece.token);
+        if (form != PERSON_FORM_OTHER) {
+            appendPersonNameOfForm(personFor(selectors.at(piece.token)), form, out);
+            continue;
+        }
+        QString& value = values[piece.token];
         if (!known[piece.token]) {
             const int group = groups.at(piece.token);
-            const int form = personForms.at(piece.token);
-            QString value = form != PERSON_FORM_OTHER
-                                ? personNameOfForm(context, form, selectors.at(piece.token))
-                                : group == GROUP_PERSON
-                                ? get_replacement_person_of(context, plainNames.at(piece.token), selectors.at(piece.token))
-                                : replacementInGroup(group, context, names.at(piece.token));
+            value = group == GROUP_PERSON
+                        ? replacementOfPerson(personFor(selectors.at(piece.token)), plainNames.at(piece.token))
+                        : replacementInGroup(group, context, names.at(piece.token));
             if (value.isEmpty())
                 value = QStringLiteral(" ");
-            values[piece.token] = value;
             known[piece.token] = true;
         }
-        out += values[piece.token];
+        out += value;
     }
 }
 
@@ -652,7 +680,13 @@ QString get_replacement_person(const TextReplacementContext* context, const QStr
 
 QString get_replacement_person_of(const TextReplacementContext* context, const QString& name, int n)
 {
-    const CPerson* person = personOfToken(context, n);
+    return replacementOfPerson(personOfToken(context, n), name);
+}
+
+namespace {
+
+QString replacementOfPerson(const CPerson* person, const QString& name)
+{
     if (name == QLatin1String("personname"))
         return get_replacement_person_name(person);
     if (!person)
@@ -702,6 +736,8 @@ QString get_replacement_person_of(const TextReplacementContext* context, const Q
     }
     return name;
 }
+
+}  // namespace
 
 QString get_replacement_stats(const TextReplacementContext* context, const QString& name)
 {
