@@ -91,8 +91,8 @@ struct ParsedTemplate
     QStringList tokens;  // each distinct token as written ("[%PlayerName]"), in order of first appearance
     QStringList names;   // its lowercased name, without "[%" and "]"
     QVector<int> groups; // the group of token routines its name belongs to
-    // A person token's name without its "#n" selector and the selector's number (0 none), taken off once here
-    // rather than at every fill; empty and 0 for the other groups.
+    // A person or team token's name without its "#n" selector and the selector's number (0 none), taken off once
+    // here rather than at every fill; empty and 0 for the other groups.
     QStringList plainNames;
     QVector<int> selectors;
     // The form of a person's name the commonest person tokens write (last, first, both), settled here so that a
@@ -113,6 +113,8 @@ QString get_replacement_league(const TextReplacementContext* context, const QStr
 QString get_replacement_other(const TextReplacementContext* context, const QString& name);
 QString get_replacement_player(const TextReplacementContext* context, const QString& name);
 QString get_replacement_team(const TextReplacementContext* context, const QString& name);
+// get_replacement_team with the name's "#n" selector (1 to 3) already taken off (selector 0: none).
+QString get_replacement_team_of(const TextReplacementContext* context, const QString& plainName, int selector);
 QString get_replacement_person(const TextReplacementContext* context, const QString& name);
 // get_replacement_person with the name's "#n" selector already taken off (selector 0: none).
 QString get_replacement_person_of(const TextReplacementContext* context, const QString& plainName, int selector);

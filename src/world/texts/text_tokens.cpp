@@ -390,6 +390,9 @@ void ParsedTemplate::parse(const QString& text)
             if (groups.last() == GROUP_PERSON) {
                 plain = names.last();
                 selector = takeSelector(plain, 5);
+            } else if (groups.last() == GROUP_TEAM) {
+                plain = names.last();
+                selector = takeSelector(plain, 3);
             }
             plainNames.append(plain);
             selectors.append(selector);
@@ -438,6 +441,8 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
             const int group = groups.at(piece.token);
             value = group == GROUP_PERSON
                         ? replacementOfPerson(personFor(selectors.at(piece.token)), plainNames.at(piece.token))
+                        : group == GROUP_TEAM
+                        ? get_replacement_team_of(context, plainNames.at(piece.token), selectors.at(piece.token))
                         : replacementInGroup(group, context, names.at(piece.token));
             if (value.isEmpty())
                 value = QStringLiteral(" ");
@@ -598,12 +603,28 @@ QString get_replacement_team(const TextReplacementContext* context, const QStrin
         return QStringLiteral(" ");
     QString name = tokenName;
     const int n = takeSelector(name, 3);
+    return get_replacement_team_of(context, name, n);
+}
+
+QString get_replacement_team_of(const TextReplacementContext* context, const QString& name, int n)
+{
+    if (!context)
+        return QStringLiteral(" ");
     const CTeam* team = n > 0 ? context->GetTeam(n) : nullptr;
     if (!team)
         team = context->GetTeam(1);
     if (!team)
         return QStringLiteral(" ");
     const CLeague* league = leagueById(team->leagueId);
+
+    // The play-by-play's commonest team tokens first; a name matches one of the names below at most, so the
+    // order of the tests does not change the answer.
+    if (name == QLatin1String("teamnickname"))
+        return team->GetNickname().isEmpty() ? team->GetName(false) : team->GetNickname();
+    if (name == QLatin1String("teamlink nick") || name == QLatin1String("teamlink nickname"))
+        return team->GetLinkText(true, false, false, false);
+    if (name == QLatin1String("teamname"))
+        return team->GetName(false);
 
     if (name == QLatin1String("team record num")) {
         const TeamStatLine& s = team->currentStatLine;
@@ -639,8 +660,6 @@ QString get_replacement_team(const TextReplacementContext* context, const QStrin
         return g_TextWorldHooks.championships ? QString::number(g_TextWorldHooks.championships(team)) : QString();
     if (name == QLatin1String("teamlink"))
         return team->GetLinkText(false, false, false, false);
-    if (name == QLatin1String("teamlink nick") || name == QLatin1String("teamlink nickname"))
-        return team->GetLinkText(true, false, false, false);
     if (name == QLatin1String("teamlink nick leagueabb")) {
         QString text = team->GetLinkText(true, false, false, false);
         if (league)
@@ -649,16 +668,12 @@ QString get_replacement_team(const TextReplacementContext* context, const QStrin
     }
     if (name == QLatin1String("teamlink nickonly"))
         return team->GetLinkText(true, true, false, false);
-    if (name == QLatin1String("teamname"))
-        return team->GetName(false);
     if (name == QLatin1String("teamname nick") || name == QLatin1String("teamname nickname")) {
         QString text = team->GetName(true);
         if (!team->GetNickname().isEmpty())
             text += QLatin1Char(' ') + team->GetNickname();
         return text;
     }
-    if (name == QLatin1String("teamnickname"))
-        return team->GetNickname().isEmpty() ? team->GetName(false) : team->GetNickname();
     return name;
 }
 
