@@ -345,6 +345,11 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
         // Every plain name form, each with and without a selector, and the forms beside the other person tokens.
         "[%personname l] [%personnamegame l#2] [%personname f] [%personname f#2] [%personname f l]",
         "[%person descriptor leading] [%person descriptor trailing#2] [%personname l, f] [%personnickname]",
+        // A name form met again, and the same person through two selectors.
+        "[%personname l] passes, [%personname l#1] takes it, [%personname l] again",
+        // Team tokens with selectors: one beyond the team slots falls back on the first, one beyond #3 stays in
+        // the name; the commonest names beside the rarer ones.
+        "[%teamnickname#2] [%teamlink nick#2] [%teamname nick#3] [%teamname#4] [%teamlink nick] [%team budget]",
     };
     for (const char* source : templates) {
         for (uint32_t seed : {3u, 11u}) {
