@@ -482,8 +482,14 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
             && (!(o->only_once_per_x1 && o->used_x1) || relax >= 8)
             && (o->id != last_used_object_id || count < 2 || relax >= 10);
         if (eligible) {
+            // A variant with no conditions and no exclusions passes the check without a look at the context:
+            // most play-by-play variants are such, and the check's own set-up costs more than the answer.
             if (o->condition_result < 0)
-                o->condition_result = check_conditions(o) ? 1 : 0;
+                o->condition_result = (o->conditions.isEmpty() && o->exclusion_list1.isEmpty()
+                                       && o->exclusion_list2.isEmpty())
+                                          || check_conditions(o)
+                                      ? 1
+                                      : 0;
             if (o->condition_result == 1) {
                 last_used_object_id = o->id;
                 o->take_filled_text(context, out);
