@@ -405,17 +405,35 @@ void ParsedTemplate::parse(const QString& text)
 
 void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) const
 {
-    out.reserve(out.size() + source.size() + 24 * names.size());
-    // The person each selector (0 to 5) names, looked up on first need: the context stays as it is for the whole
-    // fill and the lookup draws nothing, so one lookup serves every token with that selector.
+    // Room for the literals and a value of a few dozen characters per token (a link runs longer), so that most
+    // texts are written without growing the string again.
+    out.reserve(out.size() + source.size() + 48 * names.size());
+    // The person each selector names, looked up on first need: the context stays as it is for the whole fill and
+    // the lookup draws nothing, so one lookup serves every token with that selector. As personOfToken answers:
+    // no selector and "#1" name the first person, and a selector without a person of its number falls back on
+    // the first.
+    const CPerson* first = nullptr;
+    bool firstKnown = false;
+    const auto firstPerson = [&]() {
+        if (!firstKnown) {
+            firstKnown = true;
+            first = context ? context->GetPerson(1) : nullptr;
+        }
+        return first;
+    };
     const CPerson* persons[6];
     bool personKnown[6] = {false, false, false, false, false, false};
-    const auto personFor = [&](int n) {
-        if (n < 0 || n > 5)
-            return personOfToken(context, n);
+    const auto personFor = [&](int n) -> const CPerson* {
+        if (n <= 1)
+            return firstPerson();
+        if (n > 5) {
+            const CPerson* person = context ? context->GetPerson(n) : nullptr;
+            return person ? person : firstPerson();
+        }
         if (!personKnown[n]) {
             personKnown[n] = true;
-            persons[n] = personOfToken(context, n);
+            const CPerson* person = context ? context->GetPerson(n) : nullptr;
+            persons[n] = person ? person : firstPerson();
         }
         return persons[n];
     };
