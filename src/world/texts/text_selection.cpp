@@ -548,15 +548,18 @@ const QString& TextEngine::getCategoryText(int32_t categoryId, const void* objec
                                            const void* object4, int32_t kind4, const void* object5, int32_t kind5,
                                            const void* object6, int32_t kind6)
 {
-    m_context.Set(0, object1, kind1);
-    m_context.Set(1, object2, kind2);
-    m_context.Set(2, object3, kind3);
-    m_context.Set(3, object4, kind4);
-    m_context.Set(4, object5, kind5);
-    m_context.Set(5, object6, kind6);
+    // The six pairs go straight into the first six slots (what Set does for an index in range), without a call
+    // per pair: this runs for every line of play-by-play.
+    const void* const objects[6] = {object1, object2, object3, object4, object5, object6};
+    const int32_t kinds[6] = {kind1, kind2, kind3, kind4, kind5, kind6};
+    for (int i = 0; i < 6; ++i) {
+        m_context.slot[i].object = objects[i];
+        m_context.slot[i].kind = kinds[i];
+    }
 
     QString& result = m_results[m_nextResult];
-    m_nextResult = (m_nextResult + 1) % 10;
+    if (++m_nextResult == 10)
+        m_nextResult = 0;
     if (TEXT_CATEGORY* category = m_categoryById.value(categoryId, nullptr)) {
         category->get_text(&m_context, result);
         return result;
