@@ -439,10 +439,8 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
     };
     // A template has a handful of tokens at most; their values for this text, computed in order of appearance.
     // The plain name forms are not kept: they draw nothing, so a second appearance writes the same name again.
+    // A value still null is not computed yet: a computed one never is (an empty value is stored as " ").
     QVarLengthArray<QString, 8> values(names.size());
-    QVarLengthArray<bool, 8> known(names.size());
-    for (bool& k : known)
-        k = false;
     const QChar* const text = source.constData();
     for (const Piece& piece : pieces) {
         if (piece.token < 0) {
@@ -455,7 +453,7 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
             continue;
         }
         QString& value = values[piece.token];
-        if (!known[piece.token]) {
+        if (value.isNull()) {
             const int group = groups.at(piece.token);
             value = group == GROUP_PERSON
                         ? replacementOfPerson(personFor(selectors.at(piece.token)), plainNames.at(piece.token))
@@ -464,7 +462,6 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
                         : replacementInGroup(group, context, names.at(piece.token));
             if (value.isEmpty())
                 value = QStringLiteral(" ");
-            known[piece.token] = true;
         }
         out += value;
     }
