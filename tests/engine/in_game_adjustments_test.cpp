@@ -53,6 +53,17 @@ protected:
         g_PersonalList.clear();
     }
 
+    // The forwards of both sides, in every slot, get the one role, and both sides play their first even unit.
+    void giveEveryForwardTheRole(PlayerRole& role)
+    {
+        for (int side = 0; side < 2; ++side) {
+            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&role, 12);
+            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&role, 12);
+        }
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    }
+
     void coachAway(uint16_t inGame)
     {
         auto* coach = new CPersonal;
@@ -233,12 +244,7 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)
     // table between two passes counts from the next pass on, for every skater with the role.
     PlayerRole shared;
     shared.setEffect(1, 2);  // getting open
-    for (int side = 0; side < 2; ++side) {
-        sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
-        sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
-    }
-    sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
-    sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    giveEveryForwardTheRole(shared);
     CPlayer mate;
     std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
     sim.playersOnIce[SIDE_AWAY][0] = &mate;
@@ -291,12 +297,7 @@ TEST_F(InGameAdjustmentsTest, KeptRoleEffectsFollowEveryChangeBetweenSteps)
         PlayerRole shared, other;
         shared.setEffect(1, 2);   // getting open
         other.setEffect(2, -3);   // passing
-        for (int side = 0; side < 2; ++side) {
-            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
-            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
-        }
-        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
-        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        giveEveryForwardTheRole(shared);
         CPlayer mate;
         std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
         sim.applyRoleEffects();
@@ -364,12 +365,7 @@ TEST_F(InGameAdjustmentsTest, StepRolesFollowEveryWriteOfTheirListsBetweenSteps)
         PlayerRole shared, other;
         shared.setEffect(1, 2);  // getting open
         other.setEffect(2, -3);  // passing
-        for (int side = 0; side < 2; ++side) {
-            sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&shared, 12);
-            sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&shared, 12);
-        }
-        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
-        sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        giveEveryForwardTheRole(shared);
         CPlayer awaySkater;
         sim.playersOnIce[SIDE_AWAY][2] = &awaySkater;
         // Two steps as they stand first, so that the second finds its lists unwritten since the first.

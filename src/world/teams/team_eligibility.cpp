@@ -82,17 +82,14 @@ bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, boo
             writeTraceLine(QStringLiteral("KiCheckPlayerMinMaxAge - Player -> NULL "));
         return true;
     }
-    const LeagueRules* rules = rulesOf(leagueOf(*this));
-    if (!rules)
+    // The age rule the signing checks of a scan read from their facts, here with the overage places counted.
+    SigningClubFacts::Club club;
+    club.read(this);
+    if (!club.rules)
         return true;
-    int maximum = rules->MaximumAge;
-    if (rules->OveragePlayers > 0) {
-        const bool granted = allowOverage && (!checkCount || CountOveragePlayers(false) < rules->OveragePlayers);
-        if (!granted)
-            --maximum;
-    }
-    const int age = ageByYear(*player);
-    return age >= rules->MinimumAge && age <= maximum;
+    const int places = club.rules->OveragePlayers;
+    const bool granted = allowOverage && (places <= 0 || !checkCount || CountOveragePlayers(false) < places);
+    return club.ageAllowed(ageByYear(*player), granted);
 }
 
 bool CTeam::IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const
