@@ -204,7 +204,12 @@ QStringList CSim::afterStep(bool noInjuries)
     const int32_t s = stepSeconds;
 
     periodShotDifference = computePeriodShotDifference();
-    runPenaltyClocks(s);
+    // A clock walk that lists nobody for the game and dressed list it was made for runs no clock.
+    const ClockWalk& walk = clockWalk;
+    if (!(benchRestHeld && walk.fresh && walk.count == 0 && game && walk.game == game &&
+          walk.gameId == game->GetId() && walk.dressedCount == game->m_lPlayers.size() &&
+          walk.dressedData == (walk.dressedCount > 0 ? static_cast<const void*>(&game->m_lPlayers.at(0)) : nullptr)))
+        runPenaltyClocks(s);
     restOffIce(s);
     creditOnIce(s);
 
@@ -213,14 +218,18 @@ QStringList CSim::afterStep(bool noInjuries)
     if (awayGoalie)
         addGoalieStepSeconds(SIDE_AWAY, awayGoalie, s);
 
-    for (CPlayer* player : misconductPlayers) {
-        if (!player)
-            continue;
-        player->GameStateValueB = kMisconductWaiting;
-        removeFromIce(player);
-        fullChangeDue = true;
+    // The work below that is seldom due is entered only when its flag or list says so: each routine does nothing
+    // without it.
+    if (!misconductPlayers.isEmpty()) {
+        for (CPlayer* player : misconductPlayers) {
+            if (!player)
+                continue;
+            player->GameStateValueB = kMisconductWaiting;
+            removeFromIce(player);
+            fullChangeDue = true;
+        }
+        misconductPlayers.clear();
     }
-    misconductPlayers.clear();
 
     if (!gameMisconductPlayers.isEmpty()) {
         for (CPlayer* player : gameMisconductPlayers) {
@@ -236,17 +245,24 @@ QStringList CSim::afterStep(bool noInjuries)
         gameMisconductPlayers.clear();
     }
 
-    releaseOnPowerPlayGoal(true);
-    releaseOnPowerPlayGoal(false);
+    if (homePenaltyRelease)
+        releaseOnPowerPlayGoal(true);
+    if (awayPenaltyRelease)
+        releaseOnPowerPlayGoal(false);
 
-    // A penalty that ends starts no power play: the chance was counted once, when the penalty was called.
-    expirePenalties(true);
-    expirePenalties(false);
+    // A penalty that ends starts no power play: the chance was counted once, when the penalty was called. A side
+    // without records has none to end.
+    if (!homePenalties.isEmpty())
+        expirePenalties(true);
+    if (!awayPenalties.isEmpty())
+        expirePenalties(false);
 
     rollStepInjury(noInjuries);
 
-    changeRequestedGoalie(true);
-    changeRequestedGoalie(false);
+    if (homeGoalieChangeRequested)
+        changeRequestedGoalie(true);
+    if (awayGoalieChangeRequested)
+        changeRequestedGoalie(false);
     return QStringList();
 }
 
@@ -348,6 +364,50 @@ inline unsigned placeSlotOf(const CPlayer* player)
 }
 
 }  // namespace
+
+namespace {
+
+// Calls f with each pair of the places (a null place has none) in the order their records are kept: by the first
+// place, then the second.
+template <typename F>
+inline void forEachPlacePair(CPlayer* const* places, F&& f)
+{
+    int pair = 0;
+    for (int first = 0; first < CSim::kOnIceSlots; ++first) {
+        if (!places[first])
+            continue;
+        for (int second = first + 1; second <= CSim::kOnIceSlots; ++second)
+            if (places[second])
+                f(pair++, places[first], places[second]);
+    }
+}
+
+inline bool holdsPair(const PairTime& record, const CPlayer* a, const CPlayer* b)
+{
+    return (record.a == a && record.b == b) || (record.a == b && record.b == a);
+}
+
+// Where a set of places is looked for first in its side's table.
+inline unsigned pairSetSlotOf(CPlayer* const* places)
+{
+    uint64_t mixed = 0;
+    for (int i = 0; i <= CSim::kOnIceSlots; ++i)
+        mixed = (mixed ^ uint64_t(reinterpret_cast<uintptr_t>(places[i]))) * 0x9E3779B97F4A7C15ull;
+    return unsigned(mixed >> 57);
+}
+
+}  // namespace
+
+// Whether the walk stands as sorted: the same game, dressed list and on-ice slots.
+inline bool CSim::benchWalkHolds() const
+{
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    const BenchWalk& walk = benchWalk;
+    return walk.game == game && walk.gameId == game->GetId() && walk.dressedCount == count &&
+           walk.dressedData == (count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr) &&
+           std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
+}
 
 bool CSim::sortBenchWalk()
 {
@@ -508,7 +568,7 @@ void CSim::restOffIce(int32_t s)
         }
         restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
     };
-    if (sortBenchWalk()) {
+    if (benchWalkHolds() || sortBenchWalk()) {
         BenchWalk& walk = benchWalk;
         // The skaters on the ice and those on the bench touch nothing of each other, so the two groups are
         // rested one after the other; the bench keeps its dressed order, as its lines are opened in it.
@@ -686,7 +746,34 @@ void CSim::creditNewPairPlaces(int side, int32_t s)
     CPlayer* places[kOnIceSlots + 1];
     std::copy(playersOnIce[side], playersOnIce[side] + kOnIceSlots, places);
     places[kOnIceSlots] = goalieOf(side);
-    settlePairTimes(side);
+    PairShiftSets& kept = pairShiftSets[sideIndex];
+    const bool keepSets = holdIceSeconds && game;
+    if (kept.count > 0 && (!keepSets || kept.data != pairs.constData() || kept.size != pairs.size()))
+        settlePairShiftSets(side);
+    if (kept.current >= 0) {
+        // The set leaving the ice holds its seconds; it has held none since it took the ice (they were pending).
+        kept.sets[kept.current].heldSeconds = last.pendingSeconds;
+        last.pendingSeconds = 0;
+        kept.current = -1;
+    } else {
+        settleCurrentPairTimes(side);
+    }
+    if (keepSets && kept.count > 0) {
+        const int found = findPairShiftSet(side, places);
+        if (found >= 0) {
+            // Its pairs stand where they were found: this step's seconds join the ones it held.
+            PairShiftSet& set = kept.sets[found];
+            std::copy(set.records, set.records + set.recordCount, last.records);
+            last.recordCount = set.recordCount;
+            last.pendingSeconds = set.heldSeconds + uint32_t(s);
+            set.heldSeconds = 0;
+            std::copy(std::begin(places), std::end(places), std::begin(last.places));
+            last.listSize = pairs.size();
+            ++pairPlacesWrites[sideIndex];
+            kept.current = found;
+            return;
+        }
+    }
     // The dressed place of each player, where the sheet copy last found him; -1 where it is not known.
     int dressed[kOnIceSlots + 1];
     for (int i = 0; i <= kOnIceSlots; ++i) {
@@ -741,6 +828,22 @@ void CSim::creditNewPairPlaces(int side, int32_t s)
     last.recordCount = pair;
     last.listSize = count;
     ++pairPlacesWrites[sideIndex];
+    if (!keepSets)
+        return;
+    if (kept.count < PairShiftSets::kSets) {
+        unsigned slot = pairSetSlotOf(places);
+        while (kept.setAt[slot] != 0)
+            slot = (slot + 1) & (PairShiftSets::kSlots - 1);
+        kept.setAt[slot] = uint8_t(kept.count + 1);
+        PairShiftSet& set = kept.sets[kept.count];
+        std::copy(std::begin(places), std::end(places), std::begin(set.places));
+        std::copy(last.records, last.records + pair, set.records);
+        set.recordCount = pair;
+        set.heldSeconds = 0;
+        kept.current = kept.count++;
+    }
+    kept.data = pairs.constData();
+    kept.size = count;
 }
 
 void CSim::creditOnIce(int32_t s)
@@ -844,6 +947,51 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
     }
     const bool even = kind == int(CPlayer::SkaterSeconds::EvenStrength);
     const uint32_t positionSeconds = uint32_t(std::max(s, 0));
+    if (hold && game) {
+        // When every skater's running lines are known at his slot or his dressed place, the shift starts held with
+        // this step in it: what startIceShift would take after the step went in skater by skater, the seconds one
+        // sum more (the 32-bit sums wrap; the position seconds are at least zero, so the capped sum is the same).
+        RunningSkaterLines* found[kOnIceSlots] = {};
+        bool known = true;
+        for (int slot = 0; slot < kOnIceSlots && known; ++slot) {
+            CPlayer* player = playersOnIce[side][slot];
+            if (!player)
+                continue;
+            RunningSkaterLines& atSlot = iceLines[side][slot];
+            if (runningLinesHold(atSlot, player)) {
+                found[slot] = &atSlot;
+                continue;
+            }
+            const DressedPlace& placed = dressedPlaces[playerTableEntry(player)];
+            const int place = placed.player == player && placed.place >= 0 && placed.place < kBenchLinePlaces &&
+                                      placed.place < game->m_lPlayers.size() &&
+                                      game->m_lPlayers.at(placed.place) == player
+                                  ? placed.place
+                                  : -1;
+            if (place >= 0 && runningLinesHold(benchLines[place], player))
+                found[slot] = &benchLines[place];
+            else
+                known = false;
+        }
+        if (known) {
+            for (int slot = 0; slot < kOnIceSlots; ++slot) {
+                CPlayer* player = playersOnIce[side][slot];
+                shift.players[slot] = player;
+                shift.lines[slot] = player ? player->GameSkaterLine : nullptr;
+                shift.seasons[slot] = player ? player->GameSkaterSeasonLine : nullptr;
+                const int position = kSlotPositions[slot];
+                shift.positionIndex[slot] =
+                    int8_t(player && even && position >= 0 && position != player->Position ? position * 2 + 1 : -1);
+                if (player && found[slot] != &iceLines[side][slot])
+                    iceLines[side][slot] = *found[slot];
+            }
+            shift.kind = kind;
+            shift.seconds = uint32_t(s);
+            shift.positionSeconds = std::min<uint32_t>(positionSeconds, 0xFFFF);
+            shift.pairPlacesWrite = pairPlacesWrites[side == SIDE_HOME ? 0 : 1];
+            return;
+        }
+    }
     CPlayer* const* onIce = playersOnIce[side];
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* player = onIce[slot];
@@ -952,28 +1100,102 @@ void CSim::releaseIceSeconds()
 {
     settleIceSeconds();
     settleOffIceCounts();
+    settlePairShiftSets(SIDE_HOME);
+    settlePairShiftSets(SIDE_AWAY);
     holdIceSeconds = false;
     sideSkaterPlaces.game = nullptr;  // what the loop's skater places stand on may change before the next loop
 }
 
 void CSim::settlePairTimes(int side)
 {
+    settlePairShiftSets(side);
+    settleCurrentPairTimes(side);
+}
+
+void CSim::settleCurrentPairTimes(int side)
+{
     PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
     const uint32_t pending = last.pendingSeconds;
     last.pendingSeconds = 0;
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    if (pending == 0 || last.listSize != pairs.size())
+    if (pending == 0)
         return;
-    // The records of the places' pairs; the same 32-bit, wrapping sum as step by step.
-    PairTime* listed = pairs.data();
-    for (int pair = 0; pair < last.recordCount; ++pair) {
-        PairTime& record = listed[last.records[pair]];
-        record.seconds = int32_t(uint32_t(record.seconds) + pending);
+    // The records of the places' pairs; the same 32-bit, wrapping sum as step by step. The list may have been
+    // written from elsewhere since (grown, edited or put in anew): a record takes the seconds where it still holds
+    // its pair, as it would have taken them step by step; a record gone with its list has none to take.
+    const int count = pairs.size();
+    forEachPlacePair(last.places, [&](int pair, const CPlayer* a, const CPlayer* b) {
+        if (pair >= last.recordCount)
+            return;
+        const int place = last.records[pair];
+        if (place < count && holdsPair(pairs.at(place), a, b)) {
+            PairTime& record = pairs[place];
+            record.seconds = int32_t(uint32_t(record.seconds) + pending);
+        }
+    });
+}
+
+int CSim::findPairShiftSet(int side, CPlayer* const* places) const
+{
+    static_assert(PairShiftSets::kSlots == 128 && PairShiftSets::kSets < PairShiftSets::kSlots,
+                  "a slot comes of the top seven bits, and a probe always ends at an empty one");
+    const PairShiftSets& kept = pairShiftSets[side == SIDE_HOME ? 0 : 1];
+    for (unsigned slot = pairSetSlotOf(places);; slot = (slot + 1) & (PairShiftSets::kSlots - 1)) {
+        const int entry = kept.setAt[slot];
+        if (entry == 0)
+            return -1;
+        if (std::equal(places, places + kOnIceSlots + 1, kept.sets[entry - 1].places))
+            return entry - 1;
     }
+}
+
+void CSim::settlePairShiftSets(int side)
+{
+    PairShiftSets& kept = pairShiftSets[side == SIDE_HOME ? 0 : 1];
+    if (kept.count > 0) {
+        QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+        const int count = pairs.size();
+        const bool asLeft = kept.data == pairs.constData() && kept.size == count;
+        for (int i = 0; i < kept.count; ++i) {
+            PairShiftSet& set = kept.sets[i];
+            const uint32_t held = set.heldSeconds;
+            set.heldSeconds = 0;
+            if (held == 0)
+                continue;
+            // The same 32-bit, wrapping sums as step by step.
+            if (asLeft) {
+                PairTime* listed = pairs.data();
+                for (int pair = 0; pair < set.recordCount; ++pair) {
+                    PairTime& record = listed[set.records[pair]];
+                    record.seconds = int32_t(uint32_t(record.seconds) + held);
+                }
+                continue;
+            }
+            // Written from elsewhere: only a record that still holds its pair is the one the seconds were for.
+            forEachPlacePair(set.places, [&](int pair, const CPlayer* a, const CPlayer* b) {
+                const int place = set.records[pair];
+                if (place < count && holdsPair(pairs.at(place), a, b)) {
+                    PairTime& record = pairs[place];
+                    record.seconds = int32_t(uint32_t(record.seconds) + held);
+                }
+            });
+        }
+    }
+    kept.count = 0;
+    std::fill(std::begin(kept.setAt), std::end(kept.setAt), uint8_t(0));
+    kept.current = -1;
+    kept.data = nullptr;
+    kept.size = -1;
 }
 
 void CSim::forgetPairStepPlaces()
 {
+    for (PairShiftSets& kept : pairShiftSets) {
+        for (int i = 0; i < kept.count; ++i)
+            kept.sets[i].heldSeconds = 0;  // the list they were held for is gone
+    }
+    settlePairShiftSets(SIDE_HOME);
+    settlePairShiftSets(SIDE_AWAY);
     std::fill(std::begin(pairStepPlaces), std::end(pairStepPlaces), PairStepPlaces());
     ++pairPlacesWrites[0];
     ++pairPlacesWrites[1];
@@ -1112,9 +1334,23 @@ int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
             continue;
         // The running shift's seconds are added to its records only when it ends.
         uint32_t seconds = uint32_t(pair.seconds);
-        if (last.pendingSeconds != 0 && last.listSize == pairs.size() &&
-            std::find(last.records, last.records + last.recordCount, place) != last.records + last.recordCount)
-            seconds += last.pendingSeconds;
+        if (last.pendingSeconds != 0)
+            forEachPlacePair(last.places, [&](int at, const CPlayer* first, const CPlayer* second) {
+                if (at < last.recordCount && last.records[at] == place && holdsPair(pair, first, second))
+                    seconds += last.pendingSeconds;
+            });
+        // So are those the sets of places held, as settling them would give them.
+        const PairShiftSets& kept = pairShiftSets[side == SIDE_HOME ? 0 : 1];
+        const bool asLeft = kept.data == pairs.constData() && kept.size == pairs.size();
+        for (int i = 0; i < kept.count; ++i) {
+            const PairShiftSet& set = kept.sets[i];
+            if (set.heldSeconds == 0)
+                continue;
+            forEachPlacePair(set.places, [&](int at, const CPlayer* first, const CPlayer* second) {
+                if (set.records[at] == place && (asLeft || holdsPair(pair, first, second)))
+                    seconds += set.heldSeconds;
+            });
+        }
         return int32_t(seconds);
     }
     return 0;

@@ -189,7 +189,11 @@ void CSim::rollStepInjury(bool noInjuries)
     bool serious = (g_Random.rand() * 1000000.0 + 1.0) * entry.chanceFactor <= kSeriousLimit;
     if (!serious && (g_Random.rand() * 1000000.0 + 1.0) * entry.chanceFactor > kLightLimit)
         return;
+    injureAfterRoll(entry, serious);
+}
 
+void CSim::injureAfterRoll(const InjuryEventEntry& entry, bool serious)
+{
     CPlayer* player = chooseInjuredPlayer(entry);
     if (!player || !canSpareInjuredPlayer(player->GameIsHome != 0, player->IsSkater()))
         return;

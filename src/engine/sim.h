@@ -807,12 +807,44 @@ public:
         uint32_t pendingSeconds = 0;
     };
     PairStepPlaces pairStepPlaces[2];
+    // Inside the step loop (holdIceSeconds): the side's sets of places (on-ice slots and goalie) seen on the ice in
+    // this loop, each with where its pairs stand in the list and the seconds it held for them since it last left
+    // the ice. Units come back together: a set seen before takes the ice again without its pairs being looked up,
+    // and its seconds reach its records in one 32-bit, wrapping sum per record, which the order of the adds does
+    // not change. The list only grows inside the loop, so a record stays where it was found; the sets stand for the
+    // list as the last write here left it (its data and size), and a list written from elsewhere first takes every
+    // set's seconds at each record that still holds its pair. Settled when the loop ends, before a reader of the
+    // pair times, and forgotten with the pair places.
+    struct PairShiftSet
+    {
+        CPlayer* places[kOnIceSlots + 1] = {};
+        int records[(kOnIceSlots + 1) * kOnIceSlots / 2] = {};
+        int recordCount = 0;
+        uint32_t heldSeconds = 0;
+    };
+    struct PairShiftSets
+    {
+        static constexpr int kSets = 64;
+        static constexpr int kSlots = 128;  // sets by a hash of their places; 0 empty, else the set's index + 1
+        PairShiftSet sets[kSets];
+        uint8_t setAt[kSlots] = {};
+        int count = 0;
+        int current = -1;  // the set the side's pair places stand for; -1 none
+        const PairTime* data = nullptr;
+        int size = -1;
+    };
+    PairShiftSets pairShiftSets[2];
+    // Gives the side's held set seconds to their records and forgets the sets.
+    void settlePairShiftSets(int side);
+    // The set of these places inside the loop, or -1.
+    int findPairShiftSet(int side, CPlayer* const* places) const;
     // By side, moves whenever the side's pair places are written anew (a change of places, or forgetting them): a
     // held ice shift that started at the same count stands on the pair places of its skaters.
     uint64_t pairPlacesWrites[2] = {};
     void forgetPairStepPlaces();
-    // Writes the side's pending shift seconds to its pair records.
+    // Writes the side's pending shift seconds, and those its sets hold, to its pair records.
     void settlePairTimes(int side);
+    void settleCurrentPairTimes(int side);  // the pending shift seconds alone
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
@@ -958,6 +990,7 @@ private:
     BenchWalk benchWalk;
     // Sorts the dressed list into benchWalk unless it still holds; false when the list is too long for it.
     bool sortBenchWalk();
+    bool benchWalkHolds() const;  // the walk needs no sort: restOffIce asks before it calls for one
     // Moves the skaters who joined or left their side's ice since the walk was sorted between its bench and its ice,
     // keeping the bench in dressed order: the walk a sort would give.
     void patchBenchWalk();
@@ -1240,6 +1273,9 @@ public:
 
 private:
     CPlayer* gameSheetPlayer(int rowIndex, int32_t playerId) const;
+    // The rest of the roll once its draws call for an injury (serious or light): kept out of the step's own path,
+    // which nearly always ends at the draws.
+    [[gnu::noinline]] void injureAfterRoll(const InjuryEventEntry& entry, bool serious);
     void takeInjuredPlayerOut(CPlayer* player);
     void giveKnock(CPlayer* player);
 

@@ -622,8 +622,15 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
         std::vector<int32_t> energy;
         std::vector<int32_t> pairs;
     };
-    const auto play = [this](bool hold) {
+    // With the dressed places known (as the sheet copy finds them) a new unit's lines are found at once, and its
+    // shift is held from its first step.
+    const auto play = [this](bool hold, bool placed) {
         SetUp();
+        if (placed)
+            for (int place = 0; place < game.m_lPlayers.size(); ++place) {
+                CPlayer* player = game.m_lPlayers.at(place);
+                sim.dressedPlaces[CSim::playerTableEntry(player)] = CSim::DressedPlace{player, place};
+            }
         skaters[1][1].Position = POSITION_LEFT_WING;  // a winger at centre gathers seconds there
         skaters[0][3].Position = POSITION_RIGHT_DEFENCE;
         sim.holdIceSeconds = hold;
@@ -663,17 +670,96 @@ TEST_F(AfterStepTest, SecondsHeldForAShiftReachTheLinesAsStepByStep)
                     seen.pairs.push_back(sim.pairTime(side, game.m_lPlayers.at(a), game.m_lPlayers.at(b)));
         return seen;
     };
-    const Seen stepByStep = play(false);
-    const Seen held = play(true);
-    EXPECT_EQ(held.seconds, stepByStep.seconds);
-    EXPECT_EQ(held.positions, stepByStep.positions);
-    EXPECT_EQ(held.energy, stepByStep.energy);
-    EXPECT_EQ(held.pairs, stepByStep.pairs);
-    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][2]), 10 + 5 + 7 + 3 + 4 + 6 + 8 + 2 + 0 + 9);
-    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 4 + 6 + 8 + 2);
-    EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), 10 + 5 + 8 + 2 + 9);
-    EXPECT_EQ(line(skaters[1][1])->powerPlayTimeOnIce, 7 + 3 + 4 + 6);
-    EXPECT_EQ(line(skaters[0][1])->shorthandedTimeOnIce, 7 + 3 + 4 + 6);
+    for (bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "dressed places known" : "no dressed places");
+        const Seen stepByStep = play(false, placed);
+        const Seen held = play(true, placed);
+        EXPECT_EQ(held.seconds, stepByStep.seconds);
+        EXPECT_EQ(held.positions, stepByStep.positions);
+        EXPECT_EQ(held.energy, stepByStep.energy);
+        EXPECT_EQ(held.pairs, stepByStep.pairs);
+        EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][2]), 10 + 5 + 7 + 3 + 4 + 6 + 8 + 2 + 0 + 9);
+        EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 4 + 6 + 8 + 2);
+        EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), 10 + 5 + 8 + 2 + 9);
+        EXPECT_EQ(line(skaters[1][1])->powerPlayTimeOnIce, 7 + 3 + 4 + 6);
+        EXPECT_EQ(line(skaters[0][1])->shorthandedTimeOnIce, 7 + 3 + 4 + 6);
+    }
+}
+
+// Inside the whole-game loop a unit that comes back to the ice takes up the pair records it had; the seconds it
+// held meanwhile must reach them as crediting each step at once does, read while the loop runs or after it, also
+// when the list was written from outside between two steps.
+TEST_F(AfterStepTest, PairSecondsOfAUnitBackOnTheIceReachItsRecordsAsStepByStep)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QVector<PairTime>&)> write;
+        int32_t firstPairAdded;  // what the write gave the first unit's first pair
+    } cases[] = {
+        {"nothing written", [](QVector<PairTime>&) {}, 0},
+        {"a record added",
+         [this](QVector<PairTime>& pairs) { pairs.append(PairTime{&skaters[0][0], &skaters[1][4], 9}); }, 0},
+        {"the same records in a new list",
+         [](QVector<PairTime>& pairs) {
+             QVector<PairTime> copy(pairs.begin(), pairs.end());
+             pairs = copy;
+         },
+         0},
+        {"a record changed", [](QVector<PairTime>& pairs) { pairs[0].seconds += 100; }, 100},
+    };
+    const auto pairTimes = [this] {
+        std::vector<int32_t> times;
+        for (int side : {SIDE_AWAY, SIDE_HOME})
+            for (int a = 0; a < game.m_lPlayers.size(); ++a)
+                for (int b = a + 1; b < game.m_lPlayers.size(); ++b)
+                    times.push_back(sim.pairTime(side, game.m_lPlayers.at(a), game.m_lPlayers.at(b)));
+        return times;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto play = [&](bool hold) {
+            SetUp();
+            sim.holdIceSeconds = hold;
+            CPlayer* const first = &skaters[1][0];
+            step(10);
+            step(5);
+            sim.playersOnIce[1][0] = &bench[1];
+            std::swap(sim.playersOnIce[0][3], sim.playersOnIce[0][4]);
+            step(4);
+            step(2);
+            sim.playersOnIce[1][0] = first;  // the first unit again
+            step(3);
+            sim.playersOnIce[1][0] = &bench[1];
+            std::swap(sim.playersOnIce[0][3], sim.playersOnIce[0][4]);
+            step(6);
+            std::vector<std::vector<int32_t>> seen{pairTimes()};
+            c.write(sim.homePairTimes);
+            sim.playersOnIce[1][0] = first;
+            step(7);
+            step(1);
+            sim.homeGoalie = nullptr;  // an empty net is another set of places
+            step(2);
+            sim.homeGoalie = &goalies[1];
+            step(8);
+            seen.push_back(pairTimes());
+            if (hold)
+                sim.releaseIceSeconds();
+            sim.settlePairTimes(SIDE_HOME);
+            sim.settlePairTimes(SIDE_AWAY);
+            std::vector<int32_t> records;
+            for (const QVector<PairTime>* pairs : {&sim.homePairTimes, &sim.awayPairTimes})
+                for (const PairTime& pair : *pairs)
+                    records.push_back(pair.seconds);
+            seen.push_back(records);
+            return seen;
+        };
+        const auto stepByStep = play(false);
+        const auto held = play(true);
+        EXPECT_EQ(held, stepByStep);
+        EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 10 + 5 + 3 + 7 + 1 + 2 + 8 + c.firstPairAdded);
+        EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &goalies[1]), 4 + 2 + 6);
+        EXPECT_EQ(sim.pairTime(SIDE_AWAY, &skaters[0][3], &skaters[0][4]), 10 + 5 + 4 + 2 + 3 + 6 + 7 + 1 + 2 + 8);
+    }
 }
 
 // The records the rest of the bench is kept in go by the place in the dressed list; they must follow the players
