@@ -194,7 +194,18 @@ public:
     void take_filled_text(const TextReplacementContext* context, QString& out);
     // Counts the use and sets the flags as take_filled_text does, and makes the draws its filling makes, without
     // writing the text (ParsedTemplate::drawOnly).
-    void take_unwritten_text(const TextReplacementContext* context);
+    void take_unwritten_text(const TextReplacementContext* context)
+    {
+        if (use_count < INT32_MAX)
+            ++use_count;
+        used_x1 = true;
+        used_x2 = true;
+        if (!parsed.parses(text))
+            parsed.parse(text);
+        // The trace prefix draws nothing, and a template without effect tokens has nothing to work out.
+        if (!parsed.effectTokens.isEmpty())
+            parsed.drawOnly(context);
+    }
 
     QString text;
     int32_t use_count;  // this game; saturates at 2147483647
@@ -324,7 +335,16 @@ private:
     }
     void IndexCategories();
     // The six pairs of a request put into the context; the category asked for, null when there is none.
-    TEXT_CATEGORY* takeRequest(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
+    TEXT_CATEGORY* takeRequest(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6])
+    {
+        // Straight into the first six slots (what Set does for an index in range), without a call per pair:
+        // this runs for every line of play-by-play.
+        for (int i = 0; i < 6; ++i) {
+            m_context.slot[i].object = objects[i];
+            m_context.slot[i].kind = kinds[i];
+        }
+        return categoryOf(categoryId);
+    }
     TextReplacementContext m_context;
     QString m_results[10];
     int m_nextResult = 0;

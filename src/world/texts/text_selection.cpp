@@ -201,19 +201,6 @@ void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QStrin
     parsed.fill(context, out);
 }
 
-void TEXT_OBJECT::take_unwritten_text(const TextReplacementContext* context)
-{
-    if (use_count < INT_MAX)
-        ++use_count;
-    used_x1 = true;
-    used_x2 = true;
-    if (!parsed.parses(text))
-        parsed.parse(text);
-    // The trace prefix draws nothing, and a template without tokens fills nothing.
-    if (!parsed.effectTokens.isEmpty())
-        parsed.drawOnly(context);
-}
-
 void TEXT_CATEGORY::reset_for_game()
 {
     current_index = -1;
@@ -601,16 +588,4 @@ void TextEngine::chooseCategoryText(int32_t categoryId, const void* const (&obje
 {
     if (TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds))
         category->choose_unwritten_text(&m_context);
-}
-
-TEXT_CATEGORY* TextEngine::takeRequest(int32_t categoryId, const void* const (&objects)[6],
-                                       const int32_t (&kinds)[6])
-{
-    // The six pairs go straight into the first six slots (what Set does for an index in range), without a call
-    // per pair: this runs for every line of play-by-play.
-    for (int i = 0; i < 6; ++i) {
-        m_context.slot[i].object = objects[i];
-        m_context.slot[i].kind = kinds[i];
-    }
-    return categoryOf(categoryId);
 }
