@@ -56,15 +56,28 @@ const CTeam* goalieTeamOf(const CPlayer* x)
 }
 
 // Asks the text engine for the category with the game and up to five further objects; the result is a copy of its
-// own, independent of the engine's ring of result strings.
+// own, independent of the engine's ring of result strings. Empty while the running game keeps no lines.
 QString categoryText(int32_t category, const Game* game, std::initializer_list<Pair> objects)
 {
-    Pair pairs[6] = {{game, TEXT_KIND_GAME}, {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE},
-                     {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE}};
+    const void* pairObjects[6] = {game, nullptr, nullptr, nullptr, nullptr, nullptr};
+    int32_t pairKinds[6] = {TEXT_KIND_GAME, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE,
+                            TEXT_KIND_NONE};
     int next = 1;
     for (const Pair& pair : objects) {
-        if (next < 6)
-            pairs[next++] = pair;
+        if (next < 6) {
+            pairObjects[next] = pair.object;
+            pairKinds[next++] = pair.kind;
+        }
+    }
+
+    // A game whose lines nobody reads (the simulated day's, played with the texts on) still makes the choice and
+    // the draws of every text, as they steer the game; the text itself is not written. Every caller only
+    // appends what it gets to the step's lines, so the empty text changes nothing but those lines.
+    const CSim* sim = g_CSim;
+    if (sim && !sim->keepLines) {
+        if (g_TextEngine)
+            g_TextEngine->chooseCategoryText(category, pairObjects, pairKinds);
+        return QString();
     }
 
     QString text;
@@ -74,9 +87,9 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
         text += QLatin1String(kTextCategoryNotFound);
         return text;
     }
-    text += g_TextEngine->getCategoryText(category, pairs[0].object, pairs[0].kind, pairs[1].object, pairs[1].kind,
-                                          pairs[2].object, pairs[2].kind, pairs[3].object, pairs[3].kind,
-                                          pairs[4].object, pairs[4].kind, pairs[5].object, pairs[5].kind);
+    text += g_TextEngine->getCategoryText(category, pairObjects[0], pairKinds[0], pairObjects[1], pairKinds[1],
+                                          pairObjects[2], pairKinds[2], pairObjects[3], pairKinds[3],
+                                          pairObjects[4], pairKinds[4], pairObjects[5], pairKinds[5]);
     return text;
 }
 

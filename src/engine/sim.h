@@ -1451,7 +1451,8 @@ public:
     void playGameSteps(bool noInjuries);
     // Whether anybody reads the lines the steps hand back. playGameSteps clears it while it runs: the flow,
     // loose-puck, shoot-out and extra-attacker lines that are written whatever textOn says are then not built, so
-    // that a step allocates nothing.
+    // that a step allocates nothing; the template texts textOn asks for are chosen, with their draws, but not
+    // written (play_by_play_texts.cpp).
     bool keepLines = true;
 
     // Makes room for the records a game adds while it runs (events, pair times, penalties) and readies spare

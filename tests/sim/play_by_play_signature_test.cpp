@@ -13,9 +13,11 @@
 #include "world/teams/team.h"
 #include "world/texts/text_engine.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QtAlgorithms>
 
 #include <cstdint>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,93 @@ TEST_F(PlayByPlaySignatureTest, SeededGamesWriteTheLinesTheyAlwaysWrote)
     // one, never a change of speed.
     EXPECT_EQ(hash.value(), 0x75639ad0e70b6dd5ull)
         << std::hex << hash.value() << std::dec << " over " << hash.lines() << " lines";
+}
+
+// What a game leaves behind that its lines could not show: the game record, the generator and the text engine's
+// selection state. The state leaves out the categories of the lines a game without readers never asks for (the
+// opening lines and the shoot-out's shooter), whatever the texts do.
+struct GameOutcome {
+    QByteArray game;
+    std::vector<std::vector<int>> texts;
+    double next = 0.0;
+};
+
+std::vector<std::vector<int>> selectionState(const TextEngine& texts)
+{
+    std::vector<std::vector<int>> state;
+    for (const TEXT_CATEGORY* category : texts.Categories()) {
+        const int32_t id = category->id;
+        if (id == 1 || id == 447 || id == 448 || id == 449 || id == 450 || id == 508)
+            continue;
+        std::vector<int> values{id, category->current_index, category->last_used_object_id};
+        for (const TEXT_OBJECT* object : category->objects)
+            values.insert(values.end(), {object->id, object->use_count, object->active, object->used_x1,
+                                         object->used_x2, object->only_once_per_x1, object->only_once_per_x2,
+                                         object->condition_result});
+        state.push_back(values);
+    }
+    return state;
+}
+
+// A game stepped as the game screen steps it, its lines kept or (as a simulated day plays it) dropped unbuilt.
+GameOutcome playStepping(CSim& sim, TextEngine& texts, bool keepLines)
+{
+    FixtureWorld world(8, 2024);
+    world.generateRosters(QList<int>{4, 5, 6, 7});
+    world.readyForGames();
+    g_Random.seed(4242u);
+    g_Random.reload();
+    EXPECT_TRUE(texts.Load());
+    Game game;
+    rkv_test::readyLeagueGame(game, world.league, world.teams.at(2), world.teams.at(5), 3);
+    sim.game = &game;
+    sim.league = world.league;
+    sim.tournament = nullptr;
+    sim.leagueRules = g_RulesList.at(world.league->m_nRulesIndex);
+    sim.textOn = true;
+    sim.prepareGame();
+    sim.initGame();
+    sim.keepLines = keepLines;
+    int lines = 0;
+    for (int steps = 0; steps < 20000 && sim.clockSeconds != -1; ++steps) {
+        lines += sim.penaltySituation().size();
+        lines += sim.manageBenchAway(false).size();
+        lines += sim.manageBenchHome(false).size();
+        sim.putUnitsOnIce();
+        lines += sim.gameStep().size();
+        if (sim.clockSeconds == -1)
+            break;
+        lines += sim.afterStep(false).size();
+    }
+    sim.keepLines = true;
+    EXPECT_EQ(sim.clockSeconds, -1);
+    if (keepLines)
+        EXPECT_GT(lines, 200);
+    sim.recordGameResult(false);
+
+    GameOutcome outcome;
+    {
+        QDataStream out(&outcome.game, QIODevice::WriteOnly);
+        game.Save(out);
+    }
+    outcome.texts = selectionState(texts);
+    outcome.next = g_Random.rand();
+    qDeleteAll(game.m_lEvents);
+    game.m_lEvents.clear();
+    return outcome;
+}
+
+// The texts of a game whose lines nobody reads are chosen but not written: the game, the generator and the texts'
+// selection state come out as they do when every line is written and kept.
+TEST_F(PlayByPlaySignatureTest, AGameWhoseLinesNobodyReadsPlaysAsTheGameThatKeepsThem)
+{
+    const GameOutcome kept = playStepping(m_sim, m_texts, true);
+    const GameOutcome unread = playStepping(m_sim, m_texts, false);
+    EXPECT_FALSE(kept.game.isEmpty());
+    EXPECT_GT(kept.texts.size(), 100u);
+    EXPECT_EQ(unread.game, kept.game);
+    EXPECT_EQ(unread.texts, kept.texts);
+    EXPECT_EQ(unread.next, kept.next);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ TextEngine::~TextEngine()
 void TextEngine::Clear()
 {
     m_categoryById.clear();
+    m_categoryByLowId.clear();
     qDeleteAll(m_categories);
     m_categories.clear();
 }
@@ -72,6 +73,14 @@ void TextEngine::IndexCategories()
     for (TEXT_CATEGORY* category : qAsConst(m_categories))
         if (category && !m_categoryById.contains(category->id))
             m_categoryById.insert(category->id, category);
+    m_categoryByLowId.clear();
+    for (auto it = m_categoryById.constBegin(); it != m_categoryById.constEnd(); ++it) {
+        if (it.key() < 0 || it.key() >= kLowIds)
+            continue;
+        if (m_categoryByLowId.size() <= it.key())
+            m_categoryByLowId.resize(it.key() + 1);
+        m_categoryByLowId[it.key()] = it.value();
+    }
 }
 
 bool TextEngine::Load()

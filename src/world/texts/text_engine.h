@@ -105,6 +105,12 @@ struct ParsedTemplate
     // Appends the filled text to out: the template's literals and every token's value (a token met again takes
     // the value of its first appearance; an empty value stands for " ").
     void fill(const TextReplacementContext* context, QString& out) const;
+    // What fill does to the program apart from the text: the values of the tokens that may draw a number or
+    // read beyond the request's objects (every token but the plain reads, see tokenIsPlainRead), worked out in
+    // the order fill works them out and dropped. Fill's other tokens draw nothing and change nothing.
+    void drawOnly(const TextReplacementContext* context) const;
+    // The tokens drawOnly works out, by index into names, in order of first appearance; made by parse.
+    QVector<int> effectTokens;
 };
 
 // The group routines behind fillReplacementTokens: each takes the lowercased token name (without "[%" and
@@ -186,6 +192,20 @@ public:
     void take_text(QString& out);
     // The same with the tokens filled from the context, from the template as parsed when it was set.
     void take_filled_text(const TextReplacementContext* context, QString& out);
+    // Counts the use and sets the flags as take_filled_text does, and makes the draws its filling makes, without
+    // writing the text (ParsedTemplate::drawOnly).
+    void take_unwritten_text(const TextReplacementContext* context)
+    {
+        if (use_count < INT32_MAX)
+            ++use_count;
+        used_x1 = true;
+        used_x2 = true;
+        if (!parsed.parses(text))
+            parsed.parse(text);
+        // The trace prefix draws nothing, and a template without effect tokens has nothing to work out.
+        if (!parsed.effectTokens.isEmpty())
+            parsed.drawOnly(context);
+    }
 
     QString text;
     int32_t use_count;  // this game; saturates at 2147483647
@@ -215,7 +235,15 @@ public:
 
     // Chooses a variant for the context and writes its finished text, or the selection error text, to out.
     void get_text(TextReplacementContext* replacementContext, QString& out);
+    // The same choice, with every draw and every change of the categories' state get_text makes, but no text
+    // written: a failed choice leaves out as it is.
+    void choose_unwritten_text(TextReplacementContext* replacementContext);
     bool check_conditions(TEXT_OBJECT* object);
+    // The rotation's next variant for the context, with last_used_object_id set to it; null when none can be
+    // taken. anyExclusion tells whether any variant names others it shuts out.
+    TEXT_OBJECT* next_object(TextReplacementContext* replacementContext, bool& anyExclusion);
+    // The variants a taken one shuts out, and those that name it, made inactive for the game.
+    void apply_exclusions(const TEXT_OBJECT* taken);
     void reset_for_game();
     void shuffle();
 
@@ -274,6 +302,12 @@ public:
                                    int32_t kind4 = TEXT_KIND_NONE, const void* object5 = nullptr,
                                    int32_t kind5 = TEXT_KIND_NONE, const void* object6 = nullptr,
                                    int32_t kind6 = TEXT_KIND_NONE);
+    // What getCategoryText does for the request but the writing of the text: the variant chosen, counted and
+    // flagged, the exclusions applied and every number the filling of its tokens draws drawn. For a caller that
+    // drops the text, such as a game simulated with its play-by-play on, whose lines nobody reads but whose
+    // draws are the game's; the ring of results is left as it is.
+    // The six pairs come as two arrays, objects and their kinds, as the play-by-play has them at hand.
+    void chooseCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
     // Whether the texts carry the "[category-object] " prefix: the trace mode as the program started.
     static bool TracePrefixEnabled();
     static void SetTracePrefixEnabled(bool on);
@@ -289,7 +323,28 @@ private:
     // Each id's first category of m_categories, made anew whenever the list changes (Load, Clear): a text asked
     // for is found without a walk over every category.
     QHash<int32_t, TEXT_CATEGORY*> m_categoryById;
+    // The same for the ids from 0 to kLowIds - 1 (the play-by-play's among them), indexed by id, null for an id
+    // without a category: made and emptied with the hash, so that a line's category is found without hashing.
+    static constexpr int32_t kLowIds = 1024;
+    QVector<TEXT_CATEGORY*> m_categoryByLowId;
+    TEXT_CATEGORY* categoryOf(int32_t categoryId) const
+    {
+        if (uint32_t(categoryId) < uint32_t(kLowIds))
+            return uint32_t(categoryId) < uint32_t(m_categoryByLowId.size()) ? m_categoryByLowId.at(categoryId) : nullptr;
+        return m_categoryById.value(categoryId, nullptr);
+    }
     void IndexCategories();
+    // The six pairs of a request put into the context; the category asked for, null when there is none.
+    TEXT_CATEGORY* takeRequest(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6])
+    {
+        // Straight into the first six slots (what Set does for an index in range), without a call per pair:
+        // this runs for every line of play-by-play.
+        for (int i = 0; i < 6; ++i) {
+            m_context.slot[i].object = objects[i];
+            m_context.slot[i].kind = kinds[i];
+        }
+        return categoryOf(categoryId);
+    }
     TextReplacementContext m_context;
     QString m_results[10];
     int m_nextResult = 0;

@@ -436,31 +436,24 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
     return true;
 }
 
-void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString& out)
+TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementContext, bool& anyExclusion)
 {
     context = replacementContext;
     int32_t low = INT_MAX;
     int32_t high = INT_MIN;
     // Whether any variant names others it shuts out: most categories have none, and then taking a variant
     // shuts out nothing.
-    bool anyExclusion = false;
-    for (TEXT_OBJECT* object : objects) {
+    anyExclusion = false;
+    for (TEXT_OBJECT* object : qAsConst(objects)) {
         object->condition_result = -1;
         low = qMin(low, object->use_count);
         high = qMax(high, object->use_count);
         anyExclusion = anyExclusion || !object->exclusion_list1.isEmpty() || !object->exclusion_list2.isEmpty();
     }
 
-    // Every road below writes out whole (the variant's text or the failure text), so the ring string is left
-    // as it is here: emptying it would take a shared one's fresh room twice.
     const int count = objects.size();
-    const auto failure = [&]() {
-        out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);
-    };
-    if (count == 0) {
-        failure();
-        return;
-    }
+    if (count == 0)
+        return nullptr;
 
     int start = current_index + 1;
     if (start < 0 || start >= count)
@@ -492,24 +485,7 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
                                       : 0;
             if (o->condition_result == 1) {
                 last_used_object_id = o->id;
-                o->take_filled_text(context, out);
-                if (!anyExclusion)
-                    return;
-                for (TEXT_OBJECT* other : o->exclusion_list1)
-                    other->active = false;
-                for (TEXT_OBJECT* other : o->exclusion_list2)
-                    other->active = false;
-                for (TEXT_OBJECT* other : objects) {
-                    if (other->id == o->id)
-                        continue;
-                    for (const TEXT_OBJECT* named : other->exclusion_list1)
-                        if (named->id == o->id)
-                            other->active = false;
-                    for (const TEXT_OBJECT* named : other->exclusion_list2)
-                        if (named->id == o->id)
-                            other->active = false;
-                }
-                return;
+                return o;
             }
         }
 
@@ -532,7 +508,53 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
             seenActive = false;
         }
     } while (pass <= 9999);
-    failure();
+    return nullptr;
+}
+
+void TEXT_CATEGORY::apply_exclusions(const TEXT_OBJECT* o)
+{
+    for (TEXT_OBJECT* other : o->exclusion_list1)
+        other->active = false;
+    for (TEXT_OBJECT* other : o->exclusion_list2)
+        other->active = false;
+    for (TEXT_OBJECT* other : qAsConst(objects)) {
+        if (other->id == o->id)
+            continue;
+        for (const TEXT_OBJECT* named : other->exclusion_list1)
+            if (named->id == o->id)
+                other->active = false;
+        for (const TEXT_OBJECT* named : other->exclusion_list2)
+            if (named->id == o->id)
+                other->active = false;
+    }
+}
+
+void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString& out)
+{
+    bool anyExclusion = false;
+    TEXT_OBJECT* o = next_object(replacementContext, anyExclusion);
+    // Both roads write out whole (the variant's text or the failure text), so the ring string is left as it is
+    // until then: emptying it would take a shared one's fresh room twice.
+    if (!o) {
+        out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);
+        return;
+    }
+    o->take_filled_text(context, out);
+    if (anyExclusion)
+        apply_exclusions(o);
+}
+
+void TEXT_CATEGORY::choose_unwritten_text(TextReplacementContext* replacementContext)
+{
+    // The fill reads no variant's flags and the exclusions read no text, so the same steps as get_text's in the
+    // same order leave the same state and draw the same numbers.
+    bool anyExclusion = false;
+    TEXT_OBJECT* o = next_object(replacementContext, anyExclusion);
+    if (!o)
+        return;
+    o->take_unwritten_text(context);
+    if (anyExclusion)
+        apply_exclusions(o);
 }
 
 void TextEngine::ResetForGame()
@@ -548,22 +570,22 @@ const QString& TextEngine::getCategoryText(int32_t categoryId, const void* objec
                                            const void* object4, int32_t kind4, const void* object5, int32_t kind5,
                                            const void* object6, int32_t kind6)
 {
-    // The six pairs go straight into the first six slots (what Set does for an index in range), without a call
-    // per pair: this runs for every line of play-by-play.
     const void* const objects[6] = {object1, object2, object3, object4, object5, object6};
     const int32_t kinds[6] = {kind1, kind2, kind3, kind4, kind5, kind6};
-    for (int i = 0; i < 6; ++i) {
-        m_context.slot[i].object = objects[i];
-        m_context.slot[i].kind = kinds[i];
-    }
-
+    TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds);
     QString& result = m_results[m_nextResult];
     if (++m_nextResult == 10)
         m_nextResult = 0;
-    if (TEXT_CATEGORY* category = m_categoryById.value(categoryId, nullptr)) {
+    if (category) {
         category->get_text(&m_context, result);
         return result;
     }
     result = QString::fromLatin1(kTextCategoryNotFound);
     return result;
+}
+
+void TextEngine::chooseCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6])
+{
+    if (TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds))
+        category->choose_unwritten_text(&m_context);
 }

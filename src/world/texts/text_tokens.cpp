@@ -171,6 +171,39 @@ int replacementGroup(const QString& name)
     return GROUP_OTHER;
 }
 
+// Whether a token's value is a plain read of the request's objects and the world: no number drawn, nothing
+// changed, no trace line written. The play-by-play's tokens are such, nearly all; a text nobody reads skips
+// them. Every other token, named here or not, is worked out as for the text.
+bool tokenIsPlainRead(int group, const QString& name, const QString& plainName, int personForm)
+{
+    static const char* const kPerson[] = {"personlink", "personlink f l", "personlink descriptor"};
+    static const char* const kTeam[] = {"teamnickname", "teamlink nick", "teamlink nickname", "teamname",
+                                        "teamlink", "teamname nick", "teamname nickname", "teamlink nickonly"};
+    static const char* const kLeague[] = {"leaguename", "league name", "leagueabbr", "league abbr"};
+    static const char* const kPlayer[] = {"playerlink", "playerposition", "playerposition abbr",
+                                          "playerposition capital", "game goalie wins", "game goalie losses",
+                                          "game goalie ties", "game goalie gaa"};
+    static const char* const kGame[] = {"game competition", "game attendance", "game score", "game arena",
+                                        "game faceoff won"};
+    static const char* const kOther[] = {"string", "string#1", "string1", "string#2", "string2", "string#3",
+                                         "string3", "string#4", "string4", "string#5", "string5"};
+    const auto among = [](const QString& value, const auto& list) {
+        for (const char* entry : list)
+            if (value == QLatin1String(entry))
+                return true;
+        return false;
+    };
+    switch (group) {
+    case GROUP_PERSON: return personForm != PERSON_FORM_OTHER || among(plainName, kPerson);
+    case GROUP_TEAM: return among(plainName, kTeam);
+    case GROUP_LEAGUE: return among(name, kLeague);
+    case GROUP_PLAYER: return among(name, kPlayer);
+    case GROUP_GAME: return among(name, kGame);
+    case GROUP_OTHER: return among(name, kOther);
+    default: return false;  // the statistics and injury tokens: rare in a line, and some draw or trace
+    }
+}
+
 QString replacementInGroup(int group, const TextReplacementContext* context, const QString& name)
 {
     switch (group) {
@@ -366,6 +399,7 @@ void ParsedTemplate::parse(const QString& text)
     plainNames.clear();
     selectors.clear();
     personForms.clear();
+    effectTokens.clear();
     source = text;
     int from = 0;
     for (;;) {
@@ -397,6 +431,8 @@ void ParsedTemplate::parse(const QString& text)
             plainNames.append(plain);
             selectors.append(selector);
             personForms.append(groups.last() == GROUP_PERSON ? personNameForm(plain) : PERSON_FORM_OTHER);
+            if (!tokenIsPlainRead(groups.last(), names.last(), plain, personForms.last()))
+                effectTokens.append(index);
         }
         pieces.append({open, close - open + 1, index});
         from = close + 1;
@@ -464,6 +500,21 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
                 value = QStringLiteral(" ");
         }
         out += value;
+    }
+}
+
+void ParsedTemplate::drawOnly(const TextReplacementContext* context) const
+{
+    // Fill works each token out at its first appearance, in the order of the tokens list, and a person token
+    // names the person personOfToken names; the values of the plain reads between them touch nothing.
+    for (const int token : effectTokens) {
+        const int group = groups.at(token);
+        if (group == GROUP_PERSON)
+            replacementOfPerson(personOfToken(context, selectors.at(token)), plainNames.at(token));
+        else if (group == GROUP_TEAM)
+            get_replacement_team_of(context, plainNames.at(token), selectors.at(token));
+        else
+            replacementInGroup(group, context, names.at(token));
     }
 }
 

@@ -367,6 +367,68 @@ TEST_F(TextSelection, ASavedSelectionStateGoesOnWithTheSameTexts)
     }
 }
 
+// A choice made without its text (for a game whose lines nobody reads) leaves the categories and the generator as
+// the written text leaves them: conditions, once-per-game chances, exclusions and drawing tokens alike.
+TEST_F(TextSelection, AChoiceWithoutItsTextLeavesWhatTheTextLeaves)
+{
+    const char* const kCategories =
+        R"(<CAT id="1"><OBJ id="1" text="[%personname] a"/>)"
+        R"(<OBJ id="2" text="b [%personname descriptor]"><COND id="5" value="25"/></OBJ>)"
+        R"(<OBJ id="3" text="c" usage_chance_for_game="50"/>)"
+        R"(<OBJ id="4" text="d [%personname l]"><MUTEX1 dont_use_id="1"/></OBJ></CAT>)"
+        R"(<CAT id="2"><OBJ id="1" text="x [%personname#2]"/><OBJ id="2" text="y"/>)"
+        R"(<OBJ id="3" text="z [%personname f l]" usage_chance_for_game="100"/></CAT>)"
+        R"(<CAT id="3"><OBJ id="1" text="never"><COND id="6" value="99"/></OBJ></CAT>)";
+    CPlayer young;
+    young.birthDate = QDate(1995, 6, 1);
+    CPlayer old;
+    old.birthDate = QDate(1980, 6, 1);
+    struct Outcome {
+        QByteArray state;
+        double next = 0.0;
+    };
+    const auto play = [&](TextEngine& engine, bool written) {
+        std::vector<Outcome> outcomes;
+        for (int game = 0; game < 4; ++game) {
+            engine.ResetForGame();
+            for (int i = 0; i < 14; ++i) {
+                const CPlayer* first = i % 3 == 0 ? &old : &young;
+                const CPlayer* second = i % 2 == 0 ? &young : &old;
+                const int32_t category = i % 5 == 4 ? 3 : 1 + i % 2;
+                const void* const objects[6] = {first, second, nullptr, nullptr, nullptr, nullptr};
+                const int32_t kinds[6] = {TEXT_KIND_PERSON, TEXT_KIND_PLAYER, TEXT_KIND_NONE, TEXT_KIND_NONE,
+                                          TEXT_KIND_NONE, TEXT_KIND_NONE};
+                if (written)
+                    engine.getCategoryText(category, first, TEXT_KIND_PERSON, second, TEXT_KIND_PLAYER);
+                else
+                    engine.chooseCategoryText(category, objects, kinds);
+            }
+            Outcome outcome;
+            QDataStream out(&outcome.state, QIODevice::WriteOnly);
+            EXPECT_TRUE(engine.WriteSelectionState(out));
+            outcome.next = g_Random.rand();
+            outcomes.push_back(outcome);
+        }
+        return outcomes;
+    };
+    g_Random.seed(99);
+    g_Random.reload();
+    load(kCategories);
+    const std::vector<Outcome> written = play(m_engine, true);
+
+    g_Random.seed(99);
+    g_Random.reload();
+    TextEngine unwritten;
+    ASSERT_TRUE(unwritten.Load());
+    unwritten.ResetForGame();
+    const std::vector<Outcome> chosen = play(unwritten, false);
+    ASSERT_EQ(chosen.size(), written.size());
+    for (size_t game = 0; game < written.size(); ++game) {
+        EXPECT_EQ(chosen[game].state, written[game].state) << "game " << game;
+        EXPECT_EQ(chosen[game].next, written[game].next) << "game " << game;
+    }
+}
+
 TEST_F(TextSelection, ASelectionStateOfOtherVariantsLeavesTheCategoryFresh)
 {
     load(R"(<CAT id="5"><OBJ id="1" text="a"/><OBJ id="2" text="b"/></CAT>)");

@@ -391,6 +391,68 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
     EXPECT_FALSE(parsed.parses(text));
 }
 
+// A text nobody reads works out only the tokens that may draw or reach beyond the request, and draws what the
+// fill of the same template draws: every token the skipping leaves out is here, beside the ones that draw.
+TEST_F(TextTokens, ATemplateDrawnWithoutItsTextDrawsWhatItsFillDraws)
+{
+    const int32_t injuryWas = m_centre.InjuryId;
+    const uint16_t daysWas = m_centre.InjuryDaysLeft;
+    m_centre.InjuryId = 0;
+    m_centre.InjuryDaysLeft = 12;
+    const QString string = QStringLiteral("free text");
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_game, TEXT_KIND_GAME);
+    context.Set(1, &m_centre, TEXT_KIND_PLAYER);
+    context.Set(2, &m_goalie, TEXT_KIND_PLAYER);
+    context.Set(3, &m_home, TEXT_KIND_TEAM);
+    context.Set(4, &m_away, TEXT_KIND_TEAM);
+    context.Set(5, &string, TEXT_KIND_STRING);
+    const struct {
+        const char* text;
+        int drawingTokens;  // what the fill draws for, at least
+    } cases[] = {
+        {"no token at all", 0},
+        {"[%personname l] to [%personname l#2], [%personname f] [%personname f l#2] [%personnamegame l]", 0},
+        {"[%person descriptor leading] [%person descriptor trailing#2] [%personlink] [%personlink f l#2]", 0},
+        {"[%personlink descriptor] [%playerlink] [%playerposition] [%playerposition abbr#2]", 0},
+        {"[%playerposition capital] [%game goalie wins] [%game goalie losses] [%game goalie ties]", 0},
+        {"[%game goalie gaa] [%game competition] [%game attendance] [%game score] [%game arena]", 0},
+        {"[%game faceoff won] [%teamnickname] [%teamlink nick#2] [%teamlink nickname] [%teamname#2]", 0},
+        {"[%teamlink] [%teamname nick#2] [%teamname nickname] [%teamlink nickonly] [%leaguename]", 0},
+        {"[%league name] [%leagueabbr] [%league abbr] [%string] [%string#2] [%string1] [%string5]", 0},
+        {"[%personname] scores, [%personname l#2] assists", 1},
+        {"[%personname l] and [%personname#2]: [%personname descriptor] [%personname]", 3},
+        {"[%injuryevent] hurts [%personname l], [%injury] for [%injurytime]", 1},
+        {"[%team budget] [%team record num] [%personname descriptor#2] [%skater_goals] [%teamname]", 1},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        ParsedTemplate parsed;
+        parsed.parse(text);
+        for (uint32_t seed : {5u, 23u, 101u}) {
+            g_Random.seed(seed);
+            g_Random.reload();
+            const double first = g_Random.rand();
+            g_Random.seed(seed);
+            g_Random.reload();
+            QString filled;
+            parsed.fill(&context, filled);
+            const double afterFill = g_Random.rand();
+
+            g_Random.seed(seed);
+            g_Random.reload();
+            parsed.drawOnly(&context);
+            EXPECT_EQ(g_Random.rand(), afterFill) << c.text;
+            if (c.drawingTokens == 0)
+                EXPECT_EQ(afterFill, first) << c.text << ": a plain read drew a number";
+        }
+        EXPECT_GE(parsed.effectTokens.size(), c.drawingTokens) << c.text;
+    }
+    m_centre.InjuryId = injuryWas;
+    m_centre.InjuryDaysLeft = daysWas;
+}
+
 TEST_F(TextTokens, LookupsCountSlotsOfTheirKind)
 {
     TextReplacementContext context;
