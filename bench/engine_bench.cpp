@@ -1,6 +1,7 @@
 // Benchmark: the match engine on its own. One whole game between full-roster clubs with the computer's
 // preparation (the clubs of the statistics report: sixteen, of qualities 4 to 7), with the play-by-play texts
-// off and on, reported as games per second and milliseconds per game; the steps of a game alone; and the
+// off, on but dropped (a simulated game) and on and read (a watched game), reported as games per second and
+// milliseconds per game; the steps of a game alone; and the
 // computer's preparation of a game alone; and a fixed run of twelve games for instruction counts. The text
 // engine holds the program's shipped texts, as in a game.
 #include "fixture_benchmark_main.h"
@@ -98,6 +99,56 @@ private:
     int m_index = 0;
 };
 
+}  // namespace
+
+namespace rkv_bench {
+
+// The steps of a game whose play-by-play is read, as the live game steps it: every routine's lines are kept and
+// each one is looked at (its length summed), so nothing of the texts can be left unwritten. The same steps and
+// draws as CSim::playGameSteps, which drops the lines.
+__attribute__((noinline)) int64_t playReadSteps(CSim& sim)
+{
+    int64_t characters = 0;
+    const auto read = [&characters](const QStringList& lines) {
+        for (const QString& line : lines)
+            characters += line.size();
+    };
+    for (int steps = 0;;) {
+        read(sim.penaltySituation());
+        read(sim.manageBenchAway(false));
+        read(sim.manageBenchHome(false));
+        sim.putUnitsOnIce();
+        read(sim.gameStep());
+        if (sim.clockSeconds == -1)
+            break;
+        read(sim.afterStep(false));
+        if (++steps >= CSim::kMaxGameSteps) {
+            sim.clockSeconds = -1;
+            break;
+        }
+    }
+    return characters;
+}
+
+// A whole game with its play-by-play read: the preparation, the read steps and the record, as playWholeGame.
+__attribute__((noinline)) int64_t readWholeGame(CSim& sim, CLeague* league, Game* game)
+{
+    sim.game = game;
+    sim.league = league;
+    sim.tournament = nullptr;
+    sim.leagueRules = g_RulesList.at(league->m_nRulesIndex);
+    sim.textOn = true;
+    sim.prepareGame();
+    sim.initGame();
+    const int64_t characters = playReadSteps(sim);
+    sim.recordGameResult(false);
+    return characters;
+}
+
+}  // namespace rkv_bench
+
+namespace {
+
 // The wall-clock time of the measured part of each game, summed.
 class GameClock
 {
@@ -119,15 +170,19 @@ void countGames(benchmark::State& state, const GameClock& clock)
     state.counters["ms_per_game"] = games > 0.0 ? 1000.0 * clock.seconds() / games : 0.0;
 }
 
-// Arg 0: the play-by-play texts off, as a simulated day plays; 1: on.
+// Arg 0: the play-by-play texts off, as a simulated day plays; 1: on, the lines dropped (a simulated game with
+// texts on); 2: on and every line read, as a watched game reads them.
 void BM_FullRosterGame(benchmark::State& state)
 {
     EngineWorld world;
-    const bool textOn = state.range(0) != 0;
+    const int texts = int(state.range(0));
     GameClock clock;
     for (auto _ : state) {
         clock.start();
-        rkv_test::playWholeGame(world.sim, world.league(), &world.nextGame(), textOn);
+        if (texts == 2)
+            benchmark::DoNotOptimize(rkv_bench::readWholeGame(world.sim, world.league(), &world.nextGame()));
+        else
+            rkv_test::playWholeGame(world.sim, world.league(), &world.nextGame(), texts != 0);
         clock.stop();
     }
     countGames(state, clock);
@@ -152,7 +207,10 @@ void BM_GameStepsAlone(benchmark::State& state)
         world.sim.initGame();
         state.ResumeTiming();
         clock.start();
-        world.sim.playGameSteps(false);
+        if (state.range(0) == 2)
+            benchmark::DoNotOptimize(rkv_bench::playReadSteps(world.sim));
+        else
+            world.sim.playGameSteps(false);
         clock.stop();
         state.PauseTiming();
         world.sim.textOn = true;
@@ -178,9 +236,9 @@ void BM_PrepareGameAlone(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_FullRosterGame)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRosterGameCounted)->ArgName("text")->Arg(0)->Arg(1)->Iterations(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameStepsAlone)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRosterGame)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRosterGameCounted)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStepsAlone)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareGameAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
