@@ -7,6 +7,8 @@
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
+#include <limits>
+
 using namespace playdraws;
 
 namespace {
@@ -166,8 +168,6 @@ QString CSim::resolvePass(int s)
         return text;  // no team-mate on the ice: the carrier keeps the puck
     CPlayer* const receiver = targets.holderOf(int(double(targets.size()) * unit()));
 
-    const double chemistry =
-        (int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)) - 100) / 1000.0;
     // The receiver's zone, read once: nothing below moves a player or a slot's zone before the puck follows him.
     const int receiverZone = zoneOfSlot(s, slotOfPlayer(receiver));
     const int distance = zoneDistance(currentZone, receiverZone);
@@ -187,11 +187,34 @@ QString CSim::resolvePass(int s)
                        2 * cf * value(defender, GAME_DEFENSIVE_READ) - cf * value(defender, GAME_STICKCHECKING) -
                        cf * value(defender, GAME_SPEED) - 3 * distance;
     }
-    int chance = qRound(strength * (1.0 + chemistry));
-    if (chance < 25)
-        chance = 25;
+    // The chance with the two players' chemistry with each other, their sum.
+    const auto chanceWith = [strength](int chemistrySum) {
+        const double chemistry = (chemistrySum - 100) / 1000.0;
+        const int chance = qRound(strength * (1.0 + chemistry));
+        return chance < 25 ? 25 : chance;
+    };
+    // Nothing between the chance and its roll draws, so the roll is made first. The chance grows with the
+    // chemistry for a strength of 0 or more (a larger factor, a larger product, a rounding that never goes down),
+    // so a roll within the chance of no chemistry at all, or beyond that of the most, is decided without looking
+    // the two up; a strength out of the plain range (negative, huge, not a number) always looks them up.
+    const int r = roll();
+    bool completed;
+    const auto exactly = [&] {
+        return r <= chanceWith(int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)));
+    };
+    constexpr int kMostChemistry = 2 * std::numeric_limits<decltype(passer->GetLineChemistry(receiver))>::max();
+    if (strength >= 0.0 && strength <= 1e6) {
+        if (r <= chanceWith(0))
+            completed = true;
+        else if (r > chanceWith(kMostChemistry))
+            completed = false;
+        else
+            completed = exactly();
+    } else {
+        completed = exactly();
+    }
 
-    if (roll() <= chance) {
+    if (completed) {
         ++stepSeconds;
         injuryEventKind = 11;
         passer->UpdateGameRating(4);
