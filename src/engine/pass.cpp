@@ -77,25 +77,36 @@ uint32_t forehandLaneMask(uint16_t shoots)
 CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
 {
     PassTargets targets;
-    const uint16_t shoots = puckCarrier ? puckCarrier->Shoots : uint16_t(SHOOTS_NOT_SET);
+    // The game's fields are read once, and the count and total kept here: the list is written where the caller
+    // keeps it, which the compiler cannot tell apart from this game's fields, so each write would have them read
+    // again.
+    CPlayer* const carrier = puckCarrier;
+    const int puckZone = currentZone;
+    CPlayer* const* const onIce = playersOnIce[side];
+    const uint16_t* const zones = playerZones[side];
+    const uint16_t shoots = carrier ? carrier->Shoots : uint16_t(SHOOTS_NOT_SET);
     const uint32_t forehand = forehandLaneMask(shoots);
+    int count = 0;
+    int total = 0;
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        CPlayer* const player = playersOnIce[side][slot];
-        if (!player || player == puckCarrier)
+        CPlayer* const player = onIce[slot];
+        if (!player || player == carrier)
             continue;
-        const int zone = playerZones[side][slot];
+        const int zone = zones[slot];
         int weight = player->GameAttributes[GAME_GETTING_OPEN];
         if (weighByDistance)
-            weight -= 2 * rink::distance(currentZone, zone);
+            weight -= 2 * rink::distance(puckZone, zone);
         if (rink::inMask(forehand, zone))
             weight += 2;
         if (weight < 1)
             weight = 1;
-        targets.players[targets.count] = player;
-        targets.tickets[targets.count] = weight;
-        ++targets.count;
-        targets.total += weight;
+        targets.players[count] = player;
+        targets.tickets[count] = weight;
+        ++count;
+        total += weight;
     }
+    targets.count = count;
+    targets.total = total;
     return targets;
 }
 
