@@ -381,9 +381,11 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     // the same order whatever its ratio, and a rounded product never shrinks in size as one factor grows, so the
     // weights at the caps are each at least the weight itself once kept at zero or more, and so is their sum,
     // added in the same order. When even that sum with the stoppage falls short of the draw, so does the real one:
-    // neither stage of the kinds with a weight can be chosen, whatever the ratios, and they are not read. A cap
+    // neither stage of the kinds with a weight can be chosen, whatever the ratios, and they are not read. A capped
     // sum that is not a finite number (a tuning or a factor that is not one) never falls short, so the real
-    // weights are worked out whenever one of them could be infinite or not a number.
+    // weights are then worked out; a real weight that is not a number where the capped one is (a product that
+    // only the smaller ratio takes to zero before an infinite factor) makes every later running sum not a
+    // number, which chooses no kind of the first stage either.
     {
         double capped[4];
         ratioWeights(std::max(20.0 / offenceLevel, 0.26), std::max(20.0 / defenceLevel, 0.26),
