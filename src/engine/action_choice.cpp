@@ -164,6 +164,12 @@ double clampTo(double v, double low, double high)
     return std::max(low, std::min(v, high));
 }
 
+// The share of the best fighter on either side is capped, and so the fight factor: the factor of two fighters at
+// the cap, in the fight factor's own arithmetic.
+constexpr double kFightShareCap = 1.67;
+constexpr double kFightFactorCap =
+    std::max((kFightShareCap - 1.0) * 30.0 + 0.35 + (kFightShareCap - 1.0) * 30.0, 0.32);
+
 }  // namespace
 
 CPlayer* CSim::actionCandidate(int entry) const
@@ -303,13 +309,94 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     const uint16_t* const def = valuesOf(defender);
     const bool onGrid = currentZone >= 1 && currentZone <= kZoneCount;
 
-    // Player terms. The carrier's shooting tendency and the club's shot-or-pass preference are worked out only in
-    // the zones whose shot weight reads them (below).
-    const double penaltyFactor =
-        ((20.0 - def[GAME_TEMPERAMENT]) * 0.5 + def[GAME_AGGRESSION] - 15.0) / 100.0 + 1.0;
     // The levels divide the ratios; a level of 0 counts as 1.
     const double offenceLevel = std::max<int>(leagueOffenceLevel, 1);
     const double defenceLevel = std::max<int>(leagueDefenceLevel, 1);
+
+    // The first-stage weights in percent. The shot, the penalty and the stoppage are worked out at once; the
+    // giveaway, takeaway, hit and fight weights take the carrier's and the checker's ratios and the best fighters
+    // on the ice, read only when the draw could fall on them (below). The carrier's shooting tendency and the
+    // club's shot-or-pass preference are worked out only in the zones whose shot weight reads them.
+    double shot = 0, penalty = 0, stoppage = 0;
+    const ZoneFactors* zone = nullptr;
+    if (onGrid) {
+        const int z = currentZone;
+        zone = &kZoneFactors[z - 1];
+        double zoneShot = 0.0;
+        if (z <= 9) {
+            zoneShot = 0.01;
+        } else if (z <= 12) {
+            zoneShot = 0.02;
+        } else {
+            const double k = (20.0 - car[GAME_PASS_SHOOT_TENDENCY]) / 85.0 + 0.38;
+            const auto shootPass = [this] {
+                return shotPassPreference == -1 ? 1.05 : shotPassPreference == 1 ? 0.95 : 1.0;
+            };
+            if (z <= 15)
+                zoneShot = k * (0.25 - situation.slotCut);
+            else if (z == 16 || z == 18)
+                zoneShot = k * (4.4 - situation.shotCut);
+            else if (z == 17)
+                zoneShot = k * (4.6 - situation.shotCut);
+            else if (z == 19 || z == 21)
+                zoneShot = shootPass() * k * (4.45 - situation.shotCut);
+            else if (z == 20)
+                zoneShot = shootPass() * k * (6.5 - situation.shotCut);
+            else if (z == 23)
+                zoneShot = k * (1.45 - situation.shotCut);
+        }
+
+        const double penaltyFactor =
+            ((20.0 - def[GAME_TEMPERAMENT]) * 0.5 + def[GAME_AGGRESSION] - 15.0) / 100.0 + 1.0;
+        shot = base(shotTuning) * situation.shot * zoneShot * checkShotFactor * riskShotFactor;
+        penalty = base(penaltiesPerGame) * situation.penalty * penaltyFactor * zone->penalty;
+        if (z == 22 || z == 24)
+            penalty *= checkShotFactor * riskShotFactor;
+        stoppage = base(stoppageTuning) * zone->stoppage;
+    }
+    // The four weights that take a ratio, each in its own order of products; off the grid they are nothing.
+    const auto ratioWeights = [&](double giveawayRatio, double takeawayRatio, double hitRatio, double fightFactor,
+                                  double (&w)[4]) {
+        if (!zone) {
+            w[0] = w[1] = w[2] = w[3] = 0.0;
+            return;
+        }
+        w[0] = std::min(fightsPerGame, 0.35) * 11.0 / 120.0 * situation.fight * fightFactor;
+        w[1] = base(giveawayTuning) * situation.giveaway * giveawayRatio * (situation.zoneAdd + zone->giveaway) *
+               riskTurnoverFactor * checkTurnoverFactor;
+        w[2] = base(takeawayTuning) * situation.takeaway * takeawayRatio * (situation.zoneAdd + zone->takeaway) *
+               riskTakeawayFactor * checkTakeawayFactor;
+        w[3] = base(hitTuning) * situation.hit * hitRatio * (situation.zoneAdd + zone->hit);
+    };
+    static const int32_t kFirstKinds[6] = {ActionKind::Shot,     ActionKind::Penalty,  ActionKind::Fight,
+                                           ActionKind::Giveaway, ActionKind::Takeaway, ActionKind::Hit};
+
+    // Every call makes two draws, whether or not the second one is needed: the generator's sequence does not
+    // depend on which stage decides. Nothing before them draws, so they are made before the ratios are read.
+    const double x = g_Random.rand() * 100.0;
+    const double second = g_Random.rand();
+
+    // The ratios never pass their caps: a giveaway or takeaway ratio the clamped 20 over its level (or its floor),
+    // a hit ratio that or 1.15, a fight share 1.67 for each side. Each weight is a product of the same factors in
+    // the same order whatever its ratio, and a rounded product never shrinks in size as one factor grows, so the
+    // weights at the caps are each at least the weight itself once kept at zero or more, and so is their sum,
+    // added in the same order. When even that sum with the stoppage falls short of the draw, so does the real one:
+    // neither stage of the kinds with a weight can be chosen, whatever the ratios, and they are not read. A capped
+    // sum that is not a finite number (a tuning or a factor that is not one) never falls short, so the real
+    // weights are then worked out; a real weight that is not a number where the capped one is (a product that
+    // only the smaller ratio takes to zero before an infinite factor) makes every later running sum not a
+    // number, which chooses no kind of the first stage either.
+    {
+        double capped[4];
+        ratioWeights(std::max(20.0 / offenceLevel, 0.26), std::max(20.0 / defenceLevel, 0.26),
+                     std::min(20.0 / defenceLevel, 1.15), kFightFactorCap, capped);
+        const double cappedSum = std::max(shot, 0.0) + std::max(penalty, 0.0) + std::max(capped[0], 0.0) +
+                                 std::max(capped[1], 0.0) + std::max(capped[2], 0.0) + std::max(capped[3], 0.0);
+        if (cappedSum + std::max(stoppage, 0.0) < x)
+            return chooseMovementKind(possessingSide, second);
+    }
+
+    // Player terms.
     const double g = clampTo(offenceLevel - (car[GAME_OFFENSIVE_READ] * 0.25 +
                                              car[GAME_PUCKHANDLING] + car[GAME_PASSING] * 0.5 +
                                              car[GAME_DEFENSIVE_READ] * 0.5 -
@@ -340,61 +427,20 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     }
     const double d = leaguePhysicalLevel - (2.0 + clampTo((fightsPerGame - 0.32) * 7.0, 0.0, 0.25));
     // A physical level of 2 or less leaves no divisor; the fighters then count at their most.
-    const auto fightShare = [d](int best) { return d > 0 ? std::min(best / d, 1.67) : 1.67; };
+    const auto fightShare = [d](int best) { return d > 0 ? std::min(best / d, kFightShareCap) : kFightShareCap; };
     const double fightFactor = std::max(
         (fightShare(fighting[SIDE_HOME]) - 1.0) * 30.0 + 0.35 + (fightShare(fighting[SIDE_AWAY]) - 1.0) * 30.0, 0.32);
 
-    // First-stage weights in percent.
-    double shot = 0, penalty = 0, fight = 0, giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
-    if (onGrid) {
-        const int z = currentZone;
-        const ZoneFactors& zone = kZoneFactors[z - 1];
-        double zoneShot = 0.0;
-        if (z <= 9) {
-            zoneShot = 0.01;
-        } else if (z <= 12) {
-            zoneShot = 0.02;
-        } else {
-            const double k = (20.0 - car[GAME_PASS_SHOOT_TENDENCY]) / 85.0 + 0.38;
-            const auto shootPass = [this] {
-                return shotPassPreference == -1 ? 1.05 : shotPassPreference == 1 ? 0.95 : 1.0;
-            };
-            if (z <= 15)
-                zoneShot = k * (0.25 - situation.slotCut);
-            else if (z == 16 || z == 18)
-                zoneShot = k * (4.4 - situation.shotCut);
-            else if (z == 17)
-                zoneShot = k * (4.6 - situation.shotCut);
-            else if (z == 19 || z == 21)
-                zoneShot = shootPass() * k * (4.45 - situation.shotCut);
-            else if (z == 20)
-                zoneShot = shootPass() * k * (6.5 - situation.shotCut);
-            else if (z == 23)
-                zoneShot = k * (1.45 - situation.shotCut);
-        }
-
-        shot = base(shotTuning) * situation.shot * zoneShot * checkShotFactor * riskShotFactor;
-        penalty = base(penaltiesPerGame) * situation.penalty * penaltyFactor * zone.penalty;
-        if (z == 22 || z == 24)
-            penalty *= checkShotFactor * riskShotFactor;
-        fight = std::min(fightsPerGame, 0.35) * 11.0 / 120.0 * situation.fight * fightFactor;
-        giveaway = base(giveawayTuning) * situation.giveaway * giveawayRatio * (situation.zoneAdd + zone.giveaway) *
-                   riskTurnoverFactor * checkTurnoverFactor;
-        takeaway = base(takeawayTuning) * situation.takeaway * takeawayRatio * (situation.zoneAdd + zone.takeaway) *
-                   riskTakeawayFactor * checkTakeawayFactor;
-        hit = base(hitTuning) * situation.hit * hitRatio * (situation.zoneAdd + zone.hit);
-        stoppage = base(stoppageTuning) * zone.stoppage;
-    }
-    const double weights[6] = {std::max(shot, 0.0),     std::max(penalty, 0.0),  std::max(fight, 0.0),
-                               std::max(giveaway, 0.0), std::max(takeaway, 0.0), std::max(hit, 0.0)};
+    double ratioWeighted[4];
+    ratioWeights(giveawayRatio, takeawayRatio, hitRatio, fightFactor, ratioWeighted);
+    const double weights[6] = {std::max(shot, 0.0),
+                               std::max(penalty, 0.0),
+                               std::max(ratioWeighted[0], 0.0),
+                               std::max(ratioWeighted[1], 0.0),
+                               std::max(ratioWeighted[2], 0.0),
+                               std::max(ratioWeighted[3], 0.0)};
     stoppage = std::max(stoppage, 0.0);
-    static const int32_t kFirstKinds[6] = {ActionKind::Shot,     ActionKind::Penalty,  ActionKind::Fight,
-                                           ActionKind::Giveaway, ActionKind::Takeaway, ActionKind::Hit};
 
-    // Every call makes two draws, whether or not the second one is needed: the generator's sequence does not
-    // depend on which stage decides.
-    const double x = g_Random.rand() * 100.0;
-    const double second = g_Random.rand();
     // The weights are never negative, so the running sum only grows: when even the whole sum falls short of the
     // draw, no kind of the first stage is chosen and the walk is skipped. A sum that is not a number (a weight
     // that is not one) is walked, as an earlier running sum may still reach the draw.
@@ -411,8 +457,8 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
         }
     }
 
-    const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
     if (x <= sum + stoppage) {
+        const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
         // A draw of exactly 1 would give 101; it counts as 100.
         const int y = std::min(int(second * 100 + 1), 100);
         int running = split.offside;
@@ -429,7 +475,14 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
             return ActionKind::Icing;
         return ActionKind::NoAction;
     }
+    return chooseMovementKind(possessingSide, second);
+}
 
+int32_t CSim::chooseMovementKind(int possessingSide, double second) const
+{
+    const SituationFactors& situation = situationFactors(strengthSituation, possessingSide);
+    const bool onGrid = currentZone >= 1 && currentZone <= kZoneCount;
+    const ZoneSplit& split = onGrid ? kZoneSplits[currentZone - 1] : kNoSplit;
     const int passBase = split.pass + (split.entryBonus ? passEntryBonus : 0);
     const int moveBase = split.move + (split.entryBonus ? carryEntryBonus : 0);
     const int pass = int(passBase * situation.pass);

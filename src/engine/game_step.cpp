@@ -3,6 +3,7 @@
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/on_ice_sort.h"
+#include "engine/rink_neighbours.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/orders/player_ranking_orders.h"
@@ -17,15 +18,6 @@ namespace {
 int roll()
 {
     return int(100.0 * g_Random.rand() + 1.0);
-}
-
-// The fastest of a list by speed and acceleration; the list is left in picker order.
-CPlayer* fastestOf(OnIceList& list)
-{
-    for (CPlayer* player : list)
-        player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
-    engine::sortBySortKeysDesc(list);
-    return list.first();
 }
 
 int contestStrength(const CPlayer* player)
@@ -279,22 +271,54 @@ void CSim::loosePuckContest()
         }
     }
 
+    // Each side's man for the puck: the fastest by speed and acceleration of its players in the puck's zone, else
+    // of those around it, else the nearest. The fastest is the one the picker order puts first among them, listed
+    // in slot order in the zone and by zone, then slot, around it: the earliest of those nobody comes before.
+    // Each player of the group looked at gets his picker key, as the picker gives it; the group is found in the
+    // same walk over the slots that sets them, not listed first.
+    const auto contender = [this](int side, double& factor) -> CPlayer* {
+        CPlayer* const* const onIce = playersOnIce[side];
+        const uint16_t* const zones = playerZones[side];
+        const int zone = currentZone;
+        const auto keyed = [](CPlayer* player) {
+            player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
+        };
+        CPlayer* fastest = nullptr;
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            CPlayer* const player = onIce[slot];
+            if (!player || int(zones[slot]) != zone)
+                continue;
+            keyed(player);
+            if (!fastest || engine::beforeBySortKeysDesc(player, fastest))
+                fastest = player;
+        }
+        if (fastest)
+            return fastest;
+        const uint32_t neighbours = rink::neighbourMask(zone);
+        int fastestZone = 0;
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            CPlayer* const player = onIce[slot];
+            const int z = zones[slot];
+            if (!player || !rink::inMask(neighbours, z))
+                continue;
+            keyed(player);
+            if (!fastest || engine::beforeBySortKeysDesc(player, fastest) ||
+                (!engine::beforeBySortKeysDesc(fastest, player) && z < fastestZone)) {
+                fastest = player;
+                fastestZone = z;
+            }
+        }
+        if (fastest) {
+            factor = 0.75;
+            return fastest;
+        }
+        factor = 0.5;
+        return nearestPlayer(side, zone);
+    };
     CPlayer* candidate[2] = {nullptr, nullptr};
     double factor[2] = {1.0, 1.0};
-    for (int side : {attacking, defending}) {
-        OnIceList inZone;
-        OnIceList around;
-        playersInAndAround(side, currentZone, inZone, around);
-        if (inZone.isEmpty() && around.isEmpty()) {
-            candidate[side] = nearestPlayer(side, currentZone);
-            factor[side] = 0.5;
-        } else if (!inZone.isEmpty()) {
-            candidate[side] = fastestOf(inZone);
-        } else {
-            candidate[side] = fastestOf(around);
-            factor[side] = 0.75;
-        }
-    }
+    for (int side : {attacking, defending})
+        candidate[side] = contender(side, factor[side]);
     CPlayer* const a = candidate[attacking];
     CPlayer* const d = candidate[defending];
     if (!a || !d)

@@ -7,6 +7,8 @@
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
+#include <limits>
+
 using namespace playdraws;
 
 namespace {
@@ -75,25 +77,36 @@ uint32_t forehandLaneMask(uint16_t shoots)
 CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
 {
     PassTargets targets;
-    const uint16_t shoots = puckCarrier ? puckCarrier->Shoots : uint16_t(SHOOTS_NOT_SET);
+    // The game's fields are read once, and the count and total kept here: the list is written where the caller
+    // keeps it, which the compiler cannot tell apart from this game's fields, so each write would have them read
+    // again.
+    CPlayer* const carrier = puckCarrier;
+    const int puckZone = currentZone;
+    CPlayer* const* const onIce = playersOnIce[side];
+    const uint16_t* const zones = playerZones[side];
+    const uint16_t shoots = carrier ? carrier->Shoots : uint16_t(SHOOTS_NOT_SET);
     const uint32_t forehand = forehandLaneMask(shoots);
+    int count = 0;
+    int total = 0;
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
-        CPlayer* const player = playersOnIce[side][slot];
-        if (!player || player == puckCarrier)
+        CPlayer* const player = onIce[slot];
+        if (!player || player == carrier)
             continue;
-        const int zone = playerZones[side][slot];
+        const int zone = zones[slot];
         int weight = player->GameAttributes[GAME_GETTING_OPEN];
         if (weighByDistance)
-            weight -= 2 * rink::distance(currentZone, zone);
+            weight -= 2 * rink::distance(puckZone, zone);
         if (rink::inMask(forehand, zone))
             weight += 2;
         if (weight < 1)
             weight = 1;
-        targets.players[targets.count] = player;
-        targets.tickets[targets.count] = weight;
-        ++targets.count;
-        targets.total += weight;
+        targets.players[count] = player;
+        targets.tickets[count] = weight;
+        ++count;
+        total += weight;
     }
+    targets.count = count;
+    targets.total = total;
     return targets;
 }
 
@@ -166,8 +179,6 @@ QString CSim::resolvePass(int s)
         return text;  // no team-mate on the ice: the carrier keeps the puck
     CPlayer* const receiver = targets.holderOf(int(double(targets.size()) * unit()));
 
-    const double chemistry =
-        (int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)) - 100) / 1000.0;
     // The receiver's zone, read once: nothing below moves a player or a slot's zone before the puck follows him.
     const int receiverZone = zoneOfSlot(s, slotOfPlayer(receiver));
     const int distance = zoneDistance(currentZone, receiverZone);
@@ -187,11 +198,34 @@ QString CSim::resolvePass(int s)
                        2 * cf * value(defender, GAME_DEFENSIVE_READ) - cf * value(defender, GAME_STICKCHECKING) -
                        cf * value(defender, GAME_SPEED) - 3 * distance;
     }
-    int chance = qRound(strength * (1.0 + chemistry));
-    if (chance < 25)
-        chance = 25;
+    // The chance with the two players' chemistry with each other, their sum.
+    const auto chanceWith = [strength](int chemistrySum) {
+        const double chemistry = (chemistrySum - 100) / 1000.0;
+        const int chance = qRound(strength * (1.0 + chemistry));
+        return chance < 25 ? 25 : chance;
+    };
+    // Nothing between the chance and its roll draws, so the roll is made first. The chance grows with the
+    // chemistry for a strength of 0 or more (a larger factor, a larger product, a rounding that never goes down),
+    // so a roll within the chance of no chemistry at all, or beyond that of the most, is decided without looking
+    // the two up; a strength out of the plain range (negative, huge, not a number) always looks them up.
+    const int r = roll();
+    bool completed;
+    const auto exactly = [&] {
+        return r <= chanceWith(int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)));
+    };
+    constexpr int kMostChemistry = 2 * std::numeric_limits<decltype(passer->GetLineChemistry(receiver))>::max();
+    if (strength >= 0.0 && strength <= 1e6) {
+        if (r <= chanceWith(0))
+            completed = true;
+        else if (r > chanceWith(kMostChemistry))
+            completed = false;
+        else
+            completed = exactly();
+    } else {
+        completed = exactly();
+    }
 
-    if (roll() <= chance) {
+    if (completed) {
         ++stepSeconds;
         injuryEventKind = 11;
         passer->UpdateGameRating(4);

@@ -506,6 +506,8 @@ public:
     void applyTeamStrategy(int side);
     CPlayer* chooseActionPlayer(int side);
     int32_t chooseActionKind(int side, CPlayer* carrier, CPlayer* defender);
+    // The second stage of chooseActionKind: pass, move, dump-in or clear, from its second draw.
+    int32_t chooseMovementKind(int side, double second) const;
     QString resolveFaceoff();
     QString resolveShot(int side, bool rebound);
     QString resolvePenalty(int side);

@@ -1,5 +1,6 @@
 // Tests of the game step: the clock texts, the clock, the step lines, the play step and the loose-puck contest,
 // and the period, overtime and shoot-out flow.
+#include "engine/on_ice_sort.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
@@ -9,6 +10,10 @@
 #include "world/stat_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -239,6 +244,95 @@ TEST_F(LoosePuckTest, StrongAttackerNeverLeavesItLoose)
         }
     }
     EXPECT_LE(defenceWins, 3);
+}
+
+// The picker's way of finding each side's man for the loose puck: the players in the puck's zone, else around it,
+// listed and put in picker order, the first of them taken; the nearest player when nobody is close.
+CPlayer* pickedContender(CSim& sim, int side, std::vector<const CPlayer*>& keyed)
+{
+    OnIceList inZone, around;
+    sim.playersInAndAround(side, sim.currentZone, inZone, around);
+    if (inZone.isEmpty() && around.isEmpty())
+        return sim.nearestPlayer(side, sim.currentZone);
+    OnIceList group = inZone.isEmpty() ? around : inZone;
+    for (CPlayer* player : group) {
+        player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
+        keyed.push_back(player);
+    }
+    engine::sortBySortKeysDesc(group);
+    return group.first();
+}
+
+TEST_F(LoosePuckTest, EachSideSendsTheFirstOfItsFastestPlayersNearThePuck)
+{
+    // Scattered lines-up with many equal speeds, equal tie keys and players spread over the puck's zone, the zones
+    // around it and further away: whoever takes the puck is the man the picker would send, and exactly the
+    // players the picker looks at get their picker keys.
+    std::mt19937 pick(4242u);
+    CPlayer skaters[2][CSim::kOnIceSlots];
+    int checked = 0;
+    for (int round = 0; round < 1500; ++round) {
+        sim.currentZone = 1 + int(pick() % 24);
+        for (int side = 0; side < 2; ++side) {
+            sim.stepOnIce[side].clear();
+            for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
+                CPlayer& player = skaters[side][slot];
+                for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
+                    player.GameAttributes[a] = uint16_t(pick() % 3);
+                player.pickTieKey = int32_t(pick() % 2);
+                // Now and then in the puck's zone, mostly in one of the first two zones next to it (so that
+                // equal players share a zone), else further away or off the grid.
+                std::vector<int> next;
+                for (int z = 1; z <= CSim::kZoneCount && next.size() < 2; ++z)
+                    if (CSim::isAdjacent(sim.currentZone, z))
+                        next.push_back(z);
+                const int near = int(pick() % 10);
+                sim.playerZones[side][slot] =
+                    uint16_t(near == 0   ? sim.currentZone
+                             : near <= 6 ? next[pick() % next.size()]
+                             : near == 7 ? 1 + int(pick() % 24)
+                             : near == 8 ? 0
+                                         : 25);
+                sim.playersOnIce[side][slot] = pick() % 6 == 0 ? nullptr : &player;
+                if (sim.playersOnIce[side][slot])
+                    sim.stepOnIce[side].append(&player);
+            }
+        }
+        std::vector<const CPlayer*> keyed;
+        CPlayer* const attacker = pickedContender(sim, SIDE_HOME, keyed);
+        CPlayer* const defender = pickedContender(sim, SIDE_AWAY, keyed);
+        for (auto& side : skaters)
+            for (CPlayer& player : side)
+                player.pickKey = -7;
+
+        reseed(uint32_t(round + 1));
+        sim.loosePuck = true;
+        sim.stepPossession = sim.possessionSide = SIDE_HOME;
+        sim.puckCarrier = nullptr;
+        sim.lastPasser = &players[3];  // no last passer to choose: only the contest keys the players
+        sim.injuryEventKind = -1;
+        const int zoneBefore = sim.currentZone;
+        sim.loosePuckContest();
+        if (sim.injuryEventKind == 24) {
+            EXPECT_EQ(sim.puckCarrier, attacker) << "round " << round;
+            ++checked;
+        } else if (sim.injuryEventKind == 23) {
+            EXPECT_EQ(sim.puckCarrier, defender) << "round " << round;
+            ++checked;
+        }
+        if (!attacker || !defender) {
+            EXPECT_TRUE(sim.loosePuck) << "round " << round;
+        }
+        for (auto& side : skaters) {
+            for (const CPlayer& player : side) {
+                const bool wasKeyed = std::find(keyed.begin(), keyed.end(), &player) != keyed.end();
+                EXPECT_EQ(player.pickKey,
+                          wasKeyed ? player.GameAttributes[GAME_SPEED] + player.GameAttributes[GAME_ACCELERATION] : -7)
+                    << "round " << round << ", zone " << zoneBefore;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST_F(GameStepTest, RegulationEndsLevelWithoutOvertime)

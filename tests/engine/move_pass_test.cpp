@@ -350,6 +350,36 @@ TEST_F(PassTest, ChanceFloorAndKindThresholds)
     }
 }
 
+// The two players' chemistry moves the chance of a pass of value 100 by a tenth of a point per point of their
+// summed chemistry over 100, and a roll between the chance with none and the chance with the most is decided by it.
+TEST_F(PassTest, ChemistryOfPasserAndReceiverMovesTheChance)
+{
+    const struct {
+        int passerToReceiver;
+        int receiverToPasser;
+        int completion;
+        bool completes;
+    } cases[] = {
+        {0, 0, 90, true},      {0, 0, 91, false},    {50, 0, 95, true},     {0, 50, 96, false},
+        {60, 60, 100, true},   {20, 30, 95, true},   {20, 30, 96, false},   {255, 255, 100, true},
+        {255, 0, 100, true},   {0, 255, 100, true},  {1, 0, 90, true},      {1, 0, 91, false},
+    };
+    for (const auto& c : cases) {
+        CPlayer* const passer = homeSkater(1);
+        CPlayer* const receiver = homeSkater(0);
+        passer->LineChemistry = {ChemistryEntry{receiver, uint8_t(c.passerToReceiver)}};
+        receiver->LineChemistry = {ChemistryEntry{passer, uint8_t(c.receiverToPasser)}};
+        sim.currentZone = sim.previousZone = 11;
+        sim.puckCarrier = passer;
+        sim.actionPlayer = nullptr;
+        sim.loosePuck = false;
+        seedPass(1, [&](int r) { return r == c.completion; });
+        sim.resolvePass(SIDE_HOME);
+        EXPECT_EQ(sim.loosePuck, !c.completes)
+            << c.passerToReceiver << "/" << c.receiverToPasser << " on " << c.completion;
+    }
+}
+
 TEST_F(PassTest, PassInTheAttackingZoneNeverBecomesABreakaway)
 {
     sim.actionPlayer = nullptr;
