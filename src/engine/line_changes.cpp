@@ -380,12 +380,15 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         }
     };
     const int32_t currentCode = codes[codeIndex];
+    // gameTargetIndex of the even-strength positions: the side's eight come first, in club order.
+    const int evenTargets = (side == SIDE_HOME ? 0 : 8) + (forwards ? TARGET_FORWARD_LINES : TARGET_DEFENCE_PAIRS);
+    const int listed = list.size();
+    CPlayer* const* entries = list.constData();
     for (int u = 0; u < units; ++u) {
         Candidate& unit = candidates[u];
         unit.count = count;
         if (even) {
-            unit.minutes = gameIceTimeTargets[gameTargetIndex(side, (forwards ? TARGET_FORWARD_LINES
-                                                                             : TARGET_DEFENCE_PAIRS) + u)];
+            unit.minutes = gameIceTimeTargets[evenTargets + u];
             unit.code = forwards ? u : 21 + u;
         } else {
             const int d = forwards ? 0 : 1;
@@ -401,7 +404,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             continue;
         const int base = u * unitSize + memberOffset;
         for (int i = 0; i < count; ++i)
-            unit.members[i] = base + i < list.size() ? list.at(base + i) : nullptr;
+            unit.members[i] = base + i < listed ? entries[base + i] : nullptr;
         // The unit of the group's code is not weighed (it is not sent again): its members, mostly on the ice and so
         // replaced, are needed only when the fresh start reads the first unit or the draw ends on it.
         if (forced < 0 && unit.code == currentCode) {
