@@ -43,7 +43,8 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
     CPlayer*& backup = side == SIDE_HOME ? homeBackupGoalie : awayBackupGoalie;
     if (gameState == 10) {
         if (!skipStoppageChange) {
-            changeLines(side, fullChangeDue, true, true, true, true, true, penaltyCalled, -1, -1);
+            if (!changeLinesKeepsAll(side, fullChangeDue, penaltyCalled))
+                changeLines(side, fullChangeDue, true, true, true, true, true, penaltyCalled, -1, -1);
             if (side == SIDE_HOME)
                 fullChangeDue = false;
         }
@@ -72,27 +73,33 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
         // changes nothing in this step needs none (the change requests are set only by the step's moves).
         const bool forwardChange = forwardChangeRequest[side] || forwardWindow;
         const bool defenceChange = defenceChangeRequest[side] || defenceWindow;
-        const int threshold = ownPowerPlay(side, strengthSituation) ? 0 : 25;
-        bool tired[5] = {};
-        for (int slot = forwardChange ? 0 : 3; slot < (defenceChange ? 5 : 3); ++slot)
-            tired[slot] = playersOnIce[side][slot] && playersOnIce[side][slot]->GameEnergy < threshold;
-        if (forwardChange) {
-            if (forwardChangeRequest[side])
-                forwardChangeRequest[side] = false;
-            else
-                for (int slot = 0; slot < 3; ++slot)
-                    if (puckCarrier && playersOnIce[side][slot] == puckCarrier)
-                        tired[slot] = false;
-            changeLines(side, false, tired[0], tired[1], tired[2], false, false, false, -1, -1);
-        }
-        if (defenceChange) {
-            if (defenceChangeRequest[side])
-                defenceChangeRequest[side] = false;
-            else
-                for (int slot = 3; slot < 5; ++slot)
-                    if (puckCarrier && playersOnIce[side][slot] == puckCarrier)
-                        tired[slot] = false;
-            changeLines(side, false, false, false, false, tired[3], tired[4], false, -1, -1);
+        // A change that keeps both groups moves nothing, so the second one keeps them too: only the requests go.
+        if ((forwardChange || defenceChange) && changeLinesKeepsAll(side, false, false)) {
+            forwardChangeRequest[side] = false;
+            defenceChangeRequest[side] = false;
+        } else {
+            const int threshold = ownPowerPlay(side, strengthSituation) ? 0 : 25;
+            bool tired[5] = {};
+            for (int slot = forwardChange ? 0 : 3; slot < (defenceChange ? 5 : 3); ++slot)
+                tired[slot] = playersOnIce[side][slot] && playersOnIce[side][slot]->GameEnergy < threshold;
+            if (forwardChange) {
+                if (forwardChangeRequest[side])
+                    forwardChangeRequest[side] = false;
+                else
+                    for (int slot = 0; slot < 3; ++slot)
+                        if (puckCarrier && playersOnIce[side][slot] == puckCarrier)
+                            tired[slot] = false;
+                changeLines(side, false, tired[0], tired[1], tired[2], false, false, false, -1, -1);
+            }
+            if (defenceChange) {
+                if (defenceChangeRequest[side])
+                    defenceChangeRequest[side] = false;
+                else
+                    for (int slot = 3; slot < 5; ++slot)
+                        if (puckCarrier && playersOnIce[side][slot] == puckCarrier)
+                            tired[slot] = false;
+                changeLines(side, false, false, false, false, tired[3], tired[4], false, -1, -1);
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "world/players/player.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -43,7 +44,8 @@ Kind kindOf(int side, int32_t situation)
     return side == SIDE_HOME ? kHome[situation] : kAway[situation];
 }
 
-bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
+// Asked at nearly every step of each side, by changeLinesKeepsAll and changeLines.
+[[gnu::always_inline]] inline bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
 {
     // Every energy below 0 is the highest below 0; any below 10 is the lowest below 10.
     int sum = 0;
@@ -59,7 +61,9 @@ bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
     }
     if (spentRule)
         return highest < 0;
-    return double(sum) / count < 35.0 || lowest < 10;
+    // The average below 35 without the division: for a whole sum over one to three players, sum / count < 35
+    // exactly when sum < 35 * count, and the quotient's rounding never crosses 35 (35 itself is exact).
+    return int64_t(sum) < 35 * int64_t(count) || lowest < 10;
 }
 
 }  // namespace
@@ -143,6 +147,47 @@ void CSim::releaseGroupListCopies()
     for (GroupUnitCheck& check : groupUnitChecks)
         for (QVector<CPlayer*>& copy : check.shared)
             copy = QVector<CPlayer*>();
+}
+
+bool CSim::changeLinesKeepsAll(int side, bool forced, bool penaltyFlag) const
+{
+    const int32_t situation = strengthSituation;
+    if (side < 0 || side > 1 || situation < 0 || situation > 8 || forced || (situation >= 3 && penaltyFlag))
+        return false;
+    const GroupUnitCheck& known = groupUnitChecks[side];
+    if (known.situation != situation)
+        return false;
+    const Kind kind = kindOf(side, situation);
+    const DriverKind& layout = kKinds[kind];
+    // The lists groupIsMixed compares, unwritten since it last found them equal to its copies (else it compares
+    // them itself).
+    const int lists[2] = {kind == EVEN ? int(PLAYERS_FORWARDS) : layout.list, kind == EVEN ? int(PLAYERS_DEFENCE) : -1};
+    for (int k = 0; k < 2; ++k) {
+        if (lists[k] < 0) {
+            if (known.listSize[k] != -1)
+                return false;
+            continue;
+        }
+        const QVector<CPlayer*>& list = unitPlayers[side][lists[k]];
+        if (known.listSize[k] != list.size() || !list.isSharedWith(known.shared[k]))
+            return false;
+    }
+    for (int group = 0; group < 2; ++group) {
+        const bool forwards = group == 0;
+        const int count = forwards ? layout.forwardSlots : layout.defenceSlots;
+        CPlayer* const* onIce = &playersOnIce[side][forwards ? 0 : 3];
+        if (count >= 2) {
+            const GroupUnitCheck::Group& kept = known.groups[group];
+            if (!kept.known || kept.count != count || kept.mixed)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (onIce[i] != kept.onIce[i])
+                    return false;
+        }
+        if (needsNewUnit(onIce, count, forwards ? layout.forwardSpent : layout.defenceSpent))
+            return false;
+    }
+    return true;
 }
 
 void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,

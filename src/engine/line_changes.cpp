@@ -10,6 +10,9 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Special-teams kinds as one side plays them, with everything the choice reads of them.
@@ -380,12 +383,15 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         }
     };
     const int32_t currentCode = codes[codeIndex];
+    // gameTargetIndex of the even-strength positions: the side's eight come first, in club order.
+    const int evenTargets = (side == SIDE_HOME ? 0 : 8) + (forwards ? TARGET_FORWARD_LINES : TARGET_DEFENCE_PAIRS);
+    const int listed = list.size();
+    CPlayer* const* entries = list.constData();
     for (int u = 0; u < units; ++u) {
         Candidate& unit = candidates[u];
         unit.count = count;
         if (even) {
-            unit.minutes = gameIceTimeTargets[gameTargetIndex(side, (forwards ? TARGET_FORWARD_LINES
-                                                                             : TARGET_DEFENCE_PAIRS) + u)];
+            unit.minutes = gameIceTimeTargets[evenTargets + u];
             unit.code = forwards ? u : 21 + u;
         } else {
             const int d = forwards ? 0 : 1;
@@ -400,8 +406,11 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
         if (!unit.loaded)
             continue;
         const int base = u * unitSize + memberOffset;
-        for (int i = 0; i < count; ++i)
-            unit.members[i] = base + i < list.size() ? list.at(base + i) : nullptr;
+        if (base + count <= listed)
+            std::copy(entries + base, entries + base + count, unit.members);
+        else
+            for (int i = 0; i < count; ++i)
+                unit.members[i] = base + i < listed ? entries[base + i] : nullptr;
         // The unit of the group's code is not weighed (it is not sent again): its members, mostly on the ice and so
         // replaced, are needed only when the fresh start reads the first unit or the draw ends on it.
         if (forced < 0 && unit.code == currentCode) {
@@ -429,7 +438,9 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 energy += unit.members[i]->GameEnergy;
             }
             const int remaining = unit.minutes * 60 * count - seconds;
-            if (double(energy) / count >= 40.0 && remaining >= 1) {
+            // The average of 40 or more without the division: for a whole sum over one to three members,
+            // sum / count >= 40 exactly when sum >= 40 * count (40 is exact, and a quotient below it stays below).
+            if (int64_t(energy) >= 40 * int64_t(count) && remaining >= 1) {
                 unit.weight = remaining;
                 anyWeight = true;
             }

@@ -714,6 +714,12 @@ public:
     // true once the kept lists were found to be the side's lists; a change sets it for its second group, as
     // nothing in a change writes the lists.
     bool groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept);
+    // Whether changeLines(side, forced, ..., penaltyFlag) would keep both groups and draw nothing, answered from
+    // the group checks' kept findings alone: both lists still share the copies' blocks, each group of two or more
+    // is the kept one and found in one unit, and no group needs a new unit by its energies. False whenever any of
+    // that is unknown (changeLines then runs and keeps the findings anew); the change flags matter only to a
+    // realign, which a group in one unit never does.
+    bool changeLinesKeepsAll(int side, bool forced, bool penaltyFlag) const;
     // Lets go of the group checks' copies of the lists (the next check compares the entries): before the lists are
     // written in place in a game, and when the step loop ends.
     void releaseGroupListCopies();

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -503,6 +506,84 @@ TEST_F(BenchTest, StoppageChangeAndSkipFlag)
     EXPECT_TRUE(sim.fullChangeDue);
     sim.manageBenchHome(false);
     EXPECT_FALSE(sim.fullChangeDue);
+}
+
+TEST_F(BenchTest, AKeptChangeFindingFollowsEveryInputItReads)
+{
+    // Line 1 and pair 1 rested on the ice; the away side had the puck deep in the home end, so both home groups
+    // are asked. Each row changes one input after a change that kept everything, and the next change must do what
+    // one without any kept finding does.
+    QVector<CPlayer*>& lines = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    QVector<CPlayer*>& pairs = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
+    struct Row
+    {
+        const char* what;
+        std::function<void()> edit;
+        bool changes;
+    };
+    const Row table[] = {
+        {"nothing", [] {}, false},
+        {"a forward tires", [&] { lines[1]->GameEnergy = 5; }, true},
+        {"a defenceman tires", [&] { pairs[0]->GameEnergy = 5; }, true},
+        {"a line is written in place", [&] { std::swap(lines[1], lines[4]); }, true},
+        {"a pair is written in place", [&] {
+             std::swap(pairs[1], pairs[3]);
+             pairs[0]->GameEnergy = 50;
+         },
+         true},
+        {"a slot is set from outside", [&] { sim.playersOnIce[SIDE_HOME][1] = lines[4]; }, true},
+        {"the situation changes", [&] {
+             // Line 1's left wing and centre stand in the two units of the four-on-four.
+             QVector<CPlayer*>& four = sim.unitPlayers[SIDE_HOME][PLAYERS_4_ON_4];
+             four[0] = lines[0];
+             four[4] = lines[1];
+             sim.strengthSituation = STRENGTH_4_ON_4;
+         },
+         true},
+    };
+    const auto state = [&] {
+        std::vector<intptr_t> seen;
+        for (const CPlayer* player : sim.playersOnIce[SIDE_HOME])
+            seen.push_back(reinterpret_cast<intptr_t>(player));
+        seen.insert(seen.end(), std::begin(sim.homeUnitCodes), std::end(sim.homeUnitCodes));
+        return seen;
+    };
+    for (const Row& row : table) {
+        SetUp();
+        sim.strengthSituation = STRENGTH_5_ON_5;
+        for (CPlayer* player : lines)
+            player->GameEnergy = 60;
+        for (CPlayer* player : pairs)
+            player->GameEnergy = 60;
+        setTarget(SIDE_HOME, TARGET_FORWARD_LINES + 1, 10);
+        setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + 1, 10);
+        sim.stepPossession = SIDE_AWAY;
+        sim.previousZone = 2;
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
+        sim.manageBenchHome(false);
+        const std::vector<intptr_t> before = state();
+        row.edit();
+        CPlayer* const onIce[CSim::kOnIceSlots] = {sim.playersOnIce[SIDE_HOME][0], sim.playersOnIce[SIDE_HOME][1],
+                                                   sim.playersOnIce[SIDE_HOME][2], sim.playersOnIce[SIDE_HOME][3],
+                                                   sim.playersOnIce[SIDE_HOME][4], sim.playersOnIce[SIDE_HOME][5]};
+        int32_t codes[4];
+        std::copy(std::begin(sim.homeUnitCodes), std::end(sim.homeUnitCodes), codes);
+        EXPECT_EQ(sim.changeLinesKeepsAll(SIDE_HOME, false, false), !row.changes) << row.what;
+        g_Random.seed(17);
+        sim.manageBenchHome(false);
+        const std::vector<intptr_t> kept = state();
+
+        // The same change with no finding kept.
+        std::copy(onIce, onIce + CSim::kOnIceSlots, sim.playersOnIce[SIDE_HOME]);
+        std::copy(codes, codes + 4, sim.homeUnitCodes);
+        sim.groupUnitChecks[SIDE_HOME] = CSim::GroupUnitCheck();
+        g_Random.seed(17);
+        sim.manageBenchHome(false);
+        EXPECT_EQ(kept, state()) << row.what;
+        EXPECT_EQ(kept != before, row.changes) << row.what;
+    }
+    sim.strengthSituation = STRENGTH_5_ON_5;
 }
 
 TEST_F(BenchTest, AllStarGoaliesSwapOnceInTheSecondPeriod)
