@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -236,6 +237,33 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsAddBothRolesOnceEach)
     sim.applyRoleEffects();
     EXPECT_EQ(same.GameAttributes[GAME_SCREENING], 13);
     EXPECT_EQ(extra.GameAttributes[GAME_SCREENING], 10);
+}
+
+TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsClampAsTheFirstPassDoes)
+{
+    // The second pass makes the kept changes again: every amount, however far beyond the values' range, ends where
+    // the first pass's clamp put it.
+    struct Case {
+        uint16_t start;
+        int32_t amount;
+    };
+    const Case cases[] = {{10, INT32_MAX},     {10, INT32_MIN},      {0, INT32_MIN + 1},  {65535, 1},
+                          {65535, 0x10000},    {65535, -0x10000},    {1, -0x10000},       {0, 0x10000},
+                          {65000, -0x10001},   {20, 0x10001},        {65535, -65534},     {65535, -65535},
+                          {3, -2},             {3, -3},              {0, 1},              {40000, 30000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " + " << c.amount);
+        PlayerRole role;
+        role.setEffect(0, c.amount);  // screening
+        giveEveryForwardTheRole(role);
+        const int64_t sum = int64_t(c.start) + c.amount;
+        const uint16_t expected = uint16_t(sum <= 0 ? 1 : std::min<int64_t>(sum, 0xFFFF));
+        for (int pass = 0; pass < 3; ++pass) {
+            skater.GameAttributes[GAME_SCREENING] = c.start;
+            sim.applyRoleEffects();
+            EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], expected) << "pass " << pass;
+        }
+    }
 }
 
 TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)
