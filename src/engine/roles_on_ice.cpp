@@ -426,6 +426,32 @@ int32_t planAmount(int32_t amount)
     value = uint16_t(changed < 1 ? 1 : changed > 0xFFFF ? 0xFFFF : changed);
 }
 
+#if defined(__SSE2__)
+// Four changes of the plan made again at once, each as addPlanned makes it; the four reach different values.
+[[gnu::always_inline]] inline void addPlannedFour(uint16_t* const* value, const int32_t* amount)
+{
+    uint16_t* const a = value[0];
+    uint16_t* const b = value[1];
+    uint16_t* const c = value[2];
+    uint16_t* const d = value[3];
+    // The four values as 32-bit lanes: each in the low half of its lane, the high halves zero.
+    __m128i sum = _mm_cvtsi32_si128(*a);
+    sum = _mm_insert_epi16(sum, *b, 2);
+    sum = _mm_insert_epi16(sum, *c, 4);
+    sum = _mm_insert_epi16(sum, *d, 6);
+    sum = _mm_add_epi32(sum, _mm_loadu_si128(reinterpret_cast<const __m128i*>(amount)));
+    // A sum below 1 becomes 0 and then 1 (its mask is -1); a sum above 0xFFFF has its mask or-ed in, which leaves
+    // 0xFFFF in the low half that is stored.
+    const __m128i low = _mm_cmpgt_epi32(_mm_set1_epi32(1), sum);
+    sum = _mm_sub_epi32(_mm_andnot_si128(low, sum), low);
+    sum = _mm_or_si128(sum, _mm_cmpgt_epi32(sum, _mm_set1_epi32(0xFFFF)));
+    *a = uint16_t(_mm_extract_epi16(sum, 0));
+    *b = uint16_t(_mm_extract_epi16(sum, 2));
+    *c = uint16_t(_mm_extract_epi16(sum, 4));
+    *d = uint16_t(_mm_extract_epi16(sum, 6));
+}
+#endif
+
 // Whether the same players stand in every on-ice slot, compared in place rather than by a call of memcmp.
 bool samePlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* const (&now)[2][CSim::kOnIceSlots])
 {
@@ -699,7 +725,19 @@ void CSim::applyStepRoleEffects()
     const uint64_t tables = PlayerRole::changes();
     if (plan.known && plan.tables == tables && plan.stepRoles == stepRolesVersion &&
         samePlayers(plan.players, playersOnIce)) {
-        for (int i = 0; i < plan.count; ++i)
+        int i = 0;
+#if defined(__SSE2__)
+        // A group whose four changes reach different values gives the same values made at once as one by one.
+        for (; i + 4 <= plan.count; i += 4) {
+            if (plan.distinctGroup[i / 4]) {
+                addPlannedFour(plan.value + i, plan.amount + i);
+            } else {
+                for (int k = i; k < i + 4; ++k)
+                    addPlanned(*plan.value[k], plan.amount[k]);
+            }
+        }
+#endif
+        for (; i < plan.count; ++i)
             addPlanned(*plan.value[i], plan.amount[i]);
         return;
     }
@@ -767,6 +805,11 @@ void CSim::remakeRoleEffectPlan(uint64_t tables)
     for (int side = 0; side < 2; ++side) {
         std::copy(playersOnIce[side], playersOnIce[side] + 5, plan.sidePlayers[side]);
         std::memcpy(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side]));
+    }
+    for (int group = 0; 4 * group + 4 <= plan.count; ++group) {
+        uint16_t* const* four = plan.value + 4 * group;
+        plan.distinctGroup[group] = four[0] != four[1] && four[0] != four[2] && four[0] != four[3] &&
+                                    four[1] != four[2] && four[1] != four[3] && four[2] != four[3];
     }
     plan.stepRoles = stepRolesVersion;
     std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));

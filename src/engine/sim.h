@@ -1115,6 +1115,9 @@ private:
         int count = 0;
         uint16_t* value[kMaxChanges] = {};
         int32_t amount[kMaxChanges] = {};  // each held within +-0x10000, which clamps the same as a larger one
+        // Whether the four changes of each group of four, counted from the first change, reach four different
+        // values, so that the group can be made again four at a time; set whenever the plan is made.
+        bool distinctGroup[kMaxChanges / 4] = {};
         // The away side's changes come first, the home side's from homeStart; each side's were made from its
         // players in slots 0..4 and its step roles kept here, so that a change of one side's unit keeps the
         // other side's changes.

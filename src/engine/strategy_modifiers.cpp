@@ -28,6 +28,15 @@ constexpr double kRiskShotFactors[5] = {0.9, 0.95, 1.0, 1.05, 1.1};
 constexpr double kCheckTurnoverFactors[5] = {0.8, 0.9, 1.0, 1.1, 1.2};
 constexpr double kCheckShotFactors[5] = {0.9, 0.95, 1.0, 1.05, 1.1};
 
+// A positive delta adds and caps at 20 (so it also brings a higher value down to 20); a negative one floors at 1.
+void applyDelta(uint16_t& value, int delta)
+{
+    if (delta > 0)
+        value = uint16_t(std::min(int(value) + delta, 20));
+    else if (delta < 0)
+        value = uint16_t(std::max(int(value) + delta, 1));
+}
+
 }  // namespace
 
 void CSim::applyTeamStrategy(int side)
@@ -67,32 +76,14 @@ void CSim::applyTeamStrategy(int side)
     if (hasPuck && (values[STRATEGY_RISK] == 3 || values[STRATEGY_RISK] == 4))
         fighting -= 1;
 
-    // A positive delta adds and caps at 20 (so it also brings a higher value down to 20); a negative one floors at
-    // 1. A delta of 0 changes nothing, so a side with none walks no player.
+    // A delta of 0 changes nothing, so a side with none walks no player.
     if (aggression == 0 && hitting == 0 && fighting == 0)
         return;
-    // The three values are different ones, so each is walked on its own, over the players in slot order: every
-    // value still takes each of its deltas in the order the slots give them (a player in two slots takes his twice).
-    CPlayer* players[kOnIceSlots];
-    int count = 0;
     for (CPlayer* player : playersOnIce[side]) {
-        if (player)
-            players[count++] = player;
+        if (!player)
+            continue;
+        applyDelta(player->GameAttributes[GAME_AGGRESSION], aggression);
+        applyDelta(player->GameAttributes[GAME_HITTING], hitting);
+        applyDelta(player->GameAttributes[GAME_FIGHTING], fighting);
     }
-    const auto walk = [&players, count](int index, int delta) {
-        if (delta > 0) {
-            for (int i = 0; i < count; ++i) {
-                uint16_t& value = players[i]->GameAttributes[index];
-                value = uint16_t(std::min(int(value) + delta, 20));
-            }
-        } else if (delta < 0) {
-            for (int i = 0; i < count; ++i) {
-                uint16_t& value = players[i]->GameAttributes[index];
-                value = uint16_t(std::max(int(value) + delta, 1));
-            }
-        }
-    };
-    walk(GAME_AGGRESSION, aggression);
-    walk(GAME_HITTING, hitting);
-    walk(GAME_FIGHTING, fighting);
 }
