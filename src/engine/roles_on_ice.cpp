@@ -473,9 +473,10 @@ bool samePlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* const (&
 #endif
 }
 
-// Adds the role's effects to the player's game values and writes each change into the step's plan.
+// Adds the role's effects to the player's game values and writes each change into the step's plan. Written in
+// place where the plan is made: a role has few effects, so a call costs more than its loop.
 template <class Plan>
-void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
+[[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
 {
     const RoleEffectList& list = effectListOf(role, plan.tables);
     for (int i = 0; i < list.count; ++i) {
