@@ -50,8 +50,7 @@ const CSim::EventTally& CSim::eventTally() const
         tally.teams[0] = game->m_nAwayTeamId;
     }
     tally.first = first;
-    if (tally.counted < events.size())
-        tally.momentumKnown = false;
+    // The momentum reads the counts alone: only an event that moves one of them drops it.
     for (int i = tally.counted; i < events.size(); ++i) {
         const GameEvent* event = events.at(i);
         if (!event || (event->m_nKind != 1 && event->m_nKind != 2) || event->m_nPeriod >= EventTally::kPeriods)
@@ -62,6 +61,7 @@ const CSim::EventTally& CSim::eventTally() const
             ++tally.shots[home][event->m_nPeriod];
             if (event->m_nKind == 2)
                 ++tally.goals[home][event->m_nPeriod];
+            tally.momentumKnown = false;
         }
     }
     tally.counted = events.size();
@@ -142,8 +142,17 @@ void CSim::computeRatingDifferences()
     // sums and products round the same way on either sign), so the tally is walked once.
     // The momentum reads only the running counts of two periods: while the tally takes in nothing new and the
     // period stays, it is the one worked out last.
+    // A tally that has taken in every event of the game as it stands is what eventTally would give unchanged: told
+    // from the same fields it checks, in place.
     double homeMomentum = 0.0;
-    const EventTally* counts = game ? &eventTally() : nullptr;
+    const EventTally* counts = nullptr;
+    if (game) {
+        const QList<GameEvent*>& events = game->m_lEvents;
+        const bool current = tally.game == game && tally.counted > 0 && tally.counted == events.size() &&
+                             tally.first == events.first() && tally.teams[1] == game->m_nHomeTeamId &&
+                             tally.teams[0] == game->m_nAwayTeamId;
+        counts = current ? &tally : &eventTally();
+    }
     if (counts && counts->momentumKnown && counts->momentumPeriod == periodIndex) {
         homeMomentum = counts->homeMomentum;
     } else {

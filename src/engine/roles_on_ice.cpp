@@ -2,6 +2,7 @@
 // the roles and the tactics' emphasis do to the game values of the players on the ice.
 #include "foundation/trace_log.h"
 #include "engine/sim.h"
+#include "engine/slot_roles_in_place.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -119,26 +120,9 @@ int layoutIndex(SlotLayout layout, int u, int slot)
 
 }  // namespace
 
-namespace {
-
-[[gnu::always_inline]] inline uint16_t slotOfIn(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const CPlayer* player,
-                                                int side)
-{
-    if (!player || side < SIDE_AWAY || side > SIDE_HOME)
-        return 0;
-    for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
-        const CPlayer* standing = onIce[side][slot];
-        if (standing && standing->GetId() == player->GetId())
-            return uint16_t(slot);
-    }
-    return 0;
-}
-
-}  // namespace
-
 uint16_t CSim::slotOfPlayerOnIce(const CPlayer* player, int side) const
 {
-    return slotOfIn(playersOnIce, player, side);
+    return slot_roles::slotOfIn(playersOnIce, player, side);
 }
 
 namespace {
@@ -226,37 +210,10 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
     return roleOfEntry(*this, side, entry, offensive ? entry.offensiveRoles : entry.defensiveRoles);
 }
 
-// The roles of the slot from the entries readStepRoles keeps, when they hold: they follow from the situation and
-// the unit codes alone, so while those are the ones it found them for, the slot's lists and index are the kept
-// ones. The roles are read from the lists as they stand. A traced game takes the long way, which writes the trace
-// of a missing role.
-[[gnu::always_inline]] inline bool CSim::keptRolesOfSlot(int side, int slot, const PlayerRole** offensive,
-                                                         const PlayerRole** defensive) const
-{
-    const StepRoleEntries& kept = stepRoleEntries;
-    if (!(kept.known && uint32_t(side) < 2 && uint32_t(slot) < 5 && kept.situation == strengthSituation &&
-          std::memcmp(kept.codes[SIDE_AWAY], awayUnitCodes, sizeof(awayUnitCodes)) == 0 &&
-          std::memcmp(kept.codes[SIDE_HOME], homeUnitCodes, sizeof(homeUnitCodes)) == 0 && !g_trace_mode))
-        return false;
-    const int index = kept.index[side][slot];
-    const auto roleAt = [index](const QVector<PlayerRole*>& roles) -> const PlayerRole* {
-        return uint32_t(index) < uint32_t(roles.size()) ? roles.constData()[index] : nullptr;
-    };
-    *offensive = roleAt(*kept.lists[side][1][slot]);
-    if (defensive)
-        *defensive = roleAt(*kept.lists[side][0][slot]);
-    return true;
-}
-
 uint16_t CSim::slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
                                  const PlayerRole** defensive) const
 {
-    const uint16_t slot = slotOfIn(playersOnIce, player, side);
-    if (slot >= 5)
-        return slot;
-    if (!keptRolesOfSlot(side, slot, offensive, defensive))
-        *offensive = rolesOfSlot(side, slot, defensive);
-    return slot;
+    return slotRolesOfPlayerInPlace(player, side, offensive, defensive);
 }
 
 const PlayerRole* CSim::rolesOfSlot(int side, int slot, const PlayerRole** defensive) const
@@ -338,6 +295,29 @@ uint32_t movingEmphases(const CTactic& tactic, bool raise)
     for (int t = 0; t < CTactic::kMentalAdjustments; ++t)
         bits |= uint32_t(raise ? mental[t] > 0 : mental[t] < 0) << (kSkaterEmphasis + t);
     return bits;
+#endif
+}
+
+// Whether the tactic has any emphasis other than zero: without one, no value moves for either side, which is
+// told from the emphases at once, before finding which of them move.
+bool hasEmphasis(const CTactic& tactic)
+{
+    const int32_t* skater = tactic.skaterAdjustments;
+    const int32_t* mental = tactic.mentalAdjustments;
+#if defined(__SSE2__)
+    // The same groups of four as movingEmphases reads.
+    const auto four = [](const int32_t* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(four(skater), four(skater + 4)),
+                                                  _mm_or_si128(four(skater + 8), four(skater + 10))),
+                                     _mm_or_si128(_mm_or_si128(four(mental), four(mental + 4)), four(mental + 5)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF;
+#else
+    int32_t any = 0;
+    for (int t = 0; t < CTactic::kSkaterAdjustments; ++t)
+        any |= skater[t];
+    for (int t = 0; t < CTactic::kMentalAdjustments; ++t)
+        any |= mental[t];
+    return any != 0;
 #endif
 }
 
@@ -430,9 +410,73 @@ const RoleEffectList& effectListOf(const PlayerRole* role, uint64_t tables)
     return remakeEffectList(list, role, tables);
 }
 
-// Adds the role's effects to the player's game values and writes each change into the step's plan.
+// What a change adds when it is made again from the step's plan. A value lies in 0..0xFFFF, so an amount beyond
+// +-0x10000 clamps the same as that bound does: held within it, the sum and its clamp are worked in 32 bits.
+constexpr int32_t kPlanAmountBound = 0x10000;
+
+int32_t planAmount(int32_t amount)
+{
+    return std::min(std::max(amount, -kPlanAmountBound), kPlanAmountBound);
+}
+
+// A change of the plan made again: the clamp of addRoleEffects, for an amount held by planAmount.
+[[gnu::always_inline]] inline void addPlanned(uint16_t& value, int32_t amount)
+{
+    const int32_t changed = int32_t(value) + amount;
+    value = uint16_t(changed < 1 ? 1 : changed > 0xFFFF ? 0xFFFF : changed);
+}
+
+#if defined(__SSE2__)
+// Four changes of the plan made again at once, each as addPlanned makes it; the four reach different values.
+[[gnu::always_inline]] inline void addPlannedFour(uint16_t* const* value, const int32_t* amount)
+{
+    uint16_t* const a = value[0];
+    uint16_t* const b = value[1];
+    uint16_t* const c = value[2];
+    uint16_t* const d = value[3];
+    // The four values as 32-bit lanes: each in the low half of its lane, the high halves zero.
+    __m128i sum = _mm_cvtsi32_si128(*a);
+    sum = _mm_insert_epi16(sum, *b, 2);
+    sum = _mm_insert_epi16(sum, *c, 4);
+    sum = _mm_insert_epi16(sum, *d, 6);
+    sum = _mm_add_epi32(sum, _mm_loadu_si128(reinterpret_cast<const __m128i*>(amount)));
+    // A sum below 1 becomes 0 and then 1 (its mask is -1); a sum above 0xFFFF has its mask or-ed in, which leaves
+    // 0xFFFF in the low half that is stored.
+    const __m128i low = _mm_cmpgt_epi32(_mm_set1_epi32(1), sum);
+    sum = _mm_sub_epi32(_mm_andnot_si128(low, sum), low);
+    sum = _mm_or_si128(sum, _mm_cmpgt_epi32(sum, _mm_set1_epi32(0xFFFF)));
+    *a = uint16_t(_mm_extract_epi16(sum, 0));
+    *b = uint16_t(_mm_extract_epi16(sum, 2));
+    *c = uint16_t(_mm_extract_epi16(sum, 4));
+    *d = uint16_t(_mm_extract_epi16(sum, 6));
+}
+#endif
+
+// Whether the same players stand in every on-ice slot, compared in place rather than by a call of memcmp.
+bool samePlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* const (&now)[2][CSim::kOnIceSlots])
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(kept) == 6 * sizeof(__m128i), "both sides' slots fill six blocks of sixteen bytes");
+    const auto* a = reinterpret_cast<const __m128i*>(&kept[0][0]);
+    const auto* b = reinterpret_cast<const __m128i*>(&now[0][0]);
+    __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(a), _mm_loadu_si128(b));
+    for (int i = 1; i < 6; ++i)
+        same = _mm_and_si128(same, _mm_cmpeq_epi32(_mm_loadu_si128(a + i), _mm_loadu_si128(b + i)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+    uintptr_t difference = 0;
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < CSim::kOnIceSlots; ++slot)
+            difference |= reinterpret_cast<uintptr_t>(kept[side][slot]) ^ reinterpret_cast<uintptr_t>(now[side][slot]);
+    }
+    return difference == 0;
+#endif
+}
+
+// Adds the role's effects to the player's game values and writes each change into the step's plan. Written in
+// place where the plan is made: a role has few effects, so a call costs more than its loop.
 template <class Plan>
-void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
+[[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
 {
     const RoleEffectList& list = effectListOf(role, plan.tables);
     for (int i = 0; i < list.count; ++i) {
@@ -440,7 +484,7 @@ void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
         const int64_t changed = int64_t(value) + list.amount[i];
         value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
         plan.value[plan.count] = &value;
-        plan.amount[plan.count] = list.amount[i];
+        plan.amount[plan.count] = planAmount(list.amount[i]);
         ++plan.count;
     }
 }
@@ -512,12 +556,15 @@ void CSim::applyInGameAdjustments(int possessingSide)
     const int favoured = d > 0 ? possessingSide : 1 - possessingSide;
 
     const auto adjustSide = [&](int side, const CTactic* tactic) {
+        // With nothing to move the walk below draws nothing and changes nothing: a tactic without any emphasis
+        // moves nothing for either side, and it is the common one.
+        if (!tactic || !hasEmphasis(*tactic))
+            return;
         // The attributes the side's tactic moves, in the order they are walked: the same for every player.
         const bool raise = side == favoured;
-        const MovedValues& movedValues = movedValuesOf(side, tactic ? movingEmphases(*tactic, raise) : 0u);
+        const MovedValues& movedValues = movedValuesOf(side, movingEmphases(*tactic, raise));
         const int8_t* moved = movedValues.order;
         const int movedCount = movedValues.count;
-        // With nothing to move the walk below draws nothing and changes nothing.
         if (movedCount == 0)
             return;
         int counter = 1;
@@ -677,16 +724,31 @@ void CSim::applyStepRoleEffects()
     // lists of effects then go to the same values in the same order, each added with the same clamp.
     RoleEffectPlan& plan = roleEffectPlan;
     const uint64_t tables = PlayerRole::changes();
-    const auto add = [](uint16_t& value, int32_t amount) {
-        const int64_t changed = int64_t(value) + amount;
-        value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
-    };
     if (plan.known && plan.tables == tables && plan.stepRoles == stepRolesVersion &&
-        std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) == 0) {
-        for (int i = 0; i < plan.count; ++i)
-            add(*plan.value[i], plan.amount[i]);
+        samePlayers(plan.players, playersOnIce)) {
+        int i = 0;
+#if defined(__SSE2__)
+        // A group whose four changes reach different values gives the same values made at once as one by one.
+        for (; i + 4 <= plan.count; i += 4) {
+            if (plan.distinctGroup[i / 4]) {
+                addPlannedFour(plan.value + i, plan.amount + i);
+            } else {
+                for (int k = i; k < i + 4; ++k)
+                    addPlanned(*plan.value[k], plan.amount[k]);
+            }
+        }
+#endif
+        for (; i < plan.count; ++i)
+            addPlanned(*plan.value[i], plan.amount[i]);
         return;
     }
+    remakeRoleEffectPlan(tables);
+}
+
+void CSim::remakeRoleEffectPlan(uint64_t tables)
+{
+    RoleEffectPlan& plan = roleEffectPlan;
+    const auto add = addPlanned;
     // A side whose players in slots 0..4 and whose roles are those its changes were made from, with no role's
     // table changed since, makes the same changes again: they are replayed, in their place in the order.
     const bool reuse = plan.known && plan.tables == tables;
@@ -744,6 +806,11 @@ void CSim::applyStepRoleEffects()
     for (int side = 0; side < 2; ++side) {
         std::copy(playersOnIce[side], playersOnIce[side] + 5, plan.sidePlayers[side]);
         std::memcpy(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side]));
+    }
+    for (int group = 0; 4 * group + 4 <= plan.count; ++group) {
+        uint16_t* const* four = plan.value + 4 * group;
+        plan.distinctGroup[group] = four[0] != four[1] && four[0] != four[2] && four[0] != four[3] &&
+                                    four[1] != four[2] && four[1] != four[3] && four[2] != four[3];
     }
     plan.stepRoles = stepRolesVersion;
     std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));

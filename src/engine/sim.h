@@ -121,6 +121,9 @@ public:
     // defensive one only when asked for), in one call: what a game rating asks for at every event.
     uint16_t slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
                                const PlayerRole** defensive) const;
+    // slotRolesOfPlayer written in place (engine/slot_roles_in_place.h), for the callers that ask at every event.
+    inline uint16_t slotRolesOfPlayerInPlace(const CPlayer* player, int side, const PlayerRole** offensive,
+                                             const PlayerRole** defensive) const;
 
     int32_t strengthSituation;
     CPlayer* playersOnIce[2][kOnIceSlots];   // [side][slot]; an empty slot holds null
@@ -554,7 +557,7 @@ public:
         int shots[2][kPeriods] = {};
         int goals[2][kPeriods] = {};
         // The home side's momentum as last worked out from these counts, for the period index named: dropped
-        // whenever the counts start again or take in new events.
+        // whenever the counts start again or one of them moves.
         bool momentumKnown = false;
         int momentumPeriod = 0;
         double homeMomentum = 0.0;
@@ -1133,8 +1136,13 @@ private:
     // called before the game writes them (its line building and its reset).
     void releaseStepRoleLists();
     // rolesOfSlot from the kept entries; false when they do not hold for the situation and codes as they stand.
-    bool keptRolesOfSlot(int side, int slot, const PlayerRole** offensive, const PlayerRole** defensive) const;
+    // Written in place (engine/slot_roles_in_place.h).
+    inline bool keptRolesOfSlot(int side, int slot, const PlayerRole** offensive,
+                                const PlayerRole** defensive) const;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
+    // applyStepRoleEffects when its plan does not stand: makes the changes and the plan again, from the count of
+    // role-table changes as it stands.
+    [[gnu::noinline]] void remakeRoleEffectPlan(uint64_t tables);
     // What a step's role effects did, change by change in its order, kept with the step's roles (their version),
     // the players on the ice and the count of role changes: while those stand the same amounts go to the same
     // values.
@@ -1147,7 +1155,10 @@ private:
         CPlayer* players[2][kOnIceSlots] = {};
         int count = 0;
         uint16_t* value[kMaxChanges] = {};
-        int32_t amount[kMaxChanges] = {};
+        int32_t amount[kMaxChanges] = {};  // each held within +-0x10000, which clamps the same as a larger one
+        // Whether the four changes of each group of four, counted from the first change, reach four different
+        // values, so that the group can be made again four at a time; set whenever the plan is made.
+        bool distinctGroup[kMaxChanges / 4] = {};
         // The away side's changes come first, the home side's from homeStart; each side's were made from its
         // players in slots 0..4 and its step roles kept here, so that a change of one side's unit keeps the
         // other side's changes.

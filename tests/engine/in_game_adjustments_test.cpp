@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -236,6 +237,67 @@ TEST_F(InGameAdjustmentsTest, RoleEffectsAddBothRolesOnceEach)
     sim.applyRoleEffects();
     EXPECT_EQ(same.GameAttributes[GAME_SCREENING], 13);
     EXPECT_EQ(extra.GameAttributes[GAME_SCREENING], 10);
+}
+
+TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsClampAsTheFirstPassDoes)
+{
+    // The second pass makes the kept changes again: every amount, however far beyond the values' range, ends where
+    // the first pass's clamp put it.
+    struct Case {
+        uint16_t start;
+        int32_t amount;
+    };
+    const Case cases[] = {{10, INT32_MAX},     {10, INT32_MIN},      {0, INT32_MIN + 1},  {65535, 1},
+                          {65535, 0x10000},    {65535, -0x10000},    {1, -0x10000},       {0, 0x10000},
+                          {65000, -0x10001},   {20, 0x10001},        {65535, -65534},     {65535, -65535},
+                          {3, -2},             {3, -3},              {0, 1},              {40000, 30000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " + " << c.amount);
+        PlayerRole role;
+        role.setEffect(0, c.amount);  // screening
+        giveEveryForwardTheRole(role);
+        const int64_t sum = int64_t(c.start) + c.amount;
+        const uint16_t expected = uint16_t(sum <= 0 ? 1 : std::min<int64_t>(sum, 0xFFFF));
+        for (int pass = 0; pass < 3; ++pass) {
+            skater.GameAttributes[GAME_SCREENING] = c.start;
+            sim.applyRoleEffects();
+            EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], expected) << "pass " << pass;
+        }
+    }
+}
+
+TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsOnOneValueTwiceKeepTheirOrder)
+{
+    // Both roles change the screening: the floor after the first change counts before the second, at every pass.
+    PlayerRole offensive, defensive;
+    offensive.setEffect(0, -20);  // screening: 10 -> 1
+    offensive.setEffect(1, 2);    // getting open
+    defensive.setEffect(0, 3);    // screening: 1 -> 4
+    defensive.setEffect(2, 1);    // passing
+    for (int side = 0; side < 2; ++side) {
+        sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&offensive, 12);
+        sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&defensive, 12);
+    }
+    sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    // A mate with four changes to four values in front of the skater's, and alone on the other side.
+    PlayerRole mateRole;
+    for (int effect : {3, 4, 5, 6})
+        mateRole.setEffect(effect, 1);
+    sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_OFFENSIVE].fill(&mateRole, 12);
+    sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_DEFENSIVE].fill(&mateRole, 12);
+    CPlayer mate;
+    sim.playersOnIce[SIDE_AWAY][0] = &mate;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(mate.GameAttributes), std::end(mate.GameAttributes), uint16_t(10));
+        sim.applyRoleEffects();
+        EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], 4) << "pass " << pass;
+        EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 12) << "pass " << pass;
+        EXPECT_EQ(skater.GameAttributes[GAME_PASSING], 11) << "pass " << pass;
+        for (int index : {GAME_PUCKHANDLING, GAME_SHOOTING_ACCURACY, GAME_SHOOTING_RANGE, GAME_OFFENSIVE_READ})
+            EXPECT_EQ(mate.GameAttributes[index], 11) << "pass " << pass;
+    }
 }
 
 TEST_F(InGameAdjustmentsTest, RoleEffectsFollowATableEditedBetweenSteps)

@@ -134,4 +134,33 @@ TEST_F(StrategyModifiersTest, PhysicalInstructionsMoveTheSkatersOnTheIce)
     EXPECT_EQ(home[0].GameAttributes[GAME_FIGHTING], 9);
 }
 
+TEST_F(StrategyModifiersTest, APlayerInTwoSlotsTakesEachDeltaTwice)
+{
+    // Each delta is added and clamped once per slot the player stands in, one after the other.
+    struct Row {
+        uint16_t physical;
+        uint16_t start;
+        int aggression, hitting, fighting;
+    };
+    const Row rows[] = {
+        {2, 17, 19, 20, 15},  // +1 twice, +2 capped at 20 the second time, fighting -1 twice (high risk)
+        {2, 19, 20, 20, 17},  // both raises cap at 20
+        {0, 3, 1, 1, 1},      // -2 floors at 1 the first time, -1 the second, -3 the first
+        {0, 6, 2, 4, 1},      // -3 twice: 6 -> 3 -> 1
+    };
+    for (const Row& row : rows) {
+        CPlayer twice;
+        for (int index : {GAME_AGGRESSION, GAME_HITTING, GAME_FIGHTING})
+            twice.GameAttributes[index] = row.start;
+        sim.playersOnIce[SIDE_HOME][0] = &twice;
+        sim.playersOnIce[SIDE_HOME][3] = &twice;
+        values(SIDE_HOME)[PHYSICAL] = row.physical;
+        values(SIDE_HOME)[RISK] = 4;
+        sim.applyTeamStrategy(SIDE_HOME);
+        EXPECT_EQ(twice.GameAttributes[GAME_AGGRESSION], row.aggression) << "start " << row.start;
+        EXPECT_EQ(twice.GameAttributes[GAME_HITTING], row.hitting) << "start " << row.start;
+        EXPECT_EQ(twice.GameAttributes[GAME_FIGHTING], row.fighting) << "start " << row.start;
+    }
+}
+
 }  // namespace

@@ -316,6 +316,39 @@ TEST_F(RatingDifferencesTest, MomentumFollowsEventsAppendedAndThePeriodBetweenSt
     }
 }
 
+TEST_F(RatingDifferencesTest, MomentumKeepsThroughEventsThatMoveNoCountAndFollowsOneThatDoes)
+{
+    // Events appended between steps that are no shot, belong to neither team or lie beyond the counted periods
+    // leave the momentum as it was; the next shot that counts moves it again.
+    struct Step {
+        uint16_t kind;
+        int period;
+        uint16_t team;  // 1 home, 2 away, anything else neither
+        int homeAdd, awayAdd;
+    };
+    const Step steps[] = {
+        {2, 1, 1, 1, -1},    // a home goal in the first period: +-0.825
+        {3, 1, 1, 1, -1},    // an event of another kind
+        {1, 1, 7, 1, -1},    // a shot of a third team
+        {2, 40, 2, 1, -1},   // a goal beyond the counted periods
+        {2, 1, 2, 0, 0},     // an away goal: level again
+        {1, 1, 2, 0, 0},     // an away shot: -0.075 each way
+        {1, 0, 2, 0, 0},     // a shot in the period before: 0.025 more
+        {2, 1, 2, -1, 1},    // another away goal: -0.925
+    };
+    sim.periodIndex = 0;
+    for (const Step& step : steps) {
+        GameEvent e;
+        e.m_nKind = step.kind;
+        e.m_nPeriod = uint16_t(step.period);
+        e.m_nTeamId = step.team;
+        game.AppendEvent(e);
+        sim.computeRatingDifferences();
+        EXPECT_EQ(sim.homeAttackDiff, step.homeAdd) << "kind " << step.kind << " team " << step.team;
+        EXPECT_EQ(sim.awayAttackDiff, step.awayAdd) << "kind " << step.kind << " team " << step.team;
+    }
+}
+
 TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
 {
     // Without a second coach nothing changes and nothing is drawn.

@@ -1,5 +1,6 @@
 // CPlayer: the in-game performance ratings, moved by every match event the player takes part in.
 #include "engine/sim.h"
+#include "engine/slot_roles_in_place.h"
 #include "world/players/game_rating_event.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
@@ -393,7 +394,7 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     const bool even = isEvenStrength(sim->strengthSituation);
     const PlayerRole* offensiveRole = nullptr;
     const PlayerRole* defensiveRole = nullptr;
-    if (sim->slotRolesOfPlayer(this, side, &offensiveRole, even ? &defensiveRole : nullptr) >= 5)
+    if (sim->slotRolesOfPlayerInPlace(this, side, &offensiveRole, even ? &defensiveRole : nullptr) >= 5)
         return;
     const int s = offensiveRole ? offensiveRole->id : -1;
     const int q = defensiveRole ? defensiveRole->id : -1;
