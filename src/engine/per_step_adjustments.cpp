@@ -425,7 +425,8 @@ void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* op
         lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
 }
 
-// Whether the kept players of the slots are the players in them, compared sixteen bytes at a time.
+// Whether the kept players of the slots are the players in them, compared sixteen bytes at a time in place of a
+// call: the pressure asks at every step.
 bool sameSlotPlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* const (&onIce)[2][CSim::kOnIceSlots])
 {
 #if defined(__SSE2__)
@@ -452,46 +453,30 @@ void CSim::applyStepRolePressure()
     RolePressurePlan& plan = rolePressurePlan;
     const bool even = isEvenStrength(strengthSituation);
     const uint64_t roleChanges = PlayerRole::changes();
-    const bool playersMoved = !plan.playersKnown || !sameSlotPlayers(plan.players, playersOnIce);
-    uint32_t occupied = plan.occupied;
-    if (playersMoved) {
-        occupied = 0;
-        for (int side = 0; side < 2; ++side)
-            for (int slot = 0; slot < kOnIceSlots; ++slot)
-                if (playersOnIce[side][slot])
-                    occupied |= 1u << (side * kOnIceSlots + slot);
-    }
     if (!plan.known || plan.even != even || plan.stepRoles != stepRolesVersion || plan.roleChanges != roleChanges ||
-        plan.occupied != occupied) {
+        !sameSlotPlayers(plan.players, playersOnIce)) {
         plan.known = false;
         plan.count[0] = int8_t(findPressPass(playersOnIce, stepRoles, SIDE_HOME, true, true, false, plan.kind[0], plan.slot[0]));
         plan.count[1] = even ? int8_t(findPressPass(playersOnIce, stepRoles, SIDE_HOME, false, false, true, plan.kind[1], plan.slot[1])) : 0;
         plan.count[2] = int8_t(findPressPass(playersOnIce, stepRoles, SIDE_AWAY, true, true, false, plan.kind[2], plan.slot[2]));
         plan.count[3] = even ? int8_t(findPressPass(playersOnIce, stepRoles, SIDE_AWAY, false, false, true, plan.kind[3], plan.slot[3])) : 0;
-        // The finding reads only whether a slot holds a player, never who he is.
+        plan.bySide = !sharedBetweenSides(playersOnIce);
         pressOfSide(plan, 0, plan.side[SIDE_HOME]);
         pressOfSide(plan, 2, plan.side[SIDE_AWAY]);
-        for (int side = 0; side < 2; ++side)
+        for (int side = 0; side < 2; ++side) {
             plan.sidePresses[side] = plan.side[side].pressers > 0 || plan.side[side].agitators > 0 ||
                                      plan.side[side].goalie || plan.side[side].netFront;
-        plan.even = even;
-        plan.stepRoles = stepRolesVersion;
-        plan.roleChanges = roleChanges;
-        plan.occupied = occupied;
-        plan.known = true;
-    }
-    if (playersMoved) {
-        plan.bySide = !sharedBetweenSides(playersOnIce);
-        for (int side = 0; side < 2; ++side) {
             int count = 0;
             for (CPlayer* opponent : playersOnIce[1 - side])
                 if (opponent)
                     plan.opponents[side][count++] = opponent;
             plan.opponentCount[side] = int8_t(count);
-            plan.side[side].active = 0xFFFF;  // who the pressers raise is worked out again for the new players
         }
+        plan.even = even;
+        plan.stepRoles = stepRolesVersion;
+        plan.roleChanges = roleChanges;
         std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));
-        plan.playersKnown = true;
+        plan.known = true;
     }
     if (plan.bySide) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {

@@ -1023,19 +1023,14 @@ private:
     void refreshStrategyValues();
     void applyStepRolePressure();  // the step's four passes of role pressure in their order
     // What the four passes of role pressure found to do, kept with all that the finding reads: the step's roles
-    // (their version) and their ids (the count of role changes), which slots hold a player (`occupied`, bit
-    // side * kOnIceSlots + slot) and whether the play is even. While those stand the passes do the same things in
-    // the same order. What follows from the players themselves (whether one stands on both sides, each side's
-    // opponents, who a presser raises) is kept with the players in the slots and worked out again, without
-    // finding the passes again, when another player comes on in an occupied slot.
+    // (their version) and their ids (the count of role changes), which slots hold a player (the players on the
+    // ice) and whether the play is even. While those stand the passes do the same things in the same order.
     struct RolePressurePlan
     {
         bool known = false;
         bool even = false;
         uint32_t stepRoles = 0;
         uint64_t roleChanges = 0;
-        uint32_t occupied = 0;
-        bool playersKnown = false;
         CPlayer* players[2][kOnIceSlots] = {};
         int8_t count[4] = {};     // by pass: home offensive, home defensive, away offensive, away defensive
         int8_t kind[4][5] = {};   // what the pass's n-th pressing slot does
