@@ -152,6 +152,8 @@ void CSim::applyPositionFit()
         for (int index : kFitValues)
             values[index] = uint16_t(qRound(double(values[index]) * factor));
     };
+    // Unrolled, so that each slot's place in the ratings is a constant rather than read from the table of slots.
+#pragma GCC unroll 5
     for (int slot = 0; slot < 5; ++slot) {
         if (CPlayer* home = playersOnIce[SIDE_HOME][slot])
             fit(home, slot);
