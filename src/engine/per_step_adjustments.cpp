@@ -14,6 +14,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The position each of the five skater slots stands for; the extra attacker has none.
@@ -148,6 +152,8 @@ void CSim::applyPositionFit()
         for (int index : kFitValues)
             values[index] = uint16_t(qRound(double(values[index]) * factor));
     };
+    // Unrolled, so that each slot's place in the ratings is a constant rather than read from the table of slots.
+#pragma GCC unroll 5
     for (int slot = 0; slot < 5; ++slot) {
         if (CPlayer* home = playersOnIce[SIDE_HOME][slot])
             fit(home, slot);
@@ -421,6 +427,24 @@ void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* op
         lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
 }
 
+// Whether the kept players of the slots are the players in them, compared sixteen bytes at a time in place of a
+// call: the pressure asks at every step.
+bool sameSlotPlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* const (&onIce)[2][CSim::kOnIceSlots])
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(onIce) == 6 * sizeof(__m128i), "the slots are six groups of sixteen bytes");
+    const auto same = [&](int i) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kept) + i),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(onIce) + i));
+    };
+    const __m128i all = _mm_and_si128(_mm_and_si128(_mm_and_si128(same(0), same(1)), _mm_and_si128(same(2), same(3))),
+                                      _mm_and_si128(same(4), same(5)));
+    return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+    return std::memcmp(kept, onIce, sizeof(onIce)) == 0;
+#endif
+}
+
 }  // namespace
 
 void CSim::applyStepRolePressure()
@@ -432,7 +456,7 @@ void CSim::applyStepRolePressure()
     const bool even = isEvenStrength(strengthSituation);
     const uint64_t roleChanges = PlayerRole::changes();
     if (!plan.known || plan.even != even || plan.stepRoles != stepRolesVersion || plan.roleChanges != roleChanges ||
-        std::memcmp(plan.players, playersOnIce, sizeof(playersOnIce)) != 0) {
+        !sameSlotPlayers(plan.players, playersOnIce)) {
         plan.known = false;
         plan.count[0] = int8_t(findPressPass(playersOnIce, stepRoles, SIDE_HOME, true, true, false, plan.kind[0], plan.slot[0]));
         plan.count[1] = even ? int8_t(findPressPass(playersOnIce, stepRoles, SIDE_HOME, false, false, true, plan.kind[1], plan.slot[1])) : 0;

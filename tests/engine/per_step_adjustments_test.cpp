@@ -259,6 +259,22 @@ TEST_F(PerStepTest, KeptRolePressureFollowsEveryChangeBetweenSteps)
         {"another role in the slot's list", enforcer, [&] { giveForwardRole(1, 0, true, 3); }, away(3, GAME_BRAVERY),
          1, 0},
         {"the slot left empty", enforcer, [&] { sim.playersOnIce[1][0] = nullptr; }, away(3, GAME_BRAVERY), 1, 0},
+        {"another opponent in a held slot", enforcer, [&] { sim.playersOnIce[0][3] = &bench[0]; },
+         [this] { return value(bench[0], GAME_BRAVERY); }, 0, 1},
+        {"the enforcer comes on again in another held slot: he does not raise himself",
+         [&] {
+             enforcer();
+             sim.playersOnIce[1][5] = &bench[1];
+         },
+         [&] { sim.playersOnIce[1][5] = &skaters[1][0]; }, [this] { return value(skaters[1][0], GAME_BRAVERY); }, 0,
+         0},
+        {"the enforcer comes on for the other side in a held slot: he presses himself",
+         [&] {
+             enforcer();
+             sim.playersOnIce[0][5] = &bench[0];
+         },
+         [&] { sim.playersOnIce[0][5] = &skaters[1][0]; }, [this] { return value(skaters[1][0], GAME_BRAVERY); }, 0,
+         1},
         {"a fight lost", [&] { pressing = &giveForwardRole(1, 0, true, 10); },
          [&] {
              SkaterGameLine fights;
