@@ -145,7 +145,8 @@ void CPlayer::Retire()
         }
     }
     // A retirement walks every staff member and club; most of their lists are empty (only scouts keep scouting
-    // lists), so the empty test comes before any search.
+    // lists, few keep shortlists), so the empty test comes before any search. The staff's lists are taken out in
+    // one walk: nothing below until the contracts reads or writes them.
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
         if (!staff)
             continue;
@@ -153,6 +154,8 @@ void CPlayer::Retire()
             removeFirstId(staff->scoutCandidates, id, &staff->scoutingPosition);
         if (!staff->scoutedPlayers.isEmpty())
             removeFirstId(staff->scoutedPlayers, id, nullptr);
+        if (!staff->shortlists.isEmpty())
+            staff->RemoveFromAllShortlists(this);
     }
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team)
@@ -196,9 +199,6 @@ void CPlayer::Retire()
         club->rosterForwards.removeAll(this);
         club->expiringContracts.removeAll(id);
     }
-    for (CPersonal* staff : qAsConst(g_PersonalList))
-        if (staff && !staff->shortlists.isEmpty())
-            staff->RemoveFromAllShortlists(this);
 
     // Open offers are withdrawn and give their clubs' reserved money back; an offer of a club that is gone
     // is withdrawn all the same.
