@@ -19,6 +19,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/in_season_cap.h"
 #include "world/world_state.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, League
             club.transferTargetCount = 0;
         }
         if (rules && rules->HasSalaryCap() && league.m_nSeasonPhase == SEASON_REGULAR)
-            club.UpdateInSeasonCap();
+            updateInSeasonCap(club, dates.regularSeasonStart(league), dates.regularSeasonEnd(league));
         if (club.returningPlayersFlag) {
             club.KiPlaceReturningPlayers(false);
             club.returningPlayersFlag = false;

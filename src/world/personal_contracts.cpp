@@ -10,6 +10,7 @@
 #include "news/message.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
+#include "world/players/calendar_day.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -108,7 +109,7 @@ void CPersonal::PayDailySalary()
 {
     CTeam* team = DATABASE::GetTeam(teamId);
     const QDate today = g_WorldState ? g_WorldState->current_date : worldCurrentDate();
-    const double day = double(salary) / double(today.daysInYear());
+    const double day = double(salary) / double(calendarDayOf(today).daysInYear);  // the day's parts are kept
     if (team)
         team->staffSalariesThisMonth += day;
     // The whole-number total drops each day's fraction.

@@ -4,13 +4,13 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QVector>
 
 #include <algorithm>
@@ -63,16 +63,6 @@ struct GoalieSlot
     int64_t weight;
 };
 
-// The players who are not retired, by the id of their club, each club's in the order of the player list.
-QHash<int32_t, QVector<CPlayer*>> activePlayersByClub()
-{
-    QHash<int32_t, QVector<CPlayer*>> byClub;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->retired && player->teamId >= 0)
-            byClub[player->teamId].append(player);
-    return byClub;
-}
-
 }  // namespace
 
 void CLeague::SimulateNonPlayableRound(uint16_t round)
@@ -85,15 +75,20 @@ void CLeague::SimulateNonPlayableRound(uint16_t round)
     const double strengthBase = 1950.0 - 3.0 * m_nLevelGaps[RATING_OFFENSE] - m_nLevelGaps[RATING_PHYSICAL];
     const double level = m_dLevel > 0.0 ? m_dLevel : 1.0;
 
-    // The league's players grouped by club in one pass over the players, each club's in the players' order; the
-    // round moves nobody between clubs.
-    const QHash<int32_t, QVector<CPlayer*>> playersByClub = activePlayersByClub();
-
+    // Each club's players who are not retired, in the players' order, from the kept lists by club (taken again
+    // only after a change of club); the round moves nobody between clubs.
+    QVector<CPlayer*> clubPlayers;
     QVector<GoalieSlot> goalies;
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team || team->leagueId != m_iId)
             continue;
-        const QVector<CPlayer*> clubPlayers = playersByClub.value(team->id);
+        clubPlayers.resize(0);
+        if (team->id >= 0)
+            for (const int32_t place : playerPlacesOfClub(team->id)) {
+                CPlayer* player = g_PlayerList.at(place);
+                if (player && !player->retired && player->teamId == team->id)
+                    clubPlayers.append(player);
+            }
         // 1. Goalie weights: the best goalie carries a bonus that makes him play nearly every round.
         goalies.resize(0);
         int64_t total = kBestGoalieBonus;

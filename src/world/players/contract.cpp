@@ -121,9 +121,13 @@ uint16_t Contract::GetLength() const
 
 uint16_t Contract::GetYearsLeft() const
 {
+    // The major salaries from the current slot on, read in place (a slot past the stored values has none): cap
+    // hits ask this for every contract of a club, many times a day.
+    const int32_t* salaries = Salaries.constData();
+    const int stored = Salaries.size();
     uint16_t years = 0;
-    for (int slot = CurrentSeason; slot < kSlotCount; ++slot)
-        if (GetSalary(slot, 0) >= 0)
+    for (int index = 2 * int(CurrentSeason); index < 2 * kSlotCount && index < stored; index += 2)
+        if (salaries[index] >= 0)
             ++years;
     return years;
 }

@@ -70,6 +70,9 @@ double Contract::GetCapHit(const CPlayer* player, bool fromSalaries, bool prorat
             return 0.0;
         double sum = 0.0;
         int counted = 0;
+        // GetSalary(slot, 0) read in place: a club's payroll asks this of every contract it counts.
+        const int32_t* salaries = Salaries.constData();
+        const int stored = Salaries.size();
         for (int slot = 0; slot < kCapHitSlots; ++slot) {
             if (!fromSalaries) {
                 if (onReserve)
@@ -80,7 +83,7 @@ double Contract::GetCapHit(const CPlayer* player, bool fromSalaries, bool prorat
                 }
                 continue;
             }
-            const int32_t salary = GetSalary(slot, 0);
+            const int32_t salary = 2 * slot < stored ? salaries[2 * slot] : -1;
             if (salary < 0)
                 continue;
             if (!team || (!withContractTeam && !organisationContract)) {

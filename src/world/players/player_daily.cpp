@@ -172,6 +172,8 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentRep
     // Other clubs' scouting moves on once a week, on Tuesdays, from September to May.
     if (day.dayOfWeek == Qt::Tuesday && (day.month >= 9 || day.month <= 5))
         ProgressScoutReports();
-    // Last: a player retiring on 30 June leaves the active list.
-    DrawRetirement(today);
+    // Last: a player retiring on 30 June leaves the active list. The draw is only held on 1 January and
+    // 30 June, and DrawRetirement reads and changes nothing on any other day: the daily pass asks only then.
+    if ((day.month == 1 && day.dayOfMonth == 1) || (day.month == 6 && day.dayOfMonth == 30))
+        DrawRetirement(today);
 }

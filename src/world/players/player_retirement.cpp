@@ -144,24 +144,33 @@ void CPlayer::Retire()
             }
         }
     }
+    // A retirement walks every staff member and club; most of their lists are empty (only scouts keep scouting
+    // lists, few keep shortlists), so the empty test comes before any search. The staff's lists are taken out in
+    // one walk: nothing below until the contracts reads or writes them.
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
         if (!staff)
             continue;
-        removeFirstId(staff->scoutCandidates, id, &staff->scoutingPosition);
-        removeFirstId(staff->scoutedPlayers, id, nullptr);
+        if (!staff->scoutCandidates.isEmpty())
+            removeFirstId(staff->scoutCandidates, id, &staff->scoutingPosition);
+        if (!staff->scoutedPlayers.isEmpty())
+            removeFirstId(staff->scoutedPlayers, id, nullptr);
+        if (!staff->shortlists.isEmpty())
+            staff->RemoveFromAllShortlists(this);
     }
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team)
             continue;
         for (QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2, &team->storedPlayerList3,
                                       &team->storedPlayerList4})
-            list->removeAll(this);
+            if (!list->isEmpty())
+                list->removeAll(this);
         // Nobody can draft him any more.
-        team->draftList.removeAll(this);
+        if (!team->draftList.isEmpty())
+            team->draftList.removeAll(this);
     }
     for (const QList<CTeam*>* teams : {&g_AllStarTeamList, &g_NationalTeamList})
         for (CTeam* team : *teams)
-            if (team)
+            if (team && !team->nationalRoster.isEmpty())
                 team->nationalRoster.removeAll(this);
     LeagueRights.clear();
     qDeleteAll(ScoutReports);
@@ -190,9 +199,6 @@ void CPlayer::Retire()
         club->rosterForwards.removeAll(this);
         club->expiringContracts.removeAll(id);
     }
-    for (CPersonal* staff : qAsConst(g_PersonalList))
-        if (staff)
-            staff->RemoveFromAllShortlists(this);
 
     // Open offers are withdrawn and give their clubs' reserved money back; an offer of a club that is gone
     // is withdrawn all the same.

@@ -177,7 +177,11 @@ void CTeam::KiClaimWaivers()
     const int32_t thirdLevel = contracts::salaryLevel(*league, 2);
     const int32_t fourthLevel = contracts::salaryLevel(*league, 3);
     for (int i = 0; i + 1 < league->m_vWaivers.size(); i += 2) {
-        CPlayer* player = DATABASE::GetPlayer(league->m_vWaivers.at(i));
+        // The list keeps the freed entries (-1) of a season's waivers: most entries name nobody.
+        const int32_t waived = league->m_vWaivers.at(i);
+        if (waived < 0)
+            continue;
+        CPlayer* player = DATABASE::GetPlayer(waived);
         if (!player || player->retired || player->FranchiseId == id || !IsEligiblePlayer(player, true, false))
             continue;
         const int group = roster::groupOf(player->Position);

@@ -1,5 +1,6 @@
 // The club's daily cap routines and its cached pictures: the in-season cap, the signing windows, the releases.
 #include "world/teams/team.h"
+#include "world/teams/in_season_cap.h"
 
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -29,17 +30,24 @@ void CTeam::UpdateInSeasonCap()
     const CLeague* league = leagueOfTeam(*this);
     if (!league || !g_WorldState)
         return;
+    updateInSeasonCap(*this, league->GetRegularSeasonStart(), league->GetRegularSeasonEnd());
+}
+
+void updateInSeasonCap(CTeam& club, const QDate& seasonStart, const QDate& seasonEnd)
+{
+    if (!leagueOfTeam(club) || !g_WorldState)
+        return;
     const QDate today = g_WorldState->current_date;
-    const QDate end = league->GetRegularSeasonEnd();
+    const QDate& end = seasonEnd;
     // The season's last day and the day before add nothing.
     if (today.daysTo(end) < 2)
         return;
-    const int32_t length = int32_t(league->GetRegularSeasonStart().daysTo(end));
+    const int32_t length = int32_t(seasonStart.daysTo(end));
     if (length == 0)
         return;
-    const int32_t cap = regularSeasonSalaryCap;
-    const int32_t charges = GetPayroll(true, true, false) + CurrentCapPenalty();
-    regularSeasonSalaryCap = cap + cap / length - charges / length;
+    const int32_t cap = club.regularSeasonSalaryCap;
+    const int32_t charges = club.GetPayroll(true, true, false) + club.CurrentCapPenalty();
+    club.regularSeasonSalaryCap = cap + cap / length - charges / length;
 }
 
 void CTeam::CountDownSigningWindows()

@@ -221,7 +221,11 @@ bool CTeam::IsAiControlled(int task) const
     const CPersonal* manager = staffAt(generalManagerId);
     if (manager && manager->humanManager)
         return computerHandlesOwnTask(*manager, task);
-    for (const CTeam* parent : GetParentTeams()) {
+    // The parents as GetParentTeams lists them, read in place: the question is asked many times a day per club.
+    for (const int32_t parentId : parentTeams) {
+        const CTeam* parent = teamAt(g_TeamList, parentId);
+        if (!parent)
+            continue;
         const CPersonal* parentManager = staffAt(parent->GetGeneralManager());
         if (parentManager && parentManager->humanManager && handlesFarmTask(*parentManager, id, task))
             return false;

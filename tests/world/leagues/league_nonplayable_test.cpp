@@ -131,6 +131,44 @@ TEST_F(NonPlayable, EachRoundWritesOneLinePerPlayerAndTheSeasonTotalsAddUp)
     EXPECT_GT(goals, 0);
 }
 
+// A round finds each club's players as they stand when it is played: a skater who changed clubs since the last
+// round plays for his new club, one who retired since plays no more.
+TEST_F(NonPlayable, ARoundTakesTheClubsAsTheyStandAfterAMoveAndARetirementSinceTheLastRound)
+{
+    world.generateRosters(5);
+    world.league->m_bPlayable = false;
+    world.rules->EligibleSkater = 18;
+    world.league->SimulateNonPlayableRound(1);
+    CTeam* from = world.teams.at(0);
+    CTeam* to = world.teams.at(1);
+    auto firstSkater = [this](const CTeam* team) {
+        for (CPlayer* player : playersOf(team))
+            if (player->Position != POSITION_GOALIE)
+                return player;
+        return static_cast<CPlayer*>(nullptr);
+    };
+    CPlayer* moved = firstSkater(from);
+    CPlayer* retired = firstSkater(to);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(retired, nullptr);
+    const SkaterSeasonLine* oldLine = moved->FindSkaterSeasonLine(world.league->m_iId, -1, from->id, 1);
+    const int oldGames = oldLine ? int(oldLine->gamesPlayed) : 0;
+    const int retiredLines = retired->SkaterStatLines.size();
+    moved->teamId = to->id;
+    retired->retired = true;
+
+    constexpr int kRounds = 12;
+    for (uint16_t round = 2; round <= kRounds; ++round)
+        world.league->SimulateNonPlayableRound(round);
+
+    const SkaterSeasonLine* newLine = moved->FindSkaterSeasonLine(world.league->m_iId, -1, to->id, 1);
+    ASSERT_NE(newLine, nullptr) << "the moved skater plays for his new club";
+    EXPECT_GT(int(newLine->gamesPlayed), kRounds / 2);
+    oldLine = moved->FindSkaterSeasonLine(world.league->m_iId, -1, from->id, 1);
+    EXPECT_EQ(oldLine ? int(oldLine->gamesPlayed) : 0, oldGames) << "and no more for his old one";
+    EXPECT_EQ(retired->SkaterStatLines.size(), retiredLines) << "a retired skater plays no round";
+}
+
 TEST_F(NonPlayable, InAGenericLeagueSeveralGoaliesOfAClubMayPlayARound)
 {
     world.generateRosters(5);

@@ -82,6 +82,38 @@ struct CapHitCase
     double expected;
 };
 
+// The years left count the slots from the current one on that hold a major salary, whatever the stored
+// values' length (short, damaged odd, or longer than the slots) and a current slot past them.
+TEST(ContractYearsLeft, CountsTheMajorSalariesFromTheCurrentSlotOnWithinTheSlots)
+{
+    const struct {
+        QVector<int32_t> salaries;
+        uint16_t current;
+        uint16_t years;
+    } cases[] = {
+        {{}, 0, 0},
+        {{500000, 100000}, 0, 1},
+        {{500000, 100000}, 1, 0},
+        {{500000, -1, -1, -1, 700000, -1}, 0, 2},
+        {{500000, -1, -1, -1, 700000, -1}, 1, 1},
+        {{500000, -1, 600000}, 1, 1},   // an odd tail still holds the slot's major salary
+        {{500000, -1, 600000}, 2, 0},
+        {QVector<int32_t>(2 * Contract::kSlotCount + 4, 1), 0, uint16_t(Contract::kSlotCount)},  // extra values
+        {QVector<int32_t>(2 * Contract::kSlotCount, 1), uint16_t(Contract::kSlotCount - 1), 1},
+        {QVector<int32_t>(2 * Contract::kSlotCount, 1), uint16_t(Contract::kSlotCount + 3), 0},
+    };
+    for (const auto& c : cases) {
+        Contract contract;
+        contract.Salaries = c.salaries;
+        contract.CurrentSeason = c.current;
+        uint16_t expected = 0;
+        for (int slot = c.current; slot < Contract::kSlotCount; ++slot)
+            expected += contract.GetSalary(slot, 0) >= 0 ? 1 : 0;
+        EXPECT_EQ(contract.GetYearsLeft(), c.years) << c.salaries.size() << " values, slot " << c.current;
+        EXPECT_EQ(contract.GetYearsLeft(), expected) << "as the slots' salaries read one by one";
+    }
+}
+
 TEST(ContractCapHit, CountsWhatThePlayersPlaceAndTheFlagsAsk)
 {
     const CapHitCase cases[] = {

@@ -153,6 +153,31 @@ TEST(PlayerRetirementDecision, AgeAndTopLevelGamesDecideBeforeTheOneDraw)
     }
 }
 
+// The daily pass holds the retirement draws on the first of January and on 30 June and on no other day: at 75,
+// unattached and with no "Aging", every draw retires him, so the day he retires is the day a draw was held.
+TEST(PlayerRetirementDay, TheDailyPassRetiresAnUnattachedVeteranOnNewYearsDayAndOnThirtiethJuneOnly)
+{
+    for (const QDate& first : {QDate(2019, 12, 27), QDate(2020, 6, 27)}) {
+        SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
+        LeagueWorld world;
+        rkv_test::WorldDateHook hook;
+        RetirementLists lists;
+        world.addLeague();
+        CPlayer* player = world.addPlayer();
+        player->Position = POSITION_CENTRE;
+        player->birthDate = QDate(first.year() - 75, 3, 1);
+        player->Aging = 0;
+        player->FranchiseId = -1;
+        for (QDate day = first; day <= first.addDays(6); day = day.addDays(1)) {
+            world.state.current_date = day;
+            const bool before = player->retired;
+            player->RunDailyRoutines(day, false);
+            const bool drawDay = (day.month() == 1 && day.day() == 1) || (day.month() == 6 && day.day() == 30);
+            EXPECT_EQ(player->retired, before || drawDay) << day.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
 TEST(PlayerRetirementDecision, TheRollOfOneToTwentyMeetsAgePlusAmbitionLessThirty)
 {
     LeagueWorld world;

@@ -3,6 +3,7 @@
 
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/teams/in_season_cap.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,25 @@ TEST(InSeasonCap, TheSeasonsLastTwoDaysAddNothing)
     world.club->capPenalties = {59000000};
     world.club->UpdateInSeasonCap();
     EXPECT_NE(world.club->regularSeasonSalaryCap, 60000000) << "two days before the end still counts";
+}
+
+// The day's pass hands the step its league's season dates, read once for every club: the step with them must
+// move the cap exactly as the step that reads them from the league, on every day of the season and around it.
+TEST(InSeasonCap, TheStepWithTheLeaguesDatesGivenMovesTheCapAsTheStepThatReadsThem)
+{
+    for (int day : {-2, 0, 1, 90, 177, 178, 179, 180, 183}) {
+        for (int32_t charges : {0, 59000000, 61000000, 123456789}) {
+            CapWorld world(180);
+            world.state.current_date = world.league->GetRegularSeasonStart().addDays(day);
+            world.club->capPenalties = {charges};
+            world.club->regularSeasonSalaryCap = 60000000;
+            world.club->UpdateInSeasonCap();
+            const int32_t read = world.club->regularSeasonSalaryCap;
+            world.club->regularSeasonSalaryCap = 60000000;
+            updateInSeasonCap(*world.club, world.league->GetRegularSeasonStart(), world.league->GetRegularSeasonEnd());
+            EXPECT_EQ(world.club->regularSeasonSalaryCap, read) << "day " << day << ", charges " << charges;
+        }
+    }
 }
 
 TEST(SigningWindows, OpenForThirteenAdvancesAndClosedOnTheFourteenth)
