@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -86,6 +87,12 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds)
         m_keptPlayers.reserve(kKeptPlayerSlots / 2);
         m_keptBests.resize(kKeptBestEntries);
     }
+}
+
+LineBuilder& LineBuilder::Shared()
+{
+    static thread_local LineBuilder builder(true);
+    return builder;
 }
 
 bool LineBuilder::RoleShape::operator==(const RoleShape& other) const
@@ -400,6 +407,12 @@ const RoleRatingValues* LineBuilder::ValuesOf(const CandidateFacts& facts)
     return &values;
 }
 
+void LineBuilder::ForgetSlotPlans()
+{
+    m_slotPlans.clear();
+    std::fill(std::begin(m_planSlots), std::end(m_planSlots), uint8_t(0));
+}
+
 int LineBuilder::DefenceTarget(int n)
 {
     if (n == 5 || n == 6)
@@ -480,14 +493,24 @@ bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, un
 const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t category, int specialTeams,
                                                      double secondaryOffset)
 {
-    for (const SlotPlan& plan : m_slotPlans)
+    uint64_t offsetBits = 0;
+    std::memcpy(&offsetBits, &secondaryOffset, sizeof(offsetBits));
+    uint64_t hash = (uint64_t(uint32_t(category)) | uint64_t(uint32_t(specialTeams + 1) & 0xffu) << 32 |
+                     uint64_t(freeRole ? 1 : 0) << 40) ^
+                    offsetBits;
+    hash = (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9ull;
+    size_t at = size_t(hash >> 40) & (kPlanSlots - 1);
+    for (; m_planSlots[at] != 0; at = (at + 1) & (kPlanSlots - 1)) {
+        const SlotPlan& plan = m_slotPlans[m_planSlots[at] - 1u];
         if (plan.freeRole == freeRole && plan.category == category && plan.specialTeams == specialTeams &&
             plan.secondaryOffset == secondaryOffset)
             return plan;
+    }
     SlotPlan* plan = &m_sparePlan;  // past kSlotPlans a plan is worked out each time it is asked for
     if (m_slotPlans.size() < kSlotPlans) {
         m_slotPlans.emplace_back();
         plan = &m_slotPlans.back();
+        m_planSlots[at] = uint8_t(m_slotPlans.size());
     }
     plan->category = category;
     plan->freeRole = freeRole;
@@ -786,7 +809,10 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     // The ratings table covers the candidates read so far and every role; its entries of earlier builds carry
     // their build's number, so none is taken for one of this build.
     m_contextCount = 0;
-    m_slotPlans.clear();
+    if (!m_keepAcrossBuilds || m_slotPlansShapes != m_roleShapesVersion || m_slotPlans.size() > kSlotPlans / 2) {
+        ForgetSlotPlans();
+        m_slotPlansShapes = m_keepAcrossBuilds ? m_roleShapesVersion : 0;
+    }
     m_slotBestCount = 0;
     const int roleCount = g_PlayerRoleList.size();
     m_scoreRoles = size_t(std::max(0, roleCount));
