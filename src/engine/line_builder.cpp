@@ -196,23 +196,52 @@ LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const Slot
     const uint32_t player = ask.facts->keptKey;
     if (player == 0 || terms == kNoKeptTerms)
         return BestInSlot(ask, plan, category);
-    // Every bit of the terms and the key stirred into the set's number (the code and the style sit high).
-    uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
-    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
-    hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
-    KeptSlotBest* set = &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
+    KeptSlotBest* set = KeptSetOf(player, terms);
     for (int i = 0; i < 4; ++i)
         if (set[i].player == player && set[i].terms == terms)
             return SlotBest{set[i].score, set[i].role, set[i].position};
     const SlotBest best = BestInSlot(ask, plan, category);
+    Keep(set, KeptSlotBest{terms, best.score, player, int16_t(best.role), int8_t(best.position)});
+    return best;
+}
+
+LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t terms)
+{
+    // Every bit of the terms and the key stirred into the set's number (the code and the style sit high).
+    uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
+    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
+    hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    return &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
+}
+
+void LineBuilder::Keep(KeptSlotBest* set, const KeptSlotBest& entry)
+{
     int victim = -1;
     for (int i = 0; i < 4 && victim < 0; ++i)
         if (set[i].player == 0)
             victim = i;
     if (victim < 0)
         victim = int(m_keptVictim++ & 3u);
-    set[victim] = KeptSlotBest{terms, best.score, player, int16_t(best.role), int8_t(best.position)};
-    return best;
+    set[victim] = entry;
+}
+
+double LineBuilder::LineRating(const CandidateFacts& facts, int role, const CTactic* tactic)
+{
+    const uint32_t player = facts.keptKey;
+    if (player == 0 || role < 0)
+        return RoleRating(ScoreRow(facts, ContextOf(tactic, 0, false)), facts, role, false, 0.0, 20, tactic, 0,
+                          false);
+    // Of the tactic a rating reads only the weights, made of whether there is one and its style.
+    const uint64_t terms = uint64_t(uint32_t(role)) | uint64_t(tactic ? tactic->style1 : 0) << 32 |
+                           uint64_t(tactic ? 1 : 0) << 48 | kLineRatingCode << kKeptCodeShift;
+    KeptSlotBest* set = KeptSetOf(player, terms);
+    for (int i = 0; i < 4; ++i)
+        if (set[i].player == player && set[i].terms == terms)
+            return set[i].score;
+    const double score =
+        RoleRating(ScoreRow(facts, ContextOf(tactic, 0, false)), facts, role, false, 0.0, 20, tactic, 0, false);
+    Keep(set, KeptSlotBest{terms, score, player, int16_t(-1), int8_t(-1)});
+    return score;
 }
 
 LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
@@ -952,14 +981,8 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             const CandidateFacts& facts = FactsOf(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
-            double score = offensiveRole >= 0
-                               ? RoleRating(ScoreRow(facts, ContextOf(m_setup.offence, 0, false)), facts, offensiveRole,
-                                            false, 0.0, 20, m_setup.offence, 0, false)
-                               : kMissingRole;
-            score += defensiveRole >= 0
-                         ? RoleRating(ScoreRow(facts, ContextOf(m_setup.defence, 0, false)), facts, defensiveRole,
-                                      false, 0.0, 20, m_setup.defence, 0, false)
-                         : kMissingRole;
+            double score = offensiveRole >= 0 ? LineRating(facts, offensiveRole, m_setup.offence) : kMissingRole;
+            score += defensiveRole >= 0 ? LineRating(facts, defensiveRole, m_setup.defence) : kMissingRole;
             if (score > best) {
                 best = score;
                 bestSlot = i;

@@ -228,7 +228,7 @@ private:
     };
     struct KeptSlotBest
     {
-        uint64_t terms = 0;  // KeptTerms
+        uint64_t terms = 0;  // KeptTerms with the code, or a line rating's (LineRating)
         double score = 0.0;
         uint32_t player = 0;  // the candidate's key; 0 an empty entry
         int16_t role = -1;
@@ -267,6 +267,16 @@ private:
     static uint64_t KeptTerms(const Pick& pick, int passIndex, const SlotPlan& plan, int32_t category);
     // BestInSlot through the kept bests, for the terms with the code (kNoKeptTerms: not kept).
     SlotBest KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, uint64_t terms);
+    // The set of four kept bests a candidate's key and the terms fall in.
+    KeptSlotBest* KeptSetOf(uint32_t player, uint64_t terms);
+    // Puts the entry into the set, in an empty place or else in one taken by turns.
+    void Keep(KeptSlotBest* set, const KeptSlotBest& entry);
+    // The four-on-four's rating of a line forward in his role under the offence or defence tactic (RoleRating with
+    // no offset, at a fit of 20, on side 0, without the duty): a pure function of what his key stands for, the role
+    // as it stands and the tactic's style, so kept with the slot bests under its own code (kLineRatingCode, above
+    // every SlotBestOf code) with the role in the category's place.
+    double LineRating(const CandidateFacts& facts, int role, const CTactic* tactic);
+    static constexpr uint64_t kLineRatingCode = 127;
     // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
     // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
     static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,
