@@ -99,7 +99,7 @@ void CSim::createLines(bool home, bool fromGameRoster)
     setup.league = league;
     setup.gameType = gameType;
     gameLineDraft.Clear();
-    gameLineBuilder.Build(setup, skaters, gameLineDraft);
+    LineBuilder::Shared().Build(setup, skaters, gameLineDraft);
 
     for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list) {
         CPlayer* const* source = gameLineDraft.players[kPlayerListSources[list]];

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -86,6 +87,12 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds)
         m_keptPlayers.reserve(kKeptPlayerSlots / 2);
         m_keptBests.resize(kKeptBestEntries);
     }
+}
+
+LineBuilder& LineBuilder::Shared()
+{
+    static thread_local LineBuilder builder(true);
+    return builder;
 }
 
 bool LineBuilder::RoleShape::operator==(const RoleShape& other) const
@@ -189,23 +196,52 @@ LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const Slot
     const uint32_t player = ask.facts->keptKey;
     if (player == 0 || terms == kNoKeptTerms)
         return BestInSlot(ask, plan, category);
-    // Every bit of the terms and the key stirred into the set's number (the code and the style sit high).
-    uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
-    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
-    hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
-    KeptSlotBest* set = &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
+    KeptSlotBest* set = KeptSetOf(player, terms);
     for (int i = 0; i < 4; ++i)
         if (set[i].player == player && set[i].terms == terms)
             return SlotBest{set[i].score, set[i].role, set[i].position};
     const SlotBest best = BestInSlot(ask, plan, category);
+    Keep(set, KeptSlotBest{terms, best.score, player, int16_t(best.role), int8_t(best.position)});
+    return best;
+}
+
+LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t terms)
+{
+    // Every bit of the terms and the key stirred into the set's number (the code and the style sit high).
+    uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
+    hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
+    hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    return &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
+}
+
+void LineBuilder::Keep(KeptSlotBest* set, const KeptSlotBest& entry)
+{
     int victim = -1;
     for (int i = 0; i < 4 && victim < 0; ++i)
         if (set[i].player == 0)
             victim = i;
     if (victim < 0)
         victim = int(m_keptVictim++ & 3u);
-    set[victim] = KeptSlotBest{terms, best.score, player, int16_t(best.role), int8_t(best.position)};
-    return best;
+    set[victim] = entry;
+}
+
+double LineBuilder::LineRating(const CandidateFacts& facts, int role, const CTactic* tactic)
+{
+    const uint32_t player = facts.keptKey;
+    if (player == 0 || role < 0)
+        return RoleRating(ScoreRow(facts, ContextOf(tactic, 0, false)), facts, role, false, 0.0, 20, tactic, 0,
+                          false);
+    // Of the tactic a rating reads only the weights, made of whether there is one and its style.
+    const uint64_t terms = uint64_t(uint32_t(role)) | uint64_t(tactic ? tactic->style1 : 0) << 32 |
+                           uint64_t(tactic ? 1 : 0) << 48 | kLineRatingCode << kKeptCodeShift;
+    KeptSlotBest* set = KeptSetOf(player, terms);
+    for (int i = 0; i < 4; ++i)
+        if (set[i].player == player && set[i].terms == terms)
+            return set[i].score;
+    const double score =
+        RoleRating(ScoreRow(facts, ContextOf(tactic, 0, false)), facts, role, false, 0.0, 20, tactic, 0, false);
+    Keep(set, KeptSlotBest{terms, score, player, int16_t(-1), int8_t(-1)});
+    return score;
 }
 
 LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
@@ -400,6 +436,12 @@ const RoleRatingValues* LineBuilder::ValuesOf(const CandidateFacts& facts)
     return &values;
 }
 
+void LineBuilder::ForgetSlotPlans()
+{
+    m_slotPlans.clear();
+    std::fill(std::begin(m_planSlots), std::end(m_planSlots), uint8_t(0));
+}
+
 int LineBuilder::DefenceTarget(int n)
 {
     if (n == 5 || n == 6)
@@ -480,14 +522,24 @@ bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, un
 const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t category, int specialTeams,
                                                      double secondaryOffset)
 {
-    for (const SlotPlan& plan : m_slotPlans)
+    uint64_t offsetBits = 0;
+    std::memcpy(&offsetBits, &secondaryOffset, sizeof(offsetBits));
+    uint64_t hash = (uint64_t(uint32_t(category)) | uint64_t(uint32_t(specialTeams + 1) & 0xffu) << 32 |
+                     uint64_t(freeRole ? 1 : 0) << 40) ^
+                    offsetBits;
+    hash = (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9ull;
+    size_t at = size_t(hash >> 40) & (kPlanSlots - 1);
+    for (; m_planSlots[at] != 0; at = (at + 1) & (kPlanSlots - 1)) {
+        const SlotPlan& plan = m_slotPlans[m_planSlots[at] - 1u];
         if (plan.freeRole == freeRole && plan.category == category && plan.specialTeams == specialTeams &&
             plan.secondaryOffset == secondaryOffset)
             return plan;
+    }
     SlotPlan* plan = &m_sparePlan;  // past kSlotPlans a plan is worked out each time it is asked for
     if (m_slotPlans.size() < kSlotPlans) {
         m_slotPlans.emplace_back();
         plan = &m_slotPlans.back();
+        m_planSlots[at] = uint8_t(m_slotPlans.size());
     }
     plan->category = category;
     plan->freeRole = freeRole;
@@ -786,7 +838,10 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     // The ratings table covers the candidates read so far and every role; its entries of earlier builds carry
     // their build's number, so none is taken for one of this build.
     m_contextCount = 0;
-    m_slotPlans.clear();
+    if (!m_keepAcrossBuilds || m_slotPlansShapes != m_roleShapesVersion || m_slotPlans.size() > kSlotPlans / 2) {
+        ForgetSlotPlans();
+        m_slotPlansShapes = m_keepAcrossBuilds ? m_roleShapesVersion : 0;
+    }
     m_slotBestCount = 0;
     const int roleCount = g_PlayerRoleList.size();
     m_scoreRoles = size_t(std::max(0, roleCount));
@@ -926,14 +981,8 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             const CandidateFacts& facts = FactsOf(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
-            double score = offensiveRole >= 0
-                               ? RoleRating(ScoreRow(facts, ContextOf(m_setup.offence, 0, false)), facts, offensiveRole,
-                                            false, 0.0, 20, m_setup.offence, 0, false)
-                               : kMissingRole;
-            score += defensiveRole >= 0
-                         ? RoleRating(ScoreRow(facts, ContextOf(m_setup.defence, 0, false)), facts, defensiveRole,
-                                      false, 0.0, 20, m_setup.defence, 0, false)
-                         : kMissingRole;
+            double score = offensiveRole >= 0 ? LineRating(facts, offensiveRole, m_setup.offence) : kMissingRole;
+            score += defensiveRole >= 0 ? LineRating(facts, defensiveRole, m_setup.defence) : kMissingRole;
             if (score > best) {
                 best = score;
                 bestSlot = i;

@@ -51,10 +51,17 @@ public:
         uint16_t gameType = 0;
     };
 
-    // keepAcrossBuilds: the builder keeps each candidate's slot bests from build to build while all they are made
-    // from stands (the computer's lineups of every club, build after build); off for a builder that must allocate
-    // nothing once its pools have grown (the running game's).
+    // keepAcrossBuilds: the builder keeps each candidate's slot bests and the slots' role plans from build to build
+    // while all they are made from stands (Shared: the computer's lineups of every club and the running game's
+    // rebuilds, build after build); its tables are set up here, so its builds too allocate nothing once its pools
+    // have grown. Off, a builder keeps nothing from one build to the next.
     explicit LineBuilder(bool keepAcrossBuilds = false);
+
+    // The builder keeping its bests, one per thread, that the computer's lineup of every club before a game and the
+    // running game's rebuilds (the side of an injured or ejected skater) share: a rebuild mostly rates the players
+    // the side's lineup was just built from, whose bests it finds kept. Its tables are large and set up at its
+    // first use; after that a build allocates nothing once its pools have grown.
+    static LineBuilder& Shared();
 
     // Builds every skater list of the draft from the skater candidates, in candidate order. Draws one number
     // per skater from g_Random for the shootout order. Allocates nothing once its pools have grown.
@@ -125,8 +132,18 @@ private:
         double offset[kPlannedRoles];
     };
     const SlotPlan& SlotPlanOf(bool freeRole, int32_t category, int specialTeams, double secondaryOffset);
-    static constexpr size_t kSlotPlans = 32;
-    std::vector<SlotPlan> m_slotPlans;  // this build's, emptied at each build
+    // A plan is made of its terms and the roles alone (their categories, position flags and ids), so a builder
+    // keeping its bests keeps its plans from build to build while CheckRoleShapes finds the roles as they were
+    // (m_slotPlansShapes is the version they were made under); any other builder makes them anew at each build. At
+    // a build's start with more than half of kSlotPlans taken they are all made anew, so the plans a build adds
+    // always find room.
+    static constexpr size_t kSlotPlans = 64;
+    std::vector<SlotPlan> m_slotPlans;  // never past kSlotPlans, so a plan stays where it is while kept
+    uint32_t m_slotPlansShapes = 0;     // 0: this build's only
+    // m_slotPlans found by their terms: 1 + the index, 0 an empty slot (open addressing; never more than half full).
+    static constexpr size_t kPlanSlots = 2 * kSlotPlans;
+    uint8_t m_planSlots[kPlanSlots] = {};
+    void ForgetSlotPlans();
     SlotPlan m_sparePlan;
     // The best role of one slot for a candidate in one pass: the first of the slot's roles (in role order) with the
     // highest rating, and the position it plays him at; kNoScore and role -1 when none may take him.
@@ -211,7 +228,7 @@ private:
     };
     struct KeptSlotBest
     {
-        uint64_t terms = 0;  // KeptTerms
+        uint64_t terms = 0;  // KeptTerms with the code, or a line rating's (LineRating)
         double score = 0.0;
         uint32_t player = 0;  // the candidate's key; 0 an empty entry
         int16_t role = -1;
@@ -250,6 +267,16 @@ private:
     static uint64_t KeptTerms(const Pick& pick, int passIndex, const SlotPlan& plan, int32_t category);
     // BestInSlot through the kept bests, for the terms with the code (kNoKeptTerms: not kept).
     SlotBest KeptBestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category, uint64_t terms);
+    // The set of four kept bests a candidate's key and the terms fall in.
+    KeptSlotBest* KeptSetOf(uint32_t player, uint64_t terms);
+    // Puts the entry into the set, in an empty place or else in one taken by turns.
+    void Keep(KeptSlotBest* set, const KeptSlotBest& entry);
+    // The four-on-four's rating of a line forward in his role under the offence or defence tactic (RoleRating with
+    // no offset, at a fit of 20, on side 0, without the duty): a pure function of what his key stands for, the role
+    // as it stands and the tactic's style, so kept with the slot bests under its own code (kLineRatingCode, above
+    // every SlotBestOf code) with the role in the category's place.
+    double LineRating(const CandidateFacts& facts, int role, const CTactic* tactic);
+    static constexpr uint64_t kLineRatingCode = 127;
     // Position and rating argument by the rule for a role; false when the rule gives none. `usable` has bit p set
     // for each position p (0-5) of the rule's group that the role may play and no earlier pick of the unit took.
     static bool PositionFor(Rule rule, const CandidatePositions& positions, unsigned usable, int& position,

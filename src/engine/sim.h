@@ -1459,9 +1459,8 @@ public:
 
 public:
     // ---- Rebuilding one side's lines in the running game (game_line_builder.cpp); createLines is declared with
-    // the in-game injuries. The builder, its candidates and its draft stay with the simulation object, so a
-    // rebuild during play allocates nothing.
-    LineBuilder gameLineBuilder;
+    // the in-game injuries. The candidates and the draft stay with the simulation object and the builder is the
+    // shared one (LineBuilder::Shared), so a rebuild during play allocates nothing.
     LineCandidates gameLineCandidates;
     LineupDraft gameLineDraft;
 

@@ -56,10 +56,9 @@ void CTeam::aiBuildLineup()
     setup.gameType = 0;
     // One builder serves every build: its tables are large to set up and tell one build's entries from another's,
     // and it keeps each candidate's slot bests from build to build while all they are made from stands.
-    static thread_local LineBuilder builder(true);
     LineupDraft draft;
     draft.Clear();
-    builder.Build(setup, skaters, draft);
+    LineBuilder::Shared().Build(setup, skaters, draft);
 
     for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list) {
         if (list == TeamLineSet::Goalies)

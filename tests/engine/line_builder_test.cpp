@@ -381,6 +381,117 @@ TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsFollowsEveryChangeBetweenBuilds)
     EXPECT_GE(changed, 10);  // the edits move the lineup: a builder that missed them would differ
 }
 
+// A builder that keeps its candidates' slot bests serves every club's lineup before a game and the running game's
+// rebuilds: after any change between two builds of what its picks read besides the ratings (the candidates and
+// their order, a player gone as an injured one leaves the game, the balance's game values, a player's position, the
+// tactics by address and their units, the team, a draft handed over with lists already written) it builds what a
+// new builder builds, and the same again when nothing changed.
+TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsFollowsEveryChangeOfWhatThePicksRead)
+{
+    for (int i = 0; i < 30; ++i) {
+        CPlayer* player =
+            make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
+        player->Passing = uint16_t(1 + (i * 11) % 20);
+        player->Faceoffs = uint16_t(1 + (i * 13) % 20);
+        player->IceTimeCounter = uint16_t((i * 17) % 40);
+    }
+    addPassingRole();
+    auto* team = new CTeam;
+    team->teamType = TEAM_TYPE_CLUB;
+    team->ambitionLevel = 1;
+    g_TeamList.append(team);
+    auto* otherTeam = new CTeam;
+    otherTeam->teamType = TEAM_TYPE_CLUB;
+    otherTeam->ambitionLevel = 1;
+    g_TeamList.append(otherTeam);
+    setup.team = team;
+    std::vector<CPlayer*> skaters(g_PlayerList.begin(), g_PlayerList.end());
+    CTactic otherPenaltyKill = tactics[3];
+    CPlayer* preset = nullptr;  // written into the draft's first forward slot before a build
+    const auto buildWith = [&](LineBuilder& builder) {
+        LineupDraft draft;
+        draft.Clear();
+        draft.players[TeamLineSet::Forwards][0] = preset;
+        g_Random.seed(5);
+        builder.Build(setup, skaters, draft);
+        return draft;
+    };
+    LineBuilder kept(true);
+    LineupDraft before = buildWith(kept);
+    expectSame(before, buildWith(kept));  // a build from the kept lineup
+    const std::vector<std::function<void()>> edits = {
+        [&] { std::reverse(skaters.begin(), skaters.end()); },
+        [&] { skaters.erase(skaters.begin() + 4); },
+        [&] { skaters.push_back(g_PlayerList.at(25)); },
+        [&] { skaters.assign(g_PlayerList.begin(), g_PlayerList.end()); },
+        [&] {  // the balance sends other defencemen forward
+            for (CPlayer* player : skaters)
+                if (player->IsDefenceman())
+                    player->IceTimeCounter = uint16_t(60 - player->IceTimeCounter);
+        },
+        [&] { skaters[7]->Position = POSITION_LEFT_DEFENCE; },
+        [&] { skaters[10]->Faceoffs = 20, skaters[12]->Faceoffs = 1; },
+        [&] { otherPenaltyKill.unitCategories[0] = {kDefenceCategory, kDefenceCategory, kForwardCategory,
+                                                     kForwardCategory};
+              setup.penaltyKill = &otherPenaltyKill; },
+        [&] { setup.penaltyKill = &tactics[3]; },
+        [&] { tactics[2].unitCategories[1] = {kForwardCategory, kDefenceCategory, kForwardCategory,
+                                              kDefenceCategory, kForwardCategory}; },
+        [&] { setup.team = otherTeam; },
+        [&] { setup.team = team; },
+        [&] { preset = skaters[3]; },
+        [&] { preset = nullptr; },
+    };
+    int changed = 0;
+    for (size_t e = 0; e < edits.size(); ++e) {
+        SCOPED_TRACE(e);
+        edits[e]();
+        LineBuilder fresh;
+        const LineupDraft after = buildWith(kept);
+        expectSame(after, buildWith(fresh));
+        expectSame(after, buildWith(kept));
+        changed += std::equal(&after.players[0][0], &after.players[0][0] + sizeof(after.players) / sizeof(CPlayer*),
+                              &before.players[0][0]) &&
+                           std::equal(&after.roles[0][0],
+                                      &after.roles[0][0] + sizeof(after.roles) / sizeof(int32_t), &before.roles[0][0])
+                       ? 0
+                       : 1;
+        before = after;
+    }
+    EXPECT_GE(changed, 4);  // the edits move the lineup: a builder that missed them would differ
+}
+
+// A builder keeping its bests keeps the slots' role plans too: through builds under tactics asking for ever other
+// unit categories (more than it keeps plans for) it builds what a new builder builds.
+TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsBuildsUnderEverOtherUnitCategories)
+{
+    for (int i = 0; i < 26; ++i)
+        make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
+    addPassingRole();
+    const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
+    LineBuilder kept(true);
+    int filled = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // One unit of each tactic keeps the roles' own categories, the others ask for categories no role fills
+        // (new ones each round, so the plans of earlier rounds are never asked for again).
+        for (int kind = 0; kind < 4; ++kind)
+            for (int unit = 0; unit < 3; ++unit) {
+                QList<int32_t>& list = tactics[kind].unitCategories[unit];
+                for (int slot = 0; slot < list.size(); ++slot)
+                    list[slot] = unit == round % 3 ? (slot < list.size() - 2 ? kForwardCategory : kDefenceCategory)
+                                                   : 10 + 4 * round + unit + slot % 2;
+            }
+        LineBuilder fresh;
+        const LineupDraft draft = build(kept, all);
+        expectSame(draft, build(fresh, all));
+        filled += int(std::count_if(std::begin(draft.players[TeamLineSet::Forwards]),
+                                    std::end(draft.players[TeamLineSet::Forwards]),
+                                    [](const CPlayer* player) { return player != nullptr; }));
+    }
+    EXPECT_GT(filled, 0);  // the units with the roles' categories were filled
+}
+
 TEST_F(LineBuilderWorld, BalanceMovesTheWeakestQualifiedForward)
 {
     // 13 skaters, 3 defencemen: one forward joins the defence. Of the forwards who could play defence at 15
