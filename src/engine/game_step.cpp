@@ -131,7 +131,8 @@ const QStringList& CSim::gameStep()
         break;
     case GAME_STATE_FACEOFF:
         stepText += resolveFaceoff();
-        splitStepText();
+        if (keepLines)  // a dropped text is not split: no call at every step of a simulated game
+            splitStepText();
         break;
     case GAME_STATE_PLAY:
         playStep();
@@ -189,7 +190,8 @@ void CSim::playStep()
         loosePuckContest();
 
     copyGameSheetBackAfterStep();
-    splitStepText();
+    if (keepLines)
+        splitStepText();
 
     if ((currentZone < 1 || currentZone > kZoneCount) && g_trace_mode)
         writeTraceLine(QString(), QStringLiteral("Match Engine - Puck out of zone index!"));
@@ -405,8 +407,8 @@ void CSim::splitStepText()
     const auto appendPiece = [&](int end) {
         if (line < kStepLineStrings && stepLineStrings[line].isDetached()) {
             QString& kept = stepLineStrings[line];
-            kept.resize(0);
-            kept.append(text + start, end - start);
+            kept.resize(end - start);
+            std::copy(text + start, text + end, kept.data());
             stepLines.append(kept);
         } else if (line < kStepLineStrings) {
             stepLineStrings[line] = QString(text + start, end - start);
