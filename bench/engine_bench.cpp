@@ -121,7 +121,10 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
         read(sim.gameStep());
         if (sim.clockSeconds == -1)
             break;
+        // As the live game's step tick: the work after the step held, and settled at once.
+        sim.holdLiveStep();
         read(sim.afterStep(false));
+        sim.settleLiveStep();
         if (++steps >= CSim::kMaxGameSteps) {
             sim.clockSeconds = -1;
             break;

@@ -15,6 +15,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -1052,20 +1053,52 @@ void CSim::settleIceShift(IceShift& shift)
     shift.positionSeconds = 0;
     if (shift.kind < 0)
         return;
+    if (seconds != 0) {
+        // addStepSeconds with its kind looked up once for the shift: the same 32-bit, wrapping sums.
+        int32_t SkaterGameLine::*onLine = &SkaterGameLine::timeOnIce;
+        int32_t SkaterSeasonLine::*onSeason = &SkaterSeasonLine::timeOnIce;
+        switch (CPlayer::SkaterSeconds(shift.kind)) {
+        case CPlayer::SkaterSeconds::EvenStrength:
+            break;
+        case CPlayer::SkaterSeconds::PowerPlay:
+            onLine = &SkaterGameLine::powerPlayTimeOnIce;
+            onSeason = &SkaterSeasonLine::powerPlayTimeOnIce;
+            break;
+        case CPlayer::SkaterSeconds::ShortHanded:
+            onLine = &SkaterGameLine::shorthandedTimeOnIce;
+            onSeason = &SkaterSeasonLine::shorthandedTimeOnIce;
+            break;
+        case CPlayer::SkaterSeconds::Bench:
+            onLine = &SkaterGameLine::extraValue;
+            onSeason = nullptr;
+            break;
+        }
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            if (!shift.players[slot])
+                continue;
+            int32_t& value = shift.lines[slot]->*onLine;
+            value = int32_t(uint32_t(value) + seconds);
+            if (SkaterSeasonLine* season = shift.seasons[slot]; season && onSeason) {
+                int32_t& total = season->*onSeason;
+                total = int32_t(uint32_t(total) + seconds);
+            }
+        }
+    }
+    // Most shifts have every skater at his own position (every place -1, all bits set): nothing to add there.
+    static_assert(sizeof(shift.positionIndex) == 6, "the six places are read as one word");
+    uint64_t places = 0;
+    std::memcpy(&places, shift.positionIndex, sizeof(shift.positionIndex));
+    if (atPosition == 0 || places == 0xFFFFFFFFFFFFull)
+        return;
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* player = shift.players[slot];
-        if (!player)
-            continue;
-        if (seconds != 0)
-            addStepSeconds(shift.lines[slot], shift.seasons[slot], CPlayer::SkaterSeconds(shift.kind),
-                           int32_t(seconds));
         const int index = shift.positionIndex[slot];
-        if (index >= 0 && atPosition != 0) {
-            QVector<uint16_t>& ratings = player->PositionRatings;
-            if (index < ratings.size()) {
-                const uint32_t sum = uint32_t(ratings.at(index)) + atPosition;
-                ratings[index] = uint16_t(std::min<uint32_t>(sum, 0xFFFF));
-            }
+        if (!player || index < 0)
+            continue;
+        QVector<uint16_t>& ratings = player->PositionRatings;
+        if (index < ratings.size()) {
+            const uint32_t sum = uint32_t(ratings.at(index)) + atPosition;
+            ratings[index] = uint16_t(std::min<uint32_t>(sum, 0xFFFF));
         }
     }
 }
@@ -1104,6 +1137,49 @@ void CSim::releaseIceSeconds()
     settlePairShiftSets(SIDE_AWAY);
     holdIceSeconds = false;
     sideSkaterPlaces.game = nullptr;  // what the loop's skater places stand on may change before the next loop
+}
+
+void CSim::holdLiveStep()
+{
+    for (IceShift& shift : iceShifts) {
+        // Only seconds at even strength count at a position: another kind's places are all -1 whatever the
+        // positions are.
+        if (shift.kind != int(CPlayer::SkaterSeconds::EvenStrength))
+            continue;
+        for (int slot = 0; slot < kOnIceSlots; ++slot) {
+            const CPlayer* player = shift.players[slot];
+            const int position = kSlotPositions[slot];
+            const int8_t index =
+                int8_t(player && shift.kind == int(CPlayer::SkaterSeconds::EvenStrength) && position >= 0 &&
+                               position != player->Position
+                           ? position * 2 + 1
+                           : -1);
+            if (index != shift.positionIndex[slot]) {
+                shift = IceShift();  // it holds nothing: the next step starts a new one
+                break;
+            }
+        }
+    }
+    holdIceSeconds = true;
+}
+
+void CSim::settleLiveStep()
+{
+    // What releaseIceSeconds gives, the shifts going on with nothing held. Off-ice counts are held only with the
+    // bench rest (in the loop's own frame), and sets of pair places only once a change made one: most ticks have
+    // neither to give.
+    for (IceShift& shift : iceShifts)
+        settleIceShift(shift);
+    const SideSkaterPlaces& places = sideSkaterPlaces;
+    if ((places.held[0][0] | places.held[0][1] | places.held[1][0] | places.held[1][1]) != 0)
+        settleOffIceCounts();
+    for (int side : {SIDE_HOME, SIDE_AWAY}) {
+        const PairShiftSets& sets = pairShiftSets[side == SIDE_HOME ? 0 : 1];
+        if (sets.count > 0 || sets.current >= 0 || sets.data || sets.size != -1)
+            settlePairShiftSets(side);
+    }
+    holdIceSeconds = false;
+    sideSkaterPlaces.game = nullptr;
 }
 
 void CSim::settlePairTimes(int side)

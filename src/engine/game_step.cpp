@@ -123,7 +123,8 @@ const QStringList& CSim::gameStep()
         break;
     case GAME_STATE_FACEOFF:
         stepText += resolveFaceoff();
-        splitStepText();
+        if (keepLines)  // a dropped text is not split: no call at every step of a simulated game
+            splitStepText();
         break;
     case GAME_STATE_PLAY:
         playStep();
@@ -181,7 +182,8 @@ void CSim::playStep()
         loosePuckContest();
 
     copyGameSheetBackAfterStep();
-    splitStepText();
+    if (keepLines)
+        splitStepText();
 
     if ((currentZone < 1 || currentZone > kZoneCount) && g_trace_mode)
         writeTraceLine(QString(), QStringLiteral("Match Engine - Puck out of zone index!"));
@@ -421,18 +423,35 @@ void CSim::splitStepText()
     // The whole-game driver drops every line; the text itself is still written, as its phrases draw numbers.
     if (!keepLines)
         return;
-    if (!stepText.contains(QLatin1Char('#'))) {
+    const QChar* const text = stepText.constData();
+    const int size = stepText.size();
+    int start = 0;
+    int line = 0;
+    // Each piece as QString::mid gives it: an empty piece is an empty string, not a null one.
+    const auto appendPiece = [&](int end) {
+        if (line < kStepLineStrings && stepLineStrings[line].isDetached()) {
+            QString& kept = stepLineStrings[line];
+            kept.resize(end - start);
+            std::copy(text + start, text + end, kept.data());
+            stepLines.append(kept);
+        } else if (line < kStepLineStrings) {
+            stepLineStrings[line] = QString(text + start, end - start);
+            stepLines.append(stepLineStrings[line]);
+        } else {
+            stepLines.append(QString(text + start, end - start));
+        }
+        ++line;
+    };
+    int hash = stepText.indexOf(QLatin1Char('#'));
+    if (hash < 0) {
+        // No '#': the text itself, shared.
         stepLines.append(stepText.isEmpty() ? QString() : stepText);
         return;
     }
-    int start = 0;
-    for (;;) {
-        const int hash = stepText.indexOf(QLatin1Char('#'), start);
-        if (hash < 0) {
-            stepLines.append(stepText.mid(start));
-            return;
-        }
-        stepLines.append(stepText.mid(start, hash - start));
+    do {
+        appendPiece(hash);
         start = hash + 1;
-    }
+        hash = stepText.indexOf(QLatin1Char('#'), start);
+    } while (hash >= 0);
+    appendPiece(size);
 }

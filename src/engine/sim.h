@@ -398,6 +398,11 @@ public:
     static QString actionKindName(int32_t kind);
     QString stepText;        // text of the running step; "#" separates lines
     QStringList stepLines;   // the lines handed back by gameStep
+    // The strings the lines of a split text are written into, one per line: once the list of the last step has
+    // let go of them (and nobody else kept a copy), each keeps its storage, so a read game's lines are written
+    // without an allocation each. A line kept by a reader is shared and is given a string of its own instead.
+    static constexpr int kStepLineStrings = 8;
+    QString stepLineStrings[kStepLineStrings];
 
     // -- Period, overtime and shoot-out flow (period_flow.cpp); each appends to stepLines.
     void periodStart();
@@ -957,6 +962,13 @@ public:
     void startIceShift(int side, int kind);
     // The end of the step loop: settles every shift and holds no more.
     void releaseIceSeconds();
+    // The work after one watched step held as the loop holds its steps (the live game's step tick): the screen
+    // reads the players between any two ticks, so everything held is settled at once after it (settleLiveStep).
+    // The side's shift itself (its skaters, lines and kind) is kept from tick to tick with nothing held in it:
+    // every step compares those again, and holdLiveStep finds the place of each skater's position seconds anew,
+    // as his position may have been changed between the ticks.
+    void holdLiveStep();
+    void settleLiveStep();
 
 private:
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every

@@ -373,8 +373,15 @@ const PacingOutput& LiveGamePacing::simStep()
     m_sim.putUnitsOnIce();
     appendLines(m_sim.gameStep());
     // As in the whole-game driver, the work after a step is not done once the game is over.
-    if (m_sim.clockSeconds != -1)
+    if (m_sim.clockSeconds != -1) {
+        // The work after the step holds the ice seconds as the simulated game's loop does; they are settled before
+        // the screen can read them.
+        if (holdAfterStep)
+            m_sim.holdLiveStep();
         appendLines(m_sim.afterStep(false));
+        if (holdAfterStep)
+            m_sim.settleLiveStep();
+    }
     if (++m_steps >= CSim::kMaxGameSteps && m_sim.clockSeconds != -1)
         m_sim.clockSeconds = -1;  // a fault in the step work must not keep the game open for ever
     // A new period puts the clock back up; the displayed clock starts there.

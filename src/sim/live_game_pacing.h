@@ -155,6 +155,9 @@ public:
     bool breakInjuries = false;
     bool breakGoalieChanges = false;  // offered by the options; no break rule reads it
     bool showPuckLocation = true;
+    // The work after a step holds its ice seconds, settled before the tick returns; off, every step credits them
+    // skater by skater (the same values: the tests compare the two).
+    bool holdAfterStep = true;
 
     // State, read by the screen and the tests.
     bool running = false;

@@ -158,6 +158,9 @@ void CSim::playGameSteps(bool noInjuries)
     // Every routine hands back its play-by-play lines; a simulated game drops them, so it asks for none, and the
     // lists are the engine's own or empty, so a step allocates nothing here.
     keepLines = false;
+    // A shift kept from a watched game's last tick holds nothing; it ends here, as the loop finds the place of
+    // its skaters' position seconds once per shift.
+    settleIceSeconds();
     holdIceSeconds = true;
     int steps = 0;
     const BenchRestFrame benchRest(*this);

@@ -12,8 +12,12 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -251,6 +255,107 @@ TEST_F(LiveGamePacingTest, SteppingAGameWithoutTextsAllocatesNothing)
         EXPECT_EQ(allocations, 0);
         sim.keepLines = true;
         sim.textOn = true;
+    }
+}
+
+// What the screen reads of the game between two ticks: every dressed player's energy, endurance, position
+// seconds and game and season lines, and each side's pair times.
+std::vector<int64_t> screenValues(const CSim& sim, const Game* game)
+{
+    std::vector<int64_t> values;
+    for (const CPlayer* player : game->m_lPlayers) {
+        if (!player)
+            continue;
+        values.push_back(player->GameEnergy);
+        values.push_back(player->GameEnduranceLeft);
+        for (uint16_t seconds : player->PositionRatings)
+            values.push_back(seconds);
+        if (const SkaterGameLine* line = player->GameSkaterLine) {
+            values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce,
+                                         line->extraValue});
+            values.insert(values.end(), std::begin(line->extraCountersC), std::end(line->extraCountersC));
+        }
+        if (const SkaterSeasonLine* season = player->GameSkaterSeasonLine) {
+            values.insert(values.end(), {season->timeOnIce, season->powerPlayTimeOnIce, season->shorthandedTimeOnIce});
+            values.insert(values.end(), std::begin(season->extraCountersC), std::end(season->extraCountersC));
+        }
+    }
+    for (const QVector<PairTime>* pairs : {&sim.homePairTimes, &sim.awayPairTimes})
+        for (const PairTime& pair : *pairs)
+            values.push_back(pair.seconds);
+    return values;
+}
+
+// A watched game holds the ice seconds of the work after each step and settles them before the tick returns: the
+// same game, the same lines and the same values between every two ticks as a game whose steps hold nothing, also
+// with the user's lines and with a skater's position changed from outside in the middle of a shift.
+TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesBetweenTicksAsWithoutHolding)
+{
+    struct Case {
+        uint32_t seed;
+        int watchMode;
+        bool userLines;
+        int pokeAtStep;  // the step tick after which the home skater in the left wing's slot changes position; -1 none
+    };
+    const Case cases[] = {{71, 0, false, -1}, {72, 4, false, -1}, {73, 0, true, -1}, {74, 1, false, 200},
+                          {75, 0, true, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        struct Watched {
+            std::vector<std::vector<int64_t>> values;
+            QStringList lines;
+            int homeGoals = -1;
+            int awayGoals = -1;
+        };
+        const auto watch = [&c](bool hold) {
+            rkv_test::SimGameWorld world;
+            Game* game = world.start(0, 1, c.seed, true);
+            CSim& sim = world.sim;
+            LiveGamePacing pacing(sim, 4, 4, c.watchMode);
+            pacing.holdAfterStep = hold;
+            pacing.gameStoppages = false;
+            pacing.breakGoals = false;
+            pacing.homeUserControlled = c.userLines;
+            Watched watched;
+            int steps = 0;
+            PacingOutput out = pacing.startStopSim();
+            for (int ticks = 0; ticks < 2000000 && !out.gameOver; ++ticks) {
+                switch (out.timer) {
+                case PacingTimer::None: out = pacing.startStopSim(); break;
+                case PacingTimer::Clock: out = pacing.updateClock(); break;
+                case PacingTimer::GoalFlash: out = pacing.updateGoalText(); break;
+                case PacingTimer::Step:
+                    out = pacing.simStep();
+                    if (++steps == c.pokeAtStep && sim.playersOnIce[SIDE_HOME][0]) {
+                        // A left wing becomes a centre and anyone else a left wing: his seconds in that slot start
+                        // or stop counting at a position not his own (in a store for every position).
+                        CPlayer* wing = sim.playersOnIce[SIDE_HOME][0];
+                        wing->Position = wing->Position == POSITION_LEFT_WING ? POSITION_CENTRE : POSITION_LEFT_WING;
+                        if (wing->PositionRatings.size() < 12)
+                            wing->PositionRatings.resize(12);
+                    }
+                    break;
+                case PacingTimer::StepStart: out = pacing.simStepStart(); break;
+                case PacingTimer::PlayByPlay: out = pacing.updatePbpSlot(); break;
+                }
+                if (out.lineShown)
+                    watched.lines.append(*out.text);
+                watched.values.push_back(screenValues(sim, game));
+            }
+            EXPECT_TRUE(out.gameOver);
+            EXPECT_GT(steps, 100);
+            watched.homeGoals = game->m_nHomeGoals;
+            watched.awayGoals = game->m_nAwayGoals;
+            return watched;
+        };
+        const Watched held = watch(true);
+        const Watched plain = watch(false);
+        EXPECT_EQ(held.homeGoals, plain.homeGoals);
+        EXPECT_EQ(held.awayGoals, plain.awayGoals);
+        EXPECT_EQ(held.lines, plain.lines);
+        ASSERT_EQ(held.values.size(), plain.values.size());
+        for (size_t tick = 0; tick < held.values.size(); ++tick)
+            ASSERT_EQ(held.values[tick], plain.values[tick]) << "after tick " << tick;
     }
 }
 
