@@ -25,10 +25,12 @@ int main(int argc, char** argv)
 // test command's RKV_SLOW_UNWIND=1 asks for the slow one's full stacks through system libraries (ASAN_OPTIONS
 // given to a run override these settings; the screenshot tests on the X server get the slow one there, see
 // tests/CMakeLists.txt). The strict string checks stay off: the X keyboard library reads a fixed length past its
-// short strings.
+// short strings. The sanitizer does not follow the thread-local blocks of the libraries it sees loaded: a test that
+// loads an OpenGL driver and lets it go again (the face system removed at start-up) otherwise leaves a block
+// record behind whose memory is gone, and now and then the leak check at the process's end fails reading it.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=1";
+    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=1:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __lsan_default_suppressions()
