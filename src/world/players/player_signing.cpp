@@ -148,7 +148,10 @@ void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& ru
         if (!player || player->retired || player->IsSlotFree())
             continue;
         // The club checks first: the contract walk is needed only for the club's own.
-        if ((player->FranchiseId == club.GetId() || player->GetLeagueRightsTeam(league.GetId()) == club.GetId()) &&
+        // Most players hold no rights anywhere: their list is not walked to find that nobody holds them here.
+        const int32_t rightsHolder =
+            player->LeagueRights.isEmpty() ? int32_t(RIGHTS_NOBODY) : player->GetLeagueRightsTeam(league.GetId());
+        if ((player->FranchiseId == club.GetId() || rightsHolder == club.GetId()) &&
             !player->HasTryoutContract())
             counted.append(player);
     }

@@ -244,6 +244,8 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         both.reserve(places.size() + int(marketEnd - marketBegin));
         std::set_union(places.cbegin(), places.cend(), marketBegin, marketEnd, std::back_inserter(both));
         places.swap(both);
+        // At most every player of the market joins the list: one allocation instead of its growth steps.
+        freeAgents.reserve(int(marketEnd - marketBegin));
     }
     // The signing checks of the market's players read the club's league, rules, nation and ages from facts taken
     // once: nothing in the scan changes the club, its league or rules, the lists they come from or the date (its
@@ -255,9 +257,11 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             continue;
         if (player->retired || player->HasTryoutContract())
             continue;
-        const Contract* contract = player->GetContract(false, false);
-        if (twoWayOnly && contract && !(recallRule && contract->IsTwoWayUnder(rules)))
-            continue;
+        if (twoWayOnly) {
+            const Contract* contract = player->GetContract(false, false);
+            if (contract && !(recallRule && contract->IsTwoWayUnder(rules)))
+                continue;
+        }
         const bool available = player->IsGameAvailable();
         const bool farmPlayer = (ctx.farm1 && player->teamId == ctx.farm1->id) ||
                                 (ctx.farm2 && player->teamId == ctx.farm2->id);

@@ -287,3 +287,46 @@ TEST_F(PlayerSigning, AContractThatIsNotHisOrWhoseClubIsMissingChangesNothing)
 }
 
 }  // namespace
+
+// One over the protected list, the computer club gives up the rights of its weakest player held only by them;
+// the players it holds no rights to in its league (nobody's, another club's, or its own in another league) do not
+// count towards the list and keep what they have.
+TEST_F(PlayerSigning, OneOverTheProtectedListTheWeakestRightsOnlyPlayerIsReleased)
+{
+    struct Case
+    {
+        const char* name;
+        bool otherLeague;  // the held player's rights are the club's in another league
+        bool released;     // his rights there are given up
+    };
+    const Case cases[] = {
+        {"held in the league: counted and released", false, true},
+        {"held in another league: not counted", true, false},
+    };
+    w.rules->PlayerProtectedList = 2;
+    CPlayer* rostered = w.addRosterPlayer(w.computerClub, 10, 6.0);
+    rostered->PotentialOverall = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t rightsLeague = c.otherLeague ? w.league->GetId() + 100 : w.league->GetId();
+        CPlayer* held = w.addFreeAgent(4.0);
+        held->PotentialOverall = 10;
+        held->SetLeagueRightsTeam(rightsLeague, w.computerClub->id);
+        CPlayer* elsewhere = w.addFreeAgent(4.0);
+        elsewhere->PotentialOverall = 5;
+        elsewhere->SetLeagueRightsTeam(w.league->GetId(), w.thirdClub->id);
+        CPlayer* nobodys = w.addFreeAgent(4.0);
+        nobodys->PotentialOverall = 1;
+        CPlayer* signing = w.addFreeAgent(6.0);
+        signing->PotentialOverall = 60;
+        Contract& offer = w.addOffer(signing, w.computerClub, 800000, 2, 0);
+        signing->SignWithTeam(&offer, true, false);
+        ASSERT_EQ(signing->FranchiseId, w.computerClub->id);
+        EXPECT_EQ(held->GetLeagueRightsTeam(rightsLeague),
+                  c.released ? int32_t(RIGHTS_RELEASED) : w.computerClub->id);
+        EXPECT_EQ(elsewhere->GetLeagueRightsTeam(w.league->GetId()), w.thirdClub->id);
+        EXPECT_EQ(nobodys->GetLeagueRightsTeam(w.league->GetId()), int32_t(RIGHTS_NOBODY));
+        // Out of the count for the next case.
+        held->retired = elsewhere->retired = nobodys->retired = signing->retired = true;
+    }
+}

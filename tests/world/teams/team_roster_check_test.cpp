@@ -606,3 +606,39 @@ TEST_F(RosterCheckWorld, EqualFreeAgentsAreSignedByLastNameThenByListOrder)
     for (int i = 0; i < 4; ++i)
         signable[i]->lastName = names[i];
 }
+
+// A college free agent whose stay is not yet drawn has it drawn by his signing check even when the club may not
+// take him (an overage place he is not granted), and the draw is the first of the scan, as a direct roll would
+// give; one whose stay is already drawn and who is turned away keeps it, and neither is signed.
+TEST_F(RosterCheckWorld, AnIneligibleCollegeFreeAgentStillDrawsHisStayFirstAndIsNotSigned)
+{
+    world.rules->MaximumAge = 19;
+    world.rules->OveragePlayers = 1;  // a 19-year-old needs an overage place, which the market scan never grants
+    for (const int32_t need : {0, 1}) {
+        SCOPED_TRACE(need);
+        CPlayer* student = addFreeAgent(POSITION_CENTRE);
+        student->birthDate = FixtureWorld::kToday.addYears(-19);
+        student->JuniorStatus = JUNIOR_STATUS_COLLEGE;
+        student->JuniorValue = -1;
+        student->Ability = 4.0;
+        CPlayer* drawn = addFreeAgent(POSITION_CENTRE);
+        drawn->birthDate = FixtureWorld::kToday.addYears(-19);
+        drawn->JuniorStatus = JUNIOR_STATUS_COLLEGE;
+        drawn->JuniorValue = 3;
+        drawn->Ability = 4.0;
+        g_Random.seed(77);
+        int32_t goalies = 0, defence = 0, forwards = need, prospects = -99;
+        int32_t capRoom = 50000000, floorGap = -50000000;
+        club->KiPromotePlayers(goalies, defence, forwards, prospects, capRoom, floorGap, 0, false, true, false, false);
+        const int32_t stay = student->JuniorValue;
+        EXPECT_NE(stay, -1) << "his stay was drawn by the signing check";
+        EXPECT_EQ(drawn->JuniorValue, 3);
+        EXPECT_NE(student->teamId, club->id);
+        EXPECT_NE(drawn->teamId, club->id);
+        student->JuniorValue = -1;
+        g_Random.seed(77);
+        student->RollCollegeStay();
+        EXPECT_EQ(student->JuniorValue, stay) << "the first draw after the seed";
+        student->retired = drawn->retired = true;
+    }
+}
