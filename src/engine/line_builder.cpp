@@ -391,7 +391,9 @@ double LineBuilder::RateAt(const SlotAsk& ask, size_t place, int role, double of
     // The values are read at the candidate's first rating in the build (ValuesOf keeps them for the rest of it): a
     // candidate whose slot bests are all kept from earlier builds is not read at all. A parts row is only kept for
     // a candidate whose values the table keeps (PartsRow).
-    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ValuesOf(*ask.facts), role, offset, positionFit,
+    if (!ask.values)
+        ask.values = ValuesOf(*ask.facts);
+    entry.score = RateFromKept(ask.parts[place], ask.free[role], *ask.values, role, offset, positionFit,
                                ask.pick->mode,
                                ask.pick->faceoff, *ask.weights);
     entry.offset = offset;

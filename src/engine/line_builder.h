@@ -167,6 +167,9 @@ private:
         const RoleRatingValues::TacticWeights* weights = nullptr;
         // With the parts row: the candidate's row of free averages (m_free).
         FreeEntry* free = nullptr;
+        // ValuesOf the candidate, taken at the first rating the ask works out: the values stand for him through
+        // the build (read at most once in it), and an ask lives within one pass of one pick.
+        mutable const RoleRatingValues* values = nullptr;
         bool second = false;
         unsigned open = 0;        // first pass: the positions still open
         int secondPosition = -1;  // second pass: the first pass's position and his rating argument there

@@ -324,6 +324,47 @@ RoleRatingValues::FreeAverages freeAverages(const CPlayer& player, const RoleReq
     return averages;
 }
 
+// The kind adjustRoleAttribute adjusts each requirement slot's value as (adjustedValue's split of the slots).
+constexpr int8_t kSlotKind[30] = {
+    KIND_OFFENCE,  KIND_OFFENCE,  KIND_OFFENCE,  KIND_OFFENCE,  KIND_OFFENCE,  KIND_OFFENCE,  KIND_OFFENCE,
+    KIND_OFFENCE,  KIND_DEFENCE,  KIND_DEFENCE,  KIND_OFFENCE,  KIND_DEFENCE,  KIND_DEFENCE,  KIND_OFFENCE,
+    KIND_PHYSICAL, KIND_PHYSICAL, KIND_PHYSICAL, KIND_PHYSICAL, KIND_PHYSICAL, KIND_PHYSICAL, KIND_PHYSICAL,
+    KIND_MENTAL,   KIND_MENTAL,   KIND_MENTAL,   KIND_MENTAL,   KIND_MENTAL,   KIND_MENTAL,   KIND_MENTAL,
+    KIND_MENTAL,   KIND_MENTAL};
+
+// adjustRoleAttribute with what it adds by kind worked out once per player instead of once per attribute: the
+// potential and youth addends and the league's term are the same doubles for every attribute of a kind, and are
+// added in the same order (value, addend, side, the floor, the league), so each result is the same to the bit.
+struct KindAddends {
+    KindAddends(const PlayerReadings& player, const CLeague* league, double factor)
+    {
+        addend[KIND_OFFENCE] = player.potentialGap[KIND_OFFENCE] / 7.0 * 0.1429 * factor;
+        addend[KIND_DEFENCE] = player.potentialGap[KIND_DEFENCE] / 7.0 * 0.1429 * factor;
+        young = player.age <= 25;
+        addend[KIND_PHYSICAL] = addend[KIND_MENTAL] = young ? (26 - player.age) / 5.0 * factor : 0.0;
+        addend[KIND_GOALIE] = 0.0;
+        for (int kind = 0; kind < 5; ++kind)
+            league_[kind] = leagueTerm(league, kind);
+    }
+    double adjusted(int value, int kind, int side) const
+    {
+        double r = value;
+        // The goalie kind adds nothing, nor the physical and mental ones past 25.
+        if (kind <= KIND_DEFENCE || (kind != KIND_GOALIE && young))
+            r += addend[kind];
+        if (side == 1)
+            r += 2;
+        else if (side == 2)
+            r -= 2;
+        if (r < 1)
+            r = 1;
+        return r + league_[kind];
+    }
+    double addend[5];
+    double league_[5];
+    bool young = false;
+};
+
 // Adjusted values worked out as a rating asks for them.
 class ValuesOnDemand
 {
@@ -518,20 +559,29 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
             ++groupCount[group];
         }
     }
-    const ValuesOnDemand values(rated, ratedLeague, weight);
+    const KindAddends addends(PlayerReadings(rated), ratedLeague, weight);
     // Only the offensive and defensive values (slots 0-13) take the side; the physical and mental ones and the
     // goalie attributes are the same in both variants. A key attribute with a requirement slot is that slot's
     // attribute, adjusted alike.
     for (int slot = 0; slot < 30; ++slot) {
-        requirement[0][slot] = values.requirement(slot, 0);
-        requirement[1][slot] = slot <= 13 ? values.requirement(slot, 1) : requirement[0][slot];
+        const int value = plain[slot];
+        const int kind = kSlotKind[slot];
+        if (slot <= 13) {
+            // Slots 0-6 take the offence side of the variant, 7-13 the defence side (variant 0: 1 and 2).
+            const int sideFirst = slot <= 6 ? 1 : 2;
+            requirement[0][slot] = addends.adjusted(value, kind, sideFirst);
+            requirement[1][slot] = addends.adjusted(value, kind, 3 - sideFirst);
+        } else {
+            requirement[0][slot] = requirement[1][slot] = addends.adjusted(value, kind, 0);
+        }
         for (int variant = 0; variant < 2; ++variant)
             requirementAt20[variant][slot] = fitted(requirement[variant][slot], slot, 20);
     }
     for (int keyIndex = 0; keyIndex < 41; ++keyIndex) {
         const int slot = kKeySlots.slot[keyIndex];
         if (slot < 0) {
-            key[0][keyIndex] = key[1][keyIndex] = keyAt20[0][keyIndex] = keyAt20[1][keyIndex] = values.key(keyIndex, 0);
+            key[0][keyIndex] = key[1][keyIndex] = keyAt20[0][keyIndex] = keyAt20[1][keyIndex] =
+                addends.adjusted(rated.*kKeyAttributes[keyIndex], KIND_GOALIE, 0);
             continue;
         }
         for (int variant = 0; variant < 2; ++variant) {

@@ -1,11 +1,15 @@
 // Tests of the role rating: requirement terms, faceoff duty, the offset, the tactic's balance and the grade.
 #include "engine/tactic.h"
 #include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/person_services.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/players/player_role_rating.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -250,6 +254,61 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayerWithEveryAttributeApart)
                                                            youth))
                                 << position << ' ' << key << ' ' << side << ' ' << fit << ' ' << offset << ' '
                                 << faceoff;
+        }
+    }
+}
+
+TEST_F(RoleRating, ValuesReadOnceRateAsThePlayerAcrossAgesLeaguesAndTheFloor)
+{
+    // The values a read keeps add the potential, youth and league terms once per kind: over young and older
+    // players, with and without a league, and with values low enough (under potentials far below the ratings)
+    // for the floor of one to bite, each rating must equal the player's own.
+    CLeague league;
+    const uint16_t gaps[5] = {7, 19, 3, 41, 12};
+    std::copy(std::begin(gaps), std::end(gaps), league.m_nLevelGaps);
+    uint16_t CPlayer::* const attributes[] = {
+        &CPlayer::Screening, &CPlayer::GettingOpen,  &CPlayer::Passing,      &CPlayer::Checking,
+        &CPlayer::Faceoffs,  &CPlayer::Positioning, &CPlayer::ShotBlocking, &CPlayer::DefensiveRead,
+        &CPlayer::Speed,     &CPlayer::Strength,     &CPlayer::Fighting,     &CPlayer::Aggression,
+        &CPlayer::Bravery,   &CPlayer::MentalToughness, &CPlayer::Reflexes,  &CPlayer::Glove};
+    for (int slot : {0, 2, 7, 9, 11, 13, 17, 20, 22, 29})
+        role->attribute_table_b[slot] = 4 + slot % 7;
+    CTactic tactic;
+    tactic.style1 = 6;
+    const struct Case {
+        int age;
+        int low;  // the attributes' values start here
+        int offensivePotential;
+        int defensivePotential;
+        double youth;
+        bool withLeague;
+    } cases[] = {
+        {18, 1, 0, 0, 0.7, true},     {25, 2, 300, 20, 0.3, false}, {26, 0, 10, 999, 0.9, true},
+        {34, 1, 50, 50, 0.5, true},  {21, 9, 999, 999, 1.0, false}, {19, 0, 0, 400, 0.25, true},
+    };
+    for (const Case& c : cases) {
+        player.birthDate = worldCurrentDate().addYears(-c.age).addDays(-3);
+        ASSERT_EQ(player.GetAge(), c.age);
+        player.OffensivePotential = c.offensivePotential;
+        player.DefensivePotential = c.defensivePotential;
+        int value = c.low;
+        for (uint16_t CPlayer::* attribute : attributes)
+            player.*attribute = uint16_t(value++ % 4 == 3 ? 0 : value);
+        const CLeague* const rated = c.withLeague ? &league : nullptr;
+        RoleRatingValues values;
+        values.Read(player, rated, c.youth);
+        for (int key : {0, 10, 17, 26, 33, 41}) {  // physical, offensive, Faceoffs, goalie, mental, none
+            role->key_attribute = uint16_t(key);
+            role->key_threshold = 6;
+            for (int side : {0, 1, 2})
+                for (int fit : {20, 11})
+                    for (double offset : {0.0, -1.5})
+                        for (bool faceoff : {false, true})
+                            EXPECT_EQ(values.Rating(0, offset, fit, &tactic, side, faceoff),
+                                      player.GetRoleRating(rated, 0, offset, fit, &tactic, side, faceoff, false,
+                                                           c.youth))
+                                << c.age << ' ' << c.low << ' ' << key << ' ' << side << ' ' << fit << ' '
+                                << offset << ' ' << faceoff;
         }
     }
 }
