@@ -427,6 +427,61 @@ TEST_F(DevelopmentDay, SummerMonthEndsAgeButNobodyDevelops)
     EXPECT_FALSE(reports.first()->GetBody().contains(QStringLiteral(" + ")));
 }
 
+// The daily pass answers once a day whether any league has its eve; the answer must agree with each league's own
+// eve on every day, and a player's development day must follow his own league's eve.
+TEST_F(DevelopmentDay, TheDaysOwnEveTestAgreesWithEveryLeaguesEve)
+{
+    addEvent(kPreseasonStartEvent, world.league, QDate(2020, 9, 10));
+    addEvent(kPreseasonStartEvent, second, QDate(2020, 9, 20));
+    EXPECT_TRUE(mayBeAnEveToday(QDate(2020, 9, 3))) << "without the daily pass every day may be an eve";
+    const PreseasonEveMemory memory;
+    for (QDate day(2020, 8, 25); day <= QDate(2020, 9, 25); day = day.addDays(1)) {
+        bool anyEve = false;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            anyEve = anyEve || preseasonEveDate(league, day) == day;
+        EXPECT_EQ(mayBeAnEveToday(day), anyEve) << qPrintable(day.toString(Qt::ISODate));
+        EXPECT_EQ(mayBeAnEveToday(day), anyEve) << "asked twice on " << qPrintable(day.toString(Qt::ISODate));
+    }
+    EXPECT_FALSE(mayBeAnEveToday(QDate()));
+    // A start added for a later day is seen once that day's eve comes.
+    addEvent(kPreseasonStartEvent, background, QDate(2020, 10, 5));
+    EXPECT_TRUE(mayBeAnEveToday(QDate(2020, 10, 4)));
+    EXPECT_FALSE(mayBeAnEveToday(QDate(2020, 10, 5)));
+}
+
+TEST_F(DevelopmentDay, APlayersDevelopmentDayIsHisOwnLeaguesEveBetweenMonthEnds)
+{
+    addEvent(kPreseasonStartEvent, world.league, QDate(2020, 9, 10));
+    addEvent(kPreseasonStartEvent, second, QDate(2020, 9, 20));
+    CPlayer* first = playersOf(club).first();
+    CTeam* other = world.teams.at(4);
+    ASSERT_EQ(other->GetLeagueId(), second->m_iId);
+    CPlayer* later = playersOf(other).first();
+    // The development day clears this flag; each day starts with it set.
+    const auto runDay = [&](const QDate& day) {
+        setDate(day);
+        first->Training.LastFlags[0] = later->Training.LastFlags[0] = true;
+        AdvanceWorldDate();
+        return std::make_pair(!first->Training.LastFlags[0], !later->Training.LastFlags[0]);
+    };
+    struct Case {
+        QDate day;
+        bool firstDevelops;
+        bool laterDevelops;
+    };
+    const Case cases[] = {
+        {QDate(2020, 9, 2), false, false},  {QDate(2020, 9, 8), false, false},
+        {QDate(2020, 9, 9), true, false},   {QDate(2020, 9, 10), false, false},
+        {QDate(2020, 9, 18), false, false}, {QDate(2020, 9, 19), false, true},
+        {QDate(2020, 9, 21), false, false}, {QDate(2020, 10, 31), true, true},
+    };
+    for (const Case& c : cases) {
+        const auto developed = runDay(c.day);
+        EXPECT_EQ(developed.first, c.firstDevelops) << qPrintable(c.day.toString(Qt::ISODate));
+        EXPECT_EQ(developed.second, c.laterDevelops) << qPrintable(c.day.toString(Qt::ISODate));
+    }
+}
+
 TEST_F(DevelopmentDay, SeptemberEndSoonAfterTheEveIsNoAgeingDay)
 {
     addEvent(kPreseasonStartEvent, world.league, QDate(2020, 9, 20));

@@ -33,13 +33,38 @@ QDate preseasonEveDate(const CLeague* league, const QDate& today)
 
 namespace {
 
-// The eves of the leagues by id while a memory lives; an entry is known once looked up.
+// The eves of the leagues by id while a memory lives; an entry is known once looked up. Whether the calendar
+// holds a pre-season start for the day after `day` is looked up once as well (tomorrowKnown).
 struct EveMemory {
     bool active = false;
     QDate day;
     QVector<QDate> eves;
     QVector<bool> known;
+    bool tomorrowKnown = false;
+    bool startTomorrow = false;
 };
+
+// Whether any pre-season start of the calendar, of any league, is dated the day after `today`.
+bool anyPreseasonStartAfter(const QDate& today)
+{
+    if (!g_DATABASE)
+        return false;
+    const QDate tomorrow = today.addDays(1);
+    for (const LeagueEvent* event : qAsConst(g_DATABASE->m_lLeagueEvents))
+        if (event && event->type == kPreseasonStartEvent && event->date.isValid() && event->date == tomorrow)
+            return true;
+    return false;
+}
+
+// Starts the memory's day afresh when `today` is another day than the one it holds.
+void keepDay(EveMemory& memory, const QDate& today)
+{
+    if (today == memory.day)
+        return;
+    memory.day = today;
+    memory.known.fill(false);
+    memory.tomorrowKnown = false;
+}
 
 EveMemory& eveMemory()
 {
@@ -55,6 +80,7 @@ PreseasonEveMemory::PreseasonEveMemory()
     memory.active = true;
     memory.day = QDate();
     memory.known.fill(false);
+    memory.tomorrowKnown = false;
 }
 
 PreseasonEveMemory::~PreseasonEveMemory()
@@ -67,10 +93,7 @@ QDate preseasonEveOfDay(const CLeague* league, const QDate& today)
     EveMemory& memory = eveMemory();
     if (!memory.active || !league || league->m_iId < 0)
         return preseasonEveDate(league, today);
-    if (today != memory.day) {
-        memory.day = today;
-        memory.known.fill(false);
-    }
+    keepDay(memory, today);
     const int id = league->m_iId;
     if (id >= memory.known.size()) {
         memory.known.resize(id + 1);
@@ -81,6 +104,22 @@ QDate preseasonEveOfDay(const CLeague* league, const QDate& today)
         memory.known[id] = true;
     }
     return memory.eves.at(id);
+}
+
+bool mayBeAnEveToday(const QDate& today)
+{
+    EveMemory& memory = eveMemory();
+    if (!memory.active)
+        return true;
+    if (!today.isValid())
+        return false;
+    keepDay(memory, today);
+    if (!memory.tomorrowKnown) {
+        // 31 August is the eve of a league whose calendar holds no dated start.
+        memory.startTomorrow = (today.month() == 8 && today.day() == 31) || anyPreseasonStartAfter(today);
+        memory.tomorrowKnown = true;
+    }
+    return memory.startTomorrow;
 }
 
 bool developmentSwitchedOn(bool withLeague)

@@ -24,6 +24,11 @@ public:
     PreseasonEveMemory& operator=(const PreseasonEveMemory&) = delete;
 };
 
+// False when no league's eve can be `today`: an invalid date, or a day other than 31 August (the eve of a league
+// without a dated start) with no pre-season start of any league in the calendar for tomorrow. Answered
+// once a day while a PreseasonEveMemory lives, and true without one (the caller then asks each league).
+bool mayBeAnEveToday(const QDate& today);
+
 // Whether the game develops players at all: outside historical games when "Enable Development" is set (and the
 // player or club has a league), in a historical game when it uses its own development engine.
 bool developmentSwitchedOn(bool withLeague);

@@ -110,6 +110,10 @@ QString CPlayer::GetMonthlyGrowthText() const
 
 void CPlayer::RunDevelopmentDay(const QDate& today, DevelopmentReport* report)
 {
+    // Away from a month's end only a league's eve is a development day, and on most days no league has its eve:
+    // the daily pass answers that once for every player (everything the test below reads is a pure read).
+    if (!calendarDayOf(today).monthEnd && !mayBeAnEveToday(today))
+        return;
     CTeam* club = contracts::clubOf(*this);
     const CLeague* league = contracts::leagueOfTeam(club);
     if (!developmentSwitchedOn(club && league))

@@ -49,6 +49,21 @@ bool holdsTryout(const CPlayer& player)
     return player.HasTryoutContract();
 }
 
+// The contract the payroll counts (GetContract(false, false): the first current one), null when he holds a tryout
+// contract, which counts nowhere, or no current one. One walk over his contracts serves both tests: the payroll
+// asks them of every organisation player of every club each day of the season.
+const Contract* countedContract(const CPlayer& player)
+{
+    const Contract* current = nullptr;
+    for (const Contract& contract : player.Contracts) {
+        if (contract.Type == CONTRACT_TYPE_TRYOUT)
+            return nullptr;
+        if (!current && contract.Status == CONTRACT_STATUS_CURRENT)
+            current = &contract;
+    }
+    return current;
+}
+
 // The first season of a contract that follows on (a signed extension) or the second of the running one.
 int32_t committedSalary(const Contract& contract, int slot, bool useMinor)
 {
@@ -115,9 +130,9 @@ int32_t CTeam::GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll)
     // Only the club's own count, in list order: those under contract with it or playing for it.
     for (const int32_t place : organisationPlayerPlaces(id)) {
         const CPlayer* player = g_PlayerList.at(place);
-        if (!player || (player->FranchiseId != id && player->teamId != id) || player->retired || holdsTryout(*player))
+        if (!player || (player->FranchiseId != id && player->teamId != id) || player->retired)
             continue;
-        const Contract* contract = player->GetContract(false, false);
+        const Contract* contract = countedContract(*player);
         if (!contract)
             continue;
         double amount = 0.0;
@@ -160,9 +175,9 @@ int32_t CTeam::GetRemainingExpenses(bool prorated) const
     int64_t total = 0;
     for (const int32_t place : organisationPlayerPlaces(id)) {
         const CPlayer* player = g_PlayerList.at(place);
-        if (!player || player->FranchiseId != id || player->retired || holdsTryout(*player))
+        if (!player || player->FranchiseId != id || player->retired)
             continue;
-        const Contract* contract = player->GetContract(false, false);
+        const Contract* contract = countedContract(*player);
         if (!contract)
             continue;
         const int kind = player->teamId == player->FranchiseId ? 0 : 1;
