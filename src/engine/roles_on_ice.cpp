@@ -785,9 +785,16 @@ void CSim::remakeRoleEffectPlan(uint64_t tables)
     // table changed since, makes the same changes again: they are replayed, in their place in the order.
     const bool reuse = plan.known && plan.tables == tables;
     bool stands[2];
+    // The players and roles compared pointer by pointer in place: a call of memcmp costs more than the compare.
+    const auto same = [](const auto* kept, const auto* now, int count) {
+        bool equal = true;
+        for (int i = 0; i < count; ++i)
+            equal &= kept[i] == now[i];
+        return equal;
+    };
     for (int side = 0; side < 2; ++side)
-        stands[side] = reuse && std::memcmp(plan.sidePlayers[side], playersOnIce[side], sizeof(plan.sidePlayers[side])) == 0 &&
-                       std::memcmp(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side])) == 0;
+        stands[side] = reuse && same(plan.sidePlayers[side], playersOnIce[side], 5) &&
+                       same(&plan.sideRoles[side][0][0], &stepRoles[side][0][0], 10);
     const int keptHomeStart = plan.homeStart;
     const int keptCount = plan.count;
     // The home side's kept changes, set aside when the away side's are made anew in front of them.
