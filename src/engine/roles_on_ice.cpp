@@ -137,6 +137,8 @@ struct SlotEntry
     UnitPlayerList players = UnitPlayerList(0);
 };
 
+// It reads the situation and, of the side's codes, the even pair at five on five and the special pair otherwise:
+// sideRoleEntriesOf keys the entries it keeps by exactly those.
 [[gnu::always_inline]] inline bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
 {
     if (side < SIDE_AWAY || side > SIDE_HOME || slot < 0 || slot > 4)
@@ -639,29 +641,13 @@ void CSim::rereadStepRoles()
         // A side's entries follow from the situation and its own codes.
         bool stand = false;
         if (!sameSituation || !std::equal(codes[side], codes[side] + 4, kept.codes[side])) {
-            const QVector<PlayerRole*>** held = kept.heldList[side];
-            std::fill(held, held + 4, &kNoRoles);
-            int heldCount = 0;
-            bool holdable = true;
-            for (int slot = 0; slot <= 4; ++slot) {
-                SlotEntry entry;
-                const bool listed = slotEntry(*this, side, slot, entry);
-                kept.index[side][slot] = int16_t(listed ? entry.index : -1);
-                kept.listed[side][slot] = listed;
-                kept.lists[side][1][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : &kNoRoles;
-                kept.lists[side][0][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : &kNoRoles;
-                kept.players[side][slot] = int8_t(entry.players);
-                for (int offensive = 0; offensive < 2 && listed; ++offensive) {
-                    const QVector<PlayerRole*>* list = kept.lists[side][offensive][slot];
-                    if (std::find(held, held + heldCount, list) != held + heldCount)
-                        continue;
-                    if (heldCount < 4)
-                        held[heldCount++] = list;
-                    else
-                        holdable = false;  // no layout does this; such a side is read at every step
-                }
-            }
-            kept.holdable[side] = holdable;
+            const SideRoleEntries& entries = sideRoleEntriesOf(side);
+            std::copy(entries.index, entries.index + 5, kept.index[side]);
+            std::copy(entries.listed, entries.listed + 5, kept.listed[side]);
+            std::copy(entries.players, entries.players + 5, kept.players[side]);
+            std::memcpy(kept.lists[side], entries.lists, sizeof(entries.lists));
+            std::copy(entries.heldList, entries.heldList + 4, kept.heldList[side]);
+            kept.holdable[side] = entries.holdable;
             std::copy(codes[side], codes[side] + 4, kept.codes[side]);
         } else if (kept.held[side]) {
             const QVector<PlayerRole*>* const* held = kept.heldList[side];
@@ -691,6 +677,52 @@ void CSim::rereadStepRoles()
     kept.known = true;
     if (changed)
         ++stepRolesVersion;
+}
+
+const CSim::SideRoleEntries& CSim::sideRoleEntriesOf(int side)
+{
+    // slotEntry reads the situation and two of the side's codes: the even-strength pair at five on five, the
+    // special-teams pair otherwise. Those three are the key.
+    const int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
+    const bool even = strengthSituation == STRENGTH_5_ON_5;
+    const int32_t forwards = codes[even ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS];
+    const int32_t defence = codes[even ? UNIT_CODE_EVEN_DEFENCE : UNIT_CODE_SPECIAL_DEFENCE];
+    // f + 4 d gives each of the four lines with each of the four pairs (and each special unit of a situation) a
+    // place of its own, so the units a game changes between do not take each other's place.
+    const uint32_t place = (uint32_t(forwards) + 4u * uint32_t(defence) + 5u * uint32_t(strengthSituation)) %
+                           uint32_t(kSideRoleEntryPlaces);
+    SideRoleEntries& entries = sideRoleEntries[side & 1][place];
+    if (entries.made && entries.situation == strengthSituation && entries.forwards == forwards &&
+        entries.defence == defence)
+        return entries;
+    entries.made = true;
+    entries.situation = strengthSituation;
+    entries.forwards = forwards;
+    entries.defence = defence;
+    const QVector<PlayerRole*>** held = entries.heldList;
+    std::fill(held, held + 4, &kNoRoles);
+    int heldCount = 0;
+    bool holdable = true;
+    for (int slot = 0; slot <= 4; ++slot) {
+        SlotEntry entry;
+        const bool listed = slotEntry(*this, side, slot, entry);
+        entries.index[slot] = int16_t(listed ? entry.index : -1);
+        entries.listed[slot] = listed;
+        entries.lists[1][slot] = listed ? &unitRoles[side][entry.offensiveRoles] : &kNoRoles;
+        entries.lists[0][slot] = listed ? &unitRoles[side][entry.defensiveRoles] : &kNoRoles;
+        entries.players[slot] = int8_t(entry.players);
+        for (int offensive = 0; offensive < 2 && listed; ++offensive) {
+            const QVector<PlayerRole*>* list = entries.lists[offensive][slot];
+            if (std::find(held, held + heldCount, list) != held + heldCount)
+                continue;
+            if (heldCount < 4)
+                held[heldCount++] = list;
+            else
+                holdable = false;  // no layout does this; such a side is read at every step
+        }
+    }
+    entries.holdable = holdable;
+    return entries;
 }
 
 void CSim::traceMissingStepRoles() const
@@ -753,9 +785,16 @@ void CSim::remakeRoleEffectPlan(uint64_t tables)
     // table changed since, makes the same changes again: they are replayed, in their place in the order.
     const bool reuse = plan.known && plan.tables == tables;
     bool stands[2];
+    // The players and roles compared pointer by pointer in place: a call of memcmp costs more than the compare.
+    const auto same = [](const auto* kept, const auto* now, int count) {
+        bool equal = true;
+        for (int i = 0; i < count; ++i)
+            equal &= kept[i] == now[i];
+        return equal;
+    };
     for (int side = 0; side < 2; ++side)
-        stands[side] = reuse && std::memcmp(plan.sidePlayers[side], playersOnIce[side], sizeof(plan.sidePlayers[side])) == 0 &&
-                       std::memcmp(plan.sideRoles[side], stepRoles[side], sizeof(stepRoles[side])) == 0;
+        stands[side] = reuse && same(plan.sidePlayers[side], playersOnIce[side], 5) &&
+                       same(&plan.sideRoles[side][0][0], &stepRoles[side][0][0], 10);
     const int keptHomeStart = plan.homeStart;
     const int keptCount = plan.count;
     // The home side's kept changes, set aside when the away side's are made anew in front of them.

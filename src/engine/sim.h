@@ -1144,6 +1144,27 @@ private:
         bool holdable[2] = {};  // the side's places read no more than four lists
     };
     StepRoleEntries stepRoleEntries;
+    // One side's entries as rereadStepRoles works them out, kept by the strength situation and the two unit codes
+    // of the side that the situation reads (sideRoleEntriesOf): the entries follow from those alone (the lists
+    // they name are this game's own, which never moves), so a kept one is the one that would be worked out
+    // again. A unit coming back onto the ice then finds its entries by a compare of three numbers; another key
+    // of the same place makes the place anew.
+    struct SideRoleEntries
+    {
+        bool made = false;
+        int32_t situation = -1;
+        int32_t forwards = 0;
+        int32_t defence = 0;
+        int16_t index[5] = {};
+        bool listed[5] = {};
+        int8_t players[5] = {};
+        bool holdable = false;
+        const QVector<PlayerRole*>* lists[2][5] = {};  // [offensive][slot]
+        const QVector<PlayerRole*>* heldList[4] = {};
+    };
+    static constexpr int kSideRoleEntryPlaces = 32;
+    SideRoleEntries sideRoleEntries[2][kSideRoleEntryPlaces];
+    const SideRoleEntries& sideRoleEntriesOf(int side);
     // Lets the kept copies of the role lists go, so that the game's own writes of the lists need no new block:
     // called before the game writes them (its line building and its reset).
     void releaseStepRoleLists();

@@ -16,9 +16,13 @@ namespace slot_roles {
 {
     if (!player || side < SIDE_AWAY || side > SIDE_HOME)
         return 0;
+    // The side's row and the id are taken once: nothing is written during the walk, and the compiler would
+    // otherwise work out the row's address again for every slot.
+    CPlayer* const* row = onIce[side];
+    const int32_t id = player->GetId();
     for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
-        const CPlayer* standing = onIce[side][slot];
-        if (standing && standing->GetId() == player->GetId())
+        const CPlayer* standing = row[slot];
+        if (standing && standing->GetId() == id)
             return uint16_t(slot);
     }
     return 0;

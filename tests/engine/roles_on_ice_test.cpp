@@ -102,6 +102,85 @@ TEST_F(RolesOnIceTest, MissingUnitsAndRolesGiveNone)
     EXPECT_EQ(sim.roleOfSlot(SIDE_HOME, true, 2), nullptr);
 }
 
+// Every entry of every list of both sides holds a role of its own, so that a read from another list, another
+// index or the other side's lists shows.
+class KeptRoleEntriesTest : public ::testing::Test
+{
+protected:
+    static constexpr int kEntries = 16;
+
+    void SetUp() override
+    {
+        for (int side = 0; side < 2; ++side) {
+            for (int list = 0; list < UNIT_ROLE_LIST_COUNT; ++list) {
+                for (int i = 0; i < kEntries; ++i) {
+                    PlayerRole& role = roles[(side * UNIT_ROLE_LIST_COUNT + list) * kEntries + i];
+                    role.id = (side * UNIT_ROLE_LIST_COUNT + list) * kEntries + i;
+                    sim.unitRoles[side][list].append(&role);
+                }
+            }
+        }
+    }
+
+    // The roles each slot gets from the entries kept at the last read, against the look-up that works every
+    // entry out afresh.
+    void expectKeptRolesMatchTheLookUp(int step)
+    {
+        for (int side = 0; side < 2; ++side) {
+            for (int slot = 0; slot <= 4; ++slot) {
+                const PlayerRole* defensive = nullptr;
+                const PlayerRole* offensive = sim.rolesOfSlot(side, slot, &defensive);
+                EXPECT_EQ(offensive, sim.roleOfSlot(side, true, slot))
+                    << "step " << step << " side " << side << " slot " << slot;
+                EXPECT_EQ(defensive, sim.roleOfSlot(side, false, slot))
+                    << "step " << step << " side " << side << " slot " << slot;
+            }
+        }
+    }
+
+    CSim sim;
+    std::array<PlayerRole, 2 * UNIT_ROLE_LIST_COUNT * kEntries> roles;
+};
+
+TEST_F(KeptRoleEntriesTest, UnitsComingBackAndOtherSituationsReadTheRolesTheLookUpGives)
+{
+    // Units change one or two codes at a time, as line changes do, so that earlier units come back often; the
+    // situation moves now and then, to every situation and two that are none (one a multiple of 32 away from
+    // four on four), and some codes name no unit.
+    constexpr int32_t kSituations[] = {STRENGTH_5_ON_5, STRENGTH_4_ON_4, STRENGTH_3_ON_3, STRENGTH_5_ON_4,
+                                       STRENGTH_5_ON_3, STRENGTH_4_ON_5, STRENGTH_3_ON_5, STRENGTH_4_ON_3,
+                                       STRENGTH_3_ON_4, -7, STRENGTH_4_ON_4 + 32};
+    constexpr int32_t kCodes[4][8] = {{0, 1, 2, 3, 0, 1, -1, 21},
+                                      {21, 22, 23, 24, 21, 22, 3, 60},
+                                      {4, 5, 6, 8, 9, 11, 13, 17},
+                                      {29, 30, 31, 33, 36, 38, 40, -1}};
+    uint32_t state = 2463534242u;
+    const auto next = [&state](uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        int32_t* codes = next(2) ? sim.homeUnitCodes : sim.awayUnitCodes;
+        const int changes = 1 + int(next(2));
+        for (int c = 0; c < changes; ++c) {
+            const uint32_t which = next(4);
+            codes[which] = kCodes[which][next(8)];
+        }
+        if (next(8) == 0)
+            sim.strengthSituation = kSituations[next(11)];
+        if (next(16) == 0) {
+            // A line edit writes one entry of a list: the lists are read afresh with the entries kept.
+            const int side = int(next(2));
+            const int list = int(next(UNIT_ROLE_LIST_COUNT));
+            sim.unitRoles[side][list][int(next(kEntries))] = &roles[next(uint32_t(roles.size()))];
+        }
+        sim.applyRoleEffects();
+        expectKeptRolesMatchTheLookUp(step);
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST(OnIceSlotTest, MatchesByPlayerIdAndFallsBackToSlotZero)
 {
     CSim sim;
