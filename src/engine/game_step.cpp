@@ -420,7 +420,7 @@ void CSim::loosePuckContest()
 
 void CSim::splitStepText()
 {
-    // The whole-game driver drops every line; the text itself is still written, as its phrases draw numbers.
+    // The whole-game driver drops every line (its texts are chosen, with their draws, but not written).
     if (!keepLines)
         return;
     const QChar* const text = stepText.constData();

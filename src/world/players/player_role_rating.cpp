@@ -83,6 +83,17 @@ struct PlayerReadings {
     int age;
 };
 
+// The side's step (two up for side 1, two down for side 2), then the floor of 1: the last part of an adjusted
+// attribute before the league's term.
+double withSide(double r, int side)
+{
+    if (side == 1)
+        r += 2;
+    else if (side == 2)
+        r -= 2;
+    return r < 1 ? 1.0 : r;
+}
+
 double adjustRoleAttribute(int value, int kind, const CLeague* league, int side, const PlayerReadings& player,
                            double factor)
 {
@@ -96,13 +107,7 @@ double adjustRoleAttribute(int value, int kind, const CLeague* league, int side,
         if (age <= 25)
             r += (26 - age) / 5.0 * factor;
     }
-    if (side == 1)
-        r += 2;
-    else if (side == 2)
-        r -= 2;
-    if (r < 1)
-        r = 1;
-    return r + leagueTerm(league, kind);
+    return withSide(r, side) + leagueTerm(league, kind);
 }
 
 int slotOf(Attribute attribute)
@@ -352,13 +357,7 @@ struct KindAddends {
         // The goalie kind adds nothing, nor the physical and mental ones past 25.
         if (kind <= KIND_DEFENCE || (kind != KIND_GOALIE && young))
             r += addend[kind];
-        if (side == 1)
-            r += 2;
-        else if (side == 2)
-            r -= 2;
-        if (r < 1)
-            r = 1;
-        return r + league_[kind];
+        return withSide(r, side) + league_[kind];
     }
     double addend[5];
     double league_[5];
