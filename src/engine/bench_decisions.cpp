@@ -24,17 +24,9 @@ bool inZones(int32_t zone, int first, int last)
 
 }  // namespace
 
-QStringList CSim::manageBenchAway(bool skipStoppageChange)
-{
-    return manageBench(SIDE_AWAY, skipStoppageChange);
-}
-
-QStringList CSim::manageBenchHome(bool skipStoppageChange)
-{
-    return manageBench(SIDE_HOME, skipStoppageChange);
-}
-
-QStringList CSim::manageBench(int side, bool skipStoppageChange)
+// Written once for both sides and inlined into each side's decision, its only callers (asked every step of
+// each side): there the side is a constant.
+[[gnu::always_inline]] inline QStringList CSim::manageBench(int side, bool skipStoppageChange)
 {
     QStringList lines;
     if (IsIdleGameState(gameState))
@@ -74,7 +66,9 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
         const bool forwardChange = forwardChangeRequest[side] || forwardWindow;
         const bool defenceChange = defenceChangeRequest[side] || defenceWindow;
         // A change that keeps both groups moves nothing, so the second one keeps them too: only the requests go.
-        if ((forwardChange || defenceChange) && changeLinesKeepsAll(side, false, false)) {
+        if (!forwardChange && !defenceChange) {
+            // Neither group changes in this step: nothing is read or written.
+        } else if (changeLinesKeepsAll(side, false, false)) {
             forwardChangeRequest[side] = false;
             defenceChangeRequest[side] = false;
         } else {
@@ -131,4 +125,14 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
         pulledGoalie = nullptr;
     }
     return lines;
+}
+
+QStringList CSim::manageBenchAway(bool skipStoppageChange)
+{
+    return manageBench(SIDE_AWAY, skipStoppageChange);
+}
+
+QStringList CSim::manageBenchHome(bool skipStoppageChange)
+{
+    return manageBench(SIDE_HOME, skipStoppageChange);
 }

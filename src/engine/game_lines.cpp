@@ -6,6 +6,7 @@
 #include "world/players/player.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -24,7 +25,7 @@ struct UnitKind
 
 enum Kind { EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34 };
 
-const UnitKind kKinds[] = {
+constexpr UnitKind kKinds[] = {
     {PLAYERS_FORWARDS, 0, 0, 21, 4, 0, 1, 4},
     {PLAYERS_4_ON_4, 4, 13, 25, 2, CHART_4_ON_4, 2, 1},
     {PLAYERS_3_ON_3, 3, 15, 27, 2, CHART_3_ON_3, 2, 1},
@@ -45,6 +46,55 @@ Kind kindOf(int side, int32_t situation)
         return EVEN;
     return side == SIDE_HOME ? kHome[situation] : kAway[situation];
 }
+
+// Everything placeUnit reads of the unit kind a side plays, by side, situation and whether it has the puck: the
+// code positions of its two groups, their first codes, the unit count and unit 0's chart with the stride to the
+// next unit's. Situation 9 stands for any outside 0..8, read as even strength with the special-teams codes.
+struct Placement
+{
+    int8_t forwardCode;  // UnitCodeIndex
+    int8_t defenceCode;
+    int8_t firstForward;
+    int8_t firstDefence;
+    uint8_t units;
+    uint8_t chartStride;
+    int16_t chartBase;  // zoneCharts index of unit 0's chart
+};
+
+constexpr int kPlacementSituations = 10;
+
+constexpr Placement placementOf(int side, int situation, bool withPuck)
+{
+    const Kind home[9] = {EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34};
+    const Kind away[9] = {EVEN, FOUR, THREE, PK45, PK35, PP54, PP53, PK34, PP43};
+    const Kind kind = situation > 8 ? EVEN : side == SIDE_HOME ? home[situation] : away[situation];
+    const UnitKind& unit = kKinds[kind];
+    const bool even = situation == STRENGTH_5_ON_5;
+    return Placement{int8_t(even ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS),
+                     int8_t(even ? UNIT_CODE_EVEN_DEFENCE : UNIT_CODE_SPECIAL_DEFENCE),
+                     int8_t(unit.firstForward),
+                     int8_t(unit.firstDefence),
+                     uint8_t(unit.units),
+                     uint8_t(unit.chartStride),
+                     int16_t((side == SIDE_HOME ? 0 : CHART_COUNT) + unit.firstChart + (withPuck ? 0 : unit.withoutPuck))};
+}
+
+struct PlacementTable
+{
+    Placement at[2][kPlacementSituations][2];  // [side][situation][with the puck]
+};
+
+constexpr PlacementTable makePlacements()
+{
+    PlacementTable table{};
+    for (int side = 0; side < 2; ++side)
+        for (int situation = 0; situation < kPlacementSituations; ++situation)
+            for (int puck = 0; puck < 2; ++puck)
+                table.at[side][situation][puck] = placementOf(side, situation, puck == 1);
+    return table;
+}
+
+constexpr PlacementTable kPlacements = makePlacements();
 
 int highestUnitListing(const QVector<CPlayer*>& list, int unitSize, const CPlayer* player)
 {
@@ -97,28 +147,28 @@ void CSim::placeUnit(int side, bool withPuck, int32_t zone)
         std::fill(zones, zones + kOnIceSlots, uint16_t(0));
         return;
     }
-    const UnitKind& kind = kKinds[kindOf(side, strengthSituation)];
+    const int32_t situation = strengthSituation;
+    const Placement at =
+        kPlacements.at[side][situation >= 0 && situation <= 8 ? situation : kPlacementSituations - 1][withPuck];
     const int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
-    const bool even = strengthSituation == STRENGTH_5_ON_5;
-    const int32_t forwardCode = even ? codes[UNIT_CODE_EVEN_FORWARDS] : codes[UNIT_CODE_SPECIAL_FORWARDS];
-    const int32_t defenceCode = even ? codes[UNIT_CODE_EVEN_DEFENCE] : codes[UNIT_CODE_SPECIAL_DEFENCE];
-    // Even-strength line or pair n has its charts at n and n + 4; other units at first + 2u and one more.
-    const int chartBase = (side == SIDE_HOME ? 0 : CHART_COUNT) + kind.firstChart + (withPuck ? 0 : kind.withoutPuck);
-    const auto chartOf = [&](int unit) { return chartBase + kind.chartStride * unit; };
-    // Each slot's zone from its group's chart, 0 where the group plays no unit of the kind.
-    const int forwardUnit = forwardCode - kind.firstForward;
-    if (forwardUnit >= 0 && forwardUnit < kind.units) {
-        const ZoneChart& chart = zoneCharts[chartOf(forwardUnit)];
-        for (int slot : {0, 1, 2, 5})
-            zones[slot] = chart.ZoneOf(zone, slot);
+    // Each slot's zone from its group's chart, 0 where the group plays no unit of the kind. Even-strength line or
+    // pair n has its charts at n and n + 4; other units at first + 2u and one more. The unit is taken unsigned: a
+    // code below the kind's first is past the units as well.
+    const unsigned forwardUnit = unsigned(codes[at.forwardCode]) - unsigned(int(at.firstForward));
+    if (forwardUnit < at.units) {
+        const uint8_t* row = zoneCharts[at.chartBase + at.chartStride * int(forwardUnit)].zones[zone - 1];
+        zones[0] = row[0];
+        zones[1] = row[1];
+        zones[2] = row[2];
+        zones[5] = row[5];
     } else {
         zones[0] = zones[1] = zones[2] = zones[5] = 0;
     }
-    const int defenceUnit = defenceCode - kind.firstDefence;
-    if (defenceUnit >= 0 && defenceUnit < kind.units) {
-        const ZoneChart& chart = zoneCharts[chartOf(defenceUnit)];
-        for (int slot : {3, 4})
-            zones[slot] = chart.ZoneOf(zone, slot);
+    const unsigned defenceUnit = unsigned(codes[at.defenceCode]) - unsigned(int(at.firstDefence));
+    if (defenceUnit < at.units) {
+        const uint8_t* row = zoneCharts[at.chartBase + at.chartStride * int(defenceUnit)].zones[zone - 1];
+        zones[3] = row[3];
+        zones[4] = row[4];
     } else {
         zones[3] = zones[4] = 0;
     }

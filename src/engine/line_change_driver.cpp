@@ -70,7 +70,7 @@ Kind kindOf(int side, int32_t situation)
 
 // Inlined into changeLines, its only caller, which asks it at most steps.
 [[gnu::always_inline]] inline bool CSim::groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce,
-                                                    int count, bool& listsKept)
+                                                    int count, bool& listsKept, int* units)
 {
     GroupUnitCheck& known = groupUnitChecks[side];
     if (!listsKept) {
@@ -124,16 +124,21 @@ Kind kindOf(int side, int32_t situation)
         bool same = true;
         for (int i = 0; i < count && same; ++i)
             same = onIce[i] == kept.onIce[i];
-        if (same)
+        if (same) {
+            std::copy(kept.unit, kept.unit + count, units);
             return kept.mixed;
+        }
     }
 
-    const int first = findUnitOfPlayer(side, situation, onIce[0]);
+    // Every player's unit is found (not only up to the first that differs): a mixed group's realign reads them.
     bool mixed = false;
-    for (int i = 1; i < count; ++i)
-        mixed = mixed || findUnitOfPlayer(side, situation, onIce[i]) != first;
+    for (int i = 0; i < count; ++i) {
+        units[i] = findUnitOfPlayer(side, situation, onIce[i]);
+        mixed = mixed || units[i] != units[0];
+    }
     if (listsKept) {
         std::copy(onIce, onIce + count, kept.onIce);
+        std::copy(units, units + count, kept.unit);
         kept.count = count;
         kept.mixed = mixed;
         kept.known = true;
@@ -215,7 +220,8 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
         CPlayer** onIce = &playersOnIce[side][firstSlot];
 
         if (!forced && !(special && penaltyFlag) && count >= 2) {
-            if (groupIsMixed(side, group, situation, onIce, count, listsKept)) {
+            int units[3];
+            if (groupIsMixed(side, group, situation, onIce, count, listsKept, units)) {
                 // The realign reads the energy of the group's players and of the mates it looks at: each is settled
                 // before he is read (nobody else's held rest is read here).
                 for (int i = 0; i < count; ++i)
@@ -231,7 +237,8 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
                     if (picked < 0)
                         break;
                     tried[picked] = true;
-                    const int unit = findUnitOfPlayer(side, situation, onIce[picked]);
+                    // The group's players and the lists are as groupIsMixed found them: nothing above writes either.
+                    const int unit = units[picked];
                     if (unit < 0)
                         continue;
                     const QVector<CPlayer*>& list =

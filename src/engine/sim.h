@@ -714,14 +714,16 @@ public:
             bool mixed = false;
             int count = 0;
             const CPlayer* onIce[3] = {};
+            int unit[3] = {};  // findUnitOfPlayer of each player, read by the same key: the realign asks it again
         };
         Group groups[2];
     };
     GroupUnitCheck groupUnitChecks[2];  // [side]
     // Whether the count players from onIce stand in more than one unit of the side in the situation. listsKept:
     // true once the kept lists were found to be the side's lists; a change sets it for its second group, as
-    // nothing in a change writes the lists.
-    bool groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept);
+    // nothing in a change writes the lists. units: findUnitOfPlayer of each of the players.
+    bool groupIsMixed(int side, int group, int32_t situation, CPlayer* const* onIce, int count, bool& listsKept,
+                      int* units);
     // Whether changeLines(side, forced, ..., penaltyFlag) would keep both groups and draw nothing, answered from
     // the group checks' kept findings alone: both lists still share the copies' blocks, each group of two or more
     // is the kept one and found in one unit, and no group needs a new unit by its energies. False whenever any of

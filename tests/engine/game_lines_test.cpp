@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -97,6 +98,74 @@ TEST_F(GameLinesTest, PlaceUnitReadsTheChartsOfTheUnitsOnIce)
     sim.placeUnit(SIDE_HOME, false, 24);
     EXPECT_EQ(sim.playerZones[SIDE_HOME][1], 7);  // chart 6
     EXPECT_EQ(sim.playerZones[SIDE_HOME][4], 5);  // chart 4
+}
+
+TEST_F(GameLinesTest, PlaceUnitFollowsEveryKindAndCode)
+{
+    // Each chart, zone and slot of both teams a zone of its own, so that any other chart read shows.
+    for (int k = 0; k < 2 * CHART_COUNT; ++k)
+        for (int z = 0; z < 24; ++z)
+            for (int s = 0; s < 6; ++s)
+                sim.zoneCharts[k].zones[z][s] = uint8_t((k * 37 + z * 7 + s) % 250 + 1);
+    // The kinds as a side plays them: unit 0's chart with the puck, the first forward and defence codes, the units,
+    // the stride from one unit's chart to the next and the step to the chart without the puck.
+    struct Kind
+    {
+        int chart, forward, defence, units, stride, withoutPuck;
+    };
+    const Kind even{0, 0, 21, 4, 1, 4}, four{8, 13, 25, 2, 2, 1}, three{12, 15, 27, 2, 2, 1},
+        pp54{16, 4, 29, 2, 2, 1}, pp53{20, 6, 34, 2, 2, 1}, pk45{24, 8, 31, 3, 2, 1}, pk35{30, 11, 36, 2, 2, 1},
+        pp43{34, 17, 38, 2, 2, 1}, pk34{38, 19, 40, 2, 2, 1};
+    struct Row
+    {
+        int side;
+        int32_t situation;
+        Kind kind;
+    };
+    const Row table[] = {
+        {SIDE_HOME, 0, even}, {SIDE_HOME, 1, four}, {SIDE_HOME, 2, three}, {SIDE_HOME, 3, pp54},
+        {SIDE_HOME, 4, pp53}, {SIDE_HOME, 5, pk45}, {SIDE_HOME, 6, pk35}, {SIDE_HOME, 7, pp43},
+        {SIDE_HOME, 8, pk34}, {SIDE_AWAY, 0, even}, {SIDE_AWAY, 1, four}, {SIDE_AWAY, 2, three},
+        {SIDE_AWAY, 3, pk45}, {SIDE_AWAY, 4, pk35}, {SIDE_AWAY, 5, pp54}, {SIDE_AWAY, 6, pp53},
+        {SIDE_AWAY, 7, pk34}, {SIDE_AWAY, 8, pp43},
+        // A situation outside 0..8 reads the even-strength charts by the special-teams codes.
+        {SIDE_HOME, 9, even}, {SIDE_AWAY, -1, even},
+    };
+    for (const Row& row : table) {
+        sim.strengthSituation = row.situation;
+        int32_t* codes = row.side == SIDE_HOME ? sim.homeUnitCodes : sim.awayUnitCodes;
+        const bool evenCodes = row.situation == STRENGTH_5_ON_5;
+        const int forwardAt = evenCodes ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS;
+        const int defenceAt = evenCodes ? UNIT_CODE_EVEN_DEFENCE : UNIT_CODE_SPECIAL_DEFENCE;
+        const int teamCharts = row.side == SIDE_HOME ? 0 : CHART_COUNT;
+        for (int unit = -1; unit <= row.kind.units; ++unit)
+            for (int puck = 0; puck < 2; ++puck)
+                for (int32_t zone : {1, 9, 24}) {
+                    // The other group's code one unit on, and the other codes of the side past every kind.
+                    std::fill(codes, codes + 4, 99);
+                    codes[forwardAt] = row.kind.forward + unit;
+                    const int defenceUnit = (unit + 1) % (row.kind.units + 1);
+                    codes[defenceAt] = row.kind.defence + defenceUnit;
+                    sim.placeUnit(row.side, puck == 1, zone);
+                    const auto expected = [&](int u, int slot) {
+                        if (u < 0 || u >= row.kind.units)
+                            return 0;
+                        const int chart = teamCharts + row.kind.chart + row.kind.stride * u +
+                                          (puck == 1 ? 0 : row.kind.withoutPuck);
+                        return int(sim.zoneCharts[chart].zones[zone - 1][slot]);
+                    };
+                    for (int slot : {0, 1, 2, 5})
+                        EXPECT_EQ(sim.playerZones[row.side][slot], expected(unit, slot))
+                            << row.side << " " << row.situation << " " << unit << " " << puck << " " << zone;
+                    for (int slot : {3, 4})
+                        EXPECT_EQ(sim.playerZones[row.side][slot], expected(defenceUnit, slot))
+                            << row.side << " " << row.situation << " " << defenceUnit << " " << puck << " " << zone;
+                }
+    }
+    // A puck outside the rink puts nobody anywhere.
+    sim.placeUnit(SIDE_HOME, true, 25);
+    for (int slot = 0; slot < CSim::kOnIceSlots; ++slot)
+        EXPECT_EQ(sim.playerZones[SIDE_HOME][slot], 0);
 }
 
 TEST_F(GameLinesTest, PutUnitsOnIce)

@@ -586,6 +586,72 @@ TEST_F(BenchTest, AKeptChangeFindingFollowsEveryInputItReads)
     sim.strengthSituation = STRENGTH_5_ON_5;
 }
 
+TEST_F(BenchTest, AKeptRealignFollowsEveryInputItReads)
+{
+    // Line 1's left wing and centre with line 2's right wing: a mixed group that realigns to line 2 (line 1's
+    // mates are on the ice) at every change and sends nobody while no slot is asked to change. Each row changes one
+    // input after such a change, and the next change must do what one without any kept finding does.
+    QVector<CPlayer*>& lines = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    struct Row
+    {
+        const char* what;
+        std::function<void()> edit;
+        bool changeWingAndCentre;
+        bool changes;
+    };
+    const Row table[] = {
+        {"nothing", [] {}, false, false},
+        {"the wing and centre are asked to change", [] {}, true, true},
+        {"the right wing tires out", [&] { lines[5]->GameEnergy = 5; }, false, true},
+        {"a line is written in place", [&] { std::swap(lines[0], lines[6]); }, false, true},
+        {"a mate to come is sent to the box", [&] { lines[3]->GameStateValueA = 120; }, true, false},
+    };
+    const auto state = [&] {
+        std::vector<intptr_t> seen;
+        for (const CPlayer* player : sim.playersOnIce[SIDE_HOME])
+            seen.push_back(reinterpret_cast<intptr_t>(player));
+        seen.insert(seen.end(), std::begin(sim.homeUnitCodes), std::end(sim.homeUnitCodes));
+        return seen;
+    };
+    for (const Row& row : table) {
+        SetUp();
+        sim.strengthSituation = STRENGTH_5_ON_5;
+        for (CPlayer* player : lines) {
+            player->GameEnergy = 60;
+            player->GameStateValueA = player->GameStateValueB = -1;
+        }
+        sim.playersOnIce[SIDE_HOME][0] = lines[0];
+        sim.playersOnIce[SIDE_HOME][1] = lines[1];
+        sim.playersOnIce[SIDE_HOME][2] = lines[5];
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
+        sim.changeLines(SIDE_HOME, false, false, false, false, false, false, false, -1, -1);
+        const std::vector<intptr_t> before = state();
+        ASSERT_EQ(sim.playersOnIce[SIDE_HOME][2], lines[5]) << row.what;
+        row.edit();
+        CPlayer* const onIce[CSim::kOnIceSlots] = {sim.playersOnIce[SIDE_HOME][0], sim.playersOnIce[SIDE_HOME][1],
+                                                   sim.playersOnIce[SIDE_HOME][2], sim.playersOnIce[SIDE_HOME][3],
+                                                   sim.playersOnIce[SIDE_HOME][4], sim.playersOnIce[SIDE_HOME][5]};
+        int32_t codes[4];
+        std::copy(std::begin(sim.homeUnitCodes), std::end(sim.homeUnitCodes), codes);
+        const bool asked = row.changeWingAndCentre;
+        g_Random.seed(17);
+        sim.changeLines(SIDE_HOME, false, asked, asked, false, false, false, false, -1, -1);
+        const std::vector<intptr_t> kept = state();
+
+        // The same change with no finding kept.
+        std::copy(onIce, onIce + CSim::kOnIceSlots, sim.playersOnIce[SIDE_HOME]);
+        std::copy(codes, codes + 4, sim.homeUnitCodes);
+        sim.groupUnitChecks[SIDE_HOME] = CSim::GroupUnitCheck();
+        g_Random.seed(17);
+        sim.changeLines(SIDE_HOME, false, asked, asked, false, false, false, false, -1, -1);
+        EXPECT_EQ(kept, state()) << row.what;
+        EXPECT_EQ(kept != before, row.changes) << row.what;
+    }
+    for (CPlayer* player : lines)
+        player->GameStateValueA = player->GameStateValueB = -1;
+}
+
 TEST_F(BenchTest, AllStarGoaliesSwapOnceInTheSecondPeriod)
 {
     game.m_nType = 4;
