@@ -49,9 +49,9 @@ uint16_t recoveryRatingEvent(int zone)
     return 18;
 }
 
-}  // namespace
-
-int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
+// The injury event kind a play step records after an action of this kind and shot outcome; -1 none. This and
+// the next live beside the step so that its calls are made inline; the members answer for everyone else.
+int32_t injuryEventKindAfter(int32_t kind, int32_t outcome)
 {
     switch (kind) {
     case ActionKind::Shot:
@@ -88,10 +88,23 @@ int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
     }
 }
 
-bool CSim::resolverSetsInjuryEventKind(int32_t kind)
+// Whether the resolver of the kind records the injury event kind itself.
+bool resolverRecordsInjuryEventKind(int32_t kind)
 {
     return kind == ActionKind::Penalty || kind == ActionKind::Pass || kind == ActionKind::Move ||
            kind == ActionKind::DumpIn || kind == ActionKind::Clear;
+}
+
+}  // namespace
+
+int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
+{
+    return injuryEventKindAfter(kind, outcome);
+}
+
+bool CSim::resolverSetsInjuryEventKind(int32_t kind)
+{
+    return resolverRecordsInjuryEventKind(kind);
 }
 
 QString CSim::actionKindName(int32_t kind)
@@ -184,8 +197,8 @@ void CSim::playStep()
             ++stepSeconds;
         currentActionKind = chooseActionKind(stepPossession, puckCarrier, actionPlayer);
         playAction(currentActionKind);
-        if (!resolverSetsInjuryEventKind(currentActionKind))
-            injuryEventKind = injuryEventKindForAction(currentActionKind, shotOutcome);
+        if (!resolverRecordsInjuryEventKind(currentActionKind))
+            injuryEventKind = injuryEventKindAfter(currentActionKind, shotOutcome);
         lastActionKind = currentActionKind;
     }
 
