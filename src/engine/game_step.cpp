@@ -32,6 +32,14 @@ int clampScore(double value)
     return score < 1 ? 1 : (score > 99 ? 99 : score);
 }
 
+// Appends a resolver's text. A null one (every resolver's with texts off) would leave the text as it is, as QString's
+// append tests for itself out of line; here the test is inline and the call is left out.
+void appendUnlessNull(QString& to, const QString& text)
+{
+    if (!text.isNull())
+        to += text;
+}
+
 uint16_t recoveryRatingEvent(int zone)
 {
     if (zone >= 16 && zone <= 24)
@@ -41,9 +49,9 @@ uint16_t recoveryRatingEvent(int zone)
     return 18;
 }
 
-}  // namespace
-
-int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
+// The injury event kind a play step records after an action of this kind and shot outcome; -1 none. This and
+// the next live beside the step so that its calls are made inline; the members answer for everyone else.
+int32_t injuryEventKindAfter(int32_t kind, int32_t outcome)
 {
     switch (kind) {
     case ActionKind::Shot:
@@ -80,10 +88,23 @@ int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
     }
 }
 
-bool CSim::resolverSetsInjuryEventKind(int32_t kind)
+// Whether the resolver of the kind records the injury event kind itself.
+bool resolverRecordsInjuryEventKind(int32_t kind)
 {
     return kind == ActionKind::Penalty || kind == ActionKind::Pass || kind == ActionKind::Move ||
            kind == ActionKind::DumpIn || kind == ActionKind::Clear;
+}
+
+}  // namespace
+
+int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
+{
+    return injuryEventKindAfter(kind, outcome);
+}
+
+bool CSim::resolverSetsInjuryEventKind(int32_t kind)
+{
+    return resolverRecordsInjuryEventKind(kind);
 }
 
 QString CSim::actionKindName(int32_t kind)
@@ -100,7 +121,10 @@ QString CSim::actionKindName(int32_t kind)
 
 const QStringList& CSim::gameStep()
 {
-    stepLines.erase(stepLines.begin(), stepLines.end());
+    // An empty list (every step with texts off) is left as it is: its erase would still detach it and call the
+    // list's out-of-line remove for nothing.
+    if (!stepLines.isEmpty())
+        stepLines.erase(stepLines.begin(), stepLines.end());
     // Emptied in place, keeping its storage; a text already empty (every step with texts off) is left as it is.
     if (!stepText.isEmpty())
         stepText.resize(0);
@@ -122,7 +146,7 @@ const QStringList& CSim::gameStep()
         shootoutAttempt();
         break;
     case GAME_STATE_FACEOFF:
-        stepText += resolveFaceoff();
+        appendUnlessNull(stepText, resolveFaceoff());
         if (keepLines)  // a dropped text is not split: no call at every step of a simulated game
             splitStepText();
         break;
@@ -173,8 +197,8 @@ void CSim::playStep()
             ++stepSeconds;
         currentActionKind = chooseActionKind(stepPossession, puckCarrier, actionPlayer);
         playAction(currentActionKind);
-        if (!resolverSetsInjuryEventKind(currentActionKind))
-            injuryEventKind = injuryEventKindForAction(currentActionKind, shotOutcome);
+        if (!resolverRecordsInjuryEventKind(currentActionKind))
+            injuryEventKind = injuryEventKindAfter(currentActionKind, shotOutcome);
         lastActionKind = currentActionKind;
     }
 
@@ -194,51 +218,51 @@ void CSim::playAction(int32_t kind)
     switch (kind) {
     case ActionKind::Shot:
         shotPhase = SHOT_PHASE_FIRST;
-        stepText += resolveShot(stepPossession, false);
+        appendUnlessNull(stepText, resolveShot(stepPossession, false));
         if (shotPhase == SHOT_PHASE_FIRST)
             shotPhase = SHOT_PHASE_DONE;
         // The save decides whether a rebound shot follows in the same step.
         while (shotPhase == SHOT_PHASE_REBOUND)
-            stepText += resolveShot(stepPossession, true);
+            appendUnlessNull(stepText, resolveShot(stepPossession, true));
         break;
     case ActionKind::Penalty:
-        stepText += resolvePenalty(stepPossession);
+        appendUnlessNull(stepText, resolvePenalty(stepPossession));
         break;
     case ActionKind::Fight:
-        stepText += resolveFight();
+        appendUnlessNull(stepText, resolveFight());
         break;
     case ActionKind::Giveaway:
-        stepText += resolveGiveaway();
+        appendUnlessNull(stepText, resolveGiveaway());
         break;
     case ActionKind::Takeaway:
-        stepText += resolveTakeaway();
+        appendUnlessNull(stepText, resolveTakeaway());
         break;
     case ActionKind::Hit:
-        stepText += resolveHit(stepPossession);
+        appendUnlessNull(stepText, resolveHit(stepPossession));
         break;
     case ActionKind::Offside:
-        stepText += resolveOffside();
+        appendUnlessNull(stepText, resolveOffside());
         break;
     case ActionKind::FrozenPuck:
-        stepText += resolveFrozenPuck();
+        appendUnlessNull(stepText, resolveFrozenPuck());
         break;
     case ActionKind::PuckOverGlass:
-        stepText += resolvePuckOverGlass();
+        appendUnlessNull(stepText, resolvePuckOverGlass());
         break;
     case ActionKind::Pass:
-        stepText += resolvePass(stepPossession);
+        appendUnlessNull(stepText, resolvePass(stepPossession));
         break;
     case ActionKind::Move:
-        stepText += resolveMove(stepPossession);
+        appendUnlessNull(stepText, resolveMove(stepPossession));
         break;
     case ActionKind::DumpIn:
-        stepText += resolveDumpIn(stepPossession);
+        appendUnlessNull(stepText, resolveDumpIn(stepPossession));
         break;
     case ActionKind::Clear:
-        stepText += resolveClear(stepPossession);
+        appendUnlessNull(stepText, resolveClear(stepPossession));
         break;
     case ActionKind::Icing:
-        stepText += resolveIcing();
+        appendUnlessNull(stepText, resolveIcing());
         break;
     default:
         break;  // no action this step

@@ -181,7 +181,7 @@ QString CSim::resolvePass(int s)
 
     // The receiver's zone, read once: nothing below moves a player or a slot's zone before the puck follows him.
     const int receiverZone = zoneOfSlot(s, slotOfPlayer(receiver));
-    const int distance = zoneDistance(currentZone, receiverZone);
+    const int distance = rink::distance(currentZone, receiverZone);  // zoneDistance, inline
 
     double strength = 100.0;
     if (defender) {

@@ -5,7 +5,6 @@
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/leagues/league_rules.h"
-#include "world/orders/person_orders.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
@@ -40,20 +39,8 @@ bool weightedBefore(const CPlayer* a, const CPlayer* b)
     return a->GetLastName() < b->GetLastName();
 }
 
-// The players of the list in one of the shot orders (the list is a copy).
-OnIceList orderedBy(OnIceList list, bool (*before)(const CPlayer*, const CPlayer*))
-{
-    // An insertion sort keeps equal values in list order as a stable sort does, without a scratch buffer on the
-    // heap; the list holds at most six players.
-    for (int i = 1; i < list.size(); ++i) {
-        CPlayer* const player = list[i];
-        int j = i;
-        for (; j > 0 && before(player, list[j - 1]); --j)
-            list[j] = list[j - 1];
-        list[j] = player;
-    }
-    return list;
-}
+// The zone in front of the opposing net, where a screen stands.
+constexpr int kInFrontOfNet = 20;
 
 }  // namespace
 
@@ -141,21 +128,20 @@ double CSim::deflectionChance(const CPlayer* shooter, int side) const
 CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender, CPlayer*& screened)
 {
     screened = nullptr;
-    OnIceList attackers, around;
-    playersInAndAround(s, 20, attackers, around);
-    const OnIceList screeners = orderedBy(attackers, LessByShotValue1);
-    CPlayer* screener = nullptr;
-    if (!screeners.isEmpty())
-        screener = screeners.first() != shooter ? screeners.first() : screeners.size() > 1 ? screeners[1] : nullptr;
+    // The screener is the first of the side's players in front of the net by screening, highest first and equal
+    // ones in slot order, or the second when the first is the shooter; the screened defender likewise by strength.
+    // Only those first two are ever read, so they are found in one walk over the slots instead of listing the
+    // players in and around the zone and sorting them.
+    CPlayer* screeners[2];
+    bestTwoInFrontOfNet(s, GAME_SCREENING, screeners);
+    CPlayer* const screener = screeners[0] != shooter ? screeners[0] : screeners[1];
     if (!screener)
         return nullptr;
 
     const int d = 1 - s;
-    OnIceList defenders, defendersAround;
-    playersInAndAround(d, 20, defenders, defendersAround);
-    const OnIceList strongest = orderedBy(defenders, LessByShotValue2);
-    if (!strongest.isEmpty())
-        screened = strongest.first() != defender ? strongest.first() : strongest.size() > 1 ? strongest[1] : nullptr;
+    CPlayer* strongest[2];
+    bestTwoInFrontOfNet(d, GAME_STRENGTH, strongest);
+    screened = strongest[0] != defender ? strongest[0] : strongest[1];
     if (!screened) {
         screened = playersOnIce[d][3];
         if (screened && screened == defender)
@@ -175,6 +161,25 @@ CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender
         }
     }
     return screened ? screener : nullptr;
+}
+
+void CSim::bestTwoInFrontOfNet(int side, int attribute, CPlayer* (&best)[2]) const
+{
+    // A later player displaces one only with a strictly higher value: the earlier of two equal ones stays first,
+    // as a stable sort leaves them. When the first is displaced it is the best of the rest, so it moves down.
+    best[0] = best[1] = nullptr;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* const player = playersOnIce[side][slot];
+        if (!player || playerZones[side][slot] != kInFrontOfNet)
+            continue;
+        const uint16_t v = player->GameAttributes[attribute];
+        if (!best[0] || v > best[0]->GameAttributes[attribute]) {
+            best[1] = best[0];
+            best[0] = player;
+        } else if (!best[1] || v > best[1]->GameAttributes[attribute]) {
+            best[1] = player;
+        }
+    }
 }
 
 QString CSim::shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const

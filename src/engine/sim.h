@@ -593,6 +593,12 @@ public:
     CPlayer* chooseDeflector(int side);
     // Whether the player stands in a forward slot (or extra attacker); true for a player on neither side's ice.
     bool isForwardSlot(const CPlayer* player) const;
+    // The attacker screening the goalie in front of the net (zone 20) and, through screened, the defender he is up
+    // against; null when either is missing.
+    CPlayer* findScreen(int side, const CPlayer* shooter, const CPlayer* defender, CPlayer*& screened);
+    // The first two of the side's players in front of the net in a stable order by the value, highest first; null
+    // where there are fewer.
+    void bestTwoInFrontOfNet(int side, int attribute, CPlayer* (&best)[2]) const;
 
     // The race or battle for a puck sent into currentZone by a missed or blocked shot.
     enum ContestFamily { CONTEST_BOARD, CONTEST_SLOT_AGILITY, CONTEST_SLOT_ACCELERATION };
@@ -671,7 +677,6 @@ private:
     void settleGoaliesOfRecord(int scoringSide, CPlayer* beaten);
     void endGameOnGoal(int scoringSide, CPlayer* beaten);
     double deflectionChance(const CPlayer* shooter, int side) const;
-    CPlayer* findScreen(int side, const CPlayer* shooter, const CPlayer* defender, CPlayer*& screened);
     QString shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const;
 
 public:

@@ -131,6 +131,35 @@ TEST_F(GameStepTest, StepTextBecomesLines)
     }
 }
 
+// Each step's lines start empty, whatever the last step left and whether or not the caller kept a copy of them,
+// and a copy the caller kept is never changed by a later step.
+TEST_F(GameStepTest, EachStepStartsItsLinesAfreshAndLeavesAKeptCopyAlone)
+{
+    const QStringList left[] = {{}, {QString()}, {"a"}, {"a", "", "b"}};
+    for (const QStringList& before : left) {
+        for (bool kept : {false, true}) {
+            sim.stepLines = before;
+            if (!kept)
+                sim.stepLines.detach();
+            const QStringList copy = kept ? sim.stepLines : QStringList();
+            game.m_nHomeGoals = 2;
+            game.m_nAwayGoals = 2;
+            EXPECT_EQ(clockOutStep(0), QStringList{"**That's the end of the first period"}) << before.size() << kept;
+            if (kept) {
+                EXPECT_EQ(copy, before);
+            }
+        }
+    }
+    // A faceoff with nobody on the ice writes nothing: with the lines dropped, none is left behind.
+    sim.stepLines = QStringList{"old"};
+    const QStringList kept = sim.stepLines;
+    sim.gameState = GAME_STATE_FACEOFF;
+    sim.clockSeconds = 600;
+    sim.keepLines = false;
+    EXPECT_TRUE(sim.gameStep().isEmpty());
+    EXPECT_EQ(kept, QStringList{"old"});
+}
+
 TEST_F(GameStepTest, InjuryEventKindsOfTheActions)
 {
     using namespace ActionKind;

@@ -3,6 +3,10 @@
 #include "shot_test_fixture.h"
 
 #include "world/leagues/league_rules.h"
+#include "world/orders/person_orders.h"
+
+#include <algorithm>
+#include <random>
 
 #include <optional>
 #include <set>
@@ -714,4 +718,81 @@ TEST_F(ShotTest, DriverPickersKeepThePassChainOut)
     sim.stepOnIce[SIDE_HOME].resize(1);
     sim.stepOnIce[SIDE_HOME][0] = &skaters[1][1];
     EXPECT_EQ(sim.chooseDeflector(SIDE_HOME), &skaters[1][1]);
+}
+
+// The screen in front of the net: the screener and the defender he stands against are the first of each side's
+// players in zone 20 once sorted (stably) by screening and by strength, passing over the shooter and the acting
+// defender; checked against that list-and-sort over scattered line-ups with many equal values and empty slots.
+TEST_F(ShotTest, ScreenInFrontOfTheNetIsTheFirstOfTheSortedPlayersThere)
+{
+    std::mt19937 scatter(4711);
+    const auto pick = [&](int n) { return int(scatter() % uint32_t(n)); };
+    const auto sortedInFront = [&](int side, bool (*before)(const CPlayer*, const CPlayer*)) {
+        OnIceList inZone, around;
+        sim.playersInAndAround(side, 20, inZone, around);
+        std::stable_sort(inZone.begin(), inZone.end(), before);
+        return inZone;
+    };
+    const auto passOver = [](const OnIceList& list, const CPlayer* skipped) -> CPlayer* {
+        if (list.isEmpty())
+            return nullptr;
+        return list.first() != skipped ? list.first() : list.size() > 1 ? list[1] : nullptr;
+    };
+    int withScreen = 0;
+    int pairsChecked = 0;
+    for (int round = 0; round < 3000; ++round) {
+        for (int side : {0, 1}) {
+            sim.stepOnIce[side].clear();
+            for (int slot = 0; slot < CSim::kOnIceSlots; ++slot) {
+                CPlayer* const player = slot < kSkaters ? &skaters[side][slot] : &bench[side];
+                const bool there = pick(6) != 0;
+                sim.playersOnIce[side][slot] = there ? player : nullptr;
+                // Mostly zone 20 and its neighbours, now and then off the grid.
+                const int zones[] = {20, 20, 20, 19, 21, 17, 23, 0, 25};
+                sim.playerZones[side][slot] = uint16_t(zones[pick(9)]);
+                player->GameAttributes[GAME_SCREENING] = uint16_t(pick(4) * 5);
+                player->GameAttributes[GAME_STRENGTH] = uint16_t(pick(3) == 0 ? 65535 : pick(4));
+                if (there)
+                    sim.stepOnIce[side].append(player);
+            }
+        }
+        // Now and then one player stands in two slots.
+        if (pick(10) == 0)
+            sim.playersOnIce[0][pick(6)] = sim.playersOnIce[0][pick(6)];
+        const int s = pick(2);
+        CPlayer* const shooter = pick(4) == 0 ? nullptr : sim.playersOnIce[s][pick(6)];
+        CPlayer* const defender = pick(4) == 0 ? nullptr : sim.playersOnIce[1 - s][pick(6)];
+
+        for (int side : {0, 1}) {
+            for (int attribute : {int(GAME_SCREENING), int(GAME_STRENGTH)}) {
+                const OnIceList sorted =
+                    sortedInFront(side, attribute == GAME_SCREENING ? LessByShotValue1 : LessByShotValue2);
+                CPlayer* best[2] = {&bench[0], &bench[1]};
+                sim.bestTwoInFrontOfNet(side, attribute, best);
+                EXPECT_EQ(best[0], sorted.size() > 0 ? sorted[0] : nullptr) << round;
+                EXPECT_EQ(best[1], sorted.size() > 1 ? sorted[1] : nullptr) << round;
+                ++pairsChecked;
+            }
+        }
+
+        CPlayer* const screener = passOver(sortedInFront(s, LessByShotValue1), shooter);
+        CPlayer* const against = passOver(sortedInFront(1 - s, LessByShotValue2), defender);
+        CPlayer* screened = &bench[0];
+        CPlayer* const found = sim.findScreen(s, shooter, defender, screened);
+        if (!screener) {
+            EXPECT_EQ(found, nullptr) << round;
+            EXPECT_EQ(screened, nullptr) << round;
+        } else if (against) {
+            EXPECT_EQ(found, screener) << round;
+            EXPECT_EQ(screened, against) << round;
+            ++withScreen;
+        } else {
+            // Nobody to screen in front of the net: a defenceman (not the acting defender) stands in.
+            EXPECT_EQ(found, screened ? screener : nullptr) << round;
+            if (screened)
+                EXPECT_NE(screened, defender) << round;
+        }
+    }
+    EXPECT_GT(withScreen, 300);
+    EXPECT_EQ(pairsChecked, 3000 * 4);
 }
