@@ -493,54 +493,47 @@ template <class Plan>
 
 enum TacticSlot { SLOT_OFFENCE = 0, SLOT_DEFENCE, SLOT_POWER_PLAY, SLOT_PENALTY_KILL };
 
-}  // namespace
-
-int32_t CSim::matchupDifference(int possessingSide, int unitKind) const
+// The matchup difference of CSim::matchupDifference, written in place for the adjustments of every step.
+[[gnu::always_inline]] inline int32_t matchupDifferenceOf(const CSim& sim, int possessingSide, int unitKind)
 {
     const bool home = possessingSide == SIDE_HOME;
     switch (unitKind) {
     case 0:
-        return home ? homeAttackDiff - awayDefendDiff : awayAttackDiff - homeDefendDiff;
+        return home ? sim.homeAttackDiff - sim.awayDefendDiff : sim.awayAttackDiff - sim.homeDefendDiff;
     case 1:
-        return home ? homePowerPlayDiff - awayPenaltyKillDiff : awayPowerPlayDiff - homePenaltyKillDiff;
+        return home ? sim.homePowerPlayDiff - sim.awayPenaltyKillDiff
+                    : sim.awayPowerPlayDiff - sim.homePenaltyKillDiff;
     case 2:
-        return home ? homePenaltyKillDiff - awayPowerPlayDiff : awayPenaltyKillDiff - homePowerPlayDiff;
+        return home ? sim.homePenaltyKillDiff - sim.awayPowerPlayDiff
+                    : sim.awayPenaltyKillDiff - sim.homePowerPlayDiff;
     default:
         return 0;
     }
 }
 
-void CSim::applyInGameAdjustments(int possessingSide)
+}  // namespace
+
+int32_t CSim::matchupDifference(int possessingSide, int unitKind) const
+{
+    return matchupDifferenceOf(*this, possessingSide, unitKind);
+}
+
+namespace {
+
+// The walks of applyInGameAdjustments when a side's tactic has an emphasis, from the coach's look-up on, with the
+// first pick drawn: apart, so that the step's usual path keeps a small frame.
+[[gnu::noinline]] void adjustMovingSides(CSim& sim, int possessingSide, int32_t d, int pick,
+                                         const CTactic* homeTactic, const CTactic* awayTactic, bool homeMoves,
+                                         bool awayMoves)
 {
     const bool homeHasPuck = possessingSide == SIDE_HOME;
-    const CTeam* defendingTeam = homeHasPuck ? awayTeam : homeTeam;
+    const CTeam* defendingTeam = homeHasPuck ? sim.awayTeam : sim.homeTeam;
     const CPersonal* coach = nullptr;
     if (defendingTeam) {
         const int32_t index = defendingTeam->GetHeadCoachId();
         if (index >= 0 && index < g_PersonalList.size())
             coach = g_PersonalList.at(index);
     }
-    int pick = int(g_Random.rand() * 3 + 1);
-
-    const CTactic* homeTactic = nullptr;
-    const CTactic* awayTactic = nullptr;
-    int unitKind = 0;
-    if (isEvenStrength(strengthSituation)) {
-        homeTactic = gameTactics[SIDE_HOME][homeHasPuck ? SLOT_OFFENCE : SLOT_DEFENCE];
-        awayTactic = gameTactics[SIDE_AWAY][homeHasPuck ? SLOT_DEFENCE : SLOT_OFFENCE];
-    } else if (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_5_ON_3 ||
-               strengthSituation == STRENGTH_4_ON_3) {
-        homeTactic = gameTactics[SIDE_HOME][SLOT_POWER_PLAY];
-        awayTactic = gameTactics[SIDE_AWAY][SLOT_PENALTY_KILL];
-        unitKind = homeHasPuck ? 1 : 2;
-    } else {
-        homeTactic = gameTactics[SIDE_HOME][SLOT_PENALTY_KILL];
-        awayTactic = gameTactics[SIDE_AWAY][SLOT_POWER_PLAY];
-        unitKind = homeHasPuck ? 2 : 1;
-    }
-    const int32_t d = matchupDifference(possessingSide, unitKind);
-    if (d == 0)
-        return;
 
     int level = 1;
     int amount = 1;
@@ -557,10 +550,9 @@ void CSim::applyInGameAdjustments(int possessingSide)
     }
     const int favoured = d > 0 ? possessingSide : 1 - possessingSide;
 
-    const auto adjustSide = [&](int side, const CTactic* tactic) {
-        // With nothing to move the walk below draws nothing and changes nothing: a tactic without any emphasis
-        // moves nothing for either side, and it is the common one.
-        if (!tactic || !hasEmphasis(*tactic))
+    const auto adjustSide = [&](int side, const CTactic* tactic, bool moves) {
+        // With nothing to move the walk below draws nothing and changes nothing.
+        if (!moves)
             return;
         // The attributes the side's tactic moves, in the order they are walked: the same for every player.
         const bool raise = side == favoured;
@@ -571,7 +563,7 @@ void CSim::applyInGameAdjustments(int possessingSide)
             return;
         int counter = 1;
         bool done = false;
-        for (CPlayer* player : playersOnIce[side]) {
+        for (CPlayer* player : sim.playersOnIce[side]) {
             if (!player)
                 continue;
             for (int m = 0; m < movedCount; ++m) {
@@ -594,9 +586,47 @@ void CSim::applyInGameAdjustments(int possessingSide)
             }
         }
     };
-    adjustSide(SIDE_HOME, homeTactic);
+    adjustSide(SIDE_HOME, homeTactic, homeMoves);
     pick = int(g_Random.rand() * 3 + 1);
-    adjustSide(SIDE_AWAY, awayTactic);
+    adjustSide(SIDE_AWAY, awayTactic, awayMoves);
+}
+
+}  // namespace
+
+void CSim::applyInGameAdjustments(int possessingSide)
+{
+    const bool homeHasPuck = possessingSide == SIDE_HOME;
+    int pick = int(g_Random.rand() * 3 + 1);
+
+    const CTactic* homeTactic = nullptr;
+    const CTactic* awayTactic = nullptr;
+    int unitKind = 0;
+    if (isEvenStrength(strengthSituation)) {
+        homeTactic = gameTactics[SIDE_HOME][homeHasPuck ? SLOT_OFFENCE : SLOT_DEFENCE];
+        awayTactic = gameTactics[SIDE_AWAY][homeHasPuck ? SLOT_DEFENCE : SLOT_OFFENCE];
+    } else if (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_5_ON_3 ||
+               strengthSituation == STRENGTH_4_ON_3) {
+        homeTactic = gameTactics[SIDE_HOME][SLOT_POWER_PLAY];
+        awayTactic = gameTactics[SIDE_AWAY][SLOT_PENALTY_KILL];
+        unitKind = homeHasPuck ? 1 : 2;
+    } else {
+        homeTactic = gameTactics[SIDE_HOME][SLOT_PENALTY_KILL];
+        awayTactic = gameTactics[SIDE_AWAY][SLOT_POWER_PLAY];
+        unitKind = homeHasPuck ? 2 : 1;
+    }
+    const int32_t d = matchupDifferenceOf(*this, possessingSide, unitKind);
+    if (d == 0)
+        return;
+    // A tactic without any emphasis moves nothing and draws nothing for its side, and it is the common one: with
+    // neither side's moving, the step draws only the second side's pick, and the coach and the level, which only
+    // the walk reads, are not looked for. Nothing between here and the walks writes a tactic.
+    const bool homeMoves = homeTactic && hasEmphasis(*homeTactic);
+    const bool awayMoves = awayTactic && hasEmphasis(*awayTactic);
+    if (!homeMoves && !awayMoves) {
+        g_Random.rand();  // the pick of the away side, whose walk moves nothing
+        return;
+    }
+    adjustMovingSides(*this, possessingSide, d, pick, homeTactic, awayTactic, homeMoves, awayMoves);
 }
 
 void CSim::releaseStepRoleLists()
