@@ -359,6 +359,24 @@ int effectTarget(int effect)
     return -1;
 }
 
+// What a change of a role's effects adds, as its list and the step's plan hold it. A value lies in 0..0xFFFF, so an
+// amount beyond +-0x10000 clamps the same as that bound does: held within it, the sum and its clamp are worked in
+// 32 bits.
+constexpr int32_t kPlanAmountBound = 0x10000;
+
+int32_t planAmount(int32_t amount)
+{
+    return std::min(std::max(amount, -kPlanAmountBound), kPlanAmountBound);
+}
+
+// A change of a role's effects, for an amount held by planAmount: the value plus the whole amount, kept within
+// 1..0xFFFF.
+[[gnu::always_inline]] inline void addPlanned(uint16_t& value, int32_t amount)
+{
+    const int32_t changed = int32_t(value) + amount;
+    value = uint16_t(changed < 1 ? 1 : changed > 0xFFFF ? 0xFFFF : changed);
+}
+
 // A role's effects that change anything, in effect order: most of a role's forty effects are zero. An entry is
 // kept per role place and is trusted while it was made from the same role and no role's table has changed since
 // (the count of table changes stands), else only while the table it was made from is still the role's table.
@@ -368,7 +386,7 @@ struct RoleEffectList {
     int32_t table[40] = {};
     int count = 0;
     int8_t target[40] = {};
-    int32_t amount[40] = {};
+    int32_t amount[40] = {};  // held by planAmount when the list is made: what the plan keeps, clamped the same
 };
 
 // Whether two effect tables agree, compared in place.
@@ -396,7 +414,7 @@ RoleEffectList g_roleEffectLists[64];
         if (target < 0 || table[effect] == 0)
             continue;
         list.target[list.count] = int8_t(target);
-        list.amount[list.count] = table[effect];
+        list.amount[list.count] = planAmount(table[effect]);
         ++list.count;
     }
     return list;
@@ -410,22 +428,6 @@ const RoleEffectList& effectListOf(const PlayerRole* role, uint64_t tables)
         return list;
     }
     return remakeEffectList(list, role, tables);
-}
-
-// What a change adds when it is made again from the step's plan. A value lies in 0..0xFFFF, so an amount beyond
-// +-0x10000 clamps the same as that bound does: held within it, the sum and its clamp are worked in 32 bits.
-constexpr int32_t kPlanAmountBound = 0x10000;
-
-int32_t planAmount(int32_t amount)
-{
-    return std::min(std::max(amount, -kPlanAmountBound), kPlanAmountBound);
-}
-
-// A change of the plan made again: the clamp of addRoleEffects, for an amount held by planAmount.
-[[gnu::always_inline]] inline void addPlanned(uint16_t& value, int32_t amount)
-{
-    const int32_t changed = int32_t(value) + amount;
-    value = uint16_t(changed < 1 ? 1 : changed > 0xFFFF ? 0xFFFF : changed);
 }
 
 #if defined(__SSE2__)
@@ -481,12 +483,13 @@ template <class Plan>
 [[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
 {
     const RoleEffectList& list = effectListOf(role, plan.tables);
+    // The list's amounts are held as the plan holds them, so the first pass adds them as the replay does, with the
+    // replay's clamp: a value lies in 0..0xFFFF, so that is the clamp of the whole amount.
     for (int i = 0; i < list.count; ++i) {
         uint16_t& value = player->GameAttributes[list.target[i]];
-        const int64_t changed = int64_t(value) + list.amount[i];
-        value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+        addPlanned(value, list.amount[i]);
         plan.value[plan.count] = &value;
-        plan.amount[plan.count] = planAmount(list.amount[i]);
+        plan.amount[plan.count] = list.amount[i];
         ++plan.count;
     }
 }
