@@ -721,9 +721,13 @@ const CSim::SideRoleEntries& CSim::sideRoleEntriesOf(int side)
     const int32_t forwards = codes[even ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS];
     const int32_t defence = codes[even ? UNIT_CODE_EVEN_DEFENCE : UNIT_CODE_SPECIAL_DEFENCE];
     // f + 4 d gives each of the four lines with each of the four pairs (and each special unit of a situation) a
-    // place of its own, so the units a game changes between do not take each other's place.
-    const uint32_t place = (uint32_t(forwards) + 4u * uint32_t(defence) + 5u * uint32_t(strengthSituation)) %
-                           uint32_t(kSideRoleEntryPlaces);
+    // place of its own, so the units a game changes between do not take each other's place. Five on five keeps the
+    // first half of the places to itself: sharing them, a power play or a penalty kill put its unit where a common
+    // line and pair had stood, which then had to be made anew when the teams were even again.
+    static_assert(kSideRoleEntryPlaces == 32, "sixteen places for five on five, sixteen for the other situations");
+    constexpr uint32_t kHalf = uint32_t(kSideRoleEntryPlaces) / 2;
+    const uint32_t sum = uint32_t(forwards) + 4u * uint32_t(defence);
+    const uint32_t place = even ? sum % kHalf : kHalf + (sum + 5u * uint32_t(strengthSituation)) % kHalf;
     SideRoleEntries& entries = sideRoleEntries[side & 1][place];
     if (entries.made && entries.situation == strengthSituation && entries.forwards == forwards &&
         entries.defence == defence)
