@@ -359,6 +359,24 @@ int effectTarget(int effect)
     return -1;
 }
 
+// What a change of a role's effects adds, as its list and the step's plan hold it. A value lies in 0..0xFFFF, so an
+// amount beyond +-0x10000 clamps the same as that bound does: held within it, the sum and its clamp are worked in
+// 32 bits.
+constexpr int32_t kPlanAmountBound = 0x10000;
+
+int32_t planAmount(int32_t amount)
+{
+    return std::min(std::max(amount, -kPlanAmountBound), kPlanAmountBound);
+}
+
+// A change of a role's effects, for an amount held by planAmount: the value plus the whole amount, kept within
+// 1..0xFFFF.
+[[gnu::always_inline]] inline void addPlanned(uint16_t& value, int32_t amount)
+{
+    const int32_t changed = int32_t(value) + amount;
+    value = uint16_t(changed < 1 ? 1 : changed > 0xFFFF ? 0xFFFF : changed);
+}
+
 // A role's effects that change anything, in effect order: most of a role's forty effects are zero. An entry is
 // kept per role place and is trusted while it was made from the same role and no role's table has changed since
 // (the count of table changes stands), else only while the table it was made from is still the role's table.
@@ -368,7 +386,7 @@ struct RoleEffectList {
     int32_t table[40] = {};
     int count = 0;
     int8_t target[40] = {};
-    int32_t amount[40] = {};
+    int32_t amount[40] = {};  // held by planAmount when the list is made: what the plan keeps, clamped the same
 };
 
 // Whether two effect tables agree, compared in place.
@@ -396,7 +414,7 @@ RoleEffectList g_roleEffectLists[64];
         if (target < 0 || table[effect] == 0)
             continue;
         list.target[list.count] = int8_t(target);
-        list.amount[list.count] = table[effect];
+        list.amount[list.count] = planAmount(table[effect]);
         ++list.count;
     }
     return list;
@@ -410,22 +428,6 @@ const RoleEffectList& effectListOf(const PlayerRole* role, uint64_t tables)
         return list;
     }
     return remakeEffectList(list, role, tables);
-}
-
-// What a change adds when it is made again from the step's plan. A value lies in 0..0xFFFF, so an amount beyond
-// +-0x10000 clamps the same as that bound does: held within it, the sum and its clamp are worked in 32 bits.
-constexpr int32_t kPlanAmountBound = 0x10000;
-
-int32_t planAmount(int32_t amount)
-{
-    return std::min(std::max(amount, -kPlanAmountBound), kPlanAmountBound);
-}
-
-// A change of the plan made again: the clamp of addRoleEffects, for an amount held by planAmount.
-[[gnu::always_inline]] inline void addPlanned(uint16_t& value, int32_t amount)
-{
-    const int32_t changed = int32_t(value) + amount;
-    value = uint16_t(changed < 1 ? 1 : changed > 0xFFFF ? 0xFFFF : changed);
 }
 
 #if defined(__SSE2__)
@@ -481,66 +483,60 @@ template <class Plan>
 [[gnu::always_inline]] inline void addRoleEffects(CPlayer* player, const PlayerRole* role, Plan& plan)
 {
     const RoleEffectList& list = effectListOf(role, plan.tables);
+    // The list's amounts are held as the plan holds them, so the first pass adds them as the replay does, with the
+    // replay's clamp: a value lies in 0..0xFFFF, so that is the clamp of the whole amount.
     for (int i = 0; i < list.count; ++i) {
         uint16_t& value = player->GameAttributes[list.target[i]];
-        const int64_t changed = int64_t(value) + list.amount[i];
-        value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
+        addPlanned(value, list.amount[i]);
         plan.value[plan.count] = &value;
-        plan.amount[plan.count] = planAmount(list.amount[i]);
+        plan.amount[plan.count] = list.amount[i];
         ++plan.count;
     }
 }
 
 enum TacticSlot { SLOT_OFFENCE = 0, SLOT_DEFENCE, SLOT_POWER_PLAY, SLOT_PENALTY_KILL };
 
-}  // namespace
-
-int32_t CSim::matchupDifference(int possessingSide, int unitKind) const
+// The matchup difference of CSim::matchupDifference, written in place for the adjustments of every step.
+[[gnu::always_inline]] inline int32_t matchupDifferenceOf(const CSim& sim, int possessingSide, int unitKind)
 {
     const bool home = possessingSide == SIDE_HOME;
     switch (unitKind) {
     case 0:
-        return home ? homeAttackDiff - awayDefendDiff : awayAttackDiff - homeDefendDiff;
+        return home ? sim.homeAttackDiff - sim.awayDefendDiff : sim.awayAttackDiff - sim.homeDefendDiff;
     case 1:
-        return home ? homePowerPlayDiff - awayPenaltyKillDiff : awayPowerPlayDiff - homePenaltyKillDiff;
+        return home ? sim.homePowerPlayDiff - sim.awayPenaltyKillDiff
+                    : sim.awayPowerPlayDiff - sim.homePenaltyKillDiff;
     case 2:
-        return home ? homePenaltyKillDiff - awayPowerPlayDiff : awayPenaltyKillDiff - homePowerPlayDiff;
+        return home ? sim.homePenaltyKillDiff - sim.awayPowerPlayDiff
+                    : sim.awayPenaltyKillDiff - sim.homePowerPlayDiff;
     default:
         return 0;
     }
 }
 
-void CSim::applyInGameAdjustments(int possessingSide)
+}  // namespace
+
+int32_t CSim::matchupDifference(int possessingSide, int unitKind) const
+{
+    return matchupDifferenceOf(*this, possessingSide, unitKind);
+}
+
+namespace {
+
+// The walks of applyInGameAdjustments when a side's tactic has an emphasis, from the coach's look-up on, with the
+// first pick drawn: apart, so that the step's usual path keeps a small frame.
+[[gnu::noinline]] void adjustMovingSides(CSim& sim, int possessingSide, int32_t d, int pick,
+                                         const CTactic* homeTactic, const CTactic* awayTactic, bool homeMoves,
+                                         bool awayMoves)
 {
     const bool homeHasPuck = possessingSide == SIDE_HOME;
-    const CTeam* defendingTeam = homeHasPuck ? awayTeam : homeTeam;
+    const CTeam* defendingTeam = homeHasPuck ? sim.awayTeam : sim.homeTeam;
     const CPersonal* coach = nullptr;
     if (defendingTeam) {
         const int32_t index = defendingTeam->GetHeadCoachId();
         if (index >= 0 && index < g_PersonalList.size())
             coach = g_PersonalList.at(index);
     }
-    int pick = int(g_Random.rand() * 3 + 1);
-
-    const CTactic* homeTactic = nullptr;
-    const CTactic* awayTactic = nullptr;
-    int unitKind = 0;
-    if (isEvenStrength(strengthSituation)) {
-        homeTactic = gameTactics[SIDE_HOME][homeHasPuck ? SLOT_OFFENCE : SLOT_DEFENCE];
-        awayTactic = gameTactics[SIDE_AWAY][homeHasPuck ? SLOT_DEFENCE : SLOT_OFFENCE];
-    } else if (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_5_ON_3 ||
-               strengthSituation == STRENGTH_4_ON_3) {
-        homeTactic = gameTactics[SIDE_HOME][SLOT_POWER_PLAY];
-        awayTactic = gameTactics[SIDE_AWAY][SLOT_PENALTY_KILL];
-        unitKind = homeHasPuck ? 1 : 2;
-    } else {
-        homeTactic = gameTactics[SIDE_HOME][SLOT_PENALTY_KILL];
-        awayTactic = gameTactics[SIDE_AWAY][SLOT_POWER_PLAY];
-        unitKind = homeHasPuck ? 2 : 1;
-    }
-    const int32_t d = matchupDifference(possessingSide, unitKind);
-    if (d == 0)
-        return;
 
     int level = 1;
     int amount = 1;
@@ -557,10 +553,9 @@ void CSim::applyInGameAdjustments(int possessingSide)
     }
     const int favoured = d > 0 ? possessingSide : 1 - possessingSide;
 
-    const auto adjustSide = [&](int side, const CTactic* tactic) {
-        // With nothing to move the walk below draws nothing and changes nothing: a tactic without any emphasis
-        // moves nothing for either side, and it is the common one.
-        if (!tactic || !hasEmphasis(*tactic))
+    const auto adjustSide = [&](int side, const CTactic* tactic, bool moves) {
+        // With nothing to move the walk below draws nothing and changes nothing.
+        if (!moves)
             return;
         // The attributes the side's tactic moves, in the order they are walked: the same for every player.
         const bool raise = side == favoured;
@@ -571,7 +566,7 @@ void CSim::applyInGameAdjustments(int possessingSide)
             return;
         int counter = 1;
         bool done = false;
-        for (CPlayer* player : playersOnIce[side]) {
+        for (CPlayer* player : sim.playersOnIce[side]) {
             if (!player)
                 continue;
             for (int m = 0; m < movedCount; ++m) {
@@ -594,9 +589,47 @@ void CSim::applyInGameAdjustments(int possessingSide)
             }
         }
     };
-    adjustSide(SIDE_HOME, homeTactic);
+    adjustSide(SIDE_HOME, homeTactic, homeMoves);
     pick = int(g_Random.rand() * 3 + 1);
-    adjustSide(SIDE_AWAY, awayTactic);
+    adjustSide(SIDE_AWAY, awayTactic, awayMoves);
+}
+
+}  // namespace
+
+void CSim::applyInGameAdjustments(int possessingSide)
+{
+    const bool homeHasPuck = possessingSide == SIDE_HOME;
+    int pick = int(g_Random.rand() * 3 + 1);
+
+    const CTactic* homeTactic = nullptr;
+    const CTactic* awayTactic = nullptr;
+    int unitKind = 0;
+    if (isEvenStrength(strengthSituation)) {
+        homeTactic = gameTactics[SIDE_HOME][homeHasPuck ? SLOT_OFFENCE : SLOT_DEFENCE];
+        awayTactic = gameTactics[SIDE_AWAY][homeHasPuck ? SLOT_DEFENCE : SLOT_OFFENCE];
+    } else if (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_5_ON_3 ||
+               strengthSituation == STRENGTH_4_ON_3) {
+        homeTactic = gameTactics[SIDE_HOME][SLOT_POWER_PLAY];
+        awayTactic = gameTactics[SIDE_AWAY][SLOT_PENALTY_KILL];
+        unitKind = homeHasPuck ? 1 : 2;
+    } else {
+        homeTactic = gameTactics[SIDE_HOME][SLOT_PENALTY_KILL];
+        awayTactic = gameTactics[SIDE_AWAY][SLOT_POWER_PLAY];
+        unitKind = homeHasPuck ? 2 : 1;
+    }
+    const int32_t d = matchupDifferenceOf(*this, possessingSide, unitKind);
+    if (d == 0)
+        return;
+    // A tactic without any emphasis moves nothing and draws nothing for its side, and it is the common one: with
+    // neither side's moving, the step draws only the second side's pick, and the coach and the level, which only
+    // the walk reads, are not looked for. Nothing between here and the walks writes a tactic.
+    const bool homeMoves = homeTactic && hasEmphasis(*homeTactic);
+    const bool awayMoves = awayTactic && hasEmphasis(*awayTactic);
+    if (!homeMoves && !awayMoves) {
+        g_Random.rand();  // the pick of the away side, whose walk moves nothing
+        return;
+    }
+    adjustMovingSides(*this, possessingSide, d, pick, homeTactic, awayTactic, homeMoves, awayMoves);
 }
 
 void CSim::releaseStepRoleLists()
@@ -688,9 +721,13 @@ const CSim::SideRoleEntries& CSim::sideRoleEntriesOf(int side)
     const int32_t forwards = codes[even ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS];
     const int32_t defence = codes[even ? UNIT_CODE_EVEN_DEFENCE : UNIT_CODE_SPECIAL_DEFENCE];
     // f + 4 d gives each of the four lines with each of the four pairs (and each special unit of a situation) a
-    // place of its own, so the units a game changes between do not take each other's place.
-    const uint32_t place = (uint32_t(forwards) + 4u * uint32_t(defence) + 5u * uint32_t(strengthSituation)) %
-                           uint32_t(kSideRoleEntryPlaces);
+    // place of its own, so the units a game changes between do not take each other's place. Five on five keeps the
+    // first half of the places to itself: sharing them, a power play or a penalty kill put its unit where a common
+    // line and pair had stood, which then had to be made anew when the teams were even again.
+    static_assert(kSideRoleEntryPlaces == 32, "sixteen places for five on five, sixteen for the other situations");
+    constexpr uint32_t kHalf = uint32_t(kSideRoleEntryPlaces) / 2;
+    const uint32_t sum = uint32_t(forwards) + 4u * uint32_t(defence);
+    const uint32_t place = even ? sum % kHalf : kHalf + (sum + 5u * uint32_t(strengthSituation)) % kHalf;
     SideRoleEntries& entries = sideRoleEntries[side & 1][place];
     if (entries.made && entries.situation == strengthSituation && entries.forwards == forwards &&
         entries.defence == defence)

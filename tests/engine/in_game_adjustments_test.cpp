@@ -143,6 +143,53 @@ TEST_F(InGameAdjustmentsTest, WithoutACoachEveryMatchupIsLevelOne)
     EXPECT_EQ(moves(), std::make_pair(14 - (pick - 1), 1));
 }
 
+TEST_F(InGameAdjustmentsTest, ASideWithoutAnEmphasisKeepsItsValuesAndTheStepStillDrawsBothPicks)
+{
+    // Home has the puck at even strength with the better unit; without a coach the walks draw nothing of their
+    // own. Each row gives the home offence and the away defence an emphasis, none, or no tactic at all: a side
+    // with one moves its skater from its pick on, the other keeps its values, and the step draws both picks.
+    CPlayer awaySkater;
+    sim.playersOnIce[SIDE_AWAY][0] = &awaySkater;
+    sim.homeAttackDiff = 40;
+    enum Kind { NO_TACTIC, NO_EMPHASIS, EMPHASIS };
+    struct Row {
+        const char* what;
+        Kind home, away;
+    };
+    const Row rows[] = {{"neither", NO_EMPHASIS, NO_EMPHASIS},   {"home only", EMPHASIS, NO_EMPHASIS},
+                        {"away only", NO_EMPHASIS, EMPHASIS},    {"both", EMPHASIS, EMPHASIS},
+                        {"no home tactic", NO_TACTIC, EMPHASIS}, {"no tactics", NO_TACTIC, NO_TACTIC},
+                        {"no away tactic", EMPHASIS, NO_TACTIC}};
+    const auto moved = [](const CPlayer& player, int by) {
+        int count = 0;
+        for (int index : kWalkOrder)
+            count += int(player.GameAttributes[index]) - 10 == by;
+        return count;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+        CTactic& home = tactics[SIDE_HOME][0];
+        CTactic& away = tactics[SIDE_AWAY][1];
+        std::fill(std::begin(home.skaterAdjustments), std::end(home.skaterAdjustments), row.home == EMPHASIS ? 1 : 0);
+        std::fill(std::begin(away.skaterAdjustments), std::end(away.skaterAdjustments), row.away == EMPHASIS ? -1 : 0);
+        sim.gameTactics[SIDE_HOME][0] = row.home == NO_TACTIC ? nullptr : &home;
+        sim.gameTactics[SIDE_AWAY][1] = row.away == NO_TACTIC ? nullptr : &away;
+        reseed(g_Random, 11);
+        RandomGenerator reference;
+        reseed(reference, 11);
+        const int homePick = int(reference.rand() * 3 + 1);
+        const int awayPick = int(reference.rand() * 3 + 1);
+        sim.applyInGameAdjustments(SIDE_HOME);
+        EXPECT_EQ(moved(skater, 1), row.home == EMPHASIS ? 14 - (homePick - 1) : 0);
+        EXPECT_EQ(moved(awaySkater, -1), row.away == EMPHASIS ? 14 - (awayPick - 1) : 0);
+        EXPECT_EQ(moved(skater, 0) + moved(skater, 1), 14);
+        EXPECT_EQ(moved(awaySkater, 0) + moved(awaySkater, -1), 14);
+        EXPECT_EQ(g_Random.randInt(), reference.randInt());
+    }
+}
+
 TEST_F(InGameAdjustmentsTest, AnEvenMatchupSpendsOneDrawAndChangesNothing)
 {
     std::fill(std::begin(tactics[SIDE_HOME][0].skaterAdjustments), std::end(tactics[SIDE_HOME][0].skaterAdjustments), 1);
