@@ -2,6 +2,12 @@
 add_compile_options(-Wall -Wextra)
 add_compile_definitions(QT_DEPRECATED_WARNINGS)
 
+# Qt's targets make every object position-independent (-fPIC), and under -fPIC GCC treats each global function as
+# one a shared library loaded later could replace, so it inlines none of them into their callers. Everything of
+# ours is linked statically into the executables, so nothing can replace them: let the optimiser inline them.
+# (It changes no floating-point operation, only where the code of a call lies.)
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-fno-semantic-interposition>)
+
 if(RKV_SANITIZE)
   set(RKV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${RKV_SANITIZER_FLAGS})
