@@ -388,12 +388,16 @@ template <class SidePress>
     press.pressing = 0;
     for (int n = 0; n < press.pressers; ++n)
         press.pressing = int8_t(press.pressing + ((active >> n) & 1));
-    for (int j = 0; j < CSim::kOnIceSlots; ++j) {
-        const CPlayer* mate = onIce[side][j];
-        int rises = mate ? press.pressing : 0;
-        for (int n = 0; n < press.pressers && mate; ++n)
-            rises -= ((active >> n) & 1) && onIce[side][press.presserSlot[n]] == mate;
-        press.rises[j] = int8_t(rises);
+    // Every slot's player is raised by each active presser but himself (wherever else the presser stands), an
+    // empty slot by none: walked by presser, as only the active ones take anything off.
+    for (int j = 0; j < CSim::kOnIceSlots; ++j)
+        press.rises[j] = int8_t(onIce[side][j] ? press.pressing : 0);
+    for (uint32_t pressing = active; pressing != 0; pressing &= pressing - 1) {
+        const CPlayer* presser = onIce[side][press.presserSlot[__builtin_ctz(pressing)]];
+        if (!presser)
+            continue;
+        for (int j = 0; j < CSim::kOnIceSlots; ++j)
+            press.rises[j] = int8_t(press.rises[j] - (onIce[side][j] == presser));
     }
     return true;
 }
