@@ -491,15 +491,20 @@ void makePressLanes(Plan& plan)
         pressing[side] = plan.sidePresses[side] ? plan.side[side].pressing : 0;
     plan.lanesPress = pressing[0] > 0 || pressing[1] > 0;
     for (int side = 0; side < 2; ++side) {
-        const int own = pressing[side];
+        const bool rising = pressing[side] > 0;
         const int other = pressing[1 - side];
-        for (int j = 0; j < 8; ++j) {
-            const uint16_t rises = j < CSim::kOnIceSlots && own > 0 ? uint16_t(plan.side[side].rises[j]) : uint16_t(0);
-            const bool lowered = j < CSim::kOnIceSlots && other > 0;
-            plan.lanePre[side][j] = side == SIDE_HOME ? rises : uint16_t(0);
-            plan.laneSub[side][j] = lowered ? uint16_t(other + 1) : uint16_t(0);
-            plan.laneAdd[side][j] = uint16_t((lowered ? 1 : 0) + (side == SIDE_HOME ? 0 : rises));
+        const uint16_t sub = other > 0 ? uint16_t(other + 1) : uint16_t(0);
+        const uint16_t floored = other > 0 ? uint16_t(1) : uint16_t(0);
+        const bool home = side == SIDE_HOME;
+        const int8_t* rises = plan.side[side].rises;
+        for (int j = 0; j < CSim::kOnIceSlots; ++j) {
+            const uint16_t rise = rising ? uint16_t(rises[j]) : uint16_t(0);
+            plan.lanePre[side][j] = home ? rise : uint16_t(0);
+            plan.laneSub[side][j] = sub;
+            plan.laneAdd[side][j] = uint16_t(floored + (home ? 0 : rise));
         }
+        for (int j = CSim::kOnIceSlots; j < 8; ++j)
+            plan.lanePre[side][j] = plan.laneSub[side][j] = plan.laneAdd[side][j] = 0;
     }
     plan.lanesKnown = true;
 }
