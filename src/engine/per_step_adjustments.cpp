@@ -366,14 +366,11 @@ void pressOfSide(const Plan& plan, int first, SidePress& press)
     }
 }
 
-// Does a side's two passes at once. Each press lowers the opponents' values and raises the mates', and no value
-// is both lowered and raised when no player stands on both sides; then k lowers of one with floor 1 are one
-// lower of k (max(v - k, 1) either way), k rises one rise of k (both wrap the same), and the order of presses on
-// different values does not matter: each value ends as the passes one by one leave it.
 // Finds the pressers of the step (a fighter who has lost a fight does not press) and, when they are others than
 // last step's, how many press and how often each slot's player is raised; true when they were others.
 template <class SidePress>
-[[gnu::always_inline]] inline bool refreshPressers(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], int side, SidePress& press)
+[[gnu::always_inline]] inline bool refreshPressers(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], int side,
+                                                   SidePress& press)
 {
     uint16_t active = uint16_t((1u << press.pressers) - 1u);
     for (uint32_t fighters = press.fighters; fighters != 0; fighters &= fighters - 1) {
@@ -405,7 +402,8 @@ template <class SidePress>
 // The presses of a side on other values than bravery and hitting: the opponents' temperament and screening, and
 // the other goalie's reflexes.
 template <class SidePress>
-[[gnu::always_inline]] inline void pressOtherValues(CPlayer* const* opponents, int opponentCount, CPlayer* goalieOfOther, const SidePress& press)
+[[gnu::always_inline]] inline void pressOtherValues(CPlayer* const* opponents, int opponentCount,
+                                                    CPlayer* goalieOfOther, const SidePress& press)
 {
     // Read once: the stores to the values could otherwise be taken to write the plan's small fields.
     const int agitators = press.agitators;
@@ -423,6 +421,10 @@ template <class SidePress>
         lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
 }
 
+// Does a side's two passes at once. Each press lowers the opponents' values and raises the mates', and no value
+// is both lowered and raised when no player stands on both sides; then k lowers of one with floor 1 are one
+// lower of k (max(v - k, 1) either way), k rises one rise of k (both wrap the same), and the order of presses on
+// different values does not matter: each value ends as the passes one by one leave it.
 template <class SidePress>
 void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* opponents, int opponentCount,
                CPlayer* goalieOfOther, int side, SidePress& press)
@@ -482,7 +484,8 @@ bool sameSlotPlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* cons
 // side's presses and then lowered by the away side's (the home passes come first); an away player is lowered by
 // the home side's and then raised by his own. A lower of k with floor 1 is a saturating subtraction of k + 1 with
 // the 1 added back (max(v - k - 1, 0) + 1 = max(v - k, 1), as in applyGameFatigue); a rise wraps as the uint16_t
-// sum does, so the floor and a later rise are one add. A side that does not press leaves its lanes as they are.
+// sum does, so the floor and a later rise are one add. A side without an active presser takes nothing off the
+// other side's lanes and raises none of its own.
 template <class Plan>
 void makePressLanes(Plan& plan)
 {
