@@ -366,6 +366,61 @@ void pressOfSide(const Plan& plan, int first, SidePress& press)
     }
 }
 
+// Finds the pressers of the step (a fighter who has lost a fight does not press) and, when they are others than
+// last step's, how many press and how often each slot's player is raised; true when they were others.
+template <class SidePress>
+[[gnu::always_inline]] inline bool refreshPressers(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], int side,
+                                                   SidePress& press)
+{
+    uint16_t active = uint16_t((1u << press.pressers) - 1u);
+    for (uint32_t fighters = press.fighters; fighters != 0; fighters &= fighters - 1) {
+        const int n = __builtin_ctz(fighters);
+        if (!wonEveryFight(onIce[side][press.presserSlot[n]]))
+            active = uint16_t(active & ~(1u << n));
+    }
+    if (active == press.active)
+        return false;
+    // Who is raised how often follows from the pressers and the players in the slots (both kept by the plan).
+    press.active = active;
+    press.pressing = 0;
+    for (int n = 0; n < press.pressers; ++n)
+        press.pressing = int8_t(press.pressing + ((active >> n) & 1));
+    // Every slot's player is raised by each active presser but himself (wherever else the presser stands), an
+    // empty slot by none: walked by presser, as only the active ones take anything off.
+    for (int j = 0; j < CSim::kOnIceSlots; ++j)
+        press.rises[j] = int8_t(onIce[side][j] ? press.pressing : 0);
+    for (uint32_t pressing = active; pressing != 0; pressing &= pressing - 1) {
+        const CPlayer* presser = onIce[side][press.presserSlot[__builtin_ctz(pressing)]];
+        if (!presser)
+            continue;
+        for (int j = 0; j < CSim::kOnIceSlots; ++j)
+            press.rises[j] = int8_t(press.rises[j] - (onIce[side][j] == presser));
+    }
+    return true;
+}
+
+// The presses of a side on other values than bravery and hitting: the opponents' temperament and screening, and
+// the other goalie's reflexes.
+template <class SidePress>
+[[gnu::always_inline]] inline void pressOtherValues(CPlayer* const* opponents, int opponentCount,
+                                                    CPlayer* goalieOfOther, const SidePress& press)
+{
+    // Read once: the stores to the values could otherwise be taken to write the plan's small fields.
+    const int agitators = press.agitators;
+    const bool netFront = press.netFront;
+    const bool goalie = press.goalie;
+    if (agitators > 0) {
+        for (int i = 0; i < opponentCount; ++i)
+            lower(gameValue(opponents[i], GAME_TEMPERAMENT), agitators, 1);
+    }
+    if (netFront) {
+        for (int i = 0; i < opponentCount; ++i)
+            lower(gameValue(opponents[i], GAME_SCREENING), 2, 2);
+    }
+    if (goalie && goalieOfOther)
+        lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
+}
+
 // Does a side's two passes at once. Each press lowers the opponents' values and raises the mates', and no value
 // is both lowered and raised when no player stands on both sides; then k lowers of one with floor 1 are one
 // lower of k (max(v - k, 1) either way), k rises one rise of k (both wrap the same), and the order of presses on
@@ -374,27 +429,7 @@ template <class SidePress>
 void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* opponents, int opponentCount,
                CPlayer* goalieOfOther, int side, SidePress& press)
 {
-    // The pressers of the step: a fighter who has lost a fight does not press.
-    uint16_t active = uint16_t((1u << press.pressers) - 1u);
-    for (uint32_t fighters = press.fighters; fighters != 0; fighters &= fighters - 1) {
-        const int n = __builtin_ctz(fighters);
-        if (!wonEveryFight(onIce[side][press.presserSlot[n]]))
-            active = uint16_t(active & ~(1u << n));
-    }
-    if (active != press.active) {
-        // Who is raised how often follows from the pressers and the players in the slots (both kept by the plan).
-        press.active = active;
-        press.pressing = 0;
-        for (int n = 0; n < press.pressers; ++n)
-            press.pressing = int8_t(press.pressing + ((active >> n) & 1));
-        for (int j = 0; j < CSim::kOnIceSlots; ++j) {
-            const CPlayer* mate = onIce[side][j];
-            int rises = mate ? press.pressing : 0;
-            for (int n = 0; n < press.pressers && mate; ++n)
-                rises -= ((active >> n) & 1) && onIce[side][press.presserSlot[n]] == mate;
-            press.rises[j] = int8_t(rises);
-        }
-    }
+    refreshPressers(onIce, side, press);
     const int k = press.pressing;
     const int agitators = press.agitators;
     const bool netFront = press.netFront;
@@ -445,6 +480,70 @@ bool sameSlotPlayers(CPlayer* const (&kept)[2][CSim::kOnIceSlots], CPlayer* cons
 #endif
 }
 
+// The lanes' steps of the walk of bravery and hitting of every slot at once. A home player is raised by his own
+// side's presses and then lowered by the away side's (the home passes come first); an away player is lowered by
+// the home side's and then raised by his own. A lower of k with floor 1 is a saturating subtraction of k + 1 with
+// the 1 added back (max(v - k - 1, 0) + 1 = max(v - k, 1), as in applyGameFatigue); a rise wraps as the uint16_t
+// sum does, so the floor and a later rise are one add. A side without an active presser takes nothing off the
+// other side's lanes and raises none of its own.
+template <class Plan>
+void makePressLanes(Plan& plan)
+{
+    int pressing[2];
+    for (int side = 0; side < 2; ++side)
+        pressing[side] = plan.sidePresses[side] ? plan.side[side].pressing : 0;
+    plan.lanesPress = pressing[0] > 0 || pressing[1] > 0;
+    for (int side = 0; side < 2; ++side) {
+        const bool rising = pressing[side] > 0;
+        const int other = pressing[1 - side];
+        const uint16_t sub = other > 0 ? uint16_t(other + 1) : uint16_t(0);
+        const uint16_t floored = other > 0 ? uint16_t(1) : uint16_t(0);
+        const bool home = side == SIDE_HOME;
+        const int8_t* rises = plan.side[side].rises;
+        for (int j = 0; j < CSim::kOnIceSlots; ++j) {
+            const uint16_t rise = rising ? uint16_t(rises[j]) : uint16_t(0);
+            plan.lanePre[side][j] = home ? rise : uint16_t(0);
+            plan.laneSub[side][j] = sub;
+            plan.laneAdd[side][j] = uint16_t(floored + (home ? 0 : rise));
+        }
+        for (int j = CSim::kOnIceSlots; j < 8; ++j)
+            plan.lanePre[side][j] = plan.laneSub[side][j] = plan.laneAdd[side][j] = 0;
+    }
+    plan.lanesKnown = true;
+}
+
+#if defined(__SSE2__)
+// Bravery and hitting of the six slots of each side, each value gathered into a lane, stepped and written back:
+// exact only while no player stands in two slots (each lane is then a value of its own).
+template <class Plan>
+void pressBraveryAndHitting(const Plan& plan)
+{
+    static_assert(GAME_BRAVERY < 64 && GAME_HITTING < 64, "an empty slot's values lie in the scratch row");
+    static_assert(CSim::kOnIceSlots == 6, "six lanes a side");
+    for (int side = 0; side < 2; ++side) {
+        uint16_t* const* at = plan.slotValues[side];
+        const __m128i pre = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.lanePre[side]));
+        const __m128i sub = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.laneSub[side]));
+        const __m128i add = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.laneAdd[side]));
+        for (int index : {int(GAME_BRAVERY), int(GAME_HITTING)}) {
+            __m128i v = _mm_cvtsi32_si128(at[0][index]);
+            v = _mm_insert_epi16(v, at[1][index], 1);
+            v = _mm_insert_epi16(v, at[2][index], 2);
+            v = _mm_insert_epi16(v, at[3][index], 3);
+            v = _mm_insert_epi16(v, at[4][index], 4);
+            v = _mm_insert_epi16(v, at[5][index], 5);
+            v = _mm_add_epi16(_mm_subs_epu16(_mm_add_epi16(v, pre), sub), add);
+            at[0][index] = uint16_t(_mm_cvtsi128_si32(v));
+            at[1][index] = uint16_t(_mm_extract_epi16(v, 1));
+            at[2][index] = uint16_t(_mm_extract_epi16(v, 2));
+            at[3][index] = uint16_t(_mm_extract_epi16(v, 3));
+            at[4][index] = uint16_t(_mm_extract_epi16(v, 4));
+            at[5][index] = uint16_t(_mm_extract_epi16(v, 5));
+        }
+    }
+}
+#endif
+
 }  // namespace
 
 void CSim::applyStepRolePressure()
@@ -474,12 +573,44 @@ void CSim::applyStepRolePressure()
                     plan.opponents[side][count++] = opponent;
             plan.opponentCount[side] = int8_t(count);
         }
+        // Bravery and hitting of all slots at once when some side has a presser of them and every player stands
+        // in one slot alone; where each slot's values lie for that walk.
+        bool atOnce = plan.bySide && (plan.side[SIDE_HOME].pressers > 0 || plan.side[SIDE_AWAY].pressers > 0);
+        for (int side = 0; side < 2 && atOnce; ++side) {
+            for (int j = 0; j < kOnIceSlots; ++j) {
+                CPlayer* player = playersOnIce[side][j];
+                plan.slotValues[side][j] = player ? player->GameAttributes : plan.scratchValues;
+                for (int i = 0; i < j && player; ++i)
+                    atOnce = atOnce && playersOnIce[side][i] != player;
+            }
+        }
+        plan.pressAtOnce = atOnce;
+        plan.lanesKnown = false;
         plan.even = even;
         plan.stepRoles = stepRolesVersion;
         plan.roleChanges = roleChanges;
         std::memcpy(plan.players, playersOnIce, sizeof(playersOnIce));
         plan.known = true;
     }
+#if defined(__SSE2__)
+    if (plan.pressAtOnce) {
+        // Each value is pressed in the order the passes press it; values of different players, or different
+        // values of one player, do not meet, so bravery and hitting of all slots are taken at once, after the
+        // sides' presses on the other values.
+        bool moved = !plan.lanesKnown;
+        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+            if (!plan.sidePresses[side])
+                continue;
+            moved = refreshPressers(playersOnIce, side, plan.side[side]) || moved;
+            pressOtherValues(plan.opponents[side], plan.opponentCount[side], goalieOf(1 - side), plan.side[side]);
+        }
+        if (moved)
+            makePressLanes(plan);
+        if (plan.lanesPress)
+            pressBraveryAndHitting(plan);
+        return;
+    }
+#endif
     if (plan.bySide) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
             if (plan.sidePresses[side])

@@ -36,6 +36,18 @@ void styleWeights(int style, double& a, double& b)
     b = kWeights[style][1];
 }
 
+// Whether a tally has taken in every event of the game as it stands: eventTally would then give it unchanged (the
+// same fields it checks, and its walk from the counted events finds none), so it is used as it is. The tally's type
+// is the sim's own, hence deduced.
+template <class Tally>
+bool tallyTakesInEveryEvent(const Tally& tally, const Game* game)
+{
+    const QList<GameEvent*>& events = game->m_lEvents;
+    return tally.game == game && tally.counted > 0 && tally.counted == events.size() &&
+           tally.first == events.first() && tally.teams[1] == game->m_nHomeTeamId &&
+           tally.teams[0] == game->m_nAwayTeamId;
+}
+
 }  // namespace
 
 const CSim::EventTally& CSim::eventTally() const
@@ -142,17 +154,10 @@ void CSim::computeRatingDifferences()
     // sums and products round the same way on either sign), so the tally is walked once.
     // The momentum reads only the running counts of two periods: while the tally takes in nothing new and the
     // period stays, it is the one worked out last.
-    // A tally that has taken in every event of the game as it stands is what eventTally would give unchanged: told
-    // from the same fields it checks, in place.
     double homeMomentum = 0.0;
     const EventTally* counts = nullptr;
-    if (game) {
-        const QList<GameEvent*>& events = game->m_lEvents;
-        const bool current = tally.game == game && tally.counted > 0 && tally.counted == events.size() &&
-                             tally.first == events.first() && tally.teams[1] == game->m_nHomeTeamId &&
-                             tally.teams[0] == game->m_nAwayTeamId;
-        counts = current ? &tally : &eventTally();
-    }
+    if (game)
+        counts = tallyTakesInEveryEvent(tally, game) ? &tally : &eventTally();
     if (counts && counts->momentumKnown && counts->momentumPeriod == periodIndex) {
         homeMomentum = counts->homeMomentum;
     } else {
@@ -198,7 +203,7 @@ int32_t CSim::computePeriodShotDifference() const
     const int current = periodIndex + 1;
     // Both sides' counts come from one bringing up to date of the running tally, as each side's own would give.
     if (game && current >= 0 && current < EventTally::kPeriods) {
-        const EventTally& counts = eventTally();
+        const EventTally& counts = tallyTakesInEveryEvent(tally, game) ? tally : eventTally();
         return counts.shots[1][current] - counts.shots[0][current];
     }
     return periodShots(true, current) - periodShots(false, current);

@@ -1117,6 +1117,19 @@ private:
         bool sidePresses[2] = {};      // whether the side has any press at all
         CPlayer* opponents[2][kOnIceSlots] = {};  // by the pressing side: the other side's players, in slot order
         int8_t opponentCount[2] = {};
+        // Bravery and hitting of all twelve slots pressed at once, a side's six in the lanes of one vector (see
+        // applyStepRolePressure): while some side has a presser of them and every player stands in one slot alone.
+        // The values each slot's lanes read and write (an empty slot's go to scratch) follow from the players the
+        // plan was made with; the lanes' steps follow from both sides' pressers and rises, and are made again
+        // whenever a side's `active` moves or the plan is remade.
+        bool pressAtOnce = false;
+        bool lanesKnown = false;
+        bool lanesPress = false;       // some lane moves at all
+        uint16_t* slotValues[2][kOnIceSlots] = {};
+        uint16_t scratchValues[64] = {};
+        uint16_t lanePre[2][8] = {};   // by side and slot: added before the lower
+        uint16_t laneSub[2][8] = {};   // the lower's step plus its floor (0: no lower)
+        uint16_t laneAdd[2][8] = {};   // the floor, plus what is added after the lower
     };
     RolePressurePlan rolePressurePlan;
     // The roles of the on-ice slots (roleOfSlot) for a play step, read once when it starts: nothing in the step

@@ -317,6 +317,67 @@ TEST_F(PerStepTest, KeptRolePressureFollowsEveryChangeBetweenSteps)
     }
 }
 
+TEST_F(PerStepTest, BraveryAndHittingEndAsThePassesOneByOneLeaveThem)
+{
+    // Home presses with one enforcer (slot 0), away with an enforcer (slot 1) and an unbeaten fighter (slot 2).
+    // The home passes come first: a home player is raised by his side's presser unless he is the presser, then
+    // lowered twice by the away pair (floor 1); an away player is lowered once and then raised by each away
+    // presser but himself. Every start value from below the floor to the wrap of a rise, with the slots held by
+    // five players, by six (an extra attacker), and with one player in two slots.
+    const auto lowered = [](int value, int n) { return value < n + 1 ? 1 : value - n; };
+    const auto raised = [](int value, int n) { return uint16_t(value + n); };
+    enum Layout { FIVE, EXTRA_ATTACKER, TWO_SLOTS };
+    const uint16_t starts[] = {0, 1, 2, 3, 4, 20, 65533, 65534, 65535};
+    for (Layout layout : {FIVE, EXTRA_ATTACKER, TWO_SLOTS}) {
+        for (uint16_t start : starts) {
+            SCOPED_TRACE(testing::Message() << "layout " << int(layout) << ", start " << start);
+            SetUp();
+            m_roleCount = 0;
+            sim.strengthSituation = STRENGTH_5_ON_5;
+            giveForwardRole(1, 0, true, 9);
+            giveForwardRole(0, 1, true, 9);
+            giveForwardRole(0, 2, true, 10);
+            if (layout == EXTRA_ATTACKER)
+                sim.playersOnIce[0][5] = &bench[0];
+            if (layout == TWO_SLOTS)
+                sim.playersOnIce[0][5] = &skaters[0][4];
+            for (int side : {0, 1}) {
+                for (CPlayer* player : {&skaters[side][0], &skaters[side][1], &skaters[side][2], &skaters[side][3],
+                                        &skaters[side][4], &bench[side]}) {
+                    player->GameAttributes[GAME_BRAVERY] = start;
+                    player->GameAttributes[GAME_HITTING] = start;
+                }
+            }
+            // The step's fatigue takes one off hitting first (floor 1).
+            const int hitting = lowered(start, 1);
+            sim.perStepAdjustments();
+            for (int slot = 0; slot < 5; ++slot) {
+                const int rise = slot == 0 ? 0 : 1;
+                EXPECT_EQ(value(skaters[1][slot], GAME_BRAVERY), lowered(raised(start, rise), 2)) << "home " << slot;
+                EXPECT_EQ(value(skaters[1][slot], GAME_HITTING), lowered(raised(hitting, rise), 2)) << "home " << slot;
+            }
+            for (int slot = 0; slot < 4; ++slot) {
+                const int rise = slot == 1 || slot == 2 ? 1 : 2;
+                EXPECT_EQ(value(skaters[0][slot], GAME_BRAVERY), raised(lowered(start, 1), rise)) << "away " << slot;
+                EXPECT_EQ(value(skaters[0][slot], GAME_HITTING), raised(lowered(hitting, 1), rise)) << "away " << slot;
+            }
+            CPlayer& last = skaters[0][4];
+            if (layout == TWO_SLOTS) {
+                // Tired and lowered once for each of his slots, then raised twice in each.
+                EXPECT_EQ(value(last, GAME_BRAVERY), raised(lowered(lowered(start, 1), 1), 4));
+                EXPECT_EQ(value(last, GAME_HITTING), raised(lowered(lowered(lowered(hitting, 1), 1), 1), 4));
+            } else {
+                EXPECT_EQ(value(last, GAME_BRAVERY), raised(lowered(start, 1), 2));
+                EXPECT_EQ(value(last, GAME_HITTING), raised(lowered(hitting, 1), 2));
+            }
+            // The extra attacker's values move like any other slot's; off the ice nobody is pressed.
+            const int benchBravery = layout == EXTRA_ATTACKER ? raised(lowered(start, 1), 2) : start;
+            EXPECT_EQ(value(bench[0], GAME_BRAVERY), benchBravery);
+            EXPECT_EQ(value(bench[1], GAME_BRAVERY), start);
+        }
+    }
+}
+
 TEST_F(PerStepTest, HandednessOfLinematesAndTheOpposingGoalie)
 {
     struct Case {

@@ -60,12 +60,12 @@ inline int tableFatigueLevel(int32_t energy)
 }
 
 #if defined(__SSE2__)
-// The three steps of ApplyGameFatigue's eight-wide lowering for each fatigue level and spent or not: the offensive
-// copies and the first defensive one, the other defensive ones, the physical ones. Each lowered lane holds its step
-// plus the 1 it is floored at, a kept lane 0 (see applyGameFatigue). Read from this table rather than put together
-// for every skater at every step.
+// The four steps of ApplyGameFatigue's eight-wide lowering for each fatigue level and spent or not: the offensive
+// copies and the first defensive one, the other defensive ones, the physical ones, the teamplayer copy among the
+// mental ones. Each lowered lane holds its step plus the 1 it is floored at, a kept lane 0 (see applyGameFatigue).
+// Read from this table rather than put together for every skater at every step.
 struct FatigueSteps {
-    alignas(16) int16_t lanes[5][2][3][8];
+    alignas(16) int16_t lanes[5][2][4][8];
     constexpr FatigueSteps() : lanes{}
     {
         for (int level = 0; level < 5; ++level) {
@@ -73,11 +73,12 @@ struct FatigueSteps {
                 const int16_t o = int16_t(spent ? level + 1 : level);
                 const int16_t d = int16_t(spent ? level + 5 : level + 1);
                 const int16_t p = int16_t(spent ? level + 3 : level);
-                int16_t(&steps)[3][8] = lanes[level][spent];
+                int16_t(&steps)[4][8] = lanes[level][spent];
                 for (int i = 0; i < 8; ++i) {
                     steps[0][i] = int16_t((i < 7 ? o : d) + 1);
                     steps[1][i] = i < 6 ? int16_t(d + 1) : int16_t(0);
                     steps[2][i] = i == 4 || i > 5 ? int16_t(0) : int16_t(p + 1);
+                    steps[3][i] = i == GAME_TEAMPLAYER - GAME_AGGRESSION ? int16_t(p + 1) : int16_t(0);
                 }
             }
         }
@@ -114,19 +115,20 @@ inline void applyGameFatigue(CPlayer& player)
         const __m128i lowered = _mm_add_epi16(_mm_subs_epu16(values, stepsAndFloor), floor);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(copies), lowered);
     };
-    const int16_t(&steps)[3][8] = game_fatigue::kFatigueSteps.lanes[level][spent ? 1 : 0];
+    const int16_t(&steps)[4][8] = game_fatigue::kFatigueSteps.lanes[level][spent ? 1 : 0];
     const auto stepsOf = [&](int group) { return _mm_load_si128(reinterpret_cast<const __m128i*>(steps[group])); };
     lowerEight(player.GameAttributes, stepsOf(0), _mm_set1_epi16(1));
     lowerEight(player.GameAttributes + 8, stepsOf(1), _mm_setr_epi16(1, 1, 1, 1, 1, 1, 0, 0));
     // The physical copies: acceleration to strength eight at a time, keeping the stamina, fighting and aggression
-    // between them; the teamplayer copy, further on, alone.
+    // between them; the teamplayer copy, further on, in the eight from aggression, whose other seven are kept (the
+    // two groups overlap in the aggression copy, kept by both, so the order of the two stores does not matter).
     static_assert(GAME_ACCELERATION + 4 == GAME_STAMINA && GAME_STAMINA + 1 == GAME_STRENGTH &&
                       GAME_STRENGTH + 1 == GAME_FIGHTING && GAME_FIGHTING + 1 == GAME_AGGRESSION,
                   "the physical copies lowered together are acceleration to strength");
-    const int p = spent ? level + 3 : level;
+    static_assert(GAME_TEAMPLAYER == GAME_AGGRESSION + 2 && GAME_AGGRESSION + 8 <= GAME_ATTRIBUTE_COUNT,
+                  "the teamplayer copy is the third of the eight from aggression");
     lowerEight(player.GameAttributes + GAME_ACCELERATION, stepsOf(2), _mm_setr_epi16(1, 1, 1, 1, 0, 1, 0, 0));
-    const int teamplayer = int(player.GameAttributes[GAME_TEAMPLAYER]) - p;
-    player.GameAttributes[GAME_TEAMPLAYER] = uint16_t(teamplayer < 1 ? 1 : teamplayer);
+    lowerEight(player.GameAttributes + GAME_AGGRESSION, stepsOf(3), _mm_setr_epi16(0, 0, 1, 0, 0, 0, 0, 0));
 #else
     game_fatigue::lowerCopies(player.GameAttributes, game_fatigue::kOffensiveCopies, spent ? level + 1 : level);
     game_fatigue::lowerCopies(player.GameAttributes, game_fatigue::kDefensiveCopies, spent ? level + 5 : level + 1);
