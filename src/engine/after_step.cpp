@@ -399,8 +399,7 @@ inline unsigned pairSetSlotOf(CPlayer* const* places)
 
 }  // namespace
 
-// Written here, before its callers, so that the line changes' settles of one player at a time find his place
-// without a call.
+// Written here, before its callers, so that the settles of one player at a time find his place without a call.
 inline int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
 {
     for (unsigned slot = placeSlotOf(player);; slot = (slot + 1) & 255u) {
@@ -442,7 +441,6 @@ bool CSim::sortBenchWalk()
     settleBenchRest();
     walk.patchable = false;
     walk.bench[0] = walk.bench[1] = walk.ice[0] = walk.ice[1] = walk.held[0] = walk.held[1] = 0;
-    std::fill(&walk.sides[0][0], &walk.sides[0][0] + 2 * (kBenchWalkPlaces / 64), uint64_t(0));
     if (count > kBenchWalkPlaces) {
         walk.game = nullptr;
         return false;
@@ -460,7 +458,6 @@ bool CSim::sortBenchWalk()
         for (; walk.placeOf[slot] != BenchWalk::kNoPlace; slot = (slot + 1) & 255u)
             eachOnce = eachOnce && walk.player[walk.placeOf[slot]] != player;
         walk.placeOf[slot] = uint8_t(place);
-        setPlace(walk.sides[player->GameIsHome ? SIDE_HOME : SIDE_AWAY], place);
         const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
         if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots)
             setPlace(walk.ice, place);
@@ -496,6 +493,8 @@ inline void CSim::openBenchPlace(int place, CPlayer* player, int32_t gameId)
 
 void CSim::patchBenchWalk()
 {
+    // As before a sort: the held rest of the bench that was is settled (nothing is pending after a line change).
+    settleBenchRest();
     BenchWalk& walk = benchWalk;
     const int32_t gameId = game->GetId();
     // A sort lists a skater by his own side's slots: he moves when he joined or left those. Found in the walk,
@@ -519,9 +518,6 @@ void CSim::patchBenchWalk()
         // A side whose slots all hold whom they held moves nobody (most changes are one side's).
         if (std::equal(now, now + kOnIceSlots, was))
             continue;
-        // As before a sort, the held rest of the side's bench that was is given (after its line change nearly none
-        // is left). Each held skater's steps are his own: the other side's bench stays held.
-        settleHeldBenchRestOfSide(side);
         // Each slot's list as bits: a player whose bit is clear is not in it.
         uint64_t nowBits = 0;
         uint64_t wasBits = 0;
@@ -536,7 +532,7 @@ void CSim::patchBenchWalk()
                 continue;
             const CPlayer* in = now[k];
             if (in && ((wasBits & engine::playerBit(in)) == 0 || !among(was, in))) {
-                // Settled above with his side: his held rest is given, and he is held no more.
+                // Settled above: his held rest is given, and he is held no more.
                 const int place = moves(in, side);
                 if (place >= 0 && hasPlace(walk.bench, place)) {
                     clearPlace(walk.bench, place);
@@ -720,26 +716,6 @@ void CSim::settleHeldRestOf(const CPlayer* player)
     const int place = benchWalk.placeOfPlayer(player);
     if (place >= 0 && hasPlace(benchWalk.held, place))
         settleHeldPlace(place);
-}
-
-void CSim::settleHeldBenchRestOfSide(int side)
-{
-    // Each held skater's steps are his own: settling a side's early is the same as settling all. As for one
-    // player, only a walk patched in place is trusted; any other is settled whole.
-    BenchWalk& walk = benchWalk;
-    if (!walk.patchable || side < 0 || side > 1) {
-        settleHeldBenchRest();
-        return;
-    }
-    const uint64_t held[2] = {walk.held[0] & walk.sides[side][0], walk.held[1] & walk.sides[side][1]};
-    forEachPlace(held, [this](int place) { settleHeldPlace(place); });
-}
-
-void CSim::settleHeldRestOfOtherSide(const CPlayer* player, int side)
-{
-    // The walk's side of a skater, as the sort took it.
-    if ((player->GameIsHome ? SIDE_HOME : SIDE_AWAY) != side)
-        settleHeldRestOf(player);
 }
 
 CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)

@@ -315,9 +315,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
 {
     if (side < 0 || side > 1 || strengthSituation < 0 || strengthSituation > 8)
         return;
-    // Only the side's skaters are weighed, replaced and put on here, but for the other side's skaters a list names
-    // (settled where they are weighed): only the side's held bench rest is given first.
-    settleSideBenchRest(side);
+    settleBenchRest();
     int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
     const bool even = strengthSituation == STRENGTH_5_ON_5;
     const int codeIndex = even ? (forwards ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_EVEN_DEFENCE)
@@ -436,7 +434,6 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             int energy = 0;
             for (int i = 0; i < count; ++i) {
                 settleIceSecondsOf(unit.members[i]);
-                settleBenchRestOffSide(unit.members[i], side);
                 seconds += iceTimeSoFar(unit.members[i]);
                 energy += unit.members[i]->GameEnergy;
             }
@@ -463,21 +460,13 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                     plain = u == 0;
                 unit.weight = plain ? unit.minutes : unit.minutes * unit.minutes;
             }
-        if (even && forwards) {
-            // The line matching weighs the home forwards on the ice.
-            if (side == SIDE_AWAY)
-                for (int i = 0; i < 3; ++i)
-                    settleBenchRestOffSide(playersOnIce[SIDE_HOME][i], side);
+        if (even && forwards)
             adjustEvenForwardWeights(*this, side, candidates);
-        }
         if (even)
             restFourthUnitLate(*this, side, candidates);
         const bool prefer = freshStart && kind != EVEN && kind != FOUR;
         if (prefer && candidates[0].unresolved)
             resolve(candidates[0]);
-        if (prefer)
-            for (int i = 0; i < candidates[0].count; ++i)
-                settleBenchRestOffSide(candidates[0].members[i], side);  // restedFirstUnit weighs their energy
         chosen = drawUnit(candidates, units, prefer ? restedFirstUnit : nullptr);
         if (candidates[chosen].unresolved)
             resolve(candidates[chosen]);

@@ -985,9 +985,6 @@ private:
         const CPlayer* onIce[2][kOnIceSlots] = {};
         uint64_t bench[kBenchWalkPlaces / 64] = {};
         uint64_t ice[kBenchWalkPlaces / 64] = {};
-        // The places of each side's skaters (by SIDE_AWAY, SIDE_HOME), as the sort took their sides: nothing inside
-        // the loop moves a skater to the other side, and outside it nothing is held.
-        uint64_t sides[2][kBenchWalkPlaces / 64] = {};
         CPlayer* player[kBenchWalkPlaces] = {};  // the dressed player of each place on the bench or the ice
         // The place of each of those players, found by his address (open addressing, kNoPlace for none); only a
         // walk whose players are each dressed once is patched.
@@ -1037,8 +1034,6 @@ private:
     void settleHeldBenchRest();
     void settleHeldPlace(int place);
     void settleHeldRestOf(const CPlayer* player);
-    void settleHeldBenchRestOfSide(int side);
-    void settleHeldRestOfOtherSide(const CPlayer* player, int side);
     // The step of the bench skaters not held yet, in walk order; the clock already counts it (before: without).
     void restLooseBench(int32_t s, int amount, const BenchWalk::RestClock& before);
 
@@ -1061,19 +1056,6 @@ public:
     {
         if (benchRestPending && player)
             settleHeldRestOf(player);
-    }
-    // The same for the side's bench skaters only, before a change of the side's ice: a line change reads and puts on
-    // only skaters of its side, but for those of the other side it names, who are settled one by one
-    // (settleBenchRestOffSide, nothing for a skater of the side).
-    void settleSideBenchRest(int side)
-    {
-        if (benchRestPending)
-            settleHeldBenchRestOfSide(side);
-    }
-    void settleBenchRestOffSide(const CPlayer* player, int side)
-    {
-        if (benchRestPending && player)
-            settleHeldRestOfOtherSide(player, side);
     }
     // Holds the bench rest while it lives: playGameSteps' loop. Settles everything and holds no more at its end.
     class BenchRestFrame
