@@ -399,6 +399,18 @@ inline unsigned pairSetSlotOf(CPlayer* const* places)
 
 }  // namespace
 
+// Written here, before its callers, so that the settles of one player at a time find his place without a call.
+inline int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
+{
+    for (unsigned slot = placeSlotOf(player);; slot = (slot + 1) & 255u) {
+        const uint8_t place = placeOf[slot];
+        if (place == kNoPlace)
+            return -1;
+        if (this->player[place] == player)
+            return int(place);
+    }
+}
+
 // Whether the walk stands as sorted: the same game, dressed list and on-ice slots.
 inline bool CSim::benchWalkHolds() const
 {
@@ -573,8 +585,12 @@ void CSim::restOffIce(int32_t s)
         BenchWalk& walk = benchWalk;
         // The skaters on the ice and those on the bench touch nothing of each other, so the two groups are
         // rested one after the other; the bench keeps its dressed order, as its lines are opened in it.
+        // CPlayer::RestoreGameEnergy without the reset, written in place.
         if (stoppageRest != 0)
-            forEachPlace(walk.ice, [&](int place) { walk.player[place]->RestoreGameEnergy(stoppageRest, false); });
+            forEachPlace(walk.ice, [&](int place) {
+                CPlayer* player = walk.player[place];
+                restoreEnergy(player, stoppageRest, gameEnergyCap(*player));
+            });
         const int amount = s + stoppageRest;
         if (benchRestHeld && s >= 0 && amount >= 0) {
             BenchWalk::RestClock& clock = benchRestClock;
@@ -687,17 +703,6 @@ void CSim::settleHeldBenchRest()
 {
     benchRestPending = false;
     forEachPlace(benchWalk.held, [this](int place) { settleHeldPlace(place); });
-}
-
-int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
-{
-    for (unsigned slot = placeSlotOf(player);; slot = (slot + 1) & 255u) {
-        const uint8_t place = placeOf[slot];
-        if (place == kNoPlace)
-            return -1;
-        if (this->player[place] == player)
-            return int(place);
-    }
 }
 
 void CSim::settleHeldRestOf(const CPlayer* player)

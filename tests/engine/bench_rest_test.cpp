@@ -2,6 +2,7 @@
 // reads sees him rested step by step, and the loop's end leaves nothing held.
 #include "step_test_fixture.h"
 
+#include "engine/ice_time_targets.h"
 #include "world/game_settings.h"
 #include "world/players/player_game_attributes.h"
 
@@ -258,4 +259,74 @@ TEST_F(BenchRestTest, ARealignWeighsTheMateWithHisHeldRest)
     EXPECT_EQ(resting().GameEnergy, 35);
     frame.reset();
     sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE].clear();
+}
+
+// A line change gives held rest to its own side's bench and to the other side's skaters it weighs; the other
+// side's bench stays held. The second pair's held steps lift it to the rested mark (an average of 40), so it is the
+// only pair with a weight; weighed without them it would lose to the third pair's plain minutes (1 against 900). Its
+// second man is a home defenceman (25 + 30, 35 as last rested step by step) or an away skater a list names (0 + 30,
+// 10 step by step, beside a home defenceman at 50). Both changes draw alike, and every dressed player, weighed or
+// not, ends the loop as step by step.
+TEST_F(BenchRestTest, ALineChangeWeighsHeldSkatersAsRestedStepByStep)
+{
+    CPlayer extra[3];  // home defencemen on the bench
+    struct Case {
+        const char* pair;
+        bool otherSide;
+        int32_t first, second;  // the second pair's energies before the three steps
+    } cases[] = {{"two of the side", false, 25, 25}, {"one of the other side", true, 20, 0}};
+    const auto play = [&](const Case& c, bool held) {
+        SetUp();
+        int id = 200;
+        for (CPlayer& player : extra) {
+            dress(player, SIDE_HOME, POSITION_LEFT_DEFENCE, id++);
+            player.PositionRatings = QVector<uint16_t>(12, 0);
+            player.SetPositionRating(uint16_t(player.Position), 0, 20);
+            player.GameStateValueA = player.GameStateValueB = -1;
+            player.penaltyEndsOnGoal = false;
+            player.outOfGame = false;
+            player.GameEnduranceLeft = 600;
+            player.GameRating = 50.0;
+        }
+        CPlayer* const second = c.otherSide ? &bench[SIDE_AWAY] : &extra[1];
+        extra[0].GameEnergy = c.first;
+        second->GameEnergy = c.second;
+        extra[2].GameEnergy = -50;
+        sim.strengthSituation = STRENGTH_5_ON_5;
+        sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].clear();
+        sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE] = {&skaters[SIDE_HOME][3], &skaters[SIDE_HOME][4], &extra[0],
+                                                       second, &extra[2], &resting()};
+        const int minutes[4] = {20, 1, 30, 0};
+        for (int k = 0; k < 4; ++k)
+            sim.gameIceTimeTargets[CSim::gameTargetIndex(SIDE_HOME, TARGET_DEFENCE_PAIRS + k)] = uint16_t(minutes[k]);
+        sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
+        reseed(31);
+        sim.buildGameSheet();
+        if (held)
+            frame.emplace(sim);
+        step(10);
+        step(10);
+        step(10);
+        QVector<int32_t> values;
+        sim.changeUnit(SIDE_HOME, false, false, -1, -1);
+        values << sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE];
+        step(10);
+        step(0, GAME_STATE_FACEOFF);
+        step(10);
+        sim.changeUnit(SIDE_HOME, false, false, -1, -1);
+        values << sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE];
+        step(10);
+        frame.reset();
+        for (const CPlayer* player : game.m_lPlayers)
+            values << player->GameEnergy << benchSeconds(*player);
+        sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE].clear();
+        game.m_lPlayers.clear();
+        return values;
+    };
+    for (const Case& c : cases) {
+        const QVector<int32_t> stepByStep = play(c, false);
+        ASSERT_GE(stepByStep.size(), 2) << c.pair;
+        EXPECT_EQ(stepByStep[0], 22) << c.pair << ": the second pair, rested by its steps, is the one weighed";
+        EXPECT_EQ(play(c, true), stepByStep) << c.pair;
+    }
 }
