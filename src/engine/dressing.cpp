@@ -1,4 +1,5 @@
 // CTeam: dressing the players for a game, the computer's lineup from scratch and the team-side roster checks.
+#include "engine/dressing_order.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -9,6 +10,7 @@
 #include "world/tournaments/tournament.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -71,11 +73,26 @@ int bestPositionCounter(const CPlayer* player)
     return best >= POSITION_LEFT_DEFENCE && best <= POSITION_RIGHT_WING ? best - 1 : -1;
 }
 
-CPlayer* firstUndressed(const QList<CPlayer*>& pool)
+// A skater of the dressing pools with his bestPositionCounter, read once per dressing: the passes ask for it again
+// and again, and nothing the dressing does touches a position rating.
+struct PoolEntry
 {
-    for (CPlayer* player : pool)
-        if (!player->Dressed)
-            return player;
+    CPlayer* player;
+    int counter;
+};
+using DressingPool = std::vector<PoolEntry>;
+
+// A player order on pool entries: std::sort gives a pool the order it gives a list of the same players.
+auto poolOrder(bool (*less)(const CPlayer*, const CPlayer*))
+{
+    return [less](const PoolEntry& a, const PoolEntry& b) { return less(a.player, b.player); };
+}
+
+const PoolEntry* firstUndressed(const DressingPool& pool)
+{
+    for (const PoolEntry& entry : pool)
+        if (!entry.player->Dressed)
+            return &entry;
     return nullptr;
 }
 
@@ -84,13 +101,11 @@ CPlayer* firstUndressed(const QList<CPlayer*>& pool)
 // defencemen; taken there he counts as a forward, so the club would dress forwards in the defencemen's places
 // and leave healthy defencemen out, and its pairs and penalty-kill units short. Only when no defenceman is left
 // undressed does the pass take whoever leads the pool.
-CPlayer* firstUndressedDefenceman(const QList<CPlayer*>& pool)
+const PoolEntry* firstUndressedDefenceman(const DressingPool& pool)
 {
-    for (CPlayer* player : pool) {
-        const int counter = bestPositionCounter(player);
-        if (!player->Dressed && (counter == 0 || counter == 1))
-            return player;
-    }
+    for (const PoolEntry& entry : pool)
+        if (!entry.player->Dressed && (entry.counter == 0 || entry.counter == 1))
+            return &entry;
     return firstUndressed(pool);
 }
 
@@ -120,8 +135,8 @@ void CTeam::KiDressPlayers(const Game* game)
     ClearLines();
 
     QList<CPlayer*> goalies;
-    QList<CPlayer*> forwardPool;
-    QList<CPlayer*> defencePool;
+    DressingPool forwardPool;
+    DressingPool defencePool;
     const DressingClubFacts facts = DressingClubFacts::of(this, game);
     forEachPlayingForTeam(*this, [&](CPlayer* player, bool ownRoster) {
         if (ownRoster) {
@@ -154,11 +169,12 @@ void CTeam::KiDressPlayers(const Game* game)
                                                   player->GetPositionRating(POSITION_CENTRE, 0),
                                                   player->GetPositionRating(POSITION_RIGHT_WING, 0)});
         }
-        forwardPool.append(player);
-        defencePool.append(player);
+        const PoolEntry entry{player, bestPositionCounter(player)};
+        forwardPool.push_back(entry);
+        defencePool.push_back(entry);
     });
-    std::sort(forwardPool.begin(), forwardPool.end(), LessBySortValueDesc);
-    std::sort(defencePool.begin(), defencePool.end(), LessBySecondSortValue);
+    std::sort(forwardPool.begin(), forwardPool.end(), poolOrder(LessBySortValueDesc));
+    std::sort(defencePool.begin(), defencePool.end(), poolOrder(LessBySecondSortValue));
     std::sort(goalies.begin(), goalies.end(), LessBySecondSortValue);
 
     if (rules) {
@@ -171,16 +187,18 @@ void CTeam::KiDressPlayers(const Game* game)
         }
     }
 
-    int skaters = forwardPool.size();
+    int skaters = int(forwardPool.size());
     if (rules && rules->EligibleSkater < skaters)
         skaters = rules->EligibleSkater;
     const DressingRow row = dressingRow(skaters);
     int counters[5] = {};  // left defence, right defence, left wing, centre, right wing
     bool penalised[5] = {};
+    DressingPool scratch;
+    scratch.reserve(forwardPool.size());
     for (int pass = 0; pass < skaters; ++pass) {
         const int forwards = counters[2] + counters[3] + counters[4];
         const int defencemen = counters[0] + counters[1];
-        CPlayer* taken = nullptr;
+        const PoolEntry* taken = nullptr;
         if (forwards < row.forwards)
             taken = (pass % 2 == 1 && defencemen < row.defencemen) ? firstUndressedDefenceman(defencePool)
                                                                    : firstUndressed(forwardPool);
@@ -188,23 +206,25 @@ void CTeam::KiDressPlayers(const Game* game)
             taken = firstUndressedDefenceman(defencePool);
         if (!taken)
             continue;
-        taken->Dressed = true;
-        const int counter = bestPositionCounter(taken);
+        taken->player->Dressed = true;
+        const int counter = taken->counter;
         if (counter >= 0)
             ++counters[counter];
-        // A position that has its share makes the other players of that position less wanted.
+        // A position that has its share makes the other players of that position less wanted. Both pools hold the
+        // same skaters, so the fall is made once per skater; each pool is then sorted again as std::sort sorts it.
         for (int position = 0; position < 5; ++position) {
             if (penalised[position] || counters[position] != row.filled)
                 continue;
             penalised[position] = true;
-            for (CPlayer* player : forwardPool) {
-                if (bestPositionCounter(player) == position) {
-                    player->sortValue -= 1.0;
-                    player->secondSortValue -= 1.0;
+            for (const PoolEntry& entry : forwardPool) {
+                if (entry.counter == position) {
+                    entry.player->sortValue -= 1.0;
+                    entry.player->secondSortValue -= 1.0;
                 }
             }
-            std::sort(forwardPool.begin(), forwardPool.end(), LessBySortValueDesc);
-            std::sort(defencePool.begin(), defencePool.end(), LessBySecondSortValue);
+            const auto fell = [position](const PoolEntry& entry) { return entry.counter == position; };
+            resortAfterDrop(forwardPool, scratch, poolOrder(LessBySortValueDesc), fell);
+            resortAfterDrop(defencePool, scratch, poolOrder(LessBySecondSortValue), fell);
         }
     }
 }

@@ -267,11 +267,12 @@ LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
     facts.player = player;
     facts.index = index < kMostFacts ? int(index) : -1;
     facts.weight = Weight(player);
-    facts.positions[RULE_NONE] = PositionsOf(RULE_NONE, player);
-    facts.positions[RULE_FORWARD] = PositionsOf(RULE_FORWARD, player);
-    facts.positions[RULE_DEFENCE] = PositionsOf(RULE_DEFENCE, player);
     for (int p = 0; p < 6; ++p)
         facts.positionRating[p] = player->GetPositionRating(uint16_t(p), 0);
+    const int best = BestPositionOf(player, facts.positionRating);
+    facts.positions[RULE_NONE] = PositionsOf(RULE_NONE, best, facts.positionRating);
+    facts.positions[RULE_FORWARD] = PositionsOf(RULE_FORWARD, best, facts.positionRating);
+    facts.positions[RULE_DEFENCE] = PositionsOf(RULE_DEFENCE, best, facts.positionRating);
     facts.keptKey = KeptKeyOf(facts);
     return facts;
 }
@@ -336,9 +337,11 @@ double LineBuilder::RateDirect(const CandidateFacts& facts, int role, bool offse
          (offsetSlot ? 1 : 0)) *
             2 +
         (positionFit == 20 ? 0 : 1);
+    // Past the parts table he is rated directly: the values are read for bases only (ValuesOf), which Parts does
+    // not take.
     if (size_t(role) >= m_scoreRoles || at >= m_parts.size())
-        return RoleRatingValues::Combine(ValuesOf(facts)->Parts(uint16_t(role), offset, positionFit, side, faceoff),
-                                         tactic);
+        return facts.player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side, faceoff,
+                                           false, facts.weight);
     const RoleRatingValues* values = ValuesOf(facts);
     return RateFromKept(m_parts[at], m_free[size_t(facts.index) * m_scoreRoles + size_t(role)], *values, role, offset,
                         positionFit, side, faceoff, RoleRatingValues::WeightsOf(tactic));
@@ -432,7 +435,7 @@ const RoleRatingValues* LineBuilder::ValuesOf(const CandidateFacts& facts)
         return nullptr;
     RoleRatingValues& values = m_values[size_t(facts.index)];
     if (m_valueBuilds[size_t(facts.index)] != m_build) {
-        values.Read(*facts.player, m_setup.league, facts.weight);
+        values.ReadForBases(*facts.player, m_setup.league, facts.weight);
         m_valueBuilds[size_t(facts.index)] = m_build;
     }
     return &values;
@@ -479,18 +482,58 @@ void LineBuilder::ClearMarks()
         std::fill(std::begin(marks), std::end(marks), false);
 }
 
-LineBuilder::CandidatePositions LineBuilder::PositionsOf(Rule rule, const CPlayer* player)
+int LineBuilder::BestPositionOf(const CPlayer* player, const int (&positionRating)[6])
 {
+    // CPlayer::GetBestPosition over the ratings already read: the first of his positions with the highest rating
+    // above 0. A player with more positions than the six is asked himself.
+    const int rows = player->PositionCount;
+    if (rows > 6)
+        return player->GetBestPosition();
+    int best = -1;
+    int bestRating = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (positionRating[row] > bestRating) {
+            bestRating = positionRating[row];
+            best = row;
+        }
+    }
+    return best;
+}
+
+LineBuilder::CandidatePositions LineBuilder::PositionsOf(Rule rule, int best, const int (&positionRating)[6])
+{
+    // GetBestPositionInGroup and GetBestPositionRatingInGroup (modes 2 and 3) over the ratings already read: mode 2
+    // the highest rating under 20 of the group, mode 3 (forwards only) the lowest; the first found on a tie.
     CandidatePositions positions;
     if (rule == RULE_NONE)
         return positions;
     const bool forwards = rule == RULE_FORWARD;
-    positions.best = player->GetBestPosition();
-    for (int mode : {2, 3}) {
-        if (mode == 3 && !forwards)
-            break;
-        positions.inGroup[mode - 2] = player->GetBestPositionInGroup(mode, forwards);
-        positions.ratingInGroup[mode - 2] = player->GetBestPositionRatingInGroup(mode, forwards);
+    positions.best = best;
+    const int first = forwards ? POSITION_LEFT_WING : POSITION_LEFT_DEFENCE;
+    const int last = forwards ? POSITION_RIGHT_WING : POSITION_RIGHT_DEFENCE;
+    int position = 0;
+    int rating = 0;
+    for (int p = first; p <= last; ++p) {
+        const int r = positionRating[p];
+        if (r != 20 && r > rating) {
+            position = p;
+            rating = r;
+        }
+    }
+    positions.inGroup[0] = position;
+    positions.ratingInGroup[0] = rating;
+    if (forwards) {
+        position = 20;
+        rating = 20;
+        for (int p = first; p <= last; ++p) {
+            const int r = positionRating[p];
+            if (r != 20 && r < rating) {
+                position = p;
+                rating = r;
+            }
+        }
+        positions.inGroup[1] = position;
+        positions.ratingInGroup[1] = rating;
     }
     return positions;
 }

@@ -70,8 +70,24 @@ public:
     // The defencemen the balance step aims for with n skaters.
     static int DefenceTarget(int skaters);
 
-private:
+    // The position rule of a pick: none, the forward positions, the defence positions.
     enum Rule { RULE_NONE, RULE_FORWARD, RULE_DEFENCE };
+    // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, as
+    // CPlayer::GetBestPosition, GetBestPositionInGroup and GetBestPositionRatingInGroup give them; read once per
+    // build instead of once per role and slot.
+    struct CandidatePositions
+    {
+        int best = -1;
+        int inGroup[2] = {-1, -1};
+        int ratingInGroup[2] = {0, 0};
+    };
+    // From his ratings at the six positions (GetPositionRating(p, 0)), read once for all three rules, and his best
+    // position (BestPositionOf).
+    static CandidatePositions PositionsOf(Rule rule, int best, const int (&positionRating)[6]);
+    // CPlayer::GetBestPosition from the same ratings.
+    static int BestPositionOf(const CPlayer* player, const int (&positionRating)[6]);
+
+private:
     struct Pass
     {
         const CTactic* tactic = nullptr;
@@ -191,15 +207,6 @@ private:
     size_t m_slotBestCount = 0;                        // this build's entries
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
-    // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read
-    // once per pick instead of once per role and slot.
-    struct CandidatePositions
-    {
-        int best = -1;
-        int inGroup[2] = {-1, -1};
-        int ratingInGroup[2] = {0, 0};
-    };
-    static CandidatePositions PositionsOf(Rule rule, const CPlayer* player);
     // What the picks read of a candidate, read once per build: nothing it comes from changes while a build runs,
     // and a build asks for the same candidates in pick after pick.
     struct CandidateFacts
@@ -372,7 +379,8 @@ private:
     std::vector<FreeEntry> m_free;  // kValueEntries rows of m_scoreRoles, grown with the roles
     uint32_t m_build = 0;
     // The candidates' attribute values as ratings read them, read at a candidate's first rating in a build and kept
-    // by his place in m_facts; null past kValueEntries (he is then rated directly).
+    // by his place in m_facts; null past kValueEntries (he is then rated directly). Read for bases only
+    // (RoleRatingValues::ReadForBases): the builder asks them for BaseOf and FreeOf alone.
     const RoleRatingValues* ValuesOf(const CandidateFacts& facts);
     static constexpr size_t kValueEntries = 64;
     std::vector<RoleRatingValues> m_values;  // sized once, in the constructor

@@ -4,6 +4,7 @@
 #include "engine/tactic.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/players/player_role_rating.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
@@ -142,6 +143,8 @@ int CSim::unitCounterRating(int side, int unitKind, bool offensiveVariant) const
 
 void CSim::computeTeamRatings()
 {
+    // Nothing here edits a role: each role's requirements are checked against its table at its first rating only.
+    const RoleRequirementsHeld rolesHeld;
     for (int side = SIDE_AWAY; side <= SIDE_HOME; ++side) {
         evOffensiveOffence[side] = evDefensiveOffence[side] = powerPlayOffence[side] = penaltyKillOffence[side] = 0;
         evCounterOffensive[side] = evCounterDefensive[side] = penaltyKillCounter[side] = powerPlayCounter[side] = 0;

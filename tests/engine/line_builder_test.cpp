@@ -140,6 +140,46 @@ TEST_F(LineBuilderWorld, DefenceTargetTable)
         EXPECT_EQ(LineBuilder::DefenceTarget(row[0]), row[1]) << row[0];
 }
 
+TEST(LineBuilderPositions, ReadFromTheSixRatingsAsThePlayerGivesThem)
+{
+    // The builder reads a candidate's positions from his six position ratings: over ties, ratings of 20 (which the
+    // group modes pass over), empty ratings and players with fewer or more positions than six, each rule's best and
+    // group positions must be the player's own.
+    const struct Case {
+        uint16_t ratings[8];
+        uint16_t positions;
+    } cases[] = {
+        {{0, 5, 5, 12, 20, 12, 0, 0}, 6},   {{0, 20, 20, 20, 20, 20, 0, 0}, 6}, {{0, 0, 0, 0, 0, 0, 0, 0}, 6},
+        {{0, 3, 19, 7, 7, 1, 0, 0}, 6},     {{0, 9, 4, 15, 15, 15, 0, 0}, 4},   {{0, 2, 8, 6, 3, 5, 19, 20}, 8},
+        {{20, 1, 1, 1, 1, 1, 0, 0}, 6},     {{0, 17, 11, 20, 2, 18, 0, 0}, 6},  {{0, 4, 4, 4, 4, 4, 9, 0}, 7},
+        {{0, 14, 20, 13, 20, 13, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        CPlayer player;
+        player.PositionCount = c.positions;
+        player.PositionRatings.fill(0, 16);
+        for (int p = 0; p < 8; ++p)
+            player.SetPositionRating(uint16_t(p), 0, c.ratings[p]);
+        int ratings[6];
+        for (int p = 0; p < 6; ++p)
+            ratings[p] = player.GetPositionRating(uint16_t(p), 0);
+        const int best = LineBuilder::BestPositionOf(&player, ratings);
+        ASSERT_EQ(best, player.GetBestPosition()) << c.positions << ' ' << c.ratings[3];
+        const LineBuilder::CandidatePositions none = LineBuilder::PositionsOf(LineBuilder::RULE_NONE, best, ratings);
+        EXPECT_EQ(none.best, -1);
+        for (LineBuilder::Rule rule : {LineBuilder::RULE_FORWARD, LineBuilder::RULE_DEFENCE}) {
+            const bool forwards = rule == LineBuilder::RULE_FORWARD;
+            const LineBuilder::CandidatePositions positions = LineBuilder::PositionsOf(rule, best, ratings);
+            EXPECT_EQ(positions.best, player.GetBestPosition());
+            EXPECT_EQ(positions.inGroup[0], player.GetBestPositionInGroup(2, forwards)) << c.ratings[3];
+            EXPECT_EQ(positions.ratingInGroup[0], player.GetBestPositionRatingInGroup(2, forwards)) << c.ratings[3];
+            EXPECT_EQ(positions.inGroup[1], forwards ? player.GetBestPositionInGroup(3, true) : -1) << c.ratings[3];
+            EXPECT_EQ(positions.ratingInGroup[1], forwards ? player.GetBestPositionRatingInGroup(3, true) : 0)
+                << c.ratings[3];
+        }
+    }
+}
+
 TEST_F(LineBuilderWorld, FullRosterFillsEveryUnitByStrength)
 {
     // Four of each skater position, strengths falling from line to line; abilities make the one left

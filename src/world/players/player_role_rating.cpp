@@ -538,13 +538,29 @@ double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double off
                       faceoffDuty, grade);
 }
 
-void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, double weight)
+// Read and ReadForBases: the full read writes every key row and forgets the kept averages; the one for bases writes
+// of the keys only the goalie keys' key[0] entries, all that BaseOf reads beside the requirement rows.
+template <bool Full>
+void readValues(RoleRatingValues& values, const CPlayer& rated, const CLeague* ratedLeague, double weight)
 {
+    auto& player = values.player;
+    auto& league = values.league;
+    auto& youthWeight = values.youthWeight;
+    auto& averages = values.averages;
+    auto& groupSum = values.groupSum;
+    auto& groupCount = values.groupCount;
+    auto& plain = values.plain;
+    auto& counted = values.counted;
+    auto& requirement = values.requirement;
+    auto& requirementAt20 = values.requirementAt20;
+    auto& key = values.key;
+    auto& keyAt20 = values.keyAt20;
     player = &rated;
     league = ratedLeague;
     youthWeight = weight;
-    for (FreeAverages& entry : averages)
-        entry.generation = 0;
+    if constexpr (Full)
+        for (RoleRatingValues::FreeAverages& entry : averages)
+            entry.generation = 0;
     // The slots freeAverages counts: Screening for forwards only, Shot Blocking for goalies and defencemen only.
     for (int group = 0; group < 4; ++group)
         groupSum[group] = groupCount[group] = 0;
@@ -579,15 +595,29 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
     for (int keyIndex = 0; keyIndex < 41; ++keyIndex) {
         const int slot = kKeySlots.slot[keyIndex];
         if (slot < 0) {
-            key[0][keyIndex] = key[1][keyIndex] = keyAt20[0][keyIndex] = keyAt20[1][keyIndex] =
-                addends.adjusted(rated.*kKeyAttributes[keyIndex], KIND_GOALIE, 0);
+            const double value = addends.adjusted(rated.*kKeyAttributes[keyIndex], KIND_GOALIE, 0);
+            key[0][keyIndex] = value;
+            if constexpr (Full)
+                key[1][keyIndex] = keyAt20[0][keyIndex] = keyAt20[1][keyIndex] = value;
             continue;
         }
+        if constexpr (!Full)
+            continue;
         for (int variant = 0; variant < 2; ++variant) {
             key[variant][keyIndex] = requirement[variant][slot];
             keyAt20[variant][keyIndex] = requirementAt20[variant][slot];
         }
     }
+}
+
+void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, double weight)
+{
+    readValues<true>(*this, rated, ratedLeague, weight);
+}
+
+void RoleRatingValues::ReadForBases(const CPlayer& rated, const CLeague* ratedLeague, double weight)
+{
+    readValues<false>(*this, rated, ratedLeague, weight);
 }
 
 void RoleRatingValues::ReadSource(const CPlayer& rated, const CLeague* ratedLeague, double weight, Source& source)
@@ -637,6 +667,7 @@ void RoleRatingValues::Prepare(uint16_t roleId, PreparedRole& prepared)
     if (!role)
         return;
     prepared.keyIndex = role->key_attribute <= 40 ? int(role->key_attribute) : 41;
+    prepared.keySlot = prepared.keyIndex <= 40 ? kKeySlots.slot[prepared.keyIndex] : -1;
     prepared.keyOffset = role->key_attribute != kFaceoffsKey;
     prepared.keyThreshold = role->key_threshold;
     readTerms(*role, prepared.terms);
@@ -664,7 +695,10 @@ double RoleRatingValues::BaseOf(const PreparedRole& role, double offset, int pos
     double result = 0.0;
     if (role.keyIndex <= 40) {
         const double requirement = role.keyOffset ? role.keyThreshold + offset : role.keyThreshold;
-        result += term(values.fittedKey(role.keyIndex, variant, positionFit), requirement);
+        // fittedKey's value: the key rows hold the slot's values, and a goalie key's four entries are one value.
+        const double keyValue = role.keySlot >= 0 ? values.fittedRequirement(role.keySlot, variant, positionFit)
+                                                  : key[0][role.keyIndex];
+        result += term(keyValue, requirement);
     }
     return requirementTerms(values, role.terms, result, offset, positionFit, variant, faceoffDuty);
 }

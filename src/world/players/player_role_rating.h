@@ -46,6 +46,11 @@ struct RoleRatingValues
     bool counted[30] = {};
 
     void Read(const CPlayer& player, const CLeague* league, double youthWeight);
+    // Read without what only Rating and Parts read of the values (the key rows past the goalie keys' key[0] entries,
+    // and the kept free averages): enough for BaseOf and FreeOf, which take a key attribute with a requirement slot
+    // from that slot's rows (Read copies them into the key rows) and a goalie key from key[0] (the same in both
+    // variants and at every fit). Values read so are asked nothing but BaseOf and FreeOf.
+    void ReadForBases(const CPlayer& player, const CLeague* league, double youthWeight);
     // Everything Read reads of the player, the league and the youth weight: the attributes, the position, the
     // potentials, the age, the league's level gaps and the weight's bits. Two equal sources give the same values
     // to the bit, and so the same ratings; a caller keeping ratings from read to read compares them.
@@ -96,6 +101,7 @@ struct RoleRatingValues
     {
         bool known = false;  // false for an unknown role: its rating is -1000
         int keyIndex = 41;   // 41 none
+        int keySlot = -1;    // the key's requirement slot; -1 for a goalie key or none
         bool keyOffset = false;  // whether the key's threshold takes the offset (all but Faceoffs)
         double keyThreshold = 0.0;
         RoleTerms terms;

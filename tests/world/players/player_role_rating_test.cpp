@@ -313,4 +313,68 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayerAcrossAgesLeaguesAndTheFloor)
     }
 }
 
+TEST_F(RoleRating, ValuesReadForBasesGiveTheBasesAndAveragesOfAFullRead)
+{
+    // A read for bases leaves the key rows (but the goalie keys' first) as they were: over keys of every kind, each
+    // base and free average must equal a full read's parts, with the values first read in full for another player
+    // so that his key rows stand where the read for bases did not write.
+    CLeague league;
+    const uint16_t gaps[5] = {5, 12, 30, 2, 17};
+    std::copy(std::begin(gaps), std::end(gaps), league.m_nLevelGaps);
+    for (int slot : {1, 3, 8, 10, 12, 15, 21, 26, 28})
+        role->attribute_table_b[slot] = 3 + slot % 5;
+    CPlayer other;
+    other.Position = POSITION_LEFT_DEFENCE;
+    other.birthDate = worldCurrentDate().addYears(-30);
+    const struct Case {
+        int age;
+        int position;
+        int offensivePotential;
+        double youth;
+        bool withLeague;
+    } cases[] = {{19, POSITION_CENTRE, 400, 0.6, true}, {31, POSITION_RIGHT_DEFENCE, 0, 0.0, false},
+                 {23, POSITION_LEFT_WING, 90, 1.0, true}};
+    for (const Case& c : cases) {
+        player.birthDate = worldCurrentDate().addYears(-c.age).addDays(-3);
+        player.Position = c.position;
+        player.OffensivePotential = c.offensivePotential;
+        int value = c.age;
+        for (uint16_t CPlayer::* attribute : {&CPlayer::Screening, &CPlayer::GettingOpen, &CPlayer::Faceoffs,
+                                               &CPlayer::Positioning, &CPlayer::Speed, &CPlayer::Bravery,
+                                               &CPlayer::GoalieStamina, &CPlayer::Reflexes, &CPlayer::Glove}) {
+            player.*attribute = uint16_t(value % 19 + 1);
+            other.*attribute = uint16_t(21 - value % 19);
+            value += 7;
+        }
+        const CLeague* const rated = c.withLeague ? &league : nullptr;
+        RoleRatingValues full;
+        full.Read(player, rated, c.youth);
+        RoleRatingValues forBases;
+        forBases.Read(other, nullptr, 0.4);
+        forBases.ReadForBases(player, rated, c.youth);
+        // Keys: physical, offensive, Faceoffs, Goalie Stamina (which has a slot), two goalie keys, mental, none.
+        for (int key : {3, 10, 17, 8, 27, 7, 33, 41}) {
+            role->key_attribute = uint16_t(key);
+            role->key_threshold = 9;
+            RoleRatingValues::PreparedRole prepared;
+            RoleRatingValues::Prepare(0, prepared);
+            const RoleRatingValues::FreeAverages free = forBases.FreeOf(prepared);
+            for (int side : {0, 1, 2})
+                for (int fit : {20, 13})
+                    for (double offset : {0.0, 0.5, -1.0})
+                        for (bool faceoff : {false, true}) {
+                            const RoleRatingValues::RatingParts parts = full.Parts(0, offset, fit, side, faceoff);
+                            ASSERT_TRUE(parts.known);
+                            EXPECT_EQ(forBases.BaseOf(prepared, offset, fit, side, faceoff), parts.base)
+                                << c.age << ' ' << key << ' ' << side << ' ' << fit << ' ' << offset << ' '
+                                << faceoff;
+                            EXPECT_EQ(free.offensive, parts.free.offensive) << c.age << ' ' << key;
+                            EXPECT_EQ(free.defensive, parts.free.defensive) << c.age << ' ' << key;
+                            EXPECT_EQ(free.physical, parts.free.physical) << c.age << ' ' << key;
+                            EXPECT_EQ(free.mental, parts.free.mental) << c.age << ' ' << key;
+                        }
+        }
+    }
+}
+
 }  // namespace
