@@ -287,19 +287,18 @@ void CSim::copyGameSheetBackAfterStep()
         // Nearly always his kept place still holds him and the row there is still the one imaged at it: what the
         // whole rule then gives (that place without a search, the image at it), found with fewer checks.
         // His entry, or its neighbour when a player who shares his entry has put him out of it.
-        const int entry = playerTableEntry(player);
-        const DressedPlace* known = places + entry;
+        const DressedPlace* known = places + playerTableEntry(player);
         if (__builtin_expect(known->player != player, 0)) {
-            known = places + (entry ^ 1);
+            known = places + ((known - places) ^ 1);
             if (known->player != player) {
                 *missedEnd++ = player;
                 return;
             }
         }
         const size_t keptPlace = uint32_t(known->place);  // a place below 0 comes out above every kept place
-        if (keptPlace < keptPlaces && dressedAt[keptPlace] == player) {
+        if (__builtin_expect(keptPlace < keptPlaces && dressedAt[keptPlace] == player, 1)) {
             const SheetImage& image = images[keptPlace];
-            if (image.id == player->GetId() && image.source == sheetRows[keptPlace].constData()) {
+            if (__builtin_expect(image.id == player->GetId() && image.source == sheetRows[keptPlace].constData(), 1)) {
                 copySheetImage(image, player);
                 return;
             }
