@@ -243,10 +243,17 @@ void CSim::copyGameSheetBack()
         const int32_t* values = row.constData();
         // The rows follow the dressed list: the player at the row's own place is the one nearly always.
         CPlayer* player = dressed && i < dressed->size() ? dressed->at(i) : nullptr;
-        if (!player || player->GetId() != values[0])
+        const bool atOwnPlace = player && player->GetId() == values[0];
+        if (!atOwnPlace)
             player = gameSheetPlayer(i, values[0]);
-        if (player)
-            copySheetRow(values, player);
+        if (!player)
+            continue;
+        copySheetRow(values, player);
+        // The row at its player's place is imaged as the step's copy would image it, so that the steps after a
+        // change of the sheet find the images at once. An image is read only for a player whose first place is
+        // its place, so one made at a later place of a player listed twice is never read.
+        if (atOwnPlace && i < kSheetImages)
+            keepSheetImage(i, row, player);
     }
 }
 

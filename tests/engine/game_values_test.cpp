@@ -459,6 +459,69 @@ TEST_F(GameSheetTest, TheStepCopyGivesEachPlayerHisRowWhateverItsKeptPlacesHold)
     }
 }
 
+// The full copy after a change of the sheet leaves images of the rows for the steps after it: each must be the
+// row as it then stands, not the values the player held before the copy.
+TEST_F(GameSheetTest, TheStepsAfterAFullCopyGiveTheRowsAsTheFullCopyFoundThem)
+{
+    CPlayer& p = skaters[0][1];
+    CPlayer& mate = skaters[0][4];
+    InjuryType legs;
+    legs.body_part = 2;
+    const int speed = CSim::gameSheetIndex(GAME_SPEED);
+    const struct {
+        const char* what;
+        std::function<void(CSim&)> change;
+    } changes[] = {
+        {"the sheet built, then a value of his set by hand", [&](CSim& s) { (*s.gameSheetRowOf(&p))[speed] = 15; }},
+        {"an injury's toll",
+         [&](CSim& s) {
+             s.copyGameSheetBackAfterStep();
+             s.copyGameSheetBackAfterStep();
+             p.InjuryStage = 2;
+             s.applyInjuryToGameSheet(&p, legs);
+         }},
+        {"the game's own writer's mark, then his row written",
+         [&](CSim& s) {
+             s.copyGameSheetBackAfterStep();
+             s.copyGameSheetBackAfterStep();
+             s.markGameSheetChanged();
+             (*s.gameSheetRowOf(&p))[speed] = 16;
+             (*s.gameSheetRowOf(&mate))[speed] = 17;
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        p.InjuryStage = 0;
+        sim.buildGameSheet();
+        sim.stepOnIce[0].clear();
+        sim.stepOnIce[0].append(&p);
+        sim.stepOnIce[0].append(&mate);
+        sim.stepOnIce[1].clear();
+        c.change(sim);
+        std::vector<std::vector<uint16_t>> expected;
+        for (CPlayer* player : {&p, &mate}) {
+            std::vector<uint16_t> values(std::begin(player->GameAttributes), std::end(player->GameAttributes));
+            const QVector<int32_t>& row = *sim.gameSheetRowOf(player);
+            for (int i = 1; i <= CSim::kGameSheetValues; ++i)
+                values[size_t(CSim::gameAttributeOfSheetIndex(i))] = uint16_t(row.at(i));
+            values[GAME_TEAMPLAYER] = player->Teamplayer;
+            values[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+            expected.push_back(values);
+        }
+        for (int step = 0; step < 3; ++step) {
+            SCOPED_TRACE(step);  // the full copy first, then the step's copy from what it kept
+            for (CPlayer* player : {&p, &mate})
+                for (uint16_t& v : player->GameAttributes)
+                    if (&v - player->GameAttributes <= GAME_FIGHTING || &v == &player->GameAttributes[GAME_BRAVERY])
+                        v = uint16_t(50 + step);
+            sim.copyGameSheetBackAfterStep();
+            EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected[0]);
+            EXPECT_EQ(std::vector<uint16_t>(std::begin(mate.GameAttributes), std::end(mate.GameAttributes)),
+                      expected[1]);
+        }
+    }
+}
+
 // The rows the step's copy keeps are let go before the game's own writers change the sheet (a fight's, a knock's
 // or an injury's toll in the middle of a game), so that those write the rows in place.
 TEST_F(GameSheetTest, TheGamesOwnWritersWriteKeptRowsWithoutAllocating)
