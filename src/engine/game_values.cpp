@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -22,6 +23,7 @@ constexpr int kBraveryIndex = 33;
 static_assert(kLastRunIndex == 32, "the sheet's run of game values ends with Fighting at index 32");
 static_assert(kBraveryIndex == CSim::kGameSheetValues, "Bravery closes the sheet row");
 static_assert(GAME_SCREENING == 0, "sheet index i holds game value i - 1 along the run");
+static_assert(sizeof(CSim::SheetImage) == 128, "the images lie a power of two apart");
 
 // The values an injury to a body region lowers: region 1 arms, 2 legs, 3 torso, 4 head.
 constexpr int kSkaterRegionValues[4][5] = {
@@ -96,10 +98,13 @@ void CSim::buildGameSheet()
         if (!player)
             continue;
         QVector<int32_t> row(kGameSheetRowSize);
-        row[0] = player->GetId();
-        for (int index = 1; index <= kGameSheetValues; ++index)
-            row[index] = player->GameAttributes[gameAttributeOfSheetIndex(index)];
-        gameSheet.append(row);
+        int32_t* values = row.data();
+        values[0] = player->GetId();
+        // The run holds Screening to Fighting in their own order (gameAttributeOfSheetIndex), then Bravery.
+        for (int index = 1; index <= kLastRunIndex; ++index)
+            values[index] = player->GameAttributes[index - 1];
+        values[kBraveryIndex] = player->GameAttributes[GAME_BRAVERY];
+        gameSheet.append(std::move(row));
     }
     for (const CPlayer* player : qAsConst(game->m_lPlayers)) {
         if (!player)
@@ -238,10 +243,17 @@ void CSim::copyGameSheetBack()
         const int32_t* values = row.constData();
         // The rows follow the dressed list: the player at the row's own place is the one nearly always.
         CPlayer* player = dressed && i < dressed->size() ? dressed->at(i) : nullptr;
-        if (!player || player->GetId() != values[0])
+        const bool atOwnPlace = player && player->GetId() == values[0];
+        if (!atOwnPlace)
             player = gameSheetPlayer(i, values[0]);
-        if (player)
-            copySheetRow(values, player);
+        if (!player)
+            continue;
+        copySheetRow(values, player);
+        // The row at its player's place is imaged as the step's copy would image it, so that the steps after a
+        // change of the sheet find the images at once. An image is read only for a player whose first place is
+        // its place, so one made at a later place of a player listed twice is never read.
+        if (atOwnPlace && i < kSheetImages)
+            keepSheetImage(i, row, player);
     }
 }
 
@@ -251,35 +263,65 @@ void CSim::copyGameSheetBackAfterStep()
         copyGameSheetBack();
         return;
     }
+    const OnIceList& home = stepOnIce[SIDE_HOME];
+    const OnIceList& away = stepOnIce[SIDE_AWAY];
+    constexpr int kWalked = 2 * kOnIceSlots + 2;
+    if (home.size() + away.size() + 2 > kWalked) {
+        // Longer lists than the ice holds: every player by the whole rule.
+        for (const OnIceList* list : {&home, &away})
+            for (CPlayer* player : *list)
+                restoreByTheRule(player, dressedPlaces[playerTableEntry(player)]);
+        for (CPlayer* goalie : {homeGoalie, awayGoalie})
+            if (goalie)
+                restoreByTheRule(goalie, dressedPlaces[playerTableEntry(goalie)]);
+        return;
+    }
     // Nothing below changes the dressed list or the sheet's layout (the rows copied write game values only), so
     // their sizes and first elements are read once for the whole copy.
     const QList<CPlayer*>& dressed = game->m_lPlayers;
-    const int dressedCount = dressed.size();
-    const QList<CPlayer*>::const_iterator dressedAt = dressed.cbegin();
-    const int rows = gameSheet.size();
-    const QVector<int32_t>* sheetRows = gameSheet.constData();
-    const int imagedRows = std::min(rows, int(kSheetImages));
-    const unsigned keptPlaces = unsigned(std::min(dressedCount, imagedRows));
+    const size_t keptPlaces = size_t(std::min({dressed.size(), gameSheet.size(), int(kSheetImages)}));
+    CPlayer* const* const dressedAt = keptPlaces ? &dressed.at(0) : nullptr;
+    const QVector<int32_t>* const sheetRows = gameSheet.constData();
+    const DressedPlace* const places = dressedPlaces;
+    const SheetImage* const images = sheetImages;
+    // The players whose kept place or image no longer holds go by the whole rule once the others are copied:
+    // each copy writes only its own player's values, and the rule's work (a search, a new image at his own place,
+    // his own entry) changes nothing another player's kept copy reads, so the order of the two kinds does not
+    // matter. With the rule's calls out of the walk, the walk's values stay in registers.
+    CPlayer* missed[kWalked];
+    CPlayer** missedEnd = missed;
     const auto restore = [&](CPlayer* player) {
-        DressedPlace& known = dressedPlaces[playerTableEntry(player)];
         // Nearly always his kept place still holds him and the row there is still the one imaged at it: what the
         // whole rule then gives (that place without a search, the image at it), found with fewer checks.
-        const int keptPlace = known.place;
-        if (known.player == player && unsigned(keptPlace) < keptPlaces && dressedAt[keptPlace] == player) {
-            const SheetImage& image = sheetImages[keptPlace];
-            if (image.id == player->GetId() && image.source == sheetRows[keptPlace].constData()) {
+        // His entry, or its neighbour when a player who shares his entry has put him out of it.
+        const DressedPlace* known = places + playerTableEntry(player);
+        if (__builtin_expect(known->player != player, 0)) {
+            known = places + ((known - places) ^ 1);
+            if (known->player != player) {
+                *missedEnd++ = player;
+                return;
+            }
+        }
+        const size_t keptPlace = uint32_t(known->place);  // a place below 0 comes out above every kept place
+        if (__builtin_expect(keptPlace < keptPlaces && dressedAt[keptPlace] == player, 1)) {
+            const SheetImage& image = images[keptPlace];
+            if (__builtin_expect(image.id == player->GetId() && image.source == sheetRows[keptPlace].constData(), 1)) {
                 copySheetImage(image, player);
                 return;
             }
         }
-        restoreByTheRule(player, known);
+        *missedEnd++ = player;
     };
-    for (const OnIceList& list : stepOnIce)
-        for (CPlayer* player : list)
-            restore(player);
-    for (CPlayer* goalie : {homeGoalie, awayGoalie})
-        if (goalie)
-            restore(goalie);
+    for (CPlayer* player : home)
+        restore(player);
+    for (CPlayer* player : away)
+        restore(player);
+    if (homeGoalie)
+        restore(homeGoalie);
+    if (awayGoalie)
+        restore(awayGoalie);
+    for (CPlayer** player = missed; player != missedEnd; ++player)
+        restoreByTheRule(*player, dressedPlaces[playerTableEntry(*player)]);
 }
 
 void CSim::restoreByTheRule(CPlayer* player, DressedPlace& known)
@@ -290,11 +332,24 @@ void CSim::restoreByTheRule(CPlayer* player, DressedPlace& known)
     const int rows = gameSheet.size();
     const QVector<int32_t>* sheetRows = gameSheet.constData();
     const int imagedRows = std::min(rows, int(kSheetImages));
-    // The first place that holds him, as a search of the list finds it.
+    // The first place that holds him, as a search of the list finds it. The search is kept in his entry; two
+    // players of a game that share an entry would otherwise search at every step they are both on the ice, so the
+    // one a search puts out of the entry is kept in its neighbour and taken from there while it still holds.
+    const auto holds = [&](const DressedPlace& entry) {
+        return entry.player == player && entry.place >= 0 && entry.place < dressedCount &&
+               dressedAt[entry.place] == player;
+    };
     int place = known.place;
-    if (known.player != player || place < 0 || place >= dressedCount || dressedAt[place] != player) {
-        known.player = player;
-        known.place = place = firstPlaceOf(dressed, player);
+    if (!holds(known)) {
+        DressedPlace& neighbour = dressedPlaces[playerTableEntry(player) ^ 1];
+        if (holds(neighbour)) {
+            place = neighbour.place;
+        } else {
+            if (known.player && known.player != player)
+                neighbour = known;
+            known.player = player;
+            known.place = place = firstPlaceOf(dressed, player);
+        }
     }
     // His row stands at his place in the dressed list unless the sheet was laid out otherwise. The image of that
     // row is its copy while the row's values are the block it was made from (the image's id is the row's first

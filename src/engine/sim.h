@@ -490,9 +490,10 @@ public:
     // (a write to either gets a block of its own), so while the row's values still lie where the image read
     // them they are the same values, whoever may have written the sheet in between. The game's own writers of the
     // sheet let the kept copies go first (markGameSheetChanged), so that their writes need no new block.
-    struct SheetImage
+    // Laid out at a power-of-two distance (two cache lines), so the step's copy finds an image by one shift.
+    struct alignas(64) SheetImage
     {
-        alignas(16) uint16_t run[32];  // Screening to Fighting
+        uint16_t run[32];  // Screening to Fighting
         const int32_t* source = nullptr;
         int32_t id = 0;
         uint16_t bravery = 0;

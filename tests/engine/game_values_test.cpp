@@ -341,6 +341,187 @@ TEST_F(GameSheetTest, TheStepCopyFollowsEveryWriteOfTheSheetBetweenSteps)
     }
 }
 
+// The step's copy keeps each player's dressed place in an entry of a table by player, and the one a search puts
+// out of an entry in its neighbour. Whatever the entries hold (another player, his place or a place he has left,
+// by chance or after the dressed list changed), every player on the ice and in net gets his own row back, at this
+// step and at the steps after, whether the players before and after him in the walk find theirs at once or not.
+TEST_F(GameSheetTest, TheStepCopyGivesEachPlayerHisRowWhateverItsKeptPlacesHold)
+{
+    CPlayer& p = skaters[0][2];
+    CPlayer& mate = skaters[0][3];
+    CPlayer& other = skaters[1][1];
+    CPlayer* const walked[] = {&p, &mate, &other};
+    const auto placeOf = [&](const CPlayer& player) { return game.m_lPlayers.indexOf(const_cast<CPlayer*>(&player)); };
+    const auto entryOf = [](const CPlayer& player) { return CSim::playerTableEntry(&player); };
+    const auto neighbourOf = [](const CPlayer& player) { return CSim::playerTableEntry(&player) ^ 1; };
+    const struct {
+        const char* what;
+        std::function<void(CSim&)> set;
+    } cases[] = {
+        {"nothing changed", [](CSim&) {}},
+        {"his entry holds his mate, the neighbour him",
+         [&](CSim& s) {
+             s.dressedPlaces[entryOf(p)] = CSim::DressedPlace{&mate, placeOf(mate)};
+             s.dressedPlaces[neighbourOf(p)] = CSim::DressedPlace{&p, placeOf(p)};
+         }},
+        {"his entry holds his mate, the neighbour him at his mate's place",
+         [&](CSim& s) {
+             s.dressedPlaces[entryOf(p)] = CSim::DressedPlace{&mate, placeOf(mate)};
+             s.dressedPlaces[neighbourOf(p)] = CSim::DressedPlace{&p, placeOf(mate)};
+         }},
+        {"his entry holds his mate, the neighbour nobody",
+         [&](CSim& s) {
+             s.dressedPlaces[entryOf(p)] = CSim::DressedPlace{&mate, placeOf(mate)};
+             s.dressedPlaces[neighbourOf(p)] = CSim::DressedPlace{};
+         }},
+        {"his entry and the neighbour hold him at places outside the list",
+         [&](CSim& s) {
+             s.dressedPlaces[entryOf(p)] = CSim::DressedPlace{&p, -3};
+             s.dressedPlaces[neighbourOf(p)] = CSim::DressedPlace{&p, 1000};
+         }},
+        {"him and his mate swapped in the dressed list and on the sheet",
+         [&](CSim& s) {
+             QList<CPlayer*>& dressed = s.game->m_lPlayers;
+             const int his = placeOf(p);
+             const int mates = placeOf(mate);
+             std::swap(s.gameSheet[his], s.gameSheet[mates]);
+             dressed.swapItemsAt(his, mates);
+         }},
+        {"him and his mate swapped, his mate's entry holding him and his neighbour his mate",
+         [&](CSim& s) {
+             QList<CPlayer*>& dressed = s.game->m_lPlayers;
+             const int his = placeOf(p);
+             const int mates = placeOf(mate);
+             std::swap(s.gameSheet[his], s.gameSheet[mates]);
+             dressed.swapItemsAt(his, mates);
+             s.dressedPlaces[entryOf(mate)] = CSim::DressedPlace{&p, his};
+             s.dressedPlaces[neighbourOf(p)] = CSim::DressedPlace{&mate, his};
+         }},
+        // His first place then holds a second row of his, which the rule takes; the neighbour still names the
+        // place he left, whose image is his first row's.
+        {"a second row of his at his mate's place, the two swapped in the dressed list, the neighbour at his old place",
+         [&](CSim& s) {
+             QList<CPlayer*>& dressed = s.game->m_lPlayers;
+             const int his = placeOf(p);
+             const int mates = placeOf(mate);
+             QVector<int32_t> second = s.gameSheet.at(his);
+             for (int i = 1; i <= CSim::kGameSheetValues; ++i)
+                 second[i] += 40;
+             s.gameSheet[mates] = second;
+             dressed.swapItemsAt(his, mates);
+             s.dressedPlaces[entryOf(p)] = CSim::DressedPlace{&mate, his};
+             s.dressedPlaces[neighbourOf(p)] = CSim::DressedPlace{&p, his};
+         }},
+    };
+    // His row at his dressed place when it is his, else his first row; nothing without a row.
+    const auto rowValues = [&](const CPlayer& player) {
+        std::vector<uint16_t> values(std::begin(player.GameAttributes), std::end(player.GameAttributes));
+        const int place = placeOf(player);
+        const QVector<int32_t>* row = sim.gameSheet.at(place).value(0) == player.GetId() ? &sim.gameSheet.at(place)
+                                                                                        : nullptr;
+        for (int i = 0; !row && i < sim.gameSheet.size(); ++i)
+            if (sim.gameSheet.at(i).value(0) == player.GetId())
+                row = &sim.gameSheet.at(i);
+        if (!row)
+            return values;
+        for (int i = 1; i <= CSim::kGameSheetValues; ++i)
+            values[size_t(CSim::gameAttributeOfSheetIndex(i))] = uint16_t(std::clamp(row->at(i), 0, 0xFFFF));
+        values[GAME_TEAMPLAYER] = player.Teamplayer;
+        values[GAME_PASS_SHOOT_TENDENCY] = player.PassShootTendency;
+        return values;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.buildGameSheet();
+        sim.stepOnIce[0].clear();
+        sim.stepOnIce[0].append(&p);
+        sim.stepOnIce[0].append(&mate);
+        sim.stepOnIce[1].clear();
+        sim.stepOnIce[1].append(&other);
+        sim.copyGameSheetBackAfterStep();  // the full copy after the build
+        sim.copyGameSheetBackAfterStep();  // the rows on the ice kept
+        c.set(sim);
+        for (int step = 0; step < 3; ++step) {
+            SCOPED_TRACE(step);
+            for (CPlayer* player : walked)
+                for (uint16_t& v : player->GameAttributes)
+                    v = uint16_t(3 + step);
+            std::vector<std::vector<uint16_t>> expected;
+            for (CPlayer* player : walked)
+                expected.push_back(rowValues(*player));
+            sim.copyGameSheetBackAfterStep();
+            for (size_t i = 0; i < std::size(walked); ++i)
+                EXPECT_EQ(std::vector<uint16_t>(std::begin(walked[i]->GameAttributes),
+                                                std::end(walked[i]->GameAttributes)),
+                          expected[i])
+                    << i;
+        }
+    }
+}
+
+// The full copy after a change of the sheet leaves images of the rows for the steps after it: each must be the
+// row as it then stands, not the values the player held before the copy.
+TEST_F(GameSheetTest, TheStepsAfterAFullCopyGiveTheRowsAsTheFullCopyFoundThem)
+{
+    CPlayer& p = skaters[0][1];
+    CPlayer& mate = skaters[0][4];
+    InjuryType legs;
+    legs.body_part = 2;
+    const int speed = CSim::gameSheetIndex(GAME_SPEED);
+    const struct {
+        const char* what;
+        std::function<void(CSim&)> change;
+    } changes[] = {
+        {"the sheet built, then a value of his set by hand", [&](CSim& s) { (*s.gameSheetRowOf(&p))[speed] = 15; }},
+        {"an injury's toll",
+         [&](CSim& s) {
+             s.copyGameSheetBackAfterStep();
+             s.copyGameSheetBackAfterStep();
+             p.InjuryStage = 2;
+             s.applyInjuryToGameSheet(&p, legs);
+         }},
+        {"the game's own writer's mark, then his row written",
+         [&](CSim& s) {
+             s.copyGameSheetBackAfterStep();
+             s.copyGameSheetBackAfterStep();
+             s.markGameSheetChanged();
+             (*s.gameSheetRowOf(&p))[speed] = 16;
+             (*s.gameSheetRowOf(&mate))[speed] = 17;
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        p.InjuryStage = 0;
+        sim.buildGameSheet();
+        sim.stepOnIce[0].clear();
+        sim.stepOnIce[0].append(&p);
+        sim.stepOnIce[0].append(&mate);
+        sim.stepOnIce[1].clear();
+        c.change(sim);
+        std::vector<std::vector<uint16_t>> expected;
+        for (CPlayer* player : {&p, &mate}) {
+            std::vector<uint16_t> values(std::begin(player->GameAttributes), std::end(player->GameAttributes));
+            const QVector<int32_t>& row = *sim.gameSheetRowOf(player);
+            for (int i = 1; i <= CSim::kGameSheetValues; ++i)
+                values[size_t(CSim::gameAttributeOfSheetIndex(i))] = uint16_t(row.at(i));
+            values[GAME_TEAMPLAYER] = player->Teamplayer;
+            values[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+            expected.push_back(values);
+        }
+        for (int step = 0; step < 3; ++step) {
+            SCOPED_TRACE(step);  // the full copy first, then the step's copy from what it kept
+            for (CPlayer* player : {&p, &mate})
+                for (uint16_t& v : player->GameAttributes)
+                    if (&v - player->GameAttributes <= GAME_FIGHTING || &v == &player->GameAttributes[GAME_BRAVERY])
+                        v = uint16_t(50 + step);
+            sim.copyGameSheetBackAfterStep();
+            EXPECT_EQ(std::vector<uint16_t>(std::begin(p.GameAttributes), std::end(p.GameAttributes)), expected[0]);
+            EXPECT_EQ(std::vector<uint16_t>(std::begin(mate.GameAttributes), std::end(mate.GameAttributes)),
+                      expected[1]);
+        }
+    }
+}
+
 // The rows the step's copy keeps are let go before the game's own writers change the sheet (a fight's, a knock's
 // or an injury's toll in the middle of a game), so that those write the rows in place.
 TEST_F(GameSheetTest, TheGamesOwnWritersWriteKeptRowsWithoutAllocating)
