@@ -55,45 +55,13 @@ bool bornInRegion(const CPlayer& player, const CLeague& league)
 }
 
 // The places of the players a club's turn reads, in list order: those of its organisation, those whose rights it
-// holds and those released to any club, each once. Any other player is neither counted nor a candidate of the
-// turn. The three lists are taken when the walk starts and merged as it goes (each holds a place at most once,
-// in list order), so no united copy of them is built for every turn.
-class TurnPlaces
+// holds and those released to any club. Any other player is neither counted nor a candidate of the turn.
+QVector<int32_t> turnPlaces(int32_t clubId)
 {
-public:
-    explicit TurnPlaces(int32_t clubId)
-        : m_lists{playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId),
-                  playerPlacesWithRightsOf(RIGHTS_RELEASED)}
-    {
-        for (int k = 0; k < kLists; ++k) {
-            m_at[k] = m_lists[k].begin();
-            m_end[k] = m_lists[k].end();
-        }
-    }
-
-    // The next place, the lowest of the lists' next ones; false once all three are walked.
-    bool next(int32_t& place)
-    {
-        bool any = false;
-        for (int k = 0; k < kLists; ++k)
-            if (m_at[k] != m_end[k] && (!any || *m_at[k] < place)) {
-                place = *m_at[k];
-                any = true;
-            }
-        if (!any)
-            return false;
-        for (int k = 0; k < kLists; ++k)
-            while (m_at[k] != m_end[k] && *m_at[k] == place)
-                ++m_at[k];
-        return true;
-    }
-
-private:
-    static constexpr int kLists = 3;
-    ClubPlaces m_lists[kLists];
-    const int32_t* m_at[kLists];
-    const int32_t* m_end[kLists];
-};
+    const QVector<int32_t> ownOrHeld =
+        unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId));
+    return unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesWithRightsOf(RIGHTS_RELEASED));
+}
 
 // Signs the chosen player: an entry-level contract by the club's own signing, else a two-season offer (senior)
 // or a junior contract, signed at once.
@@ -162,8 +130,7 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> unattached;
     QList<CPlayer*> attached;
     int contracted = 0;
-    TurnPlaces places(club->id);
-    for (int32_t place = -1; places.next(place);) {
+    for (const int32_t place : turnPlaces(club->id)) {
         CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
