@@ -230,8 +230,10 @@ CPlayer* lowestAbove(const QList<CPlayer*>& players, const CTeam& proposer, doub
 int countCapable(const CTeam& team, const std::function<bool(const CPlayer*)>& ofKind, double above)
 {
     int count = 0;
+    // The rating is asked before the open offers (a walk of every offer): all four tests only read, so the
+    // count is the same in either order, and most players fail the rating.
     for (const CPlayer* player : team.franchiseRoster)
-        if (player && ofKind(player) && available(player) && abilitySeenBy(player, &team) > above)
+        if (player && ofKind(player) && abilitySeenBy(player, &team) > above && available(player))
             ++count;
     return count;
 }

@@ -6,6 +6,7 @@
 #include "ai/trade_offer.h"
 #include "ai/trade_support.h"
 #include "database/database.h"
+#include "world/club_members.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,17 @@ void retainSalary(CTeam& giver, CPlayer* player, double amount)
         giver.capPenalties[season] += int32_t(amount);
 }
 
+// The places a balancing player may come from: the club's organisation and, where rights count, the players
+// whose rights it holds, each once, in list order.
+ClubPlaces balancingPlaces(const CTeam& adder, bool rights)
+{
+    const ClubPlaces own = playerPlacesOfOrganisation(adder.id);
+    if (!rights)
+        return own;
+    const QVector<int32_t> both = unitedPlaces(own, playerPlacesWithRightsOf(adder.id));
+    return ClubPlaces(both, 0, both.size());
+}
+
 void fail(TradeOffer* offer, uint16_t status)
 {
     offer->status = status;
@@ -201,19 +213,29 @@ double addBalancingPlayer(TradeOffer* offer, CTeam* adder, CTeam* receiver, doub
     const bool rights = rules && rules->UsesPlayerRights();
     CPlayer* chosen = nullptr;
     double chosenValue = 0.0;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    const auto consider = [&](CPlayer* player) {
         if (!player || player->retired)
-            continue;
+            return;
         const bool own = player->FranchiseId == adder->id;
         if (!own && !(rights && player->GetLeagueRightsTeam(adder->leagueId) == adder->id))
-            continue;
+            return;
         if (player->HasTryoutContract() || player->IsInOpenTradeOffer() || !adder->KiCheckPlayerMinMaxAge(player, false, false))
-            continue;
+            return;
         const double value = player->GetTradeValue(adder, receiver);
         if (value <= ceiling && (!chosen || value > chosenValue)) {
             chosen = player;
             chosenValue = value;
         }
+    };
+    if (adder->id >= 0) {
+        // Every player the tests let through is of the club's organisation or, with rights, held by it: the
+        // lists by organisation and by rights hold all of them (and a few the tests turn away), in list order,
+        // so the first of the highest values is the one a walk of every player finds.
+        for (const int32_t place : balancingPlaces(*adder, rights))
+            consider(g_PlayerList.at(place));
+    } else {
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            consider(player);
     }
     if (!chosen)
         return gap;

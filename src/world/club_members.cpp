@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -132,32 +133,38 @@ public:
         m_placeChanges = s_placeChanges;
         m_storage = storage;
         m_size = g_PlayerList.size();
+        // The scratch keeps its storage from one refresh to the next (clear keeps the capacity), and the passes
+        // write through plain pointers: a refresh walks every player of the world.
         m_pairs.clear();
         int32_t highest = kLowestClub - 1;
-        for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const int playerCount = g_PlayerList.size();
+        for (int i = 0; i < playerCount; ++i) {
             const CPlayer* player = g_PlayerList.at(i);
             if (!player)
                 continue;
-            const int first = m_pairs.size();
+            const size_t first = m_pairs.size();
             clubsOf(*player, [&](int32_t club) {
                 if (club < kLowestClub)
                     return;
-                for (int k = first; k < m_pairs.size(); ++k)
-                    if (m_pairs.at(k).club == club)
+                for (size_t k = first; k < m_pairs.size(); ++k)
+                    if (m_pairs[k].club == club)
                         return;
-                m_pairs.append({club, i});
+                m_pairs.push_back({club, i});
                 highest = std::max(highest, club);
             });
         }
         m_starts.fill(0, highest - kLowestClub + 2);
-        for (const Pair& pair : qAsConst(m_pairs))
-            ++m_starts[pair.club - kLowestClub + 1];
+        int32_t* starts = m_starts.data();
+        for (const Pair& pair : m_pairs)
+            ++starts[pair.club - kLowestClub + 1];
         for (int i = 1; i < m_starts.size(); ++i)
-            m_starts[i] += m_starts[i - 1];
-        m_places.resize(m_pairs.size());
+            starts[i] += starts[i - 1];
+        m_places.resize(int(m_pairs.size()));
         m_next = m_starts;
-        for (const Pair& pair : qAsConst(m_pairs))
-            m_places[m_next[pair.club - kLowestClub]++] = pair.place;
+        int32_t* next = m_next.data();
+        int32_t* places = m_places.data();
+        for (const Pair& pair : m_pairs)
+            places[next[pair.club - kLowestClub]++] = pair.place;
     }
 
     ClubPlaces of(int32_t clubId) const
@@ -184,7 +191,7 @@ private:
     int m_size = -1;
     QVector<int32_t> m_starts;
     QVector<int32_t> m_places;
-    QVector<Pair> m_pairs;    // scratch of a refresh: (club, place) in list order
+    std::vector<Pair> m_pairs;  // scratch of a refresh: (club, place) in list order
     QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each club
 };
 

@@ -9,6 +9,8 @@
 #include "world/state.h"
 #include "world/weighted_draw.h"
 
+#include <QtCore/QHash>
+
 #include <cmath>
 
 namespace {
@@ -38,6 +40,24 @@ QString withoutMarks(const QString& text)
             result.append(c);
     }
     return result;
+}
+
+// withoutMarks of a state's name, kept by the name itself: the same text always loses the same marks, so a
+// kept answer is the one normalizing again would give, whatever the name is now. The membership tests ask
+// for the few states' names again and again (a draft asks for every prospect and every scout), and the
+// normalization costs far more than the look-up. The memory is dropped whole when it grows past any real
+// world's count of state names.
+QString withoutMarksKept(const QString& text)
+{
+    static QHash<QString, QString> kept;
+    const auto found = kept.constFind(text);
+    if (found != kept.constEnd())
+        return found.value();
+    if (kept.size() >= 4096)
+        kept.clear();
+    const QString unmarked = withoutMarks(text);
+    kept.insert(text, unmarked);
+    return unmarked;
 }
 
 }  // namespace
@@ -109,7 +129,7 @@ bool Region::ContainsCity(const City& city) const
     const State* state = shortReference(g_StateList, city.stateIndex);
     if (state) {
         // A state-named region ("Quebec") holds the cities of the state however its name is accented.
-        if (withoutMarks(state->name) == name)
+        if (withoutMarksKept(state->name) == name)
             return true;
         for (const State* s : states)
             if (s && s->id == state->id)

@@ -4,6 +4,9 @@
 #include "ai/trade_planner.h"
 #include "news/trade_news.h"
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 using rkv_test::TradeWorld;
@@ -299,3 +302,94 @@ TEST_F(ExecutionWorld, HistoryEntriesBecomePlayerTransactionsFromGiverToReceiver
 }
 
 }  // namespace
+
+namespace {
+
+// The balancing player as a walk of every player finds him: the first of the highest trade values at or under
+// the ceiling among the adder's organisation and, where rights count, the players whose rights it holds.
+int32_t balancingPlayerOfEveryPlayer(const CTeam& adder, const CTeam& receiver, double ceiling)
+{
+    const CPlayer* chosen = nullptr;
+    double chosenValue = 0.0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired)
+            continue;
+        if (player->FranchiseId != adder.id && player->GetLeagueRightsTeam(adder.leagueId) != adder.id)
+            continue;
+        if (player->HasTryoutContract() || player->IsInOpenTradeOffer() || !adder.KiCheckPlayerMinMaxAge(player, false, false))
+            continue;
+        const double value = player->GetTradeValue(&adder, &receiver);
+        if (value <= ceiling && (!chosen || value > chosenValue)) {
+            chosen = player;
+            chosenValue = value;
+        }
+    }
+    return chosen ? chosen->id : -1;
+}
+
+}  // namespace
+
+TEST_F(ExecutionWorld, ABalancingPlayerIsTheFirstBestUnderTheCeilingAfterChangesOfOrganisationRightsAndRetirement)
+{
+    w.league->m_iDraftIndex = -1;  // no picks: a protected player is offered all the same
+    CPlayer* heldEarly = w.addPlayer(b, 3, 7.0, 27);  // b's player, a holds his rights; ties with `own` below
+    heldEarly->SetLeagueRightsTeam(w.league->m_iId, a->id);
+    CPlayer* own = w.addPlayer(a, 3, 7.0, 27);
+    CPlayer* weak = w.addPlayer(a, 3, 5.0, 27);
+    CPlayer* star = w.addPlayer(b, 3, 9.0, 27);  // b's, later a's rights
+    CPlayer* other = w.addPlayer(b, 3, 8.0, 27);  // b's, later a's organisation
+    CPlayer* free = w.addPlayer(b, 3, 8.5, 27);
+    free->FranchiseId = -1;
+    free->teamId = -1;
+    b->franchiseRoster.removeAll(free);
+    // An exact tie across the two lists: without contracts the values differ only by the 0.2 a player of
+    // another organisation loses, which a nudge of his ability makes up to the last bit.
+    heldEarly->Contracts.clear();
+    own->Contracts.clear();
+    heldEarly->Ability = 7.2;
+    for (int step = 0; step < 64 && heldEarly->GetTradeValue(a, b) != own->GetTradeValue(a, b); ++step)
+        heldEarly->Ability = std::nextafter(heldEarly->Ability, heldEarly->GetTradeValue(a, b) < own->GetTradeValue(a, b)
+                                                                    ? 8.0
+                                                                    : 6.0);
+    ASSERT_EQ(heldEarly->GetTradeValue(a, b), own->GetTradeValue(a, b)) << "the tie the list order breaks";
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        double ceiling;
+        CPlayer* expected;
+    };
+    const Case cases[] = {
+        {"the first of a tie across the two lists", [] {}, 1000.0, heldEarly},
+        {"a's rights given to b's star", [&] { star->SetLeagueRightsTeam(w.league->m_iId, a->id); }, 1000.0, star},
+        {"the ceiling under the star", [] {}, star->GetTradeValue(a, b) - 0.001, heldEarly},
+        {"b's player joins a's organisation", [&] { other->FranchiseId = a->id; }, star->GetTradeValue(a, b) - 0.001,
+         other},
+        {"the star retires", [&] { star->retired = true; }, 1000.0, other},
+        {"a free agent's rights go to a", [&] { free->SetLeagueRightsTeam(w.league->m_iId, a->id); }, 1000.0, free},
+        {"the rights taken back", [&] { free->SetLeagueRightsTeam(w.league->m_iId, b->id); }, 1000.0, other},
+        {"the joined player leaves again", [&] { other->FranchiseId = b->id; }, 1000.0, heldEarly},
+        {"a ceiling only the weak player is under", [] {}, weak->GetTradeValue(a, b), weak},
+        {"a ceiling under everybody", [] {}, weak->GetTradeValue(a, b) - 0.001, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const int32_t expected = balancingPlayerOfEveryPlayer(*a, *b, c.ceiling);
+        EXPECT_EQ(expected, c.expected ? c.expected->id : -1);
+        TradeOffer* offer = newOffer(a, b);
+        const double rest = addBalancingPlayer(offer, a, b, 3.0, c.ceiling);
+        const QVector<int32_t> added = offer->proposerPlayers + offer->proposerRights;
+        offer->status = TRADE_STATUS_CLOSED;  // a player of an open offer is never offered again
+        if (expected < 0) {
+            EXPECT_TRUE(added.isEmpty());
+            EXPECT_EQ(rest, 3.0);
+            continue;
+        }
+        ASSERT_EQ(added, QVector<int32_t>{expected});
+        const CPlayer* chosen = g_PlayerList.at(expected);
+        EXPECT_EQ(rest, 3.0 - chosen->GetTradeValue(a, b));
+        EXPECT_EQ(offer->proposerPlayers.contains(expected), chosen->FranchiseId == a->id);
+    }
+}

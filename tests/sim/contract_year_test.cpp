@@ -546,6 +546,32 @@ TEST_F(ContractYearDay, AClubAtItsContractMaximumSignsNobodyAndTheSalaryLimitIsS
     EXPECT_FALSE(club->rosterChanged);
 }
 
+// A turn reads the club's organisation, the players whose rights it holds and those released to any club; a
+// player on all three lists is counted once against the contract maximum, so two places left are room to sign.
+TEST_F(ContractYearDay, APlayerOnEachOfATurnsListsIsCountedOnceAgainstTheContractMaximum)
+{
+    addGame(league(), QDate(2021, 4, 1));
+    setDate(QDate(2020, 11, 1));
+    const QList<CPlayer*> members = organisation(club);
+    ASSERT_FALSE(members.isEmpty());
+    for (const bool onEveryList : {false, true}) {
+        SCOPED_TRACE(onEveryList);
+        CPlayer* member = members.first();
+        member->SetLeagueRightsTeam(league()->m_iId, onEveryList ? club->id : RIGHTS_NOBODY);
+        member->SetLeagueRightsTeam(farmLeague->m_iId, onEveryList ? RIGHTS_RELEASED : RIGHTS_NOBODY);
+        rules().ContractMaximum = uint16_t(organisation(club).size() + 2);
+        CPlayer* free = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 26);
+        free->FranchiseId = -1;
+        free->teamId = -1;
+        free->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+        club->offeredMoneySum = 0;
+        g_WorldState->signing_queue = {club->id};
+        g_WorldState->signing_quota = 1;
+        runQueuedSignings();
+        EXPECT_EQ(free->FranchiseId, club->id) << "two places left";
+    }
+}
+
 TEST_F(ContractYearDay, TheQueueIsSavedWithTheWorldAndCleanedOfUnknownClubs)
 {
     g_WorldState->signing_queue = {2, 0, 1};

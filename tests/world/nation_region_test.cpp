@@ -253,6 +253,39 @@ TEST(RegionMembership, CitiesByStateNameStateOrNation)
     EXPECT_FALSE(world.northAmericaRegion->ContainsCity(lost));
 }
 
+// The state's name is read afresh on every question: a renamed state (accented, decomposed, plain or another
+// name) answers by its name as it is now, asked again and again.
+TEST(RegionMembership, ARenamedStateAnswersByItsNewName)
+{
+    MiniWorld world;
+    Region byName;
+    byName.name = QStringLiteral("Quebec");
+    Region other;
+    other.name = QStringLiteral("Laurentia");
+    const struct
+    {
+        QString stateName;
+        bool inQuebec;
+        bool inLaurentia;
+    } cases[] = {
+        {QStringLiteral("Qu\u00e9bec"), true, false},
+        {QStringLiteral("Laurentia"), false, true},
+        {QStringLiteral("Que\u0301bec"), true, false},  // decomposed accent
+        {QStringLiteral("L\u00e0urentia"), false, true},
+        {QStringLiteral("Quebec"), true, false},
+        {QStringLiteral("Ontario"), false, false},
+        {QStringLiteral("Qu\u00e9bec"), true, false},
+    };
+    for (const auto& c : cases)
+        for (int again = 0; again < 2; ++again) {
+            SCOPED_TRACE(c.stateName.toStdString());
+            world.quebec->name = c.stateName;
+            EXPECT_EQ(byName.ContainsCity(*world.montreal), c.inQuebec);
+            EXPECT_EQ(other.ContainsCity(*world.montreal), c.inLaurentia);
+            EXPECT_FALSE(other.ContainsCity(*world.toronto));
+        }
+}
+
 TEST(RegionOverlap, StatesAndNationsOnEitherSide)
 {
     MiniWorld world;

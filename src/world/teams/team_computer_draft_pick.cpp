@@ -265,11 +265,25 @@ void makeEntryPick(CTeam& club, Draft& draft, CLeague& league)
         preferred = DATABASE::FindRegion(league.GetRegionIndex());
     QList<CPlayer*> ranking;
     ranking.reserve(draft.m_lPool.size());
+    // The club's factor for each position, asked once per position of this pick: it counts the club's drafted
+    // players of the position, and nothing in the ranking (ratings read, the noise's draws, the keys written)
+    // changes that list or their positions.
+    constexpr int kKeptPositions = 16;
+    double positionFactors[kKeptPositions];
+    bool factorKnown[kKeptPositions] = {};
+    const auto positionFactor = [&](int position) {
+        if (position < 0 || position >= kKeptPositions)
+            return club.GetDraftPositionFactor(position);
+        if (!factorKnown[position]) {
+            positionFactors[position] = club.GetDraftPositionFactor(position);
+            factorKnown[position] = true;
+        }
+        return positionFactors[position];
+    };
     for (CPlayer* player : qAsConst(draft.m_lPool)) {
         if (!usable(player))
             continue;  // a pool entry naming a removed player
-        double score = player->GetPerceivedPotential(&club, &league) *
-                       club.GetDraftPositionFactor(player->GetBestPosition());
+        double score = player->GetPerceivedPotential(&club, &league) * positionFactor(player->GetBestPosition());
         if (club.localStaffPreference != 0 && !fromArea(*player, preferred, league))
             score -= score / 100.0 * club.localStaffPreference * 5.0;
         score += scoutingNoise(club, *player);

@@ -116,6 +116,31 @@ TEST(ComputerDraftPick, PositionsAlreadyDraftedWeighTheNextPick)
     }
 }
 
+// Each pick weighs the positions as the club's drafted players stand at that pick: its own earlier picks of
+// the same draft count, and so does a drafted player taken off the list between two picks.
+TEST(ComputerDraftPick, EachPickWeighsThePositionsDraftedUpToIt)
+{
+    PickWorld w;
+    CPlayer* first = w.prospect(4, 10.0);   // 10.0 against the wing's 8.5
+    CPlayer* second = w.prospect(4, 9.6);   // 9.6 x 0.9 = 8.64 after one centre
+    CPlayer* third = w.prospect(4, 9.2);    // 9.2 x 0.8 = 7.36 after two; 9.2 x 0.9 = 8.28 after one
+    CPlayer* wing = w.prospect(3, 8.5);
+    CPlayer* fourth = w.prospect(4, 9.5);   // 9.5 x 0.9 = 8.55 after one centre, 7.6 after two
+    CPlayer* lastWing = w.prospect(3, 7.8);
+    const auto picked = [&]() { return w.club->storedPlayerList3.isEmpty() ? nullptr : w.club->storedPlayerList3.last(); };
+    w.club->KiMakeDraftPick(0);
+    EXPECT_EQ(picked(), first);
+    w.club->KiMakeDraftPick(0);
+    EXPECT_EQ(picked(), second);
+    w.club->KiMakeDraftPick(0);
+    EXPECT_EQ(picked(), wing) << "two centres drafted weigh the third";
+    w.club->storedPlayerList3.removeAll(second);
+    w.club->KiMakeDraftPick(0);
+    EXPECT_EQ(picked(), fourth) << "one centre left on the list";
+    EXPECT_TRUE(w.draft->m_lPool.contains(third));
+    EXPECT_TRUE(w.draft->m_lPool.contains(lastWing));
+}
+
 TEST(ComputerDraftPick, AGoalieIsTheFallbackOnlyInTheLastQuarter)
 {
     struct Row {
