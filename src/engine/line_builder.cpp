@@ -405,7 +405,7 @@ double LineBuilder::RateAt(const SlotAsk& ask, size_t place, int role, double of
     return entry.score;
 }
 
-LineBuilder::PartsEntry* LineBuilder::PartsRow(const CandidateFacts& facts, int side, bool faceoff)
+inline LineBuilder::PartsEntry* LineBuilder::PartsRow(const CandidateFacts& facts, int side, bool faceoff)
 {
     // RateDirect's index with role, offset slot and fit taken out: ((row * roles + role) * 2 + offset slot) * 2 +
     // fit is row * roles * 4 plus the score row's place. Kept only where RateDirect would keep every role's parts.
