@@ -506,7 +506,9 @@ public:
     // The image of a full row of the sheet, from the player's game values just copied from it.
     void keepSheetImage(int place, const QVector<int32_t>& row, const CPlayer* player);
     // The step's copy of one player's row by the whole rule: his first place in the dressed list unless his
-    // entry still holds him, the image there while its row stands, else his row (searched for if need be).
+    // entry (known, his entry of dressedPlaces) or its neighbour still holds him, the image there while its row
+    // stands, else his row (searched for if need be). A search that takes an entry from another player moves
+    // that player to the neighbour.
     [[gnu::noinline]] void restoreByTheRule(CPlayer* player, DressedPlace& known);
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
