@@ -4,6 +4,7 @@
 #include "database/base_world_import.h"
 #include "engine/sim.h"
 #include "foundation/app_globals.h"
+#include "foundation/random_generator.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/trace_log.h"
@@ -52,6 +53,9 @@ protected:
         g_CSim = &sim;
         previousTeam = g_CurrentTeam;
         previousManager = g_CurrentManagerIndex;
+        // The world's players and every crossing draw from the program-wide generator: a fixed seed makes each
+        // run the same world (some worlds give the Northmen no player whose rights could move).
+        g_Random.seed(19751007u);
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
     }
     void TearDown() override
@@ -325,6 +329,7 @@ TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOn
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (!player->retired && player->FranchiseId == northmen->id)
             edmonton.append(player);
+    ASSERT_FALSE(edmonton.isEmpty()) << "the seeded world gives the Northmen players";
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());  // into 1979
     EXPECT_FALSE(g_LeagueList.at(1)->m_bActive);
     EXPECT_FALSE(northmen->active);
