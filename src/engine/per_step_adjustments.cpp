@@ -431,23 +431,11 @@ void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* op
 {
     refreshPressers(onIce, side, press);
     const int k = press.pressing;
-    const int agitators = press.agitators;
-    const bool netFront = press.netFront;
     if (k > 0) {
         for (int i = 0; i < opponentCount; ++i) {
             lower(gameValue(opponents[i], GAME_BRAVERY), k, 1);
             lower(gameValue(opponents[i], GAME_HITTING), k, 1);
         }
-    }
-    if (agitators > 0) {
-        for (int i = 0; i < opponentCount; ++i)
-            lower(gameValue(opponents[i], GAME_TEMPERAMENT), agitators, 1);
-    }
-    if (netFront) {
-        for (int i = 0; i < opponentCount; ++i)
-            lower(gameValue(opponents[i], GAME_SCREENING), 2, 2);
-    }
-    if (k > 0) {
         for (int j = 0; j < CSim::kOnIceSlots; ++j) {
             const int rises = press.rises[j];
             if (rises == 0)
@@ -458,8 +446,7 @@ void pressSide(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], CPlayer* const* op
             hitting = uint16_t(hitting + rises);
         }
     }
-    if (press.goalie && goalieOfOther)
-        lower(gameValue(goalieOfOther, GAME_REFLEXES), 1, 1);
+    pressOtherValues(opponents, opponentCount, goalieOfOther, press);
 }
 
 // Whether the kept players of the slots are the players in them, compared sixteen bytes at a time in place of a
