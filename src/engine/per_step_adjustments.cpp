@@ -237,8 +237,10 @@ enum PressKind : int8_t {
 
 // Finds what one pass of role pressure does: the side's roles under its offensive or defensive tactic, slot by
 // slot, in slot order. Only the first press on the goalie and on the screening of a pass can act; whether the
-// goalie is screened reads only the other side's defensive roles and players, the same for the whole pass.
-int findPressPass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const PlayerRole* const (&roles)[2][2][5],
+// goalie is screened reads only the other side's defensive roles and players, the same for the whole pass. Inline,
+// as each of the four passes calls it with its own constants, which settle the tactic and the goalie and screening
+// branches before the walk.
+[[gnu::always_inline]] inline int findPressPass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const PlayerRole* const (&roles)[2][2][5],
                   int side, bool offensive, bool pressureOnGoalie, bool screeningPressure, int8_t (&kind)[5],
                   int8_t (&slotOf)[5])
 {
