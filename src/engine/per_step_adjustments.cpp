@@ -346,9 +346,10 @@ bool sharedBetweenSides(CPlayer* const (&onIce)[2][CSim::kOnIceSlots])
     return false;
 }
 
-// A side's two passes, put together from what each found (the plan's types are the sim's own, hence deduced).
+// A side's two passes, put together from what each found (the plan's types are the sim's own, hence deduced);
+// inline, so that each side's first pass is a constant.
 template <class Plan, class SidePress>
-void pressOfSide(const Plan& plan, int first, SidePress& press)
+[[gnu::always_inline]] inline void pressOfSide(const Plan& plan, int first, SidePress& press)
 {
     press = SidePress();
     for (int pass = first; pass < first + 2; ++pass) {
