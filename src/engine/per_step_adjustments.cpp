@@ -99,8 +99,7 @@ CPlayer* listedPlayer(int32_t id)
 void CSim::perStepAdjustments()
 {
     readStepRoles();
-    applyPositionFit();
-    applyOutOfPositionShooting();
+    applyPositionFitAndShooting();
     // The fatigue walks the slots in the order the side's list of the step keeps them, so the list is made in the
     // same walk (nothing before reads it). It is written through its data with the count kept here, as the
     // fatigue's stores would otherwise have the list's size read again after each player; a list holds room for
@@ -129,7 +128,7 @@ void CSim::perStepAdjustments()
     applyLeadership(SIDE_AWAY);
 }
 
-void CSim::applyPositionFit()
+void CSim::applyPositionFitAndShooting()
 {
     const auto fit = [](CPlayer* player, int slot) {
         const uint16_t rating = slotRating(player, slot);
@@ -152,38 +151,45 @@ void CSim::applyPositionFit()
         for (int index : kFitValues)
             values[index] = uint16_t(qRound(double(values[index]) * factor));
     };
-    // Unrolled, so that each slot's place in the ratings is a constant rather than read from the table of slots.
+    // A defenceman in a forward's slot (the extra attacker's among them) shoots more accurately from closer in, a
+    // forward on the blue line the other way round. His position decides which of the two can touch him, so every
+    // change a player gets here is the same pair however many slots he stands in, and the pairs touch neither
+    // what the fit reads nor what it writes: both are done in the one walk of the slots, in any order.
+    static_assert(GAME_SHOOTING_ACCURACY != GAME_GETTING_OPEN && GAME_SHOOTING_ACCURACY != GAME_PASSING &&
+                      GAME_SHOOTING_ACCURACY != GAME_OFFENSIVE_READ && GAME_SHOOTING_ACCURACY != GAME_CHECKING &&
+                      GAME_SHOOTING_ACCURACY != GAME_POSITIONING && GAME_SHOOTING_ACCURACY != GAME_DEFENSIVE_READ &&
+                      GAME_SHOOTING_RANGE != GAME_GETTING_OPEN && GAME_SHOOTING_RANGE != GAME_PASSING &&
+                      GAME_SHOOTING_RANGE != GAME_OFFENSIVE_READ && GAME_SHOOTING_RANGE != GAME_CHECKING &&
+                      GAME_SHOOTING_RANGE != GAME_POSITIONING && GAME_SHOOTING_RANGE != GAME_DEFENSIVE_READ,
+                  "the shooting values lie outside the fit values");
+    const auto shooting = [](CPlayer* player, int slot) {
+        uint16_t* values = player->GameAttributes;
+        const bool defenceSlot = slot == 3 || slot == 4;
+        if (!defenceSlot && player->Position < POSITION_LEFT_WING) {
+            raiseToTwenty(values[GAME_SHOOTING_ACCURACY]);
+            lower(values[GAME_SHOOTING_RANGE], 7, 1);
+        } else if (defenceSlot && player->Position >= POSITION_LEFT_WING) {
+            lower(values[GAME_SHOOTING_ACCURACY], 7, 1);
+            raiseToTwenty(values[GAME_SHOOTING_RANGE]);
+        }
+    };
+    // Unrolled, so that each slot's place in the ratings and its kind are constants rather than read from tables.
 #pragma GCC unroll 5
     for (int slot = 0; slot < 5; ++slot) {
-        if (CPlayer* home = playersOnIce[SIDE_HOME][slot])
+        if (CPlayer* home = playersOnIce[SIDE_HOME][slot]) {
             fit(home, slot);
-        if (CPlayer* away = playersOnIce[SIDE_AWAY][slot])
+            shooting(home, slot);
+        }
+        if (CPlayer* away = playersOnIce[SIDE_AWAY][slot]) {
             fit(away, slot);
-    }
-}
-
-void CSim::applyOutOfPositionShooting()
-{
-    static constexpr int kForwardSlots[4] = {0, 1, 2, 5};
-    static constexpr int kDefenceSlots[2] = {3, 4};
-    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
-        for (int slot : kForwardSlots) {
-            CPlayer* player = playersOnIce[side][slot];
-            if (player && player->Position < POSITION_LEFT_WING) {
-                raiseToTwenty(gameValue(player, GAME_SHOOTING_ACCURACY));
-                lower(gameValue(player, GAME_SHOOTING_RANGE), 7, 1);
-            }
+            shooting(away, slot);
         }
     }
-    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
-        for (int slot : kDefenceSlots) {
-            CPlayer* player = playersOnIce[side][slot];
-            if (player && player->Position >= POSITION_LEFT_WING) {
-                lower(gameValue(player, GAME_SHOOTING_ACCURACY), 7, 1);
-                raiseToTwenty(gameValue(player, GAME_SHOOTING_RANGE));
-            }
-        }
-    }
+    static_assert(CSim::kOnIceSlots == 6, "the extra attacker's slot follows the five");
+    if (CPlayer* home = playersOnIce[SIDE_HOME][5])
+        shooting(home, 5);
+    if (CPlayer* away = playersOnIce[SIDE_AWAY][5])
+        shooting(away, 5);
 }
 
 void CSim::refreshStrategyValues()
@@ -231,8 +237,10 @@ enum PressKind : int8_t {
 
 // Finds what one pass of role pressure does: the side's roles under its offensive or defensive tactic, slot by
 // slot, in slot order. Only the first press on the goalie and on the screening of a pass can act; whether the
-// goalie is screened reads only the other side's defensive roles and players, the same for the whole pass.
-int findPressPass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const PlayerRole* const (&roles)[2][2][5],
+// goalie is screened reads only the other side's defensive roles and players, the same for the whole pass. Inline,
+// as each of the four passes calls it with its own constants, which settle the tactic and the goalie and screening
+// branches before the walk.
+[[gnu::always_inline]] inline int findPressPass(CPlayer* const (&onIce)[2][CSim::kOnIceSlots], const PlayerRole* const (&roles)[2][2][5],
                   int side, bool offensive, bool pressureOnGoalie, bool screeningPressure, int8_t (&kind)[5],
                   int8_t (&slotOf)[5])
 {
@@ -338,9 +346,10 @@ bool sharedBetweenSides(CPlayer* const (&onIce)[2][CSim::kOnIceSlots])
     return false;
 }
 
-// A side's two passes, put together from what each found (the plan's types are the sim's own, hence deduced).
+// A side's two passes, put together from what each found (the plan's types are the sim's own, hence deduced);
+// inline, so that each side's first pass is a constant.
 template <class Plan, class SidePress>
-void pressOfSide(const Plan& plan, int first, SidePress& press)
+[[gnu::always_inline]] inline void pressOfSide(const Plan& plan, int first, SidePress& press)
 {
     press = SidePress();
     for (int pass = first; pass < first + 2; ++pass) {

@@ -1084,8 +1084,7 @@ private:
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);
     void changeRequestedGoalie(bool homeSide);
-    void applyPositionFit();
-    void applyOutOfPositionShooting();
+    void applyPositionFitAndShooting();  // the fit of each slot's player and his shooting out of position
     void refreshStrategyValues();
     void applyStepRolePressure();  // the step's four passes of role pressure in their order
     // What the four passes of role pressure found to do, kept with all that the finding reads: the step's roles

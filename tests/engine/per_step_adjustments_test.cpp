@@ -88,6 +88,42 @@ TEST_F(PerStepTest, PositionFitAndShootingOutOfPosition)
     }
 }
 
+TEST_F(PerStepTest, APlayerInTwoSlotsIsFittedAndShootsOutOfPositionForEachOfThem)
+{
+    // Every rating of his is the case's; offensive read 8 before, halved by each slot a rating of 10 fits.
+    struct Case {
+        int position;
+        int first[2], second[2];  // side and slot of each place he stands in
+        int rating;
+        uint16_t accuracy, range;
+        uint16_t readAfter, accuracyAfter, rangeAfter;
+    } cases[] = {
+        {POSITION_LEFT_DEFENCE, {1, 0}, {1, 5}, 20, 10, 16, 8, 20, 2},  // two forward slots: raised and lowered twice
+        {POSITION_LEFT_WING, {1, 3}, {1, 4}, 20, 16, 5, 8, 2, 15},      // both defence slots
+        {POSITION_LEFT_WING, {1, 0}, {0, 3}, 10, 16, 5, 2, 9, 10},      // on both sides: only the blue line moves him
+        {POSITION_LEFT_DEFENCE, {1, 1}, {0, 4}, 10, 10, 16, 2, 15, 9},  // only the forward slot moves him
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CPlayer& p = bench[1];
+        p.Position = c.position;
+        p.Shoots = SHOOTS_NOT_SET;  // no handedness
+        p.PositionRatings = QVector<uint16_t>(12, 0);
+        for (int position = POSITION_LEFT_DEFENCE; position <= POSITION_RIGHT_WING; ++position)
+            p.SetPositionRating(uint16_t(position), 0, uint16_t(c.rating));
+        p.GameAttributes[GAME_OFFENSIVE_READ] = 8;
+        p.GameAttributes[GAME_SHOOTING_ACCURACY] = c.accuracy;
+        p.GameAttributes[GAME_SHOOTING_RANGE] = c.range;
+        sim.playersOnIce[c.first[0]][c.first[1]] = &p;
+        sim.playersOnIce[c.second[0]][c.second[1]] = &p;
+        sim.perStepAdjustments();
+        SCOPED_TRACE(c.first[0] * 1000 + c.first[1] * 100 + c.second[0] * 10 + c.second[1]);
+        EXPECT_EQ(value(p, GAME_OFFENSIVE_READ), c.readAfter);
+        EXPECT_EQ(value(p, GAME_SHOOTING_ACCURACY), c.accuracyAfter);
+        EXPECT_EQ(value(p, GAME_SHOOTING_RANGE), c.rangeAfter);
+    }
+}
+
 TEST_F(PerStepTest, PositionFitScalesEverySmallAndLargeValueAsTheRoundedProduct)
 {
     // Each rating below 20 against every value a sheet holds, six at a time, and runs where one large value sends
