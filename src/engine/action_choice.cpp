@@ -1,4 +1,5 @@
 // CSim: which defender confronts the puck carrier in a play step, and which kind of action the step becomes.
+#include "engine/on_ice_slot.h"
 #include "engine/rink_neighbours.h"
 #include "engine/sim.h"
 
@@ -201,7 +202,7 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     };
 
     // The defender who mirrors the carrier's slot; his entries stay empty when there is nobody there.
-    const int carrierSlot = slotOfPlayer(puckCarrier);
+    const int carrierSlot = engine::firstSlotOf(playersOnIce, puckCarrier);  // slotOfPlayer, inline
     if (carrierSlot >= 0 && carrierSlot < kOnIceSlots) {
         if (const MirrorRow* row = mirrorRow(strengthSituation, possessingSide)) {
             const int mirror = row->mirrorSlots[carrierSlot];

@@ -8,6 +8,8 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCentreSlot = 1;
@@ -108,16 +110,21 @@ QString CSim::resolveFaceoff()
     // fields are zero and change nothing.
     using Counter = int;
     Counter lastDirect = -1;  // the counter of the last credit when it went straight to the lines
-    const auto credit = [this, &lastDirect](CPlayer* player, int place, Counter counter) {
-        RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
-        if (!known || known->player != player || known->game != game || known->gameId != game->GetId() ||
+    // The running game and its id, read once: no credit changes the game, its id or its dressed list.
+    const Game* const running = game;
+    const int32_t runningId = running ? running->GetId() : -1;
+    // known: the bench record of the skater's dressed place, or null where there is none (no running game, a place
+    // not known or beyond the records).
+    const auto credit = [this, &lastDirect, running, runningId](CPlayer* player, RunningSkaterLines* known,
+                                                                 Counter counter) {
+        if (!known || known->player != player || known->game != running || known->gameId != runningId ||
             !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
             statDelta.Clear();
             statDelta.unstoredCounters[counter] = 1;
-            player->AddSkaterGameStats(statDelta, game);
+            player->AddSkaterGameStats(statDelta, running);
             lastDirect = -1;
             if (known)
-                *known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                *known = RunningSkaterLines{player, running, runningId, player->GameSkaterLine,
                                             player->GameSkaterSeasonLine};
             return;
         }
@@ -135,33 +142,47 @@ QString CSim::resolveFaceoff()
         line->ratingDoubles[1] += 0.0;
         lastDirect = counter;
     };
-    // An on-ice player's place in the dressed list, as the sheet copy remembers it; -1 when it is not known.
-    const auto placeOf = [this](const CPlayer* player) {
+    // An on-ice player's bench record: that of his place in the dressed list, as the sheet copy remembers it; null
+    // when the place is not known.
+    const auto recordOf = [this, running](const CPlayer* player) -> RunningSkaterLines* {
+        if (!running)
+            return nullptr;
         const DressedPlace& known = dressedPlaces[playerTableEntry(player)];
-        const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;
-        return dressed && known.player == player && known.place >= 0 && known.place < dressed->size() &&
-                       dressed->at(known.place) == player
-                   ? known.place
-                   : -1;
+        const QList<CPlayer*>& dressed = running->m_lPlayers;
+        return known.player == player && known.place >= 0 && known.place < dressed.size() &&
+                       dressed.at(known.place) == player && known.place < kBenchLinePlaces
+                   ? &benchLines[known.place]
+                   : nullptr;
     };
     const Counter byClass[3] = {kFaceoffsZone1to9, kFaceoffsZone10to15, kFaceoffsZone16to24};
     const ZoneClass homeClass = zoneClass(z0);
     const ZoneClass awayClass = homeClass == NEUTRAL ? NEUTRAL : (homeClass == OWN_END ? ATTACKING_END : OWN_END);
+    const Counter homeCounter = byClass[homeClass];
+    const Counter awayCounter = byClass[awayClass];
     for (CPlayer* player : playersOnIce[SIDE_HOME])
         if (player)
-            credit(player, placeOf(player), byClass[homeClass]);
+            credit(player, recordOf(player), homeCounter);
     for (CPlayer* player : playersOnIce[SIDE_AWAY])
         if (player)
-            credit(player, placeOf(player), byClass[awayClass]);
-    if (game) {
-        const QList<CPlayer*>& dressed = game->m_lPlayers;
+            credit(player, recordOf(player), awayCounter);
+    if (running) {
+        const QList<CPlayer*>& dressed = running->m_lPlayers;
         const int count = dressed.size();
-        for (int place = 0; place < count; ++place) {
-            CPlayer* player = dressed.at(place);
+        const QList<CPlayer*>::const_iterator first = dressed.cbegin();
+        // Each side's skaters take the counter of their own end, as the on-ice players above do. The places with a
+        // bench record come first; the rest have none.
+        const int withRecords = std::min(count, int(kBenchLinePlaces));
+        for (int place = 0; place < withRecords; ++place) {
+            CPlayer* player = first[place];
             if (!player || player->Position == POSITION_GOALIE)
                 continue;
-            // Each side's skaters take the counter of their own end, as the on-ice players above do.
-            credit(player, place, player->GameIsHome != 0 ? byClass[homeClass] : byClass[awayClass]);
+            credit(player, &benchLines[place], player->GameIsHome != 0 ? homeCounter : awayCounter);
+        }
+        for (int place = withRecords; place < count; ++place) {
+            CPlayer* player = first[place];
+            if (!player || player->Position == POSITION_GOALIE)
+                continue;
+            credit(player, nullptr, player->GameIsHome != 0 ? homeCounter : awayCounter);
         }
     }
     // The scratch delta is left as the last credit leaves it.

@@ -1,6 +1,7 @@
 // CSim: the PASS action: the receiver lottery, the pass against the acting defender, and the breakaway a pass can
 // spring, which ends at once in a goal or a save.
 #include "engine/play_by_play_texts.h"
+#include "engine/on_ice_slot.h"
 #include "engine/play_draws.h"
 #include "engine/rink_neighbours.h"
 #include "engine/sim.h"
@@ -180,7 +181,10 @@ QString CSim::resolvePass(int s)
     CPlayer* const receiver = targets.holderOf(int(double(targets.size()) * unit()));
 
     // The receiver's zone, read once: nothing below moves a player or a slot's zone before the puck follows him.
-    const int receiverZone = zoneOfSlot(s, slotOfPlayer(receiver));
+    // zoneOfSlot(s, slotOfPlayer(receiver)), written out.
+    const int receiverSlot = engine::firstSlotOf(playersOnIce, receiver);
+    const int receiverZone =
+        s >= 0 && s <= 1 && receiverSlot >= 0 && receiverSlot < kOnIceSlots ? int(playerZones[s][receiverSlot]) : 0;
     const int distance = rink::distance(currentZone, receiverZone);  // zoneDistance, inline
 
     double strength = 100.0;

@@ -1,6 +1,7 @@
 // CSim: the 24-zone rink grid, its geometry, the slots and players by zone, the pass zone draw and the lane
 // changes the play-by-play texts test.
 #include "foundation/trace_log.h"
+#include "engine/on_ice_slot.h"
 #include "engine/rink_neighbours.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
@@ -9,6 +10,7 @@
 
 namespace {
 
+static_assert(SIDE_HOME == 1 && SIDE_AWAY == 0, "firstSlotOf walks the home side first as side 1");
 static_assert(rink::kZones == CSim::kZoneCount, "the neighbour walk knows the grid's size");
 
 bool onGrid(int zone)
@@ -103,13 +105,7 @@ bool CSim::isRightSide()
 
 int CSim::slotOfPlayer(const CPlayer* player) const
 {
-    if (!player)
-        return -1;
-    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)})
-        for (int slot = 0; slot < kOnIceSlots; ++slot)
-            if (playersOnIce[side][slot] == player)
-                return slot;
-    return -1;
+    return engine::firstSlotOf(playersOnIce, player);
 }
 
 int CSim::zoneOfSlot(int side, int slot) const

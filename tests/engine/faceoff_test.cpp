@@ -4,6 +4,14 @@
 
 #include "world/leagues/league_rules.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The first seed whose first draw, scaled to 1..range, lies in [low, high]; the generator is left seeded with it.
@@ -152,6 +160,90 @@ TEST_F(FaceoffTest, ZoneStartsCountOnIcePlayersTwiceAndBenchSkatersOnce)
     sim.resolveFaceoff();
     EXPECT_EQ(zoneStarts(skaters[0][0], MIDDLE), 2);
     EXPECT_EQ(zoneStarts(bench[1], MIDDLE), 1);
+}
+
+// With the dressed places known, the on-ice skaters' two counters and the bench skaters' one come to what crediting
+// each of them one by one gives, faceoff after faceoff: for a list past the bench records' places, a skater listed
+// twice and a place beyond the records on the ice. A negative zero in a line's rating comes back as zero.
+TEST_F(FaceoffTest, ZoneStartsWithKnownDressedPlacesCountEachCreditOnce)
+{
+    enum { HIGH = 0, MIDDLE = 1, LOW = 2 };
+    struct Case {
+        int extraSkaters;   // further bench skaters of the home side, listed after the fixture's players
+        bool listedTwice;   // the home left wing listed once more at the end of the list
+        bool onIceBeyond;   // the last extra skater on the ice in the home right defender's slot
+    } cases[] = {
+        {0, false, false},
+        {60, false, false},
+        {2, true, false},
+        {60, true, true},
+    };
+    const int zones[] = {5, 12, 20, 5};
+    for (const Case& c : cases) {
+        SetUp();
+        std::vector<std::unique_ptr<CPlayer>> extra;
+        for (int i = 0; i < c.extraSkaters; ++i) {
+            extra.push_back(std::make_unique<CPlayer>());
+            dress(*extra.back(), 1, 4, 500 + i);
+        }
+        if (c.listedTwice)
+            game.m_lPlayers.append(&skaters[1][0]);
+        if (c.onIceBeyond)
+            sim.playersOnIce[1][4] = extra.back().get();
+        // The places as the sheet copy leaves them; a skater listed twice is known at his first place.
+        std::fill(std::begin(sim.dressedPlaces), std::end(sim.dressedPlaces), CSim::DressedPlace());
+        for (int place = game.m_lPlayers.size() - 1; place >= 0; --place) {
+            CPlayer* player = game.m_lPlayers.at(place);
+            sim.dressedPlaces[CSim::playerTableEntry(player)] = CSim::DressedPlace{player, place};
+        }
+        // The counts the rule gives: each dressed skater once for every place he holds, each on-ice one once more.
+        QHash<const CPlayer*, int> credits;
+        for (CPlayer* player : game.m_lPlayers)
+            if (player->Position != POSITION_GOALIE)
+                ++credits[player];
+        for (const auto& side : sim.playersOnIce)
+            for (const CPlayer* player : side)
+                if (player)
+                    ++credits[player];
+
+        QHash<const CPlayer*, int> expected[3];
+        for (int i = 0; i < int(std::size(zones)); ++i) {
+            sim.currentZone = zones[i];
+            sim.gameState = GAME_STATE_FACEOFF;
+            if (i == 2) {
+                // A negative zero in the lines of an on-ice skater and a bench skater, their records known.
+                skaters[1][1].GameSkaterLine->gameRating = -0.0;
+                skaters[1][1].GameSkaterLine->ratingDoubles[1] = -0.0;
+                bench[1].GameSkaterLine->ratingDoubles[0] = -0.0;
+            }
+            seedForViolation(0.0, 1.0);  // a violation: nothing after the zone starts writes the scratch delta
+            sim.resolveFaceoff();
+            const int home = zones[i] <= 9 ? LOW : zones[i] <= 15 ? MIDDLE : HIGH;
+            const int away = home == MIDDLE ? MIDDLE : (home == LOW ? HIGH : LOW);
+            for (auto it = credits.cbegin(); it != credits.cend(); ++it)
+                expected[it.key()->GameIsHome != 0 ? home : away][it.key()] += it.value();
+            for (auto it = credits.cbegin(); it != credits.cend(); ++it)
+                for (int counter : {HIGH, MIDDLE, LOW})
+                    ASSERT_EQ(zoneStarts(*it.key(), counter), expected[counter].value(it.key()))
+                        << "case " << c.extraSkaters << c.listedTwice << c.onIceBeyond << " faceoff " << i
+                        << " player " << it.key()->id << " counter " << counter;
+            // The scratch delta holds the last credit: the last dressed skater's counter alone.
+            const CPlayer* last = nullptr;
+            for (const CPlayer* player : game.m_lPlayers)
+                if (player->Position != POSITION_GOALIE)
+                    last = player;
+            const int lastCounter = last->GameIsHome != 0 ? home : away;
+            for (int counter : {HIGH, MIDDLE, LOW})
+                EXPECT_EQ(sim.statDelta.unstoredCounters[counter], counter == lastCounter ? 1 : 0) << counter;
+        }
+        for (double value : {skaters[1][1].GameSkaterLine->gameRating, skaters[1][1].GameSkaterLine->ratingDoubles[1],
+                             bench[1].GameSkaterLine->ratingDoubles[0]}) {
+            EXPECT_EQ(value, 0.0);
+            EXPECT_FALSE(std::signbit(value)) << "a negative zero is added to zero";
+        }
+        for (const auto& player : extra)
+            game.m_lPlayers.removeAll(player.get());
+    }
 }
 
 TEST_F(FaceoffTest, ViolationsWaveOutTheCentresAndTheReplacementTakesTheNextDraw)
