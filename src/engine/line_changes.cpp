@@ -292,8 +292,22 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
     const bool fromExtraAttacker = playersOnIce[side][5] == player;
     if (fromExtraAttacker)
         playersOnIce[side][5] = nullptr;
-    if (game)
-        player->AddSkaterGameShift(game);
+    if (game) {
+        // His place's record of running lines, trusted as the credits trust it (the dressed list still holds him at
+        // the place the sheet copy remembers, and he still points at both lines of this game): the shift's own
+        // routine would find them running and only count the shift.
+        const DressedPlace& placed = dressedPlaces[playerTableEntry(player)];
+        const int place = placed.player == player && placed.place >= 0 && placed.place < kBenchLinePlaces &&
+                                  placed.place < game->m_lPlayers.size() && game->m_lPlayers.at(placed.place) == player
+                              ? placed.place
+                              : -1;
+        const RunningSkaterLines* known = place >= 0 ? &benchLines[place] : nullptr;
+        if (known && known->player == player && known->game == game && known->gameId == game->GetId() &&
+            known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season)
+            known->line->extraCountersD[1] = uint16_t(known->line->extraCountersD[1] + 1);
+        else
+            player->AddSkaterGameShift(game);
+    }
     playersOnIce[side][slot] = player;
     return fromExtraAttacker;
 }
