@@ -98,9 +98,21 @@ constexpr PlacementTable kPlacements = makePlacements();
 
 int highestUnitListing(const QVector<CPlayer*>& list, int unitSize, const CPlayer* player)
 {
-    // The last listing is the highest unit: searched from the end, the first one found answers.
+    // The last listing is the highest unit: searched from the end, the first one found answers (four entries a
+    // round, as the lists are searched at most line changes).
     const CPlayer* const* listed = list.constData();
-    for (int i = list.size() - 1; i >= 0; --i)
+    int i = list.size() - 1;
+    for (; i >= 3; i -= 4) {
+        if (listed[i] == player)
+            return i / unitSize;
+        if (listed[i - 1] == player)
+            return (i - 1) / unitSize;
+        if (listed[i - 2] == player)
+            return (i - 2) / unitSize;
+        if (listed[i - 3] == player)
+            return (i - 3) / unitSize;
+    }
+    for (; i >= 0; --i)
         if (listed[i] == player)
             return i / unitSize;
     return -1;

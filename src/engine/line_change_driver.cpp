@@ -44,26 +44,48 @@ Kind kindOf(int side, int32_t situation)
     return side == SIDE_HOME ? kHome[situation] : kAway[situation];
 }
 
-// Asked at nearly every step of each side, by changeLinesKeepsAll and changeLines.
-[[gnu::always_inline]] inline bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
+// needsNewUnit for a group of Count players, its loops unrolled.
+template <int Count>
+[[gnu::always_inline]] inline bool groupNeedsNewUnit(CPlayer* const* onIce, bool spentRule)
 {
-    // Every energy below 0 is the highest below 0; any below 10 is the lowest below 10.
-    int sum = 0;
-    int lowest = std::numeric_limits<int>::max();
-    int highest = std::numeric_limits<int>::min();
-    for (int i = 0; i < count; ++i) {
+    int energy[Count];
+    for (int i = 0; i < Count; ++i) {
         if (!onIce[i])
             return true;
-        const int energy = onIce[i]->GameEnergy;
-        sum += energy;
-        lowest = std::min(lowest, energy);
-        highest = std::max(highest, energy);
+        energy[i] = onIce[i]->GameEnergy;
     }
-    if (spentRule)
-        return highest < 0;
-    // The average below 35 without the division: for a whole sum over one to three players, sum / count < 35
-    // exactly when sum < 35 * count, and the quotient's rounding never crosses 35 (35 itself is exact).
-    return int64_t(sum) < 35 * int64_t(count) || lowest < 10;
+    // The highest below 0 is every one below 0.
+    if (spentRule) {
+        for (int i = 0; i < Count; ++i)
+            if (energy[i] >= 0)
+                return false;
+        return true;
+    }
+    // The lowest below 10 is any one below 10. The average below 35 without the division: for a whole sum over
+    // one to three players, sum / count < 35 exactly when sum < 35 * count, and the quotient's rounding never
+    // crosses 35 (35 itself is exact).
+    int sum = 0;
+    for (int i = 0; i < Count; ++i) {
+        if (energy[i] < 10)
+            return true;
+        sum += energy[i];
+    }
+    return int64_t(sum) < 35 * int64_t(Count);
+}
+
+// Asked at nearly every step of each side, by changeLinesKeepsAll and changeLines: whether the group of one to
+// three players needs a new unit, by the spent rule (every energy below 0) or the tired rule (an average below 35
+// or anyone below 10). A missing player always does.
+[[gnu::always_inline]] inline bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
+{
+    switch (count) {
+    case 1:
+        return groupNeedsNewUnit<1>(onIce, spentRule);
+    case 2:
+        return groupNeedsNewUnit<2>(onIce, spentRule);
+    default:
+        return groupNeedsNewUnit<3>(onIce, spentRule);
+    }
 }
 
 }  // namespace
@@ -210,6 +232,14 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
     const int32_t line = even ? requestedLine : -1;
     const int32_t pair = even ? requestedPair : -1;
     bool forwardsWentToWorker = false;
+    // isOnIce written in place for a player known not to be null: a realign asks it of each mate it weighs.
+    const auto onEitherIce = [this](const CPlayer* player) {
+        const CPlayer* const* iceSlots = &playersOnIce[0][0];
+        for (int i = 0; i < 2 * kOnIceSlots; ++i)
+            if (iceSlots[i] == player)
+                return true;
+        return false;
+    };
     // Whether groupIsMixed found its kept lists to be the side's: nothing below writes the lists.
     bool listsKept = false;
 
@@ -252,7 +282,7 @@ void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool c
                             continue;
                         CPlayer* mate = base + i < list.size() ? list.at(base + i) : nullptr;
                         settleOwnBenchRest(mate);
-                        ok = mate && !isOnIce(mate) && !mate->ServesPenalty() && mate->GameEnergy >= 30;
+                        ok = mate && !onEitherIce(mate) && !mate->ServesPenalty() && mate->GameEnergy >= 30;
                         // On the 5-on-4 power play a defenceman may not be the winger just sent.
                         if (ok && kind == PP54 && !forwards)
                             ok = mate != playersOnIce[side][i == 0 ? 2 : 0];

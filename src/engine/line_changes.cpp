@@ -51,6 +51,32 @@ Kind kindOf(int side, int32_t situation)
 }
 
 constexpr int kMaxUnits = 4;
+
+// gameTargetIndex of each special kind's unit shares, by side, kind, group (forwards, defence) and unit: looked up
+// once at start-up instead of at every weighed unit.
+struct SpecialTargets
+{
+    int at[2][9][2][kMaxUnits] = {};
+};
+
+SpecialTargets makeSpecialTargets()
+{
+    SpecialTargets table;
+    for (int side = 0; side < 2; ++side)
+        for (int kind = FOUR; kind <= PK34; ++kind) {
+            const SpecialKind& layout = kSpecial[kind];
+            for (int d = 0; d < 2; ++d)
+                for (int u = 0; u < layout.units; ++u) {
+                    const int position =
+                        layout.unitFirst ? layout.targetAt + 2 * u + d : layout.targetAt + d * layout.units + u;
+                    table.at[side][kind][d][u] = CSim::gameTargetIndex(side, position);
+                }
+        }
+    return table;
+}
+
+const SpecialTargets kSpecialTargets = makeSpecialTargets();
+
 constexpr int kMaxMembers = 3;  // members of one group of a unit
 
 // One candidate unit of a group: its members after availability and replacement.
@@ -193,20 +219,28 @@ inline bool onIceAt(const CPlayer* const* iceSlots, const CPlayer* player)
     return false;
 }
 
-void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSlots, int side, FreePlayers& free)
+// The players on both sides' ice slots set at most twelve bits: one whose bit is clear is on the ice nowhere.
+uint64_t iceBitsOf(const CPlayer* const* iceSlots)
 {
-    // The players on the ice set at most twelve bits: one whose bit is clear is on the ice nowhere.
     uint64_t iceBits = 0;
     for (int i = 0; i < 2 * CSim::kOnIceSlots; ++i)
         if (iceSlots[i])
             iceBits |= engine::playerBit(iceSlots[i]);
+    return iceBits;
+}
+
+// iceBits: iceBitsOf(iceSlots).
+void listFreePlayers(const QList<CPlayer*>& dressed, const CPlayer* const* iceSlots, uint64_t iceBits, int side,
+                     FreePlayers& free)
+{
     // Room for every dressed player first, cut to those listed after: no check of the room per player.
     free.resize(dressed.size());
     CPlayer** listed = free.data();
     int count = 0;
     for (CPlayer* player : dressed) {
-        if (!player || player->GameIsHome != side || player->penaltySecondsLeft() != -1 ||
-            player->misconductSecondsLeft() != -1 || player->outOfGame ||
+        // Both clocks at -1 exactly when their bits anded are all set.
+        if (!player || player->GameIsHome != side ||
+            (player->penaltySecondsLeft() & player->misconductSecondsLeft()) != -1 || player->outOfGame ||
             ((iceBits & engine::playerBit(player)) != 0 && onIceAt(iceSlots, player)))
             continue;
         listed[count++] = player;
@@ -258,8 +292,22 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
     const bool fromExtraAttacker = playersOnIce[side][5] == player;
     if (fromExtraAttacker)
         playersOnIce[side][5] = nullptr;
-    if (game)
-        player->AddSkaterGameShift(game);
+    if (game) {
+        // His place's record of running lines, trusted as the credits trust it (the dressed list still holds him at
+        // the place the sheet copy remembers, and he still points at both lines of this game): the shift's own
+        // routine would find them running and only count the shift.
+        const DressedPlace& placed = dressedPlaces[playerTableEntry(player)];
+        const int place = placed.player == player && placed.place >= 0 && placed.place < kBenchLinePlaces &&
+                                  placed.place < game->m_lPlayers.size() && game->m_lPlayers.at(placed.place) == player
+                              ? placed.place
+                              : -1;
+        const RunningSkaterLines* known = place >= 0 ? &benchLines[place] : nullptr;
+        if (known && known->player == player && known->game == game && known->gameId == game->GetId() &&
+            known->line && player->GameSkaterLine == known->line && player->GameSkaterSeasonLine == known->season)
+            known->line->extraCountersD[1] = uint16_t(known->line->extraCountersD[1] + 1);
+        else
+            player->AddSkaterGameShift(game);
+    }
     playersOnIce[side][slot] = player;
     return fromExtraAttacker;
 }
@@ -306,7 +354,7 @@ CPlayer* CSim::pickReplacement(int side, int position, const CPlayer* excluded1,
     if (!game)
         return nullptr;
     FreePlayers free;
-    listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], side, free);
+    listFreePlayers(game->m_lPlayers, &playersOnIce[0][0], iceBitsOf(&playersOnIce[0][0]), side, free);
     const CPlayer* const excluded[4] = {excluded1, excluded2, excluded3, excluded4};
     return pickFreePlayer<4>(free, position, excluded);
 }
@@ -345,12 +393,9 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
     FreePlayers free;
     bool freeListed = false;
     const CPlayer* const* iceSlots = &playersOnIce[0][0];
-    // The players on the ice as bits, for the availability check: one whose bit is clear is on the ice nowhere.
-    uint64_t iceBits = 0;
-    if (forced < 0)
-        for (int i = 0; i < 2 * kOnIceSlots; ++i)
-            if (iceSlots[i])
-                iceBits |= engine::playerBit(iceSlots[i]);
+    // The players on the ice as bits, for the availability check and the free list: one whose bit is clear is on
+    // the ice nowhere. A forced unit's check does not ask, so its list takes them.
+    const uint64_t iceBits = forced < 0 ? iceBitsOf(iceSlots) : 0;
     // Availability and replacement, member by member in slot order. A unit's replacements read only the free list,
     // the unit's own members and the free players' ratings, endurance and ability, none of which changes until the
     // chosen unit goes on: a unit resolved later gets the same members.
@@ -376,7 +421,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
                 continue;
             }
             if (!freeListed) {
-                listFreePlayers(game->m_lPlayers, iceSlots, side, free);
+                listFreePlayers(game->m_lPlayers, iceSlots, forced < 0 ? iceBits : iceBitsOf(iceSlots), side, free);
                 freeListed = true;
             }
             unit.members[i] = pickFreePlayer<kMaxMembers - 1>(free, firstPosition + i, excluded);
@@ -394,9 +439,7 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             unit.minutes = gameIceTimeTargets[evenTargets + u];
             unit.code = forwards ? u : 21 + u;
         } else {
-            const int d = forwards ? 0 : 1;
-            const int position = layout.unitFirst ? layout.targetAt + 2 * u + d : layout.targetAt + d * units + u;
-            const int share = gameIceTimeTargets[gameTargetIndex(side, position)];
+            const int share = gameIceTimeTargets[kSpecialTargets.at[side][kind][forwards ? 0 : 1][u]];
             unit.minutes = int(share / 100.0 * 60.0 + 0.5);
             unit.code = (forwards ? layout.firstForwardCode : layout.firstDefenceCode) + u;
         }
@@ -424,6 +467,15 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
     if (chosen < 0) {
         // Unit weights from the remaining ice time of rested units.
         bool anyWeight = false;
+        // The skaters of the shifts still holding seconds, as bits: a member whose bit is clear stands in none of
+        // them, so nothing of his ice time is held. Taken here, as nothing below starts or adds to a shift.
+        uint64_t heldShiftBits = 0;
+        if (holdIceSeconds)
+            for (const IceShift& shift : iceShifts)
+                if (shift.seconds != 0 || shift.positionSeconds != 0)
+                    for (const CPlayer* player : shift.players)
+                        if (player)
+                            heldShiftBits |= engine::playerBit(player);
         for (int u = 0; u < units; ++u) {
             Candidate& unit = candidates[u];
             if (unit.code == currentCode || !allPresent(unit))
@@ -433,7 +485,8 @@ void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedFo
             int seconds = 0;
             int energy = 0;
             for (int i = 0; i < count; ++i) {
-                settleIceSecondsOf(unit.members[i]);
+                if ((heldShiftBits & engine::playerBit(unit.members[i])) != 0)
+                    settleIceSecondsOf(unit.members[i]);
                 seconds += iceTimeSoFar(unit.members[i]);
                 energy += unit.members[i]->GameEnergy;
             }

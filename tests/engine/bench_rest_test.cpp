@@ -330,3 +330,42 @@ TEST_F(BenchRestTest, ALineChangeWeighsHeldSkatersAsRestedStepByStep)
         EXPECT_EQ(play(c, true), stepByStep) << c.pair;
     }
 }
+
+// A skater put on the ice counts one shift on his running game line: at once on his place's record of his lines while
+// it still holds them, else through his own routine, which first opens this game's lines. Each case ends as the
+// routine alone leaves him: the record holding, the record left behind by a skater now pointing at another line,
+// and no place remembered for him.
+TEST_F(BenchRestTest, AShiftIsCountedOnTheRunningLineAsHisRoutineCountsIt)
+{
+    enum Record { HOLDS, OTHER_LINE, NO_PLACE };
+    const auto play = [this](Record record, bool routine) {
+        SetUp();
+        sim.buildGameSheet();
+        frame.emplace(sim);
+        step(10);
+        step(10);  // his bench steps leave the record of his running lines at his place
+        if (record != NO_PLACE)
+            sim.dressedPlaces[CSim::playerTableEntry(&resting())] = {&resting(), int(game.m_lPlayers.indexOf(&resting()))};
+        SkaterGameLine* const running = resting().GameSkaterLine;
+        SkaterGameLine other;  // not a line of this game
+        if (record == OTHER_LINE)
+            resting().GameSkaterLine = &other;
+        if (routine)
+            resting().AddSkaterGameShift(&game);
+        else
+            sim.placeOnIce(SIDE_HOME, 1, &resting());
+        const QVector<int> counts = {running ? int(running->extraCountersD[1]) : -1, int(other.extraCountersD[1]),
+                                     resting().GameSkaterLine == running ? 1 : 0,
+                                     resting().GameSkaterLine == &other ? 1 : 0,
+                                     int(resting().GameSkaterLine->extraCountersD[1]),
+                                     int(resting().SkaterStatLines.size())};
+        frame.reset();
+        return counts;
+    };
+    for (Record record : {HOLDS, OTHER_LINE, NO_PLACE}) {
+        const QVector<int> routine = play(record, true);
+        ASSERT_EQ(routine.size(), 6);
+        EXPECT_EQ(routine[4], routine[2] == 1 ? routine[0] : 1) << record << ": one shift on the line he plays on";
+        EXPECT_EQ(play(record, false), routine) << record;
+    }
+}
