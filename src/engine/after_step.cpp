@@ -14,6 +14,8 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -399,6 +401,24 @@ inline unsigned pairSetSlotOf(CPlayer* const* places)
 
 }  // namespace
 
+namespace {
+
+// Whether both sides' on-ice slots hold the same players in the two tables (each [side][slot], given by its first
+// slot): the twelve addresses compared sixteen bytes at a time, as restOffIce asks at every step.
+inline bool sameSlots(const CPlayer* const* a, const CPlayer* const* b)
+{
+    static_assert(2 * CSim::kOnIceSlots * sizeof(CPlayer*) == 6 * sizeof(__m128i),
+                  "the slots are read as six pairs of addresses");
+    const auto* x = reinterpret_cast<const __m128i*>(a);
+    const auto* y = reinterpret_cast<const __m128i*>(b);
+    __m128i differ = _mm_setzero_si128();
+    for (int i = 0; i < 6; ++i)
+        differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(x + i), _mm_loadu_si128(y + i)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+}
+
+}  // namespace
+
 // Written here, before its callers, so that the settles of one player at a time find his place without a call.
 inline int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
 {
@@ -419,7 +439,7 @@ inline bool CSim::benchWalkHolds() const
     const BenchWalk& walk = benchWalk;
     return walk.game == game && walk.gameId == game->GetId() && walk.dressedCount == count &&
            walk.dressedData == (count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr) &&
-           std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
+           sameSlots(&playersOnIce[0][0], &walk.onIce[0][0]);
 }
 
 bool CSim::sortBenchWalk()
@@ -431,7 +451,7 @@ bool CSim::sortBenchWalk()
     BenchWalk& walk = benchWalk;
     const bool sameDressed =
         walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count;
-    if (sameDressed && std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
+    if (sameDressed && sameSlots(&playersOnIce[0][0], &walk.onIce[0][0]))
         return true;
     if (sameDressed && walk.patchable && benchRestHeld) {
         patchBenchWalk();
@@ -691,11 +711,12 @@ inline void CSim::settleHeldPlace(int place)
     // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
     SkaterGameLine* line = walk.benchLine[place];
     line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
-    // restoreEnergy with the summed rest, which may be wider than one step's.
+    // restoreEnergy with the summed rest, which may be wider than one step's. The clock only runs on by rests of
+    // zero or more, so the sum is never below his energy, nor below the lowest 32-bit value restoreEnergy keeps it
+    // above: only the cap is left to apply.
     CPlayer* player = walk.player[place];
     const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
-    player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
-                                                   std::numeric_limits<int32_t>::min()));
+    player->GameEnergy = int32_t(std::min<int64_t>(raised, gameEnergyCap(*player)));
     since = clock;
 }
 
