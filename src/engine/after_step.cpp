@@ -988,10 +988,10 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
                                         player->GameSkaterSeasonLine};
     };
     IceShift& shift = iceShifts[side];
-    if (shift.kind >= 0) {
+    // The shift that ends is settled; it is cleared below unless a new one is written over every field of it.
+    const bool ended = shift.kind >= 0;
+    if (ended)
         settleIceShift(shift);
-        shift = IceShift();
-    }
     const bool even = kind == int(CPlayer::SkaterSeconds::EvenStrength);
     const uint32_t positionSeconds = uint32_t(std::max(s, 0));
     if (hold && game) {
@@ -1039,6 +1039,8 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
             return;
         }
     }
+    if (ended)
+        shift = IceShift();
     CPlayer* const* onIce = playersOnIce[side];
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* player = onIce[slot];
