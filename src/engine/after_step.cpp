@@ -14,6 +14,8 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -399,6 +401,31 @@ inline unsigned pairSetSlotOf(CPlayer* const* places)
 
 }  // namespace
 
+namespace {
+
+// Whether two runs of player addresses (on-ice slots, two to a pair of them) hold the same players: compared
+// sixteen bytes at a time, as the credit and rest after every step ask of both sides' slots.
+template <int kPairs>
+inline bool samePointers(const CPlayer* const* a, const CPlayer* const* b)
+{
+    static_assert(sizeof(__m128i) == 2 * sizeof(CPlayer*), "two addresses to a compare");
+    const auto* x = reinterpret_cast<const __m128i*>(a);
+    const auto* y = reinterpret_cast<const __m128i*>(b);
+    __m128i differ = _mm_setzero_si128();
+    for (int i = 0; i < kPairs; ++i)
+        differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(x + i), _mm_loadu_si128(y + i)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// Both sides' on-ice slots of two tables, each [side][slot] and given by its first slot.
+inline bool sameSlots(const CPlayer* const* a, const CPlayer* const* b)
+{
+    static_assert(CSim::kOnIceSlots % 2 == 0, "a side's slots are whole pairs");
+    return samePointers<CSim::kOnIceSlots>(a, b);
+}
+
+}  // namespace
+
 // Written here, before its callers, so that the settles of one player at a time find his place without a call.
 inline int CSim::BenchWalk::placeOfPlayer(const CPlayer* player) const
 {
@@ -419,7 +446,7 @@ inline bool CSim::benchWalkHolds() const
     const BenchWalk& walk = benchWalk;
     return walk.game == game && walk.gameId == game->GetId() && walk.dressedCount == count &&
            walk.dressedData == (count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr) &&
-           std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
+           sameSlots(&playersOnIce[0][0], &walk.onIce[0][0]);
 }
 
 bool CSim::sortBenchWalk()
@@ -431,7 +458,7 @@ bool CSim::sortBenchWalk()
     BenchWalk& walk = benchWalk;
     const bool sameDressed =
         walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count;
-    if (sameDressed && std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
+    if (sameDressed && sameSlots(&playersOnIce[0][0], &walk.onIce[0][0]))
         return true;
     if (sameDressed && walk.patchable && benchRestHeld) {
         patchBenchWalk();
@@ -691,11 +718,12 @@ inline void CSim::settleHeldPlace(int place)
     // Nothing in the loop opens other lines for a skater whose lines run: the held seconds are this line's.
     SkaterGameLine* line = walk.benchLine[place];
     line->extraValue = int32_t(uint32_t(line->extraValue) + (clock.seconds - since.seconds));
-    // restoreEnergy with the summed rest, which may be wider than one step's.
+    // restoreEnergy with the summed rest, which may be wider than one step's. The clock only runs on by rests of
+    // zero or more, so the sum is never below his energy, nor below the lowest 32-bit value restoreEnergy keeps it
+    // above: only the cap is left to apply.
     CPlayer* player = walk.player[place];
     const int64_t raised = int64_t(player->GameEnergy) + (clock.rest - since.rest);
-    player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, gameEnergyCap(*player)),
-                                                   std::numeric_limits<int32_t>::min()));
+    player->GameEnergy = int32_t(std::min<int64_t>(raised, gameEnergyCap(*player)));
     since = clock;
 }
 
@@ -875,29 +903,42 @@ void CSim::creditOnIce(int32_t s)
         IceShift& shift = iceShifts[side];
         PairStepPlaces& pairPlaces = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
         CPlayer* const* onIce = playersOnIce[side];
-        // One pass lowers the energy and endurance of the side's skaters and sees whether the shift goes on:
-        // the same skaters in the same slots, each on the shift's lines, and the same kind of seconds. Every
-        // difference leaves a bit set in `moved`.
-        uintptr_t moved = 0;
-        for (int slot = 0; slot < kOnIceSlots; ++slot) {
-            CPlayer* player = onIce[slot];
-            moved |= reinterpret_cast<uintptr_t>(player) ^ reinterpret_cast<uintptr_t>(shift.players[slot]);
-            if (!player)
-                continue;
-            moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^ reinterpret_cast<uintptr_t>(shift.lines[slot])) |
-                     (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
-                      reinterpret_cast<uintptr_t>(shift.seasons[slot]));
-            player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
-            player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
+        // One pass lowers the energy and endurance of the side's skaters; when the shift may go on (held seconds of
+        // the same kind, the same skaters in the same slots), the same pass sees whether each is still on the
+        // shift's lines. Every difference leaves a bit set in `moved`.
+        // lessBy with the step widened once for the side.
+        const int64_t step = s;
+        const auto lower = [step](CPlayer* player) {
+            player->GameEnergy = int32_t(std::max<int64_t>(int64_t(player->GameEnergy) - step, kLowestEnergy));
+            player->GameEnduranceLeft = uint16_t(std::max<int64_t>(int64_t(player->GameEnduranceLeft) - step, 0));
+        };
+        const bool sameSkaters =
+            hold && shift.kind == kind && samePointers<CSim::kOnIceSlots / 2>(onIce, shift.players);
+        uintptr_t moved = sameSkaters ? 0 : 1;
+        if (sameSkaters) {
+            for (int slot = 0; slot < kOnIceSlots; ++slot) {
+                CPlayer* player = onIce[slot];
+                if (!player)
+                    continue;
+                moved |= (reinterpret_cast<uintptr_t>(player->GameSkaterLine) ^
+                          reinterpret_cast<uintptr_t>(shift.lines[slot])) |
+                         (reinterpret_cast<uintptr_t>(player->GameSkaterSeasonLine) ^
+                          reinterpret_cast<uintptr_t>(shift.seasons[slot]));
+                lower(player);
+            }
+        } else {
+            for (int slot = 0; slot < kOnIceSlots; ++slot)
+                if (CPlayer* player = onIce[slot])
+                    lower(player);
         }
         // The pair times: the same players in the same places and a list that has neither grown nor shrunk keep
         // the same records, credited when the shift ends. A held shift's skaters are those of the last step; its
         // start set the pair places to them, and while no pair places were written since, they still hold them.
-        const bool held = hold && shift.kind == kind && moved == 0;
+        const bool held = moved == 0;
         if (pairPlaces.listSize == (side == SIDE_HOME ? homePairTimes : awayPairTimes).size() &&
             goalieOf(side) == pairPlaces.places[kOnIceSlots] &&
             ((held && shift.pairPlacesWrite == pairPlacesWrites[side == SIDE_HOME ? 0 : 1]) ||
-             std::equal(onIce, onIce + kOnIceSlots, std::begin(pairPlaces.places))))
+             samePointers<CSim::kOnIceSlots / 2>(onIce, pairPlaces.places)))
             pairPlaces.pendingSeconds += uint32_t(s);
         else
             creditNewPairPlaces(side, s);
@@ -947,10 +988,10 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
                                         player->GameSkaterSeasonLine};
     };
     IceShift& shift = iceShifts[side];
-    if (shift.kind >= 0) {
+    // The shift that ends is settled; it is cleared below unless a new one is written over every field of it.
+    const bool ended = shift.kind >= 0;
+    if (ended)
         settleIceShift(shift);
-        shift = IceShift();
-    }
     const bool even = kind == int(CPlayer::SkaterSeconds::EvenStrength);
     const uint32_t positionSeconds = uint32_t(std::max(s, 0));
     if (hold && game) {
@@ -998,6 +1039,8 @@ void CSim::creditIceStep(int side, int kind, int32_t s, bool hold)
             return;
         }
     }
+    if (ended)
+        shift = IceShift();
     CPlayer* const* onIce = playersOnIce[side];
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         CPlayer* player = onIce[slot];

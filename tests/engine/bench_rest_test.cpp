@@ -7,6 +7,7 @@
 #include "world/players/player_game_attributes.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 class BenchRestTest : public StepTest
@@ -160,6 +161,35 @@ TEST_F(BenchRestTest, StoppagesNegativeStepsAndANewBenchAddUp)
     EXPECT_EQ(back.GameEnergy, 10);
     EXPECT_EQ(benchSeconds(resting()), 18);
     EXPECT_EQ(benchSeconds(back), 10);
+}
+
+// The held steps of a run (a stoppage among them) rest him from any energy as the steps one by one do: from the
+// lowest 32-bit value up, and up to his cap of 68 from below it or above it.
+TEST_F(BenchRestTest, HeldStepsRestFromAnyEnergyAsStepByStep)
+{
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    const struct {
+        int32_t start;
+        int32_t expected;
+    } cases[] = {
+        {kLowest, kLowest + 40},  // the first step, 10, then 10, a stoppage's 10 and 10 held
+        {-90, -50},
+        {30, 68},
+        {68, 68},
+        {90, 68},  // above the cap: the first step brings him down to it
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        frame.emplace(sim);
+        resting().GameEnergy = c.start;
+        step(10);
+        step(10);
+        step(0, GAME_STATE_FACEOFF);
+        step(10);
+        frame.reset();
+        EXPECT_EQ(resting().GameEnergy, c.expected) << c.start;
+        EXPECT_EQ(benchSeconds(resting()), 30) << c.start;
+    }
 }
 
 // Energy and bench seconds written from outside between two held runs of steps are the ones the next run rests on.
