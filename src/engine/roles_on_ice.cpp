@@ -215,7 +215,13 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
 uint16_t CSim::slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
                                  const PlayerRole** defensive) const
 {
-    return slotRolesOfPlayerInPlace(player, side, offensive, defensive);
+    const SlotRoles roles = slotRolesOfPlayerInPlace(player, side, defensive != nullptr);
+    if (roles.slot < 5) {
+        *offensive = roles.offensive;
+        if (defensive)
+            *defensive = roles.defensive;
+    }
+    return roles.slot;
 }
 
 const PlayerRole* CSim::rolesOfSlot(int side, int slot, const PlayerRole** defensive) const
@@ -654,8 +660,7 @@ void CSim::readStepRoles()
     };
     const bool stand = kept.known & kept.held[SIDE_AWAY] & kept.held[SIDE_HOME] &&
                        kept.situation == strengthSituation &&
-                       std::memcmp(kept.codes[SIDE_AWAY], awayUnitCodes, sizeof(awayUnitCodes)) == 0 &&
-                       std::memcmp(kept.codes[SIDE_HOME], homeUnitCodes, sizeof(homeUnitCodes)) == 0 &&
+                       slot_roles::sameUnitCodes(kept.codes, awayUnitCodes, homeUnitCodes) &&
                        (shares(SIDE_AWAY) & shares(SIDE_HOME));
     if (!stand)
         rereadStepRoles();

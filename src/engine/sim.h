@@ -121,9 +121,15 @@ public:
     // defensive one only when asked for), in one call: what a game rating asks for at every event.
     uint16_t slotRolesOfPlayer(const CPlayer* player, int side, const PlayerRole** offensive,
                                const PlayerRole** defensive) const;
-    // slotRolesOfPlayer written in place (engine/slot_roles_in_place.h), for the callers that ask at every event.
-    inline uint16_t slotRolesOfPlayerInPlace(const CPlayer* player, int side, const PlayerRole** offensive,
-                                             const PlayerRole** defensive) const;
+    // slotRolesOfPlayer written in place (engine/slot_roles_in_place.h), for the callers that ask at every event:
+    // the roles are returned rather than written through pointers, so that they stay in registers. They are null
+    // when the slot is not one of 0..4, and the defensive one is null when it is not asked for.
+    struct SlotRoles {
+        uint16_t slot;
+        const PlayerRole* offensive;
+        const PlayerRole* defensive;
+    };
+    inline SlotRoles slotRolesOfPlayerInPlace(const CPlayer* player, int side, bool withDefensive) const;
 
     int32_t strengthSituation;
     CPlayer* playersOnIce[2][kOnIceSlots];   // [side][slot]; an empty slot holds null

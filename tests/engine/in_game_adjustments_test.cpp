@@ -313,6 +313,42 @@ TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsClampAsTheFirstPassDoes)
     }
 }
 
+TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsFourAtATimeClampAsOneByOne)
+{
+    // Four changes to four values of one player are made again together: each value, whatever its start and
+    // however far its amount lies beyond the range, ends where the first pass's one-by-one clamp put it. Each row
+    // is one step's four starts and amounts.
+    struct Change {
+        uint16_t start;
+        int32_t amount;
+    };
+    const Change rows[][4] = {
+        {{10, INT32_MAX}, {10, INT32_MIN}, {0, INT32_MIN + 1}, {65535, 1}},
+        {{65535, 0x10000}, {65535, -0x10000}, {1, -0x10000}, {0, 0x10000}},
+        {{65000, -0x10001}, {20, 0x10001}, {65535, -65534}, {65535, -65535}},
+        {{3, -2}, {3, -3}, {0, 1}, {40000, 30000}},
+        {{0, -1}, {1, -1}, {0, 65535}, {65534, 1}},
+        {{32768, 32767}, {32767, 32768}, {32768, -32768}, {2, -65535}},
+    };
+    for (const auto& row : rows) {
+        PlayerRole role;
+        for (int effect = 0; effect < 4; ++effect)
+            role.setEffect(effect, row[effect].amount);  // screening, getting open, passing, puckhandling
+        giveEveryForwardTheRole(role);
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int effect = 0; effect < 4; ++effect)
+                skater.GameAttributes[GAME_SCREENING + effect] = row[effect].start;
+            sim.applyRoleEffects();
+            for (int effect = 0; effect < 4; ++effect) {
+                const int64_t sum = int64_t(row[effect].start) + row[effect].amount;
+                const uint16_t expected = uint16_t(sum <= 0 ? 1 : std::min<int64_t>(sum, 0xFFFF));
+                EXPECT_EQ(skater.GameAttributes[GAME_SCREENING + effect], expected)
+                    << row[effect].start << " + " << row[effect].amount << ", pass " << pass;
+            }
+        }
+    }
+}
+
 TEST_F(InGameAdjustmentsTest, ReplayedRoleEffectsOnOneValueTwiceKeepTheirOrder)
 {
     // Both roles change the screening: the floor after the first change counts before the second, at every pass.

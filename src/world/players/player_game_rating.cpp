@@ -278,11 +278,31 @@ constexpr bool knownRole(int role)
     return role >= 0 && role < kRoleCount;
 }
 
-// The value of a role by its index (shareIndex): 0 / 10.0 for a role outside the table is the 0.0 it gets.
-double tableValue(const ValueTable& table, uint16_t kind, int index)
-{
-    return table[kind][index] / 10.0;
-}
+// A kind's values for one role index (shareIndex) as the rating adds them: tenths / 10.0, divided once when the
+// program starts rather than at every event (the same division of the same numbers, so the same doubles). 0 / 10.0
+// for a role outside the tables is the 0.0 it gets. The values an event reads by the offensive-tactic role and by
+// the defensive-tactic role lie side by side.
+struct RoleValues {
+    double offensive;  // read by the offensive-tactic role
+    double twoWayA;    // read by the offensive-tactic role
+    double defensive;  // read by the defensive-tactic role
+    double twoWayB;    // read by the defensive-tactic role
+};
+
+struct ValueDoubles {
+    RoleValues values[kKindCount][kRoleCount + 1];
+    ValueDoubles()
+    {
+        for (int kind = 0; kind < kKindCount; ++kind) {
+            for (int index = 0; index <= kRoleCount; ++index) {
+                values[kind][index] = {kOffensiveTable[kind][index] / 10.0, kTwoWayTableA[kind][index] / 10.0,
+                                       kDefensiveTable[kind][index] / 10.0, kTwoWayTableB[kind][index] / 10.0};
+            }
+        }
+    }
+};
+
+const ValueDoubles kValueDoubles;
 
 double clampRating(double rating)
 {
@@ -392,18 +412,21 @@ void CPlayer::UpdateGameRating(uint16_t kind)
         return;
     const int side = GameIsHome ? SIDE_HOME : SIDE_AWAY;
     const bool even = isEvenStrength(sim->strengthSituation);
-    const PlayerRole* offensiveRole = nullptr;
-    const PlayerRole* defensiveRole = nullptr;
-    if (sim->slotRolesOfPlayerInPlace(this, side, &offensiveRole, even ? &defensiveRole : nullptr) >= 5)
+    const CSim::SlotRoles roles = sim->slotRolesOfPlayerInPlace(this, side, even);
+    if (roles.slot >= 5)
         return;
+    const PlayerRole* offensiveRole = roles.offensive;
+    const PlayerRole* defensiveRole = roles.defensive;
     const int s = offensiveRole ? offensiveRole->id : -1;
     const int q = defensiveRole ? defensiveRole->id : -1;
     const int si = shareIndex(s);
     const int qi = shareIndex(q);
     const RoleShares& shares = kShareTable.shares[si][qi];
+    const RoleValues& byOffensive = kValueDoubles.values[kind][si];
+    const RoleValues& byDefensive = kValueDoubles.values[kind][qi];
 
     if (offensiveRole) {
-        const double v = tableValue(kOffensiveTable, kind, si);
+        const double v = byOffensive.offensive;
         GameOffensiveRating = clampRating(GameOffensiveRating + v);
         const double offensiveShare = even ? shares.offensiveEven : shares.offensiveSpecial;
         GameRating = clampRating(GameRating + v * offensiveShare);
@@ -411,7 +434,7 @@ void CPlayer::UpdateGameRating(uint16_t kind)
             return;
     }
     if (defensiveRole) {
-        const double v = tableValue(kDefensiveTable, kind, qi);
+        const double v = byDefensive.defensive;
         GameDefensiveRating = clampRating(GameDefensiveRating + v);
         const double defensiveShare = shares.defensive;
         GameRating = clampRating(GameRating + v * defensiveShare);
@@ -420,10 +443,10 @@ void CPlayer::UpdateGameRating(uint16_t kind)
     }
     if (!offensiveRole)
         return;
-    const double a = s == kFightRole ? 0.0 : tableValue(kTwoWayTableA, kind, si);
+    const double a = s == kFightRole ? 0.0 : byOffensive.twoWayA;
     if (even) {
         const double b = s == kFightRole && usesTwoWayFallback(q) ? twoWayFallbackTenths(kind) / 10.0
-                                                                   : tableValue(kTwoWayTableB, kind, qi);
+                                                                   : byDefensive.twoWayB;
         GameRating = clampRating(GameRating + std::min(a, b));
     } else {
         GameRating = clampRating(GameRating + a);

@@ -281,6 +281,58 @@ TEST_F(GameRatingTest, RolesAreFoundAsTheyStandAfterAStepKeptTheirPlaces)
     }
 }
 
+TEST_F(GameRatingTest, EveryUnitCodeOfEitherSideIsComparedWithTheStepsRead)
+{
+    // After a step's read of the roles, one unit code moves to the side's other unit, whose entry holds role 8 (a
+    // goal is worth 4.5 to it, 5.5 to role 0): the rating must find the new unit's role, for each of the four codes
+    // of each side, in a situation that reads that code.
+    struct Row {
+        int side;
+        int situation;
+        int slot;
+        int code;         // UnitCodeIndex
+        int32_t first;    // the unit on the ice at the step's read ...
+        int32_t second;   // ... and the one after
+        UnitRoleList list;
+        int firstIndex;
+        int secondIndex;
+    };
+    const Row rows[] = {
+        {SIDE_HOME, STRENGTH_5_ON_5, 1, UNIT_CODE_EVEN_FORWARDS, 0, 1, ROLES_FORWARDS_OFFENSIVE, 1, 4},
+        {SIDE_HOME, STRENGTH_5_ON_5, 3, UNIT_CODE_EVEN_DEFENCE, 21, 22, ROLES_DEFENCE_OFFENSIVE, 0, 2},
+        {SIDE_HOME, STRENGTH_4_ON_4, 1, UNIT_CODE_SPECIAL_FORWARDS, 13, 14, ROLES_4_ON_4_OFFENSIVE, 1, 5},
+        {SIDE_HOME, STRENGTH_4_ON_4, 3, UNIT_CODE_SPECIAL_DEFENCE, 25, 26, ROLES_4_ON_4_OFFENSIVE, 2, 6},
+        {SIDE_AWAY, STRENGTH_5_ON_5, 1, UNIT_CODE_EVEN_FORWARDS, 0, 1, ROLES_FORWARDS_OFFENSIVE, 1, 4},
+        {SIDE_AWAY, STRENGTH_5_ON_5, 3, UNIT_CODE_EVEN_DEFENCE, 21, 22, ROLES_DEFENCE_OFFENSIVE, 0, 2},
+        {SIDE_AWAY, STRENGTH_4_ON_4, 1, UNIT_CODE_SPECIAL_FORWARDS, 13, 14, ROLES_4_ON_4_OFFENSIVE, 1, 5},
+        {SIDE_AWAY, STRENGTH_4_ON_4, 3, UNIT_CODE_SPECIAL_DEFENCE, 25, 26, ROLES_4_ON_4_OFFENSIVE, 2, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "side " << row.side << ", code " << row.code);
+        auto fresh = std::make_unique<CSim>();
+        CSim& game = *fresh;
+        g_CSim = &game;
+        player.GameIsHome = row.side == SIDE_HOME ? 1 : 0;
+        game.strengthSituation = row.situation;
+        game.playersOnIce[row.side][row.slot] = &player;
+        int32_t* codes = row.side == SIDE_HOME ? game.homeUnitCodes : game.awayUnitCodes;
+        codes[row.code] = row.first;
+        QVector<PlayerRole*>& entries = game.unitRoles[row.side][row.list];
+        entries.resize(12);
+        entries[row.firstIndex] = &roles[0];
+        entries[row.secondIndex] = &roles[8];
+        game.applyRoleEffects();  // the step's read of the roles, which keeps their places
+        setRatings(50, 50, 50);
+        player.UpdateGameRating(GAME_EVENT_GOAL);
+        EXPECT_NEAR(player.GameOffensiveRating, 55.5, 1e-9);
+        codes[row.code] = row.second;
+        setRatings(50, 50, 50);
+        player.UpdateGameRating(GAME_EVENT_GOAL);
+        EXPECT_NEAR(player.GameOffensiveRating, 54.5, 1e-9);
+        g_CSim = &sim;
+    }
+}
+
 TEST_F(GameRatingTest, AwaySkaterIsFoundOnTheAwaySide)
 {
     player.GameIsHome = 0;
