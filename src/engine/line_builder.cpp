@@ -12,10 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 
 namespace {
 
@@ -87,10 +85,8 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds)
     if (m_keepAcrossBuilds) {
         m_keptPlayerSlots.assign(kKeptPlayerSlots, 0u);
         m_keptPlayers.reserve(kKeptPlayerSlots / 2);
-        void* table = std::calloc(kKeptBestEntries, sizeof(KeptSlotBest));
-        if (!table)
-            throw std::bad_alloc();
-        m_keptBests.reset(static_cast<KeptSlotBest*>(table));
+        m_keptBests.reset(new KeptSlotBest[kKeptBestEntries]);
+        m_keptSetsCleared.assign(kKeptBestEntries / 4 / 64, 0u);
     }
 }
 
@@ -210,14 +206,9 @@ LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const Slot
     return best;
 }
 
-void LineBuilder::FreeDeleter::operator()(void* memory) const
-{
-    std::free(memory);
-}
-
 void LineBuilder::ForgetKeptBests()
 {
-    std::memset(static_cast<void*>(m_keptBests.get()), 0, kKeptBestEntries * sizeof(KeptSlotBest));
+    std::fill(m_keptSetsCleared.begin(), m_keptSetsCleared.end(), uint64_t(0));
 }
 
 LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t terms)
@@ -226,7 +217,15 @@ LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t term
     uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
     hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
     hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
-    return &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
+    const size_t set = size_t(hash >> 32) % (kKeptBestEntries / 4);
+    KeptSlotBest* entries = &m_keptBests[set * 4];
+    uint64_t& cleared = m_keptSetsCleared[set / 64];
+    if ((cleared >> (set % 64) & 1u) == 0) {
+        for (int i = 0; i < 4; ++i)
+            entries[i] = KeptSlotBest{0, 0.0, 0, -1, -1};
+        cleared |= uint64_t(1) << (set % 64);
+    }
+    return entries;
 }
 
 void LineBuilder::Keep(KeptSlotBest* set, const KeptSlotBest& entry)
