@@ -86,7 +86,7 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds)
         m_keptPlayerSlots.assign(kKeptPlayerSlots, 0u);
         m_keptPlayers.reserve(kKeptPlayerSlots / 2);
         m_keptBests.reset(new KeptSlotBest[kKeptBestEntries]);
-        m_keptSetsCleared.assign(kKeptBestEntries / 4 / 64, 0u);
+        ForgetKeptBests();
     }
 }
 
@@ -208,7 +208,15 @@ LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const Slot
 
 void LineBuilder::ForgetKeptBests()
 {
-    std::fill(m_keptSetsCleared.begin(), m_keptSetsCleared.end(), uint64_t(0));
+    // Only the key tells an empty entry, and nothing else of one is read: a stride of key stores, not a sweep of the
+    // table's six megabytes, which was a tenth of a short run's preparation.
+    KeptSlotBest* const entries = m_keptBests.get();
+    for (size_t set = 0; set < kKeptBestEntries; set += 4) {
+        entries[set].player = 0;
+        entries[set + 1].player = 0;
+        entries[set + 2].player = 0;
+        entries[set + 3].player = 0;
+    }
 }
 
 LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t terms)
@@ -217,15 +225,7 @@ LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t term
     uint64_t hash = terms ^ (uint64_t(player) * 0x9e3779b97f4a7c15ull);
     hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
     hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
-    const size_t set = size_t(hash >> 32) % (kKeptBestEntries / 4);
-    KeptSlotBest* entries = &m_keptBests[set * 4];
-    uint64_t& cleared = m_keptSetsCleared[set / 64];
-    if ((cleared >> (set % 64) & 1u) == 0) {
-        for (int i = 0; i < 4; ++i)
-            entries[i] = KeptSlotBest{0, 0.0, 0, -1, -1};
-        cleared |= uint64_t(1) << (set % 64);
-    }
-    return entries;
+    return &m_keptBests[size_t(hash >> 32) % (kKeptBestEntries / 4) * 4];
 }
 
 void LineBuilder::Keep(KeptSlotBest* set, const KeptSlotBest& entry)

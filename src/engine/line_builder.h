@@ -245,8 +245,8 @@ private:
         CandidatePositions positions[3];
         int positionRating[6] = {};
     };
-    // Without member initialisers, so that the table of them is set up without a sweep (m_keptBests): an empty entry
-    // is one with key 0, and every entry put in is written whole.
+    // Without member initialisers, so that the table of them is set up without a sweep: an empty entry is one with
+    // key 0 (ForgetKeptBests writes the keys alone), and every entry put in is written whole.
     struct KeptSlotBest
     {
         uint64_t terms;  // KeptTerms with the code, or a line rating's (LineRating)
@@ -272,12 +272,8 @@ private:
     bool m_keepAcrossBuilds = false;
     std::vector<KeptPlayer> m_keptPlayers;
     std::vector<uint32_t> m_keptPlayerSlots;  // by the player's address: 1 + the index in m_keptPlayers; 0 empty
-    // kKeptBestEntries when keeping, else none; a set of four is cleared at its first asking (KeptSetOf), as its bit
-    // in m_keptSetsCleared tells: clearing the table's six megabytes at the first build was a tenth of a short run's
-    // preparation.
-    std::unique_ptr<KeptSlotBest[]> m_keptBests;
-    std::vector<uint64_t> m_keptSetsCleared;  // one bit per set
-    void ForgetKeptBests();  // every set to be cleared again before its next use
+    std::unique_ptr<KeptSlotBest[]> m_keptBests;  // kKeptBestEntries when keeping, else none
+    void ForgetKeptBests();                        // every entry empty
     std::vector<RoleShape> m_roleShapes;  // the roles as the kept keys were given under
     uint32_t m_roleShapesVersion = 0;
     uint32_t m_lastKeptKey = 0;
