@@ -85,7 +85,8 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds)
     if (m_keepAcrossBuilds) {
         m_keptPlayerSlots.assign(kKeptPlayerSlots, 0u);
         m_keptPlayers.reserve(kKeptPlayerSlots / 2);
-        m_keptBests.resize(kKeptBestEntries);
+        m_keptBests.reset(new KeptSlotBest[kKeptBestEntries]);
+        ForgetKeptBests();
     }
 }
 
@@ -203,6 +204,19 @@ LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const Slot
     const SlotBest best = BestInSlot(ask, plan, category);
     Keep(set, KeptSlotBest{terms, best.score, player, int16_t(best.role), int8_t(best.position)});
     return best;
+}
+
+void LineBuilder::ForgetKeptBests()
+{
+    // Only the key tells an empty entry, and nothing else of one is read: a stride of key stores, not a sweep of the
+    // table's six megabytes, which was a tenth of a short run's preparation.
+    KeptSlotBest* const entries = m_keptBests.get();
+    for (size_t set = 0; set < kKeptBestEntries; set += 4) {
+        entries[set].player = 0;
+        entries[set + 1].player = 0;
+        entries[set + 2].player = 0;
+        entries[set + 3].player = 0;
+    }
 }
 
 LineBuilder::KeptSlotBest* LineBuilder::KeptSetOf(uint32_t player, uint64_t terms)
@@ -605,8 +619,22 @@ const LineBuilder::SlotPlan& LineBuilder::SlotPlanOf(bool freeRole, int32_t cate
     return *plan;
 }
 
+void LineBuilder::ReadRows(const SlotAsk& ask)
+{
+    ask.rowsRead = true;
+    ask.row = ScoreRow(*ask.facts, ask.context);
+    if (ask.row) {
+        ask.parts = PartsRow(*ask.facts, ask.pick->mode, ask.pick->faceoff);
+        ask.weights = &m_contexts[ask.context].weights;
+        if (ask.parts)
+            ask.free = &m_free[size_t(ask.facts->index) * m_scoreRoles];
+    }
+}
+
 LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category)
 {
+    if (!ask.rowsRead)
+        ReadRows(ask);
     const Pick& pick = *ask.pick;
     const Pass& pass = pick.passes[ask.second ? 1 : 0];
     const CandidateFacts& facts = *ask.facts;
@@ -657,23 +685,14 @@ LineBuilder::SlotBest LineBuilder::BestInSlot(const SlotAsk& ask, const SlotPlan
     return best;
 }
 
-LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category,
-                                              uint64_t keptTerms)
+inline LineBuilder::SlotBest LineBuilder::SlotBestOf(const SlotAsk& ask, const SlotPlan& plan, int32_t category,
+                                                     uint32_t key, int code, uint64_t keptTerms)
 {
     // The slot's best is a pure function of the candidate, the rating context (tactic, side, duty), the slot plan
     // and, in the first pass, the rule and the positions still open (through PositionFor), in the second the
     // position the first pass gave him (his fit there is his position rating): all fixed for a build but the
     // last, which is part of the key. So the picks of a unit and the units that share a slot's category ask for a
     // kept answer.
-    // The spare plan stands for another plan at each asking and is kept under none.
-    const size_t planIndex = &plan == &m_sparePlan ? kSlotPlans : size_t(&plan - m_slotPlans.data());
-    const int code = ask.second ? 96 + ask.secondPosition + 1 : int(ask.pick->rule) * 32 + int((ask.open >> 1) & 31u);
-    if (ask.facts->index < 0 || context < 0 || planIndex >= m_slotPlans.size() || ask.secondPosition < -1 ||
-        ask.secondPosition > 5 || (!ask.second && (ask.open & ~0x3eu) != 0))
-        return BestInSlot(ask, plan, category);
-    const uint32_t key =
-        ((uint32_t(ask.facts->index) * kContexts + uint32_t(context)) * kSlotPlans + uint32_t(planIndex)) * 103u +
-        uint32_t(code);
     constexpr size_t kMask = kSlotBestEntries - 1;
     size_t at = size_t((key * 2654435761u) >> 20) & kMask;
     while (m_slotBests[at].build == m_build) {
@@ -739,6 +758,25 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex)
         passContext[passIndex] = ContextOf(pick.passes[passIndex].tactic, pick.mode, pick.faceoff);
 
+    // A slot's bests are kept for the build under a key of the candidate's place, the context, the plan and the code
+    // (the rule and the open positions, or the second pass's position): ((place * kContexts + context) * kSlotPlans +
+    // plan) * 103 + code, summed here from its candidate's and its slot's parts. The spare plan stands for another
+    // plan at each asking and is kept under none, nor is a slot without a context.
+    constexpr uint32_t kPlaceStep = uint32_t(kContexts) * uint32_t(kSlotPlans) * 103u;
+    uint32_t slotKey[2][kPlannedSlots];
+    bool slotKept[2][kPlannedSlots];
+    for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
+        for (int at = 0; at < slotCount[passIndex]; ++at) {
+            const SlotPlan* plan = slotPlan[passIndex][at];
+            const size_t planIndex = plan == &m_sparePlan ? kSlotPlans : size_t(plan - m_slotPlans.data());
+            slotKept[passIndex][at] = passContext[passIndex] >= 0 && planIndex < m_slotPlans.size();
+            slotKey[passIndex][at] = (uint32_t(passContext[passIndex]) * uint32_t(kSlotPlans) + uint32_t(planIndex)) * 103u;
+        }
+    }
+    // The first pass's code, and whether its open positions fit in it.
+    const int firstCode = int(pick.rule) * 32 + int((open >> 1) & 31u);
+    const bool firstKept = (open & ~0x3eu) == 0;
+
     for (CPlayer* candidate : *pick.pool) {
         const CandidateFacts& facts = FactsOf(candidate);
         Winner found;
@@ -750,26 +788,28 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             SlotAsk ask;
             ask.pick = &pick;
             ask.facts = &facts;
-            ask.row = ScoreRow(facts, passContext[passIndex]);
-            if (ask.row) {
-                ask.parts = PartsRow(facts, pick.mode, pick.faceoff);
-                ask.weights = &m_contexts[passContext[passIndex]].weights;
-                if (ask.parts)
-                    ask.free = &m_free[size_t(facts.index) * m_scoreRoles];
-            }
+            ask.context = passContext[passIndex];
             ask.second = second;
             ask.open = open;
             ask.secondPosition = second ? found.position : -1;
             ask.secondArgument = !second || found.position < 0 ? 20
                                  : found.position < 6       ? facts.positionRating[found.position]
                                                             : candidate->GetPositionRating(uint16_t(found.position), 0);
+            const int code = second ? 96 + ask.secondPosition + 1 : firstCode;
+            const bool askKept =
+                facts.index >= 0 && ask.secondPosition >= -1 && ask.secondPosition <= 5 && (second || firstKept);
+            const uint32_t candidateKey = uint32_t(facts.index) * kPlaceStep + uint32_t(code);
             // The first found among equal ratings is kept, over the slots in order as within each slot: the best of
             // the slots' bests is the best of all their roles.
             double best = kNoScore;
             for (int at = 0; at < slotCount[passIndex]; ++at) {
+                const SlotPlan& plan = *slotPlan[passIndex][at];
+                const int32_t category = slotCategory[passIndex][at];
                 const SlotBest slot =
-                    SlotBestOf(ask, passContext[passIndex], *slotPlan[passIndex][at], slotCategory[passIndex][at],
-                               slotTerms[passIndex][at]);
+                    askKept && slotKept[passIndex][at]
+                        ? SlotBestOf(ask, plan, category, candidateKey + slotKey[passIndex][at], code,
+                                     slotTerms[passIndex][at])
+                        : BestInSlot(ask, plan, category);
                 if (slot.score > best) {
                     best = slot.score;
                     found.roles[passIndex] = slot.role;
@@ -818,7 +858,7 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     if (m_keepAcrossBuilds) {
         // Before the candidates' keys could run out, every kept key and best is forgotten.
         if (m_lastKeptKey > 0xF0000000u) {
-            std::fill(m_keptBests.begin(), m_keptBests.end(), KeptSlotBest());
+            ForgetKeptBests();
             for (KeptPlayer& kept : m_keptPlayers)
                 kept.key = 0;
             m_lastKeptKey = 0;

@@ -6,6 +6,7 @@
 #include "world/teams/team.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CLeague;
@@ -176,13 +177,17 @@ private:
     {
         const Pick* pick = nullptr;
         const CandidateFacts* facts = nullptr;
-        ScoreEntry* row = nullptr;  // ScoreRow of the candidate for the pass's context
+        int context = -1;  // the pass's rating context
+        // The rows below, found at the first BestInSlot of the ask (ReadRows): most asks are answered from the slot
+        // bests, which need none of them.
+        mutable bool rowsRead = false;
+        mutable ScoreEntry* row = nullptr;  // ScoreRow of the candidate for the pass's context
         // PartsRow of the candidate for the context's side and duty, with the context's tactic weights; null when
         // the row or the parts row is not kept (RoleRating then finds his ratings the long way).
-        PartsEntry* parts = nullptr;
-        const RoleRatingValues::TacticWeights* weights = nullptr;
+        mutable PartsEntry* parts = nullptr;
+        mutable const RoleRatingValues::TacticWeights* weights = nullptr;
         // With the parts row: the candidate's row of free averages (m_free).
-        FreeEntry* free = nullptr;
+        mutable FreeEntry* free = nullptr;
         // ValuesOf the candidate, taken at the first rating the ask works out: the values stand for him through
         // the build (read at most once in it), and an ask lives within one pass of one pick.
         mutable const RoleRatingValues* values = nullptr;
@@ -192,8 +197,12 @@ private:
         int secondArgument = 20;
     };
     SlotBest BestInSlot(const SlotAsk& ask, const SlotPlan& plan, int32_t category);
-    // BestInSlot kept for the build (m_slotBests) by candidate, context, plan and the positions it hangs on.
-    SlotBest SlotBestOf(const SlotAsk& ask, int context, const SlotPlan& plan, int32_t category, uint64_t keptTerms);
+    void ReadRows(const SlotAsk& ask);
+    // BestInSlot kept for the build (m_slotBests) by candidate, context, plan and the positions it hangs on: `key`
+    // packs them with SlotBestOf's code (RunPick works its parts out once per pick, slot and candidate), `keptTerms`
+    // are the slot's KeptTerms, to which the code is added at a miss.
+    SlotBest SlotBestOf(const SlotAsk& ask, const SlotPlan& plan, int32_t category, uint32_t key, int code,
+                        uint64_t keptTerms);
     struct SlotBestEntry
     {
         uint32_t key = 0;
@@ -236,13 +245,15 @@ private:
         CandidatePositions positions[3];
         int positionRating[6] = {};
     };
+    // Without member initialisers, so that the table of them is set up without a sweep: an empty entry is one with
+    // key 0 (ForgetKeptBests writes the keys alone), and every entry put in is written whole.
     struct KeptSlotBest
     {
-        uint64_t terms = 0;  // KeptTerms with the code, or a line rating's (LineRating)
-        double score = 0.0;
-        uint32_t player = 0;  // the candidate's key; 0 an empty entry
-        int16_t role = -1;
-        int8_t position = -1;
+        uint64_t terms;  // KeptTerms with the code, or a line rating's (LineRating)
+        double score;
+        uint32_t player;  // the candidate's key; 0 an empty entry
+        int16_t role;
+        int8_t position;
     };
     // What a rating and a slot plan read of a role.
     struct RoleShape
@@ -261,7 +272,8 @@ private:
     bool m_keepAcrossBuilds = false;
     std::vector<KeptPlayer> m_keptPlayers;
     std::vector<uint32_t> m_keptPlayerSlots;  // by the player's address: 1 + the index in m_keptPlayers; 0 empty
-    std::vector<KeptSlotBest> m_keptBests;
+    std::unique_ptr<KeptSlotBest[]> m_keptBests;  // kKeptBestEntries when keeping, else none
+    void ForgetKeptBests();                        // every entry empty
     std::vector<RoleShape> m_roleShapes;  // the roles as the kept keys were given under
     uint32_t m_roleShapesVersion = 0;
     uint32_t m_lastKeptKey = 0;

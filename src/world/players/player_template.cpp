@@ -38,6 +38,24 @@ uint16_t ratingOf(uint16_t sum, double fullScore)
     return uint16_t(int64_t(double(sum) / fullScore * 1000.0));
 }
 
+// QString::contains(QLatin1String(word), Qt::CaseSensitive) on the name, compared in place: the line builder asks
+// every dressed skater's template before each game, and the library's search first widens the word into a buffer.
+template <int N>
+bool containsWord(const QString& text, const char (&word)[N])
+{
+    constexpr int length = N - 1;
+    const QChar* at = text.constData();
+    const int size = text.size();
+    for (int i = 0; i + length <= size; ++i) {
+        int j = 0;
+        while (j < length && at[i + j].unicode() == ushort(uchar(word[j])))
+            ++j;
+        if (j == length)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 PlayerTemplate::PlayerTemplate() : number(0), flag(false), values{}
@@ -71,12 +89,12 @@ bool PlayerTemplate::IsForward() const
 
 bool PlayerTemplate::IsGoalie() const
 {
-    return name.contains(QLatin1String("Goaltender"), Qt::CaseSensitive);
+    return containsWord(name, "Goaltender");
 }
 
 bool PlayerTemplate::IsDefence() const
 {
-    return name.contains(QLatin1String("Defenceman"), Qt::CaseSensitive);
+    return containsWord(name, "Defenceman");
 }
 
 uint16_t PlayerTemplate::GetValue(int n) const

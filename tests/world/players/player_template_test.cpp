@@ -91,7 +91,7 @@ class PlayerTemplatePosition : public ::testing::TestWithParam<PositionCase>
 TEST_P(PlayerTemplatePosition, NameWordsDecideThePosition)
 {
     PlayerTemplate t;
-    t.name = QString::fromLatin1(GetParam().name);
+    t.name = QString::fromUtf8(GetParam().name);
     EXPECT_EQ(t.IsForward(), GetParam().forward);
     EXPECT_EQ(t.IsDefence(), GetParam().defence);
     EXPECT_EQ(t.IsGoalie(), GetParam().goalie);
@@ -104,7 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Names, PlayerTemplatePosition,
                                            PositionCase{"Enf Winger", true, false, false},
                                            PositionCase{"BalDef defenceman", true, false, false},
                                            PositionCase{"GOALTENDER", true, false, false},
-                                           PositionCase{"", true, false, false}),
+                                           PositionCase{"", true, false, false},
+                                           PositionCase{"Goaltender", false, false, true},
+                                           PositionCase{"Goaltende", true, false, false},
+                                           PositionCase{"DefDefencemanX", false, true, false},
+                                           PositionCase{"Defenceman Goaltender", false, true, true},
+                                           // U+0147 shares its low byte with 'G': the whole character is compared.
+                                           PositionCase{"\xc5\x87oaltender", true, false, false}),
                          [](const ::testing::TestParamInfo<PositionCase>& info) {
                              return "Name" + std::to_string(info.index);
                          });
