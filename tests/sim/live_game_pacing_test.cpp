@@ -258,9 +258,9 @@ TEST_F(LiveGamePacingTest, SteppingAGameWithoutTextsAllocatesNothing)
     }
 }
 
-// What the screen reads of the game between two ticks: every dressed player's energy, endurance, position
+// What a reader of the game reads between two ticks: every dressed player's energy, endurance, position
 // seconds and game and season lines, and each side's pair times.
-std::vector<int64_t> screenValues(const CSim& sim, const Game* game)
+std::vector<int64_t> screenValues(CSim& sim, const Game* game)
 {
     std::vector<int64_t> values;
     for (const CPlayer* player : game->m_lPlayers) {
@@ -280,6 +280,9 @@ std::vector<int64_t> screenValues(const CSim& sim, const Game* game)
             values.insert(values.end(), std::begin(season->extraCountersC), std::end(season->extraCountersC));
         }
     }
+    // The pair times as their reader (the line chemistry) reads them: the running shift's seconds given first.
+    sim.settlePairTimes(SIDE_HOME);
+    sim.settlePairTimes(SIDE_AWAY);
     for (const QVector<PairTime>* pairs : {&sim.homePairTimes, &sim.awayPairTimes})
         for (const PairTime& pair : *pairs)
             values.push_back(pair.seconds);
@@ -409,7 +412,13 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
         for (size_t tick = 0; tick < held.values.size(); ++tick) {
             if (!held.values[tick].empty()) {
                 ++everything;
-                ASSERT_EQ(held.values[tick], plain.values[tick]) << "everything after tick " << tick;
+                const std::vector<int64_t>& a = held.values[tick];
+                const std::vector<int64_t>& b = plain.values[tick];
+                size_t at = 0;
+                while (at < a.size() && at < b.size() && a[at] == b[at])
+                    ++at;
+                ASSERT_EQ(a, b) << "everything after tick " << tick << ", first at " << at << ": "
+                                << (at < a.size() ? a[at] : -1) << " against " << (at < b.size() ? b[at] : -1) << " of " << a.size();
             }
             if (!held.shown[tick].empty()) {
                 ++refreshes;
