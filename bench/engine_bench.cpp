@@ -6,6 +6,7 @@
 // engine holds the program's shipped texts, as in a game.
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
+#include "engine/match_state.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/result_signature.h"
@@ -105,7 +106,12 @@ namespace rkv_bench {
 
 // The steps of a game whose play-by-play is read, as the live game steps it: every routine's lines are kept and
 // each one is looked at (its length summed), so nothing of the texts can be left unwritten. The same steps and
-// draws as CSim::playGameSteps, which drops the lines.
+// draws as CSim::playGameSteps, which drops the lines. The steps hold from tick to tick as the live game's do, and
+// are settled as the match screen settles them, on these assumptions: the panels refresh once after every step
+// (the clock runs down to the step's end, then the panels show the step; a replay refreshes once, later) and read
+// the time on ice of the home side's skaters and the fatigue of its bench (the user's club at home); with "Game Stoppages" on,
+// as the screen opens, play pauses at every stoppage, and a pause settles everything: here every step that ends
+// at a faceoff, the stoppages and a few more. The end of the game settles everything too.
 __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
 {
     int64_t characters = 0;
@@ -121,15 +127,18 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
         read(sim.gameStep());
         if (sim.clockSeconds == -1)
             break;
-        // As the live game's step tick: the work after the step held, and settled at once.
         sim.holdLiveStep();
         read(sim.afterStep(false));
-        sim.settleLiveStep();
+        if (sim.gameState == GAME_STATE_FACEOFF)
+            sim.settleLiveStep();
+        else
+            sim.settleLiveReads(SIDE_HOME, SIDE_HOME);
         if (++steps >= CSim::kMaxGameSteps) {
             sim.clockSeconds = -1;
             break;
         }
     }
+    sim.settleLiveStep();
     return characters;
 }
 

@@ -468,6 +468,7 @@ bool CSim::sortBenchWalk()
     settleBenchRest();
     walk.patchable = false;
     walk.bench[0] = walk.bench[1] = walk.ice[0] = walk.ice[1] = walk.held[0] = walk.held[1] = 0;
+    walk.home[0] = walk.home[1] = 0;
     if (count > kBenchWalkPlaces) {
         walk.game = nullptr;
         return false;
@@ -480,6 +481,8 @@ bool CSim::sortBenchWalk()
         if (!player || player->Position == POSITION_GOALIE)
             continue;
         walk.player[place] = player;
+        if (player->GameIsHome)
+            setPlace(walk.home, place);
         // At most 128 of the 256 entries are taken, so a free one is always found.
         unsigned slot = placeSlotOf(player);
         for (; walk.placeOf[slot] != BenchWalk::kNoPlace; slot = (slot + 1) & 255u)
@@ -746,28 +749,49 @@ void CSim::settleHeldRestOf(const CPlayer* player)
         settleHeldPlace(place);
 }
 
-CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
+void CSim::beginBenchRestHold()
 {
     // The clock only ever runs on: a reading taken in any earlier frame still measures the steps since.
-    m_sim.settleBenchRest();
-    m_sim.benchRestHeld = true;
+    settleBenchRest();
+    benchRestHeld = true;
     // Clocks may have been set from outside since the last loop: the first step walks every dressed player.
-    m_sim.clockWalk.fresh = false;
+    clockWalk.fresh = false;
     // So may positions, sides and dressed places: the walk is sorted afresh before it is patched.
-    m_sim.benchWalk.patchable = false;
+    benchWalk.patchable = false;
+}
+
+void CSim::endBenchRestHold()
+{
+    settleBenchRest();
+    benchRestHeld = false;
+    clockWalk.fresh = false;
+    // Outside the loop every bench skater is rested step by step again, and the walk is sorted at each change.
+    BenchWalk& walk = benchWalk;
+    walk.held[0] = walk.held[1] = 0;
+    walk.patchable = false;
+    // The next game's line-up writes the lists in place: the change driver's copies of them let go first.
+    releaseGroupListCopies();
+}
+
+void CSim::settleHeldBenchRestOfSide(int side)
+{
+    if (!benchRestPending)
+        return;
+    const BenchWalk& walk = benchWalk;
+    const bool home = side == SIDE_HOME;
+    const uint64_t places[2] = {walk.held[0] & (home ? walk.home[0] : ~walk.home[0]),
+                                walk.held[1] & (home ? walk.home[1] : ~walk.home[1])};
+    forEachPlace(places, [this](int place) { settleHeldPlace(place); });
+}
+
+CSim::BenchRestFrame::BenchRestFrame(CSim& sim) : m_sim(sim)
+{
+    m_sim.beginBenchRestHold();
 }
 
 CSim::BenchRestFrame::~BenchRestFrame()
 {
-    m_sim.settleBenchRest();
-    m_sim.benchRestHeld = false;
-    m_sim.clockWalk.fresh = false;
-    // Outside the loop every bench skater is rested step by step again, and the walk is sorted at each change.
-    BenchWalk& walk = m_sim.benchWalk;
-    walk.held[0] = walk.held[1] = 0;
-    walk.patchable = false;
-    // The next game's line-up writes the lists in place: the change driver's copies of them let go first.
-    m_sim.releaseGroupListCopies();
+    m_sim.endBenchRestHold();
 }
 
 void CSim::creditNewPairPlaces(int side, int32_t s)
@@ -1189,6 +1213,11 @@ void CSim::releaseIceSeconds()
 
 void CSim::holdLiveStep()
 {
+    // While the hold lasts nothing but the ticks' own engine routines runs, and none of them moves a position.
+    if (liveHold)
+        return;
+    // The first held tick since the game was last settled: a writer may have moved positions since, so the places
+    // of the shifts' position seconds are found anew.
     for (IceShift& shift : iceShifts) {
         // Only seconds at even strength count at a position: another kind's places are all -1 whatever the
         // positions are.
@@ -1203,31 +1232,47 @@ void CSim::holdLiveStep()
                            ? position * 2 + 1
                            : -1);
             if (index != shift.positionIndex[slot]) {
-                shift = IceShift();  // it holds nothing: the next step starts a new one
+                // What it holds was earned at the places it started with; the next step starts a new one.
+                settleIceShift(shift);
+                shift = IceShift();
                 break;
             }
         }
     }
+    // It starts holding as the loop does when it starts.
+    liveHold = true;
     holdIceSeconds = true;
+    beginBenchRestHold();
 }
 
 void CSim::settleLiveStep()
 {
-    // What releaseIceSeconds gives, the shifts going on with nothing held. Off-ice counts are held only with the
-    // bench rest (in the loop's own frame), and sets of pair places only once a change made one: most ticks have
-    // neither to give.
+    if (!liveHold)
+        return;
+    // What releaseIceSeconds gives, the shifts going on with nothing held. Sets of pair places are held only once
+    // a change made one.
     for (IceShift& shift : iceShifts)
         settleIceShift(shift);
-    const SideSkaterPlaces& places = sideSkaterPlaces;
-    if ((places.held[0][0] | places.held[0][1] | places.held[1][0] | places.held[1][1]) != 0)
-        settleOffIceCounts();
+    settleOffIceCounts();
     for (int side : {SIDE_HOME, SIDE_AWAY}) {
         const PairShiftSets& sets = pairShiftSets[side == SIDE_HOME ? 0 : 1];
         if (sets.count > 0 || sets.current >= 0 || sets.data || sets.size != -1)
             settlePairShiftSets(side);
     }
+    endBenchRestHold();
     holdIceSeconds = false;
-    sideSkaterPlaces.game = nullptr;
+    sideSkaterPlaces.game = nullptr;  // what the held skater places stand on may change before the next hold
+    liveHold = false;
+}
+
+void CSim::settleLiveReads(int iceSide, int benchSide)
+{
+    if (!liveHold)
+        return;
+    if (iceSide == SIDE_HOME || iceSide == SIDE_AWAY)
+        settleIceShift(iceShifts[iceSide]);
+    if (benchSide == SIDE_HOME || benchSide == SIDE_AWAY)
+        settleHeldBenchRestOfSide(benchSide);
 }
 
 void CSim::settlePairTimes(int side)

@@ -951,8 +951,8 @@ public:
     // adds to `seconds`. The line sums wrap at 32 bits and the seconds at a position not his own saturate at 16,
     // so one sum added when the shift ends equals the steps' adds. Held seconds live only inside playGameSteps'
     // loop (holdIceSeconds): they are settled when the side's shift ends, before any reader of a skater's ice
-    // seconds in the loop, and when the loop ends. A step run from outside the loop (the live game, tests) holds
-    // nothing.
+    // seconds in the loop, and when the loop ends. A step run from outside the loop holds nothing, unless it is a
+    // live game's held tick (holdLiveStep).
     struct IceShift
     {
         CPlayer* players[kOnIceSlots] = {};
@@ -967,7 +967,7 @@ public:
     IceShift iceShifts[2];               // by side
     const Game* iceShiftGame = nullptr;  // the game the shifts were started in
     int32_t iceShiftGameId = -1;
-    bool holdIceSeconds = false;         // set by playGameSteps while its loop runs
+    bool holdIceSeconds = false;         // set by playGameSteps while its loop runs, and by a live game's hold
     // Adds both sides' held seconds to the lines and position seconds and ends the shifts.
     void settleIceSeconds();
     // Adds the held seconds of the shift the player stands in; the shift goes on. Every reader of a skater's
@@ -978,13 +978,21 @@ public:
     void startIceShift(int side, int kind);
     // The end of the step loop: settles every shift and holds no more.
     void releaseIceSeconds();
-    // The work after one watched step held as the loop holds its steps (the live game's step tick): the screen
-    // reads the players between any two ticks, so everything held is settled at once after it (settleLiveStep).
-    // The side's shift itself (its skaters, lines and kind) is kept from tick to tick with nothing held in it:
-    // every step compares those again, and holdLiveStep finds the place of each skater's position seconds anew,
-    // as his position may have been changed between the ticks.
+    // The watched game's steps held as the loop holds its steps (the live game's step tick), from its first
+    // holdLiveStep, before the work after a step, until settleLiveStep: the ice seconds, the bench rest, the
+    // off-ice counts and the pair times run on held from tick to tick, as in playGameSteps' loop, since nothing
+    // but the ticks' own engine routines touches the game while it runs. Whatever reads or writes the players
+    // from outside the ticks settles first: settleLiveStep gives everything held and ends the hold (a paused or
+    // finished game, a page or card opened, the game left); settleLiveReads gives only what the match screen's
+    // refresh reads, and the hold goes on. The first holdLiveStep of a hold finds the place of each skater's
+    // position seconds anew, as a writer who settled may have changed his position.
     void holdLiveStep();
     void settleLiveStep();
+    // What the live panels read at a refresh: the ice seconds of iceSide's skaters (the player statistics' time on
+    // ice) and the energies of benchSide's bench skaters (the line choice's fatigue bars); -1: none. The off-ice
+    // counts, the pair times and the other sides' ice seconds and bench rest stay held.
+    void settleLiveReads(int iceSide, int benchSide);
+    bool liveStepsHeld() const { return liveHold; }
 
 private:
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
@@ -1001,6 +1009,9 @@ private:
         const CPlayer* onIce[2][kOnIceSlots] = {};
         uint64_t bench[kBenchWalkPlaces / 64] = {};
         uint64_t ice[kBenchWalkPlaces / 64] = {};
+        // The places of home skaters, taken with the players at the sort (a side does not change while the walk
+        // stands): a settle of one side's bench walks only its places.
+        uint64_t home[kBenchWalkPlaces / 64] = {};
         CPlayer* player[kBenchWalkPlaces] = {};  // the dressed player of each place on the bench or the ice
         // The place of each of those players, found by his address (open addressing, kNoPlace for none); only a
         // walk whose players are each dressed once is patched.
@@ -1045,7 +1056,7 @@ private:
     // (settleBenchRest) before anything in the loop reads a bench skater's energy, puts a skater on the ice or
     // writes what his cap reads, and when the loop ends: a caller outside the loop never sees held rest.
     BenchWalk::RestClock benchRestClock;
-    bool benchRestHeld = false;     // set while playGameSteps' loop runs
+    bool benchRestHeld = false;     // set while playGameSteps' loop runs, and by a live game's hold
     bool benchRestPending = false;  // a held skater has steps not yet settled
     void settleHeldBenchRest();
     void settleHeldPlace(int place);
@@ -1087,6 +1098,13 @@ public:
     };
 
 private:
+    // The start and the end of a span whose bench rest is held: a BenchRestFrame's, or a watched game's hold.
+    void beginBenchRestHold();
+    void endBenchRestHold();
+    // Gives the held steps of the bench skaters of one side; the other side's stay held.
+    void settleHeldBenchRestOfSide(int side);
+    // Set from the live game's first held tick until settleLiveStep; the loop's own frame never sets it.
+    bool liveHold = false;
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);
     void changeRequestedGoalie(bool homeSide);
@@ -1406,7 +1424,11 @@ public:
     bool recordGameOnce(bool fromGameScreen);
     // The end of the game watched on the live game screen: the three stars, the result and the post-game checks,
     // all of which recording the game does; once per game.
-    bool finishLiveGame() { return recordGameOnce(true); }
+    bool finishLiveGame()
+    {
+        settleLiveStep();
+        return recordGameOnce(true);
+    }
     // The live game's "Game Stoppages" switch: pause at every stoppage while set.
     void changeBreaks(int state) { stopAtStoppages = state != 0; }
     bool stopAtStoppages = false;

@@ -196,8 +196,19 @@ void LiveGamePacing::resetRecord()
     currentRecord.actionKind = currentRecord.gameState = currentRecord.zoneAtEnd = currentRecord.zoneAtStart = -1;
 }
 
+void LiveGamePacing::settleShown()
+{
+    m_sim.settleLiveReads(refreshIceSide, refreshBenchSide);
+}
+
+void LiveGamePacing::settle()
+{
+    m_sim.settleLiveStep();
+}
+
 void LiveGamePacing::refresh(bool clear)
 {
+    settleShown();
     m_out.refreshPanels = true;
     m_out.clearRink = m_out.clearRink || clear;
     m_out.stoppageLine = m_sim.gameState == GAME_STATE_FACEOFF && !inList(m_sim.playDetail, {29, 30, 31});
@@ -208,6 +219,7 @@ void LiveGamePacing::endOfGame()
 {
     m_out.gameOver = true;
     m_out.buttons = PlayButtons::Unchanged;
+    settle();
     // The stars once, whichever road reached the end; the recording is the end-of-game processing's.
     if (!m_gameOverDone)
         m_sim.selectThreeStars();
@@ -220,6 +232,7 @@ void LiveGamePacing::doStartStop()
         m_out.stopCrowd = m_out.stopGoalSounds = true;
         m_out.buttons = PlayButtons::PlayShown;
         running = false;
+        settle();  // a stopped game holds nothing: the user may open any page or card now
         return;
     }
     if (m_gameOverDone)
@@ -309,6 +322,7 @@ const PacingOutput& LiveGamePacing::simStepStart()
         if (periodPause)
             periodPauseDone = true;
         running = false;
+        settle();
         if (engineClock() != -1)
             m_out.buttons = PlayButtons::PlayShown;
         else
@@ -327,6 +341,8 @@ const PacingOutput& LiveGamePacing::simStepStart()
         if (running)
             start(PacingTimer::Step, stepInterval);
     }
+    if (!running)
+        settle();  // a pause: the event card and the line choice read the players, and the user may change them
     return m_out;
 }
 
@@ -374,13 +390,11 @@ const PacingOutput& LiveGamePacing::simStep()
     appendLines(m_sim.gameStep());
     // As in the whole-game driver, the work after a step is not done once the game is over.
     if (m_sim.clockSeconds != -1) {
-        // The work after the step holds the ice seconds as the simulated game's loop does; they are settled before
-        // the screen can read them.
+        // The work after the step holds what the simulated game's loop holds, from tick to tick; the screen's
+        // refreshes and every reader from outside the ticks settle it first.
         if (holdAfterStep)
             m_sim.holdLiveStep();
         appendLines(m_sim.afterStep(false));
-        if (holdAfterStep)
-            m_sim.settleLiveStep();
     }
     if (++m_steps >= CSim::kMaxGameSteps && m_sim.clockSeconds != -1)
         m_sim.clockSeconds = -1;  // a fault in the step work must not keep the game open for ever
@@ -413,6 +427,7 @@ const PacingOutput& LiveGamePacing::simStep()
         if (periodPause)
             periodPauseDone = true;
         running = false;
+        settle();
         if (fastToPeriodEnd) {
             fastToPeriodEnd = false;
             restoreIntervals();
@@ -428,6 +443,8 @@ const PacingOutput& LiveGamePacing::simStep()
         refreshAfterFaceoff = true;
     if (running)
         start(PacingTimer::Clock, clockInterval);
+    else
+        settle();  // a step of a stopped game (its timer ran out after STOP): nothing stays held while it waits
     return m_out;
 }
 
@@ -439,6 +456,7 @@ const PacingOutput& LiveGamePacing::updateClock()
         displayedClock = target;  // counting down can never reach a target above the clock
     if (displayedClock != target) {
         if (refreshAfterFaceoff) {
+            settleShown();
             m_out.refreshAfterFaceoff = true;
             refreshAfterFaceoff = false;
         }
@@ -602,6 +620,7 @@ const PacingOutput& LiveGamePacing::simToEnd()
     begin();
     if (running)
         doStartStop();
+    settle();
     if (m_sim.clockSeconds != -1)
         m_sim.playGameSteps(false);
     pendingLines.erase(pendingLines.begin(), pendingLines.end());
@@ -616,6 +635,7 @@ const PacingOutput& LiveGamePacing::simToEnd()
 const PacingOutput& LiveGamePacing::finishGame()
 {
     begin();
+    settle();
     m_sim.liveGameShown = false;
     m_out.closeMatch = true;
     return m_out;

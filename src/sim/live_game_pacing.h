@@ -155,9 +155,20 @@ public:
     bool breakInjuries = false;
     bool breakGoalieChanges = false;  // offered by the options; no break rule reads it
     bool showPuckLocation = true;
-    // The work after a step holds its ice seconds, settled before the tick returns; off, every step credits them
-    // skater by skater (the same values: the tests compare the two).
+    // The steps hold what the simulated game's loop holds (ice seconds, bench rest, off-ice counts, pair times)
+    // from tick to tick; off, every step credits them skater by skater (the same values wherever they are read
+    // after a settle: the tests compare the two).
     bool holdAfterStep = true;
+    // What the panels read of the players at a refresh (SIDE_HOME, SIDE_AWAY, or -1 for no such panel), set by the
+    // screen before each call: the side whose time on ice the player statistics show, and the side whose bench
+    // skaters' energies the line choice shows.
+    int refreshIceSide = -1;
+    int refreshBenchSide = -1;
+
+    // Gives the game everything the ticks hold. A reader or writer of the game's players from outside the ticks
+    // calls it first: a page, card or dialog opened, the game saved or left. A stopped, paused or finished game
+    // holds nothing already; the refreshes the ticks ask for settle what the panels read (settleShown).
+    void settle();
 
     // State, read by the screen and the tests.
     bool running = false;
@@ -198,6 +209,8 @@ private:
     int fullPeriodClock() const;
     void doStartStop();
     void refresh(bool clear);
+    // What a refresh of the panels reads: the ice seconds, and the bench energies of refreshBenchSide.
+    void settleShown();
     void resetRecord();
     void trackHighlight();
     void applyUserLines(int side);

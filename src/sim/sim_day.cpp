@@ -158,8 +158,9 @@ void CSim::playGameSteps(bool noInjuries)
     // Every routine hands back its play-by-play lines; a simulated game drops them, so it asks for none, and the
     // lists are the engine's own or empty, so a step allocates nothing here.
     keepLines = false;
-    // A shift kept from a watched game's last tick holds nothing; it ends here, as the loop finds the place of
-    // its skaters' position seconds once per shift.
+    // A watched game's held ticks end here (the rest of a game played at once); the shift kept from its last tick
+    // then holds nothing and ends, as the loop finds the place of its skaters' position seconds once per shift.
+    settleLiveStep();
     settleIceSeconds();
     holdIceSeconds = true;
     int steps = 0;

@@ -258,9 +258,9 @@ TEST_F(LiveGamePacingTest, SteppingAGameWithoutTextsAllocatesNothing)
     }
 }
 
-// What the screen reads of the game between two ticks: every dressed player's energy, endurance, position
+// What a reader of the game reads between two ticks: every dressed player's energy, endurance, position
 // seconds and game and season lines, and each side's pair times.
-std::vector<int64_t> screenValues(const CSim& sim, const Game* game)
+std::vector<int64_t> screenValues(CSim& sim, const Game* game)
 {
     std::vector<int64_t> values;
     for (const CPlayer* player : game->m_lPlayers) {
@@ -280,40 +280,79 @@ std::vector<int64_t> screenValues(const CSim& sim, const Game* game)
             values.insert(values.end(), std::begin(season->extraCountersC), std::end(season->extraCountersC));
         }
     }
+    // The pair times as their reader (the line chemistry) reads them: the running shift's seconds given first.
+    sim.settlePairTimes(SIDE_HOME);
+    sim.settlePairTimes(SIDE_AWAY);
     for (const QVector<PairTime>* pairs : {&sim.homePairTimes, &sim.awayPairTimes})
         for (const PairTime& pair : *pairs)
             values.push_back(pair.seconds);
     return values;
 }
 
-// A watched game holds the ice seconds of the work after each step and settles them before the tick returns: the
-// same game, the same lines and the same values between every two ticks as a game whose steps hold nothing, also
-// with the user's lines and with a skater's position changed from outside in the middle of a shift.
-TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesBetweenTicksAsWithoutHolding)
+// What a refresh of the panels reads: the time on ice of the player statistics' side and the energies of the line
+// choice's side (its fatigue bars).
+std::vector<int64_t> refreshValues(const Game* game, int iceSide, int benchSide)
 {
+    std::vector<int64_t> values;
+    for (const CPlayer* player : game->m_lPlayers) {
+        if (!player)
+            continue;
+        const SkaterGameLine* line = player->GameSkaterLine;
+        if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME))
+            values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce});
+        if ((player->GameIsHome != 0) == (benchSide == SIDE_HOME))
+            values.insert(values.end(), {player->GameEnergy, player->GameEnduranceLeft});
+    }
+    return values;
+}
+
+// A watched game's steps hold what the simulated loop holds, from tick to tick: the same game and lines as a game
+// whose steps hold nothing, and the same values wherever the game is read. Read in two ways: by a reader who
+// settles after every tick and reads everything; and as the screen reads, only what its panels show at the
+// refreshes the ticks ask for (they settle that much), and everything once play stops or pauses (which settles
+// it all) and at the end. Also with the user's lines, with pauses at every stoppage, and with a skater's position
+// changed from outside in the middle of a shift (the writer settles first).
+TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
+{
+    enum class Reads { EveryTickSettled, AsTheScreen };
     struct Case {
         uint32_t seed;
         int watchMode;
         bool userLines;
         int pokeAtStep;  // the step tick after which the home skater in the left wing's slot changes position; -1 none
+        Reads reads;
+        bool stoppages;
     };
-    const Case cases[] = {{71, 0, false, -1}, {72, 4, false, -1}, {73, 0, true, -1}, {74, 1, false, 200},
-                          {75, 0, true, 400}};
+    const Case cases[] = {{71, 0, false, -1, Reads::EveryTickSettled, false},
+                          {72, 4, false, -1, Reads::EveryTickSettled, false},
+                          {73, 0, true, -1, Reads::EveryTickSettled, false},
+                          {74, 1, false, 200, Reads::EveryTickSettled, false},
+                          {75, 0, true, 400, Reads::EveryTickSettled, false},
+                          {76, 4, false, -1, Reads::AsTheScreen, false},
+                          {77, 0, true, 300, Reads::AsTheScreen, false},
+                          {78, 4, true, -1, Reads::AsTheScreen, true},
+                          {79, 1, false, -1, Reads::AsTheScreen, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
+        const int iceSide = c.seed % 2 ? SIDE_HOME : SIDE_AWAY;
+        const int benchSide = c.seed % 3 ? SIDE_HOME : SIDE_AWAY;
         struct Watched {
-            std::vector<std::vector<int64_t>> values;
+            std::vector<std::vector<int64_t>> values;  // everything, where this reader reads everything
+            std::vector<std::vector<int64_t>> shown;   // what the panels read, at the refreshes
             QStringList lines;
             int homeGoals = -1;
             int awayGoals = -1;
+            int heldTicks = 0;  // ticks after which something was still held
         };
-        const auto watch = [&c](bool hold) {
+        const auto watch = [&c, iceSide, benchSide](bool hold) {
             rkv_test::SimGameWorld world;
             Game* game = world.start(0, 1, c.seed, true);
             CSim& sim = world.sim;
             LiveGamePacing pacing(sim, 4, 4, c.watchMode);
             pacing.holdAfterStep = hold;
-            pacing.gameStoppages = false;
+            pacing.refreshIceSide = iceSide;
+            pacing.refreshBenchSide = benchSide;
+            pacing.gameStoppages = c.stoppages;
             pacing.breakGoals = false;
             pacing.homeUserControlled = c.userLines;
             Watched watched;
@@ -329,6 +368,7 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesBetweenTicksAsWithoutHold
                     if (++steps == c.pokeAtStep && sim.playersOnIce[SIDE_HOME][0]) {
                         // A left wing becomes a centre and anyone else a left wing: his seconds in that slot start
                         // or stop counting at a position not his own (in a store for every position).
+                        pacing.settle();
                         CPlayer* wing = sim.playersOnIce[SIDE_HOME][0];
                         wing->Position = wing->Position == POSITION_LEFT_WING ? POSITION_CENTRE : POSITION_LEFT_WING;
                         if (wing->PositionRatings.size() < 12)
@@ -340,10 +380,19 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesBetweenTicksAsWithoutHold
                 }
                 if (out.lineShown)
                     watched.lines.append(*out.text);
-                watched.values.push_back(screenValues(sim, game));
+                watched.heldTicks += sim.liveStepsHeld() ? 1 : 0;
+                if (hold && c.reads == Reads::EveryTickSettled)
+                    pacing.settle();
+                const bool all = !hold || c.reads == Reads::EveryTickSettled;
+                const bool refresh = out.refreshPanels || out.refreshAfterFaceoff;
+                watched.values.push_back(all || !pacing.running || out.gameOver ? screenValues(sim, game)
+                                                                                : std::vector<int64_t>());
+                watched.shown.push_back(all || refresh ? refreshValues(game, iceSide, benchSide)
+                                                    : std::vector<int64_t>());
             }
             EXPECT_TRUE(out.gameOver);
             EXPECT_GT(steps, 100);
+            EXPECT_FALSE(sim.liveStepsHeld());
             watched.homeGoals = game->m_nHomeGoals;
             watched.awayGoals = game->m_nAwayGoals;
             return watched;
@@ -353,9 +402,31 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesBetweenTicksAsWithoutHold
         EXPECT_EQ(held.homeGoals, plain.homeGoals);
         EXPECT_EQ(held.awayGoals, plain.awayGoals);
         EXPECT_EQ(held.lines, plain.lines);
+        EXPECT_EQ(plain.heldTicks, 0);
+        if (c.reads == Reads::AsTheScreen)
+            EXPECT_GT(held.heldTicks, 1000);  // the hold lives across the ticks, not one step at a time
         ASSERT_EQ(held.values.size(), plain.values.size());
-        for (size_t tick = 0; tick < held.values.size(); ++tick)
-            ASSERT_EQ(held.values[tick], plain.values[tick]) << "after tick " << tick;
+        ASSERT_EQ(held.shown.size(), plain.shown.size());
+        int everything = 0;
+        int refreshes = 0;
+        for (size_t tick = 0; tick < held.values.size(); ++tick) {
+            if (!held.values[tick].empty()) {
+                ++everything;
+                const std::vector<int64_t>& a = held.values[tick];
+                const std::vector<int64_t>& b = plain.values[tick];
+                size_t at = 0;
+                while (at < a.size() && at < b.size() && a[at] == b[at])
+                    ++at;
+                ASSERT_EQ(a, b) << "everything after tick " << tick << ", first at " << at << ": "
+                                << (at < a.size() ? a[at] : -1) << " against " << (at < b.size() ? b[at] : -1) << " of " << a.size();
+            }
+            if (!held.shown[tick].empty()) {
+                ++refreshes;
+                ASSERT_EQ(held.shown[tick], plain.shown[tick]) << "the panels after tick " << tick;
+            }
+        }
+        EXPECT_GT(refreshes, 100);
+        EXPECT_GT(everything, 0);
     }
 }
 

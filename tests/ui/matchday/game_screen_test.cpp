@@ -1,7 +1,7 @@
 // The live game screen on a real fixture game: its buttons and panels in their places at both window widths, PLAY and
 // STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the coach's and
 // the watcher's screens, the in-game pages' buttons, the stored speeds, the line choice at a break, and pictures of
-// it on the X server.
+// it on the X server; and the panels of a watched game whose ticks hold its steps.
 #include "ui/screens/matchday/game_screen.h"
 
 #include "foundation/app_globals.h"
@@ -34,10 +34,14 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -530,6 +534,103 @@ TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)
     for (int slot = 3; slot < 5; ++slot)
         pairOnIce += sim.playersOnIce[SIDE_HOME][slot] == defence.at(2) || sim.playersOnIce[SIDE_HOME][slot] == defence.at(3);
     EXPECT_GE(pairOnIce, 1) << "the second pair takes the ice";
+}
+
+// One watched game on its own fixture world, its panels read as the user sees them after every slot call: the
+// player statistics' rows and the line choice's labels and fatigue bars (shown or hidden). "Change Team" is
+// pressed now and then while the game runs, between two refreshes.
+class WatchedOnScreen : public GameScreenTest
+{
+public:
+    void TestBody() override {}
+
+    struct Shown {
+        std::vector<std::pair<int, QString>> changes;  // the slot call after which the panels changed, and them
+        int heldCalls = 0;                             // calls after which the engine still held steps
+        int calls = 0;
+    };
+
+    Shown watch(bool hold)
+    {
+        start(0, 1, 83, true);
+        GameScreen* s = build();
+        s->pacing()->holdAfterStep = hold;
+        auto* table = s->findChild<QTreeWidget*>(QStringLiteral("GamePlayerStats"));
+        EXPECT_NE(table, nullptr);
+        QPushButton* changeTeam = nullptr;
+        for (QPushButton* b : s->findChildren<QPushButton*>(QStringLiteral("GameControlButton")))
+            if (b->text() == QStringLiteral("Change Team"))
+                changeTeam = b;
+        EXPECT_NE(changeTeam, nullptr);
+        const QList<QLabel*> lineLabels = s->selectLinesBox()->findChildren<QLabel*>();
+        const auto panels = [&] {
+            QStringList texts;
+            for (int i = 0; table && i < table->topLevelItemCount(); ++i)
+                for (int c = 0; c < 14; ++c)
+                    texts << table->topLevelItem(i)->text(c);
+            for (const QLabel* label : lineLabels)
+                if (label->objectName().startsWith(QStringLiteral("Lineup")))
+                    texts << label->text() << QString::number(label->width()) << QString::number(label->isHidden());
+            return texts.join(QLatin1Char('|'));
+        };
+        static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
+                                             "updatePbpSlot"};
+        const QList<QTimer*> timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        Shown shown;
+        QString last;
+        while (shown.calls < 400000) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0) {
+                if (sim.clockSeconds == -1)
+                    break;
+                s->menuBox()->playButton()->click();  // PLAY at every pause
+                continue;
+            }
+            QMetaObject::invokeMethod(s, kSlots[started], Qt::DirectConnection);
+            ++shown.calls;
+            if (shown.calls % 211 == 0 && s->pacing()->running && changeTeam)
+                changeTeam->click();
+            shown.heldCalls += sim.liveStepsHeld() ? 1 : 0;
+            QString now = panels();
+            if (now != last) {
+                shown.changes.emplace_back(shown.calls, now);
+                last = now;
+            }
+        }
+        EXPECT_EQ(sim.clockSeconds, -1);
+        EXPECT_FALSE(sim.liveStepsHeld()) << "the end of the game settles what the ticks held";
+        screen.reset();
+        host.reset();
+        return shown;
+    }
+};
+
+// The screen's ticks hold the steps from tick to tick and settle what the panels read at each refresh: every
+// panel shows, after every slot call, what it shows when every step credits its skaters at once.
+TEST(GameScreenHeldTicksTest, ThePanelsShowTheSameTimesAndFatigueAsWithoutHolding)
+{
+    WatchedOnScreen::Shown held;
+    WatchedOnScreen::Shown plain;
+    {
+        WatchedOnScreen run;
+        held = run.watch(true);
+    }
+    {
+        WatchedOnScreen run;
+        plain = run.watch(false);
+    }
+    EXPECT_EQ(held.calls, plain.calls);
+    EXPECT_GT(held.heldCalls, held.calls / 4) << "the steps stay held between the ticks";
+    EXPECT_EQ(plain.heldCalls, 0);
+    EXPECT_GT(plain.changes.size(), 100u);
+    ASSERT_EQ(held.changes.size(), plain.changes.size());
+    for (size_t i = 0; i < held.changes.size(); ++i) {
+        ASSERT_EQ(held.changes[i].first, plain.changes[i].first) << "change " << i;
+        ASSERT_EQ(held.changes[i].second, plain.changes[i].second) << "after call " << held.changes[i].first;
+    }
 }
 
 class GameScreenOnX : public GameScreenTest

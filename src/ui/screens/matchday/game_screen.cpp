@@ -82,8 +82,10 @@ GameScreen::~GameScreen()
         sound->stop();
     // A game left without END GAME (the road home) must not leave the engine in its live mode for the games the
     // day simulation plays next.
-    if (m_pacing && g_CSim)
+    if (m_pacing && g_CSim) {
+        m_pacing->settle();
         g_CSim->liveGameShown = false;
+    }
 }
 
 ScaleBox* GameScreen::scaleBox() const { return m_scaleBox; }
@@ -170,6 +172,11 @@ void GameScreen::createPanels()
 
     m_menuBox = new GameMenuBox(this);
     m_menuBox->setGeometry(x0 + 450, 5, 817, 30);
+    // The road home leaves the game as it stands: the pages that open next read its players at once.
+    connect(m_menuBox, &GameMenuBox::openHomeScreen, this, [this] {
+        if (m_pacing && g_CSim)
+            m_pacing->settle();
+    });
     connect(m_menuBox, SIGNAL(openHomeScreen(bool)), this, SIGNAL(openHomeScreen(bool)));
     connect(m_menuBox, SIGNAL(StartGame()), this, SLOT(startStopSim()));
     connect(m_menuBox, SIGNAL(finishGame()), this, SLOT(FinishGame()));

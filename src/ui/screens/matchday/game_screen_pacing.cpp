@@ -43,6 +43,11 @@ void GameScreen::preparePacing()
                                    m_selectLinesBox->defenceChoice());
     else
         m_pacing->setLineSelection(false, false, -1, -1);
+    // The player statistics show their side's time on ice, and the line choice the fatigue of its side's bench,
+    // at every refresh, hidden or not.
+    m_pacing->refreshIceSide = m_playerStatsBox ? (m_playerStatsBox->homeShown() ? SIDE_HOME : SIDE_AWAY) : -1;
+    m_pacing->refreshBenchSide =
+        m_selectLinesBox ? (m_selectLinesBox->showsHomeSide() ? SIDE_HOME : SIDE_AWAY) : -1;
     m_pacing->hasTextPanel = m_textBox != nullptr;
     m_pacing->hasFieldPanel = m_gameFieldBox != nullptr;
     m_pacing->fieldPanelHidden = !m_gameFieldBox || !m_gameFieldBox->isVisibleTo(this);

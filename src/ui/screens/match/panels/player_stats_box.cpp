@@ -133,6 +133,9 @@ void PlayerStatsBox::updateBox()
 
 void PlayerStatsBox::changeTeam()
 {
+    // Between two refreshes the watched game's ticks may hold the time on ice the other side's rows show.
+    if (g_CSim)
+        g_CSim->settleLiveStep();
     if (m_pTable)
         m_pTable->clear();
     m_bHomeShown = !m_bHomeShown;
@@ -148,6 +151,8 @@ void PlayerStatsBox::changeSet(int val)
         m_pTable->clear();
         m_built = false;
     }
+    if (g_CSim)
+        g_CSim->settleLiveStep();
     m_iSet = uint16_t(val);
     updateBox();
 }
