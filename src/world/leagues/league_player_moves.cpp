@@ -1,6 +1,7 @@
 // CLeague::MovePlayer: the one move of the computer's roster work in leagues not simulated game by game, with
 // the contract, rights and transaction the new club's league asks for.
 #include "foundation/trace_log.h"
+#include "world/club_members.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -127,9 +128,9 @@ bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
         previous->RemoveFromLines(player->id);
         previous->RemoveCaptain(player->id);
     }
-    player->teamId = club->id;
+    setPlayerClub(*player, club->id);
     if (!loan)
-        player->FranchiseId = club->id;
+        setPlayerOrganisation(*player, club->id);
 
     // A player who comes without a contract gets one with the club, on the terms its league sets below.
     if (!loan && !player->GetContract(false, false))

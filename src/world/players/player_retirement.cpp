@@ -1,5 +1,6 @@
 // CPlayer: a veteran's decision to retire, and ending a player's career everywhere he could still be picked.
 #include "world/players/player.h"
+#include "world/club_members.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/trace_log.h"
@@ -216,8 +217,8 @@ void CPlayer::Retire()
     if (organisation || club)
         RemoveFromFranchiseRoster();
     AwaitingAnswer = false;
-    FranchiseId = -1;
-    teamId = -1;
+    setPlayerOrganisation(*this, -1);
+    setPlayerClub(*this, -1);
     SetSlotFree(false);
     retired = true;
     CreatedYear = 0;
