@@ -28,6 +28,24 @@ CPlayer* placeAt(int place)
     return g_PlayerList[place];
 }
 
+int32_t clubOfPlayer(const CPlayer& player)
+{
+    return player.teamId;
+}
+int32_t organisationOfPlayer(const CPlayer& player)
+{
+    return player.FranchiseId;
+}
+
+// The place of another player with the same club (or organisation) as his; -1 when he has none.
+int32_t mateOf(const CPlayer& player, int32_t (*idOf)(const CPlayer&))
+{
+    for (int i = 0; i < g_PlayerList.size(); ++i)
+        if (g_PlayerList.at(i) && g_PlayerList.at(i) != &player && idOf(*g_PlayerList.at(i)) == idOf(player))
+            return i;
+    return -1;
+}
+
 // Runs the move with the player's id changed (the setters take it for where he stands in the list), then gives his
 // own id back.
 void withId(CPlayer& player, int32_t id, const std::function<void()>& move)
@@ -199,6 +217,12 @@ TEST_F(ClubMembersTest, MovesThroughTheSettersLeaveTheListsAsTakingThemAgainWoul
         [] { withId(*placeAt(6), 1, [] { setPlayerClub(*placeAt(6), -1); }); },   // an id naming another's place
         [] { withId(*placeAt(6), 99, [] { setPlayerClub(*placeAt(6), 5); }); },   // an id beyond the list
         [] { withId(*placeAt(1), -1, [] { setPlayerOrganisation(*placeAt(1), 5); }); },
+        // An id naming the place of another player of his club, or of his organisation.
+        [] { withId(*placeAt(6), mateOf(*placeAt(6), clubOfPlayer), [] { setPlayerClub(*placeAt(6), 3); }); },
+        [] {
+            withId(*placeAt(4), mateOf(*placeAt(4), organisationOfPlayer),
+                   [] { setPlayerOrganisation(*placeAt(4), 3); });
+        },
     };
     const auto expected = [](auto idOf, int32_t club) {
         std::vector<int32_t> places;
