@@ -1,7 +1,6 @@
 // CLeague::MovePlayer: the one move of the computer's roster work in leagues not simulated game by game, with
 // the contract, rights and transaction the new club's league asks for.
 #include "foundation/trace_log.h"
-#include "world/club_members.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -128,9 +127,11 @@ bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
         previous->RemoveFromLines(player->id);
         previous->RemoveCaptain(player->id);
     }
-    setPlayerClub(*player, club->id);
+    // Plain writes, not the list-keeping setters: these moves come in long runs with no list read between them,
+    // and taking the lists again once after the run costs less than moving a place in them for each.
+    player->teamId = club->id;
     if (!loan)
-        setPlayerOrganisation(*player, club->id);
+        player->FranchiseId = club->id;
 
     // A player who comes without a contract gets one with the club, on the terms its league sets below.
     if (!loan && !player->GetContract(false, false))

@@ -1,6 +1,5 @@
 // CPlayer: a veteran's decision to retire, and ending a player's career everywhere he could still be picked.
 #include "world/players/player.h"
-#include "world/club_members.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/trace_log.h"
@@ -217,8 +216,10 @@ void CPlayer::Retire()
     if (organisation || club)
         RemoveFromFranchiseRoster();
     AwaitingAnswer = false;
-    setPlayerOrganisation(*this, -1);
-    setPlayerClub(*this, -1);
+    // Plain writes, not the list-keeping setters: retirements come in long runs at the change of season, and
+    // taking the lists again once after the run costs less than moving a place in them for each.
+    FranchiseId = -1;
+    teamId = -1;
     SetSlotFree(false);
     retired = true;
     CreatedYear = 0;
