@@ -151,6 +151,25 @@ QDate LeagueDatesOfPass::once(const CLeague& league, Date Dates::*date, QDate (C
     return kept.value;
 }
 
+bool LeagueDatesOfPass::eventDay(const CLeague& league, int32_t type, bool tomorrow)
+{
+    QVarLengthArray<EventAnswer, 4>& answers = m_dates[&league].events;
+    for (const EventAnswer& answer : qAsConst(answers))
+        if (answer.type == type && answer.tomorrow == tomorrow)
+            return answer.day;
+    const bool day = eventToday(type, league, tomorrow);
+    answers.append({type, tomorrow, day});
+    return day;
+}
+
+bool LeagueDatesOfPass::protectionDeadline(const CLeague& league, const QDate& today)
+{
+    int8_t& kept = m_dates[&league].protectionDeadline;
+    if (kept < 0)
+        kept = protectionDeadlineDay(league, today) ? 1 : 0;
+    return kept == 1;
+}
+
 QDate LeagueDatesOfPass::regularSeasonEnd(const CLeague& league)
 {
     return once(league, &Dates::regularSeasonEnd, &CLeague::GetRegularSeasonEnd);
@@ -205,7 +224,7 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, League
         }
         if (club.IsAiControlled(TASK_ROSTER_MOVES) &&
             ((rules && rules->SeasonCalendarDate.isValid() && today == rules->SeasonCalendarDate.addDays(-2)) ||
-             eventToday(kRegularSeasonStartEvent, league)))
+             dates.eventDay(league, kRegularSeasonStartEvent, false)))
             club.rosterChanged = true;
         if (club.humanTeam) {
             if (const CLeague* top = findTopLeague()) {
@@ -222,7 +241,7 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, League
         // Protection lists: on the deadline every club but the manager's names the players tomorrow's expansion
         // draft may not take (the manager's own list is his, or the continue driver's).
         if (&club != day.human.team)
-            protectBeforeExpansionDraft(club, league, today);
+            protectBeforeExpansionDraft(club, league, today, dates.protectionDeadline(league, today));
         runClubTradingBlock(club, league, today);  // about one day in twenty, and 2 July
         const bool seniorClosedDays = league.m_iLeagueType == LEAGUE_SENIOR &&
                                       (today.month() == 6 || (today.month() == 7 && today.day() <= 14));
@@ -259,9 +278,9 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, League
     // The computer names its captains on the pre-season's eve; the manager is asked on its first day, as the
     // letter says.
     if (club.IsAiControlled(TASK_ROSTER_MOVES)) {
-        if (eventToday(kPreseasonStartEvent, league, true))
+        if (dates.eventDay(league, kPreseasonStartEvent, true))
             club.KiAssignCaptains(true, false);
-    } else if (club.humanTeam && eventToday(kPreseasonStartEvent, league) &&
+    } else if (club.humanTeam && dates.eventDay(league, kPreseasonStartEvent, false) &&
                (club.captain < 0 || club.firstAlternateCaptain < 0 || club.secondAlternateCaptain < 0)) {
         PostSetCaptainsMessage(&club, &league);
     }

@@ -3,6 +3,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
+#include <QtCore/QVarLengthArray>
 #include <cstdint>
 
 class CLeague;
@@ -28,6 +29,12 @@ public:
     QDate regularSeasonEnd(const CLeague& league);
     QDate regularSeasonStart(const CLeague& league);
     QDate seasonEnd(const CLeague& league);
+    // The league calendar's answers for the pass, each asked once per league (and event type): no club routine
+    // adds, holds, removes or moves a calendar event, and the world's date stands until the day's end.
+    // DATABASE::IsLeagueEventDay(type, league, tomorrow), false without a database.
+    bool eventDay(const CLeague& league, int32_t type, bool tomorrow);
+    // protectionDeadlineDay(league, today) (sim/expansion_protection_day.h).
+    bool protectionDeadline(const CLeague& league, const QDate& today);
 
 private:
     struct Date
@@ -35,11 +42,19 @@ private:
         QDate value;
         bool known = false;
     };
+    struct EventAnswer
+    {
+        int32_t type;
+        bool tomorrow;
+        bool day;
+    };
     struct Dates
     {
         Date regularSeasonEnd;
         Date regularSeasonStart;
         Date seasonEnd;
+        QVarLengthArray<EventAnswer, 4> events;  // the answers of eventDay, by type and day
+        int8_t protectionDeadline = -1;          // -1: not asked yet
     };
     // The league's date, read from it the first time the pass asks for it.
     QDate once(const CLeague& league, Date Dates::*date, QDate (CLeague::*read)() const);

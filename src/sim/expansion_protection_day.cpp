@@ -24,10 +24,20 @@ Draft* expansionDraftTomorrow(const CLeague& league, const QDate& today)
     return nullptr;
 }
 
-void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today)
+bool protectionDeadlineDay(const CLeague& league, const QDate& today)
 {
     const QList<LeagueEvent*>* events = leagueEventCalendar();
-    if (!events || !isLeagueEventDay(*events, kProtectionDeadlineEvent, league.m_iId, false, today))
+    return events && isLeagueEventDay(*events, kProtectionDeadlineEvent, league.m_iId, false, today);
+}
+
+void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today)
+{
+    protectBeforeExpansionDraft(club, league, today, protectionDeadlineDay(league, today));
+}
+
+void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today, bool deadlineDay)
+{
+    if (!deadlineDay)
         return;
     if (Draft* draft = expansionDraftTomorrow(league, today))
         club.KiBuildProtectedList(draft, false);

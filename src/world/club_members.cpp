@@ -62,15 +62,25 @@ public:
 
     // Fresh lists stay fresh through the one counted change of `entry`'s id from `from` to `to`: his place moves
     // from one club's places to the other's, in list order, as taking the lists again would put it. False, the
-    // lists left to be taken again, when his place is not among from's or a club has no places kept.
+    // lists left to be taken again, when his place is not among from's or a club has no places kept. `hint` is
+    // where he is likely to stand in the list (his id): a club's places are in list order, so a hint that holds
+    // him is found by a binary search, where the places of no club (every free agent and retired player) would
+    // take a long walk; any other hint falls back to the walk.
     template <typename List, typename Entry>
-    bool move(const List& list, const Entry* entry, int32_t from, int32_t to, uint64_t changes)
+    bool move(const List& list, const Entry* entry, int32_t from, int32_t to, uint64_t changes, int32_t hint)
     {
         const int fromBucket = bucket(from);
         const int toBucket = bucket(to);
         if (fromBucket + 1 >= m_starts.size() || toBucket + 1 >= m_starts.size())
             return false;
         int at = -1;
+        if (hint >= 0 && hint < list.size() && list.at(hint) == entry) {
+            const int32_t* first = m_places.constData() + m_starts.at(fromBucket);
+            const int32_t* last = m_places.constData() + m_starts.at(fromBucket + 1);
+            const int32_t* found = std::lower_bound(first, last, hint);
+            if (found != last && *found == hint)
+                at = int(found - m_places.constData());
+        }
         for (int i = m_starts.at(fromBucket); i < m_starts.at(fromBucket + 1) && at < 0; ++i)
             if (list.at(m_places.at(i)) == entry)
                 at = i;
@@ -243,9 +253,12 @@ ClubPlaces playerPlacesOfClub(int32_t clubId)
 
 QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second)
 {
-    QVector<int32_t> places;
-    places.reserve(first.size() + second.size());
-    std::set_union(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(places));
+    // Written through a plain pointer into room for both lists, then cut to the union's length: an append per
+    // place costs several times the merge itself.
+    QVector<int32_t> places(first.size() + second.size());
+    const int32_t* end =
+        std::set_union(first.begin(), first.end(), second.begin(), second.end(), places.data());
+    places.resize(int(end - places.constData()));
     return places;
 }
 
@@ -328,7 +341,7 @@ void setPlayerClub(CPlayer& player, int32_t clubId)
     if (g_clubChanges != before + 1)
         return;  // the same club: nothing was counted
     if (playersFresh)
-        players.move(g_PlayerList, &player, from, clubId, g_clubChanges);
+        players.move(g_PlayerList, &player, from, clubId, g_clubChanges, player.id);
     if (staffFresh)
         keptStaffByClub().recount(g_clubChanges);
     if (nationalFresh)
@@ -343,5 +356,5 @@ void setPlayerOrganisation(CPlayer& player, int32_t clubId)
     const int32_t from = player.FranchiseId;
     player.FranchiseId = clubId;
     if (fresh && g_organisationChanges == before + 1)
-        organisations.move(g_PlayerList, &player, from, clubId, g_organisationChanges);
+        organisations.move(g_PlayerList, &player, from, clubId, g_organisationChanges, player.id);
 }

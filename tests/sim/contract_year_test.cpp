@@ -12,6 +12,7 @@
 #include "news/message.h"
 #include "sim/club_routines.h"
 #include "sim/day_advance.h"
+#include "sim/expansion_protection_day.h"
 #include "sim/signing_queue.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
@@ -403,6 +404,46 @@ TEST_F(ContractYearDay, RolesAWeekBeforeTheSeasonAndCaptainsOnItsEveForComputerC
     EXPECT_EQ(club->captain, -1) << "two days before";
     AdvanceWorldDate();
     EXPECT_GE(club->captain, 0) << "on the eve";
+}
+
+// A pass over the clubs asks each league's calendar once per event type and day: every answer, asked again or
+// not, is the calendar's own, and the next day's pass answers from the calendar as it then stands.
+TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
+{
+    LeagueEvent* preseason =
+        addLeagueEvent(m_db->m_lLeagueEvents, QDate(2020, 9, 1), 12, league()->m_iId, QStringLiteral("Pre-Season"), -1);
+    addLeagueEvent(m_db->m_lLeagueEvents, QDate(2020, 8, 31), 14, farmLeague->m_iId, QStringLiteral("Season"), -1);
+    LeagueEvent* protection =
+        addLeagueEvent(m_db->m_lLeagueEvents, QDate(2020, 8, 31), 7, league()->m_iId, QStringLiteral("Lists"), -1);
+    const auto expectCalendarAnswers = [&](LeagueDatesOfPass& pass) {
+        for (const CLeague* asked : {league(), farmLeague}) {
+            for (int ask = 0; ask < 2; ++ask) {
+                for (const int32_t type : {7, 12, 14})
+                    for (const bool tomorrow : {false, true})
+                        EXPECT_EQ(pass.eventDay(*asked, type, tomorrow),
+                                  m_db->IsLeagueEventDay(type, asked->m_iId, tomorrow))
+                            << "league " << asked->m_iId << ", type " << type << ", tomorrow " << tomorrow;
+                EXPECT_EQ(pass.protectionDeadline(*asked, stateDate()), protectionDeadlineDay(*asked, stateDate()))
+                    << "league " << asked->m_iId;
+            }
+        }
+    };
+    setDate(QDate(2020, 8, 31));
+    LeagueDatesOfPass eve;
+    expectCalendarAnswers(eve);
+    EXPECT_TRUE(eve.eventDay(*league(), 12, true));
+    EXPECT_FALSE(eve.eventDay(*league(), 12, false));
+    EXPECT_TRUE(eve.protectionDeadline(*league(), stateDate()));
+
+    // The next day, with the deadline moved to it and the pre-season a day later.
+    setDate(QDate(2020, 9, 1));
+    protection->date = QDate(2020, 9, 1);
+    preseason->date = QDate(2020, 9, 2);
+    LeagueDatesOfPass nextDay;
+    expectCalendarAnswers(nextDay);
+    EXPECT_TRUE(nextDay.protectionDeadline(*league(), stateDate()));
+    EXPECT_TRUE(nextDay.eventDay(*league(), 12, true));
+    EXPECT_FALSE(nextDay.eventDay(*farmLeague, 14, false));
 }
 
 TEST_F(ContractYearDay, AHumanClubsCaptainsLetterComesOnThePreseasonsFirstDay)

@@ -28,6 +28,34 @@ CPlayer* placeAt(int place)
     return g_PlayerList[place];
 }
 
+int32_t clubOfPlayer(const CPlayer& player)
+{
+    return player.teamId;
+}
+int32_t organisationOfPlayer(const CPlayer& player)
+{
+    return player.FranchiseId;
+}
+
+// The place of another player with the same club (or organisation) as his; -1 when he has none.
+int32_t mateOf(const CPlayer& player, int32_t (*idOf)(const CPlayer&))
+{
+    for (int i = 0; i < g_PlayerList.size(); ++i)
+        if (g_PlayerList.at(i) && g_PlayerList.at(i) != &player && idOf(*g_PlayerList.at(i)) == idOf(player))
+            return i;
+    return -1;
+}
+
+// Runs the move with the player's id changed (the setters take it for where he stands in the list), then gives his
+// own id back.
+void withId(CPlayer& player, int32_t id, const std::function<void()>& move)
+{
+    const int32_t own = player.id;
+    player.id = id;
+    move();
+    player.id = own;
+}
+
 // Six players in the world list, one empty entry among them; two staff members.
 class ClubMembersTest : public ::testing::Test
 {
@@ -186,6 +214,15 @@ TEST_F(ClubMembersTest, MovesThroughTheSettersLeaveTheListsAsTakingThemAgainWoul
         [] { setPlayerOrganisation(*placeAt(4), 41); },
         [] { g_PersonalList[0]->teamId = 3; },          // a staff member's move
         [] { setPlayerClub(*placeAt(0), 3); },
+        [] { withId(*placeAt(6), 1, [] { setPlayerClub(*placeAt(6), -1); }); },   // an id naming another's place
+        [] { withId(*placeAt(6), 99, [] { setPlayerClub(*placeAt(6), 5); }); },   // an id beyond the list
+        [] { withId(*placeAt(1), -1, [] { setPlayerOrganisation(*placeAt(1), 5); }); },
+        // An id naming the place of another player of his club, or of his organisation.
+        [] { withId(*placeAt(6), mateOf(*placeAt(6), clubOfPlayer), [] { setPlayerClub(*placeAt(6), 3); }); },
+        [] {
+            withId(*placeAt(4), mateOf(*placeAt(4), organisationOfPlayer),
+                   [] { setPlayerOrganisation(*placeAt(4), 3); });
+        },
     };
     const auto expected = [](auto idOf, int32_t club) {
         std::vector<int32_t> places;
@@ -219,6 +256,49 @@ TEST_F(ClubMembersTest, MovesThroughTheSettersLeaveTheListsAsTakingThemAgainWoul
                     staff.push_back(i);
             EXPECT_EQ(placesOf(staffPlacesOfClub(club)), staff) << "staff of club " << club;
         }
+    }
+}
+
+// The day's releases and retirements end a player's club and organisation through the setters: the lists read
+// before them stay right without being taken again, and each reads as taking it afresh from the players would.
+TEST_F(ClubMembersTest, AReleaseOrARetirementLeavesTheListsAsTakingThemAgainWould)
+{
+    const std::function<void()> endings[] = {
+        [] { placeAt(0)->Release(true, false); },  // a club's own player
+        [] { placeAt(4)->Release(false, true); },  // playing for one club, under contract with the other
+        [] { placeAt(5)->Retire(); },              // under contract, playing for no club
+        [] { placeAt(6)->Retire(); },
+    };
+    int step = 0;
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(step++);
+        (void)organisationPlayerPlaces(3);
+        (void)organisationPlayerPlaces(5);
+        ending();
+        for (int32_t club : {3, 5}) {
+            std::vector<int32_t> playing;
+            std::vector<int32_t> organisation;
+            std::vector<int32_t> either;
+            for (int i = 0; i < g_PlayerList.size(); ++i) {
+                const CPlayer* player = g_PlayerList.at(i);
+                if (!player)
+                    continue;
+                if (player->teamId == club)
+                    playing.push_back(i);
+                if (player->FranchiseId == club)
+                    organisation.push_back(i);
+                if (player->teamId == club || player->FranchiseId == club)
+                    either.push_back(i);
+            }
+            EXPECT_EQ(placesOf(playerPlacesOfClub(club)), playing) << "club " << club;
+            EXPECT_EQ(placesOf(playerPlacesOfOrganisation(club)), organisation) << "club " << club;
+            EXPECT_EQ(placesOf(organisationPlayerPlaces(club)), either) << "club " << club;
+        }
+        std::vector<int32_t> none;
+        for (int i = 0; i < g_PlayerList.size(); ++i)
+            if (g_PlayerList.at(i) && g_PlayerList.at(i)->teamId < 0)
+                none.push_back(i);
+        EXPECT_EQ(placesOf(playerPlacesWithoutClub()), none);
     }
 }
 

@@ -127,6 +127,8 @@ bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
         previous->RemoveFromLines(player->id);
         previous->RemoveCaptain(player->id);
     }
+    // Plain writes, not the list-keeping setters: these moves come in long runs with no list read between them,
+    // and taking the lists again once after the run costs less than moving a place in them for each.
     player->teamId = club->id;
     if (!loan)
         player->FranchiseId = club->id;

@@ -221,7 +221,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);
     setPlayerClub(*player, -1);
-    player->FranchiseId = winner->id;
+    setPlayerOrganisation(*player, winner->id);
     player->SetLeagueRightsTeam(m_iId, winner->id);
     joinFranchise(*winner, player);
     winner->RemoveWaiverPick(player->id);
@@ -276,7 +276,7 @@ int32_t CLeague::ReassignWaiverClaim(CPlayer* player)
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);
     setPlayerClub(*player, -1);
-    player->FranchiseId = chosen->id;
+    setPlayerOrganisation(*player, chosen->id);
     joinFranchise(*chosen, player);
     player->SetLeagueRightsTeam(m_iId, chosen->id);
     if (Contract* current = player->GetContract(false, false))

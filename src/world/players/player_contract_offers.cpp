@@ -7,6 +7,7 @@
 #include "news/offer_sheet_letters.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
+#include "world/players/calendar_day.h"
 #include "world/players/player_contract_support.h"
 
 #include <QtCore/QVarLengthArray>
@@ -138,7 +139,7 @@ void CPlayer::ProcessContractOffers()
             return;
         club->offeredMoneySum -= firstSlotSalary(offer);
         const CLeague* league = contracts::leagueOfTeam(club);
-        if (!league || league->m_nSeasonPhase != SEASON_OFFSEASON || today.month() < 6)
+        if (!league || league->m_nSeasonPhase != SEASON_OFFSEASON || calendarDayOf(today).month < 6)
             offer.Status = CONTRACT_STATUS_DECLINED;
     };
     // The chosen and the best of the candidates; the best is found by comparing each candidate with the best
@@ -214,7 +215,7 @@ void CPlayer::ProcessContractOffers()
 
         if (best < 0) {
             // Nobody wants him: in the leagues whose season is over he asks a little less each day.
-            const double factor = today.month() == 7 ? 0.985 : 0.99;
+            const double factor = calendarDayOf(today).month == 7 ? 0.985 : 0.99;  // kept parts: every free agent asks
             for (int leagueId = 0; leagueId < AskingSalaries.size(); ++leagueId) {
                 const int32_t asking = AskingSalaries.at(leagueId);
                 const CLeague* league = DATABASE::GetLeague(leagueId);

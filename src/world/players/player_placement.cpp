@@ -1,6 +1,7 @@
 // CPlayer placement without a human decision: a new fourteen-year-old's junior club, and a club in the
 // computer-run leagues for a player who has neither team nor organisation.
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
@@ -104,8 +105,8 @@ void CPlayer::AssignToJuniorTeam()
         contract->TeamId = chosen->id;
         contract->SetSalary(0, 0, 1000);
     }
-    teamId = chosen->id;
-    FranchiseId = chosen->id;
+    setPlayerClub(*this, chosen->id);
+    setPlayerOrganisation(*this, chosen->id);
 }
 
 void CPlayer::PlaceUnattachedPlayer(QList<CLeague*> candidates)

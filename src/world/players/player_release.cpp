@@ -1,6 +1,7 @@
 // Releasing a player: he leaves the club he plays for and his organisation, with his signed contracts and,
 // by his organisation's league rules, his rights.
 #include "world/players/player.h"
+#include "world/club_members.h"
 
 #include "world/players/player_contract_support.h"
 
@@ -16,8 +17,8 @@ void CPlayer::Release(bool released, bool keepRights)
 
     // The franchise roster is found through the ids, so he leaves it before they are cleared.
     RemoveFromFranchiseRoster();
-    teamId = -1;
-    FranchiseId = -1;
+    setPlayerClub(*this, -1);
+    setPlayerOrganisation(*this, -1);
     Dressed = false;
     ResetHappiness();
     PendingTeam = -1;

@@ -216,6 +216,8 @@ void CPlayer::Retire()
     if (organisation || club)
         RemoveFromFranchiseRoster();
     AwaitingAnswer = false;
+    // Plain writes, not the list-keeping setters: retirements come in long runs at the change of season, and
+    // taking the lists again once after the run costs less than moving a place in them for each.
     FranchiseId = -1;
     teamId = -1;
     SetSlotFree(false);

@@ -2,6 +2,7 @@
 // absences, captaincy, line spots, trade offers), the season-end purge of offers, lapsing draft rights and the
 // college player's decision to leave, and his regular-season games in a league (the number choices weigh them).
 #include "world/players/player.h"
+#include "world/club_members.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
@@ -33,11 +34,11 @@ bool CPlayer::SendDown(CTeam* team)
     if (!juniorClub)
         return false;
 
-    teamId = team->GetId();
+    setPlayerClub(*this, team->GetId());
     RemoveFromFranchiseRoster();
     team->RemoveFromRosterLists(this);
     team->RemoveCaptain(id);
-    teamId = juniorClub->GetId();
+    setPlayerClub(*this, juniorClub->GetId());
     juniorClub->AssignJerseyNumber(this);
     RosterStatus = 0;
     Dressed = false;

@@ -235,7 +235,7 @@ void CTeam::KiBalanceFarmRosters()
                 RemoveFromRosterLists(replaced);
                 RemoveCaptain(replaced->id);
                 replaced->RemoveFromFranchiseRoster();
-                replaced->teamId = junior->id;
+                setPlayerClub(*replaced, junior->id);
                 junior->AssignJerseyNumber(replaced);
                 replaced->RosterStatus = 0;
                 const CLeague* juniorLeague = leagueOf(junior);

@@ -63,9 +63,9 @@ void CTeam::ReturnLoanedPlayers()
             player->AddTransaction(10, player->id, loanClub ? loanClub->id : -1, id, text, 0);
         }
         if (computerPlaces) {
-            player->teamId = -1;
+            setPlayerClub(*player, -1);
         } else {
-            player->teamId = id;
+            setPlayerClub(*player, id);
             AssignJerseyNumber(player);
         }
         player->Dressed = false;

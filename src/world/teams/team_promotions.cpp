@@ -240,9 +240,9 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         }
         const int32_t* marketBegin = marketNeeded ? withoutClub.begin() : market.cbegin();
         const int32_t* marketEnd = marketNeeded ? withoutClub.end() : market.cend();
-        QVector<int32_t> both;
-        both.reserve(places.size() + int(marketEnd - marketBegin));
-        std::set_union(places.cbegin(), places.cend(), marketBegin, marketEnd, std::back_inserter(both));
+        QVector<int32_t> both(places.size() + int(marketEnd - marketBegin));
+        const int32_t* bothEnd = std::set_union(places.cbegin(), places.cend(), marketBegin, marketEnd, both.data());
+        both.resize(int(bothEnd - both.constData()));
         places.swap(both);
         // At most every player of the market joins the list: one allocation instead of its growth steps.
         freeAgents.reserve(int(marketEnd - marketBegin));

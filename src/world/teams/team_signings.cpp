@@ -167,7 +167,7 @@ void CTeam::KiSignPlayer(CPlayer* player)
         }
         setPlayerClub(*player, id);
         AssignJerseyNumber(player);
-        player->FranchiseId = id;
+        setPlayerOrganisation(*player, id);
         player->CreateNewContract(true, 0, false, false);
         player->RosterStatus = 0;
         if (Contract* current = player->GetContract(false, false)) {

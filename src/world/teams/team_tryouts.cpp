@@ -52,8 +52,8 @@ void CTeam::GetTryoutPlayer(int32_t position, bool prospect)
         return;
     }
     const int32_t formerOrganisation = chosen->FranchiseId;
-    chosen->teamId = id;
-    chosen->FranchiseId = id;
+    setPlayerClub(*chosen, id);
+    setPlayerOrganisation(*chosen, id);
     chosen->RosterStatus = 0;
     AddToFranchiseRoster(chosen);
     Contract* ended = nullptr;
@@ -121,7 +121,7 @@ void CTeam::RemoveTryoutPlayer(CPlayer* player)
     const Contract* regular = player->GetContract(false, false);
     const int32_t club = regular ? regular->TeamId : -1;
     setPlayerClub(*player, club);
-    player->FranchiseId = club;
+    setPlayerOrganisation(*player, club);
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("%1 Remove Tryout Player: %2 (%3)")
                            .arg(shortDateText(today()), player->GetFullName(), GetFullName()));
