@@ -30,11 +30,6 @@ bool protectionDeadlineDay(const CLeague& league, const QDate& today)
     return events && isLeagueEventDay(*events, kProtectionDeadlineEvent, league.m_iId, false, today);
 }
 
-void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today)
-{
-    protectBeforeExpansionDraft(club, league, today, protectionDeadlineDay(league, today));
-}
-
 void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today, bool deadlineDay)
 {
     if (!deadlineDay)

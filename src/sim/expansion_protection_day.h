@@ -13,8 +13,7 @@ Draft* expansionDraftTomorrow(const CLeague& league, const QDate& today);
 
 // On the day of the league's protection-list deadline the computer builds the club's protected list for the
 // expansion draft of tomorrow (a full build). Nothing on another day, without such a draft or without a calendar.
-void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today);
-// The same, with whether today is the league's protection-list deadline already answered (protectionDeadlineDay).
+// deadlineDay: protectionDeadlineDay(league, today), answered once for the day's pass over the clubs.
 void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today, bool deadlineDay);
 
 // Whether today is the league's protection-list deadline in the league calendar; false without a calendar.
