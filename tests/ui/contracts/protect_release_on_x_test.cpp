@@ -19,6 +19,7 @@
 #include "ui/navigation/upper_area.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"  // deletes events: their strings must be destroyed with them
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"

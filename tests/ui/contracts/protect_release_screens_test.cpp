@@ -21,6 +21,7 @@
 #include "ui/tables/player_table.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"  // deletes events: their strings must be destroyed with them
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"

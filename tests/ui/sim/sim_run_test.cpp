@@ -24,6 +24,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"  // deletes events: their strings must be destroyed with them
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
