@@ -12,8 +12,15 @@ if(RKV_SANITIZE)
   set(RKV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${RKV_SANITIZER_FLAGS})
   add_link_options(${RKV_SANITIZER_FLAGS})
-  # Sanitized builds stay usable for long simulations: light optimisation, full debug info.
-  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g" CACHE STRING "" FORCE)
+  # Sanitized builds stay usable for long simulations: light optimisation. Line tables are all the sanitizers'
+  # reports need, at a fraction of the compile time of full debug information; RKV_FULL_DEBUG_INFO=ON gives the
+  # full information for a debugger.
+  option(RKV_FULL_DEBUG_INFO "Full debug information in the sanitized build" OFF)
+  if(RKV_FULL_DEBUG_INFO)
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g" CACHE STRING "" FORCE)
+  else()
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1" CACHE STRING "" FORCE)
+  endif()
 endif()
 
 # The precompiled Qt header: rkv_precompile_qt(<target>) builds one, rkv_precompile_qt(<target> REUSE_FROM <other>)

@@ -3,13 +3,14 @@
 set(RKV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake")
 
 # rkv_discover_test_suites(<target> [EACH_TEST] [FILTER <gtest filter>] [COST <cost>] [LABELS <label>...]
-#                          [ENVIRONMENT <VAR=value>...])
+#                          [ENVIRONMENT <VAR=value>...] [FIXTURES <fixture>...])
 # By default one process per suite runs that suite's tests one after the other, named <target>:<suite>, its cost
 # (for CTest's order: the costliest start first) its test count. EACH_TEST gives each test a process of its own, named
-# <suite>.<test>, of the given cost. FILTER keeps the tests it matches (GoogleTest's --gtest_filter).
+# <suite>.<test>, of the given cost. FILTER keeps the tests it matches (GoogleTest's --gtest_filter). FIXTURES are
+# the CTest fixtures every entry requires (their set-up entries run first).
 function(rkv_discover_test_suites target)
-  cmake_parse_arguments(arg "EACH_TEST" "FILTER;COST" "LABELS;ENVIRONMENT" ${ARGN})
-  string(MD5 key "${arg_FILTER}")
+  cmake_parse_arguments(arg "EACH_TEST" "FILTER;COST" "LABELS;ENVIRONMENT;FIXTURES" ${ARGN})
+  string(MD5 key "${arg_FILTER}|${arg_ENVIRONMENT}|${arg_FIXTURES}|${arg_COST}|${arg_LABELS}")
   string(SUBSTRING "${key}" 0 8 key)
   set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_${key}_tests.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_${key}_include.cmake")
@@ -24,7 +25,7 @@ if(NOT EXISTS \"\${rkv_listed}\" OR \"\${rkv_binary}\" IS_NEWER_THAN \"\${rkv_li
   include([==[${RKV_TEST_SUITES_SCRIPT}]==])
   rkv_list_test_suites(\"\${rkv_binary}\" \"\${rkv_listed}\" [==[${target}]==] [==[${CMAKE_CURRENT_BINARY_DIR}]==]
                        [==[${arg_LABELS}]==] [==[${arg_ENVIRONMENT}]==] [==[${arg_FILTER}]==] [==[${arg_EACH_TEST}]==]
-                       [==[${arg_COST}]==])
+                       [==[${arg_COST}]==] [==[${arg_FIXTURES}]==])
 endif()
 include(\"\${rkv_listed}\")
 ")

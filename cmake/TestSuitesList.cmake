@@ -3,6 +3,9 @@ function(rkv_add_entry name filter)
   string(APPEND script "add_test([==[${name}]==] [==[${binary}]==] [==[--gtest_filter=${filter}]==])\n"
          "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] COST ${ARGN}"
          " LABELS [==[${labels}]==] ENVIRONMENT [==[${environment}]==])\n")
+  if(fixtures)
+    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES FIXTURES_REQUIRED [==[${fixtures}]==])\n")
+  endif()
   # A test of its own that skips is counted as skipped (a suite's entry passes or fails as a whole).
   if(each_test)
     string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
@@ -10,7 +13,7 @@ function(rkv_add_entry name filter)
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 
-function(rkv_list_test_suites binary listed target workdir labels environment filter each_test cost)
+function(rkv_list_test_suites binary listed target workdir labels environment filter each_test cost fixtures)
   if(NOT EXISTS "${binary}")
     message(FATAL_ERROR "${target} was not built: ${binary} is missing")
   endif()

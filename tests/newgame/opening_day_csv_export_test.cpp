@@ -7,6 +7,7 @@
 #include "foundation/user_messages.h"
 #include "support/new_game_workplace.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -59,12 +60,11 @@ QList<QStringList> csvRecords(const QString& text)
 TEST(OpeningDayCsvExport, WritesSixteenAlignedUtf8FilesWhoseIdsNameTheWorld)
 {
     rkv_test::NewGameWorkplace workplace;
-    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    g_Random.seed(20170815);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    g_Random.seed(20170815);
 
     RecordingProgressSink exportProgress;
     const CsvExportResult result = createCsvExport(openGameFolder(), exportProgress);

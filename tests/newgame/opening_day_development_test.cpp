@@ -16,6 +16,7 @@
 #include "support/new_user_play.h"
 #include "support/new_game_workplace.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -109,12 +110,11 @@ void checkSeasonSummary(const CTeam* club, const rkv_test::UserScreens& screens)
 TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
 {
     rkv_test::NewGameWorkplace workplace;
-    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    g_Random.seed(20261228);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    g_Random.seed(20261228);
     const QDate start = g_WorldState->current_date;
     ASSERT_LT(start, QDate(start.year(), 10, 31));
 

@@ -13,6 +13,7 @@
 #include "support/new_game_workplace.h"
 #include "support/new_user_play.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -66,14 +67,11 @@ QList<Line> regularSeasonLines(const CLeague& league, int year)
 TEST(OpeningDayLeagueLeaders, AWeekOfTheRegularSeasonShowsTheLeadersOfTheSeasonLines)
 {
     rkv_test::NewGameWorkplace workplace;
-    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    // Seeded anew when players began to develop and age on the way to the start date: the first seed's draws now
-    // injure the manager's second goalie before his first game, with no goalie the farm call-up may bring.
-    g_Random.seed(20170816);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    g_Random.seed(20170816);
     workplace.gameSettings.day_by_day = true;
     CLeague* top = g_LeagueList.first();
     QDate first;

@@ -8,6 +8,7 @@
 #include "sim/day_advance.h"
 #include "support/new_game_workplace.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -24,12 +25,11 @@ namespace {
 TEST(OpeningDaySalaries, TheFirstMonthBooksEachSalaryOnce)
 {
     rkv_test::NewGameWorkplace workplace;
-    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    g_Random.seed(20170815);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    g_Random.seed(20170815);
 
     // The start booked what the days before it accrued.
     QHash<const CTeam*, int64_t> start;

@@ -11,6 +11,7 @@
 #include "sim/day_advance.h"
 #include "support/new_game_workplace.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
@@ -47,12 +48,11 @@ bool offerHisDemand(CPlayer* player, OfferSubmitResult& result)
 TEST(OpeningDaySigning, TheUserRenewsAnExpiringPlayerAndSignsAFreeAgentOnHisDay)
 {
     rkv_test::NewGameWorkplace workplace;
-    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    g_Random.seed(20170815);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    g_Random.seed(20170815);
     CTeam* club = game.club;
     const HumanSide human = findHumanSide();
     ASSERT_NE(human.manager, nullptr);

@@ -6,6 +6,7 @@
 #include "foundation/user_messages.h"
 #include "support/new_game_workplace.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "world/leagues/league.h"
 
 #include <QtCore/QFile>
@@ -22,12 +23,11 @@ namespace {
 TEST(OpeningDayTrophyPictures, EveryLeagueAndTheNationalTournamentsFindADrawnTrophy)
 {
     rkv_test::NewGameWorkplace workplace;
-    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    g_Random.seed(20170815);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    g_Random.seed(20170815);
 
     // The national tournaments' brackets take the generic picture.
     const QString generic = playoffTrophyPicturePath(nullptr);

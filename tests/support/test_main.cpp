@@ -4,8 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#ifdef RKV_TEST_WITH_WIDGETS
+#include <dlfcn.h>
+#include <cstdlib>
+
+namespace {
+
+// Mesa's libraries are loaded and let go again as the program's OpenGL contexts come and go; the few blocks they
+// keep until the process ends would then be reported from frames no one can name, and the fast unwinder cannot
+// walk from them to the caller that a suppression names. Held loaded, their frames keep the names the
+// suppressions below match, so the screenshot tests need no slow unwinding.
+void holdMesaLoaded()
+{
+    if (!std::getenv("RKV_TEST_ON_X"))
+        return;
+    for (const char* library : {"libGLX_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef RKV_TEST_WITH_WIDGETS
+    holdMesaLoaded();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest's discovery) needs no application object and no folders.
     if (::testing::GTEST_FLAG(list_tests))
@@ -23,8 +47,7 @@ int main(int argc, char** argv)
 // Qt's platform plugins (the offscreen one, and Mesa's GLX behind the X server) keep a few objects until the
 // process ends. Allocation stacks come from the fast frame-pointer unwinder, a fraction of the slow one's cost; the
 // test command's RKV_SLOW_UNWIND=1 asks for the slow one's full stacks through system libraries (ASAN_OPTIONS
-// given to a run override these settings; the screenshot tests on the X server get the slow one there, see
-// tests/CMakeLists.txt). The strict string checks stay off: the X keyboard library reads a fixed length past its
+// given to a run override these settings). The strict string checks stay off: the X keyboard library reads a fixed length past its
 // short strings. The sanitizer does not follow the thread-local blocks of the libraries it sees loaded: a test that
 // loads an OpenGL driver and lets it go again (the face system removed at start-up) otherwise leaves a block
 // record behind whose memory is gone, and now and then the leak check at the process's end fails reading it.
@@ -37,8 +60,8 @@ extern "C" const char* __lsan_default_suppressions()
 {
     // Mesa's software rasteriser keeps a little draw state of a context and the mipmap buffers it makes until it is
     // unloaded, where its frames can no longer be named: the calls that made them name them.
-    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n"
-           "leak:QOpenGLFunctions::glDrawArrays\nleak:QOpenGLFunctions::glGenerateMipmap\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\n"
+           "leak:libglapi.so\nleak:QOpenGLFunctions::glDrawArrays\nleak:QOpenGLFunctions::glGenerateMipmap\n";
 }
 #else
 extern "C" const char* __asan_default_options()

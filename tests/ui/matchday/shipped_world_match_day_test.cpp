@@ -25,6 +25,7 @@
 #include "foundation/random_generator.h"
 #include "world/texts/text_engine.h"
 #include "engine/sim.h"
+#include "support/shipped_save.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
@@ -146,31 +147,14 @@ protected:
         return nullptr;
     }
 
-    // The modern road as a new game takes it from the shipped quick start: the leagues the dialog offers as they
-    // come, the manager on the first club of the top league; the initialiser saves the game. The road's day
-    // progress goes to a simulation of its own, as in the core test: the program's would repaint the whole window
-    // for each day simulated to the start date, which costs minutes under the sanitizers. The game is then closed
-    // and entered through the load dialog.
+    // The new game of the shipped quick start (the manager on the first club of the top league), from the run's
+    // shared save of it, in the saved games; entered through the load dialog.
     void newGameFromTheQuickStart()
     {
         ASSERT_NE(current<StartScreen>(), nullptr);
-        CSim* programSim = g_CSim;
-        CSim quiet;
-        g_CSim = &quiet;
-        struct Restore
-        {
-            CSim* sim;
-            ~Restore() { g_CSim = sim; }
-        } restore{programSim};
-        RecordingProgressSink progress;
-        RecordingUserMessages messages;
-        const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
-        ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
-        club = game.club->id;
-        gameFolder = game.folderName;
-        g_DATABASE->CloseGame(false);
-        delete g_DATABASE;
-        g_DATABASE = nullptr;
+        QString error;
+        gameFolder = rkv_test::placeShippedSave(&error);
+        ASSERT_FALSE(gameFolder.isEmpty()) << qPrintable(error);
     }
 
     // The saved game through the load dialog's OK, into its home screen.

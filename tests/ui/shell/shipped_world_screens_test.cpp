@@ -12,7 +12,7 @@
 #include "foundation/settings.h"
 #include "foundation/settings_file.h"
 #include "foundation/user_messages.h"
-#include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
@@ -78,25 +78,12 @@ protected:
         return qobject_cast<Screen*>(base->currentScreen());
     }
 
-    // A new game from the shipped quick start, its day progress on a quiet simulation; then closed.
+    // The new game of the shipped quick start, from the run's shared save of it, in the saved games.
     void newGame()
     {
-        CSim* programSim = g_CSim;
-        CSim quiet;
-        g_CSim = &quiet;
-        struct Restore
-        {
-            CSim* sim;
-            ~Restore() { g_CSim = sim; }
-        } restore{programSim};
-        RecordingProgressSink progress;
-        RecordingUserMessages messages;
-        const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
-        ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
-        gameFolder = game.folderName;
-        g_DATABASE->CloseGame(false);
-        delete g_DATABASE;
-        g_DATABASE = nullptr;
+        QString error;
+        gameFolder = rkv_test::placeShippedSave(&error);
+        ASSERT_FALSE(gameFolder.isEmpty()) << qPrintable(error);
     }
 
     void loadGame()

@@ -1,0 +1,54 @@
+// The run's shared save of the shipped world, made by its entry before the tests that load it; and what a test
+// that loads it gets: the world of the new game with its manager on his club.
+#include "database/database.h"
+#include "foundation/progress_sink.h"
+#include "foundation/user_messages.h"
+#include "support/new_game_workplace.h"
+#include "support/shipped_save.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The entry "shipped_world_save" runs this alone (it is left out of the suites): it writes the save the other
+// entries read.
+TEST(ShippedWorldSave, MadeForTheRun)
+{
+    const char* out = std::getenv("RKV_SHIPPED_SAVE_OUT");
+    if (!out || !*out)
+        GTEST_SKIP() << "run by the test command's entry \"shipped_world_save\"";
+    const QString error = rkv_test::makeShippedSave(QString::fromLocal8Bit(out));
+    ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+    EXPECT_TRUE(QDir(QString::fromLocal8Bit(out)).exists());
+}
+
+TEST(ShippedWorldSaveOpened, GivesTheNewGameWithItsManagerOnTheFirstClubOfTheTopLeague)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    EXPECT_EQ(game.club->id, rkv_test::firstTopLeagueClub());
+    EXPECT_EQ(game.club->leagueId, 0);
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetFirstName(), QStringLiteral("Ada"));
+    EXPECT_EQ(manager->GetLastName(), QStringLiteral("Lindqvist"));
+    // A whole world: the top league's clubs with their players, and the game on its first day.
+    int clubs = 0;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        clubs += team && team->active && team->leagueId == 0;
+    EXPECT_GT(clubs, 20);
+    EXPECT_GT(g_PlayerList.size(), 5000);
+    EXPECT_TRUE(g_WorldState->current_date.isValid());
+}
+
+}  // namespace
