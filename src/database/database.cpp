@@ -791,8 +791,7 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
     QList<int32_t> hosts;
     if (version > 2)
         readIntList(in, hosts);
-    QDate date;
-    in >> date;
+    const QDate date = readDate(in);
     in >> ws.online_league >> ws.current_year >> ws.game_mode;
     ws.current_date = date;
     // A world state that held another game keeps nothing of it: the lists are replaced, not appended to.

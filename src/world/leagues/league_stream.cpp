@@ -99,7 +99,7 @@ QDate readDateFields(QDataStream& in)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    return QDate(year, month, day);
+    return dateFromFile(year, month, day);
 }
 
 void writeAwardList(QDataStream& out, const QList<Award*>& awards)
