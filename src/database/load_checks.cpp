@@ -55,7 +55,29 @@ const RuleLimit kRuleLimits[] = {
     {"PenaltyShotsPO", &LeagueRules::PenaltyShotsPO, 0, 20},
     {"SkaterOvertime", &LeagueRules::SkaterOvertime, 0, 5},
     {"SkaterOvertimePO", &LeagueRules::SkaterOvertimePO, 0, 5},
+    // Roster sizes drive the roster check's signings and try-outs, one search of the players each: no roster
+    // holds more than 99 (99 itself meaning no limit), a protected list no more than 999.
+    {"EligibleSkater", &LeagueRules::EligibleSkater, 0, 99},
+    {"EligibleGoalies", &LeagueRules::EligibleGoalies, 0, 99},
+    {"DressedList", &LeagueRules::DressedList, 0, 99},
+    {"ActiveRoster", &LeagueRules::ActiveRoster, 0, 99},
+    {"ContractMaximum", &LeagueRules::ContractMaximum, 0, 99},
+    {"MinProspects", &LeagueRules::MinProspects, 0, 99},
+    {"PlayerProtectedList", &LeagueRules::PlayerProtectedList, 0, 999},
 };
+
+// A league's roster of each position group, the targets the roster check fills.
+struct LeagueRosterLimit {
+    const char* field;
+    uint16_t CLeague::*value;
+};
+
+const LeagueRosterLimit kLeagueRosterFields[] = {
+    {"goalies", &CLeague::m_nRosterGoalies},
+    {"defencemen", &CLeague::m_nRosterDefencemen},
+    {"forwards", &CLeague::m_nRosterForwards},
+};
+constexpr int kMostInRosterGroup = 99;
 
 struct PointLimit {
     const char* field;
@@ -156,6 +178,12 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
             return fail(leagues, QStringLiteral("league %1: id %2 is not its place in the list").arg(l).arg(league->m_iId));
         if (league->m_nRulesIndex >= g_RulesList.size())
             return fail(leagues, QStringLiteral("league %1: rules id %2 names no rules").arg(l).arg(league->m_nRulesIndex));
+        for (const LeagueRosterLimit& limit : kLeagueRosterFields) {
+            const int value = league->*limit.value;
+            if (value > kMostInRosterGroup)
+                return fail(leagues, QStringLiteral("league %1: a roster of %2 %3, more than %4")
+                                         .arg(l).arg(value).arg(QLatin1String(limit.field)).arg(kMostInRosterGroup));
+        }
         for (int g = 0; g < league->m_lGames.size(); ++g) {
             const Game* game = league->m_lGames.at(g);
             if (!game)

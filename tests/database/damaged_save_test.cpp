@@ -88,6 +88,13 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         {"a 46,200-minute period", [] { g_RulesList.first()->PeriodLength = 46200; }, "rules.dat", "PeriodLength"},
         {"a playoff period of none", [] { g_RulesList.first()->PeriodLengthPO = 0; }, "rules.dat", "PeriodLengthPO"},
         {"nine points a win", [] { g_RulesList.first()->PointsWin = 9; }, "rules.dat", "PointsWin"},
+        // Counts the roster check would fill one search of every player at a time.
+        {"35,644 prospects", [] { g_RulesList.first()->MinProspects = 35644; }, "rules.dat", "MinProspects"},
+        {"65,280 prospects", [] { g_RulesList.first()->MinProspects = 65280; }, "rules.dat", "MinProspects"},
+        {"a 100-player roster", [] { g_RulesList.first()->ActiveRoster = 100; }, "rules.dat", "ActiveRoster"},
+        {"60,000 contracts", [] { g_RulesList.first()->ContractMaximum = 60000; }, "rules.dat", "ContractMaximum"},
+        {"40,000 dressed", [] { g_RulesList.first()->DressedList = 40000; }, "rules.dat", "DressedList"},
+        {"a roster of 60,000 forwards", [] { g_LeagueList.first()->m_nRosterForwards = 60000; }, "leagues.dat", "forwards"},
         {"an invalid world date", [] { g_WorldState->current_date = QDate(); }, "world.dat", "current date"},
         {"a date past the calendar", [] { g_WorldState->current_date = QDate(9999, 1, 1); }, "world.dat", "current date"},
         {"a club in no league", [] { g_TeamList.first()->leagueId = 7; }, "teams.dat", "league id"},

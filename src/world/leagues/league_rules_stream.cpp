@@ -43,7 +43,7 @@ void readYearMonthDay(QDataStream& in, QDate& date)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    date = QDate(year, month, day);
+    date = dateFromFile(year, month, day);
 }
 
 void writeYearMonthDay(QDataStream& out, const QDate& date)
@@ -66,6 +66,8 @@ void normaliseDeadline(QDate& date, int32_t seasonYear)
     const int day = std::min(date.day(), QDate(year, date.month(), 1).daysInMonth());
     date = QDate(year, date.month(), day);
 }
+
+constexpr int32_t kMostAgeInFile = 999;
 
 }  // namespace
 
@@ -97,6 +99,10 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
         >> RelegationTeams >> Playdowns >> MinimumSalary >> Trading >> TransfersInLeague >> TransfersOtherLeagues
         >> OvertimeDrawPO >> OvertimeDraw >> MinorOption >> MinorOptionMaxAge >> MinProspects >> ProspectsAge
         >> BuyoutRegSeason >> UnconditionalWaivers >> MaxSalaryPercent >> OptionFlag1 >> OptionFlag2;
+    // The ages take part in year arithmetic (a birth year is the season's year less an age): a damaged file's
+    // value is kept to what an age can be before anything counts with it.
+    MaximumAge = std::clamp<int32_t>(MaximumAge, 0, kMostAgeInFile);
+    MinimumAge = std::clamp<int32_t>(MinimumAge, 0, kMostAgeInFile);
     SeasonCalendarDate = readDate(in);
     in >> ExplicitTwoWay >> ContractValue1 >> ContractValue2 >> RestrictedAge >> ContractSeasonMinGames
         >> FreeAgencyValue3 >> FreeAgencyValue4 >> FreeAgencyValue5 >> QualifyingOfferRule >> FreeAgencyValue7
