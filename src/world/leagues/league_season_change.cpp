@@ -1,6 +1,7 @@
 // The league's change of season: the season's history written, staff contracts, owners' goals, the new schedule
 // and calendar, and next season's editions of the league's tournaments.
 #include "world/leagues/league.h"
+#include "foundation/program_data_notices.h"
 #include "world/leagues/team_season_close.h"
 
 #include "foundation/trace_log.h"
@@ -334,7 +335,7 @@ void CLeague::ClearComputerTradingBlock()
 void CLeague::ApplyHistoricalFinancialAdjustments(bool currentSeason)
 {
     const int year = seasonYear() + (currentSeason ? 0 : 1);
-    QFile file(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/database/historicalfinancialadjustments.csv"));
+    QFile file(programDataFile(QStringLiteral("database/historicalfinancialadjustments.csv")));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&file);
         while (!in.atEnd()) {
