@@ -64,6 +64,8 @@ const RuleLimit kRuleLimits[] = {
     {"ContractMaximum", &LeagueRules::ContractMaximum, 0, 99},
     {"MinProspects", &LeagueRules::MinProspects, 0, 99},
     {"PlayerProtectedList", &LeagueRules::PlayerProtectedList, 0, 999},
+    // The games of a season each team's schedule is built with.
+    {"RegSeasonGames", &LeagueRules::RegSeasonGames, 0, 999},
 };
 
 // A league's roster of each position group, the targets the roster check fills.

@@ -30,11 +30,10 @@ QStringList takeProgramDataNotices()
 
 QString programDataFile(const QString& relativePath)
 {
+    // Without a user-data folder (no program folders known) the path is taken as it stands, and nothing is told.
     const QString custom = baseFolder(DUDA_CUST_DATA);
-    if (custom.isEmpty())
-        return QString();
     const QString user = QDir(custom).filePath(relativePath);
-    if (QFileInfo(user).isFile())
+    if (custom.isEmpty() || QFileInfo(user).isFile())
         return user;
     const QString name = QFileInfo(relativePath).fileName();
     const QString program = defaultDataFolder().isEmpty() ? QString() : QDir(defaultDataFolder()).filePath(relativePath);

@@ -13,5 +13,5 @@ QStringList takeProgramDataNotices();
 // The user-data copy of a program data file, given relative to the user-data folder ("database/penalties.csv").
 // When that copy is missing, the program's own copy in its default data, with a notice naming the file; when
 // there is none either, the user-data path (where the reader finds nothing) with a notice naming the file.
-// Empty without a user-data folder.
+// Without a user-data folder, the relative path as it stands.
 QString programDataFile(const QString& relativePath);

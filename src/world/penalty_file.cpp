@@ -11,7 +11,7 @@
 
 QString penaltyFilePath()
 {
-    return programDataFile(QStringLiteral("database/penalties.csv"));
+    return baseFolder(DUDA_CUST_DATA).isEmpty() ? QString() : programDataFile(QStringLiteral("database/penalties.csv"));
 }
 
 PenaltyType penaltyTypeFromLine(int32_t id, const QString& line)

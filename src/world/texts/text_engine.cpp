@@ -110,12 +110,18 @@ bool TextEngine::Load()
     const bool folderThere = folder.cd(QStringLiteral("text"));
     const QString fileName = QStringLiteral("english.xml");
     TextFileReader reader(m_categories, m_fileVersion);
-    Clear();
-    const bool read = folderThere && reader.Read(folder.path(), fileName);
-    IndexCategories();  // what was read before a damaged point is kept and asked for too
-    if (read) {
-        ResetForGame();
-        return true;
+    if (folderThere) {
+        Clear();
+        const bool read = reader.Read(folder.path(), fileName);
+        IndexCategories();  // what was read before a damaged point is kept and asked for too
+        if (read) {
+            ResetForGame();
+            return true;
+        }
+    } else if (g_trace_mode) {
+        // Without the folder the engine keeps what it has unless the program's own copy stands in.
+        writeTraceLine(QStringLiteral("TextEngine"),
+                       QStringLiteral("no \"text\" folder in the custom-data folder \"%1\"").arg(custom));
     }
     // A damaged file and a missing one are both told.
     const bool damaged = folderThere && QFileInfo::exists(folder.filePath(fileName));
