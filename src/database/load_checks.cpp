@@ -13,6 +13,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QStringList>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,7 @@ const LeagueRosterLimit kLeagueRosterFields[] = {
     {"forwards", &CLeague::m_nRosterForwards},
 };
 constexpr int kMostInRosterGroup = 99;
+constexpr int32_t kMostRulesAge = 999;
 
 struct PointLimit {
     const char* field;
@@ -162,6 +164,11 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
                 return fail(rules, QStringLiteral("rules %1: %2 is %3, outside %4 to %5")
                                        .arg(i).arg(QLatin1String(limit.field)).arg(value).arg(limit.minimum).arg(limit.maximum));
         }
+        // The ages take part in year arithmetic (a birth year is the season's year less an age).
+        for (const auto& age : {std::make_pair("MaximumAge", r->MaximumAge), std::make_pair("MinimumAge", r->MinimumAge)})
+            if (age.second < 0 || age.second > kMostRulesAge)
+                return fail(rules, QStringLiteral("rules %1: %2 is %3, outside 0 to %4")
+                                       .arg(i).arg(QLatin1String(age.first)).arg(age.second).arg(kMostRulesAge));
         for (const PointLimit& points : kPointFields) {
             const int32_t value = r->*points.value;
             if (value < 0 || value > 3)

@@ -94,6 +94,7 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         {"a 100-player roster", [] { g_RulesList.first()->ActiveRoster = 100; }, "rules.dat", "ActiveRoster"},
         {"60,000 contracts", [] { g_RulesList.first()->ContractMaximum = 60000; }, "rules.dat", "ContractMaximum"},
         {"40,000 dressed", [] { g_RulesList.first()->DressedList = 40000; }, "rules.dat", "DressedList"},
+        {"a maximum age below the calendar", [] { g_RulesList.first()->MaximumAge = -2147481658; }, "rules.dat", "MaximumAge"},
         {"a season of 65,000 games", [] { g_RulesList.first()->RegSeasonGames = 65000; }, "rules.dat", "RegSeasonGames"},
         {"a roster of 60,000 forwards", [] { g_LeagueList.first()->m_nRosterForwards = 60000; }, "leagues.dat", "forwards"},
         {"an invalid world date", [] { g_WorldState->current_date = QDate(); }, "world.dat", "current date"},

@@ -67,8 +67,6 @@ void normaliseDeadline(QDate& date, int32_t seasonYear)
     date = QDate(year, date.month(), day);
 }
 
-constexpr int32_t kMostAgeInFile = 999;
-
 }  // namespace
 
 bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYear)
@@ -99,10 +97,6 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
         >> RelegationTeams >> Playdowns >> MinimumSalary >> Trading >> TransfersInLeague >> TransfersOtherLeagues
         >> OvertimeDrawPO >> OvertimeDraw >> MinorOption >> MinorOptionMaxAge >> MinProspects >> ProspectsAge
         >> BuyoutRegSeason >> UnconditionalWaivers >> MaxSalaryPercent >> OptionFlag1 >> OptionFlag2;
-    // The ages take part in year arithmetic (a birth year is the season's year less an age): a damaged file's
-    // value is kept to what an age can be before anything counts with it.
-    MaximumAge = std::clamp<int32_t>(MaximumAge, 0, kMostAgeInFile);
-    MinimumAge = std::clamp<int32_t>(MinimumAge, 0, kMostAgeInFile);
     SeasonCalendarDate = readDate(in);
     in >> ExplicitTwoWay >> ContractValue1 >> ContractValue2 >> RestrictedAge >> ContractSeasonMinGames
         >> FreeAgencyValue3 >> FreeAgencyValue4 >> FreeAgencyValue5 >> QualifyingOfferRule >> FreeAgencyValue7
