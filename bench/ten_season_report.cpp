@@ -9,6 +9,7 @@
 //
 // --detail prints at each season's start the active skaters by age.
 #include "../tests/support/new_game_workplace.h"
+#include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
@@ -364,6 +365,27 @@ double mean(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / double(values.size());
 }
 
+// The user's answer to a payroll under the league's floor.
+void closeSalaryFloor(CTeam* club)
+{
+    rkv_test::NewUserPlay(club).signFreeAgents(club);
+    const CLeague* league = DATABASE::GetLeague(club->leagueId);
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    if (!rules || rules->SalaryFloor < 1)
+        return;
+    const int64_t gap = int64_t(rules->SalaryFloor) - club->GetPayroll(true, true, false) - club->CurrentCapPenalty();
+    if (gap <= 0)
+        return;
+    CPlayer* best = nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->teamId == -1 && player->FranchiseId < 0 &&
+            player->IsGameAvailable() && club->CanSignPlayer(player, false) &&
+            club->IsEligiblePlayer(player, true, false) && (!best || player->Overall > best->Overall))
+            best = player;
+    if (best)
+        club->KiSignCheapFreeAgent(best, -1, int32_t(std::min<int64_t>(gap, 20000000)), false, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -479,8 +501,13 @@ int main(int argc, char** argv)
                              qPrintable(hooks.told.join(QStringLiteral("; "))));
                 return 1;
             }
-            for (const QString& told : qAsConst(hooks.told))
+            for (const QString& told : qAsConst(hooks.told)) {
+                // Under the floor the user signs free agents, as he does on the free-agent screen; with his
+                // roster full, the best one for the salary that closes the gap.
+                if (told.contains(QLatin1String("Salary Floor")))
+                    closeSalaryFloor(game.club);
                 rkv_test::answerClubStop(game.club, told);
+            }
             hooks.start(workplace.state.current_date);
         }
         season.peak = peakMemoryMiB();

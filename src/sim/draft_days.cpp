@@ -12,7 +12,6 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
-#include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/teams/draft_pick.h"
 #include "world/teams/team.h"
@@ -32,31 +31,6 @@ constexpr int32_t kExpansionDraftStoryline = 6;
 int gameMode()
 {
     return g_WorldState ? g_WorldState->game_mode : 0;
-}
-
-// The league whose drafts bring the year's invented prospects into a normal game's world in which no junior
-// club takes a yearly intake of generated youngsters (no generic junior league with a roster size): the first
-// active junior league with an entry draft, else the first active league with one. Null in every other world.
-CLeague* prospectsLeagueOfWorldWithoutIntake()
-{
-    if (gameMode() != 0)
-        return nullptr;
-    for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = team && team->active ? DATABASE::GetLeague(team->leagueId) : nullptr;
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
-        if (rules && league->m_bGeneric && league->m_iLeagueType != LEAGUE_SENIOR && rules->ActiveRoster < 99)
-            return nullptr;
-    }
-    CLeague* first = nullptr;
-    for (CLeague* league : qAsConst(g_LeagueList)) {
-        if (!league || !league->m_bActive || league->m_iDraftIndex < 0 || !DATABASE::GetDraft(league->m_iDraftIndex))
-            continue;
-        if (league->m_iLeagueType != LEAGUE_SENIOR)
-            return league;
-        if (!first)
-            first = league;
-    }
-    return first;
 }
 
 void trace(const QString& line)
@@ -265,10 +239,6 @@ void prepareNextSeasonDraftClasses(const DayContext& day)
 {
     if (gameMode() == kHistoricalMode)
         return;
-    // A normal game's world whose junior clubs take no yearly intake of generated youngsters would never see a
-    // new player: the year's class of invented prospects comes in through its drafts, as in a fictional world.
-    if (CLeague* intake = prospectsLeagueOfWorldWithoutIntake())
-        intake->GenerateProspects();
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
             continue;
