@@ -13,6 +13,7 @@
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
+#include "foundation/app_globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
@@ -504,8 +505,19 @@ int main(int argc, char** argv)
             for (const QString& told : qAsConst(hooks.told)) {
                 // Under the floor the user signs free agents, as he does on the free-agent screen; with his
                 // roster full, the best one for the salary that closes the gap.
-                if (told.contains(QLatin1String("Salary Floor")))
-                    closeSalaryFloor(game.club);
+                if (told.contains(QLatin1String("Salary Floor"))) {
+                    // The stop's screens show the club in focus: his own or one of his farm clubs. When signing
+                    // cannot lift the payroll (the computer runs every task of the club), the user lets the club
+                    // go to the computer altogether, which answers the floor by itself.
+                    CTeam* focus = DATABASE::GetTeam(g_CurrentTeam);
+                    CTeam* club = focus ? focus : game.club;
+                    closeSalaryFloor(club);
+                    if (stuck >= 3 && club->humanTeam) {
+                        club->humanTeam = false;
+                        std::printf("  %s: the payroll stays under the floor; the club goes to the computer\n",
+                                    qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+                    }
+                }
                 rkv_test::answerClubStop(game.club, told);
             }
             hooks.start(workplace.state.current_date);
