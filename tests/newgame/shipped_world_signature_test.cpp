@@ -56,11 +56,12 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
 
     EXPECT_GT(played, 100) << "the month plays too few games to say anything about them";
     // A new value here means the shipped world's days now play differently: a change of behaviour, to be made and
-    // described as one, never a change of speed. It moved once since it was first taken: when the player record
+    // described as one, never a change of speed. It moved twice since it was first taken: when the player record
     // began to keep the jersey number a player asks for, the club record the computer's offer-sheet list, and the
     // clubs' recalls from the farm began to count a farm player's whole cap hit instead of his buried hit only
-    // (0xb7bf8f373207fcbe before).
-    EXPECT_EQ(signature, 0x09dab3351fc6caeeull);
+    // (0xb7bf8f373207fcbe before); and when the archetypes began to give a player's ageing, ambition and
+    // coachability a middle value instead of leaving them at 1 to 5 (0x09dab3351fc6caee before).
+    EXPECT_EQ(signature, 0xcc14b455c6f30bb5ull);
 }
 
 }  // namespace
