@@ -4,7 +4,11 @@
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,4 +38,44 @@ TEST(DefaultSkinSheet, QtParsesTheWholeSheet)
     qApp->setStyleSheet(QString());
     qInstallMessageHandler(previous);
     EXPECT_FALSE(g_warnings.join('\n').contains(QLatin1String("Could not parse"))) << g_warnings.join('\n').toStdString();
+}
+
+namespace {
+
+// The largest difference, summed over the three channels, between the button's background (a pixel of its top
+// row, above the caption) and any pixel of it: a caption in the colour of its button has none to speak of.
+int captionContrast(QWidget& button)
+{
+    const QImage image = button.grab().toImage();
+    const QColor background = image.pixelColor(image.width() / 2, 2);
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max(most, std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                                      std::abs(c.blue() - background.blue()));
+        }
+    return most;
+}
+
+}  // namespace
+
+TEST(DefaultSkinSheet, AScreensFilterButtonShowsItsCaptionEnabledAndDisabled)
+{
+    ASSERT_TRUE(rkv_test::installBuiltSkin());
+    QWidget screen;  // a screen class without button rules of its own, as the search and draft screens are
+    screen.resize(300, 100);
+    auto* filter = new QPushButton(QStringLiteral("FILTER"), &screen);
+    filter->setObjectName(QStringLiteral("action_button"));
+    filter->setGeometry(10, 10, 135, 21);
+    EXPECT_GT(captionContrast(*filter), 300);
+    filter->setEnabled(false);
+    EXPECT_GT(captionContrast(*filter), 150);
+    const QColor enabledLook = [&] {
+        filter->setEnabled(true);
+        return filter->grab().toImage().pixelColor(filter->width() / 2, 2);
+    }();
+    filter->setEnabled(false);
+    EXPECT_NE(filter->grab().toImage().pixelColor(filter->width() / 2, 2), enabledLook) << "disabled looks disabled";
+    qApp->setStyleSheet(QString());
 }
