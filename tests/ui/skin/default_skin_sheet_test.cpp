@@ -1,11 +1,14 @@
 // The skin's style sheet as the program ships it: Qt parses it whole, so no block of it is lost to a slip in another.
 #include "services/skin_style.h"
 #include "support/widgets/built_skin.h"
+#include "ui/widgets/buttons.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -77,5 +80,26 @@ TEST(DefaultSkinSheet, AScreensFilterButtonShowsItsCaptionEnabledAndDisabled)
     }();
     filter->setEnabled(false);
     EXPECT_NE(filter->grab().toImage().pixelColor(filter->width() / 2, 2), enabledLook) << "disabled looks disabled";
+    qApp->setStyleSheet(QString());
+}
+
+TEST(DefaultSkinSheet, AStartTileUnderThePointerIsLitOnTheMenuAndOnTheSettingsPage)
+{
+    // The captions of a tile under the pointer turn black: the tile below them must be the lit one.
+    ASSERT_TRUE(rkv_test::installBuiltSkin());
+    for (const char* page : {"start_menu_bg", "start_settings_bg"}) {
+        QLabel host;
+        host.setObjectName(QLatin1String(page));
+        host.resize(300, 100);
+        auto* tile = new StartScreenSmallButton(&host);
+        tile->setObjectName(QStringLiteral("startscreen_settings_tab"));
+        tile->setFlat(true);
+        tile->setGeometry(0, 0, 225, 65);
+        tile->setAttribute(Qt::WA_UnderMouse, true);
+        tile->style()->unpolish(tile);
+        tile->style()->polish(tile);
+        const QColor lit = tile->grab().toImage().pixelColor(150, 32);
+        EXPECT_GT(lit.lightness(), 160) << page << " " << lit.name().toStdString();
+    }
     qApp->setStyleSheet(QString());
 }
