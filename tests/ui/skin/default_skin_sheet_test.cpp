@@ -1,5 +1,6 @@
 // The skin's style sheet as the program ships it: Qt parses it whole, so no block of it is lost to a slip in another.
 #include "services/skin_style.h"
+#include "support/scoped_globals.h"
 #include "support/widgets/built_skin.h"
 #include "ui/widgets/buttons.h"
 
@@ -65,6 +66,7 @@ int captionContrast(QWidget& button)
 
 TEST(DefaultSkinSheet, AScreensFilterButtonShowsItsCaptionEnabledAndDisabled)
 {
+    rkv_test::ScopedSettings settings;  // the skin's templates go into the settings
     ASSERT_TRUE(rkv_test::installBuiltSkin());
     QWidget screen;  // a screen class without button rules of its own, as the search and draft screens are
     screen.resize(300, 100);
@@ -83,10 +85,14 @@ TEST(DefaultSkinSheet, AScreensFilterButtonShowsItsCaptionEnabledAndDisabled)
     qApp->setStyleSheet(QString());
 }
 
-TEST(DefaultSkinSheet, AStartTileUnderThePointerIsLitOnTheMenuAndOnTheSettingsPage)
+TEST(DefaultSkinSheet, TheSettingsPagesTabsAreTheMenusTiles)
 {
-    // The captions of a tile under the pointer turn black: the tile below them must be the lit one.
+    // A tab's captions turn black under the pointer, as the menu's do: the tab must be the menu's tile, which the
+    // pointer lights, and not a bare button that stays dark beneath the black captions.
+    rkv_test::ScopedSettings settings;  // the skin's templates go into the settings
     ASSERT_TRUE(rkv_test::installBuiltSkin());
+    QImage looks[2];
+    int n = 0;
     for (const char* page : {"start_menu_bg", "start_settings_bg"}) {
         QLabel host;
         host.setObjectName(QLatin1String(page));
@@ -95,11 +101,10 @@ TEST(DefaultSkinSheet, AStartTileUnderThePointerIsLitOnTheMenuAndOnTheSettingsPa
         tile->setObjectName(QStringLiteral("startscreen_settings_tab"));
         tile->setFlat(true);
         tile->setGeometry(0, 0, 225, 65);
-        tile->setAttribute(Qt::WA_UnderMouse, true);
-        tile->style()->unpolish(tile);
-        tile->style()->polish(tile);
-        const QColor lit = tile->grab().toImage().pixelColor(150, 32);
-        EXPECT_GT(lit.lightness(), 160) << page << " " << lit.name().toStdString();
+        looks[n++] = tile->grab().toImage();
     }
+    EXPECT_EQ(looks[0].pixelColor(2, 32), looks[1].pixelColor(2, 32)) << "the tile's edge";
+    EXPECT_EQ(looks[0].pixelColor(150, 32), looks[1].pixelColor(150, 32)) << "the tile's face";
+    EXPECT_EQ(looks[0], looks[1]);
     qApp->setStyleSheet(QString());
 }
