@@ -429,7 +429,7 @@ void ClubCheck::injuriesAndMessages()
             m_hooks.showLongMessage(
                 QObject::tr("Attention!"),
                 QObject::tr("You have some unread messages. <br> <br> If you don't want to receive these reminders, "
-                            "you can unselect the 'Exit Auto - Play...' options for them in the Manager Options menu."),
+                            "you can unselect the 'Exit Auto-Play...' options for them in the Manager Options menu."),
                 QObject::tr("Ok"));
         return;
     }
@@ -451,7 +451,7 @@ void ClubCheck::tradeProposal()
     stop(m_club.id);
     m_hooks.openManagerNews();
     if (m_run.mode != PROGRESS_CONTINUE)
-        tell(QObject::tr("You have received a trade offer. Please check your pms!"));
+        tell(QObject::tr("You have received a trade offer. Please check your inbox!"));
 }
 
 // Returns whether the released-player news applied (the expansion protection then waits for another day).

@@ -699,7 +699,7 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
              club->unreadMessageFlag = true;
          },
          {QStringLiteral("long Attention!|You have some unread messages. <br> <br> If you don't want to receive these "
-                         "reminders, you can unselect the 'Exit Auto - Play...' options for them in the Manager "
+                         "reminders, you can unselect the 'Exit Auto-Play...' options for them in the Manager "
                          "Options menu.")}},
         {"a letter, in a plain continue", PROGRESS_CONTINUE,
          [&] {
@@ -712,7 +712,7 @@ TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
              manager->breakOnTradeProposal = true;
              club->tradeOfferFlag = true;
          },
-         {QStringLiteral("Attention!|You have received a trade offer. Please check your pms!")}},
+         {QStringLiteral("Attention!|You have received a trade offer. Please check your inbox!")}},
         {"called up", PROGRESS_DAY,
          [&] {
              player->FranchiseId = other->id;

@@ -127,7 +127,7 @@ void UpperArea::buildWidgets()
     news->setToolTip(tr("News"));
     connect(news, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
     m_newsCounter = makeLabel(nav, "num_news_label", 115, 30, 13, 13);
-    m_newsCounter->setAlignment(Qt::AlignHCenter);
+    m_newsCounter->setAlignment(Qt::AlignCenter);  // the digit in the middle of its badge, not cut at its foot
     QPushButton* search = makeButton(nav, "upper_area_search_button", 130, 14, 20, 20);
     search->setToolTip(tr("Player Search"));
     connect(search, SIGNAL(clicked()), this, SLOT(openSearchScreenSlot()));

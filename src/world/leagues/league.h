@@ -353,7 +353,8 @@ public:
     QString GetSeasonHeaderLink(int32_t season) const;
     // The calendar's link to the human manager's game at that index of the schedule (of the tournament's games
     // when one is given): a played game opens its result ("W at ABC, 5-2", the winner's goals first), an unplayed
-    // one the schedule ("At <name>"); empty for an index outside the list.
+    // one the schedule ("At ABC": the opponent's abbreviation, which the calendar's short row holds whole);
+    // empty for an index outside the list.
     QString GetGameResultLink(int32_t index, const class CTournament* tournament) const;
     // The season series of two clubs in the league's played regular-season games: "wins-regulation
     // wins-overtime wins vs. <abbreviation>" from each side.

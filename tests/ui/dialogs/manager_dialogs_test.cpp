@@ -21,6 +21,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -126,6 +127,23 @@ private:
 };
 
 // ---- CreateManagerDialog
+
+// Every text of the dialog's pages reads as written English: hyphenated words without spaces round the hyphen,
+// a space after each full stop, no doubled spaces.
+TEST_F(ManagerDialogs, ThePagesTextsJoinTheirWordsAndSentencesRightly)
+{
+    CreateManagerDialog* dialog = openCreateManager();
+    const QRegularExpression faults(QStringLiteral("[a-z] - [a-z]|[a-z]\\.[A-Z]|\\S  +\\S"));
+    int read = 0;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.size() < 40)
+            continue;
+        ++read;
+        EXPECT_FALSE(faults.match(text).hasMatch()) << text.toStdString();
+    }
+    EXPECT_GE(read, 4) << "the play-mode texts and the news page's introduction";
+}
 
 TEST_F(ManagerDialogs, PagesRunFromChallengeOverPersonalToRatings)
 {
