@@ -56,11 +56,15 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
 
     EXPECT_GT(played, 100) << "the month plays too few games to say anything about them";
     // A new value here means the shipped world's days now play differently: a change of behaviour, to be made and
-    // described as one, never a change of speed. It moved once since it was first taken: when the player record
+    // described as one, never a change of speed. It moved twice since it was first taken: when the player record
     // began to keep the jersey number a player asks for, the club record the computer's offer-sheet list, and the
     // clubs' recalls from the farm began to count a farm player's whole cap hit instead of his buried hit only
-    // (0xb7bf8f373207fcbe before).
-    EXPECT_EQ(signature, 0x09dab3351fc6caeeull);
+    // (0xb7bf8f373207fcbe before); and once more when a goalie who sat on the bench stopped counting the game as
+    // played, an injury that leaves a player unfit for a game began to take him out of it, the computer began to
+    // dress a short club's line-up again, a game began to cost the skaters condition and the goalies freshness,
+    // and the number requests of a club whose roster moves are the computer's stopped sending a letter
+    // (0x09dab3351fc6caee before).
+    EXPECT_EQ(signature, 0x482c2f6670a9741dull);
 }
 
 }  // namespace
