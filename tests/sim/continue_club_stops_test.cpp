@@ -202,6 +202,9 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
     rules().ExtensionWindow = -12;
     g_WorldState->current_date = FixtureWorld::kToday.addDays(-1);
     addGameToday(0, 1);
+    // The day's game may bring letters of its own (the coach's on a player's progress at a new position, by the
+    // game's draws): no letter stops this run, only the club's own check.
+    settings.sim_break = 255;
     RecordingHooks hooks;
     hooks.stopAfter = 5;
     const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "world/continent.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/leagues/league_rules.h"
@@ -45,6 +46,19 @@ bool recentlyReleasedBy(const CPlayer& player, int32_t teamId)
     if (last->EndDate.month() == 6 && last->EndDate.day() == 30)
         return false;
     return last->EndDate.daysTo(today()) < 120;
+}
+
+// Whether one of the league's drafts may still take the player: this season's when it is still to be held, or
+// next season's. A player no draft can take any more (too old, or from outside its areas) holds no rights
+// and is free to sign.
+bool draftCanStillTake(const CLeague& league, const CPlayer& player)
+{
+    for (const int32_t index : {league.GetDraftIndex(), league.GetSecondDraftIndex()}) {
+        const Draft* draft = index >= 0 ? DATABASE::GetDraft(index) : nullptr;
+        if (draft && ((!draft->m_bFinished && draft->FitsDraft(player, false)) || draft->FitsDraft(player, true)))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -415,7 +429,8 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
         }
         const bool draftLeague = m_league->GetDraftIndex() != -1 || m_league->GetSecondDraftIndex() != -1;
         const int32_t rights = m_player->GetLeagueRightsTeam(m_league->GetId());
-        if (!done && draftLeague && rights != RIGHTS_RELEASED && rights != m_team->id && !ownOrganisation()) {
+        if (!done && draftLeague && rights != RIGHTS_RELEASED && rights != m_team->id && !ownOrganisation() &&
+            (rights >= 0 || draftCanStillTake(*m_league, *m_player))) {
             const bool restricted = m_player->IsRestrictedByOtherTeam(m_team);
             if (rights < 0) {
                 v.message = tr("%1 has not yet been drafted!").arg(name);

@@ -374,13 +374,15 @@ TEST_F(ManagerDialogs, BirthDateCombosMoveADayThatDoesNotExistToTheFirst)
     const int latest = dialog->model().latestBirthYear();
     ASSERT_EQ(year->count(), 70);
     EXPECT_EQ(year->itemText(0), QString::number(latest));
+    // A manager of 40 at first: the newest year offered is the year he turns 18.
+    EXPECT_EQ(year->currentText(), QString::number(latest - 22));
     EXPECT_EQ(month->currentText(), QStringLiteral("June"));
     EXPECT_EQ(day->currentText(), QStringLiteral("28"));
 
     emit month->activated(0);   // January
     emit day->activated(30);    // the 31st
     emit month->activated(1);   // February has no 31st
-    EXPECT_EQ(dialog->model().birthDate(), QDate(latest, 2, 1));
+    EXPECT_EQ(dialog->model().birthDate(), QDate(latest - 22, 2, 1));
 
     // 29 February of a leap year, then a year without one.
     const int leapIndex = latest - 2000;
