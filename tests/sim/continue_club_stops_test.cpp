@@ -385,6 +385,14 @@ class ClubTableTest : public ClubStopsTest, public ::testing::WithParamInterface
 {
 };
 
+// What a manager who sets his own lines is told of them.
+const QString kInjuredDressedToHim = QStringLiteral(
+    "An injured player is dressed!<br><br>Scratch him on the roster screen, or continue and your assistant dresses a "
+    "healthy player in his place.");
+const QString kCheckLineupToHim = QStringLiteral(
+    "Please check your lineup!<br><br>Your lines have an empty place. Fill it on the lines screen, or continue and "
+    "your assistant builds the lines.");
+
 const QList<TableRow>& tableRows()
 {
     static const QList<TableRow> rows = {
@@ -406,7 +414,7 @@ const QList<TableRow>& tableRows()
                      break;
                  }
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|An injured player is dressed!")}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|") + kInjuredDressedToHim}, true, false,
          [](ClubStopsTest& t) { return t.club->HasNoInjuredPlayerDressed(); }},
         {"active roster", false,
          [](ClubStopsTest& t) { t.rules().ActiveRoster = 20; },
@@ -417,7 +425,7 @@ const QList<TableRow>& tableRows()
              for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
                  t.club->RemoveFromLines(p->id);
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|") + kCheckLineupToHim}, true, false,
          [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
         {"second forward line without ice time", true,
          [](ClubStopsTest& t) {
@@ -425,7 +433,7 @@ const QList<TableRow>& tableRows()
              t.club->tacticSettings[CTeam::kFirstIceTimeTarget + TARGET_FORWARD_LINES + 1] = 0;
              ASSERT_FALSE(t.club->IsLineupComplete());
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|") + kCheckLineupToHim}, true, false,
          [](ClubStopsTest& t) { return t.club->IsLineupComplete(); }},
         {"cleared waivers", false, [](ClubStopsTest& t) { t.club->storedPlayerList4 << t.players(t.club).first(); },
          {QStringLiteral("roster -1"), QStringLiteral("roster limit 20 -1")}, false, true,
@@ -565,6 +573,47 @@ TEST_F(ClubStopsTest, AFailedRepairStopsForTheManagersClubNotForHisFarmClub)
                                                  QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")})
                                   : QStringList());
     }
+}
+
+// "Next Month" for a manager who sets his own lines, with one of his dressed players out injured and a game every
+// other day: the run stops once on the day with its reason; run on without mending it, the assistant dresses a
+// healthy player in his place and the month runs to its end, however the games' own injuries stop it on the way.
+TEST_F(ClubStopsTest, NextMonthWithHisOwnLinesStopsOnceForAnInjuredPlayerDressedAndRunsOnToTheMonthsEnd)
+{
+    const QDate today = g_WorldState->current_date;
+    const QDate target = continueTargetDate(PROGRESS_MONTH, today, false, QDate());
+    for (QDate day = today; day < target; day = day.addDays(2)) {
+        Game* game = addGameToday(0, 1 + (day.day() % 3));
+        game->m_Date = day;
+    }
+    CPlayer* hurt = nullptr;
+    for (CPlayer* p : players(club, POSITION_CENTRE))
+        if (p->Dressed && !hurt)
+            hurt = p;
+    ASSERT_NE(hurt, nullptr);
+    hurt->InjuryId = 0;
+    hurt->InjuryDaysLeft = 40;
+    ASSERT_FALSE(club->HasNoInjuredPlayerDressed());
+
+    QStringList told;  // every stop's messages, by day
+    QString previous;
+    int runs = 0;
+    while (g_WorldState->current_date < target && runs < 12) {
+        ++runs;
+        RecordingHooks hooks;
+        const ContinueRun run = progressWorld(PROGRESS_MONTH, hooks);
+        const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') +
+                             hooks.stops().join(QLatin1Char('|'));
+        told << stop;
+        if (run.daysSimulated == 0)
+            EXPECT_NE(stop, previous) << "the same stop twice on one day: " << qPrintable(told.join(QLatin1Char('\n')));
+        previous = stop;
+    }
+    EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().contains(kInjuredDressedToHim)) << qPrintable(told.first());
+    EXPECT_FALSE(hurt->Dressed) << "his stand-in took his place";
+    EXPECT_LE(runs, 6) << qPrintable(told.join(QLatin1Char('\n')));
 }
 
 TEST_F(ClubStopsTest, TwoWaiverClaimsOnOneDayGiveTwoDialogs)
