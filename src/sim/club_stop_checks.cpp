@@ -379,9 +379,18 @@ void ClubCheck::readinessAndRules()
         }
     }
     if (m_rules) {
-        // 3. The active roster within its maximum.
-        if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
-                              QObject::tr("Too many players on the Active Roster")))
+        // 3. The active roster within its maximum. A manager who runs his own roster is told once a day; when he
+        // runs on without moving players to the reserve list, the assistant sets the active roster.
+        if (!m_rosterByComputer && activeRosterTooLarge() && eventStopShownToday(EVENT_STOP_ACTIVE_ROSTER))
+            m_club.KiCheckRoster(true);
+        else if (activeRosterTooLarge() && !m_rosterByComputer) {
+            markEventStop(EVENT_STOP_ACTIVE_ROSTER);
+            rosterStop(QObject::tr("Too many players on the Active Roster") + QStringLiteral("<br><br>") +
+                       QObject::tr("Move players to the reserve list on the roster screen, or continue and your "
+                                   "assistant sets the active roster."));
+            return;
+        } else if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
+                                     QObject::tr("Too many players on the Active Roster")))
             return;
         // 4. Complete lines; once the computer runs the roster it settles them without a stop.
         if (linesIncomplete()) {

@@ -21,6 +21,7 @@ enum ContinueEventStop : uint8_t {
     EVENT_STOP_DRAFT_DAY = 16,
     EVENT_STOP_INJURED_DRESSED = 32,
     EVENT_STOP_LINEUP = 64,
+    EVENT_STOP_ACTIVE_ROSTER = 128,
 };
 
 // Whether the manager's injury filter (0 any injury .. 7 two months or more) asks to hear of the player's injury.

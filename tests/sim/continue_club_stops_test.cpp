@@ -418,8 +418,10 @@ const QList<TableRow>& tableRows()
          [](ClubStopsTest& t) { return t.club->HasNoInjuredPlayerDressed(); }},
         {"active roster", false,
          [](ClubStopsTest& t) { t.rules().ActiveRoster = 20; },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Too many players on the Active Roster")}, false,
-         false, nullptr},
+         {QStringLiteral("roster -1"),
+          QStringLiteral("Attention!|Too many players on the Active Roster<br><br>Move players to the reserve list on "
+                         "the roster screen, or continue and your assistant sets the active roster.")},
+         false, false, nullptr},
         {"lines complete", true,
          [](ClubStopsTest& t) {
              for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
@@ -523,6 +525,38 @@ TEST_P(ClubRepairTest, TheComputersRepairDoesNotStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClubTableTest, ::testing::Range(0, 13));
+
+// The stops of a manager who sets his own lines and runs his own roster that he may mend in one step: each is told
+// once a day; a second run of the day, when he has not mended it, goes on (the assistant mends what he can).
+TEST_F(ClubStopsTest, TheLineupAndActiveRosterStopsAreToldOnceADayAndTheNextRunGoesOn)
+{
+    // The games' own injuries are news of another kind.
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    for (const char* name : {"injured player dressed", "active roster", "lines complete"}) {
+        SCOPED_TRACE(name);
+        const TableRow* row = nullptr;
+        for (const TableRow& r : tableRows())
+            if (QLatin1String(r.name) == QLatin1String(name))
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        if (row->gameToday)
+            addGameToday(0, 1);
+        row->breakIt(*this);
+        RecordingHooks told;
+        EXPECT_EQ(runOneDay(told).daysSimulated, 0);
+        EXPECT_EQ(told.stops().size(), 2) << qPrintable(told.stops().join(QLatin1Char('\n')));
+        RecordingHooks again;
+        EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+        EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+        if (std::string(name) == "injured player dressed")
+            EXPECT_TRUE(club->HasNoInjuredPlayerDressed()) << "a healthy player took his place";
+        rules().ActiveRoster = 0;
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+    }
+}
 
 // The rows the computer repairs in this world: it has no players to sign for a short lineup, no club to take an
 // active roster's surplus, no money to meet the salary rules, and the injury list is only ever the manager's.
