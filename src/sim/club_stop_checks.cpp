@@ -178,6 +178,13 @@ private:
         m_hooks.openRosterScreen(roster);
         tell(text);
     }
+    // A stop whose text also says what he can do: the long message box holds it.
+    void rosterStopExplained(const QString& text)
+    {
+        stop(m_club.id);
+        m_hooks.openRosterScreen(kActiveRoster);
+        m_hooks.showLongMessage(QObject::tr("Attention!"), text, QObject::tr("Ok"));
+    }
     void dressAndBuild()
     {
         m_club.KiDressPlayers(nullptr);
@@ -374,7 +381,10 @@ void ClubCheck::readinessAndRules()
         }
         if (fails) {
             markEventStop(EVENT_STOP_INJURED_DRESSED);
-            rosterStop(injuredDressedText(m_linesByComputer));
+            if (m_linesByComputer)
+                rosterStop(injuredDressedText(true));
+            else
+                rosterStopExplained(injuredDressedText(false));
             return;
         }
     }
@@ -385,9 +395,9 @@ void ClubCheck::readinessAndRules()
             m_club.KiCheckRoster(true);
         else if (activeRosterTooLarge() && !m_rosterByComputer) {
             markEventStop(EVENT_STOP_ACTIVE_ROSTER);
-            rosterStop(QObject::tr("Too many players on the Active Roster") + QStringLiteral("<br><br>") +
-                       QObject::tr("Move players to the reserve list on the roster screen, or continue and your "
-                                   "assistant sets the active roster."));
+            rosterStopExplained(QObject::tr("Too many players on the Active Roster") + QStringLiteral("<br><br>") +
+                                QObject::tr("Move players to the reserve list on the roster screen, or continue and "
+                                            "your assistant sets the active roster."));
             return;
         } else if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
                                      QObject::tr("Too many players on the Active Roster")))
@@ -411,8 +421,10 @@ void ClubCheck::readinessAndRules()
                 markEventStop(EVENT_STOP_LINEUP);
                 stop(m_club.id);
                 m_hooks.openRosterScreen(kActiveRoster);
-                m_hooks.showMessage(QStringLiteral("Attention!"), checkLineupText(m_linesByComputer),
-                                    QStringLiteral("OK"));
+                if (m_linesByComputer)
+                    m_hooks.showMessage(QStringLiteral("Attention!"), checkLineupText(true), QStringLiteral("OK"));
+                else
+                    m_hooks.showLongMessage(QStringLiteral("Attention!"), checkLineupText(false), QStringLiteral("OK"));
                 return;
             }
         }

@@ -414,12 +414,12 @@ const QList<TableRow>& tableRows()
                      break;
                  }
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|") + kInjuredDressedToHim}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kInjuredDressedToHim}, true, false,
          [](ClubStopsTest& t) { return t.club->HasNoInjuredPlayerDressed(); }},
         {"active roster", false,
          [](ClubStopsTest& t) { t.rules().ActiveRoster = 20; },
          {QStringLiteral("roster -1"),
-          QStringLiteral("Attention!|Too many players on the Active Roster<br><br>Move players to the reserve list on "
+          QStringLiteral("long Attention!|Too many players on the Active Roster<br><br>Move players to the reserve list on "
                          "the roster screen, or continue and your assistant sets the active roster.")},
          false, false, nullptr},
         {"lines complete", true,
@@ -427,7 +427,7 @@ const QList<TableRow>& tableRows()
              for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
                  t.club->RemoveFromLines(p->id);
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|") + kCheckLineupToHim}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
          [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
         {"second forward line without ice time", true,
          [](ClubStopsTest& t) {
@@ -435,7 +435,7 @@ const QList<TableRow>& tableRows()
              t.club->tacticSettings[CTeam::kFirstIceTimeTarget + TARGET_FORWARD_LINES + 1] = 0;
              ASSERT_FALSE(t.club->IsLineupComplete());
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|") + kCheckLineupToHim}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
          [](ClubStopsTest& t) { return t.club->IsLineupComplete(); }},
         {"cleared waivers", false, [](ClubStopsTest& t) { t.club->storedPlayerList4 << t.players(t.club).first(); },
          {QStringLiteral("roster -1"), QStringLiteral("roster limit 20 -1")}, false, true,

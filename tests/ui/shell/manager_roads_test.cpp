@@ -50,6 +50,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -201,6 +202,25 @@ protected:
         std::printf("[ talks    ] submitted: %s\n", qPrintable(closeMessage()));
         EXPECT_EQ(current<ContractOfferScreen>(), nullptr) << "the submitted offer goes back";
     }
+    // The letter that waits for his answer, answered in the inbox by its first answer in the action menu.
+    void answerWaitingLetter()
+    {
+        for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
+            const MessageLink* link = message ? g_DATABASE->FindMessageLink(message->id, manager->GetId()) : nullptr;
+            if (!link || !link->popUp || link->done || message->hidden)
+                continue;
+            base->openManagerNewsScreen(false, message->id, -1, -1);
+            settle();
+            const QList<QAction*> entries = bar->actionMenu()->actions();
+            std::printf("[ letter   ] %d %s: %s\n", message->action, qPrintable(message->GetTitle()),
+                        qPrintable(actionTexts().join(", ")));
+            ASSERT_GT(entries.size(), 3) << "the letter offers an answer";
+            entries.at(3)->trigger();
+            settle();
+            closeMessage();
+            return;
+        }
+    }
     // The PLAY menu's entry of that text, clicked; false when the menu does not show it.
     bool playMenu(const char* text)
     {
@@ -312,6 +332,28 @@ CPlayer* skaterOf(const CTeam* team, bool best)
     return found;
 }
 
+// The club's skater rated at least as high as `match` whose salary is nearest his.
+CPlayer* asGoodForTheMoney(const CTeam* team, const CPlayer* match)
+{
+    const auto salary = [](const CPlayer* p) {
+        const Contract* c = p->GetContract(false, false);
+        return c ? int64_t(c->GetSalary(c->CurrentSeason, 0)) : 0;
+    };
+    CPlayer* found = nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != team->id ||
+            player->teamId != team->id || player->Position == POSITION_GOALIE || !player->GetContract(false, false) ||
+            player->Overall < match->Overall)
+            continue;
+        const Contract* contract = player->GetContract(false, false);
+        if (contract->NoTradeClause || contract->NoMovementClause)
+            continue;
+        if (!found || std::llabs(salary(player) - salary(match)) < std::llabs(salary(found) - salary(match)))
+            found = player;
+    }
+    return found;
+}
+
 CTeam* leaguePartner(const CTeam* own)
 {
     for (CTeam* team : qAsConst(g_TeamList))
@@ -336,8 +378,8 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     CTeam* partner = leaguePartner(club);
     ASSERT_NE(partner, nullptr);
     CPlayer* theirs = skaterOf(partner, false);
-    CPlayer* mine = skaterOf(club, true);  // his best for their weakest: an offer they take
     ASSERT_NE(theirs, nullptr);
+    CPlayer* mine = asGoodForTheMoney(club, theirs);  // an offer they take
     ASSERT_NE(mine, nullptr);
     openProfile(theirs);
     ASSERT_TRUE(choose(QStringLiteral("Make Trade Offer"))) << qPrintable(actionTexts().join(", "));
@@ -451,6 +493,8 @@ TEST_F(ManagerRoads, NextMonthWithHisOwnLinesAndAnInjuredPlayerDressedRunsToTheM
         const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') + closeMessage();
         told << stop;
         std::printf("[ month    ] %s\n", qPrintable(stop));
+        if (stop.contains(QLatin1String("needs a response")))
+            ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
         if (g_WorldState->current_date == before)
             EXPECT_NE(stop, previous) << "the same stop twice on one day";
         previous = stop;
