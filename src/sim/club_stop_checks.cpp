@@ -376,7 +376,9 @@ void ClubCheck::readinessAndRules()
             }
             fails = injuredDressed();
         } else if (eventStopShownToday(EVENT_STOP_INJURED_DRESSED)) {
+            // He runs on and leaves it to the assistant, who also fills a place in the lines left empty.
             replaceInjuredDressed(m_club);
+            markEventStop(EVENT_STOP_LINEUP);
             fails = injuredDressed();
         }
         if (fails) {

@@ -27,6 +27,7 @@
 #include "support/opening_season.h"
 #include "support/test_environment.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/menus/sim_menu.h"
@@ -239,7 +240,13 @@ protected:
                 emit bar->openLabelLink(text.mid(at, end - at));
             }
             settle();
-            std::printf("[ answered ] %s\n", qPrintable(closeMessage()));
+            // The dialog the answer opens (the numbers to give, say) taken with its OK, as he takes it.
+            if (BaseDialog* dialog = base->currentDialog()) {
+                std::printf("[ answered ] %s\n", dialog->metaObject()->className());
+                QMetaObject::invokeMethod(dialog, "okReactionSlot");
+                settle();
+            }
+            closeMessage();
             return;
         }
     }
@@ -506,6 +513,9 @@ TEST_F(ManagerRoads, NextMonthWithHisOwnLinesAndAnInjuredPlayerDressedRunsToTheM
 {
     manager->aiLineups = false;
     ASSERT_FALSE(club->IsAiControlled(0));
+    // Every player of his wears a number: the letter about players without one, and its daily return, are the
+    // numbers' own road, not this one's.
+    club->AssignTeamJerseyNumbers();
     CPlayer* hurt = nullptr;
     for (CPlayer* player : club->franchiseRoster)
         if (!hurt && player && player->GetTeamId() == club->id && player->Dressed && player->IsSkater() &&
