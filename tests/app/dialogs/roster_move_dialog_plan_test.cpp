@@ -162,7 +162,8 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         std::function<bool()> done;
     };
     const Case cases[] = {
-        {"trade list", 8, club->id, [&] { return world->league->m_lTradingBlock.contains(player); }},
+        {"trade list", 8, club->id,
+         [&] { return world->league->m_lTradingBlock.count(player) == 1 && other->storedFlag11 && !club->storedFlag11; }},
         {"off the trade list", 9, club->id, [&] { return !world->league->m_lTradingBlock.contains(player); }},
         {"injury list", 2, club->id, [&] { return player->RosterStatus == 1 && !player->Dressed; }},
         {"back to the roster", 0, club->id, [&] { return player->RosterStatus == 0; }},

@@ -379,7 +379,7 @@ TEST_F(TournamentStream, RecordsOfType39AlwaysOpenWithTheirGroupRound)
 TEST_F(TournamentStream, NationalTypesNameNationalTeams)
 {
     RawRecord r;
-    r.type = TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP;
+    r.type = TOURNAMENT_WORLD_CHAMPIONSHIP;
     CTournament t;
     ASSERT_TRUE(loadRecord(t, rawRecord(r, 6), 6));
     EXPECT_EQ(t.m_lRound1.first().m_pTeam2, TournamentWorld::national(3));
