@@ -343,6 +343,8 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     const QList<int> nominees = nomineeCounts(withPlayoffs, season);
     for (CLeague* league : qAsConst(g_LeagueList))
         for (Award* award : qAsConst(league->m_lAwards)) {
+            if (!award->m_bDecideAtPlayoffEnd)
+                continue;  // the award left undecided above
             computeAwardNominees(award, league);
             computeAwardWinners(award, league, nullptr);
         }

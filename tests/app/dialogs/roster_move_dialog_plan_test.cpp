@@ -171,6 +171,8 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         {"rights lapsed", 16, club->id, [&] { return player->GetLeagueRightsTeam(world->league->GetId()) == -2; }},
         {"moved to the other club", 4, other->id, [&] { return player->GetTeamId() == other->id; }},
     };
+    // The clubs have looked at the trading block; the placement makes the other club look again.
+    club->storedFlag11 = other->storedFlag11 = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         player->Dressed = true;

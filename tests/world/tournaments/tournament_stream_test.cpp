@@ -163,7 +163,7 @@ void writeRaw(QDataStream& out, const RawRecord& r, int version)
         Award* award = sampleAward(r.awardNominees);
         QByteArray bytes = streamBytes([&](QDataStream& o) { award->Save(o); });
         if (!r.awardNominees)
-            bytes.chop(8);  // the empty nominee table: row counter and value count
+            bytes.chop(9);  // the empty nominee table (row counter and value count) and the playoff-end flag
         out.writeRawData(bytes.constData(), bytes.size());
         delete award;
     }
