@@ -63,8 +63,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // coachability a middle value instead of leaving them at 1 to 5, a goalie who sat on the bench stopped counting
     // the game as played, an injury that leaves a player unfit for a game began to take him out of it, the computer
     // began to dress a short club's line-up again, a game began to cost the skaters condition and the goalies
-    // freshness, and the number requests of a club whose roster moves are the computer's stopped sending a letter
-    // (0x09dab3351fc6caee before).
+    // freshness, the number requests of a club whose roster moves are the computer's stopped sending a letter, the
+    // leagues' ticket prices began to follow their played games, the clubs' position strengths their rosters, the
+    // farm balance the league minimum of the roster evaluations, and the contract routines to post the
+    // automatic-contract letter and the key-contract news (0x09dab3351fc6caee before).
     EXPECT_EQ(signature, 0x0ull);  // re-pinned below once the merged tree is measured
 }
 
