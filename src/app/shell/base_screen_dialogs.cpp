@@ -4,6 +4,7 @@
 #include "foundation/app_globals.h"
 #include "services/hints.h"
 #include "ui/dialogs/close_game_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -84,6 +85,20 @@ void BaseScreen::quitSaveFailed(QString reason)
     text += QLatin1Char(' ') + tr("Quit without saving?");
     auto* dialog = new CloseGameDialog(this, tr("Quit Program"), text, tr("OK"), tr("CANCEL"), false);
     showDialog(dialog);
+}
+
+void BaseScreen::openHelpDialog(int page)
+{
+    auto* dialog = new HelpDialog(this, page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_currentDialog = dialog;
+    // The window closes itself: the shell forgets it as it goes.
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (m_currentDialog == dialog)
+            m_currentDialog = nullptr;
+    });
+    dialog->show();
+    dialog->raise();
 }
 
 void BaseScreen::closeDialog()
