@@ -412,6 +412,22 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     EXPECT_EQ(findAction(menu, QStringLiteral("Make player trade eligible")), nullptr);
     own->WaiverFlags[0] = false;
     own->OfferTeams.clear();
+
+    // Too old for a minor option: his move goes to the junior club his contract names, not to his own club.
+    asked.clear();
+    rules->MinorOption = true;
+    rules->MinorOptionMaxAge = 20;
+    contract.JuniorTeamId = other->id;
+    ASSERT_FALSE(own->CanBeAssignedToAffiliate());
+    const QString assign = QStringLiteral("Assign to %1 (%2)").arg(other->GetAbbreviation(), league->GetAbbreviation());
+    ASSERT_TRUE(openFor(own));
+    ASSERT_TRUE(trigger(assign));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), other->id);
+    contract.JuniorTeamId = -1;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_EQ(findAction(menu, assign), nullptr);
+    rules->MinorOption = false;
 }
 
 }  // namespace
