@@ -38,9 +38,9 @@ const char* const kKeys[] = {
     QT_TRANSLATE_NOOP("HelpPage", "Left / Right: the previous / next page"),
     QT_TRANSLATE_NOOP("HelpPage", "Space: finish today"),
     QT_TRANSLATE_NOOP("HelpPage", "Escape: stop the run of days in progress"),
-    QT_TRANSLATE_NOOP("HelpPage", "F1 roster, F2 lines, F4 team schedule, F5 standings, F6 league schedule"),
-    QT_TRANSLATE_NOOP("HelpPage", "F7 league rosters, F8 league statistics, F9 front office, F10 inbox, "
-                                  "F11 player search"),
+    QT_TRANSLATE_NOOP("HelpPage", "F1 roster, F2 lines, F4 team schedule, F5 standings"),
+    QT_TRANSLATE_NOOP("HelpPage", "F6 league schedule, F7 league rosters, F8 league statistics"),
+    QT_TRANSLATE_NOOP("HelpPage", "F9 front office, F10 inbox, F11 player search"),
     QT_TRANSLATE_NOOP("HelpPage", "F12: save a screenshot"),
     QT_TRANSLATE_NOOP("HelpPage", "Right mouse button: back to the previous page"),
 };

@@ -553,7 +553,7 @@ public slots:
     // The colour dialog of the club editor, preset to the colour; the accepted colour goes out as colorSelected. It
     // is not the tracked dialog: the editor stays usable beneath it.
     void openColorPickerDialog(QColor color);
-    // The help window of a page (the "?" key gives the screen on view); it closes itself.
+    // The help window of a page (the "?" key gives the screen on view), closed by its OK.
     void openHelpDialog(int page);
     // --- end editors ---
 

@@ -89,16 +89,8 @@ void BaseScreen::quitSaveFailed(QString reason)
 
 void BaseScreen::openHelpDialog(int page)
 {
-    auto* dialog = new HelpDialog(this, page);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_currentDialog = dialog;
-    // The window closes itself: the shell forgets it as it goes.
-    connect(dialog, &QObject::destroyed, this, [this, dialog] {
-        if (m_currentDialog == dialog)
-            m_currentDialog = nullptr;
-    });
-    dialog->show();
-    dialog->raise();
+    // Its OK asks to be closed like every dialog's, so that the shell never keeps a window that is gone.
+    showDialog(new HelpDialog(this, page));
 }
 
 void BaseScreen::closeDialog()

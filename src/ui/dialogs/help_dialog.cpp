@@ -31,6 +31,5 @@ HelpDialog::HelpDialog(QWidget* parent, int page)
 
 void HelpDialog::okReactionSlot()
 {
-    // The window closes itself; whoever tracks it learns so from its destruction.
-    close();
+    emit closeDialog();
 }

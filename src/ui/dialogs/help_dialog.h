@@ -1,4 +1,4 @@
-// HelpDialog: the help window of a page, its line and the window's keys; its OK closes and deletes it.
+// HelpDialog: the help window of a page, its line and the window's keys; its OK closes it.
 #pragma once
 
 #include "ui/dialogs/base_dialog.h"

@@ -16,6 +16,7 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
 #include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/upper_area.h"
@@ -259,6 +260,11 @@ TEST_F(GlobalKeys, TheQuestionMarkOpensTheHelpOfTheScreenOnViewWhichClosesItself
     EXPECT_TRUE(texts.contains(QStringLiteral("F12: save a screenshot")));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                             [](const QString& t) { return t.contains(QStringLiteral("LOAD TEMPLATE")); }));
+    // Its lines whole and apart.
+    const QStringList problems = rkv_test::layoutProblems(help->panel());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    const QStringList cut = rkv_test::cutTexts(help->panel());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     // Over an open dialog the key does nothing more.
     release(Qt::Key_Question);
     EXPECT_EQ(base->findChildren<HelpDialog*>().size(), 1);
