@@ -1,6 +1,7 @@
 // The season's end played day by day: finalists two days after the regular season, the winners at the playoff
 // final (or a week after the season in a league without playoffs), the champion's titles and the off-season.
 #include "foundation/app_globals.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -21,6 +22,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/save_slot_index.h"
 #include "world/teams/team.h"
@@ -383,6 +385,46 @@ TEST_F(SeasonAwardsTest, ComplianceBuyoutsComeToTopLeaguesWithACapOnTheirDateAnd
     EXPECT_EQ(lower.m_Date2, day(1)) << "a league below level 1.0 has none";
     EXPECT_EQ(human->franchiseRoster.size(), humanRoster) << "a human club buys out nobody through this step";
     EXPECT_EQ(messagesOfText(520) - eveBefore, 1);
+}
+
+// The human club's compliance buyout, used on the day through the roster-move dialog, moves the day back by one:
+// the day's run still gives the computer clubs theirs and sets the next buyouts ten years on.
+TEST_F(SeasonAwardsTest, AHumanClubsBuyoutOnTheDayLeavesTheComputerClubsTheirs)
+{
+    g_Random.seed(59);
+    g_Random.reload();
+    CLeague& top = *g_LeagueList.at(0);
+    top.m_dLevel = 1.0;
+    for (LeagueRules* rules : qAsConst(g_RulesList))
+        rules->SalaryCap = 60000000;
+    top.m_Date2 = day(1);
+    CTeam* human = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == top.m_iId && !human)
+            human = team;
+    ASSERT_TRUE(human);
+    human->humanTeam = true;
+    CPersonal manager;
+    manager.teamId = human->id;
+    manager.job = 0;
+    g_PersonalList.append(&manager);
+    const int managerIndex = g_PersonalList.size() - 1;
+    struct Leave
+    {
+        CPersonal* who;
+        ~Leave() { g_PersonalList.removeAll(who); }
+    } leave{&manager};
+    ASSERT_FALSE(human->franchiseRoster.isEmpty());
+    CPlayer* released = human->franchiseRoster.first();
+    ASSERT_TRUE(released);
+
+    simulateOneDay();  // the eve
+    ASSERT_EQ(g_WorldState->current_date, day(1));
+    EXPECT_TRUE(carryOutRosterMove(27, -1, released->id, managerIndex).changed);
+    EXPECT_EQ(released->GetFranchiseId(), -1);
+    EXPECT_EQ(top.m_Date2, day(1).addDays(-1)) << "no second buyout for the human club today";
+    simulateOneDay();  // the buyout day
+    EXPECT_EQ(top.m_Date2, QDate(day(1).year() + 10, 7, 1)) << "the computer clubs had theirs";
 }
 
 TEST_F(SeasonAwardsTest, TheDayAdvanceMovesTheInSeasonCapAndClosesSigningWindows)

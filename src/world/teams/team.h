@@ -194,7 +194,7 @@ class CTeam
 {
 public:
     // The record version this code writes; versions 0 to 15 are read.
-    static constexpr int32_t kCurrentRecordVersion = 16;
+    static constexpr int32_t kCurrentRecordVersion = 17;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -715,7 +715,11 @@ public:
     // Appends the players of the team with roster status 0 who are not dressed, in global list order.
     void GetScratchedPlayers(QList<CPlayer*>& players) const;
     uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
-    uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
+    // The player usage of a farm club (the manager options' "Select Player Usage"): the weight of the prospects
+    // its parent organisation placed with it in the computer's lineups. Stored from record version 17; an older
+    // record keeps the best players.
+    enum PlayerUsage : uint16_t { kUseBestProspects = 0, kUsageBalanced = 1, kUseBestPlayers = 2 };
+    uint16_t prospectWeightMode = kUseBestPlayers;
     // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.
     // nextYear: the first season is the year after the draft's date.
     void InitDraftPicks(bool nextYear);

@@ -1,5 +1,6 @@
 // The roster-move dialog's rules: the message and buttons of each code, what OK changes, and bad input.
 #include "app/dialogs/roster_move_dialog_plan.h"
+#include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
@@ -215,11 +216,31 @@ TEST_F(RosterMoveDialogWorld, WaiversAreReportedToTheTopBar)
     EXPECT_EQ(offered.answerTeam, -1);
 }
 
+// The shop leaves the player where he is: it counts one of the manager's uses and asks the clubs of his league
+// for offers; another club's player, or none, is not shopped.
+TEST_F(RosterMoveDialogWorld, TheShopCountsAUseAndLeavesThePlayerWhereHeIs)
+{
+    player->Dressed = true;
+    const int32_t team = player->GetTeamId();
+    const RosterMoveOutcome shopped = ok(29);
+    EXPECT_TRUE(shopped.changed);
+    EXPECT_EQ(manager->shopUses, 1);
+    EXPECT_EQ(player->GetTeamId(), team);
+    EXPECT_EQ(player->GetFranchiseId(), club->id);
+    EXPECT_TRUE(player->Dressed);
+    CPlayer* stranger = world->addFictionalPlayer(other, 0, POSITION_CENTRE, 5, 25);
+    EXPECT_FALSE(carryOutRosterMove(29, -1, stranger->id, managerIndex).changed);
+    EXPECT_FALSE(carryOutRosterMove(29, -1, 99999, managerIndex).changed);
+    EXPECT_EQ(manager->shopUses, 1);
+    qDeleteAll(g_TradeOfferList);
+    g_TradeOfferList.clear();
+}
+
 TEST_F(RosterMoveDialogWorld, RefusalsAndBadInputChangeNothing)
 {
     player->Dressed = true;
     const int32_t team = player->GetTeamId();
-    for (int code : {1, 3, 7, 10, 11, 12, 15, 17, 18, 19, 21, 23, 24, 26, 28, 29, 30, -1}) {
+    for (int code : {1, 3, 7, 10, 11, 12, 15, 17, 18, 19, 21, 23, 24, 26, 28, 30, -1}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(ok(code, other->id).changed);
         EXPECT_EQ(player->GetTeamId(), team);
