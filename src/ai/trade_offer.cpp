@@ -2,6 +2,7 @@
 #include "ai/trade_offer.h"
 
 #include "ai/trade_stream.h"
+#include "foundation/stream_utils.h"
 #include "world/players/player.h"
 #include "world/world_file_frame.h"
 
@@ -113,7 +114,7 @@ bool TradeOffer::Load(QDataStream& in, QString* problem)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> id >> year >> month >> day >> mainPlayerId >> proposerTeamId >> partnerTeamId >> status >> rejectionReason;
-    date = QDate(year, month, day);
+    date = dateFromFile(year, month, day);
     readTradeIntList(in, proposerPlayers);
     readTradeIntList(in, partnerPlayers);
     readTradeIntList(in, proposerRights);

@@ -105,16 +105,23 @@ QImage moodFace(const QColor& colour, qreal mouth)
 }
 
 // A green tick or a grey cross in a dark disc: a season-score category that applies or does not.
-QImage scoreMark(bool applies)
+// The season score's marks: a green tick for a good category that applied, a red tick for a bad one that
+// applied, a grey cross for one that did not.
+enum class ScoreMarkKind { Earned, Suffered, Missed };
+
+QImage scoreMark(ScoreMarkKind kind)
 {
     QImage image = transparentImage(20, 20);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(applies ? QColor(0x2e, 0xb8, 0x5c) : QColor(0x4a, 0x52, 0x5e));
+    const QColor fill = kind == ScoreMarkKind::Earned     ? QColor(0x2e, 0xb8, 0x5c)
+                        : kind == ScoreMarkKind::Suffered ? QColor(0xd0, 0x3a, 0x32)
+                                                          : QColor(0x4a, 0x52, 0x5e);
+    p.setBrush(fill);
     p.drawEllipse(QRectF(1, 1, 18, 18));
     p.setPen(QPen(QColor(0xfe, 0xfe, 0xf4), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (applies) {
+    if (kind != ScoreMarkKind::Missed) {
         QPainterPath tick;
         tick.moveTo(5.5, 10.5);
         tick.lineTo(8.5, 13.5);
@@ -178,7 +185,9 @@ bool drawTableIconArt(const QString& skinFolder)
               save(dressed(), QStringLiteral("icon_dressed")) &&
               save(injuryCross(kGoalRed), QStringLiteral("player_status_injured")) &&
               save(injuryCross(QColor(0xe8, 0x9a, 0x2c)), QStringLiteral("player_status_lightly_injured"));
-    ok = ok && save(scoreMark(true), QStringLiteral("check")) && save(scoreMark(false), QStringLiteral("miss"));
+    ok = ok && save(scoreMark(ScoreMarkKind::Earned), QStringLiteral("check")) &&
+         save(scoreMark(ScoreMarkKind::Suffered), QStringLiteral("check_bad")) &&
+         save(scoreMark(ScoreMarkKind::Missed), QStringLiteral("miss"));
     const struct
     {
         const char* name;

@@ -179,9 +179,11 @@ bool exportPlayerBioCsv(const QDir& folder, bool retired)
         if (!retired) {
             const Contract* contract = player->GetContract(false, false);
             if (contract) {
-                const bool ownTeam = player->teamId == player->GetFranchiseId();
+                // The salary he is paid this season with the club he plays for (his minor-league salary on a
+                // two-way contract away from the contract's club): a farm or junior player's cap hit is the
+                // minimum salary of the league he plays in, or nothing while his contract is buried.
                 line << unsigned(contract->GetYearsLeft())
-                     << static_cast<long long>(contract->GetCapHit(player, ownTeam, false, false, false, true));
+                     << static_cast<long long>(std::max<int32_t>(0, contract->GetSalaryForTeam(player->teamId)));
             } else {
                 line.empty().empty();
             }

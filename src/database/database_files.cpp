@@ -155,16 +155,19 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
         failedStep = error;
         return false;
     }
-    const QStringList names = committedFiles(game);
+    QStringList names = committedFiles(game);
     if (names.isEmpty())
         return true;  // nothing saved yet
-    for (const QString& name : names) {
+    // The lead is staged first and its staged copy removed last: while it is staged nothing was renamed.
+    if (names.contains(kGenerationLeadName))
+        names.move(names.indexOf(kGenerationLeadName), 0);
+    for (const QString& name : qAsConst(names)) {
         QFile source(game.filePath(name));
         if (!source.open(QIODevice::ReadOnly) ||
             !platform::writeFileSynced(slot.absoluteFilePath(kTmp + name), source.readAll())) {
             failedStep = name;
-            for (const QString& written : names)
-                platform::removeFile(slot.absoluteFilePath(kTmp + written));
+            for (auto it = names.crbegin(); it != names.crend(); ++it)
+                platform::removeFile(slot.absoluteFilePath(kTmp + *it));
             return false;
         }
     }
@@ -353,10 +356,11 @@ bool DATABASE::SaveGame(void*)
                 .arg(name, QString::fromLocal8Bit(std::strerror(error)));
         return tr("The game could not be saved: %1 could not be written.").arg(name);
     };
+    // The staged lead (the first file) goes last: while it is there, the folder's own files are the save.
     auto discard = [&]() {
-        for (const QString& target : qAsConst(targets))
-            platform::removeFile(game.absoluteFilePath(stagedPathOf(target)));
         DiscardStagedMessageTexts();
+        for (auto it = targets.crbegin(); it != targets.crend(); ++it)
+            platform::removeFile(game.absoluteFilePath(stagedPathOf(*it)));
     };
     for (int i = 0; i < files.size(); ++i) {
         const SaveFile& f = files.at(i);
@@ -632,7 +636,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         // After the world services: the job that ends is dated with the loaded game's date.
         releaseComputerManagersOfHumanTeams();
         dropOrphanScoutReports();
-        topUpNationalTeamPools();
+        // Only the new game made from a quick start fills the pools: the world it saves holds them, and a later
+        // load gives the world that was saved, which the national teams' own routines have since changed.
+        if (QuickStartCopyLoad::active())
+            topUpNationalTeamPools();
         initHumanTacticKnowledge();
     }
     if (saved && m_bStorylinesOn) {

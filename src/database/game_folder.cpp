@@ -91,7 +91,7 @@ QString nameProblem(const QString& normalised, const NameKind& kind, int maxChar
 
 QString checkGameName(const QString& normalised)
 {
-    return nameProblem(normalised, kGameName);
+    return nameProblem(normalised, kGameName, kMaxGameNameLength);
 }
 
 QString checkQuickStartName(const QString& normalised)
@@ -101,7 +101,7 @@ QString checkQuickStartName(const QString& normalised)
 
 QString checkNewGameName(const QString& normalised)
 {
-    return nameProblem(normalised, kGameName, kMaxGameNameLength);
+    return checkGameName(normalised);
 }
 
 CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder)

@@ -1,6 +1,7 @@
 // DATABASE::CreateWorld: the order of the phases that turn the historical database into one season's world, the
 // ethnicity table, the copy of the shared pictures and sounds, and the stop on a folder that cannot be made.
 #include "database/historical_world.h"
+#include "foundation/program_data_notices.h"
 
 #include "database/base_world_import.h"
 #include "database/database.h"
@@ -93,7 +94,7 @@ void fillEthnicityTable()
     const QString customData = baseFolder(DUDA_CUST_DATA);
     if (customData.isEmpty())
         return;
-    QFile file(QDir(customData).filePath(QStringLiteral("database/ethnicities.txt")));
+    QFile file(programDataFile(QStringLiteral("database/ethnicities.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     QTextStream in(&file);

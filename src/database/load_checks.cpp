@@ -13,6 +13,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QStringList>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,32 @@ const RuleLimit kRuleLimits[] = {
     {"PenaltyShotsPO", &LeagueRules::PenaltyShotsPO, 0, 20},
     {"SkaterOvertime", &LeagueRules::SkaterOvertime, 0, 5},
     {"SkaterOvertimePO", &LeagueRules::SkaterOvertimePO, 0, 5},
+    // Roster sizes drive the roster check's signings and try-outs, one search of the players each: no roster
+    // holds more than 99 (99 itself meaning no limit), a protected list no more than 999.
+    {"EligibleSkater", &LeagueRules::EligibleSkater, 0, 99},
+    {"EligibleGoalies", &LeagueRules::EligibleGoalies, 0, 99},
+    {"DressedList", &LeagueRules::DressedList, 0, 99},
+    {"ActiveRoster", &LeagueRules::ActiveRoster, 0, 99},
+    {"ContractMaximum", &LeagueRules::ContractMaximum, 0, 99},
+    {"MinProspects", &LeagueRules::MinProspects, 0, 99},
+    {"PlayerProtectedList", &LeagueRules::PlayerProtectedList, 0, 999},
+    // The games of a season each team's schedule is built with.
+    {"RegSeasonGames", &LeagueRules::RegSeasonGames, 0, 999},
 };
+
+// A league's roster of each position group, the targets the roster check fills.
+struct LeagueRosterLimit {
+    const char* field;
+    uint16_t CLeague::*value;
+};
+
+const LeagueRosterLimit kLeagueRosterFields[] = {
+    {"goalies", &CLeague::m_nRosterGoalies},
+    {"defencemen", &CLeague::m_nRosterDefencemen},
+    {"forwards", &CLeague::m_nRosterForwards},
+};
+constexpr int kMostInRosterGroup = 99;
+constexpr int32_t kMostRulesAge = 999;
 
 struct PointLimit {
     const char* field;
@@ -138,6 +164,11 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
                 return fail(rules, QStringLiteral("rules %1: %2 is %3, outside %4 to %5")
                                        .arg(i).arg(QLatin1String(limit.field)).arg(value).arg(limit.minimum).arg(limit.maximum));
         }
+        // The ages take part in year arithmetic (a birth year is the season's year less an age).
+        for (const auto& age : {std::make_pair("MaximumAge", r->MaximumAge), std::make_pair("MinimumAge", r->MinimumAge)})
+            if (age.second < 0 || age.second > kMostRulesAge)
+                return fail(rules, QStringLiteral("rules %1: %2 is %3, outside 0 to %4")
+                                       .arg(i).arg(QLatin1String(age.first)).arg(age.second).arg(kMostRulesAge));
         for (const PointLimit& points : kPointFields) {
             const int32_t value = r->*points.value;
             if (value < 0 || value > 3)
@@ -156,6 +187,12 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
             return fail(leagues, QStringLiteral("league %1: id %2 is not its place in the list").arg(l).arg(league->m_iId));
         if (league->m_nRulesIndex >= g_RulesList.size())
             return fail(leagues, QStringLiteral("league %1: rules id %2 names no rules").arg(l).arg(league->m_nRulesIndex));
+        for (const LeagueRosterLimit& limit : kLeagueRosterFields) {
+            const int value = league->*limit.value;
+            if (value > kMostInRosterGroup)
+                return fail(leagues, QStringLiteral("league %1: a roster of %2 %3, more than %4")
+                                         .arg(l).arg(value).arg(QLatin1String(limit.field)).arg(kMostInRosterGroup));
+        }
         for (int g = 0; g < league->m_lGames.size(); ++g) {
             const Game* game = league->m_lGames.at(g);
             if (!game)

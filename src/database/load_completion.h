@@ -1,11 +1,12 @@
-// What a loaded saved game gets after its files are read: full national-team pools, the default pictures and
-// the human teams' tactic knowledge.
+// What a loaded saved game gets after its files are read: the default pictures, repairs of what older saves
+// left inconsistent, and (for a new game made from a quick start) full national-team pools.
 #pragma once
 
 class DATABASE;
 
 // Every national team with a nation gets at least 10 goalies, 20 defencemen and 30 forwards of its age
-// group among the active players; missing ones are generated (free player slots are reused first).
+// group among the active players; missing ones are generated (free player slots are reused first). Part of
+// making a new game from a quick start, never of loading a saved one.
 void topUpNationalTeamPools();
 // The default skater, goalie and staff pictures of the game's picture folders, when the helper exists.
 void loadDefaultPictures(const DATABASE& db);

@@ -1,5 +1,6 @@
 // Reading the name files into the name table with its per-kind lists and weight sums.
 #include "database/name_table_import.h"
+#include "foundation/program_data_notices.h"
 
 #include "foundation/globals.h"
 #include "world/name_table.h"
@@ -102,5 +103,14 @@ bool importNameTableFrom(const QString& folder)
 
 bool ImportNameTable()
 {
-    return importNameTableFrom(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database")));
+    // Each of the three files from the user's copy, or from the program's own with a notice naming it.
+    clearNameTable();
+    if (!readNameFile(programDataFile(QStringLiteral("database/first_names.txt")), true))
+        return false;
+    const bool lastNamesRead = readNameFile(programDataFile(QStringLiteral("database/names.txt")), false);
+    if (lastNamesRead)
+        readNickNames(programDataFile(QStringLiteral("database/nick_names.txt")));
+    for (int i = 0; i < g_NameTable.size(); ++i)
+        g_NameTable.at(i)->id = i;
+    return lastNamesRead;
 }

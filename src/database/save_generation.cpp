@@ -100,10 +100,20 @@ QString parentOf(const QDir& folder, const QString& target)
     return slash < 0 ? folder.absolutePath() : folder.absoluteFilePath(target.left(slash));
 }
 
+// The targets in the order they are renamed: the lead first, the rest as listed.
+QStringList inRenameOrder(QStringList targets)
+{
+    const int lead = targets.indexOf(kGenerationLeadName);
+    if (lead > 0)
+        targets.move(lead, 0);
+    return targets;
+}
+
 // Renames every staged file that is still there over its target, syncs the folders and removes the record.
 // Repeating it after an interruption is harmless: targets already in place have no staged file any more.
-bool finishCommit(const QDir& folder, const QStringList& targets, QString& failedStep)
+bool finishCommit(const QDir& folder, const QStringList& listed, QString& failedStep)
 {
+    const QStringList targets = inRenameOrder(listed);
     QSet<QString> parents;
     for (const QString& target : targets) {
         const QString staged = folder.absoluteFilePath(stagedPathOf(target));
@@ -129,13 +139,48 @@ bool finishCommit(const QDir& folder, const QStringList& targets, QString& faile
     return true;
 }
 
+QStringList stagedFilesOf(const QDir& folder)
+{
+    return folder.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The lead's staged file goes last: while it is there, the folder's own files are the previous generation.
 void removeStagedFiles(const QDir& folder)
 {
-    for (const QString& name : folder.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
-        platform::removeFile(folder.absoluteFilePath(name));
+    const QString lead = kStagedFilePrefix + kGenerationLeadName;
+    for (const QString& name : stagedFilesOf(folder))
+        if (name != lead)
+            platform::removeFile(folder.absoluteFilePath(name));
+    if (folder.exists(lead))
+        platform::removeFile(folder.absoluteFilePath(lead));
+}
+
+// Without a record to read, the staged files still there are the targets the commit had not yet put in place
+// (every target was staged before the record, and an interrupted earlier save's leftovers were removed before
+// this one staged anything): renaming each over its target gives the new generation whole.
+bool finishStagedFiles(const QDir& folder, const QStringList& subFolders, QString& failedStep)
+{
+    QStringList targets;
+    for (const QString& name : stagedFilesOf(folder))
+        if (name != kStagedFilePrefix + kSaveCommitRecordName)
+            targets.append(name.mid(kStagedFilePrefix.size()));
+    for (const QString& sub : subFolders) {
+        if (!folder.exists(sub))
+            continue;
+        for (const QString& name : stagedFilesOf(QDir(folder.absoluteFilePath(sub))))
+            targets.append(sub + QLatin1Char('/') + name.mid(kStagedFilePrefix.size()));
+    }
+    for (const QString& target : qAsConst(targets))
+        if (!isSafeTarget(target)) {
+            failedStep = target;
+            return false;
+        }
+    return finishCommit(folder, targets, failedStep);
 }
 
 }  // namespace
+
+const QString kGenerationLeadName = QStringLiteral("continents.dat");
 
 QString stagedPathOf(const QString& target)
 {
@@ -151,8 +196,9 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
     if (!platform::writeFileSynced(staged, recordBytes(targets)) || !platform::renameReplacing(staged, record)) {
         failedStep = kSaveCommitRecordName;
         platform::removeFile(staged);
-        for (const QString& target : targets)
-            platform::removeFile(folder.absoluteFilePath(stagedPathOf(target)));
+        const QStringList ordered = inRenameOrder(targets);
+        for (auto it = ordered.crbegin(); it != ordered.crend(); ++it)
+            platform::removeFile(folder.absoluteFilePath(stagedPathOf(*it)));
         return false;
     }
     committed = true;
@@ -166,26 +212,46 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
     if (!folder.exists())
         return true;
     const QString record = folder.absoluteFilePath(kSaveCommitRecordName);
-    if (QFile::exists(record)) {
-        QStringList targets;
-        if (!readRecord(record, targets)) {
-            // A record that cannot be read names no files to put in place, so the new generation cannot be
-            // finished; the staged files go and the folder's own files, the previous generation, stand.
+    const bool recordThere = QFile::exists(record);
+    QStringList targets;
+    if (!recordThere || !readRecord(record, targets)) {
+        // No record to read. The lead is renamed first and its staged file removed last: while the staged
+        // lead is there (or nothing is staged) the folder's own files are the previous generation whole; once
+        // it is gone with other files still staged, the renames had begun, and only the new generation is
+        // whole again.
+        const bool renamesBegun = !stagedFilesOf(folder).isEmpty() &&
+                                  !folder.exists(kStagedFilePrefix + kGenerationLeadName) &&
+                                  folder.exists(kGenerationLeadName);
+        QString failedStep;
+        if (renamesBegun && !finishStagedFiles(folder, subFolders, failedStep)) {
+            error = QCoreApplication::translate("DATABASE",
+                                                "The saved game is damaged: a save was interrupted and %1 could not "
+                                                "be put in place.")
+                        .arg(failedStep);
+            return false;
+        }
+        if (!renamesBegun) {
             removeStagedFiles(folder);
             for (const QString& sub : subFolders)
                 if (folder.exists(sub))
                     removeStagedFiles(QDir(folder.absoluteFilePath(sub)));
-            if (!platform::removeFile(record) || !platform::syncFolder(folder.absolutePath())) {
-                error = QCoreApplication::translate("DATABASE", "The saved game is damaged: %1 could not be read.")
-                            .arg(kSaveCommitRecordName);
-                return false;
-            }
-            if (g_trace_mode)
-                writeTraceLine(QStringLiteral("Save"),
-                               QStringLiteral("%1 in %2 could not be read: the staged files were removed, the "
-                                              "previous save stands").arg(kSaveCommitRecordName, folder.path()));
-            return true;
         }
+        if (recordThere && (!platform::removeFile(record) || !platform::syncFolder(folder.absolutePath()))) {
+            error = QCoreApplication::translate("DATABASE", "The saved game is damaged: %1 could not be read.")
+                        .arg(kSaveCommitRecordName);
+            return false;
+        }
+        if (g_trace_mode && (recordThere || renamesBegun))
+            writeTraceLine(QStringLiteral("Save"),
+                           renamesBegun ? QStringLiteral("%1 in %2 is missing or damaged after the save's renames "
+                                                         "began: the staged files were put in place, the new "
+                                                         "save stands").arg(kSaveCommitRecordName, folder.path())
+                                        : QStringLiteral("%1 in %2 could not be read: the staged files were "
+                                                         "removed, the previous save stands")
+                                              .arg(kSaveCommitRecordName, folder.path()));
+        return true;
+    }
+    {
         QString failedStep;
         if (!finishCommit(folder, targets, failedStep)) {
             error = QCoreApplication::translate("DATABASE", "The saved game cannot be completed: %1 could not be put in place.")

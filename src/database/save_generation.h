@@ -12,6 +12,10 @@ extern const QString kSaveCommitRecordName;  // "save_commit.dat"
 // The prefix of a staged file: "tmp_players.dat" becomes "players.dat".
 extern const QString kStagedFilePrefix;  // "tmp_"
 
+// The target a commit renames first and whose staged file a roll-back removes last (a saved game's first
+// file): without a record to read, its staged file tells whether the renames had begun.
+extern const QString kGenerationLeadName;  // "continents.dat"
+
 // The staged name of a target given relative to the folder: "messages/message3.txt" gives
 // "messages/tmp_message3.txt".
 QString stagedPathOf(const QString& target);
@@ -19,13 +23,15 @@ QString stagedPathOf(const QString& target);
 // Puts the staged files of the targets (relative to the folder, at most one sub-folder deep) in place. The
 // files must already be written and synced. First the commit record is written, synced and renamed into
 // place: from then on the generation counts as saved, and an interrupted commit is finished by
-// recoverSaveFolder. Then every staged file is renamed over its target, the folders are synced and the record
+// recoverSaveFolder. Then every staged file is renamed over its target (the lead first), the folders are synced and the record
 // is removed. True only when every step succeeded. On a failure before the record was in place the staged
 // files are removed and `committed` is false.
 bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep);
 
 // Brings a folder back to one whole generation: finishes a commit whose record is in place, then removes the
-// staged files of a generation that never got one (in the folder and in the sub-folders named). A record that
-// cannot be read rolls back: the staged files and the record are removed, the folder's own files stand, and a
-// trace line tells it. False, with a message naming the file, when a step failed.
+// staged files of a generation that never got one (in the folder and in the sub-folders named). Without a
+// record that can be read (damaged or missing), the staged lead tells the two apart: while it is there nothing
+// was renamed, the staged files and the record go and the folder's own files stand; once it was renamed, the
+// staged files still there are put in place and the new generation stands. Either is told by a trace line.
+// False, with a message naming the file, when a step failed.
 bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QString& error);

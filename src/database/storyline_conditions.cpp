@@ -665,7 +665,9 @@ bool HasLeadingRole(const STORYLINE_ENGINE* engine, int32_t kind, const void* ob
     if (!engine || !object)
         return false;
     for (const ONGOING_STORY* story : engine->ongoing_stories) {
-        if (!story)
+        // A finished story leads nobody any more: the save keeps only the running ones, and a reloaded game
+        // must choose its actors as the game played on does.
+        if (!story || story->finished)
             continue;
         for (const StorylineSlot& slot : story->entries) {
             if (slot.object == object && dataObjectKind(slot.type) == kind && slot.main_actor)

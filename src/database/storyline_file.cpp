@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
@@ -115,6 +116,25 @@ bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
     return file.commit();
 }
 
+namespace {
+
+// The storyline files of the program's own copy that the folder (empty: no folder) lacks, one line each.
+QStringList missingStorylineFiles(const QString& folder)
+{
+    QStringList missing;
+    const QString shipped = defaultDataFolder().isEmpty() ? QString()
+                                                            : QDir(defaultDataFolder()).filePath(QStringLiteral("storylines"));
+    if (shipped.isEmpty() || (!folder.isEmpty() && QDir(shipped).absolutePath() == QDir(folder).absolutePath()))
+        return missing;
+    const QStringList files = QDir(shipped).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    for (const QString& name : files)
+        if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(name)))
+            missing.append(QObject::tr("The storyline file %1 is missing.").arg(name));
+    return missing;
+}
+
+}  // namespace
+
 void mendStorylinesFromDefaultData(STORYLINE_ENGINE& engine, const QString& folder)
 {
     if (engine.import_errors.isEmpty())
@@ -171,12 +191,22 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
         std::copy(std::begin(chances), std::end(chances), std::begin(engine->chances));
     }
     if (!exists || chanceCount == 0) {
-        QDir folder(baseFolder(DUDA_CUST_DATA));
-        if (!baseFolder(DUDA_CUST_DATA).isEmpty() && folder.cd(QStringLiteral("storylines"))) {
+        const QString custom = baseFolder(DUDA_CUST_DATA);
+        QDir folder(custom);
+        if (!custom.isEmpty()) {
+            const bool present = folder.cd(QStringLiteral("storylines"));
             engine->import_errors.clear();
-            engine->ImportStorylines(folder.absolutePath());
-            mendStorylinesFromDefaultData(*engine, folder.absolutePath());
-            saveStorylinesFile(*engine, gameDir);
+            if (present)
+                engine->ImportStorylines(folder.absolutePath());
+            // A storyline file of the program's own copy that the user's folder lacks is missing data, told
+            // as a damaged one is; the program's copy then stands in.
+            engine->import_errors.append(missingStorylineFiles(present ? folder.absolutePath() : QString()));
+            mendStorylinesFromDefaultData(*engine, present ? folder.absolutePath() : QString());
+            if (engine->storylines.isEmpty() && engine->import_errors.isEmpty())
+                engine->import_errors.append(
+                    QObject::tr("The storyline files are missing: the game has no storylines."));
+            if (present || !engine->storylines.isEmpty())
+                saveStorylinesFile(*engine, gameDir);
         }
     }
     engine->ValidateStorylines();

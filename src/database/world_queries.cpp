@@ -1,5 +1,6 @@
 // Small questions about the open world: teams and playable leagues, team nickname draw, birth places, region ids, distances, name searches.
 #include "database/world_queries.h"
+#include "foundation/program_data_notices.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/trace_log.h"
@@ -200,8 +201,7 @@ uint16_t countPlayableLeagues()
 
 QString drawTeamNickname()
 {
-    return drawTeamNicknameFrom(
-        QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database/nick_names.txt")));
+    return drawTeamNicknameFrom(programDataFile(QStringLiteral("database/nick_names.txt")));
 }
 
 QString drawTeamNicknameFrom(const QString& path)

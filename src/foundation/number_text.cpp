@@ -102,6 +102,11 @@ QString currencyPrefix()
     }
 }
 
+QString countText(int32_t n, const QString& one, const QString& many)
+{
+    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
 QString groupedNumberText(int32_t n)
 {
     return groupDigits(QString::number(n), QLatin1Char(','));

@@ -17,6 +17,8 @@ int32_t moneyFromText(const QString& text);
 QString currencyPrefix();
 // Counts with "," between groups of three ("12,345"); texts of ten characters or more stay plain.
 QString groupedNumberText(int32_t n);
+// A count with its noun, singular for exactly one and plural otherwise: "1 goal", "0 goals", "-1 goals".
+QString countText(int32_t n, const QString& one, const QString& many);
 // Fixed-point text with that many decimals. Negative counts give none, and counts above
 // kMaxNumberTextDecimals give that many, so a wrong count cannot ask for a huge text.
 constexpr int32_t kMaxNumberTextDecimals = 20;

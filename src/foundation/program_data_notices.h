@@ -1,5 +1,6 @@
-// The notices about damaged program data found while the program starts (the settings file, the style sheet):
-// collected where the damage is found, shown to the user once the start screen is up.
+// The notices about damaged or missing program data (the settings file, the style sheet, the data files of the
+// user-data folder): collected where the damage is found, shown to the user once the start screen or the game
+// is up.
 #pragma once
 
 #include <QtCore/QStringList>
@@ -8,3 +9,9 @@
 void addProgramDataNotice(const QString& text);
 // The notices not yet shown, in the order found; the list is empty afterwards, so each is told once.
 QStringList takeProgramDataNotices();
+
+// The user-data copy of a program data file, given relative to the user-data folder ("database/penalties.csv").
+// When that copy is missing, the program's own copy in its default data, with a notice naming the file; when
+// there is none either, the user-data path (where the reader finds nothing) with a notice naming the file.
+// Without a user-data folder, the relative path as it stands.
+QString programDataFile(const QString& relativePath);

@@ -1,5 +1,6 @@
 // The game initialiser's pass: preferences, the manager's job, the ethnicity table, the steps in order, the save.
 #include "newgame/game_initialiser.h"
+#include "foundation/program_data_notices.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -163,7 +164,7 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
     if (!request.careerRestart) {
         if (g_EthnicityList.isEmpty()) {
             const QString path =
-                request.ethnicityFile.isEmpty() ? customDatabaseFile(QStringLiteral("ethnicities.txt")) : request.ethnicityFile;
+                request.ethnicityFile.isEmpty() ? programDataFile(QStringLiteral("database/ethnicities.txt")) : request.ethnicityFile;
             g_EthnicityList = readEthnicityFile(path);
         }
         g_WorldState->start_year = uint16_t(g_WorldState->current_year);

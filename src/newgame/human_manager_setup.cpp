@@ -27,7 +27,7 @@ bool isHuman(const CPersonal* person)
 }
 }  // namespace
 
-HumanManagerSetup::HumanManagerSetup() : birth(GetCurrentYear() - 18)
+HumanManagerSetup::HumanManagerSetup() : birth(GetCurrentYear() - kYoungestManagerAge)
 {
     for (CPersonal* staff : qAsConst(g_PersonalList))
         if (staff)

@@ -87,7 +87,7 @@ void setNewJobTeam(CPersonal& person, int32_t teamId)
 
 ManagerModel::ManagerModel()
 {
-    m_birth = BirthDateChoice(GetCurrentYear() - 18);
+    m_birth = BirthDateChoice(GetCurrentYear() - kYoungestManagerAge);
     // Only the manager made here is a human manager; a career that ended asks for a restart in the running world.
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
         if (!staff || !staff->humanManager)

@@ -27,11 +27,16 @@ void storeManagerNames(CPersonal& person, const QString& firstName, const QStrin
 
 // The birth date of the three date combos: years from `latestYear` back 70 years, newest first; a choice whose
 // day does not exist in the new month or year gives the first of that month.
+// The youngest a manager may be (the newest birth year offered is the current year less it), and the age the
+// birth date shows before the user chooses one: a manager of middle age, not a school leaver.
+constexpr int kYoungestManagerAge = 18;
+constexpr int kDefaultManagerAge = 40;
+
 class BirthDateChoice
 {
 public:
     explicit BirthDateChoice(int latestYear = 2000)
-        : latestYear(latestYear), date(latestYear, 6, 28)
+        : latestYear(latestYear), date(latestYear - (kDefaultManagerAge - kYoungestManagerAge), 6, 28)
     {
     }
     QList<int> years() const;

@@ -45,22 +45,32 @@ CTeam* gameTeam(const Game& game, int32_t id)
     }
 }
 
+// The night's figures with their nouns: "1 goal", "2 assists", "1 point".
+QString goalCount(int n)
+{
+    return countText(n, tr("goal"), tr("goals"));
+}
+
+QString assistCount(int n)
+{
+    return countText(n, tr("assist"), tr("assists"));
+}
+
+QString pointCount(int n)
+{
+    return countText(n, tr("point"), tr("points"));
+}
+
 QString skaterLine(const SkaterGameLine& line, bool assistsFirst)
 {
     const int goals = line.goals;
     const int assists = line.assists;
     const QString seconds = clockText(line.timeOnIce, false);
-    if (assistsFirst)
-        return tr("His stats line for the night was %1 assists and %2 goals for %3 points in %4 minutes of ice time.")
-            .arg(assists)
-            .arg(goals)
-            .arg(goals + assists)
-            .arg(seconds);
-    return tr("His stats line for the night was %1 goals and %2 assists for %3 points in %4 minutes of ice time.")
-        .arg(goals)
-        .arg(assists)
-        .arg(goals + assists)
-        .arg(seconds);
+    const QString goalsText = goalCount(goals);
+    const QString assistsText = assistCount(assists);
+    return tr("His stats line for the night was %1 and %2 for %3 in %4 minutes of ice time.")
+        .arg(assistsFirst ? assistsText : goalsText, assistsFirst ? goalsText : assistsText,
+             pointCount(goals + assists), seconds);
 }
 
 QString goalieLine(const GoalieGameLine& line)
@@ -69,9 +79,9 @@ QString goalieLine(const GoalieGameLine& line)
     // A goalie who faced no shot has no save percentage; the line shows a dash for it.
     const QString percentage =
         shots > 0 ? fractionText(double(shots - int(line.goalsAgainst)) / double(shots)) : QStringLiteral("-");
-    return tr("His stats line for the night was %1 shots against and a save percentage of %2 in %3 minutes of ice "
+    return tr("His stats line for the night was %1 against and a save percentage of %2 in %3 minutes of ice "
               "time.")
-        .arg(shots)
+        .arg(countText(shots, tr("shot"), tr("shots")))
         .arg(percentage)
         .arg(clockText(line.timePlayed, false));
 }
@@ -171,12 +181,8 @@ QString bigNightLine(const SkaterGameLine& line)
     const int goals = line.goals;
     const int assists = line.assists;
     const int seconds = line.timeOnIce + line.powerPlayTimeOnIce + line.shorthandedTimeOnIce;
-    return tr("His stats line for the night included %1 goals and %2 assists for %3 points in %4 minutes of ice "
-              "time.")
-        .arg(goals)
-        .arg(assists)
-        .arg(goals + assists)
-        .arg(clockText(seconds, false));
+    return tr("His stats line for the night included %1 and %2 for %3 in %4 minutes of ice time.")
+        .arg(goalCount(goals), assistCount(assists), pointCount(goals + assists), clockText(seconds, false));
 }
 
 void postBigNight(const char* generator, CPlayer* player, const Game* game, int32_t titleCategory,
@@ -279,25 +285,19 @@ void PostStreakNews(CLeague* league, CPlayer* player, const Game* game, uint8_t 
     if (ended) {
         m->SetTitle(tr("%1's %2 Streak Ended At %3 Games").arg(player->GetFullName(), word).arg(length));
         m->SetBody(tr("The %1-game %2 streak of %3 ended today, after %4 was unable to extend it in the %5 against "
-                      "%6. His stats line for the night was %7 goals and %8 assists for %9 points in %10 minutes of "
-                      "ice time.")
+                      "%6. His stats line for the night was %7 and %8 for %9 in %10 minutes of ice time.")
                        .arg(length)
                        .arg(word, link, player->GetLastName(), result, opponentName)
-                       .arg(goals)
-                       .arg(assists)
-                       .arg(goals + assists)
+                       .arg(goalCount(goals), assistCount(assists), pointCount(goals + assists))
                        .arg(ice));
     } else {
         m->SetTitle(tr("%1 Extends His %2 Streak To %3").arg(player->GetFullName(), word).arg(length));
         m->SetBody(tr("%1 of the %2 continued his hot run, extending his %3 streak to %4 games in the team's %5 "
-                      "against %6. His stats line for the night was %7 goals and %8 assists for %9 points in %10 "
-                      "minutes of ice time.")
+                      "against %6. His stats line for the night was %7 and %8 for %9 in %10 minutes of ice time.")
                        .arg(link, ownName, word)
                        .arg(length)
                        .arg(result, opponentName)
-                       .arg(goals)
-                       .arg(assists)
-                       .arg(goals + assists)
+                       .arg(goalCount(goals), assistCount(assists), pointCount(goals + assists))
                        .arg(ice));
     }
     tagPlayer(*m, player);

@@ -1,5 +1,6 @@
 // The message record in memory and its delivery into the open game's message list and inboxes.
 #include "news/message.h"
+#include "foundation/stream_utils.h"
 
 #include "database/database.h"
 #include "foundation/trace_log.h"
@@ -250,6 +251,7 @@ bool Message::Read(QDataStream& in)
     in >> delivery >> category >> senderKind >> senderId >> recipientId >> action >> date >> hidden >> dirty >>
         newsLevel >> textId;
     textDirty = dirty;
+    date = clampedFileDate(date);
     if (g_iMessageFileVersion >= 1)
         in >> teamListKind;
     if (g_iMessageFileVersion >= 2)

@@ -19,6 +19,23 @@ QString tr(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+}  // namespace
+
+void LapseNumberRequestsLetters(const CTeam* club)
+{
+    if (!club || !g_DATABASE)
+        return;
+    for (MessageLink* link : qAsConst(g_DATABASE->m_lMessageLinks)) {
+        if (!link || link->done || link->deleted)
+            continue;
+        const Message* m = g_DATABASE->GetMessage(link->messageId);
+        if (m && m->action == ActionNumberRequests && m->senderKind == SenderTeam && m->senderId == club->GetId())
+            link->done = true;
+    }
+}
+
+namespace {
+
 // A personal letter (category, sender, answer code) with its texts; nothing without a recipient.
 void postLetter(const char* generator, CPersonal* recipient, int32_t category, int32_t senderKind, int32_t senderId,
                 int32_t action, const QString& title, const QString& body)
@@ -74,7 +91,7 @@ void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players)
     for (const CPlayer* player : players)
         if (player)
             body += QStringLiteral("<br>") +
-                    QStringLiteral("%1 %2").arg(player->GetLinkHtml(0)).arg(player->PreferredNumber);
+                    QStringLiteral("%1 %2").arg(player->GetLinkHtml(0)).arg(player->NumberProposal);
     postLetter("PostNumberRequestsMessage", currentManager(), CategoryGeneralNews, SenderTeam, club->GetId(),
                ActionNumberRequests, tr("Players Need to be Assigned Numbers"), body);
 }

@@ -19,6 +19,8 @@ constexpr int32_t ActionNumberRequests = -15;
 void PostNumbersNeededMessage(CTeam* club, const QString& playerList);
 // To the current human manager: players of the club ask for another number, each with the number he asks for.
 void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players);
+// The club's earlier letters of number requests are answered: the requests they asked about have lapsed.
+void LapseNumberRequestsLetters(const CTeam* club);
 // To the club's manager: how the newly arrived players adjust, in three lists (serious issues, still getting
 // used to the team, adjusting rapidly); empty lists are left out.
 void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, const QList<CPlayer*>& adjusting,

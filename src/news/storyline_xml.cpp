@@ -809,12 +809,16 @@ bool readStorylineXmlFile(STORYLINE_ENGINE& engine, const QString& path, QString
     FileContent content;
     StorylineXmlReader reader(&file);
     if (!reader.read(content)) {
+        // The XML reader's reason ends in a full stop of its own, which the bracket does not want.
+        QString reason = reader.errorText();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
         const QString message =
             QObject::tr("The storyline file %1 is damaged (line %2, column %3: %4); none of its storylines were read.")
                 .arg(QDir::toNativeSeparators(path))
                 .arg(reader.errorLine())
                 .arg(reader.errorColumn())
-                .arg(reader.errorText());
+                .arg(reason);
         engine.import_errors.append(message);
         if (error)
             *error = message;

@@ -336,7 +336,7 @@ void PostTradeProposalMessage(CTeam* proposer, CTeam* receiver, const TradeOffer
     body += QStringLiteral("<br><br>") + tr(" to the ") + fullLink(clubAt(offer->partnerTeamId)) + tr(", getting: ") +
             QStringLiteral("<br><br>");
     body += letterList(partnerSide(*offer), false, true);
-    body += tr(" in return.") + tr("<br><br>You have 14 days to complete or reject the trade. Use the controls above.");
+    body += tr(" in return.") + tr("<br><br>You have 14 days to complete or reject the trade. Use the links below.");
     m->SetBody(body);
     DeliverMessage(m, true);
 }

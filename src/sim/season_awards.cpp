@@ -60,11 +60,13 @@ void runLeagueUpkeepSteps(const QDate& today)
             triggerLeagueStoryline(98, league, nullptr);
         // The compliance buyout is a top league's, with a cap; it comes back ten years later.
         if (league->m_dLevel == 1.0 && rules && rules->GetSalaryCap() != 0) {
-            if (today == league->m_Date2) {
+            // A human club that used its buyout today has moved the day back by one; the computer clubs still
+            // get theirs today.
+            if (today == league->m_Date2 || today == league->m_Date2.addDays(1)) {
                 for (CTeam* team : qAsConst(g_TeamList))
                     if (team && team->active && team->GetLeagueId() == league->GetId() && !team->humanTeam)
                         team->KiBuyOutContract();
-                league->m_Date2 = QDate(league->m_Date2.year() + 10, 7, 1);
+                league->m_Date2 = QDate(today.year() + 10, 7, 1);
             } else if (today.addDays(1) == league->m_Date2) {
                 PostReleaseDayEveNews(league);
             }

@@ -286,6 +286,11 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
         else if (oneManagesAndCoaches)
             club.headCoachId = -1;
         club.generalManagerId = me;
+        // A club of the computer keeps no tactic familiarity; the human's new club learns its tactics from its
+        // head coach now, as the other hiring roads do (a later load would otherwise give it a list the game
+        // played on lacks).
+        if (club.tacticFamiliarity.isEmpty())
+            club.InitTacticKnowledge();
     }
     if (owner) {
         owner->offerSalary = 0;

@@ -1,5 +1,6 @@
 // Reading "penalties.csv" into penalty types.
 #include "world/penalty_file.h"
+#include "foundation/program_data_notices.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -10,8 +11,7 @@
 
 QString penaltyFilePath()
 {
-    const QString base = baseFolder(DUDA_CUST_DATA);
-    return base.isEmpty() ? QString() : base + QStringLiteral("/database/penalties.csv");
+    return baseFolder(DUDA_CUST_DATA).isEmpty() ? QString() : programDataFile(QStringLiteral("database/penalties.csv"));
 }
 
 PenaltyType penaltyTypeFromLine(int32_t id, const QString& line)

@@ -6,7 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
-// "database/penalties.csv" in the custom-data folder; empty before the program folders are known.
+// "database/penalties.csv" in the custom-data folder (the program's own copy, told, when it is missing); empty
+// before the program folders are known.
 QString penaltyFilePath();
 
 // One line of the file: name, kind, minutes, pim, the three flags (true only for 1) and the three weights.

@@ -56,7 +56,8 @@ uint16_t yearsOn(const QDate& birth, const QDate& date)
     int year = 0, month = 0, day = 0;
     birth.getDate(&birthYear, &birthMonth, &birthDay);
     date.getDate(&year, &month, &day);
-    int years = year - birthYear;
+    // In 64 bits: QDate's years reach far past what a difference of two ints can hold.
+    int64_t years = int64_t(year) - int64_t(birthYear);
     if (month < birthMonth || (month == birthMonth && day < birthDay))
         --years;
     return clampedAge(years);
@@ -205,7 +206,7 @@ uint16_t CPerson::GetAgeAt(const QDate& date) const
 
 uint16_t CPerson::GetAgeForSeason(int year, int month) const
 {
-    return uint16_t(year - birthDate.year() + (birthDate.month() < month ? 1 : 0));
+    return uint16_t(int64_t(year) - birthDate.year() + (birthDate.month() < month ? 1 : 0));
 }
 
 uint16_t CPerson::GetAgeAtSeptember15(int year) const

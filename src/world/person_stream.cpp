@@ -1,6 +1,7 @@
 // CPerson's stream pieces, written by the player and staff records inside their own records.
 #include "world/person.h"
 
+#include "foundation/stream_utils.h"
 #include "world/face_data.h"
 
 #include <QtCore/QDataStream>
@@ -29,7 +30,7 @@ void CPerson::LoadBirthDate(QDataStream& in)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    birthDate = QDate(year, month, day);
+    birthDate = dateFromFile(year, month, day);
 }
 
 void CPerson::SavePictureFields(QDataStream& out) const

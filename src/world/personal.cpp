@@ -88,7 +88,7 @@ CPersonal::CPersonal()
       storedFlag3(false),
       storedWords{0, 0, 0, 0, 0},
       doNotDisturb(false),
-      storedWord8(0),
+      shopUses(0),
       unreadMessages(0),
       storedInt3(-1),
       active(true),

@@ -222,7 +222,7 @@ public:
     bool storedFlag3;
     uint16_t storedWords[5];
     bool doNotDisturb;
-    uint16_t storedWord8;
+    uint16_t shopUses;  // how often the manager has shopped a player of his club (the player menu allows three)
     uint16_t unreadMessages;  // inbox links not yet read; the delivery raises it, the inbox lowers it
     QString storedText;
     int32_t storedInt3;

@@ -166,7 +166,7 @@ bool CPersonal::Save(QDataStream& out) const
         out << word;
     writeSubscriptions(out, tournamentSubscriptions);
     out << doNotDisturb;
-    out << storedWord8;
+    out << shopUses;
     out << unreadMessages;
     return true;
 }
@@ -298,7 +298,7 @@ bool CPersonal::Load(QDataStream& in)
     if (v > 10)
         in >> doNotDisturb;
     if (v > 11)
-        in >> storedWord8;
+        in >> shopUses;
     if (v > 12)
         in >> unreadMessages;
     return true;

@@ -149,8 +149,7 @@ bool GameRecordEntry::Load(QDataStream& in)
 {
     *this = GameRecordEntry();
     in >> kind >> extra >> date;
-    if (!streamOk(in))
-        date = QDate();  // a day number read past the end would be a real (ancient) day
+    date = streamOk(in) ? clampedFileDate(date) : QDate();  // a day number read past the end would be a real (ancient) day
     team = readTeamRef(in);
     league = readLeagueRef(in);
     in >> value;

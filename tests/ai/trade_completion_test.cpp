@@ -50,6 +50,14 @@ public:
 TEST_F(CompletionWorld, AnOfferThatStillHoldsIsCarriedOutOnceAndItsLettersAreSettled)
 {
     PostTradeProposalMessage(partner, human, offer);
+    // The letter sends the manager to its answer links, which the inbox shows below its text.
+    bool lettered = false;
+    for (const Message* m : w.messages())
+        if (m->action == offer->id) {
+            lettered = true;
+            EXPECT_TRUE(m->GetBody().endsWith(QStringLiteral("Use the links below."))) << m->GetBody().toStdString();
+        }
+    EXPECT_TRUE(lettered);
     const int history = g_TradeHistoryList.size();
     const TradeCompletion first = completeTradeOffer(offer->id);
     EXPECT_TRUE(first.done) << first.message.toStdString();

@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -184,6 +185,36 @@ TEST_F(CsvExportTest, WritesTheSixteenFilesInOrderWithEveryLineAsWideAsItsHeader
     EXPECT_EQ(bio.value(column(bioHeader, "Contract Length")), QString());
     EXPECT_EQ(bio.value(column(bioHeader, "Salary")), QString());
     EXPECT_EQ(bio.value(column(bioHeader, "Team Id")), QString::number(world.teams[0]->GetId()));
+
+    // A player of the organisation on a three-year contract: "Salary" is what he is paid this season, with the
+    // club (the major salary) and on the farm (the minor salary of his two-way contract), never the farm league's
+    // minimum or a buried cap hit of nothing.
+    CPlayer* organisation = world.rosterOf(world.teams[0]).last();
+    organisation->Contracts.clear();
+    organisation->AddContract();
+    Contract& three = organisation->Contracts.last();
+    three.TeamId = world.teams[0]->GetId();
+    three.Status = CONTRACT_STATUS_CURRENT;
+    three.Type = CONTRACT_TYPE_STANDARD;
+    three.CurrentSeason = 0;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot) {
+        three.SetSalary(slot, 0, slot < 3 ? 750000 : -1);
+        three.SetSalary(slot, 1, slot < 3 ? 90000 : -1);
+    }
+    const struct {
+        const char* name;
+        int32_t playsFor;
+        const char* salary;
+    } places[] = {{"with the club", world.teams[0]->GetId(), "750000"}, {"on the farm", world.teams[1]->GetId(), "90000"}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        organisation->teamId = place.playsFor;
+        organisation->FranchiseId = world.teams[0]->GetId();
+        ASSERT_TRUE(exportPlayerBioCsv(QDir(csv), false));
+        const QStringList row = rowOf("player_bio.csv", organisation->id);
+        EXPECT_EQ(row.value(column(bioHeader, "Contract Length")), QStringLiteral("3"));
+        EXPECT_EQ(row.value(column(bioHeader, "Salary")), QLatin1String(place.salary));
+    }
 
     // A second run rewrites the same files.
     const QList<QStringList> before = rows("schedules.csv");

@@ -259,6 +259,69 @@ TEST_F(SaveInterruptionTest, ADamagedCommitRecordRollsBackToThePreviousSave)
     g_trace_mode = traceBefore;
 }
 
+// A save stopped at each of its renames whose commit record is then damaged or lost: the load puts the rest of
+// the new save in place once its renames had begun, keeps the previous one while none had, and never leaves a
+// mix of the two.
+TEST_F(SaveInterruptionTest, ALostOrDamagedRecordAtEveryRenameLoadsThePreviousOrTheNewSaveWhole)
+{
+    // The renames of the save's own folder, the steps of a whole save counted.
+    QList<int> renames;
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    {
+        int step = 0;
+        platform::setFileStepSeam([&](FileStep s, const QString& path) {
+            const bool ownFolder = !path.contains(QStringLiteral("/rs_"));
+            if (s == FileStep::Rename && ownFolder && !path.endsWith(kSaveCommitRecordName))
+                renames.append(step);
+            ++step;
+            return FileStepOutcome::Proceed;
+        });
+        ASSERT_TRUE(g.db->SaveGame());
+        platform::setFileStepSeam(nullptr);
+    }
+    ASSERT_TRUE(g.reload());
+    const rkv_test::WorldSummary next = rkv_test::summarizeWorld();
+    const rkv_test::FolderFiles nextFiles = worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString());
+    ASSERT_GT(renames.size(), 20);
+    const QByteArray garbage = QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage");
+
+    for (const bool lost : {false, true}) {
+        for (int i = 0; i < renames.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << (lost ? "record lost" : "record damaged") << " at rename " << i);
+            startOver();
+            g.settings.settings.rolling_saves = 0;
+            {
+                StepSeam seam(renames.at(i), FileStepOutcome::Stop);
+                EXPECT_FALSE(g.db->SaveGame());
+            }
+            ASSERT_TRUE(g.gameDir().exists(kSaveCommitRecordName));
+            if (lost) {
+                ASSERT_TRUE(g.gameDir().remove(kSaveCommitRecordName));
+            } else {
+                QFile record(g.gameDir().filePath(kSaveCommitRecordName));
+                ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                record.write(garbage);
+            }
+            ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+            const rkv_test::WorldSummary loaded = rkv_test::summarizeWorld();
+            const rkv_test::FolderFiles files = worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString());
+            if (i == 0) {
+                EXPECT_TRUE(loaded == previous);
+                EXPECT_EQ(files, worldFilesOf(previousFiles, QString()));
+            } else {
+                EXPECT_TRUE(loaded == next);
+                EXPECT_EQ(files, nextFiles);
+            }
+            EXPECT_TRUE(rkv_test::standingsAgreeWithGames());
+            for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
+                if (!name.startsWith(QStringLiteral("rs_")))
+                    EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
+                        << name.toStdString();
+        }
+    }
+}
+
 // A whole save followed by a damaged record (the record is the only damage): the folder's files, the new save,
 // stand and load.
 TEST_F(SaveInterruptionTest, ADamagedRecordBesideAWholeSaveLeavesThatSave)

@@ -109,6 +109,16 @@ TEST(GroupedNumberText, GroupsUpToNineCharacters)
         EXPECT_EQ(groupedNumberText(c.first), c.second) << c.first;
 }
 
+TEST(CountText, OneTakesTheSingularEveryOtherCountThePlural)
+{
+    const struct {
+        int32_t n;
+        const char* text;
+    } cases[] = {{1, "1 goal"}, {0, "0 goals"}, {2, "2 goals"}, {-1, "-1 goals"}, {11, "11 goals"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(countText(c.n, QStringLiteral("goal"), QStringLiteral("goals")), QString::fromLatin1(c.text)) << c.n;
+}
+
 TEST(NumberText, FixedPointWithBoundedDecimals)
 {
     struct Case {

@@ -55,7 +55,7 @@ TEST_F(HumanManagerSetupTest, TheFirstManagerIsTheOnlyHumanWithRolledRatingsAndL
     EXPECT_EQ(manager->GetFullName(), QStringLiteral("Joe Average"));
     EXPECT_EQ(manager->nation, 174);
     EXPECT_EQ(newJobTeam(*manager), -1);
-    EXPECT_EQ(manager->birthDate, QDate(GetCurrentYear() - 18, 6, 28));
+    EXPECT_EQ(manager->birthDate, QDate(GetCurrentYear() - 40, 6, 28)) << "a manager of 40 until the user chooses";
     EXPECT_EQ(manager->philosophies.size(), 14);
     EXPECT_TRUE(manager->IsSubscribed(0, -1, -1, 7));
     for (uint16_t rating : {manager->negotiating, manager->playerManagement, manager->coachingForwards,

@@ -59,7 +59,7 @@ protected:
     GameSettings* m_previousSettings;
 };
 
-TEST_F(ManagerModelTest, ANewManagerIsJoeAverageFromNation174BornEighteenYearsAgo)
+TEST_F(ManagerModelTest, ANewManagerIsJoeAverageFromNation174BornFortyYearsAgo)
 {
     CPersonal* earlier = new CPersonal;
     earlier->humanManager = true;
@@ -80,7 +80,7 @@ TEST_F(ManagerModelTest, ANewManagerIsJoeAverageFromNation174BornEighteenYearsAg
     EXPECT_EQ(m->secondNation, 9999);
     EXPECT_EQ(newJobTeam(*m), -1);
     EXPECT_EQ(m->job, 0);
-    EXPECT_EQ(m->birthDate, QDate(2002, 6, 28));
+    EXPECT_EQ(m->birthDate, QDate(1980, 6, 28)) << "40 years old until the user chooses; 2002 is the newest year offered";
     EXPECT_EQ(m->philosophies.size(), 14);
     EXPECT_TRUE(m->breakOnInjury);
     EXPECT_EQ(m->injuryFilter, 3);

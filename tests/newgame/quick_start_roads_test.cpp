@@ -7,6 +7,7 @@
 #include "database/game_folder.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
+#include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "world/texts/text_engine.h"
@@ -175,8 +176,10 @@ TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
     EXPECT_FALSE(tooLong.ok);
     EXPECT_EQ(tooLong.error, QStringLiteral("Invalid Game Name! A game name may have at most 131 characters."));
     EXPECT_EQ(GameFolder::createGameFolder(QStringLiteral("a") + QChar(1) + QStringLiteral("b"), saved).error, QString::fromLatin1(kLeadsOut));
-    // A game saved under a longer name before still passes the check the loading road makes.
-    EXPECT_TRUE(GameFolder::checkGameName(QString(200, QLatin1Char('n'))).isEmpty());
+    // One length for every road that names a game; a game saved under a longer name before still passes the
+    // check the loading road makes.
+    EXPECT_EQ(GameFolder::checkGameName(QString(200, QLatin1Char('n'))), tooLong.error);
+    EXPECT_TRUE(isSafeFolderName(QString(200, QLatin1Char('n')) + QStringLiteral(".lg")));
     QDir(saved).rmdir(QString(131, QLatin1Char('n')) + QStringLiteral(".lg"));
 
     // A saved-games "folder" that is a file cannot hold a game.

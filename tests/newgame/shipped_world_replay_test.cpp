@@ -28,6 +28,8 @@ namespace {
 // A week: the first games of the lower leagues, their news texts and a storyline or two started; about half a
 // minute in a sanitized build.
 constexpr int kDays = 7;
+// Past the day the national-team pools of a game played on have thinned out (a reload once topped them up again).
+constexpr int kLongDays = 50;
 
 // The manager lets the computer run his club and is not stopped for his mail, so the driver runs a day a continue.
 void delegateEverything(CPersonal& manager)
@@ -38,7 +40,10 @@ void delegateEverything(CPersonal& manager)
     manager.doNotDisturb = true;
 }
 
-TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
+// The shipped world started as a new user starts it, played `days` days straight and, from the same world on its
+// day `reloadsFrom` (its start, or the straight run's save of that day), saved, closed and loaded after every day;
+// the two saves at the end must hold the same bytes.
+void replayShippedWorld(int days, bool baseLeaguesOnly, int reloadsFrom = 0)
 {
     rkv_test::NewGameWorkplace workplace;
     RecordingProgressSink progress;
@@ -53,7 +58,7 @@ TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
         ASSERT_TRUE(copyFolder(shipped.filePath(part), target, counts, true, false)) << qPrintable(part);
     }
     g_Random.seed(20170815);
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages, baseLeaguesOnly);
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
     workplace.gameSettings.day_by_day = true;
     workplace.gameSettings.autosave_frequency = 4;  // never: the runs save by themselves
@@ -64,12 +69,18 @@ TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
     const QDir folder(*g_DATABASE->m_pGameDir);
     const rkv_test::FolderFiles start = rkv_test::savedGameFiles(folder);
     const int32_t clubId = game.club->id;
-    const QDate first = workplace.state.current_date;
-    const QDate last = first.addDays(kDays);
+    const QDate last = workplace.state.current_date.addDays(days);
+    const QDate first = workplace.state.current_date.addDays(reloadsFrom);
 
-    // Straight on.
+    // Straight on, with a save on the day the reloads start from (the same as the save above without one).
     QString error;
-    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, last, error)) << qPrintable(error);
+    rkv_test::FolderFiles branch = start;
+    if (reloadsFrom > 0) {
+        ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, first, error)) << qPrintable(error);
+        ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+        branch = rkv_test::savedGameFiles(folder);
+    }
+    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, DATABASE::GetTeam(clubId), last, error)) << qPrintable(error);
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     const rkv_test::FolderFiles played = rkv_test::savedGameFiles(folder);
     int startedStorylines = 0;
@@ -77,25 +88,42 @@ TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
         startedStorylines += storyline && storyline->total_usage_counter > 0;
     EXPECT_GT(startedStorylines, 0) << "no storyline started: the run says nothing about their counters";
 
-    // The same game from its start, through the load road after every day (it saves, closes and loads).
+    // The same game from that day, through the load road after every day (it saves, closes and loads).
     g_DATABASE->CloseGame(false);
     delete g_DATABASE;
     g_DATABASE = nullptr;
-    rkv_test::restoreFolderFiles(folder, start);
+    rkv_test::restoreFolderFiles(folder, branch);
     ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded)
         << qPrintable(messages.lastText());
     for (QDate day = first; day < last; day = day.addDays(1)) {
+        SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
         CTeam* club = DATABASE::GetTeam(clubId);
         ASSERT_NE(club, nullptr);
         ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, club, day.addDays(1), error)) << qPrintable(error);
+        const int players = g_PlayerList.size();
         ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded)
             << qPrintable(messages.lastText());
+        // The load gives the world that was saved: it adds nobody (once national-team pools were topped up here).
+        ASSERT_EQ(g_PlayerList.size(), players);
     }
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     const rkv_test::FolderFiles reloaded = rkv_test::savedGameFiles(folder);
 
     EXPECT_TRUE(played.contains(QStringLiteral("storylines.dat")));
     EXPECT_EQ(rkv_test::folderDifferences(played, reloaded).toStdString(), "");
+}
+
+TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
+{
+    replayShippedWorld(kDays, false);
+}
+
+// Past the 47th day, when the national-team pools of the world played on have thinned out (a load once topped them
+// up again, and the two worlds parted): the base leagues only, reloaded every day of the last ten, so that the run
+// stays short in a sanitized build. The report shipped_replay_report reloads every day from the start.
+TEST(ShippedWorldReplayTest, AGameOfTheBaseLeaguesReloadedEveryDayPlaysAsThePlayedOnOnePastItsFortySeventhDay)
+{
+    replayShippedWorld(kLongDays, true, kLongDays - 10);
 }
 
 }  // namespace

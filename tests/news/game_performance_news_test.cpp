@@ -236,7 +236,7 @@ TEST(CareerMilestones, TheItemCarriesTheNightsLineAndTheHeaderOfAnAccomplishment
     ASSERT_EQ(w.playSkaterGame(2, 1), Titles{"c536"});
     const Message* m = w.db.m_lMessages.last();
     EXPECT_TRUE(m->GetBody().startsWith(QStringLiteral(
-        "c537<br><br>His stats line for the night was 1 assists and 2 goals for 3 points in 18:15 minutes of ice "
+        "c537<br><br>His stats line for the night was 1 assist and 2 goals for 3 points in 18:15 minutes of ice "
         "time.<br><br>")))
         << m->GetBody().toStdString();
     EXPECT_EQ(m->category, CategoryAccomplishment);
@@ -318,6 +318,7 @@ TEST(GameNights, ThreeGoalsOrFourAssistsMakeTheNightsNews)
         {"hat trick and four assists: only the hat trick", 3, 4, GAME_REGULAR_SEASON, {"c528"}},
         {"four assists", 2, 4, GAME_REGULAR_SEASON, {"c530"}},
         {"two goals and three assists", 2, 3, GAME_REGULAR_SEASON, {}},
+        {"a hat trick and one assist", 3, 1, GAME_REGULAR_SEASON, {"c528"}},
         {"a playoff hat trick", 4, 0, GAME_PLAYOFFS, {"c528"}},
     };
     for (const NightCase& c : cases) {
@@ -335,10 +336,11 @@ TEST(GameNights, ThreeGoalsOrFourAssistsMakeTheNightsNews)
         EXPECT_EQ(m->senderKind, SenderLeague);
         // The big nights give the ice time of every situation: 15:00 + 2:00 + 1:00.
         EXPECT_TRUE(m->GetBody().contains(
-            QStringLiteral("<br><br>His stats line for the night included %1 goals and %2 assists for %3 points in "
+            QStringLiteral("<br><br>His stats line for the night included %1 goals and %2 %3 for %4 points in "
                            "18:00 minutes of ice time.<br><br>")
                 .arg(c.goals)
                 .arg(c.assists)
+                .arg(c.assists == 1 ? "assist" : "assists")
                 .arg(c.goals + c.assists)))
             << m->GetBody().toStdString();
         EXPECT_EQ(m->playerIds[0], w.player->id);
@@ -373,7 +375,7 @@ TEST(GameNights, StreaksAreToldAsTheyGrowAndWhenALongOneEnds)
     EXPECT_EQ(m->leagueIds[0], w.league->m_iId);
     EXPECT_TRUE(m->GetBody().contains(QStringLiteral(
         " of the Home continued his hot run, extending his Goal streak to 5 games in the team's 4 - 2 win against Away. "
-        "His stats line for the night was 1 goals and 0 assists for 1 points in 15:00 minutes of ice time.")))
+        "His stats line for the night was 1 goal and 0 assists for 1 point in 15:00 minutes of ice time.")))
         << m->GetBody().toStdString();
 
     // The goal streak's end is never told; the point streak goes on through assists, to 12 games.

@@ -15,6 +15,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include "world/leagues/league_test_helpers.h"
 
@@ -117,9 +118,13 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
          "Players Need to be Assigned Numbers",
          {"The following players do not have uniform numbers assigned to them", "less seniority in the league that he does.<br><br>LIST"},
          clubManager, SenderTeam, clubId, CategoryGeneralNews, -14, true, none},
-        {"number requests: every entry after a break",
-         [](RosterWorld& w) { PostNumberRequestsMessage(w.club, {w.player}); }, "Players Need to be Assigned Numbers",
-         {"encourage more demanding behaviour from them in the future.<br><br><br>" + link + "J. Varga</a> 17"},
+        {"number requests: every entry after a break, with the number he asks for",
+         [](RosterWorld& w) {
+             w.player->NumberProposal = 23;  // his preferred number (17) is not the one he asks for
+             PostNumberRequestsMessage(w.club, {w.player});
+         },
+         "Players Need to be Assigned Numbers",
+         {"encourage more demanding behaviour from them in the future.<br><br><br>" + link + "J. Varga</a> 23"},
          clubManager, SenderTeam, clubId, CategoryGeneralNews, -15, true, none},
         {"new players: an empty list is left out",
          [](RosterWorld& w) { PostNewPlayersReportMessage(w.club, {}, {w.player}, {}); }, "Coach Reports on New Players",
@@ -268,6 +273,48 @@ TEST(RosterAndRuleLetters, CallsWithoutTheirObjectsOrReasonSendNothing)
     PostFarmWaiversWarningMessage(w.club, w.manager, {});
     PostFarmWaiversWarningMessage(w.club, w.manager, {nullptr});
     EXPECT_TRUE(w.db.m_lMessages.isEmpty());
+}
+
+// The season's number requests of a human-run club: the letter asks about the number each player asks for, as the
+// dialog will; a manager who leaves his roster moves to the computer gets no letter to answer (the computer has
+// answered them); and a season's requests lapse with the letter that asked about them, so that an old letter
+// does not wait for an answer the dialog can no longer give.
+TEST(RosterAndRuleLetters, NumberRequestsOfASeasonAreAskedOnceAndLapseWithTheirLetter)
+{
+    struct Row {
+        const char* name;
+        bool computerRosterMoves;
+        int letters;
+    };
+    for (const Row& row : {Row{"the manager handles his roster", false, 1}, Row{"the computer handles it", true, 0}}) {
+        SCOPED_TRACE(row.name);
+        RosterWorld w;
+        w.world.state.jersey_pool_forwards.clear();  // no number is usual for a forward
+        w.club->humanTeam = true;
+        w.manager->aiRosterMoves = row.computerRosterMoves;
+        ASSERT_EQ(w.club->IsAiControlled(TASK_ROSTER_MOVES), row.computerRosterMoves);
+        w.player->JerseyNumber = 77;  // an unusual number: he asks for a nicer one
+        w.player->PreferredNumber = 88;
+        w.club->KiHandleNumberRequests();
+        ASSERT_EQ(w.db.m_lMessages.size(), row.letters);
+        if (row.letters == 1) {
+            const Message* m = w.db.m_lMessages.first();
+            EXPECT_EQ(m->action, ActionNumberRequests);
+            const int asked = w.player->NumberProposal;
+            ASSERT_GT(asked, 0);
+            EXPECT_TRUE(m->GetBody().endsWith(QStringLiteral("</a> %1").arg(asked))) << m->GetBody().toStdString();
+            const MessageLink* link = w.db.FindMessageLink(m->id, w.manager->id);
+            ASSERT_NE(link, nullptr);
+            EXPECT_FALSE(link->done) << "the letter waits for his answer";
+            // Unanswered into the next season: the old requests lapse, and the letter with them.
+            w.player->JerseyNumber = 30;
+            w.club->KiHandleNumberRequests();
+            EXPECT_TRUE(link->done) << "the letter of a lapsed request is answered";
+            EXPECT_EQ(w.player->NumberProposal, 0);
+        } else {
+            EXPECT_EQ(w.player->NumberProposal, 0) << "answered by the computer";
+        }
+    }
 }
 
 }  // namespace

@@ -281,6 +281,10 @@ TEST_F(StorylineWorldTest, LeadingRoleExcludesMainActors)
     // Owners sit in owner-kind slots, which the staff question never matches.
     EXPECT_TRUE(CheckPersonnelConditions(g_PersonalList[0], {{146, 0}}, true, &m_engine));
     EXPECT_FALSE(HasLeadingRole(nullptr, SRK_PLAYER, g_PlayerList[1]));
+    // A finished story, which no save keeps, leads nobody: a reloaded game and the game played on choose alike.
+    story->finished = true;
+    EXPECT_FALSE(HasLeadingRole(&m_engine, SRK_PLAYER, g_PlayerList[1]));
+    EXPECT_TRUE(CheckPlayerConditions(g_PlayerList[1], {{20, 0}}, true, &m_engine));
 }
 
 TEST_F(StorylineWorldTest, RolesWithoutEventLeagueOrCandidatesDoNotMatch)

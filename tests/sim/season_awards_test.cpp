@@ -1,6 +1,7 @@
 // The season's end played day by day: finalists two days after the regular season, the winners at the playoff
 // final (or a week after the season in a league without playoffs), the champion's titles and the off-season.
 #include "foundation/app_globals.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -21,6 +22,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/save_slot_index.h"
 #include "world/teams/team.h"
@@ -295,6 +297,11 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     for (int n : winnerCounts(withPlayoffs, season))
         EXPECT_EQ(n, 0) << "no winner before the final";
 
+    // An award the league does not decide at its playoff end stays undecided there.
+    for (Award* award : qAsConst(withPlayoffs.m_lAwards))
+        if (award->m_nType == AWARDS_TYPE_BEST_GOALIE)
+            award->m_bDecideAtPlayoffEnd = false;
+
     // The playoff runs to its final; at its last game the playoff-end awards are recorded once.
     for (int n = 0; n < kLastDay && playoffEnded.isNull(); ++n)
         simulateOneDay();
@@ -304,6 +311,10 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     const QList<int> atFinal = winnerCounts(withPlayoffs, season);
     for (int i = 0; i < withPlayoffs.m_lAwards.size(); ++i) {
         const uint16_t type = withPlayoffs.m_lAwards.at(i)->m_nType;
+        if (type == AWARDS_TYPE_BEST_GOALIE) {
+            EXPECT_EQ(atFinal.at(i), 0) << "not decided at the playoff end";
+            continue;
+        }
         const int expected = type == AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_1 || type == AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_2 ||
                                      type == AWARDS_TYPE_POSTSEASON_ROOKIE_DEF ? 2 : 1;
         if (type == AWARDS_TYPE_BEST_GM || type >= AWARDS_TYPE_POSTSEASON_ROOKIE_G)
@@ -334,6 +345,8 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     const QList<int> nominees = nomineeCounts(withPlayoffs, season);
     for (CLeague* league : qAsConst(g_LeagueList))
         for (Award* award : qAsConst(league->m_lAwards)) {
+            if (!award->m_bDecideAtPlayoffEnd)
+                continue;  // the award left undecided above
             computeAwardNominees(award, league);
             computeAwardWinners(award, league, nullptr);
         }
@@ -372,6 +385,46 @@ TEST_F(SeasonAwardsTest, ComplianceBuyoutsComeToTopLeaguesWithACapOnTheirDateAnd
     EXPECT_EQ(lower.m_Date2, day(1)) << "a league below level 1.0 has none";
     EXPECT_EQ(human->franchiseRoster.size(), humanRoster) << "a human club buys out nobody through this step";
     EXPECT_EQ(messagesOfText(520) - eveBefore, 1);
+}
+
+// The human club's compliance buyout, used on the day through the roster-move dialog, moves the day back by one:
+// the day's run still gives the computer clubs theirs and sets the next buyouts ten years on.
+TEST_F(SeasonAwardsTest, AHumanClubsBuyoutOnTheDayLeavesTheComputerClubsTheirs)
+{
+    g_Random.seed(59);
+    g_Random.reload();
+    CLeague& top = *g_LeagueList.at(0);
+    top.m_dLevel = 1.0;
+    for (LeagueRules* rules : qAsConst(g_RulesList))
+        rules->SalaryCap = 60000000;
+    top.m_Date2 = day(1);
+    CTeam* human = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == top.m_iId && !human)
+            human = team;
+    ASSERT_TRUE(human);
+    human->humanTeam = true;
+    CPersonal manager;
+    manager.teamId = human->id;
+    manager.job = 0;
+    g_PersonalList.append(&manager);
+    const int managerIndex = g_PersonalList.size() - 1;
+    struct Leave
+    {
+        CPersonal* who;
+        ~Leave() { g_PersonalList.removeAll(who); }
+    } leave{&manager};
+    ASSERT_FALSE(human->franchiseRoster.isEmpty());
+    CPlayer* released = human->franchiseRoster.first();
+    ASSERT_TRUE(released);
+
+    simulateOneDay();  // the eve
+    ASSERT_EQ(g_WorldState->current_date, day(1));
+    EXPECT_TRUE(carryOutRosterMove(27, -1, released->id, managerIndex).changed);
+    EXPECT_EQ(released->GetFranchiseId(), -1);
+    EXPECT_EQ(top.m_Date2, day(1).addDays(-1)) << "no second buyout for the human club today";
+    simulateOneDay();  // the buyout day
+    EXPECT_EQ(top.m_Date2, QDate(day(1).year() + 10, 7, 1)) << "the computer clubs had theirs";
 }
 
 TEST_F(SeasonAwardsTest, TheDayAdvanceMovesTheInSeasonCapAndClosesSigningWindows)

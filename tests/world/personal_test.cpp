@@ -397,7 +397,7 @@ void expectSameStaff(const CPersonal& a, const CPersonal& b)
         EXPECT_EQ(a.storedWords[i], b.storedWords[i]);
     expectSameSubscriptions(a.tournamentSubscriptions, b.tournamentSubscriptions);
     EXPECT_EQ(a.doNotDisturb, b.doNotDisturb);
-    EXPECT_EQ(a.storedWord8, b.storedWord8);
+    EXPECT_EQ(a.shopUses, b.shopUses);
     EXPECT_EQ(a.unreadMessages, b.unreadMessages);
 }
 
@@ -457,7 +457,7 @@ TEST_F(StaffTest, FullyPopulatedRecordSurvivesSaveAndLoad)
     EXPECT_EQ(second->scoutingAssignment.size(), CPersonal::kAssignmentColumns);
     ASSERT_EQ(second->seasonRecords.size(), 1);
     EXPECT_EQ(second->seasonRecords[0]->points, 13);
-    EXPECT_EQ(second->storedWord8, 88);
+    EXPECT_EQ(second->shopUses, 88);
     EXPECT_TRUE(second->CheckPassword(QStringLiteral("hunter2")));
 }
 
@@ -508,7 +508,7 @@ TEST_F(StaffTest, EveryOlderRecordVersionReadsItsOwnLayout)
         EXPECT_EQ(p->storedFlag3, v > 8);
         EXPECT_EQ(p->storedWords[4], v > 8 ? 5 : 0);
         EXPECT_EQ(p->doNotDisturb, v > 10);
-        EXPECT_EQ(p->storedWord8, v > 11 ? 88 : 0);
+        EXPECT_EQ(p->shopUses, v > 11 ? 88 : 0);
         EXPECT_EQ(p->unreadMessages, v > 12 ? 7 : 0);
     }
 }

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "world/continent.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/leagues/league_rules.h"
@@ -47,6 +48,19 @@ bool recentlyReleasedBy(const CPlayer& player, int32_t teamId)
     return last->EndDate.daysTo(today()) < 120;
 }
 
+// Whether one of the league's drafts may still take the player: this season's when it is still to be held, or
+// next season's. A player no draft can take any more (too old, or from outside its areas) holds no rights
+// and is free to sign.
+bool draftCanStillTake(const CLeague& league, const CPlayer& player)
+{
+    for (const int32_t index : {league.GetDraftIndex(), league.GetSecondDraftIndex()}) {
+        const Draft* draft = index >= 0 ? DATABASE::GetDraft(index) : nullptr;
+        if (draft && ((!draft->m_bFinished && draft->FitsDraft(player, false)) || draft->FitsDraft(player, true)))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int32_t roundOfferSalary(int32_t value)
@@ -74,6 +88,7 @@ std::unique_ptr<ContractOfferTalks> ContractOfferTalks::open(int32_t playerId, b
     };
     std::unique_ptr<ContractOfferTalks> t(new ContractOfferTalks);
     t->m_player = DATABASE::GetPlayer(playerId);
+    t->m_playerId = playerId;
     if (!t->m_player || t->m_player->retired)
         return fail("This player cannot be found.");
     t->m_manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
@@ -415,7 +430,8 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
         }
         const bool draftLeague = m_league->GetDraftIndex() != -1 || m_league->GetSecondDraftIndex() != -1;
         const int32_t rights = m_player->GetLeagueRightsTeam(m_league->GetId());
-        if (!done && draftLeague && rights != RIGHTS_RELEASED && rights != m_team->id && !ownOrganisation()) {
+        if (!done && draftLeague && rights != RIGHTS_RELEASED && rights != m_team->id && !ownOrganisation() &&
+            (rights >= 0 || draftCanStillTake(*m_league, *m_player))) {
             const bool restricted = m_player->IsRestrictedByOtherTeam(m_team);
             if (rights < 0) {
                 v.message = tr("%1 has not yet been drafted!").arg(name);
@@ -490,6 +506,10 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
 
 void ContractOfferTalks::leave()
 {
+    // The screen goes after the world it talked in when a game is loaded or started over it: the player must still
+    // be the open world's before his offer is looked at (the pointer is compared, never followed).
+    if (!m_player || m_playerId < 0 || m_playerId >= g_PlayerList.size() || g_PlayerList.at(m_playerId) != m_player)
+        return;
     Contract* c = offer();
     if (c && (c->WillSign || m_accepted) && c->GetSalary(c->CurrentSeason, 0) <= 0 &&
         c->Status == CONTRACT_STATUS_OFFER) {

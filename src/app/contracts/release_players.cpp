@@ -57,7 +57,7 @@ QString releaseStatusLine(int listed, const CTeam& club, const LeagueRules& rule
 {
     const bool cap = rules.SalaryCap > 0;
     const QString pay = moneyToString(club.GetPayroll(true, cap, false) + club.GetPlayerCompensation());
-    const QString capText = cap ? moneyToString(club.GetSalaryCap(false, true)) : tr("None");
+    const QString capText = cap ? moneyToString(rules.SalaryCap) : tr("None");
     const QString floor = rules.SalaryFloor > 0 ? moneyToString(rules.SalaryFloor) : tr("None");
     if (rules.ContractMaximum == 0)
         return tr("Number of players: %1 -   Salary: %2  ( Salary Cap: %3 / Floor: %4)")

@@ -1,12 +1,18 @@
 // The roster-move dialog's messages by code and the world changes of its OK.
 #include "app/dialogs/roster_move_dialog_plan.h"
 
+#include "ai/trade_offer.h"
+#include "ai/trade_planner.h"
 #include "database/database.h"
 #include "foundation/number_text.h"
+#include "news/text_category_news.h"
+#include "news/trade_news.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team_money.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
+#include "foundation/app_globals.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -461,7 +467,10 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
     case kPlaceOnTradeList:
         if (!c.organisation || !roster::leagueOf(c.organisation))
             return outcome;
-        roster::leagueOf(c.organisation)->AddFromTradingBlock(&p);
+        // The move is made on the player the dialog was opened for; the other clubs of the league look at the
+        // block again.
+        g_SelectedPlayerId = p.id;
+        c.organisation->PutSelectedPlayerOnTradingBlock();
         break;
     case kRemoveFromTradeList:
         if (!c.userLeague)
@@ -500,12 +509,30 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
         emergencyCallUp(c);
         break;
     case kComplianceBuyout:
-        if (!c.userTeam)
+        // Only his own club's player: the buyout costs no release charge, and the league hears of it.
+        if (!c.userTeam || c.organisation != c.userTeam)
             return outcome;
-        c.userTeam->ReleaseFromRosterLimit(&p);
+        c.userTeam->ReleasePlayer(&p, false);
+        PostComplianceBuyoutNews(&p, c.userTeam);
+        // The league's buyout day moves back one day: the menu no longer offers it today, and the day's run still
+        // gives the computer clubs theirs.
+        if (c.userLeague && c.userLeague->m_Date2.isValid())
+            c.userLeague->m_Date2 = c.userLeague->m_Date2.addDays(-1);
         break;
+    case kShopPlayer: {
+        if (!c.userTeam || c.organisation != c.userTeam)
+            return outcome;
+        // Every club of his league that needs such a player answers with an offer, which waits in the inbox.
+        const QList<TradeOffer*> offers = findTradeOffersForPlayer(nullptr, &p, c.userTeam);
+        for (TradeOffer* offer : offers)
+            PostTradeProposalMessage(DATABASE::GetTeam(offer->proposerTeamId), c.userTeam, offer);
+        if (CPersonal* manager = DATABASE::GetPersonal(managerIndex))
+            manager->shopUses = uint16_t(manager->shopUses + 1);
+        outcome.shopOffers = offers.size();
+        break;
+    }
     default:
-        // Refusals and notices; the shop has no offers to post without the trade AI's shopping round.
+        // Refusals and notices.
         return outcome;
     }
     outcome.changed = true;

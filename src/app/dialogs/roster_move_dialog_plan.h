@@ -26,6 +26,7 @@ struct RosterMoveOutcome
     bool waiversChanged = false;
     bool tradeEligibleAnswer = false;
     int answerTeam = -1;
+    int shopOffers = 0;  // the shop: how many clubs answered with an offer
 };
 
 // Carries out the move of `code` (the same arguments as the question). Codes that only refuse or inform, a player

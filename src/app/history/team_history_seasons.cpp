@@ -44,7 +44,9 @@ Counters countersOf(const TeamStatLine& line)
             line.overtimeLosses, line.shootoutWins,     line.shootoutLosses, line.points};
 }
 
-void addToTotals(TeamHistorySeasons& out, const TeamHistorySeasonRow& row, int64_t& attendance)
+// The attendance sums the seasons that had home games; attended counts them, so that the average leaves out a
+// season (the running one before its first home game) with none.
+void addToTotals(TeamHistorySeasons& out, const TeamHistorySeasonRow& row, int64_t& attendance, int& attended)
 {
     ++out.seasons;
     out.gamesPlayed += row.gamesPlayed;
@@ -52,8 +54,10 @@ void addToTotals(TeamHistorySeasons& out, const TeamHistorySeasonRow& row, int64
     out.losses += row.losses;
     out.tiesAndOvertimeLosses += row.tiesAndOvertimeLosses;
     out.points += row.points;
-    if (row.attendance > 0)
+    if (row.attendance > 0) {
         attendance += row.attendance;
+        ++attended;
+    }
 }
 
 // The club's group of its own league, ranked so that its standings place is fresh.
@@ -71,6 +75,7 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
 {
     const int year = currentYear();
     int64_t attendance = 0;
+    int attended = 0;
     for (const TeamSeasonRecord* record : team.seasonRecords) {
         if (!record || record->seasonYear >= year)
             continue;
@@ -91,7 +96,7 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
         row.championText = record->champion ? QStringLiteral("X") : QStringLiteral("-");
         out.playoffSeasons += record->playoffParticipant ? 1 : 0;
         out.championships += record->champion ? 1 : 0;
-        addToTotals(out, row, attendance);
+        addToTotals(out, row, attendance, attended);
         out.rows.append(row);
     }
     // The running season is that of the club's own league (the league on view elsewhere may be another one).
@@ -108,7 +113,8 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
     row.leagueId = team.GetLeagueId();
     row.competitionText = league->GetName();
     fillCounts(row, countersOf(team.currentStatLine));
-    row.finishText = QString::number(team.GetStandingsPosition());
+    // A place in the standings means something once the club has played.
+    row.finishText = row.gamesPlayed > 0 ? QString::number(team.GetStandingsPosition()) : QStringLiteral("-");
     row.attendance = team.GetAttendance(false, true);
     row.playoffsText = row.championText = QStringLiteral("-");
     if (const CTournament* playoffs = league->GetPlayoffTournament()) {
@@ -121,12 +127,12 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
             ++out.championships;
         }
     }
-    addToTotals(out, row, attendance);
+    addToTotals(out, row, attendance, attended);
     out.rows.append(row);
     std::stable_sort(out.rows.begin(), out.rows.end(),
                      [](const TeamHistorySeasonRow& a, const TeamHistorySeasonRow& b) { return a.year > b.year; });
     out.totalsShown = true;
-    out.attendanceText = out.seasons ? groupedNumberText(int32_t(attendance / out.seasons)) : QStringLiteral("-");
+    out.attendanceText = attended ? groupedNumberText(int32_t(attendance / attended)) : QStringLiteral("-");
 }
 
 // The edition a competition record names: records keep the competition's key, the same in every edition; the
@@ -149,6 +155,7 @@ const CTournament* editionOf(int32_t key, int season)
 void nationalRows(const CTeam& team, TeamHistorySeasons& out)
 {
     int64_t attendance = 0;
+    int attended = 0;
     for (const TeamStatLine* record : team.competitionRecords) {
         if (!record)
             continue;
@@ -169,7 +176,7 @@ void nationalRows(const CTeam& team, TeamHistorySeasons& out)
                 row.finishText = tr("3rd");
             }
         }
-        addToTotals(out, row, attendance);
+        addToTotals(out, row, attendance, attended);
         out.rows.append(row);
     }
 }

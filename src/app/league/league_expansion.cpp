@@ -1,6 +1,7 @@
 // The league expansion: default rows, the refusal once the season has begun, the new clubs with everything a club
 // needs, farm clubs from "expansion.csv", the expansion draft on the calendar and the new schedules.
 #include "app/league/league_expansion.h"
+#include "foundation/program_data_notices.h"
 
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -328,7 +329,7 @@ Draft* addExpansionDraft(CLeague& league, const QList<CTeam*>& clubs)
 
 QString expansionFilePath()
 {
-    return QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database/expansion.csv"));
+    return programDataFile(QStringLiteral("database/expansion.csv"));
 }
 
 ExpansionPlan expansionPlan(const CLeague& league)
@@ -503,6 +504,13 @@ ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, c
     for (CLeague* farm : qAsConst(farmLeagues))
         if (farm != &league)
             reschedule(*farm);
+    // The new clubs keep record books from their first game on, as every club of a league played game by game
+    // does (a farm club of a league not played so keeps none, as in a new world).
+    for (CTeam* club : result.clubs + result.farmClubs) {
+        const CLeague* clubLeague = DATABASE::GetLeague(club->GetLeagueId());
+        if (clubLeague && clubLeague->m_bPlayable)
+            DATABASE::CreateRecordBooks(nullptr, club);
+    }
     result.done = true;
     return result;
 }

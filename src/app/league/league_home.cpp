@@ -103,6 +103,11 @@ LeagueBoardFill leagueHomeBoardFill(const CLeague& league, const LeagueHomeBoard
     if (board.team) {
         QList<CTeam*> teams;
         league.RankTeamsByStat(teams, uint16_t(board.code));
+        // A club that has not played leads nothing: before the season's first game every figure ties at nought, and
+        // the first club of the list would head every board with its logo.
+        teams.erase(std::remove_if(teams.begin(), teams.end(),
+                                   [](const CTeam* team) { return !team || team->GetGamesPlayed() == 0; }),
+                    teams.end());
         if (!teams.isEmpty())
             fill.firstTeam = teams.first();
         for (int r = 0; r < 3; ++r) {

@@ -18,6 +18,7 @@ void LeagueStructureEdit::load(const CLeague& league)
             conferenceNames.append(name);
     }
     teams.clear();
+    newTeams.clear();
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team && team->GetLeagueId() == leagueId)
             teams.insert(team->id, TeamEditBuffer{team->GetConference(), team->GetDivision(), -1.0});
@@ -99,4 +100,43 @@ bool LeagueStructureEdit::markTeam(int teamId)
         return false;
     it->EditMark = -99999.0;
     return true;
+}
+
+CTeam* LeagueStructureEdit::addTeam(int divisionSlot, int worldTeamCount)
+{
+    QSharedPointer<CTeam> added(new CTeam);
+    newTeams.append(added);
+    CTeam& team = *added;
+    team.id = worldTeamCount + newTeams.size() - 1;
+    team.name = QStringLiteral("Teamname");
+    team.nickname = QStringLiteral("Teamnick");
+    team.displayAbbreviation = QStringLiteral("Abb");
+    team.leagueId = leagueId;
+    int namedDivisions = 0;
+    for (const QString& name : qAsConst(divisionNames))
+        if (!name.isEmpty())
+            ++namedDivisions;
+    if (!conferenceNames.isEmpty() && namedDivisions > 0) {
+        team.conferenceIndex = divisionSlot / 4;
+        team.divisionIndex = divisionSlot;
+    } else if (conferenceNames.isEmpty()) {
+        team.conferenceIndex = 0;
+        team.divisionIndex = namedDivisions > 0 ? divisionSlot : 0;
+    } else {
+        team.conferenceIndex = divisionSlot;
+        team.divisionIndex = 0;
+    }
+    teams.insert(team.id, TeamEditBuffer{team.conferenceIndex, team.divisionIndex, 0.0});
+    return added.data();
+}
+
+bool LeagueStructureEdit::dropNewTeam(int teamId)
+{
+    bool dropped = false;
+    for (const QSharedPointer<CTeam>& team : qAsConst(newTeams))
+        if (team->id == teamId) {
+            team->active = false;
+            dropped = true;
+        }
+    return dropped;
 }

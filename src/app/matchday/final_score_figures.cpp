@@ -450,10 +450,10 @@ FinalScoreFigures finalScoreFigures(const CSim& sim)
     notes << starsParagraph(figures);
     if (figures.gameWinningScorer) {
         const int listed = game->m_lPlayers.indexOf(const_cast<CPlayer*>(figures.gameWinningScorer));
-        notes << tr("<b>Game - Winning Goal:</b> %1 (%2) <br>")
+        notes << tr("<b>Game-Winning Goal:</b> %1 (%2) <br>")
                      .arg(figures.gameWinningScorer->GetFullName(), sideAbbreviation(figures, sides.at(listed)));
     } else {
-        notes << tr("<b>Game - Winning Goal:</b> - <br>");
+        notes << tr("<b>Game-Winning Goal:</b> - <br>");
     }
     notes << iceTimeParagraph(figures.sides[kAway]) << iceTimeParagraph(figures.sides[kHome]);
     notes << injuriesParagraph(in, today);

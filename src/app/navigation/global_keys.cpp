@@ -84,6 +84,12 @@ GlobalKeyStep globalKeyStep(int key, const GlobalInputState& state)
         return step(state.runActive ? GlobalKeyAction::UseUp : GlobalKeyAction::FinishToday);
     case Qt::Key_F3:
         return step(GlobalKeyAction::UseUp);
+    case Qt::Key_Question:
+    case Qt::Key_Help: {
+        GlobalKeyStep help = step(GlobalKeyAction::Help);
+        help.screenId = state.screenId;
+        return help;
+    }
     case Qt::Key_F1:
         return openScreen(0, true, false);
     case Qt::Key_F2:

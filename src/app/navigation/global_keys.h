@@ -31,12 +31,13 @@ enum class GlobalKeyAction
     Next,         // the top bar's Next
     FinishToday,  // the top bar's finish-today
     OpenScreen,   // one of the user's club or league screens (F1 to F11)
+    Help,         // the help window of the screen on view ("?" or the Help key)
 };
 
 struct GlobalKeyStep
 {
     GlobalKeyAction action = GlobalKeyAction::PassOn;
-    int screenId = -1;         // OpenScreen: the screen the key opens (refreshed when it is on view)
+    int screenId = -1;         // OpenScreen: the screen the key opens (refreshed when it is on view); Help: its page
     bool selectClub = false;   // OpenScreen: the manager's club becomes the current team first
     bool selectLeague = false;  // OpenScreen: his club's league becomes the current league first
 };

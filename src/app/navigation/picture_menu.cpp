@@ -127,7 +127,7 @@ PictureMenuPlan planPictureMenu(uint16_t screenId, bool developerTools)
     beard.choices.append({0, marked(tr("(None)"), hasFace && face->beardStyle == 0)});
     for (const BeardStyle* style : g_BeardStyleList)
         if (style)
-            beard.choices.append({int(style->id), marked(style->name, hasFace && face->beardStyle == style->id)});
+            beard.choices.append({int(style->id), marked(style->shownName(), hasFace && face->beardStyle == style->id)});
     plan.entries.append(beard);
 
     PictureMenuEntry hair = submenu("Set hair color", FaceValue::HairColour, hasFace);

@@ -73,13 +73,16 @@ QString clubName(const CTeam* team)
 
 QList<SimTargetEntry> simMenuTargets(bool hasTeam, bool playShown, bool challenge)
 {
-    const bool nextGame = hasTeam && !playShown;
-    const int dateY = nextGame ? 45 : 30;
-    int y0 = nextGame ? 60 : 45;
+    // A club's manager finds each target in the same row every day: on the club's game day "Next Game" keeps its
+    // row, disabled, since today's game comes first.
+    const bool nextGameRow = hasTeam;
+    const int dateY = nextGameRow ? 45 : 30;
+    int y0 = nextGameRow ? 60 : 45;
     if (challenge)
         y0 -= 15;
     return {
-        {SimTarget::NextGame, QT_TRANSLATE_NOOP("SimMenu", "Next Game"), PROGRESS_TO_GAME, nextGame, 30},
+        {SimTarget::NextGame, QT_TRANSLATE_NOOP("SimMenu", "Next Game"), PROGRESS_TO_GAME, nextGameRow, 30,
+         !playShown},
         {SimTarget::SpecificDate, QT_TRANSLATE_NOOP("SimMenu", "Specific Date"), PROGRESS_TO_DATE, !challenge, dateY},
         {SimTarget::NextWeek, QT_TRANSLATE_NOOP("SimMenu", "Next Week"), PROGRESS_WEEK, true, y0},
         {SimTarget::NextMonth, QT_TRANSLATE_NOOP("SimMenu", "Next Month"), PROGRESS_MONTH, !challenge, y0 + 15},

@@ -33,9 +33,11 @@ struct SimTargetEntry
     int mode;
     bool visible;
     int y;  // x 5, 135 wide, one 15-pixel row high
+    bool enabled = true;  // false: shown in its row but cannot act now
 };
 
-// The five targets for the manager's club (`hasTeam`), whether today's play button shows and challenge mode.
+// The five targets for the manager's club (`hasTeam`), whether today's play button shows and challenge mode. The
+// rows do not move from day to day: on a game day "Next Game" stays in its row, disabled.
 QList<SimTargetEntry> simMenuTargets(bool hasTeam, bool playShown, bool challenge);
 
 // The mode an event entry passes for an event of the type; false for types the panel lists without a target.

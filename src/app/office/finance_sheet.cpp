@@ -209,7 +209,8 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
     w.money("PayrollActiveRoster", capHits);
     w.money("CapHitPenalties", compensation);
     if (capped) {
-        const int32_t cap = team->GetSalaryCap(false, true);
+        // The league's cap, as the owner's letter, the contract talks and the roster show it.
+        const int32_t cap = rules->GetSalaryCap();
         w.money("SalaryCap", cap);
         w.money("SalaryCapSpare", int64_t(cap) - compensation - capHits, true);
         w.money("SalaryCapSpareNext", team->GetSalaryCapSpareNext(true), true);

@@ -38,7 +38,9 @@ void fillClubLimits(RosterStatusValues& v, const CTeam& club)
     else
         v.rosterMax = QString::number(rules->ActiveRoster);
     v.payroll = moneyToString(club.GetPayroll(true, capped, false) + club.CurrentCapPenalty());
-    v.cap = capped ? moneyToString(club.GetSalaryCap(false, true)) : tr("None");
+    // The league's cap, the one figure every screen shows: not the day's in-season room nor the off-season
+    // allowance over it.
+    v.cap = capped ? moneyToString(rules->SalaryCap) : tr("None");
     v.floor = rules && rules->SalaryFloor > 0 ? moneyToString(rules->SalaryFloor) : tr("None");
     v.dressedMax = rules ? QString::number(rules->DressedList) : QStringLiteral("-");
     v.foreignerLimit = rules ? roster::foreignerLimitOf(club, league, rules) : 99;

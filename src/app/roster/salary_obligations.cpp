@@ -96,7 +96,8 @@ bool listed(const CPlayer* player)
 SalaryObligationRow capSpaceRow(const char* label, const CTeam& team, const LeagueRules& rules, const Amounts& club)
 {
     Amounts space = zeros();
-    space[0] = int64_t(team.GetSalaryCap(false, true)) - team.capPenalties.value(0, 0) -
+    // The league's cap this season too, as the seasons after it and the other screens count it.
+    space[0] = int64_t(rules.SalaryCap) - team.capPenalties.value(0, 0) -
                team.GetPayroll(true, true, false);
     for (int j = 1; j <= kObligationSeasons; ++j)
         space[j] = int64_t(rules.SalaryCap) - team.capPenalties.value(j, 0) - club[j];

@@ -7,6 +7,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <functional>
@@ -205,6 +206,8 @@ signals:
     void openRemoveTacticsDialog();
     void openExportTacticsDialog();
     void SelectTacticTemplate(int val);
+    // The colour accepted in the colour dialog, for the club editor.
+    void colorSelected(QColor color);
     void setTeamControlToHuman(bool human);
     void clearLines();
     void askAssistant();
@@ -298,8 +301,8 @@ public slots:
     void updateMainScreen(bool retired, bool keep_retired_from_screen);
     void updateMainScreen(bool retired);
     void updateMainScreen();
-    // The top bar's team or league menu chose another club or league.
-    void updateAfterNewTeamSelected();
+    // The top bar's league menu chose another league. A club chosen in the team menu needs no slot of its own: the
+    // menu's refresh of the screen on view has the roster, lines and staff screens read the current team again.
     void updateAfterNewLeagueSelected();
     void UpdateUpperArea();
     // Back from the start screen opened over a running game: top bar and home screen.
@@ -547,6 +550,11 @@ public slots:
     void openPlayerEditScreen(bool hist, bool retired = false, int page = 0);
     void openPersonalEditScreen(bool hist);
     void openTeamEditScreen(bool hist);
+    // The colour dialog of the club editor, preset to the colour; the accepted colour goes out as colorSelected. It
+    // is not the tracked dialog: the editor stays usable beneath it.
+    void openColorPickerDialog(QColor color);
+    // The help window of a page (the "?" key gives the screen on view), closed by its OK.
+    void openHelpDialog(int page);
     // --- end editors ---
 
     // --- Player card (base_screen_player_card.cpp) ---

@@ -4,6 +4,7 @@
 #include "foundation/app_globals.h"
 #include "services/hints.h"
 #include "ui/dialogs/close_game_dialog.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -84,6 +85,12 @@ void BaseScreen::quitSaveFailed(QString reason)
     text += QLatin1Char(' ') + tr("Quit without saving?");
     auto* dialog = new CloseGameDialog(this, tr("Quit Program"), text, tr("OK"), tr("CANCEL"), false);
     showDialog(dialog);
+}
+
+void BaseScreen::openHelpDialog(int page)
+{
+    // Its OK asks to be closed like every dialog's, so that the shell never keeps a window that is gone.
+    showDialog(new HelpDialog(this, page));
 }
 
 void BaseScreen::closeDialog()

@@ -8,6 +8,8 @@
 #include "ui/screens/player/player_edit_screen.h"
 #include "ui/screens/team/team_edit_screen.h"
 
+#include <QtWidgets/QColorDialog>
+
 void BaseScreen::openPlayerEditScreen(bool hist, bool retired, int page)
 {
     ScreenOpening opening;
@@ -50,6 +52,24 @@ void BaseScreen::openTeamEditScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new TeamEditScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowU5); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM | kRowU5);
+        // The colour dialog is the shell's; its choice comes back to the editor.
+        connectRequests(screen, {"openColorPicker(QColor)"});
+        connect(this, SIGNAL(colorSelected(QColor)), screen, SLOT(colorSelected(QColor)));
+    };
     openScreen(opening);
+}
+
+void BaseScreen::openColorPickerDialog(QColor color)
+{
+    auto* dialog = new QColorDialog(this);
+    dialog->setObjectName(QStringLiteral("TeamColourDialog"));
+    dialog->setAutoFillBackground(true);
+    dialog->setGeometry(g_WindowWidth / 2 - 300, g_WindowHeight / 2 - 300, 600, 600);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    connect(dialog, SIGNAL(colorSelected(QColor)), this, SIGNAL(colorSelected(QColor)));
+    dialog->setCurrentColor(color);
+    dialog->show();
 }

@@ -55,6 +55,9 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
     case GlobalKeyAction::DeleteNews:
         emit deleteNews();
         break;
+    case GlobalKeyAction::Help:
+        openHelpDialog(step.screenId);
+        break;
     case GlobalKeyAction::NextNews:
         emit nextNews();
         break;

@@ -35,12 +35,6 @@ void BaseScreen::updateMainScreen()
     updateMainScreen(false, false);
 }
 
-void BaseScreen::updateAfterNewTeamSelected()
-{
-    // Only the roster, lines and staff screens follow the team menu; none of them is part of the program yet, and
-    // every other screen ignores the choice.
-}
-
 void BaseScreen::updateAfterNewLeagueSelected()
 {
     if (m_currentScreen && m_currentScreen->screenId() == kStandingsScreenId)

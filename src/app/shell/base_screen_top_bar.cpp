@@ -142,7 +142,6 @@ const TopBarConnection kConnections[] = {
     {C::BarToScreenSlot, "updateMainScreen(bool,bool)", "updateMainScreen(bool,bool)"},
     {C::BarToScreenSlot, "updateBackground(CTeam*,CLeague*)", "updateBackground(CTeam*,CLeague*)"},
     {C::BarToScreenSlot, "newLeagueSelected()", "updateAfterNewLeagueSelected()"},
-    {C::BarToScreenSlot, "newTeamSelected()", "updateAfterNewTeamSelected()"},
     // BaseScreen's requests to the bar.
     {C::ScreenToBarSlot, "ReloadUpperArea()", "UpdateUpperArea()"},
     {C::ScreenToBarSlot, "BackSlotClicked()", "BackSlot()"},

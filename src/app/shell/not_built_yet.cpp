@@ -9,9 +9,7 @@ namespace {
 // whose screen or dialog is not built yet. A screen or dialog that lands takes its line out: the wiring test fails
 // for a row whose member neither exists nor stands here (a misspelt name), and for a line here whose member exists.
 const char* const kNotBuiltYet[] = {
-    "openColorPickerDialog(QColor)",
     "openCreateTeamFileDialog()",
-    "openHelpDialog(int)",
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "world/teams/draft_pick.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <algorithm>
 #include <utility>
@@ -82,9 +83,13 @@ std::array<QList<CPlayer*>, 5> depthChartColumns(const CTeam& team)
 
 QList<CPlayer*> depthChartProspects(const CTeam& team)
 {
+    // A rookie of the league is a prospect while he is young: a veteran who has not played in the league (back
+    // from the farm or from abroad, where the league sets no rookie age) is a rookie, not a prospect.
+    const int season = g_WorldState ? g_WorldState->current_year : 0;
     QList<CPlayer*> prospects;
     for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && isDepthChartMember(*player, team) && player->IsRookie(team.GetLeagueId()))
+        if (player && isDepthChartMember(*player, team) && player->GetAgeAtSeptember15(season) <= kProspectAge &&
+            player->IsRookie(team.GetLeagueId()))
             prospects.append(player);
     // The potential as the human manager's club sees it: its own report when it holds one.
     const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);

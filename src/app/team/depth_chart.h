@@ -24,8 +24,11 @@ QString depthChartPlayerLink(const CPlayer& player, const CTeam& team);
 // each at most kDepthChartRows long.
 std::array<QList<CPlayer*>, 5> depthChartColumns(const CTeam& team);
 
-// The rookies among the members, best potential as the human manager's club sees it first, at most
-// kDepthChartRows.
+// The oldest a prospect is, by his age on 15 September of the season.
+constexpr int kProspectAge = 24;
+
+// The rookies among the members up to the prospects' age, best potential as the human manager's club sees it
+// first, at most kDepthChartRows.
 QList<CPlayer*> depthChartProspects(const CTeam& team);
 
 struct DepthChartPick {

@@ -11,6 +11,9 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 
 namespace {
@@ -132,6 +135,32 @@ TeamEditRecord loadTeamEdit(int teamId)
     return r;
 }
 
+namespace {
+
+struct UniformFiles
+{
+    QStringList jersey;  // in the game's jersey picture folder
+    QStringList helmet;  // in its helmet picture folder
+};
+
+UniformFiles uniformFiles(const CTeam& team)
+{
+    return {{team.GetJerseyFileName(true), team.GetJacketFileName()},
+            {team.GetHelmetFileName(true, false, false, false), team.GetHelmetFileName(true, false, false, true),
+             team.GetCapFileName()}};
+}
+
+void removeFiles(const QDir* folder, const QStringList& names)
+{
+    if (!folder)
+        return;
+    for (const QString& name : names)
+        if (!name.isEmpty())
+            QFile::remove(folder->filePath(name));
+}
+
+}  // namespace
+
 EditSaveResult saveTeamEdit(const TeamEditRecord& r)
 {
     EditSaveResult result;
@@ -186,6 +215,8 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
             }
         }
 
+    // The uniform picture files carry the club's name: those of the name before this save are the ones on disk.
+    const UniformFiles before = uniformFiles(*team);
     // A text left as shown keeps what is stored (an unset text stays unset, not empty).
     auto setText = [](QString& field, const QString& text) {
         if (field != text)
@@ -228,11 +259,25 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
                 team->SetPickTwoOwner(row.year, row.round, int16_t(row.owner));
         }
     bool recoloured = false;
+    bool helmetRecoloured = false;
+    bool jerseyRecoloured = false;
     for (int c = 0; c < kTeamEditColours; ++c)
         if (r.colours[c].isValid() && r.colours[c] != teamEditColour(*team, c)) {
             teamEditColour(*team, c) = r.colours[c];
             recoloured = true;
+            helmetRecoloured = helmetRecoloured || c == kHelmetMainColour || c == kHelmetSecondColour;
+            jerseyRecoloured = jerseyRecoloured || c >= kJerseyMainColour;
         }
+    if (recoloured && g_DATABASE) {
+        // The faces of its players and staff wear the uniform: they are drawn again, and the game's cached
+        // uniform pictures in the old colours go, so that the face system draws them anew.
+        g_DATABASE->MarkTeamFacesChanged(team);
+        const UniformFiles after = uniformFiles(*team);
+        if (jerseyRecoloured)
+            removeFiles(g_DATABASE->m_pJerseyPicsDir, before.jersey + after.jersey);
+        if (helmetRecoloured)
+            removeFiles(g_DATABASE->m_pHelmetPicsDir, before.helmet + after.helmet);
+    }
     if (recoloured) {
         // The uniform pictures drawn in the old colours are drawn again when next shown.
         for (auto& picture : team->uniformPixmaps)

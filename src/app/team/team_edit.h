@@ -14,6 +14,9 @@ class Draft;
 // The colours in the editor's order: primary, secondary, text, helmet main, helmet second, jersey main,
 // jersey second, jersey third.
 constexpr int kTeamEditColours = 8;
+constexpr int kHelmetMainColour = 3;
+constexpr int kHelmetSecondColour = 4;
+constexpr int kJerseyMainColour = 5;  // and the two jersey colours after it
 QColor& teamEditColour(CTeam& team, int target);
 const char* teamEditColourCaption(int target);
 

@@ -20,6 +20,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kInboxFolderAll = 2010;
@@ -331,6 +333,15 @@ QString tradeSideTitle(const CTeam* club)
     return tr("%1 OFFER:").arg(club ? club->GetFullName().toUpper() : QString());
 }
 
+QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering)
+{
+    const int days = std::max(1, int(offer.answerDelay));
+    const QString when = days == 1 ? tr("within a day") : tr("within %1 days").arg(days);
+    return tr("Your offer has been sent to the %1. Their answer comes to your inbox %2; you can then complete the "
+              "trade from the letter or from this screen.")
+        .arg(answering.GetFullName(-1), when);
+}
+
 QString tradeGradeSentence(uint16_t grade, const TradeOffer& offer, const CTeam* evaluating)
 {
     if (grade == 0)
@@ -359,9 +370,12 @@ QString tradeSummaryText(const TradeOffer& offer)
     CTeam* two = DATABASE::GetTeam(offer.partnerTeamId);
     QString info;
     const CTeam* writer = humanRun(one) ? one : two;
-    const CTeam* about = humanRun(one) ? two : one;
-    if (writer && about)
+    CTeam* about = humanRun(one) ? two : one;
+    if (writer && about) {
+        // The scouts' "weakness at" reads the club's roster as it is today.
+        about->UpdatePositionStrengths();
         info = about->GetTradeOfferInfoText(about, writer->GetBestScout(true), const_cast<TradeOffer*>(&offer));
+    }
     const QString gap = QStringLiteral("<br><br>");
     if (!tradeSideGives(offer, 0) && offer.moneyFromProposer < 1)
         return tr("Please make your trade offer!") + gap + info;

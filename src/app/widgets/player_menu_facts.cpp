@@ -7,7 +7,9 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/contract.h"
 #include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
 
 namespace {
 
@@ -76,6 +78,33 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
         f.transferPossible = userTeam->IsTransferPossible(player);
     }
     f.pendingOffer = userTeam && userTeam->GetContractOffer(playerId) >= 0;
+    const QDate today = roster::today();
+
+    // A contract in its last year, none to follow, once the club's extension window has opened.
+    if (userTeam && franchise == userTeam && player->GetContractYearsLeft(true) == 1 &&
+        player->GetContractYearsLeft(false) == 0) {
+        QDate opens;
+        userTeam->GetContractExtensionDate(opens);
+        f.renewable = opens.isValid() && today >= opens;
+    }
+    f.canOfferContract = userTeam && player->GetFranchiseId() != userTeam->id && userTeam->CanSignPlayer(player, true);
+    // A top league with a cap offers its compliance buyout on its day only; a used buyout moves the day back.
+    f.complianceBuyoutDay = league && rules && franchise == userTeam && league->m_dLevel == 1.0 &&
+                            rules->GetSalaryCap() != 0 && league->m_Date2.isValid() && league->m_Date2 == today;
+    f.shopUses = manager ? manager->shopUses : 0;
+    f.shopDeadlineOpen = !rules || !rules->TradingDeadline || !rules->GetTradingDeadlineDate().isValid() ||
+                         today <= rules->GetTradingDeadlineDate();
+    // Picked up from waivers and not yet cleared, with the other claiming clubs still waiting: unless the rules let
+    // the claiming club trade him at once, it has to offer him to them first.
+    f.waiverTradeRestriction = player->WaiverFlags[0] && !player->WaiverFlags[1] && !player->OfferTeams.isEmpty() &&
+                               rules && !rules->OptionFlag2;
+    // The junior club his contract assigns him to, in a league not linked to another one.
+    if (const Contract* current = player->GetContract(false, false)) {
+        const CTeam* assigned = current->JuniorTeamId >= 0 ? DATABASE::GetTeam(current->JuniorTeamId) : nullptr;
+        const bool foreignerCheck = franchise != userTeam;
+        f.loanTeamEligible = league && assigned && assigned != team &&
+                             assigned->IsEligiblePlayer(player, foreignerCheck, false);
+    }
     f.userClaimed = userTeam && userTeam->CheckWaiverForPlayer(playerId);
     f.canGoToAffiliate = player->CanBeAssignedToAffiliate();
     if (franchise) {

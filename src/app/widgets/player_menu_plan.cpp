@@ -64,24 +64,30 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 
     if (f.waiverTradeRestriction && f.hasRules && f.franchiseIsUserTeam)
         add(entries, PlayerMenuItem::MakeTradeEligible);
+    // A free agent (no club, no organisation) has no captaincy, dressed list, trading block or rights to buy out:
+    // those entries are left out instead of shown without use.
+    const bool freeAgent = !f.hasTeam && !f.hasFranchise;
     const PlayerMenuItem captains[3] = {PlayerMenuItem::AppointCaptain, PlayerMenuItem::AppointAssistantOne,
                                         PlayerMenuItem::AppointAssistantTwo};
-    for (int slot = 0; slot < 3; ++slot)
+    for (int slot = 0; slot < 3 && !freeAgent; ++slot)
         add(entries, captains[slot], f.hasTeam && !f.captainSlot[slot] && !f.goalieByBestPosition && controlled);
     add(entries, PlayerMenuItem::Separator, false);
 
     const bool dressable = f.hasTeam && f.hasUserTeam && !f.onWaivers && controlled;
-    if (f.dressed)
-        add(entries, PlayerMenuItem::ScratchPlayer, dressable);
-    else if (f.rosterStatus == 0)
-        add(entries, PlayerMenuItem::DressPlayer, dressable);
-    add(entries, f.onTradingBlock ? PlayerMenuItem::RemoveFromTradeBlock : PlayerMenuItem::PlaceOnTradeBlock,
-        f.hasTeam && !f.tryoutContract && f.hasRules && (f.rulesAllowTrading || f.rulesAllowTransfers) &&
-            f.franchiseIsUserTeam);
+    if (!freeAgent) {
+        if (f.dressed)
+            add(entries, PlayerMenuItem::ScratchPlayer, dressable);
+        else if (f.rosterStatus == 0)
+            add(entries, PlayerMenuItem::DressPlayer, dressable);
+        add(entries, f.onTradingBlock ? PlayerMenuItem::RemoveFromTradeBlock : PlayerMenuItem::PlaceOnTradeBlock,
+            f.hasTeam && !f.tryoutContract && f.hasRules && (f.rulesAllowTrading || f.rulesAllowTransfers) &&
+                f.franchiseIsUserTeam);
+    }
     add(entries, PlayerMenuItem::Separator, false);
 
-    add(entries, PlayerMenuItem::BuyoutRights,
-        f.hasFranchise && !f.onWaivers && (f.franchiseIsUserTeam || f.userTeamIsParentOfTeam));
+    if (!freeAgent)
+        add(entries, PlayerMenuItem::BuyoutRights,
+            f.hasFranchise && !f.onWaivers && (f.franchiseIsUserTeam || f.userTeamIsParentOfTeam));
     if (f.complianceBuyoutDay && f.hasLeague && f.hasFranchise && f.franchiseIsUserTeam)
         add(entries, PlayerMenuItem::ComplianceBuyout);
     // The user's own contracted player: his rights cannot lapse and his club cannot claim him, so neither entry

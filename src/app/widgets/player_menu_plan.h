@@ -118,9 +118,7 @@ struct PlayerMenuFacts
 QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& facts);
 
 // Reads the club-menu facts of the player with the id for the human manager of the index (0xFFFF or an index out
-// of the staff list: no manager). Facts that the world does not record yet keep their defaults: the scouting
-// delegation, the compliance-buyout day, the shop count, renewals, contract offers to players of other clubs, loan
-// teams and the waiver trade restriction.
+// of the staff list: no manager). The scouting delegation is not recorded and stays off.
 PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex);
 
 // The first entry of the item, null when the menu does not hold it.

@@ -181,17 +181,17 @@ void CreateManagerDialog::buildPersonalPage()
     makeText(page,
              tr("General Manager/Head Coach: You are responsible for everything, including roster moves, trades, free "
                 "agent signings, contract extensions, drafts, dressing players, setting tactics and lines, and all the "
-                "other day - to - day jobs required by the GM and coach positions."),
+                "other day-to-day jobs required by the GM and coach positions."),
              QRect(kLabelX, 350, kLabelWidth + kValueWidth, 55));
     makeText(page,
              tr("General Manager Only: You are responsible for everything the GM does, including roster moves, "
                 "trades, FA signings, contract extensions, drafts and making sure that your coach has enough players "
-                "on the roster to choose a lineup and create lines.You don't, however, have any  influence on how he "
+                "on the roster to choose a lineup and create lines. You don't, however, have any influence on how he "
                 "sets lines or coaches during games."),
              QRect(kLabelX, 405, kLabelWidth + kValueWidth, 55));
     makeText(page,
              tr("You can choose to start unemployed and get offers from teams (since you always start with low "
-                "reputation, you will usually get job offers from lower - level leagues early in your career) or you "
+                "reputation, you will usually get job offers from lower-level leagues early in your career) or you "
                 "can pick your favorite team and try to direct them to glory while building your reputation and "
                 "winning the respect of your team's owner and fans."),
              QRect(kLabelX, 460, kLabelWidth + kValueWidth, 55));
@@ -258,7 +258,7 @@ void CreateManagerDialog::buildNewsPage()
 {
     QLabel* intro = makeText(newsPage,
                              tr("Select the types of news stories, and from which leagues, that you want to have sent "
-                                "to your in - game inbox.You can change the subscriptions at any time during your game."),
+                                "to your in-game inbox. You can change the subscriptions at any time during your game."),
                              QRect(25, 75, 700, 50));
     intro->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     makeRowLabel(newsPage, tr("NEWS SUBSCRIPTIONS"), RowLook::Header, QRect(25, 125, 700, 22));

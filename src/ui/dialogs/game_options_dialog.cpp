@@ -12,6 +12,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QGraphicsDropShadowEffect>
+#include <algorithm>
 
 GameOptionsDialog::GameOptionsDialog(QWidget* parent, QString title, QString displayText, QString ok_button,
                                      QString cancel_button)
@@ -80,6 +81,11 @@ void GameOptionsDialog::createScreen()
         {QT_TR_NOOP("Show Puck Location"), "show_puck_location", 275, showPuckLocation,
          SIGNAL(changeShowPuckLocation(qint32))},
     };
+    // Each list is as wide as its longest entry in the skin's type ("Average Highlights" whole), 150 at least.
+    for (ComboBoxYellow* box : {pbp, clock, watch}) {
+        box->ensurePolished();
+        box->resize(std::max(150, box->sizeHint().width()), box->height());
+    }
     for (const Check& c : checks) {
         caption(tr(c.caption), c.y);
         auto* box = new QCheckBox(m_panel);

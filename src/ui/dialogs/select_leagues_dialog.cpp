@@ -47,7 +47,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, QString title, QString
     intro->setText(
         tr("Select your playable leagues on this screen. Deselecting leagues here will make the game slightly "
            "faster, but at the expense of some realism in player development and roster moves, and you will not "
-           "be able to manage teams in the non - playable leagues. We recommend keeping all, or at least the "
+           "be able to manage teams in the non-playable leagues. We recommend keeping all, or at least the "
            "majority, of leagues playable for the best possible game experience."));
 
     auto* scroll = new QScrollArea(m_panel);

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
+#include "engine/tactic_template.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/button_label.h"
 #include "ui/widgets/request_entries.h"
@@ -14,6 +15,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -127,7 +129,7 @@ void UpperArea::buildWidgets()
     news->setToolTip(tr("News"));
     connect(news, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
     m_newsCounter = makeLabel(nav, "num_news_label", 115, 30, 13, 13);
-    m_newsCounter->setAlignment(Qt::AlignHCenter);
+    m_newsCounter->setAlignment(Qt::AlignCenter);  // the digit in the middle of its badge, not cut at its foot
     QPushButton* search = makeButton(nav, "upper_area_search_button", 130, 14, 20, 20);
     search->setToolTip(tr("Player Search"));
     connect(search, SIGNAL(clicked()), this, SLOT(openSearchScreenSlot()));
@@ -247,14 +249,17 @@ void UpperArea::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
+// The button follows its menu, so that a club the manager may not edit offers no popup of dead entries.
 void UpperArea::enableTacticTemplateMenuSlot()
 {
     m_templateMenu->setEnabled(true);
+    m_templateButton->setEnabled(true);
 }
 
 void UpperArea::disableTacticTemplateMenuSlot()
 {
     m_templateMenu->setEnabled(false);
+    m_templateButton->setEnabled(false);
 }
 
 
@@ -279,11 +284,38 @@ void UpperArea::playerBackSlot()
     showBrowsedPlayer(this, GetPreviousBrowsePlayer());
 }
 
-// Tactic template menu: its entries come with the tactic templates.
-void UpperArea::openTacticTemplateMenu() {}
-void UpperArea::SetTacticTemplateSlot(QAction*) {}
-void UpperArea::updateTacticTemplateMenu(USHORT screen_id, int current_message)
+// The tactic template menu: the game's templates of the current version, each entry carrying its template's id.
+void UpperArea::openTacticTemplateMenu()
+{
+    m_templateMenu->exec(m_templateButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27)));
+}
+
+void UpperArea::SetTacticTemplateSlot(QAction* action)
+{
+    emit SelectTacticTemplate(action ? action->data().toInt() : -1);
+}
+
+void UpperArea::updateTacticTemplateMenu(USHORT screen_id, int /*current_message*/)
 {
     m_menuScreenId = screen_id;
-    m_menuMessageId = current_message;
+    m_templateMenu->clear();
+    m_templateButton->show();
+    // The screen ids of the tactics, the tactic depth charts and the tactic templates.
+    constexpr USHORT kTactics = 2, kDepthCharts = 3, kTemplates = 4;
+    if (screen_id == kDepthCharts) {
+        // The depth charts keep no lines a template could fill.
+        m_templateButton->hide();
+        return;
+    }
+    if (screen_id != kTactics && screen_id != kTemplates)
+        return;
+    m_templateMenu->setFixedWidth(220);
+    m_pictureMenuOffset = m_templateMenu->width() - 220;
+    for (const TacticTemplate* each : qAsConst(g_TacticTemplateList)) {
+        if (!each || !each->IsCurrentVersion())
+            continue;
+        QAction* entry = new QAction(each->name, m_templateMenu);
+        entry->setData(each->id);
+        m_templateMenu->addAction(entry);
+    }
 }

@@ -241,7 +241,6 @@ signals:
     // Bar, menu and screen refresh.
     void changeNationalTeamMenu();
     void newLeagueSelected();
-    void newTeamSelected();
     void updateOfficeScreen();
     void updateMainScreen(bool retired = false, bool keep_retired_from_screen = false);
     void openLabelLink(QString link);
@@ -496,7 +495,7 @@ public slots:
     void ReleaseAssistantCoach();
     void RenewContractSlot();
 
-    // Tactic template menu; its entries come with the tactic templates.
+    // The tactic template menu (the LOAD TEMPLATE button): its fill, its popup and the choice of an entry.
     void openTacticTemplateMenu();
     void SetTacticTemplateSlot(QAction* action);
     void updateTacticTemplateMenu(USHORT screen_id, int current_message = -1);

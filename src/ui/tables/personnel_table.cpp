@@ -1,5 +1,6 @@
 // PersonnelTable: its frame, header style, paging and the rows of the profile views from the core's columns.
 #include "ui/tables/personnel_table.h"
+#include "ui/tables/row_flag.h"
 
 #include "app/tables/personnel_columns.h"
 #include "app/tables/table_header_style.h"
@@ -150,7 +151,7 @@ void PersonnelTable::buildRows()
                 if (cell.flag) {
                     auto* flag = new QLabel(this);
                     flag->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-                    const QPixmap picture = nation ? nation->GetFlag() : QPixmap();
+                    const QPixmap picture = rowFlag(nation);
                     if (!picture.isNull())
                         flag->setPixmap(picture);
                     else
@@ -160,7 +161,7 @@ void PersonnelTable::buildRows()
                     setItemWidget(item, c, flag);
                 } else if (cell.icon) {
                     if (nation)
-                        item->setIcon(c, QIcon(nation->GetFlag()));
+                        item->setIcon(c, QIcon(rowFlag(nation)));
                 } else if (cell.number) {
                     item->setData(c, Qt::DisplayRole, cell.text.toInt());
                 } else {

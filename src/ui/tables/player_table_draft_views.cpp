@@ -1,5 +1,6 @@
 // PlayerTable: the rows of the draft class view (kind 27) and the draft rights view (kind 21).
 #include "ui/tables/player_table.h"
+#include "ui/tables/row_flag.h"
 #include "ui/tables/player_table_row_widgets.h"
 
 #include "app/tables/player_table_cells.h"
@@ -66,7 +67,7 @@ void PlayerTable::buildDraftClassView(const PlayerTableContext& context)
         QLabel* nation = playerTableRowLabel(this, "_Nation");
         if (player->nation < g_NationList.size())
             if (const Nation* record = DATABASE::GetNation(player->nation)) {
-                nation->setPixmap(record->GetFlag());
+                nation->setPixmap(rowFlag(record));
                 nation->setToolTip(record->GetName());
             }
         setItemWidget(item, 6, nation);
@@ -105,7 +106,7 @@ void PlayerTable::buildDraftRightsView(const PlayerTableContext&)
         auto* item = new TableItem(this);
         if (player->nation != 9999)
             if (const Nation* record = DATABASE::GetNation(player->nation))
-                item->setIcon(2, QIcon(record->GetFlag()));
+                item->setIcon(2, QIcon(rowFlag(record)));
         item->setText(0, player->GetPositionShort(false));
         item->setText(1, player->GetLineEditorName(false, true, -1));
         item->setData(3, Qt::DisplayRole, int(player->GetAge()));

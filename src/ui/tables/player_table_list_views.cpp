@@ -1,5 +1,6 @@
 // PlayerTable: the rows of the draft log views (kinds 40 to 42) and the central scouting views (kinds 45 to 48).
 #include "ui/tables/player_table.h"
+#include "ui/tables/row_flag.h"
 #include "ui/tables/player_table_row_widgets.h"
 
 #include "app/tables/player_table_cells.h"
@@ -25,7 +26,7 @@ QLabel* nationLabel(QWidget* table, const CPlayer& player)
     QLabel* label = playerTableRowLabel(table, "_Nation");
     if (player.GetNationIndex() < g_NationList.size())
         if (const Nation* nation = DATABASE::GetNation(player.GetNationIndex())) {
-            label->setPixmap(nation->GetFlag());
+            label->setPixmap(rowFlag(nation));
             label->setToolTip(nation->GetName());
         }
     return label;

@@ -224,8 +224,7 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             const CTeam* org = franchise();
             switch (entry.item) {
             case PlayerMenuItem::ShopPlayer:
-                // The manager's count of shop uses is not recorded yet: none used.
-                text = manager() ? text.arg(0) : QString();
+                text = manager() ? text.arg(manager()->shopUses) : QString();
                 break;
             case PlayerMenuItem::ToMajorTeam:
                 text = text.arg(org ? org->GetAbbreviation() : QString(), leagueAbbreviation(org));
@@ -237,7 +236,7 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             }
             case PlayerMenuItem::AssignToLoanTeam: {
                 const Contract* c = contract();
-                const CTeam* loan = c ? DATABASE::GetTeam(c->TeamId) : nullptr;
+                const CTeam* loan = c ? DATABASE::GetTeam(c->JuniorTeamId) : nullptr;
                 text = text.arg(loan ? loan->GetAbbreviation() : QString(), leagueAbbreviation(loan));
                 break;
             }

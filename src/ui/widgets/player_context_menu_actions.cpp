@@ -121,7 +121,8 @@ void PlayerContextMenu::MoveToMinor(int farm)
 void PlayerContextMenu::LentPlayer()
 {
     const Contract* c = contract();
-    m_iTargetTeamId = c ? c->TeamId : -1;
+    // The junior club his contract assigns him to; the contract's own club is his organisation.
+    m_iTargetTeamId = c ? c->JuniorTeamId : -1;
     const CTeam* loan = DATABASE::GetTeam(m_iTargetTeamId);
     if (loan && !loan->IsEligiblePlayer(player(), true, true)) {
         emit openMessageDialog(tr("Warning"),

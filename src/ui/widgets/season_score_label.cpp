@@ -2,6 +2,7 @@
 #include "ui/widgets/season_score_label.h"
 
 #include "app/dialogs/season_awards_cards.h"
+#include "app/dialogs/season_score_marks.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -84,6 +85,7 @@ void SeasonScoreLabel::createLabel()
     m_careerTotal->setObjectName(QStringLiteral("_career_total"));
     m_check = skinIcon(QStringLiteral("check.png"));
     m_miss = skinIcon(QStringLiteral("miss.png"));
+    m_checkBad = skinIcon(QStringLiteral("check_bad.png"));
     m_counter = 0;
     m_runningTotal = kSeasonScoreBase;
 
@@ -106,10 +108,12 @@ void SeasonScoreLabel::ShowNextCategory()
         return;
     const int c = m_counter;
     const int score = m_score->categories[c];
-    if (c < kSeasonScorePositiveRows)
-        m_icons.at(c)->setPixmap(score > 0 ? m_check : m_miss);
-    else if (c < kSeasonScorePositiveRows + kSeasonScoreNegativeRows)
-        m_icons.at(c)->setPixmap(score < 0 ? m_check : m_miss);
+    if (c < m_icons.size()) {
+        const SeasonScoreMark mark = seasonScoreMark(c, score, m_score->hasRecord);
+        QLabel* icon = m_icons.at(c);
+        icon->setPixmap(mark == SeasonScoreMark::Earned ? m_check : mark == SeasonScoreMark::Suffered ? m_checkBad : m_miss);
+        icon->setProperty("mark", int(mark));
+    }
     m_runningTotal += score;
     ++m_counter;
     if (m_counter >= kSeasonScoreCategories) {

@@ -43,6 +43,7 @@ private:
     QLabel* m_careerTotal = nullptr;
     QPixmap m_check;
     QPixmap m_miss;
+    QPixmap m_checkBad;  // a bad category that applied
     int m_counter = 0;
     int m_runningTotal = 0;
 };

@@ -247,7 +247,7 @@ bool Draft::Load(QDataStream& in, int32_t recordVersion)
         m_bSecondNationRegion;
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    m_Date = QDate(year, month, day);
+    m_Date = dateFromFile(year, month, day);
     in >> m_nPick >> m_nRound >> m_nPicksPerRound;
 
     // Containers grow entry by entry so a damaged count stops at the end of the stream.

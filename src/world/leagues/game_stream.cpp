@@ -90,7 +90,7 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> m_iId >> year >> month >> day;
-    m_Date = QDate(year, month, day);
+    m_Date = dateFromFile(year, month, day);
     in >> m_iLeagueId >> m_iTournamentId;
     in >> m_bPlayed;
     in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;

@@ -1,6 +1,7 @@
 // LeagueEvent: defaults and the "league_event.dat" record.
 #include "world/leagues/league_event.h"
 
+#include "foundation/stream_utils.h"
 #include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
 
@@ -23,7 +24,7 @@ bool LeagueEvent::Load(QDataStream& in)
     int32_t day = 0;
     in >> league >> year >> month >> day >> type >> flag_a >> done >> text >> value_b >> fixed >> parameter;
     // QDate leaves an impossible day (30 February, month 0) invalid.
-    date = QDate(year, month, day);
+    date = dateFromFile(year, month, day);
     return true;
 }
 

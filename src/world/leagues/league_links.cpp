@@ -53,6 +53,16 @@ QString teamName(int32_t id)
     return team ? team->GetName() : QString();
 }
 
+// The calendar's short row names the opponent by his abbreviation ("Vs NYC"), which fits it whole; a club without
+// one goes by its name.
+QString teamShortName(int32_t id)
+{
+    const CTeam* team = DATABASE::GetTeam(id);
+    if (!team)
+        return QString();
+    return team->GetAbbreviation().isEmpty() ? team->GetName() : team->GetAbbreviation();
+}
+
 }  // namespace
 
 QString CLeague::GetSeasonName(int32_t season) const
@@ -94,8 +104,8 @@ QString CLeague::GetGameResultLink(int32_t index, const CTournament* tournament)
     const bool away = manager && manager->GetTeamId() == int32_t(game->GetAwayTeamId());
     if (!game->m_bPlayed) {
         // The schedule screen, where the coming game is found.
-        const QString text = away ? translated("At %1").arg(teamName(game->GetHomeTeamId()))
-                                  : translated("Vs %1").arg(teamName(game->GetAwayTeamId()));
+        const QString text = away ? translated("At %1").arg(teamShortName(game->GetHomeTeamId()))
+                                  : translated("Vs %1").arg(teamShortName(game->GetAwayTeamId()));
         return QStringLiteral("<a href=page#7") + boldLinkStyle() + text + QStringLiteral("</a>");
     }
     const QString target = tournament ? QStringLiteral("<a href=game_result_po#%1#%2").arg(index).arg(tournament->m_iId)

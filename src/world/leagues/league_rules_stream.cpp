@@ -43,7 +43,7 @@ void readYearMonthDay(QDataStream& in, QDate& date)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    date = QDate(year, month, day);
+    date = dateFromFile(year, month, day);
 }
 
 void writeYearMonthDay(QDataStream& out, const QDate& date)

@@ -1,6 +1,7 @@
 // The league's change of season: the season's history written, staff contracts, owners' goals, the new schedule
 // and calendar, and next season's editions of the league's tournaments.
 #include "world/leagues/league.h"
+#include "foundation/program_data_notices.h"
 #include "world/leagues/team_season_close.h"
 
 #include "foundation/trace_log.h"
@@ -11,6 +12,7 @@
 #include "world/leagues/pending_league_steps.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
+#include "world/stat_lines.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -334,7 +336,7 @@ void CLeague::ClearComputerTradingBlock()
 void CLeague::ApplyHistoricalFinancialAdjustments(bool currentSeason)
 {
     const int year = seasonYear() + (currentSeason ? 0 : 1);
-    QFile file(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/database/historicalfinancialadjustments.csv"));
+    QFile file(programDataFile(QStringLiteral("database/historicalfinancialadjustments.csv")));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&file);
         while (!in.atEnd()) {
@@ -444,6 +446,17 @@ void CLeague::RenewTournaments()
         renewed->CopyFromPreviousEdition(*old);
         old->m_bActive = false;
         old->m_bArchived = true;
+        // The archived edition keeps its games' results and box scores; their event lists (a few hundred events
+        // a game) go, as the regular season's games themselves go with its schedule, so that the world does not
+        // carry every past playoff's play season after season.
+        for (Game* game : qAsConst(old->m_lGames)) {
+            if (!game)
+                continue;
+            qDeleteAll(game->m_lEvents);
+            game->m_lEvents.clear();
+            game->m_lShownHighlights.clear();
+            game->m_lPlayByPlay.clear();
+        }
     }
 }
 

@@ -43,7 +43,7 @@ bool Contract::Load(QDataStream& in)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> Index >> TeamId >> Status >> Type >> TerminationLeague >> year >> month >> day;
-    CreatedDate = QDate(year, month, day);
+    CreatedDate = dateFromFile(year, month, day);
     EndDate = readDate(in);
 
     // A table larger than fourteen slots is not a contract this program wrote.

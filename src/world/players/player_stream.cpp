@@ -94,7 +94,7 @@ QDate readDateParts(QDataStream& in)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    return QDate(year, month, day);
+    return dateFromFile(year, month, day);
 }
 
 template <size_t N, class T>

@@ -68,7 +68,7 @@ bool ScoutReport::Load(QDataStream& in, int32_t version)
     }
     int32_t year = 0, month = 0, day = 0;
     in >> year >> month >> day;
-    updateDate = QDate(year, month, day);
+    updateDate = dateFromFile(year, month, day);
     in >> reliable >> perceivedAbility >> perceivedPotential >> teamId >> level >> abilityError >> potentialError;
     for (QString& text : texts)
         in >> text;

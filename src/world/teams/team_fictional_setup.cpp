@@ -1,5 +1,6 @@
 // Setting up a club of a new fictional world: name, nickname, money by league tier, city or parent club, abbreviation and colours.
 #include "world/teams/team.h"
+#include "foundation/program_data_notices.h"
 #include "world/teams/team_fictional.h"
 
 #include "foundation/globals.h"
@@ -82,7 +83,7 @@ QColor* colourOfSection(CTeam& team, int section)
 QStringList readColourLines()
 {
     QStringList lines;
-    QFile file(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database/teamcolours.csv")));
+    QFile file(programDataFile(QStringLiteral("database/teamcolours.csv")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return lines;
     QTextStream in(&file);

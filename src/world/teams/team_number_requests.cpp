@@ -28,6 +28,10 @@ void CTeam::KiHandleNumberRequests()
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player && player->teamId == id && player->JerseyNumber != 0)
             player->NumberProposal = 0;
+    // ... and so do the letters that asked about them, or a letter of a season gone would wait for an answer
+    // no dialog can give.
+    if (humanTeam)
+        LapseNumberRequestsLetters(this);
     QList<CPlayer*> requests;
     BuildNumberChangeProposals(requests);
     const bool computerDecides = !humanTeam || IsAiControlled(TASK_ROSTER_MOVES);
@@ -52,7 +56,8 @@ void CTeam::KiHandleNumberRequests()
         }
         player->NumberProposal = 0;  // answered
     }
-    if (humanTeam && !asking.isEmpty())
+    // Only a manager who handles his roster moves himself is asked: the computer has answered every request.
+    if (humanTeam && !computerDecides && !asking.isEmpty())
         PostNumberRequestsMessage(this, asking);
 }
 

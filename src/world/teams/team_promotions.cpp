@@ -17,6 +17,9 @@ namespace {
 
 using namespace roster;
 
+// The most try-outs one roster check signs: a roster holds no more players.
+constexpr int32_t kMostTryoutsPerCheck = 99;
+
 struct PromotionContext
 {
     CTeam* club;
@@ -417,12 +420,14 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
                 ++freeSlots;
             }
         }
-        // Tryouts; the draws of the program-wide generator come in this order.
-        for (; needGoalies > 0; --needGoalies)
+        // Tryouts; the draws of the program-wide generator come in this order. Each is a search of every
+        // player, so one check takes no more than a whole roster's worth, whatever the rules ask for.
+        int32_t tryoutsLeft = kMostTryoutsPerCheck;
+        for (; needGoalies > 0 && tryoutsLeft > 0; --needGoalies, --tryoutsLeft)
             GetTryoutPlayer(0, false);
-        for (; needDefence > 0; --needDefence)
+        for (; needDefence > 0 && tryoutsLeft > 0; --needDefence, --tryoutsLeft)
             GetTryoutPlayer(g_Random.rand() < 0.5 ? 2 : 1, false);
-        for (; needForwards > 0; --needForwards) {
+        for (; needForwards > 0 && tryoutsLeft > 0; --needForwards, --tryoutsLeft) {
             int32_t position = 4;
             if (g_Random.rand() < 0.33)
                 position = 3;
@@ -430,7 +435,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
                 position = 5;
             GetTryoutPlayer(position, false);
         }
-        for (; needProspects > 0; --needProspects) {
+        for (; needProspects > 0 && tryoutsLeft > 0; --needProspects, --tryoutsLeft) {
             int32_t position = 4;
             if (g_Random.rand() < 0.2)
                 position = 1;

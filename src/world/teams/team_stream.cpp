@@ -27,6 +27,7 @@ constexpr int32_t kStoredValue11Version = 13;
 constexpr int32_t kRosterChangedVersion = 14;  // the roster check still due after a change of the roster
 constexpr int32_t kOnNoticeVersion = 15;       // the general manager and the head coach on notice
 constexpr int32_t kOfferSheetTargetsVersion = 16;  // the computer's offer-sheet list
+constexpr int32_t kFarmPlayerUsageVersion = 17;    // a farm club's player usage (the weight of placed prospects)
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -389,6 +390,7 @@ bool CTeam::Save(QDataStream& out) const
     out << gmOnNotice << coachOnNotice;
     out << offerSheetTargetCount;
     writeAppended(out, offerSheetTargets);
+    out << prospectWeightMode;
     return streamOk(out);
 }
 
@@ -554,6 +556,12 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         // Only whole rows count; a damaged count is taken from the rows themselves.
         offerSheetTargets.erase(offerSheetTargets.begin() + offerSheetTargets.size() / 3 * 3, offerSheetTargets.end());
         offerSheetTargetCount = uint16_t(offerSheetTargets.size() / 3);
+    }
+    if (recordVersion >= kFarmPlayerUsageVersion) {
+        in >> prospectWeightMode;
+        // A value past the three choices is a damaged record: the default stands.
+        if (prospectWeightMode > kUseBestPlayers)
+            prospectWeightMode = kUseBestPlayers;
     }
 
     if (!streamOk(in))

@@ -83,33 +83,52 @@ void TextEngine::IndexCategories()
     }
 }
 
+namespace {
+
+// The XML reader's reasons end in a full stop of their own; the message that quotes one ends in its own.
+QString withoutEndingDots(QString text)
+{
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+}  // namespace
+
 bool TextEngine::Load()
 {
     // An unset custom-data folder must not fall back to the working folder.
     const QString custom = baseFolder(DUDA_CUST_DATA);
     QDir folder(custom);
-    if (custom.isEmpty() || !folder.cd(QStringLiteral("text"))) {
-        if (g_trace_mode)
-            writeTraceLine(QStringLiteral("TextEngine"),
-                           QStringLiteral("no \"text\" folder in the custom-data folder \"%1\"").arg(custom));
-        return false;
-    }
-    const QString fileName = QStringLiteral("english.xml");
     m_loadProblem.clear();
     m_refusesGame = false;
-    TextFileReader reader(m_categories, m_fileVersion);
-    Clear();
-    const bool read = reader.Read(folder.path(), fileName);
-    IndexCategories();  // what was read before a damaged point is kept and asked for too
-    if (read) {
-        ResetForGame();
-        return true;
+    if (custom.isEmpty()) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("TextEngine"), QStringLiteral("no custom-data folder"));
+        return false;
     }
-    // A damaged file is told; a missing one (a custom-data folder without texts) only traced.
-    const bool damaged = QFileInfo::exists(folder.filePath(fileName));
-    const QString problem = reader.ErrorLine() > 0
+    const bool folderThere = folder.cd(QStringLiteral("text"));
+    const QString fileName = QStringLiteral("english.xml");
+    TextFileReader reader(m_categories, m_fileVersion);
+    if (folderThere) {
+        Clear();
+        const bool read = reader.Read(folder.path(), fileName);
+        IndexCategories();  // what was read before a damaged point is kept and asked for too
+        if (read) {
+            ResetForGame();
+            return true;
+        }
+    } else if (g_trace_mode) {
+        // Without the folder the engine keeps what it has unless the program's own copy stands in.
+        writeTraceLine(QStringLiteral("TextEngine"),
+                       QStringLiteral("no \"text\" folder in the custom-data folder \"%1\"").arg(custom));
+    }
+    // A damaged file and a missing one are both told.
+    const bool damaged = folderThere && QFileInfo::exists(folder.filePath(fileName));
+    const QString problem = !damaged ? QStringLiteral("The text file %1 is missing.").arg(fileName)
+                            : reader.ErrorLine() > 0
                                 ? QStringLiteral("The text file %1 is damaged at line %2: %3.")
-                                      .arg(fileName).arg(reader.ErrorLine()).arg(reader.ErrorReason())
+                                      .arg(fileName).arg(reader.ErrorLine()).arg(withoutEndingDots(reader.ErrorReason()))
                                 : QStringLiteral("The text file %1 cannot be read.").arg(fileName);
     // The last good copy: the one the program ships in its default data.
     const QString shipped = defaultDataFolder().isEmpty() ? QString() : QDir(defaultDataFolder()).filePath(QStringLiteral("text"));
@@ -120,8 +139,7 @@ bool TextEngine::Load()
         const bool copyRead = copy.Read(shipped, fileName);
         IndexCategories();
         if (copyRead) {
-            if (damaged)
-                m_loadProblem = problem + QStringLiteral(" The program's own copy of the texts is used.");
+            m_loadProblem = problem + QStringLiteral(" The program's own copy of the texts is used.");
             if (g_trace_mode)
                 writeTraceLine(QStringLiteral("TextEngine"),
                                QStringLiteral("%1 read from the default data instead").arg(fileName));
@@ -132,6 +150,9 @@ bool TextEngine::Load()
     if (damaged) {
         m_loadProblem = problem + QStringLiteral(" The game cannot start without its texts.");
         m_refusesGame = true;
+    } else {
+        // Without any copy the game still plays; its letters and news come without their texts.
+        m_loadProblem = problem + QStringLiteral(" Letters and news have no texts.");
     }
     return false;
 }

@@ -17,6 +17,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
@@ -218,6 +219,35 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     EXPECT_EQ(club->offeredMoneySum, moneyBefore) << "the signed offer left the offered money";
 }
 
+// "Meet Demand" meets his demand whatever the club's own choice of roles for him: a depth or fringe supplementary
+// role he holds against an offer, or no major role, would have him turn down his own demand.
+TEST_F(ContractTalks, HisDemandMetIsAcceptedWhateverRolesTheClubWouldChooseForHim)
+{
+    struct Case {
+        const char* name;
+        int16_t demandedRole;
+        uint16_t demandedSupplementaryRole;
+    };
+    for (const Case c : {Case{"a depth role", -1, 8}, Case{"a fringe prospect's role", -1, 6},
+                         Case{"no supplementary role", -1, 0}}) {
+        SCOPED_TRACE(c.name);
+        CPlayer* player = freeAgent();
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        Contract* offer = talks->offer();
+        ASSERT_NE(offer, nullptr);
+        offer->DemandedRole = c.demandedRole;
+        offer->MajorRole = 0;
+        offer->DemandedSupplementaryRole = c.demandedSupplementaryRole;
+        const ContractOfferTalks::Demand demand = talks->meetDemand();
+        ASSERT_FALSE(demand.overBudget);
+        EXPECT_NE(demand.terms.role, 0) << "a major role that fits him";
+        talks->setLength(demand.terms.length);
+        EXPECT_TRUE(talks->askForResponse(demand.terms)) << "his own demand is accepted";
+        EXPECT_TRUE(talks->refresh(false).actions.submitOffer);
+    }
+}
+
 // The free-agent centre through simulated July days: the submitted offer stands among the club's open offers and
 // in its offered money, and on his day of decision he moves to the league's signings and the money rows follow.
 TEST_F(ContractTalks, TheCentreFollowsTheSimulatedJulyDays)
@@ -334,6 +364,49 @@ TEST_F(ContractTalks, RefusalsAtTheSetUpAndInTheMessageBox)
             EXPECT_FALSE(view.actions.submitOffer || view.actions.askForResponse || view.actions.meetDemand);
         }
     }
+}
+
+// In a league with a draft a player whose rights nobody holds is not yet drafted only while the draft may still
+// take him. A free agent of 26 is past the draft's ages: he holds no rights and the talks are open to every club.
+TEST_F(ContractTalks, OnlyAPlayerTheDraftMayStillTakeIsNotYetDrafted)
+{
+    auto* draft = new Draft;
+    draft->m_iId = g_DraftList.size();
+    draft->m_Date = QDate(2021, 6, 25);
+    draft->m_nCutoffMonth = 9;
+    draft->m_nCutoffDay = 15;
+    draft->m_iMinimumAgeOne = 18;
+    draft->m_iMaximumAgeOne = 20;
+    g_DraftList << draft;
+    const int32_t draftIndexBefore = world.league->m_iDraftIndex;
+    world.league->m_iDraftIndex = draft->m_iId;
+    world.rules->MinimumAge = 0;
+    struct Case {
+        const char* name;
+        QDate birth;
+        bool notYetDrafted;
+    };
+    const Case cases[] = {{"a free agent of 26", QDate(1994, 3, 1), false},
+                          {"a youngster of 17 the draft will take next June", QDate(2003, 3, 1), true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CPlayer* player = freeAgent();
+        player->birthDate = k.birth;
+        player->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_NOBODY);
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        const ContractOfferView view = talks->refresh(false);
+        EXPECT_EQ(view.message.contains(QLatin1String("has not yet been drafted!")), k.notYetDrafted)
+            << view.message.toStdString();
+        EXPECT_EQ(view.blocked, k.notYetDrafted);
+        if (!k.notYetDrafted) {
+            EXPECT_TRUE(view.actions.askForResponse) << "he can be talked to";
+            EXPECT_EQ(talks->offer()->Status, CONTRACT_STATUS_OFFER);
+        }
+    }
+    world.league->m_iDraftIndex = draftIndexBefore;
+    g_DraftList.removeAll(draft);
+    delete draft;
 }
 
 TEST_F(ContractTalks, BadInputGivesAReasonAndNoOffer)

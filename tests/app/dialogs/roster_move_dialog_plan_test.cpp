@@ -1,5 +1,6 @@
 // The roster-move dialog's rules: the message and buttons of each code, what OK changes, and bad input.
 #include "app/dialogs/roster_move_dialog_plan.h"
+#include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
@@ -162,7 +163,8 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         std::function<bool()> done;
     };
     const Case cases[] = {
-        {"trade list", 8, club->id, [&] { return world->league->m_lTradingBlock.contains(player); }},
+        {"trade list", 8, club->id,
+         [&] { return world->league->m_lTradingBlock.count(player) == 1 && other->storedFlag11 && !club->storedFlag11; }},
         {"off the trade list", 9, club->id, [&] { return !world->league->m_lTradingBlock.contains(player); }},
         {"injury list", 2, club->id, [&] { return player->RosterStatus == 1 && !player->Dressed; }},
         {"back to the roster", 0, club->id, [&] { return player->RosterStatus == 0; }},
@@ -170,6 +172,8 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         {"rights lapsed", 16, club->id, [&] { return player->GetLeagueRightsTeam(world->league->GetId()) == -2; }},
         {"moved to the other club", 4, other->id, [&] { return player->GetTeamId() == other->id; }},
     };
+    // The clubs have looked at the trading block; the placement makes the other club look again.
+    club->storedFlag11 = other->storedFlag11 = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         player->Dressed = true;
@@ -212,11 +216,31 @@ TEST_F(RosterMoveDialogWorld, WaiversAreReportedToTheTopBar)
     EXPECT_EQ(offered.answerTeam, -1);
 }
 
+// The shop leaves the player where he is: it counts one of the manager's uses and asks the clubs of his league
+// for offers; another club's player, or none, is not shopped.
+TEST_F(RosterMoveDialogWorld, TheShopCountsAUseAndLeavesThePlayerWhereHeIs)
+{
+    player->Dressed = true;
+    const int32_t team = player->GetTeamId();
+    const RosterMoveOutcome shopped = ok(29);
+    EXPECT_TRUE(shopped.changed);
+    EXPECT_EQ(manager->shopUses, 1);
+    EXPECT_EQ(player->GetTeamId(), team);
+    EXPECT_EQ(player->GetFranchiseId(), club->id);
+    EXPECT_TRUE(player->Dressed);
+    CPlayer* stranger = world->addFictionalPlayer(other, 0, POSITION_CENTRE, 5, 25);
+    EXPECT_FALSE(carryOutRosterMove(29, -1, stranger->id, managerIndex).changed);
+    EXPECT_FALSE(carryOutRosterMove(29, -1, 99999, managerIndex).changed);
+    EXPECT_EQ(manager->shopUses, 1);
+    qDeleteAll(g_TradeOfferList);
+    g_TradeOfferList.clear();
+}
+
 TEST_F(RosterMoveDialogWorld, RefusalsAndBadInputChangeNothing)
 {
     player->Dressed = true;
     const int32_t team = player->GetTeamId();
-    for (int code : {1, 3, 7, 10, 11, 12, 15, 17, 18, 19, 21, 23, 24, 26, 28, 29, 30, -1}) {
+    for (int code : {1, 3, 7, 10, 11, 12, 15, 17, 18, 19, 21, 23, 24, 26, 28, 30, -1}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(ok(code, other->id).changed);
         EXPECT_EQ(player->GetTeamId(), team);

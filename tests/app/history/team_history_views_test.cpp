@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -142,11 +143,29 @@ TEST_F(TeamHistoryViews, TheRunningSeasonIsThatOfTheClubsOwnLeagueWhateverLeague
 {
     CLeague* other = world.addLeague(4);
     g_CurrentLeagueId = uint16_t(other->m_iId);
+    club()->currentStatLine.regulationWins = 1;  // a game played: the club has a place
     const TeamHistorySeasons s = teamHistorySeasons(club(), false);
     ASSERT_EQ(s.rows.size(), 1);
     EXPECT_EQ(s.rows.at(0).leagueId, world.league->m_iId);
     EXPECT_EQ(s.rows.at(0).finishText, QString::number(club()->GetStandingsPosition()));
     EXPECT_NE(club()->GetStandingsPosition(), 0);
+}
+
+// Before the club's first game of the season the running row shows no place in the standings, and its
+// attendance (no home game yet) stays out of the average attendance of the club's seasons.
+TEST_F(TeamHistoryViews, ARunningSeasonWithoutGamesHasNoFinishAndNoShareOfTheAverageAttendance)
+{
+    record(2018, 30, 20, 4, 5, 6, 3, 2, false);  // 10,000 a game
+    record(2019, 35, 25, 0, 2, 4, 1, 1, false);  // 10,001 a game
+    ASSERT_EQ(club()->GetAttendance(false, true), 0) << "no home game played yet";
+    const TeamHistorySeasons s = teamHistorySeasons(club(), false);
+    ASSERT_EQ(s.rows.size(), 3);
+    ASSERT_TRUE(s.rows.at(0).running);
+    EXPECT_EQ(s.rows.at(0).gamesPlayed, 0);
+    EXPECT_EQ(s.rows.at(0).finishText, QStringLiteral("-"));
+    EXPECT_EQ(s.rows.at(1).finishText, QStringLiteral("3")) << "a past season keeps its place";
+    EXPECT_EQ(s.seasons, 3);
+    EXPECT_EQ(s.attendanceText, groupedNumberText(10000));
 }
 
 TEST_F(TeamHistoryViews, AClubWithoutLeagueOrARecordNamingNoLeagueLeavesEmptyCellsAndNoTotals)

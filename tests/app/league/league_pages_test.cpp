@@ -176,9 +176,11 @@ TEST_F(LeaguePages, TeamBoardsRankTheirFigureAndShowItsDecimals)
 {
     // Power play: 3 of 16 (18.75 %), 1 of 4 (25 %), none without chances.
     TeamStatLine& a = world.teams.at(0)->currentStatLine;
+    a.regulationWins = 4;
     a.statCounters[3] = 3;
     a.statCounters[7] = 16;
     TeamStatLine& b = world.teams.at(1)->currentStatLine;
+    b.regulationLosses = 2;
     b.statCounters[3] = 1;
     b.statCounters[7] = 4;
     const LeagueHomeBoard& pp = leagueHomeBoards().at(4);
@@ -186,6 +188,25 @@ TEST_F(LeaguePages, TeamBoardsRankTheirFigureAndShowItsDecimals)
     const LeagueBoardFill fill = leagueHomeBoardFill(*league, pp);
     EXPECT_EQ(fill.ids.mid(0, 2), (QList<int>{world.teams.at(1)->id, world.teams.at(0)->id}));
     EXPECT_EQ(fill.values.mid(0, 2), (QStringList{"25.0", "18.8"}));
+    EXPECT_EQ(fill.firstTeam, world.teams.at(1));
+}
+
+TEST_F(LeaguePages, BeforeTheFirstGameNoClubLeadsATeamBoard)
+{
+    // Every figure ties at nought: no board names the first club of the list, nor shows its logo.
+    for (const LeagueHomeBoard& board : leagueHomeBoards()) {
+        if (!board.team)
+            continue;
+        const LeagueBoardFill fill = leagueHomeBoardFill(*league, board);
+        EXPECT_EQ(fill.firstTeam, nullptr) << board.title;
+        EXPECT_EQ(fill.ids, (QList<int>{-1, -1, -1})) << board.title;
+        EXPECT_EQ(fill.values, (QStringList{"-", "-", "-"})) << board.title;
+    }
+    // Once a club has played, it ranks on every board.
+    world.teams.at(2)->currentStatLine.ties = 1;
+    for (const LeagueHomeBoard& board : leagueHomeBoards())
+        if (board.team)
+            EXPECT_EQ(leagueHomeBoardFill(*league, board).firstTeam, world.teams.at(2)) << board.title;
 }
 
 // --- Information box

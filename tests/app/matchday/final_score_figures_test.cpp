@@ -147,7 +147,7 @@ TEST_F(FinalScoreFiguresTest, APlayedGamesFiguresAgreeWithItsStatLines)
         if (figures.gameWinningScorer) {
             EXPECT_TRUE(figures.notes.at(2).contains(figures.gameWinningScorer->GetFullName()));
         } else {
-            EXPECT_EQ(figures.notes.at(2), "<b>Game - Winning Goal:</b> - <br>");
+            EXPECT_EQ(figures.notes.at(2), "<b>Game-Winning Goal:</b> - <br>");
         }
         EXPECT_EQ(figures.gameWinningScorer == nullptr, game->HasShootout());
         EXPECT_TRUE(figures.notes.at(3).startsWith(QStringLiteral("<b>%1 Icetime Leader:</b> %2, ")

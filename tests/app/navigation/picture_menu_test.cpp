@@ -53,7 +53,7 @@ protected:
         for (int id : {3, 7}) {
             auto* beard = new BeardStyle;
             beard->id = id;
-            beard->name = QStringLiteral("Style %1").arg(id);
+            beard->name = QStringLiteral("Style_%1").arg(id);  // the file's underscores show as spaces
             g_BeardStyleList.append(beard);
         }
         g_BeardStyleList.append(nullptr);  // an empty slot of the list

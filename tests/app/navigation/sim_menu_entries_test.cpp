@@ -67,7 +67,7 @@ TEST(SimMenuTargets, EachTargetsPlaceVisibilityAndMode)
     };
     const Case cases[] = {
         {true, false, false, true, true, true, true, 45, 60},    // a club and no game today: "Next Game" leads
-        {true, true, false, false, true, true, true, 30, 45},    // today's game replaces "Next Game"
+        {true, true, false, true, true, true, true, 45, 60},     // today's game: "Next Game" keeps its row, disabled
         {false, false, false, false, true, true, true, 30, 45},  // no club: no "Next Game"
         {true, false, true, true, false, false, false, 45, 45},  // challenge: week only, moved up
         {false, false, true, false, false, false, false, 30, 30},
@@ -76,6 +76,9 @@ TEST(SimMenuTargets, EachTargetsPlaceVisibilityAndMode)
         const QList<SimTargetEntry> targets = simMenuTargets(c.hasTeam, c.playShown, c.challenge);
         ASSERT_EQ(targets.size(), 5);
         EXPECT_EQ(targets[0].visible, c.nextGame);
+        EXPECT_EQ(targets[0].enabled, !c.playShown) << "no next game before today's";
+        for (int i = 1; i < 5; ++i)
+            EXPECT_TRUE(targets[i].enabled);
         EXPECT_EQ(targets[1].visible, c.date);
         EXPECT_TRUE(targets[2].visible);
         EXPECT_EQ(targets[3].visible, c.month);

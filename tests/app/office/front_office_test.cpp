@@ -43,15 +43,20 @@ TEST_F(Finance, WithAndWithoutASalaryCap)
     }
     EXPECT_EQ(text(sheet, "PayrollActiveRoster"), moneyToString(0));
 
+    // The league's cap in every phase: the in-season cap the club's day moves and the off-season allowance over
+    // the cap are not the figure the page shows.
     rules->SalaryCap = 50000000;
-    clubs.at(0)->regularSeasonSalaryCap = 50000000;
-    sheet = financeSheet(clubs.at(0), manager);
-    EXPECT_EQ(sheet.capHitCaption, QStringLiteral("Cap Hit"));
-    EXPECT_EQ(sheet.penaltiesCaption, QStringLiteral("Cap Hit Penalties"));
-    const int32_t cap = clubs.at(0)->GetSalaryCap(false, true);
-    EXPECT_EQ(text(sheet, "SalaryCap"), moneyToString(cap));
-    EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(cap));
-    EXPECT_EQ(tone(sheet, "SalaryCapSpare"), 1);
+    for (const uint16_t phase : {uint16_t(SEASON_REGULAR), uint16_t(SEASON_PRESEASON), uint16_t(SEASON_OFFSEASON)}) {
+        SCOPED_TRACE(phase);
+        league->m_nSeasonPhase = phase;
+        clubs.at(0)->regularSeasonSalaryCap = 57300000;
+        sheet = financeSheet(clubs.at(0), manager);
+        EXPECT_EQ(sheet.capHitCaption, QStringLiteral("Cap Hit"));
+        EXPECT_EQ(sheet.penaltiesCaption, QStringLiteral("Cap Hit Penalties"));
+        EXPECT_EQ(text(sheet, "SalaryCap"), moneyToString(50000000));
+        EXPECT_EQ(text(sheet, "SalaryCapSpare"), moneyToString(50000000));
+        EXPECT_EQ(tone(sheet, "SalaryCapSpare"), 1);
+    }
 }
 
 TEST_F(Finance, RulesNamingNoRecordMeanNoCap)

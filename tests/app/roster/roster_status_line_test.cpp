@@ -144,14 +144,27 @@ TEST_F(RosterStatusValuesTest, WithoutCapTheLineShowsNoneAndThePayrollOfSalaries
     EXPECT_EQ(v.listed, roster.size());
 }
 
-TEST_F(RosterStatusValuesTest, WithCapTheLineShowsTheCapWithAllowanceAndCapHits)
+// The line shows the league's cap, the figure of the owner's letter and the contract talks: not the club's
+// in-season cap that moves from day to day, nor the off-season allowance over the cap.
+TEST_F(RosterStatusValuesTest, WithCapTheLineShowsTheLeaguesCapAndTheCapHits)
 {
     rules->SalaryCap = 80000000;
     rules->SalaryFloor = 50000000;
-    const RosterStatusValues v = values(ROSTER_VIEW_ACTIVE);
-    EXPECT_EQ(v.cap, moneyToString(club->GetSalaryCap(false, true)));
-    EXPECT_EQ(v.floor, moneyToString(50000000));
-    EXPECT_EQ(v.payroll, moneyToString(club->GetPayroll(true, true, false) + club->CurrentCapPenalty()));
+    const struct {
+        const char* name;
+        uint16_t phase;
+        int32_t inSeasonCap;
+    } cases[] = {{"regular season, in-season cap moved", SEASON_REGULAR, 93400000},
+                 {"pre-season, with the allowance", SEASON_PRESEASON, 80000000},
+                 {"off-season, with the allowance", SEASON_OFFSEASON, 80000000}};
+    for (const auto& c : cases) {
+        world.league->m_nSeasonPhase = c.phase;
+        club->regularSeasonSalaryCap = c.inSeasonCap;
+        const RosterStatusValues v = values(ROSTER_VIEW_ACTIVE);
+        EXPECT_EQ(v.cap, moneyToString(80000000)) << c.name;
+        EXPECT_EQ(v.floor, moneyToString(50000000)) << c.name;
+        EXPECT_EQ(v.payroll, moneyToString(club->GetPayroll(true, true, false) + club->CurrentCapPenalty())) << c.name;
+    }
 }
 
 TEST_F(RosterStatusValuesTest, CountsOfDressedForeignersAndProspectsOverTheListedPlayers)

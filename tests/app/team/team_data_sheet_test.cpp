@@ -168,4 +168,30 @@ TEST_F(TeamDataSheetRules, TheDepthChartHoldsTwentyPerPositionBestFirstAndColour
     EXPECT_TRUE(depthChartPlayerLink(*ada, *club).startsWith(QStringLiteral("<a href=Player#%1 style=").arg(ada->id)));
 }
 
+// The prospects are the club's young rookies: a veteran who never played in the league is a rookie there (the
+// league sets no rookie age) but no prospect.
+TEST_F(TeamDataSheetRules, TheProspectsAreYoungRookiesNotVeteransNewToTheLeague)
+{
+    CTeam* club = clubs.at(0);
+    const int season = world.state.current_year;
+    struct Row {
+        const char* name;
+        int age;
+        bool prospect;
+    };
+    const Row rows[] = {{"Young", 19, true}, {"Edge", kProspectAge, true}, {"Older", kProspectAge + 1, false},
+                        {"Veteran", 31, false}};
+    QList<CPlayer*> players;
+    for (const Row& row : rows) {
+        CPlayer* p = player(club, row.name, POSITION_CENTRE);
+        p->birthDate = QDate(season - row.age, 3, 1);  // his age on 15 September of the season
+        ASSERT_EQ(p->GetAgeAtSeptember15(season), row.age) << row.name;
+        ASSERT_TRUE(p->IsRookie(club->GetLeagueId())) << row.name << " has not played in the league";
+        players.append(p);
+    }
+    const QList<CPlayer*> prospects = depthChartProspects(*club);
+    for (int i = 0; i < players.size(); ++i)
+        EXPECT_EQ(prospects.contains(players.at(i)), rows[i].prospect) << rows[i].name;
+}
+
 }  // namespace

@@ -100,8 +100,21 @@ TEST(PlayerMenuPlan, ItemsBySituation)
     rightsOnly.hasFranchise = false;
     rightsOnly.sameLeagueAsUserTeam = false;
     rightsOnly.userTeamHoldsRights = true;
+    // An unsigned free agent: no club, no organisation.
+    PlayerMenuFacts freeAgent = otherClubsPlayer();
+    freeAgent.hasTeam = freeAgent.hasFranchise = false;
+    freeAgent.canOfferContract = true;
 
     const Case cases[] = {
+        {"free agent: no captaincy", freeAgent, Item::AppointCaptain, -1},
+        {"free agent: no assistant", freeAgent, Item::AppointAssistantTwo, -1},
+        {"free agent: no dressing", freeAgent, Item::DressPlayer, -1},
+        {"free agent: no trading block", freeAgent, Item::PlaceOnTradeBlock, -1},
+        {"free agent: no buyout", freeAgent, Item::BuyoutRights, -1},
+        {"free agent: a contract offered", freeAgent, Item::OfferContract, 1},
+        {"free agent: shortlist open", freeAgent, Item::AddToShortlist, 1},
+        {"other club: trading block locked", otherClubsPlayer(), Item::PlaceOnTradeBlock, 0},
+        {"other club: buyout locked", otherClubsPlayer(), Item::BuyoutRights, 0},
         {"other club: shortlist open", otherClubsPlayer(), Item::AddToShortlist, 1},
         {"other club: position locked", otherClubsPlayer(), Item::ChangePosition, 0},
         {"other club: dress locked", otherClubsPlayer(), Item::DressPlayer, 0},

@@ -21,6 +21,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -126,6 +127,23 @@ private:
 };
 
 // ---- CreateManagerDialog
+
+// Every text of the dialog's pages reads as written English: hyphenated words without spaces round the hyphen,
+// a space after each full stop, no doubled spaces.
+TEST_F(ManagerDialogs, ThePagesTextsJoinTheirWordsAndSentencesRightly)
+{
+    CreateManagerDialog* dialog = openCreateManager();
+    const QRegularExpression faults(QStringLiteral("[a-z] - [a-z]|[a-z]\\.[A-Z]|\\S  +\\S"));
+    int read = 0;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.size() < 40)
+            continue;
+        ++read;
+        EXPECT_FALSE(faults.match(text).hasMatch()) << text.toStdString();
+    }
+    EXPECT_GE(read, 4) << "the play-mode texts and the news page's introduction";
+}
 
 TEST_F(ManagerDialogs, PagesRunFromChallengeOverPersonalToRatings)
 {
@@ -356,13 +374,15 @@ TEST_F(ManagerDialogs, BirthDateCombosMoveADayThatDoesNotExistToTheFirst)
     const int latest = dialog->model().latestBirthYear();
     ASSERT_EQ(year->count(), 70);
     EXPECT_EQ(year->itemText(0), QString::number(latest));
+    // A manager of 40 at first: the newest year offered is the year he turns 18.
+    EXPECT_EQ(year->currentText(), QString::number(latest - 22));
     EXPECT_EQ(month->currentText(), QStringLiteral("June"));
     EXPECT_EQ(day->currentText(), QStringLiteral("28"));
 
     emit month->activated(0);   // January
     emit day->activated(30);    // the 31st
     emit month->activated(1);   // February has no 31st
-    EXPECT_EQ(dialog->model().birthDate(), QDate(latest, 2, 1));
+    EXPECT_EQ(dialog->model().birthDate(), QDate(latest - 22, 2, 1));
 
     // 29 February of a leap year, then a year without one.
     const int leapIndex = latest - 2000;

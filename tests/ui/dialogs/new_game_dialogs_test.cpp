@@ -199,6 +199,18 @@ protected:
     CLeague* locked = nullptr;
 };
 
+TEST_F(PlayableLeaguesDialog, TheIntroductionWritesHyphenatedWordsWithoutSpaces)
+{
+    SelectLeaguesDialog* dialog = open();
+    bool found = false;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text().startsWith(QStringLiteral("Select your playable leagues"))) {
+            found = true;
+            EXPECT_TRUE(label->text().contains(QStringLiteral("the non-playable leagues"))) << label->text().toStdString();
+        }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(PlayableLeaguesDialog, BaseLeaguesAreListedAsFixedAndEveryOtherLeagueOfANationGetsABox)
 {
     SelectLeaguesDialog* dialog = open();

@@ -2,6 +2,7 @@
 // and bad input change nothing, and the offer to the waiver teams ends in the shell's message.
 #include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
+#include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
@@ -13,7 +14,9 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "sim/season_awards.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
@@ -183,6 +186,58 @@ TEST_F(RosterLimitDialogHost, OfferToTheWaiverTeamsEndsInTheShellsMessage)
     EXPECT_TRUE(found);
     // The roster-move dialog itself is gone.
     EXPECT_TRUE(screen->findChildren<RosterLimitDialog*>().isEmpty());
+}
+
+
+// The compliance buyout and the shop, confirmed in the dialog: the buyout releases him and moves the league's day
+// back, so that the day's run still gives the computer clubs theirs and sets the next day ten years on; the shop
+// posts the offers the clubs make and counts one use.
+TEST_F(RosterLimitDialogHost, TheComplianceBuyoutAndTheShopCarryOutTheirSteps)
+{
+    CLeague* league = world->league;
+    const QDate today = g_WorldState->current_date;
+    league->m_dLevel = 1.0;
+    league->m_bPlayable = true;
+    world->rules->SalaryCap = 80000000;
+    league->m_Date2 = today;
+    player->AddContract();
+
+    RosterLimitDialog* dialog = open(27, -1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(message(dialog),
+              QStringLiteral("Are you sure you wish to use your compliance buyout on %1?").arg(player->GetFullName()));
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(player->GetFranchiseId(), -1);
+    EXPECT_EQ(league->m_Date2, today.addDays(-1));
+    runLeagueUpkeepSteps(today);
+    EXPECT_EQ(league->m_Date2, QDate(today.year() + 10, 7, 1));
+
+    CPlayer* shopped = world->addFictionalPlayer(club, 0, POSITION_LEFT_WING, 5, 25);
+    shopped->InjuryId = -1;
+    g_SelectedPlayerId = shopped->id;
+    const int offersBefore = g_TradeOfferList.size();
+    dialog = open(29, -1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(message(dialog), QStringLiteral("Are you sure you wish to shop %1?").arg(shopped->GetFullName()));
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(manager->shopUses, 1);
+    for (int i = offersBefore; i < g_TradeOfferList.size(); ++i) {
+        const TradeOffer* offer = g_TradeOfferList.at(i);
+        if (offer && offer->status == TRADE_STATUS_AGREED) {
+            EXPECT_EQ(offer->partnerTeamId, club->id);
+            EXPECT_EQ(offer->mainPlayerId, shopped->id);
+        }
+    }
+    // Cancelled, nothing is used.
+    dialog = open(29, -1);
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(button(dialog, "dialog_button"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(manager->shopUses, 1);
+    qDeleteAll(g_TradeOfferList);
+    g_TradeOfferList.clear();
 }
 
 }  // namespace

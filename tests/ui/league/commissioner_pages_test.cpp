@@ -211,6 +211,55 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     g->league->m_nRulesIndex = rulesIndex;
 }
 
+TEST_F(CommissionerPages, TheStructureSlotsAnswerByNameWithoutControlsOfTheirOwn)
+{
+    rkv_test::ConnectionGuard guard;
+    g->league->SetConferenceName(0, QStringLiteral("East"));
+    g->league->SetConferenceName(1, QStringLiteral("West"));
+    g->league->SetDivisionName(4, QStringLiteral("Coast"));
+    g->league->SetDivisionName(5, QStringLiteral("Lakes"));
+    clickMenuEntry(QStringLiteral("Edit"));
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    const int clubs = g_TeamList.size();
+
+    // A new club in division slot 6 stands in the second conference; it never joins the world's clubs.
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "add_team_slot", Q_ARG(int, 6)));
+    ASSERT_EQ(editor->structure().newTeams.size(), 1);
+    const CTeam* added = editor->structure().newTeams.first().data();
+    EXPECT_EQ(added->name, QStringLiteral("Teamname"));
+    EXPECT_EQ(added->id, clubs);
+    EXPECT_EQ(added->GetConference(), 1);
+    EXPECT_EQ(added->GetDivision(), 6);
+    EXPECT_EQ(editor->structure().teams.value(added->id).EditMark, 0.0);
+    EXPECT_EQ(g_TeamList.size(), clubs);
+    // Marked, then dropped at once: the new club goes out of play, no club of the world is touched.
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "remove_team_slot", Q_ARG(int, added->id)));
+    EXPECT_EQ(editor->structure().teams.value(added->id).EditMark, -99999.0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "remove_team_slot_final", Q_ARG(int, added->id)));
+    EXPECT_FALSE(added->active);
+    for (const CTeam* club : qAsConst(g->world->teams))
+        EXPECT_TRUE(club->active);
+
+    // The draft slots look for fields the pages do not build: they change nothing and fail on nothing.
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "setDraftOne", Q_ARG(int, 0)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "setDraftTwo", Q_ARG(int, 0)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "updateDraftOne"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "updateDraftTwo"));
+
+    // A reload drops the pending new club; without conferences and divisions a new club stands in 0 and 0.
+    for (int c = 0; c < CLeague::kConferenceSlots; ++c)
+        g->league->SetConferenceName(c, QString());
+    for (int d = 0; d < CLeague::kDivisionSlots; ++d)
+        g->league->SetDivisionName(d, QString());
+    editor->updateScreen();
+    EXPECT_TRUE(editor->structure().newTeams.isEmpty());
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "add_team_slot", Q_ARG(int, 6)));
+    ASSERT_EQ(editor->structure().newTeams.size(), 1);
+    EXPECT_EQ(editor->structure().newTeams.first()->GetConference(), 0);
+    EXPECT_EQ(editor->structure().newTeams.first()->GetDivision(), 0);
+}
+
 TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
 {
     base->upperArea()->openLeagueEditScreenSlot(false, 0);

@@ -21,6 +21,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,6 +256,23 @@ TEST_F(MatchPanelsTest, TheHighlightsColumnAddsEachNewEventOnceAndItsStoppages)
     const QList<GameEvent*> shown = sim.game->m_lShownHighlights;
     EXPECT_EQ(shown, sim.game->m_lEvents);  // every event once, in order
     EXPECT_EQ(QSet<GameEvent*>(shown.begin(), shown.end()).size(), shown.size());
+
+    // The statistics screen's highlights add to the same shown list (its newest event again, and the list out of
+    // order): the column built anew still shows each event once, in the game's order, and goes on after the last.
+    const int before = sim.game->m_lEvents.size();
+    sim.game->m_lShownHighlights.append(sim.game->m_lEvents.last());
+    std::reverse(sim.game->m_lShownHighlights.begin(), sim.game->m_lShownHighlights.end());
+    auto* again = new PlayByPlayBox(&host);
+    again->setGeometry(5, 195, 640, 768 - 250);
+    again->createBox();
+    EXPECT_EQ(eventRows(again), before);
+    EXPECT_EQ(sim.game->m_lShownHighlights, sim.game->m_lEvents);
+    EXPECT_EQ(again->eventsShown(), before);
+    QList<int> tops;
+    for (GamePbPLabel* row : again->content()->findChildren<GamePbPLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        tops.append(row->y());
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+    EXPECT_EQ(QSet<int>(tops.begin(), tops.end()).size(), tops.size()) << "no two cards on one another";
 
     // A goal card names the scorer.
     stepUntil([&] { return sim.game->m_nHomeGoals + sim.game->m_nAwayGoals > 0; });

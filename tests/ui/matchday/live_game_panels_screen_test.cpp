@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
+#include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/event_box.h"
 #include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
@@ -273,6 +274,19 @@ TEST_F(LiveGamePanels, AfterTheFinalWhistleThePlayerStatisticsAndGoaliesEqualThe
         EXPECT_EQ(labelText(goalies, "_GA_" + suffix), QString::number(line->goalsAgainst));
         EXPECT_EQ(labelText(goalies, "_SA_" + suffix), QString::number(line->shotsAgainst));
         EXPECT_TRUE(labelText(goalies, "_Name" + suffix).contains(goalie->GetFullName()));
+    }
+    // Each goalie stands on his club's side of the scoreboard: the visitors left, the home club right.
+    for (const char* side : {"home", "away"}) {
+        const QString suffix = QLatin1String(side) == QLatin1String("home") ? "H" : "A";
+        QWidget* logo = panel<BoxScoreBox>()->findChild<QWidget*>(QStringLiteral("logo_") + side);
+        QWidget* otherLogo =
+            panel<BoxScoreBox>()->findChild<QWidget*>(QStringLiteral("logo_") + (suffix == "H" ? "away" : "home"));
+        QWidget* name = goalies->findChild<QWidget*>("_Name" + suffix);
+        QWidget* otherName = goalies->findChild<QWidget*>("_Name" + QString(suffix == "H" ? "A" : "H"));
+        ASSERT_TRUE(logo && otherLogo && name && otherName) << side;
+        EXPECT_EQ(logo->mapToGlobal(QPoint()).x() < otherLogo->mapToGlobal(QPoint()).x(),
+                  name->mapToGlobal(QPoint()).x() < otherName->mapToGlobal(QPoint()).x())
+            << side;
     }
     // The momentum label's class follows the engine's value.
     EXPECT_EQ(panel<ScaleBox>()->momentumLabel()->objectName(),
@@ -589,6 +603,12 @@ TEST_F(LiveGamePanels, TheGameOptionsSendNothingWhileBuiltThenEachChangeAtOnce)
     auto* watch = dialog.findChild<QComboBox*>("watch_mode");
     ASSERT_NE(watch, nullptr);
     EXPECT_EQ(watch->itemText(4), "Average Highlights");
+    // Every list shows its longest entry whole.
+    for (const char* name : {"pbp_speed", "clock_speed", "watch_mode"}) {
+        auto* box = dialog.findChild<QComboBox*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_GE(box->width(), box->sizeHint().width()) << name;
+    }
     QMetaObject::invokeMethod(watch, "activated", Qt::DirectConnection, Q_ARG(int, 4));
     ASSERT_EQ(spies.at(2)->count(), 1);
     EXPECT_EQ(spies.at(2)->at(0).at(0).toInt(), 4);

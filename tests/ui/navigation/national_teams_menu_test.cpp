@@ -12,6 +12,7 @@
 #include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/schedule/schedule_screen.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
@@ -193,6 +194,28 @@ TEST_F(NationalTeamsPanel, TheHistoryIconOpensTheNationalTeamsHistoryAndTheTeamP
     settle();
     EXPECT_FALSE(g_NationalTeamsView);
     EXPECT_EQ(g_CurrentTeam, game->world->teams.at(0)->id);
+}
+
+
+TEST_F(NationalTeamsPanel, TheTournamentsScheduleOpensTheScheduleOfTheNationalTeamTournaments)
+{
+    rkv_test::ConnectionGuard guard;
+    NationalTeamsMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    // The second "Schedule" icon is the tournament's (the first is the national team's).
+    QPushButton* schedule = nullptr;
+    // The icon's name takes "_black" on a light club colour.
+    for (QPushButton* b : menu->findChildren<QPushButton*>())
+        if (b->objectName().startsWith(QLatin1String("schedule_button")) && b->text() == QStringLiteral("Schedule") &&
+            (!schedule || b->x() > schedule->x()))
+            schedule = b;
+    ASSERT_NE(schedule, nullptr);
+    ASSERT_TRUE(schedule->isEnabled());
+    schedule->click();
+    settle();
+    auto* screen = qobject_cast<ScheduleScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->tournamentMode());
 }
 
 }  // namespace

@@ -82,10 +82,23 @@ TEST_F(SimMenuTest, EachEntryPassesItsModeToTheTopBar)
     addEvent(4, 5, QStringLiteral("Trade Deadline"));
     addEvent(6, 17, QStringLiteral("Playoffs"));
     addEvent(8, 2, QStringLiteral("Draft"));
+    addEvent(9, 3, QStringLiteral("Awards"));  // a type without a target of its own
     SimMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(shownEventTexts(menu),
-              (QStringList{"Pre-Season", "Trade Deadline", "Playoffs", "Draft"}));
+              (QStringList{"Pre-Season", "Trade Deadline", "Playoffs", "Draft", "Awards"}));
+    // An entry that cannot run the calendar anywhere is listed disabled, before a run and after one.
+    for (const bool running : {false, true, false}) {
+        if (running)
+            emit bar->disableSimMenu();
+        else
+            emit bar->enableSimMenu();
+        for (QPushButton* candidate : menu->findChildren<QPushButton*>())
+            if (candidate->text().endsWith(QStringLiteral(": Awards")))
+                EXPECT_FALSE(candidate->isEnabled());
+            else if (candidate->text().endsWith(QStringLiteral(": Draft")))
+                EXPECT_EQ(candidate->isEnabled(), !running);
+    }
 
     struct Case
     {
@@ -115,7 +128,7 @@ TEST_F(SimMenuTest, EachEntryPassesItsModeToTheTopBar)
     EXPECT_TRUE(run.isEmpty());
 }
 
-TEST_F(SimMenuTest, TodaysGameReplacesNextGameAndARunDisablesEveryEntry)
+TEST_F(SimMenuTest, TodaysGameDisablesNextGameInItsRowAndARunDisablesEveryEntry)
 {
     for (int i = 1; i <= 7; ++i)
         addEvent(i, 16, QStringLiteral("Event %1").arg(i));
@@ -128,8 +141,13 @@ TEST_F(SimMenuTest, TodaysGameReplacesNextGameAndARunDisablesEveryEntry)
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->isVisibleTo(menu));
     EXPECT_EQ(play->x(), 640);  // beside the second event column
-    EXPECT_FALSE(entry(menu, QStringLiteral("Next Game"))->isVisibleTo(menu));
-    EXPECT_EQ(entry(menu, QStringLiteral("Specific Date"))->y(), 30);
+    // The targets keep the rows of a day without a game: "Next Game" stays, disabled, until today's game is played.
+    QPushButton* nextGame = entry(menu, QStringLiteral("Next Game"));
+    EXPECT_TRUE(nextGame->isVisibleTo(menu));
+    EXPECT_FALSE(nextGame->isEnabled());
+    EXPECT_EQ(nextGame->y(), 30);
+    EXPECT_EQ(entry(menu, QStringLiteral("Specific Date"))->y(), 45);
+    EXPECT_EQ(entry(menu, QStringLiteral("Next Month"))->y(), 75);
     EXPECT_EQ(shownEventTexts(menu).size(), 7);
 
     // A run disables every entry on view, and its end enables them again.
@@ -143,9 +161,9 @@ TEST_F(SimMenuTest, TodaysGameReplacesNextGameAndARunDisablesEveryEntry)
             if (!button->isVisibleTo(menu))
                 continue;
             ++onView;
-            EXPECT_EQ(button->isEnabled(), !running) << button->text().toStdString();
+            EXPECT_EQ(button->isEnabled(), !running && button != nextGame) << button->text().toStdString();
         }
-        EXPECT_EQ(onView, 4 + 7 + 1);  // four targets, seven events, the play button
+        EXPECT_EQ(onView, 5 + 7 + 1);  // five targets, seven events, the play button
     }
 
     // The game played and the first events passed: the refresh follows the world.
@@ -153,7 +171,8 @@ TEST_F(SimMenuTest, TodaysGameReplacesNextGameAndARunDisablesEveryEntry)
     g_WorldState->current_date = rkv_test::FixtureWorld::kToday.addDays(3);
     emit bar->ReloadSimMenu();
     EXPECT_FALSE(play->isVisibleTo(menu));
-    EXPECT_TRUE(entry(menu, QStringLiteral("Next Game"))->isVisibleTo(menu));
+    EXPECT_TRUE(nextGame->isVisibleTo(menu));
+    EXPECT_TRUE(nextGame->isEnabled());
     EXPECT_EQ(shownEventTexts(menu), (QStringList{"Event 4", "Event 5", "Event 6", "Event 7"}));
     g_WorldState->current_date = rkv_test::FixtureWorld::kToday;
 }

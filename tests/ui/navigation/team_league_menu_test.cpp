@@ -245,6 +245,19 @@ TEST_F(TeamLeagueMenuTest, DraftEntriesOpenOnlyADraftThatExists)
     EXPECT_EQ(g_SelectedDraftId, draft->m_iId);
     ASSERT_TRUE(QMetaObject::invokeMethod(menu, "openDraftScreen"));
     EXPECT_EQ(draftScreen.count(), 1);
+
+    // A draft name too long for the entry with its "Log" drops the word first and is never drawn cut off: what
+    // the entry shows fits it, and its tool tip names the whole log.
+    draft->m_sName = QStringLiteral("Northern Crown Hockey League Entry Draft");
+    menu->updateDialog();
+    QPushButton* longLog = nullptr;
+    for (QPushButton* button : menu->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->toolTip() == QLatin1String("Northern Crown Hockey League Entry Draft Log"))
+            longLog = button;
+    ASSERT_NE(longLog, nullptr);
+    EXPECT_FALSE(longLog->text().endsWith(QStringLiteral(" Log")));
+    longLog->ensurePolished();
+    EXPECT_LE(longLog->fontMetrics().horizontalAdvance(longLog->text()), longLog->width());
 }
 
 TEST_F(TeamLeagueMenuTest, TheClubColourSetsLightOrDarkTextOnThePanel)

@@ -11,6 +11,7 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/menus/manager_menu.h"
+#include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -165,6 +166,23 @@ TEST_F(ShellGame, EveryMenuEntryIsLiveOnlyWhileItsRequestHasAReceiver)
         waiting += checkEntries(menu, bar, {});
     else
         ADD_FAILURE() << "no PLAY panel";
+    if (auto* menu = openPanel<NationalTeamsMenu>(&UpperArea::OpenNatTeamsMenu)) {
+        waiting += checkEntries(menu, bar,
+                                {QStringLiteral("upper_area_back_button_small"),
+                                 QStringLiteral("upper_area_next_button_small"),
+                                 QStringLiteral("upperAreaDropDownButton")});
+        // The tournament's "Schedule" opens the schedule of the national-team tournaments.
+        QPushButton* schedule = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Schedule") && entryRequest(button) == "openScheduleScreen(bool,bool)")
+                schedule = button;
+        ASSERT_NE(schedule, nullptr);
+        EXPECT_TRUE(schedule->isEnabled());
+    } else {
+        ADD_FAILURE() << "no INTERNATIONAL panel";
+    }
+    // Every entry of the five panels reaches its screen or dialog.
+    EXPECT_TRUE(waiting.isEmpty()) << waiting.join(QStringLiteral(", ")).toStdString();
     // Setup / Options leads to the game settings screen: held back exactly while BaseScreen has no such screen.
     EXPECT_EQ(waiting.contains(QStringLiteral("Setup / Options")),
               !requestHasReceiver(RequestSender::TopBar, "openGameSettingsScreen(bool,int)"));

@@ -593,7 +593,8 @@ TEST_F(RefreshTest, GameStateLinesFollowTheManagersClubAndToday)
     bar->UpdateUpperArea();
     EXPECT_EQ(bar->finishTodayButton()->text(), QStringLiteral("   PLAY GAME"));
     // A coming game names the opponent and opens the schedule; a played one its result, the winner's goals first.
-    EXPECT_TRUE(bar->calendarGameLabel(0)->text().contains(QStringLiteral(">At %1<").arg(rival->GetName())));
+    EXPECT_TRUE(bar->calendarGameLabel(0)->text().contains(QStringLiteral(">At %1<").arg(rival->GetAbbreviation())))
+        << "the 85-pixel row names the opponent short, so it is not cut";
     EXPECT_TRUE(bar->calendarGameLabel(0)->text().startsWith(QStringLiteral("<a href=page#7 ")));
     EXPECT_TRUE(bar->calendarGameLabel(1)->text().contains(QStringLiteral("W vs %1, 5-1").arg(rival->GetAbbreviation())));
     EXPECT_EQ(bar->calendarGameLabel(2)->text(), QStringLiteral("No Game"));

@@ -109,6 +109,8 @@ protected:
                     nation->results.append(result);
                 }
             }
+            // A farm club, whose switch and player usage the manager options show.
+            game.world->teams.at(3)->parentTeams[0] = game.world->teams.at(0)->id;
             g_CurrentTeam = game.world->teams.at(0)->id;
             g_CurrentLeagueId = uint16_t(game.world->league->m_iId);
             resetScreenHistory();

@@ -303,6 +303,16 @@ TEST_F(FrontOfficePages, ManagerOptionsWriteTheirSettingsAndBuildingWritesNothin
     farmBox->click();
     EXPECT_EQ(manager()->delegation.at(1 + TASK_TRANSACTIONS), 0);
     EXPECT_EQ(manager()->delegation.at(1 + TASK_TRADES), 1);  // not a farm switch's task
+    // The farm club's player usage, beside its switch: the best players by default; a choice is the club's own.
+    auto* usage = screen->findChild<ComboBox*>(QString::number(farm->id));
+    ASSERT_NE(usage, nullptr);
+    ASSERT_EQ(usage->count(), 3);
+    EXPECT_EQ(usage->itemText(0), QStringLiteral("Use Best Prospects"));
+    EXPECT_EQ(usage->currentIndex(), int(CTeam::kUseBestPlayers));
+    usage->setCurrentIndex(0);
+    QMetaObject::invokeMethod(usage, "activated", Q_ARG(int, 0));
+    EXPECT_EQ(farm->prospectWeightMode, CTeam::kUseBestProspects);
+    EXPECT_EQ(club(0)->prospectWeightMode, CTeam::kUseBestPlayers);
     auto* commish = screen->findChild<QCheckBox*>(QStringLiteral("_CommishMode"));
     ASSERT_NE(commish, nullptr);
     commish->click();

@@ -21,6 +21,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
 #include "world/arena.h"
+#include "world/face_data.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -28,6 +29,9 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -337,16 +341,46 @@ TEST_F(Editors, APickedColourReachesTheClubOnlyWithTheSave)
     const QColor before = teamEditColour(*club(0), 5);
     jersey->click();
     settle();
-    auto* dialog = editor->findChild<QColorDialog*>(QStringLiteral("TeamColourDialog"));
+    // The shell's colour dialog, not the editor's own.
+    auto* dialog = base->findChild<QColorDialog*>(QStringLiteral("TeamColourDialog"));
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), base);
     EXPECT_EQ(dialog->currentColor(), before);  // preset to the club's stored colour
     const QColor picked(0x20, 0x90, 0x40);
     dialog->setCurrentColor(picked);
     dialog->accept();
     settle();
     EXPECT_EQ(teamEditColour(*club(0), 5), before);
+
+    // The club's players and staff wear the uniform: their faces are drawn again; another club's are not, and the
+    // game's cached jersey picture in the old colours goes.
+    CPlayer* own = game->world->rosterOf(club(0)).at(0);
+    CPlayer* otherClubs = game->world->rosterOf(club(1)).at(0);
+    for (CPerson* person : {static_cast<CPerson*>(own), static_cast<CPerson*>(otherClubs),
+                            static_cast<CPerson*>(game->manager)}) {
+        if (!person->face)
+            person->face = new FaceData(person->id, int8_t(person->job));
+        person->face->homePictureOutdated = person->face->awayPictureOutdated = false;
+    }
+    ASSERT_NE(g_DATABASE, nullptr);
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    if (!g_DATABASE->m_pJerseyPicsDir)
+        g_DATABASE->m_pJerseyPicsDir = new QDir(pictures.path());  // the game's folder, deleted with it
+    ASSERT_TRUE(g_DATABASE->m_pJerseyPicsDir->mkpath(QStringLiteral(".")));
+    const QString cached = g_DATABASE->m_pJerseyPicsDir->filePath(club(0)->GetJerseyFileName(true));
+    QFile file(cached);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     saveButton(editor)->click();
     EXPECT_EQ(teamEditColour(*club(0), 5), picked);
+    EXPECT_TRUE(own->face->homePictureOutdated);
+    EXPECT_TRUE(own->face->awayPictureOutdated);
+    EXPECT_EQ(game->manager->GetTeamId() == club(0)->id, game->manager->face->homePictureOutdated);
+    EXPECT_FALSE(otherClubs->face->homePictureOutdated);
+    EXPECT_FALSE(QFile::exists(cached));
+    delete g_DATABASE->m_pJerseyPicsDir;
+    g_DATABASE->m_pJerseyPicsDir = nullptr;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "support/test_environment.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
+#include "ui/dialogs/help_dialog.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "world/game_settings.h"
@@ -37,6 +40,7 @@
 #include <QtWidgets/QPushButton>
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,6 +243,40 @@ TEST_F(GlobalKeys, TheInboxKeysEmitTheirSignalsOnlyOnTheInbox)
     EXPECT_EQ(deletes.count(), 1);
     EXPECT_EQ(nexts.count(), 2);
     EXPECT_EQ(prevs.count(), 1);
+}
+
+TEST_F(GlobalKeys, TheQuestionMarkOpensTheHelpOfTheScreenOnViewWhichClosesItself)
+{
+    rkv_test::ConnectionGuard guard;
+    show(2);  // the tactics
+    release(Qt::Key_Question);
+    auto* help = qobject_cast<HelpDialog*>(base->currentDialog());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->page(), 2);
+    QStringList texts;
+    for (const QLabel* label : help->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("HELP")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("F12: save a screenshot")));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString& t) { return t.contains(QStringLiteral("LOAD TEMPLATE")); }));
+    // Its lines whole and apart.
+    const QStringList problems = rkv_test::layoutProblems(help->panel());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    const QStringList cut = rkv_test::cutTexts(help->panel());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    // Over an open dialog the key does nothing more.
+    release(Qt::Key_Question);
+    EXPECT_EQ(base->findChildren<HelpDialog*>().size(), 1);
+    // Its OK closes it; the shell forgets it, and the quit question can be asked again.
+    QPushButton* ok = help->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(base->findChildren<HelpDialog*>().isEmpty());
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    base->openCloseGameDialog();
+    EXPECT_NE(base->currentDialog(), nullptr);
 }
 
 TEST_F(GlobalKeys, AnFKeyRefreshesItsScreenWhenOnViewAndSelectsTheManagersClub)

@@ -477,8 +477,12 @@ TEST(StartScreen, ADamagedSettingsFileIsKeptAsideAndToldOnce)
         QStringList texts;
         for (int i = 0; i < 5 && base->currentDialog(); ++i) {
             BaseDialog* dialog = base->currentDialog();
-            if (auto* text = dialog->findChild<QLabel*>(QStringLiteral("dialog_text")))
+            if (auto* text = dialog->findChild<QLabel*>(QStringLiteral("dialog_text"))) {
                 texts << text->text();
+                // The box is as tall as its text: nothing is clipped at the top or the bottom.
+                EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+                EXPECT_LE(text->geometry().bottom(), text->parentWidget()->height()) << text->text().toStdString();
+            }
             auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
             if (!ok)
                 break;

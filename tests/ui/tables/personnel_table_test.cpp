@@ -5,6 +5,7 @@
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/tables/personnel_table.h"
+#include "world/nation.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -62,6 +63,27 @@ TEST_F(PersonnelTables, APageOfTheListWithTheIdsInColumnThirteen)
     auto* flag = qobject_cast<QLabel*>(table.itemWidget(table.topLevelItem(0), 3));
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->pixmap() == nullptr || flag->pixmap()->isNull());
+}
+
+TEST_F(PersonnelTables, ANationsFlagShowsWithinTheRowInItsOwnProportions)
+{
+    // The flag pictures are drawn at 128 x 64: a row shows them at 24 x 12, neither cut nor stretched.
+    Nation nation;
+    nation.id = 0;
+    nation.name = QStringLiteral("Norway");
+    nation.flag = QPixmap(128, 64);
+    nation.flag.fill(Qt::red);
+    g_NationList.append(&nation);
+    staff.front()->nation = 0;
+    table.tableKind = 0;
+    table.page = 0;
+    table.buildRows();
+    auto* flag = qobject_cast<QLabel*>(table.itemWidget(table.topLevelItem(0), 3));
+    ASSERT_NE(flag, nullptr);
+    ASSERT_TRUE(flag->pixmap() && !flag->pixmap()->isNull());
+    EXPECT_EQ(flag->pixmap()->size(), QSize(24, 12));
+    EXPECT_EQ(flag->toolTip(), QStringLiteral("Norway"));
+    g_NationList.removeAll(&nation);
 }
 
 TEST_F(PersonnelTables, KindEightAlignsAgeAndPhysioRightAndAnUnknownKindKeepsTheColumns)

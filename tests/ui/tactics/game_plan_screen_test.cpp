@@ -24,7 +24,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -463,4 +466,99 @@ TEST_F(GamePlanScreenTest, AMarkersPlayerShowsHisCardWhileThePointerIsOnIt)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(marker, &leave);
     EXPECT_FALSE(popup->isVisibleTo(base));
+}
+
+namespace {
+
+// The top bar's LOAD TEMPLATE button and its popup menu.
+QPushButton* loadTemplateButton(BaseScreen* base)
+{
+    for (QPushButton* button : base->upperArea()->findChildren<QPushButton*>(QStringLiteral("action_menu_button")))
+        if (button->text() == QStringLiteral("LOAD TEMPLATE"))
+            return button;
+    return nullptr;
+}
+
+QStringList entryTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+QAction* entryNamed(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(GamePlanScreenTest, TheLoadTemplateMenuListsTheTemplatesAndItsChoiceLoadsIntoTheTeamOrTheEditor)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    TacticsScreen* screen = openTactics(base);
+    ASSERT_NE(screen, nullptr);
+    QPushButton* button = loadTemplateButton(base);
+    ASSERT_NE(button, nullptr);
+    QMenu* menu = base->upperArea()->tacticTemplateMenu();
+    EXPECT_TRUE(button->isVisibleTo(base->upperArea()));
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->width(), 220);
+    // The template of another version is not offered.
+    EXPECT_EQ(entryTexts(menu), (QStringList{QStringLiteral("Late push"), QStringLiteral("Shell")}));
+
+    TacticTemplate* chosen = g_TacticTemplateList.at(1);
+    for (int i = 5; i < 31; ++i)
+        chosen->settings[i] = 0;
+    chosen->settings[5] = chosen->settings[9] = 60;
+    chosen->settings[2] = 1;
+    QSignalSpy selected(base->upperArea(), SIGNAL(SelectTacticTemplate(int)));
+    QAction* entry = entryNamed(menu, QStringLiteral("Shell"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), chosen->id);
+    for (int i = 0; i < 31; ++i)
+        EXPECT_EQ(club->tacticSettings[i], chosen->settings[i]) << i;
+
+    // The depth charts never show the button.
+    base->openTacticDepthChartsScreen(false);
+    settle();
+    EXPECT_FALSE(button->isVisibleTo(base->upperArea()));
+
+    // In the template editor the choice picks the template to edit; a new template joins the menu at once.
+    base->openTacticTemplatesScreen(false);
+    settle();
+    auto* editor = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(button->isVisibleTo(base->upperArea()));
+    EXPECT_EQ(editor->currentTemplate(), g_TacticTemplateList.at(0));
+    entryNamed(menu, QStringLiteral("Shell"))->trigger();
+    EXPECT_EQ(editor->currentTemplate(), chosen);
+    EXPECT_EQ(editor->findChild<LineEdit*>(QStringLiteral("template_name"))->text(), QStringLiteral("Shell"));
+    editor->NewTacticTemplateSlot();
+    settle();
+    EXPECT_EQ(menu->actions().size(), 3);
+
+    // Another club's tactics: the menu is disabled; an empty template list leaves the button with an empty menu.
+    g_CurrentTeam = game->world->teams.at(2)->id;
+    base->openTacticScreen(false);
+    settle();
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    g_CurrentTeam = club->id;
+    base->closeCurrentScreen();
+    settle();
+    qDeleteAll(g_TacticTemplateList);
+    g_TacticTemplateList.clear();
+    base->openTacticScreen(false);
+    settle();
+    EXPECT_TRUE(button->isVisibleTo(base->upperArea()));
+    EXPECT_TRUE(menu->actions().isEmpty());
+    EXPECT_TRUE(menu->isEnabled());
 }

@@ -20,7 +20,10 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "foundation/settings.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
+#include <QtGui/QFontInfo>
+#include "ui/widgets/styled_labels.h"
 #include "ui/screens/roster/search_screen.h"
 #include "ui/screens/trades/trade_offer_screen.h"
 #include "ui/tables/personnel_table.h"
@@ -304,6 +307,13 @@ TEST_F(TradeScreens, SalaryObligationsOpenFromTheTeamMenuAndTheTabsSwitchTheMode
 {
     rkv_test::ConnectionGuard guard;
     rules->SalaryCap = 70000000;
+    // The team colours on, with a box header's large type in the header template.
+    ASSERT_NE(g_CSettings, nullptr);
+    const bool teamColours = g_CSettings->team_colors;
+    const QString headerStyle = g_CSettings->style_header_team_color;
+    g_CSettings->team_colors = true;
+    g_CSettings->style_header_team_color =
+        QStringLiteral("QLabel { background-color: [BACKGROUND]; color: [TEXT]; font-size: 18px; padding-left: 10px; }");
     QPushButton* entry = menuButton(QStringLiteral("Salary Obligations"));
     ASSERT_NE(entry, nullptr);
     entry->click();
@@ -313,6 +323,18 @@ TEST_F(TradeScreens, SalaryObligationsOpenFromTheTeamMenuAndTheTabsSwitchTheMode
     EXPECT_EQ(screen->mode(), 1);  // a league with a cap opens in cap hits
     const int rows = screen->table()->topLevelItemCount();
     EXPECT_GT(rows, 8);
+    // The totals rows keep the table's type: a figure such as "885.000" fits its 85-pixel cell whole.
+    int totals = 0;
+    for (HeaderLabel* cell : screen->table()->findChildren<HeaderLabel*>()) {
+        cell->ensurePolished();
+        ++totals;
+        EXPECT_LE(QFontInfo(cell->font()).pixelSize(), 12) << cell->text().toStdString();
+        if (cell->alignment() & Qt::AlignRight)  // an amount, in its season's column
+            EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), 85 - 8) << cell->text().toStdString();
+    }
+    EXPECT_GT(totals, 0);
+    g_CSettings->team_colors = teamColours;
+    g_CSettings->style_header_team_color = headerStyle;
     ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
     QPushButton* salaryTab =
         base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_salaryObligations"));

@@ -13,6 +13,7 @@
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
@@ -326,6 +327,107 @@ TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
     EXPECT_EQ(asked.size(), 0);
     EXPECT_EQ(club->captain, -1);
     EXPECT_TRUE(g_TradeOfferList.isEmpty());
+}
+
+
+// The facts the menu reads from the world: the compliance-buyout day, the shop count and the trading deadline, the
+// last contract year, the trade restriction of a waiver claim and the junior club a contract assigns him to.
+TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
+{
+    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    const QDate today = g_WorldState->current_date;
+    CLeague* league = world->league;
+    auto enabled = [&](const QString& text) {
+        QAction* action = findAction(menu, text);
+        return action && action->isEnabled();
+    };
+
+    // The compliance buyout: a capped top league, on its day only.
+    league->m_dLevel = 1.0;
+    rules->SalaryCap = 80000000;
+    league->m_Date2 = today;
+    ASSERT_TRUE(openFor(own));
+    ASSERT_TRUE(trigger(QStringLiteral("Compliance Buyout")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toInt(), 27);
+    asked.clear();
+    league->m_Date2 = today.addDays(-1);  // used today
+    ASSERT_TRUE(openFor(own));
+    EXPECT_EQ(findAction(menu, QStringLiteral("Compliance Buyout")), nullptr);
+    league->m_Date2 = today;
+    rules->SalaryCap = 0;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_EQ(findAction(menu, QStringLiteral("Compliance Buyout")), nullptr);
+    ASSERT_TRUE(openFor(stranger));  // another club's player
+    EXPECT_EQ(findAction(menu, QStringLiteral("Compliance Buyout")), nullptr);
+
+    // The shop shows the manager's uses; the third is the last, and the trading deadline closes it.
+    rules->TradingDeadline = true;
+    rules->SetTradingDeadlineDate(today);
+    manager->shopUses = 2;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_TRUE(enabled(QStringLiteral("Shop Player (2/3)")));
+    ASSERT_TRUE(trigger(QStringLiteral("Shop Player (2/3)")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toInt(), 29);
+    manager->shopUses = 3;
+    ASSERT_TRUE(openFor(own));
+    ASSERT_NE(findAction(menu, QStringLiteral("Shop Player (3/3)")), nullptr);
+    EXPECT_FALSE(enabled(QStringLiteral("Shop Player (3/3)")));
+    manager->shopUses = 2;
+    rules->SetTradingDeadlineDate(today.addDays(-1));
+    ASSERT_TRUE(openFor(own));
+    EXPECT_FALSE(enabled(QStringLiteral("Shop Player (2/3)")));
+
+    // A contract in its last year is renewable from the club's extension date on.
+    Contract& contract = own->Contracts.last();
+    contract.Status = CONTRACT_STATUS_CURRENT;
+    contract.TeamId = club->id;
+    contract.Type = CONTRACT_TYPE_STANDARD;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        contract.SetSalary(slot, 0, -1);
+    contract.SetSalary(int(contract.CurrentSeason), 0, 1000000);
+    ASSERT_EQ(own->GetContractYearsLeft(true), 1);
+    QDate opens;
+    club->GetContractExtensionDate(opens);
+    ASSERT_TRUE(opens.isValid());
+    g_WorldState->current_date = opens.addDays(-1);
+    ASSERT_TRUE(openFor(own));
+    EXPECT_EQ(findAction(menu, QStringLiteral("Renew Contract")), nullptr);
+    g_WorldState->current_date = opens;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_TRUE(enabled(QStringLiteral("Renew Contract")));
+    g_WorldState->current_date = today;
+
+    // Claimed off waivers with other claiming clubs waiting: he may be made trade eligible, unless the rules let
+    // the claiming club trade him anyway.
+    own->WaiverFlags[0] = true;
+    own->WaiverFlags[1] = false;
+    own->OfferTeams = {other->id};
+    rules->OptionFlag2 = false;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_NE(findAction(menu, QStringLiteral("Make player trade eligible")), nullptr);
+    rules->OptionFlag2 = true;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_EQ(findAction(menu, QStringLiteral("Make player trade eligible")), nullptr);
+    own->WaiverFlags[0] = false;
+    own->OfferTeams.clear();
+
+    // Too old for a minor option: his move goes to the junior club his contract names, not to his own club.
+    asked.clear();
+    rules->MinorOption = true;
+    rules->MinorOptionMaxAge = 20;
+    contract.JuniorTeamId = other->id;
+    ASSERT_FALSE(own->CanBeAssignedToAffiliate());
+    const QString assign = QStringLiteral("Assign to %1 (%2)").arg(other->GetAbbreviation(), league->GetAbbreviation());
+    ASSERT_TRUE(openFor(own));
+    ASSERT_TRUE(trigger(assign));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), other->id);
+    contract.JuniorTeamId = -1;
+    ASSERT_TRUE(openFor(own));
+    EXPECT_EQ(findAction(menu, assign), nullptr);
+    rules->MinorOption = false;
 }
 
 }  // namespace

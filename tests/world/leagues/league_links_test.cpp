@@ -125,7 +125,7 @@ TEST_F(LeagueLinksTest, TheCalendarGameLinkSpeaksFromTheManagersSide)
     const Game* coming = w.addGame(2, rival->GetId(), own->GetId());
     const QString link = w.world.league->GetGameResultLink(index(coming), nullptr);
     EXPECT_TRUE(link.startsWith(QStringLiteral("<a href=page#7 "))) << qPrintable(link);
-    EXPECT_TRUE(link.endsWith(QStringLiteral(">At %1</a>").arg(rival->GetName()))) << qPrintable(link);
+    EXPECT_TRUE(link.endsWith(QStringLiteral(">At %1</a>").arg(rival->GetAbbreviation()))) << qPrintable(link);
     // An index outside the schedule gives nothing.
     EXPECT_TRUE(w.world.league->GetGameResultLink(999, nullptr).isEmpty());
     EXPECT_TRUE(w.world.league->GetGameResultLink(-1, nullptr).isEmpty());

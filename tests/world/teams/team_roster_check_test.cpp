@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -253,6 +254,39 @@ TEST_F(RosterCheckWorld, TryoutPositionsFollowTheGeneratorsDrawsInOrder)
             signedPositions.append(player->GetBestPosition());
     EXPECT_EQ(signedPositions, expected);
     EXPECT_EQ(g_Random.rand(), replay.rand());  // no other draw came between
+}
+
+// Rules or rosters asking for tens of thousands of players (as a damaged file may): one check signs no more
+// try-outs than a roster holds, each a search of every player, and the day goes on.
+TEST_F(RosterCheckWorld, OneCheckSignsNoMoreTryoutsThanARosterHoldsWhateverTheRulesAsk)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"35,644 prospects", [this] { world.rules->MinProspects = 35644, world.rules->ProspectsAge = 40; }},
+        {"65,280 prospects", [this] { world.rules->MinProspects = 65280, world.rules->ProspectsAge = 40; }},
+        {"a roster of 60,000 forwards", [this] { world.league->m_nRosterForwards = 60000; }},
+        {"a roster of 65,535 goalies", [this] { world.league->m_nRosterGoalies = 65535; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint16_t prospects = world.rules->MinProspects;
+        const uint16_t prospectsAge = world.rules->ProspectsAge;
+        const uint16_t goalies = world.league->m_nRosterGoalies;
+        const uint16_t forwards = world.league->m_nRosterForwards;
+        c.damage();
+        const int before = g_PlayerList.size();
+        club->KiCheckRoster(true);
+        const int tryouts = g_PlayerList.size() - before;
+        EXPECT_GT(tryouts, 0);
+        EXPECT_LE(tryouts, 99);
+        world.rules->MinProspects = prospects;
+        world.rules->ProspectsAge = prospectsAge;
+        world.league->m_nRosterGoalies = goalies;
+        world.league->m_nRosterForwards = forwards;
+    }
 }
 
 class InjuryListWorld : public RosterCheckWorld

@@ -127,6 +127,7 @@ void populate(CTeam& team)
     team.coachOnNotice = true;
     team.offerSheetTargets = {31, 2500000, 3, 32, 1800000, 1};
     team.offerSheetTargetCount = 2;
+    team.prospectWeightMode = CTeam::kUseBestProspects;
 }
 
 TEST(TeamStream, PopulatedTeamComesBackUnchanged)
@@ -165,6 +166,7 @@ TEST(TeamStream, PopulatedTeamComesBackUnchanged)
     EXPECT_EQ(back->offerSheetTargetCount, 2);  // the computer's offer sheets still to send
     EXPECT_EQ(back->offerSheetTargets, QList<int32_t>({31, 2500000, 3, 32, 1800000, 1}));
     EXPECT_EQ(back->offeredMoneySum, 5000);  // a computer team keeps its sum
+    EXPECT_EQ(back->prospectWeightMode, CTeam::kUseBestProspects);
     EXPECT_EQ(back->lines.lists[TeamLineSet::Forwards].size(), 12);
 }
 
@@ -220,12 +222,12 @@ TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
 // Older record versions
 
 // Bytes of the items every record version holds: the current record without the versioned tail of a team
-// whose versioned lists and texts are empty (104 bytes).
+// whose versioned lists and texts are empty (106 bytes).
 QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = saved(team);
-    bytes.chop(104);
+    bytes.chop(106);
     return bytes;
 }
 
@@ -266,6 +268,8 @@ void appendTail(QByteArray& bytes, int version)
         out << true << false;  // the general manager on notice, the head coach not
     if (version >= 16)
         out << uint16_t(1) << int32_t(3) << int32_t(7) << int32_t(900000) << int32_t(2);
+    if (version >= 17)
+        out << uint16_t(CTeam::kUseBestProspects);
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
@@ -319,6 +323,8 @@ TEST(TeamStream, EachRecordVersionReadsExactlyItsItems)
         // An older record has no offer-sheet list: the club starts with none.
         EXPECT_EQ(team.offerSheetTargets, version >= 16 ? QList<int32_t>({7, 900000, 2}) : QList<int32_t>());
         EXPECT_EQ(team.offerSheetTargetCount, version >= 16 ? 1 : 0);
+        // An older record has no player usage for its farm club: the best players play, as they always did.
+        EXPECT_EQ(team.prospectWeightMode, version >= 17 ? CTeam::kUseBestProspects : CTeam::kUseBestPlayers);
     }
 }
 

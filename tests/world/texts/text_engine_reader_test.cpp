@@ -350,8 +350,9 @@ TEST(TextReplacementContext, ClearEmptiesEverySlot)
 
 }  // namespace
 
-// A damaged template file is told with its line; the program's own copy in the default data stands in for it, and
-// without a good copy the game is refused rather than filled with error texts.
+// A damaged template file is told with its line, a missing one as missing; the program's own copy in the default
+// data stands in for either, and without a good copy a damaged file refuses the game rather than filling it with
+// error texts (a missing one is told and the game plays without texts).
 TEST_F(TextTemplateFile, ADamagedFileIsToldWithItsLineAndTheDefaultDataCopyStandsIn)
 {
     const QString shipped = m_folders.folder(DUDA_APP) + QStringLiteral("/default_data/text");
@@ -373,8 +374,10 @@ TEST_F(TextTemplateFile, ADamagedFileIsToldWithItsLineAndTheDefaultDataCopyStand
          "The text file english.xml is damaged at line 4: ", nullptr},
         {"a damaged file and a damaged copy", broken.constData(), broken.constData(), false, true,
          "The text file english.xml is damaged at line 4: ", nullptr},
-        {"a missing file and a good copy", nullptr, good.constData(), true, false, nullptr,
-         "cat 7: [1 \"From the program\"]"},
+        {"a missing file and a good copy", nullptr, good.constData(), true, false,
+         "The text file english.xml is missing.", "cat 7: [1 \"From the program\"]"},
+        {"a missing file and no copy", nullptr, nullptr, false, false, "The text file english.xml is missing.",
+         nullptr},
         {"a good file", good.constData(), nullptr, true, false, nullptr, "cat 7: [1 \"From the program\"]"},
     };
     for (const Case& c : cases) {
@@ -394,9 +397,10 @@ TEST_F(TextTemplateFile, ADamagedFileIsToldWithItsLineAndTheDefaultDataCopyStand
         EXPECT_EQ(engine.LoadRefusesGame(), c.refuses);
         if (c.problem) {
             EXPECT_TRUE(engine.LoadProblem().startsWith(QLatin1String(c.problem))) << text(engine.LoadProblem());
-            EXPECT_TRUE(engine.LoadProblem().endsWith(c.loads ? QStringLiteral(" The program's own copy of the texts is used.")
-                                                              : QStringLiteral(" The game cannot start without its texts.")))
-                << text(engine.LoadProblem());
+            const QString ending = c.loads     ? QStringLiteral(" The program's own copy of the texts is used.")
+                                   : c.refuses ? QStringLiteral(" The game cannot start without its texts.")
+                                               : QStringLiteral(" Letters and news have no texts.");
+            EXPECT_TRUE(engine.LoadProblem().endsWith(ending)) << text(engine.LoadProblem());
         } else {
             EXPECT_TRUE(engine.LoadProblem().isEmpty()) << text(engine.LoadProblem());
         }

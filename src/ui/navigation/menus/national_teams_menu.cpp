@@ -150,8 +150,9 @@ void NationalTeamsMenu::createDialog()
     const IconRow tournamentIcons[] = {
         {"roster_button", 310, QT_TR_NOOP("Standings"), "", SLOT(openTournamentStandingsSlot()),
          "openStandingsScreen(bool,int)"},
+        // The top bar's request to the shell, as the league menu's Schedule names it.
         {"schedule_button", 376, QT_TR_NOOP("Schedule"), "", SLOT(openTournamentScheduleSlot()),
-         "openLeagueScheduleScreen(bool,bool)"},
+         "openScheduleScreen(bool,bool)"},
         {"schedule_button", 442, QT_TR_NOOP("History"), "", SLOT(openTournamentHistorySlot()),
          "openLeagueHistoryCareerScreen(bool)"},
         // Stats takes the dark picture on a light panel like its neighbours: kept light, it reads as switched off.

@@ -94,6 +94,7 @@ void SimMenu::updateDialog(bool start)
         for (int number = 1; number <= kEventEntries; ++number) {
             QPushButton* entry = eventEntry(number);
             entry->hide();
+            entry->setProperty(kModeProperty, QVariant());
             disconnect(entry, SIGNAL(clicked()), this, nullptr);
         }
         m_eventsShown = contents.events.size();
@@ -103,8 +104,8 @@ void SimMenu::updateDialog(bool start)
             entry->setGeometry(event.place.x(), event.place.y(), 240, kRowHeight);
             entry->setText(event.text);
             entry->show();
-            if (start)
-                entry->setEnabled(true);
+            // An event without a target of its own is listed but cannot be run to: it shows disabled.
+            entry->setEnabled(event.hasMode && (start || !m_running));
             if (event.hasMode) {
                 entry->setProperty(kModeProperty, event.mode);
                 connect(entry, SIGNAL(clicked()), this, SLOT(simToEventSlot()));
@@ -136,6 +137,9 @@ void SimMenu::updateDialog(bool start)
         const SimTargetEntry& target = contents.targets.at(i);
         fixed[i]->setGeometry(5, target.y, 135, kRowHeight);
         fixed[i]->setVisible(target.visible);
+        if (fixed[i] == m_nextGame)
+            m_nextGameUsable = target.enabled;
+        fixed[i]->setEnabled(target.enabled && (start || !m_running));
     }
 }
 
@@ -184,10 +188,15 @@ void SimMenu::startGame()
 
 void SimMenu::setEntriesEnabled(bool enabled)
 {
-    for (QPushButton* entry : {m_nextGame, m_date, m_week, m_month, m_year, m_playButton})
+    m_running = !enabled;
+    for (QPushButton* entry : {m_date, m_week, m_month, m_year, m_playButton})
         setEntryEnabled(entry, enabled);
-    for (int number = 1; number <= qMin(m_eventsShown, int(kEventEntries)); ++number)
-        eventEntry(number)->setEnabled(enabled);
+    // The entries that cannot act now stay disabled when a run ends.
+    setEntryEnabled(m_nextGame, enabled && m_nextGameUsable);
+    for (int number = 1; number <= qMin(m_eventsShown, int(kEventEntries)); ++number) {
+        QPushButton* entry = eventEntry(number);
+        entry->setEnabled(enabled && entry->property(kModeProperty).isValid());
+    }
 }
 
 void SimMenu::disableSimMenu()

@@ -60,4 +60,6 @@ private:
     QLabel* m_todayHeader = nullptr;
     QLabel* m_todayIcon = nullptr;
     int m_eventsShown = 0;
+    bool m_running = false;         // a run has disabled the entries
+    bool m_nextGameUsable = true;   // false on the club's game day
 };

@@ -357,7 +357,14 @@ void TeamLeagueMenu::updateEntries()
     const DraftLogColumn logs = draftLogColumn(selectedLeague());
     for (int i = 0; i < 3; ++i) {
         if (const Draft* draft = logs.entries[i]) {
-            m_draftLogs[i]->setText(QStringLiteral("%1 Log").arg(draft->GetName()));
+            // The column's header says these are logs: a long draft name drops the word before it is cut.
+            QPushButton* entry = m_draftLogs[i];
+            const QString full = QStringLiteral("%1 Log").arg(draft->GetName());
+            const int room = buttonTextRoom(entry);
+            const QString text =
+                entry->fontMetrics().horizontalAdvance(full) <= room ? full : fitText(entry, draft->GetName(), room, 10);
+            entry->setText(text);
+            entry->setToolTip(text == full ? QStringLiteral("View the picks made in previous drafts.") : full);
             m_draftLogs[i]->show();
         } else {
             m_draftLogs[i]->hide();

@@ -77,6 +77,12 @@ public slots:
     void randomPersonnelNamesSlot();
     void clearRosterSlot();
     void SelectLeague(QAction* action);
+    // The league's two drafts: the choice from "_DraftOneCombo" / "_DraftTwoCombo" and the fill of their fields.
+    void setDraftOne(int id);
+    void setDraftTwo(int id);
+    void updateDraftOne();
+    void updateDraftTwo();
+    void add_team_slot(int index);
     void remove_conf_slot(int index);
     void remove_div_slot(int index);
     void add_div_slot(int index);
@@ -108,6 +114,7 @@ private:
     void buildRulesPage();
     void placeBoxes();
     void fillFields(const LeagueRulesForm& form);
+    void fillDraftFields(int draftIndex, bool second);
     bool commissioner() const;
     template <class T>
     T* field(const char* object) const
@@ -118,6 +125,8 @@ private:
     uint16_t m_page = 0;
     int m_leagueIndex = 0;
     int m_selectedLeagueId = -1;
+    int m_draftOneIndex = -1;  // in g_DraftList; the league's first draft when the league is loaded
+    int m_draftTwoIndex = -1;
     CLeague* m_league = nullptr;
     LeagueRules* m_rules = nullptr;
     QPushButton* m_saveButton = nullptr;

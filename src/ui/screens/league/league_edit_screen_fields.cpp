@@ -9,6 +9,7 @@
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/text_inputs.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -148,6 +149,8 @@ void LeagueEditScreen::updateLeagueEditScreen()
     m_problem = load.problem;
     if (m_league && m_structure.leagueId != m_league->GetId()) {
         m_structure = LeagueStructureEdit();
+        m_draftOneIndex = m_league->GetDraftIndex();
+        m_draftTwoIndex = m_league->GetSecondDraftIndex();
     }
     if (m_league)
         m_structure.load(*m_league);
@@ -320,8 +323,111 @@ void LeagueEditScreen::remove_team_slot_final(int index)
 {
     if (!commissioner())
         return;
-    if (CTeam* team = DATABASE::GetTeam(index); team && m_league && team->GetLeagueId() == m_league->GetId())
-        team->DisbandTeam();
+    if (CTeam* team = DATABASE::GetTeam(index)) {
+        if (m_league && team->GetLeagueId() == m_league->GetId())
+            team->DisbandTeam();
+        return;
+    }
+    m_structure.dropNewTeam(index);
+}
+
+void LeagueEditScreen::add_team_slot(int index)
+{
+    if (!m_league || !commissioner())
+        return;
+    m_structure.addTeam(index, g_TeamList.size());
+    // The league's clubs get pick tables that fit its drafts.
+    for (int draftIndex : {m_draftOneIndex, m_draftTwoIndex}) {
+        const Draft* draft = DATABASE::GetDraft(draftIndex);
+        if (!draft)
+            continue;
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && team->GetLeagueId() == m_league->GetId() && team->pickCount != 3 * draft->m_nRounds)
+                team->InitDraftPicks(true);
+    }
+}
+
+void LeagueEditScreen::setDraftOne(int id)
+{
+    if (auto* combo = field<ComboBox>("_DraftOneCombo"))
+        m_draftOneIndex = combo->itemData(id).toInt();
+    updateDraftOne();
+}
+
+void LeagueEditScreen::setDraftTwo(int id)
+{
+    if (auto* combo = field<ComboBox>("_DraftTwoCombo"))
+        m_draftTwoIndex = combo->itemData(id).toInt();
+    updateDraftTwo();
+}
+
+void LeagueEditScreen::updateDraftOne()
+{
+    fillDraftFields(m_draftOneIndex, false);
+}
+
+void LeagueEditScreen::updateDraftTwo()
+{
+    fillDraftFields(m_draftTwoIndex, true);
+}
+
+// The fields of a draft that the page carries get its values; without the draft they are hidden.
+void LeagueEditScreen::fillDraftFields(int draftIndex, bool second)
+{
+    const Draft* draft = DATABASE::GetDraft(draftIndex);
+    const QString prefix = second ? QStringLiteral("_DraftTwo") : QStringLiteral("_Draft");
+    auto named = [&](const char* one, const char* two) { return QLatin1String(second ? two : one); };
+    auto show = [&](QWidget* widget) {
+        if (widget)
+            widget->setVisible(draft != nullptr);
+        return widget && draft;
+    };
+    if (auto* name = findChild<LineEdit*>(prefix + QStringLiteral("Name")); show(name))
+        name->setText(draft->GetName());
+    const struct
+    {
+        const char* one;
+        const char* two;
+        int value;
+    } spins[] = {
+        {"_DraftRounds", "_DraftTwoRounds", draft ? draft->m_nRounds : 0},
+        {"_DraftDateDay", "_DraftTwoDateDay", draft ? draft->GetDate().day() : 0},
+        {"_DraftDateMonth", "_DraftTwoDateMonth", draft ? draft->GetDate().month() : 0},
+        {"_DraftMinimumAge1", "_DraftTwoMinimumAge1", draft ? draft->m_iMinimumAgeOne : 0},
+        {"_DraftMaximumAge1", "_DraftTwoMaximumAge1", draft ? draft->m_iMaximumAgeOne : 0},
+        {"_DraftMinimumAge2", "_DraftTwoMinimumAge2", draft ? draft->m_iMinimumAgeTwo : 0},
+        {"_DraftMaximumAge2", "_DraftTwoMaximumAge2", draft ? draft->m_iMaximumAgeTwo : 0},
+    };
+    for (const auto& spin : spins)
+        if (auto* box = findChild<SpinBox*>(named(spin.one, spin.two)); show(box))
+            box->setValue(spin.value);
+    const struct
+    {
+        const char* one;
+        const char* two;
+        bool value;
+    } checks[] = {
+        {"_UndraftedEligibility", "_UndraftedEligibilityTwo", draft && draft->m_bReleaseUndrafted},
+        {"_DraftSecondNationRegion", "_DraftTwoSecondNationRegion", draft && draft->m_bSecondNationRegion},
+    };
+    for (const auto& check : checks)
+        if (auto* box = findChild<QCheckBox*>(named(check.one, check.two)); show(box))
+            box->setChecked(check.value);
+    const struct
+    {
+        const char* one;
+        const char* two;
+        int value;
+    } combos[] = {
+        {"_DraftOrderType", "_DraftTwoOrderType", draft ? draft->m_nOrderType : 0},
+        {"_DraftNationOneCombo", "_DraftTwoNationOneCombo", draft ? draft->m_nNationOne : 0},
+        {"_DraftRegionOneCombo", "_DraftTwoRegionOneCombo", draft ? draft->m_iRegionOne : 0},
+        {"_DraftNationTwoCombo", "_DraftTwoNationTwoCombo", draft ? draft->m_nNationTwo : 0},
+        {"_DraftRegionTwoCombo", "_DraftTwoRegionTwoCombo", draft ? draft->m_iRegionTwo : 0},
+    };
+    for (const auto& entry : combos)
+        if (auto* box = findChild<ComboBox*>(named(entry.one, entry.two)); show(box))
+            box->setCurrentIndex(box->findData(entry.value));
 }
 
 namespace {

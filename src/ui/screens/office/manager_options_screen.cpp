@@ -310,7 +310,9 @@ void ManagerOptionsScreen::buildWidgets()
         checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 231, tv - 5, 20), QString(), manager->coachGames);
     connect(coach, SIGNAL(stateChanged(int)), this, SLOT(changeCoachGames(int)));
 
-    rowLabel(m_control, true, QString(), QRect(0, 261, TW, 20), tr("Control Farm Teams:"));
+    const int usageX = int(TW * 0.6) + 10;
+    rowLabel(m_control, true, QString(), QRect(0, 261, usageX - 10, 20), tr("Control Farm Teams:"));
+    rowLabel(m_control, true, QString(), QRect(usageX, 261, TW - usageX, 20), tr("Select Player Usage:"));
     CTeam* club = DATABASE::GetTeam(manager->teamId);
     if (!club)
         return;
@@ -321,12 +323,17 @@ void ManagerOptionsScreen::buildWidgets()
     }
     for (int i = 0; i < farms.size(); ++i) {
         CTeam* farm = farms.at(i);
-        const int y = 281 + 21 * i;
-        rowLabel(m_control, true, QString(), QRect(0, y, tl, 20), farm->GetFullName(-1));
-        // Named by the farm club's id: the switch writes that club's own settings.
-        QCheckBox* box = checkBox(m_control, QString::number(farm->id), QRect(tl + 5, y, tv - 5, 20), QString(),
+        // A row as high as the task rows' choices, so that the player usage's choice shows its text whole.
+        const int y = 283 + 28 * i;
+        rowLabel(m_control, true, QString(), QRect(0, y + 3, usageX - 40, 20), farm->GetFullName(-1));
+        // Named by the farm club's id: the switch and the choice write that club's own settings.
+        QCheckBox* box = checkBox(m_control, QString::number(farm->id), QRect(usageX - 35, y + 3, 25, 20), QString(),
                                   runsFarmClub(*manager, *farm));
         connect(box, SIGNAL(stateChanged(int)), this, SLOT(changeControlFarmTeam(int)));
+        ComboBox* usage = combo(m_control, QString::number(farm->id), QRect(usageX, y, TW - usageX - 10, 27),
+                                {tr("Use Best Prospects"), tr("Balanced"), tr("Use Best Players")},
+                                farm->prospectWeightMode);
+        connect(usage, SIGNAL(activated(int)), this, SLOT(changeFarmPlayerUsageSetting(int)));
     }
 }
 
@@ -467,6 +474,16 @@ void ManagerOptionsScreen::changeControlFarmTeam(int state)
     CTeam* farm = box ? DATABASE::GetTeam(box->objectName().toInt(&ok)) : nullptr;
     if (manager && farm && ok)
         setRunsFarmClub(*manager, *farm, state != 0);
+    updateScreen();
+}
+
+void ManagerOptionsScreen::changeFarmPlayerUsageSetting(int index)
+{
+    auto* usage = qobject_cast<ComboBox*>(sender());
+    bool ok = false;
+    CTeam* farm = usage ? DATABASE::GetTeam(usage->objectName().toInt(&ok)) : nullptr;
+    if (farm && ok && index >= CTeam::kUseBestProspects && index <= CTeam::kUseBestPlayers)
+        farm->prospectWeightMode = uint16_t(index);
     updateScreen();
 }
 

@@ -50,6 +50,8 @@ public slots:
     void changeDraftSetting(int index);
     void changeCoachGames(int state);
     void changeControlFarmTeam(int state);
+    // The farm club's player usage ("Use Best Prospects", "Balanced", "Use Best Players").
+    void changeFarmPlayerUsageSetting(int index);
     void setTeamControl(bool human);
     void AddLeagueSubscriptionsSlot();
     void AddTeamSubscriptionsSlot();

@@ -59,6 +59,21 @@ void SalaryObligationsScreen::placeScreen()
         setGeometry(wanted);
 }
 
+namespace {
+
+// A totals cell in the club's colours, in the row's own type: the box headers' large type of the colour template
+// would not fit the 85-pixel season columns ("885.000" cut off).
+void setTotalsCellStyle(HeaderLabel* cell, CTeam* team)
+{
+    cell->setStyle(team);
+    if (!cell->styleSheet().isEmpty())
+        cell->setStyleSheet(cell->styleSheet() +
+                            QStringLiteral(" QLabel { font-size: 12px; padding-left: 4px; padding-right: 4px; "
+                                           "padding-top: 0px; padding-bottom: 0px; border-bottom: none; }"));
+}
+
+}  // namespace
+
 void SalaryObligationsScreen::buildScreen()
 {
     setObjectName(QStringLiteral("HomeScreen"));
@@ -121,14 +136,14 @@ void SalaryObligationsScreen::updateScreen()
         if (row.total) {
             auto* name = new HeaderLabel();
             name->setObjectName(QStringLiteral("header_teamcolor"));
-            name->setStyle(m_team);
+            setTotalsCellStyle(name, m_team);
             name->setText(tr(row.label.toLatin1().constData()));
             name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             m_table->setItemWidget(item, 0, name);
             for (int k = 0; k < kObligationSeasons; ++k) {
                 auto* amount = new HeaderLabel();
                 amount->setObjectName(QStringLiteral("header_teamcolor"));
-                amount->setStyle(m_team);
+                setTotalsCellStyle(amount, m_team);
                 amount->setText(moneyToString(int32_t(row.amounts.at(k))));
                 amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 m_table->setItemWidget(item, k + 1, amount);

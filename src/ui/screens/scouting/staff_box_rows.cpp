@@ -1,5 +1,6 @@
 // The staff pages' box rows: caption and value labels by class and object name, filled by name.
 #include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/tables/row_flag.h"
 
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"
@@ -27,7 +28,7 @@ void setStaffBoxValue(QWidget* screen, const QString& objectName, const QString&
         const Nation* nation = nationFlag >= 0 ? DATABASE::GetNation(nationFlag) : nullptr;
         if (nation) {
             label->setText(QString());
-            label->setPixmap(nation->GetFlag());
+            label->setPixmap(rowFlag(nation));
             label->setToolTip(nation->GetName());
         } else {
             label->setPixmap(QPixmap());

@@ -309,7 +309,7 @@ void SettingsScreen::buildFacePage()
     int y = rowsTop + kPitch;
     for (int i = 0; i < styles; ++i, y += kPitch) {
         const BeardStyle* beard = owners.beards->at(i);
-        rowLabel(m_beardList, i % 2 == 1, beard ? beard->name : QString(), y, kLabelWidth - 5);
+        rowLabel(m_beardList, i % 2 == 1, beard ? beard->shownName() : QString(), y, kLabelWidth - 5);
         auto* spin = new SpinBox(m_beardList);
         spin->setObjectName(QStringLiteral("_beard_val_%1").arg(i));
         spin->setRange(kBeardWeightRange.minimum, kBeardWeightRange.maximum);

@@ -1,5 +1,6 @@
 // DepthChartsScreen: the three panels and tables, filled from the core's depth chart, prospects and picks.
 #include "ui/screens/team/depth_charts_screen.h"
+#include "ui/tables/row_flag.h"
 
 #include "app/team/depth_chart.h"
 #include "database/database.h"
@@ -174,7 +175,7 @@ void DepthChartsScreen::updateScreen()
         auto* flag = new QLabel(this);
         flag->setAlignment(Qt::AlignCenter);
         if (const Nation* nation = player->nation < g_NationList.size() ? DATABASE::GetNation(player->nation) : nullptr) {
-            flag->setPixmap(nation->GetFlag());
+            flag->setPixmap(rowFlag(nation));
             flag->setToolTip(nation->GetName());
         }
         m_prospects->setItemWidget(item, 2, flag);

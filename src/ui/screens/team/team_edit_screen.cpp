@@ -18,7 +18,6 @@
 
 #include <QtCore/QSortFilterProxyModel>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -295,11 +294,7 @@ void TeamEditScreen::pickColor()
     const int target = sender() ? sender()->property("colourTarget").toInt() : 0;
     m_colourTarget = target;
     CTeam* team = DATABASE::GetTeam(m_teamId);
-    auto* dialog = new QColorDialog(team ? teamEditColour(*team, target) : QColor(), this);
-    dialog->setObjectName(QStringLiteral("TeamColourDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, SIGNAL(colorSelected(QColor)), this, SLOT(colorSelected(QColor)));
-    dialog->open();
+    emit openColorPicker(team ? teamEditColour(*team, target) : QColor());
 }
 
 void TeamEditScreen::colorSelected(QColor color)

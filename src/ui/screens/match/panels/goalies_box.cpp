@@ -56,14 +56,15 @@ void GoaliesBox::createBox()
     auto* header = new QLabel(tr("GOALIE INFO"), this);
     header->setObjectName(QStringLiteral("GameHeader"));
     header->setGeometry(0, 0, 232, 23);
-    m_pHomeCard = new QLabel(this);
-    m_pHomeCard->setGeometry(W / 4 - 150, 30, 300, 120);
+    // The sides stand as on the scoreboard: the visitors on the left, the home club on the right.
+    m_pAwayCard = new QLabel(this);
+    m_pAwayCard->setGeometry(W / 4 - 150, 30, 300, 120);
     auto* divider = new QLabel(this);
     divider->setObjectName(QStringLiteral("white_bg"));
     divider->setGeometry(W / 4 + W / 2 - 150, 30, 1, 120);
     divider->hide();
-    m_pAwayCard = new QLabel(this);
-    m_pAwayCard->setGeometry(W / 4 + W / 2 - 150, 30, 300, 120);
+    m_pHomeCard = new QLabel(this);
+    m_pHomeCard->setGeometry(W / 4 + W / 2 - 150, 30, 300, 120);
     createCard(m_pHomeCard, QStringLiteral("H"), &m_pHomeTeamLabel);
     createCard(m_pAwayCard, QStringLiteral("A"), &m_pAwayTeamLabel);
     m_pHomeGoalie = m_pAwayGoalie = nullptr;

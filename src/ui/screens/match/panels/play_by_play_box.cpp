@@ -88,16 +88,21 @@ void PlayByPlayBox::updateHighlights()
     m_nextTop = 0;
     m_eventsShown = 0;
     if (Game* game = runningGame()) {
-        // Only events the game still holds come back; an entry it no longer holds is dropped from the list.
+        // The rows follow the game's own order of events, each once: the shown list is shared with the statistics
+        // screen's highlights, which add to it too, so it may hold an event twice or out of its time. An entry the
+        // game no longer holds is dropped; the next events to add are those after the last one shown.
         QList<GameEvent*> kept;
-        for (GameEvent* event : game->m_lShownHighlights) {
-            if (!event || !game->m_lEvents.contains(event))
+        int shownUpTo = 0;
+        for (int i = 0; i < game->m_lEvents.size(); ++i) {
+            GameEvent* event = game->m_lEvents.at(i);
+            if (!event || !game->m_lShownHighlights.contains(event) || kept.contains(event))
                 continue;
             kept.append(event);
             addEventRow(event);
+            shownUpTo = i + 1;
         }
         game->m_lShownHighlights = kept;
-        m_eventsShown = kept.size();
+        m_eventsShown = shownUpTo;
     }
     showContent();
 }

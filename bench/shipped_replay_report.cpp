@@ -1,0 +1,166 @@
+// Shipped-replay report: the shipped opening world started as a new user starts it (every league the dialog
+// offers, or only the two base leagues), the manager letting the computer run his club, played N days straight by
+// the continue driver and, from the same start, saved, closed and loaded through the load road after every day.
+// Prints whether the two saves at the end hold the same bytes (and which files differ where, when not), the first
+// day whose load changed the number of players, and the times of both runs. Exits with 1 when the saves differ.
+//
+//   shipped_replay_report [--base] [--days N] [--seed S]
+#include "../tests/support/new_game_workplace.h"
+#include "../tests/support/opening_season.h"
+#include "../tests/support/save_replay.h"
+#include "app/start/game_loading.h"
+#include "database/database.h"
+#include "foundation/folder_copy.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+#ifndef RKV_DATA_DIR
+#error "RKV_DATA_DIR names the checkout's data folder (its default data)"
+#endif
+
+int main(int argc, char** argv)
+{
+    bool baseOnly = false;
+    int days = 60;
+    uint32_t seed = 20170815;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--base") == 0)
+            baseOnly = true;
+        else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
+            days = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
+            seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+    }
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+
+    rkv_test::NewGameWorkplace workplace;
+    if (!QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder())) {
+        std::fprintf(stderr, "the opening world cannot be placed as the quick start\n");
+        return 1;
+    }
+    // The shipped storylines and texts in the user-data folder, as the first start installs them.
+    const QDir shipped(QStringLiteral(RKV_DATA_DIR "/default_data"));
+    for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
+        const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
+        QDir().mkpath(target);
+        FolderCopyCounts counts;
+        if (!copyFolder(shipped.filePath(part), target, counts, true, false)) {
+            std::fprintf(stderr, "the shipped %s cannot be installed\n", qPrintable(part));
+            return 1;
+        }
+    }
+    g_Random.seed(seed);
+    QElapsedTimer clock;
+    clock.start();
+    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages(), baseOnly);
+    if (!game.club) {
+        std::fprintf(stderr, "the road failed: %s\n", qPrintable(game.error));
+        return 1;
+    }
+    const qint64 road = clock.restart();
+    workplace.gameSettings.day_by_day = true;
+    workplace.gameSettings.autosave_frequency = 4;  // never: the runs save by themselves
+    if (CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+        manager->coachGames = false;
+        manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
+        manager->aiTactics = manager->aiDraft = manager->aiScouting = manager->aiTraining = true;
+        manager->doNotDisturb = true;
+    }
+    if (!g_DATABASE->SaveGame()) {
+        std::fprintf(stderr, "the start cannot be saved: %s\n", qPrintable(g_DATABASE->LastError()));
+        return 1;
+    }
+    const QDir folder(*g_DATABASE->m_pGameDir);
+    const rkv_test::FolderFiles start = rkv_test::savedGameFiles(folder);
+    const int32_t clubId = game.club->id;
+    const QDate first = workplace.state.current_date;
+    const QDate last = first.addDays(days);
+    std::printf("%s, from %s to %s; the road took %lld ms\n",
+                baseOnly ? "the base leagues" : "every league of the dialog's default",
+                qPrintable(first.toString(Qt::ISODate)), qPrintable(last.toString(Qt::ISODate)), road);
+
+    QString error;
+    if (!rkv_test::continueOpeningGame(workplace, game.club, last, error) || !g_DATABASE->SaveGame()) {
+        std::fprintf(stderr, "the straight run failed: %s %s\n", qPrintable(error),
+                     qPrintable(g_DATABASE->LastError()));
+        return 1;
+    }
+    const rkv_test::FolderFiles played = rkv_test::savedGameFiles(folder);
+    const qint64 straight = clock.restart();
+    const int playersPlayed = g_PlayerList.size();
+
+    UserMessages& messages = nullUserMessages();
+    g_DATABASE->CloseGame(false);
+    delete g_DATABASE;
+    g_DATABASE = nullptr;
+    rkv_test::restoreFolderFiles(folder, start);
+    if (loadSavedGame(game.folderName, nullProgressSink(), messages) != GameLoadOutcome::Loaded) {
+        std::fprintf(stderr, "the start does not load\n");
+        return 1;
+    }
+    QDate changedOn;
+    int before = 0;
+    int after = 0;
+    for (QDate day = first; day < last; day = day.addDays(1)) {
+        if (!rkv_test::continueOpeningGame(workplace, DATABASE::GetTeam(clubId), day.addDays(1), error)) {
+            std::fprintf(stderr, "the reloaded run failed on %s: %s\n", qPrintable(day.toString(Qt::ISODate)),
+                         qPrintable(error));
+            return 1;
+        }
+        const int players = g_PlayerList.size();
+        if (loadSavedGame(game.folderName, nullProgressSink(), messages) != GameLoadOutcome::Loaded) {
+            std::fprintf(stderr, "the save of %s does not load\n", qPrintable(day.addDays(1).toString(Qt::ISODate)));
+            return 1;
+        }
+        if (!changedOn.isValid() && g_PlayerList.size() != players) {
+            changedOn = day.addDays(1);
+            before = players;
+            after = g_PlayerList.size();
+        }
+    }
+    if (!g_DATABASE->SaveGame()) {
+        std::fprintf(stderr, "the reloaded run cannot be saved: %s\n", qPrintable(g_DATABASE->LastError()));
+        return 1;
+    }
+    const rkv_test::FolderFiles reloaded = rkv_test::savedGameFiles(folder);
+    const qint64 reloading = clock.restart();
+
+    std::printf("straight: %d days in %lld ms (%.1f ms a day), %d players at the end\n", days, straight,
+                double(straight) / days, playersPlayed);
+    std::printf("saved, closed and loaded every day: %lld ms (%.1f ms a day)\n", reloading,
+                double(reloading) / days);
+    if (changedOn.isValid())
+        std::printf("the load of %s changed the world: %d players saved, %d loaded\n",
+                    qPrintable(changedOn.toString(Qt::ISODate)), before, after);
+    else
+        std::printf("no load changed the number of players\n");
+    const QString differences = rkv_test::folderDifferences(played, reloaded);
+    if (differences.isEmpty()) {
+        std::printf("the two saves hold the same bytes (%d files)\n", played.size());
+        return 0;
+    }
+    std::printf("the two saves differ:\n%s", qPrintable(differences));
+    // The texts of the messages that differ, as the two runs wrote them.
+    for (auto it = played.begin(); it != played.end(); ++it)
+        if (it.key().endsWith(QStringLiteral(".txt")) && reloaded.value(it.key()) != it.value())
+            std::printf("%s played on:\n%s\n%s reloaded:\n%s\n", qPrintable(it.key()), it.value().constData(),
+                        qPrintable(it.key()), reloaded.value(it.key()).constData());
+    return 1;
+}

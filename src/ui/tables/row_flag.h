@@ -1,0 +1,12 @@
+// A nation's flag as the tables' rows show it.
+#pragma once
+
+#include <QtGui/QPixmap>
+
+class Nation;
+
+// The flag within 24 x 14 in its own proportions (the flag pictures are drawn far larger, and a row shows them
+// neither cut nor stretched); a null pixmap without a nation or a flag.
+QPixmap rowFlag(const Nation* nation);
+constexpr int kRowFlagWidth = 24;
+constexpr int kRowFlagHeight = 14;
