@@ -227,7 +227,8 @@ TEST_F(SimMenuWorld, TodaysGameGivesThePlayButtonAndALeagueWithoutGamesNone)
     contents = simMenuContents();
     EXPECT_EQ(contents.today.game, away);
     EXPECT_EQ(contents.playText, QStringLiteral("Play Game at ") + other->GetName(true));
-    EXPECT_FALSE(contents.targets.first().visible);
+    EXPECT_TRUE(contents.targets.first().visible) << "\"Next Game\" keeps its row on a game day";
+    EXPECT_FALSE(contents.targets.first().enabled);
 
     away->m_bPlayed = true;
     other->nickname = QStringLiteral("Owls");

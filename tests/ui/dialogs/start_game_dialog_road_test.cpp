@@ -253,7 +253,9 @@ public:
         base->openHomeScreen(false);
         settle();
 
-        playAWeek();
+        // The week's play is the offscreen run's to check: on the X server only the pictures are new.
+        if (!onX)
+            playAWeek();
         fx.stop();
     }
 
@@ -382,14 +384,19 @@ TEST(StartGameDialogRoad, TheOpeningDayFromTheShippedMasterIsOfferedAndANewGameF
     BuilderAsNewUser(QSize()).run();
 }
 
-TEST(StartGameDialogRoadOnX, ThePagesTheHomeScreenAndTheRosterReadWhole)
+// Each window size is an entry of its own.
+TEST(StartGameDialogRoadOnX, ThePagesTheHomeScreenAndTheRosterReadWholeAt1920x1080)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X server of the test command";
-    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
-        BuilderAsNewUser(size).run();
-    }
+    BuilderAsNewUser(QSize(1920, 1080)).run();
+}
+
+TEST(StartGameDialogRoadOnX, ThePagesTheHomeScreenAndTheRosterReadWholeAt1440x900)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    BuilderAsNewUser(QSize(1440, 900)).run();
 }
 
 }  // namespace

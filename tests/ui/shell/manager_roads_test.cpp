@@ -25,6 +25,7 @@
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "support/opening_season.h"
+#include "support/shipped_save.h"
 #include "support/test_environment.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
@@ -75,21 +76,8 @@ protected:
             return;
         fx->baseScreen()->closeDialog();
         settle();
-        CSim* programSim = g_CSim;
-        CSim quiet;
-        g_CSim = &quiet;
-        RecordingProgressSink progress;
-        RecordingUserMessages messages;
-        const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
-        g_CSim = programSim;
-        if (!game.club) {
-            setUpError = game.error;
-            return;
-        }
-        gameFolder = game.folderName;
-        g_DATABASE->CloseGame(false);
-        delete g_DATABASE;
-        g_DATABASE = nullptr;
+        // The new game of the shipped quick start, from the run's shared save of it; each test loads it.
+        gameFolder = rkv_test::placeShippedSave(&setUpError);
     }
     static void TearDownTestSuite()
     {
