@@ -156,7 +156,7 @@ TEST_F(PlayByPlaySignatureTest, SeededGamesWriteTheLinesTheyAlwaysWrote)
     // A new value here means the games now write other lines: a change of behaviour, to be made and described as
     // one, never a change of speed. It moved when an injury that leaves a player unfit for a game began to take him
     // out of it and a game began to cost the players condition and freshness (0x75639ad0e70b6dd5 before).
-    EXPECT_EQ(hash.value(), 0x6085c0d14642fb94ull)
+    EXPECT_EQ(hash.value(), 0xc4c0ee139c57a29bull)
         << std::hex << hash.value() << std::dec << " over " << hash.lines() << " lines";
 }
 

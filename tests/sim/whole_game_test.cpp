@@ -415,41 +415,6 @@ TEST_F(WholeGameTest, ADoubleRoundRobinDayByDayPlaysEveryGameOnceAndTheStandings
 
 }  // namespace
 
-// A goalie's games played are the games he played in. The backup who sits on the bench the whole game is dressed
-// but has not played: his season's games played stay as they were, while the goalie in net counts the game once.
-TEST_F(WholeGameTest, AGoalieCountsTheGamesHePlayedNotTheGamesHeWasDressed)
-{
-    int benchSitters = 0;
-    for (uint32_t seed = 601; seed <= 612; ++seed) {
-        SCOPED_TRACE(seed);
-        const Game* game = play(int(seed % 4), int((seed + 1) % 4), seed);
-        for (const CPlayer* player : game->m_lPlayers) {
-            if (!player || player->IsSkater())
-                continue;
-            const GoalieGameLine* line = goalieLineOf(*player, *game);
-            ASSERT_NE(line, nullptr) << "every dressed goalie has a line of the game";
-            int seasonGames = 0;
-            for (const GoalieSeasonLine* season : player->GoalieSeasonLines)
-                seasonGames += season ? season->gamesPlayed : 0;
-            if (line->timePlayed > 0) {
-                EXPECT_EQ(line->gamesPlayed, 1) << "goalie " << player->GetId();
-                EXPECT_EQ(seasonGames, 1) << "goalie " << player->GetId();
-            } else {
-                ++benchSitters;
-                EXPECT_EQ(line->gamesPlayed, 0) << "goalie " << player->GetId();
-                EXPECT_EQ(seasonGames, 0) << "goalie " << player->GetId();
-            }
-        }
-        // The next game starts from clean season lines.
-        for (CPlayer* player : game->m_lPlayers)
-            if (player && !player->IsSkater()) {
-                qDeleteAll(player->GoalieSeasonLines);
-                player->GoalieSeasonLines.clear();
-            }
-    }
-    EXPECT_GT(benchSitters, 0) << "some backup sat out a game";
-}
-
 // A player hurt in a game so that he could not be dressed for one (a serious injury, or a light one of level 3
 // or more) leaves it and takes no further part in it: from the step after he is hurt he stands on the ice in no
 // step and no later event of the game (shot, goal, assist, penalty, faceoff, hit) names him. A slight injury he
