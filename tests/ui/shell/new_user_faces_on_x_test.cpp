@@ -181,7 +181,8 @@ protected:
         manager->aiLineups = true;
         manager->aiRosterMoves = true;
         g_WorldState->sim_date = last;
-        for (int run = 0; run < 12 && g_WorldState->current_date < last; ++run) {
+        // A run stops for what the manager is told once a day (his lineup, his roster), and the next goes on.
+        for (int run = 0; run < 60 && g_WorldState->current_date < last; ++run) {
             manager->stopSimulation = 0;
             emit base->upperArea()->progressWorld(PROGRESS_TO_DATE);
             settle();
