@@ -193,9 +193,7 @@ void CSim::postGameAchievements()
             checkSingleGameRecords(p);
             checkCareerLeaderboards(p);
             checkSeasonLeaderboards(p);
-            // The game costs him condition by the endurance he has left (the in-game fatigue of his game copies
-            // ends with the game): the condition the roster shows and the next game's endurance start from.
-            p->LoseConditionAfterGame();
+            p->ApplyGameFatigue();
 
             const uint16_t role = p->Role;
             if (line.goals + line.assists == 0 && role >= 1 && role <= 5)
@@ -298,9 +296,6 @@ void CSim::postGameAchievements()
             } else if (own) {
                 own->AddGoalieLineToStatRecord(g, type, game->m_iTournamentId);
             }
-            // His freshness falls with the minutes he played; the bench costs him nothing.
-            if (g.timePlayed > 0)
-                p->TireGoalie(g.timePlayed / 60);
         }
 
         p->GameSkaterLine = nullptr;
