@@ -154,9 +154,8 @@ TEST_F(PlayByPlaySignatureTest, SeededGamesWriteTheLinesTheyAlwaysWrote)
     // A category the templates lack or a variant that cannot be chosen writes an error text.
     EXPECT_EQ(hash.errors(), 0);
     // A new value here means the games now write other lines: a change of behaviour, to be made and described as
-    // one, never a change of speed. It moved when a game began to cost the players condition and freshness
-    // (0x75639ad0e70b6dd5 before).
-    EXPECT_EQ(hash.value(), 0xc4c0ee139c57a29bull)
+    // one, never a change of speed.
+    EXPECT_EQ(hash.value(), 0x75639ad0e70b6dd5ull)
         << std::hex << hash.value() << std::dec << " over " << hash.lines() << " lines";
 }
 

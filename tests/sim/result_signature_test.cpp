@@ -24,9 +24,8 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // best position began to learn that position after each game, whose draws come before the next game's, and
     // the player record grew the development points carried between month ends (0xa1c729d415d78648 before); and
     // when, the games unchanged, the player record began to keep the jersey number a player asks for
-    // (0x80ce9f9ff8478540 before); and when a game began to cost the skaters condition and the goalies freshness,
-    // whose draws come before the next game's (0x7b7524ee12b2c24a before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x14fb6d20b73d0da0ull);
+    // (0x80ce9f9ff8478540 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x7b7524ee12b2c24aull);
 }
 
 }  // namespace

@@ -428,17 +428,20 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     closeMessage();
     base->openManagerNewsScreen(false, letter->id, -1, -1);
     settle();
-    ASSERT_TRUE(choose(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
-    ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
-    // Accepted: "Finalize Trade". Refused: the commissioner's "Force Trade" carries it out all the same.
-    if (!accepted) {
+    if (accepted) {
+        // Accepted: the letter's "Complete Trade" carries it out.
+        ASSERT_TRUE(choose(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
+    } else {
+        // Refused: back on the trade screen nothing is to finalize, and the commissioner's "Force Trade" carries it
+        // out all the same.
+        ASSERT_TRUE(choose(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
+        ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
         EXPECT_FALSE(action(QStringLiteral("Finalize Trade"))->isEnabled()) << "nothing to finalize after a refusal";
         manager->commissionerMode = true;
         current<TradeOfferScreen>()->updateScreen();
         settle();
+        ASSERT_TRUE(choose(QStringLiteral("Force Trade"))) << qPrintable(actionTexts().join(", "));
     }
-    ASSERT_TRUE(choose(accepted ? QStringLiteral("Finalize Trade") : QStringLiteral("Force Trade")))
-        << qPrintable(actionTexts().join(", "));
     std::printf("[ trade    ] finalized: %s\n", qPrintable(closeMessage()));
     EXPECT_EQ(mine->FranchiseId, partner->id);
     EXPECT_EQ(theirs->FranchiseId, club->id);
