@@ -54,9 +54,9 @@ void answerTradeOffers(DayContext& day)
             if (offer->answerDelay > 0)
                 --offer->answerDelay;
             else if (offer->status == TRADE_STATUS_BY_HUMAN && partner)
-                partner->AnswerTradeOffer(index);
+                partner->KiAnswerTradeOffer(index);
         } else if (offer->status == TRADE_STATUS_PROPOSED && partner && partner->IsAiControlled(3)) {
-            partner->AnswerTradeOffer(index);
+            partner->KiAnswerTradeOffer(index);
         }
     }
 }
@@ -116,7 +116,7 @@ void reviewNationalTeamManagers(DayContext& day)
             continue;
         if (g_Random.randScaled(100) + 1 > 50)
             continue;
-        team->ReleaseNationalTeamManager();
+        manager->nationalTeamId = -1;
         PostNationalTeamOfferMessage(manager, team);
     }
 }

@@ -12,7 +12,6 @@
 #include "world/teams/team_money.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
-#include "foundation/app_globals.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -467,10 +466,7 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
     case kPlaceOnTradeList:
         if (!c.organisation || !roster::leagueOf(c.organisation))
             return outcome;
-        // The move is made on the player the dialog was opened for; the other clubs of the league look at the
-        // block again.
-        g_SelectedPlayerId = p.id;
-        c.organisation->PutSelectedPlayerOnTradingBlock();
+        roster::leagueOf(c.organisation)->AddFromTradingBlock(&p);
         break;
     case kRemoveFromTradeList:
         if (!c.userLeague)

@@ -126,7 +126,7 @@ void dismissalCheck(CTeam* team)
     const int r = int(g_Random.randScaled(101.0));
     if (1 + r > 80)
         return;
-    team->ReleaseNationalTeamManager();
+    manager->nationalTeamId = -1;
     PostNationalTeamDismissalNews(manager, team);
 }
 

@@ -110,7 +110,7 @@ void CTournament::startTournament()
         else
             CalculateParticipants();
         if (m_iType == 81)
-            CreateSchedule_ClubChampionsCup();
+            CreateSchedule_CHL2017();
         else if (isGroupScheduleType(m_iType))
             CreateRoundRobinSchedule();
         else
