@@ -146,6 +146,9 @@ struct HallOfFame {
     uint16_t m_nReserved4;
     QDate m_NextInductionDate;  // 26 June of the year after the current one
     QList<int32_t> m_lInductees;  // pairs (player id, induction year)
+    // The inductees' rows: the count of (player id, year) pairs and the player id of row i (-1 past the end).
+    int MemberCount() const { return m_lInductees.size() / 2; }
+    int32_t GetMemberId(int row) const { return row >= 0 && row < MemberCount() ? m_lInductees.at(2 * row) : -1; }
     uint16_t m_nInducteeCount;
     QList<int32_t> m_lCandidates;  // triples (player id, score, votes)
     uint16_t m_nCandidateCount;

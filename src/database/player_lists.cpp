@@ -155,7 +155,7 @@ void collectPlayerList(int32_t kind, const CTeam* team, bool filtered, const Dra
     case PLAYER_LIST_SCOUTED: {
         if (!league)
             return;
-        for (const ScoutingListItem& item : league->m_lScoutingLists[0]) {
+        for (const PlayerValueEntry& item : league->m_lScoutingLists[0]) {
             CPlayer* player = DATABASE::GetPlayer(item.playerId);
             if (player && player->FranchiseId == teamId)
                 target.offer(player);

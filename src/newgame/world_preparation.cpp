@@ -231,8 +231,6 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         for (CLeague* league : qAsConst(g_LeagueList)) {
             if (!league)
                 continue;
-            if (league->GetAbbreviation() == QLatin1String("ECHL"))
-                league->m_nRosterForwards = 9;
             if (isPlayable(league)) {
                 league->CalculateAbilityLevels();
                 m_progress.update(leagueStep++, abilities);

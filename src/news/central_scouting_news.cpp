@@ -79,10 +79,10 @@ Message* bureauNews(const CLeague& league)
     return m;
 }
 
-QList<CPlayer*> sortedPlayers(const QList<ScoutingListItem>& list)
+QList<CPlayer*> sortedPlayers(const QList<PlayerValueEntry>& list)
 {
     QList<CPlayer*> players;
-    for (const ScoutingListItem& item : list)
+    for (const PlayerValueEntry& item : list)
         players.append(activePlayer(item.playerId));
     std::stable_sort(players.begin(), players.end(), LessByPerceivedPotentialDesc);
     return players;
@@ -94,7 +94,7 @@ bool leaders(const CLeague& league, int first, CPlayer* (&out)[4])
     // P1 North-American skater, P2 European skater, P3 North-American goalie, P4 European goalie.
     static const int kOrder[4] = {0, 2, 1, 3};
     for (int i = 0; i < 4; ++i) {
-        const QList<ScoutingListItem>& list = league.m_lScoutingLists[first + kOrder[i]];
+        const QList<PlayerValueEntry>& list = league.m_lScoutingLists[first + kOrder[i]];
         out[i] = list.isEmpty() ? nullptr : activePlayer(list.first().playerId);
         if (!out[i])
             return false;
@@ -121,14 +121,14 @@ void PostCentralScoutingFuturesList(CLeague* league)
         traceNewsNotSent("PostCentralScoutingFuturesList", QStringLiteral("no league"));
         return;
     }
-    QList<ScoutingListItem>& pool = league->m_lScoutingLists[CLeague::kFuturesList];
+    QList<PlayerValueEntry>& pool = league->m_lScoutingLists[CLeague::kFuturesList];
     const QList<CPlayer*> players = sortedPlayers(pool);
     pool.clear();
     // An entry that names nobody is left out of the rewritten list.
     for (const CPlayer* player : players) {
         if (!player)
             continue;
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = player->id;
         if (const ScoutReport* report = league->GetCentralScoutingReport(player)) {
             item.firstEstimate = report->perceivedAbility;

@@ -1,4 +1,4 @@
-// News of the clubs' contract year: a star's contract runs out, a renewed offer, a national player injured.
+// News of the clubs' contract year: a national player injured during a tournament.
 #include "news/contract_year_news.h"
 
 #include "news/message.h"
@@ -16,34 +16,6 @@ QString tr(const char* text)
 }
 
 }  // namespace
-
-void PostExpiringStarNews(CTeam* club, CPlayer* player)
-{
-    if (!club || !player) {
-        traceNewsNotSent("PostExpiringStarNews", QStringLiteral("no player or club"));
-        return;
-    }
-    Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderTeam, club->GetId());
-    m->textId = -1;
-    m->SetTitle(tr("%1 Heads for Free Agency").arg(player->GetFullName()));
-    m->SetBody(tr("The %1 have not extended the contract of %2, which runs out after this season.")
-                   .arg(club->GetFullName(-1), player->GetLinkHtml(LINK_FULL_NAME)));
-    DeliverMessage(m, false);
-}
-
-void PostOfferRenewedNews(CTeam* club, CPlayer* player)
-{
-    CPersonal* manager = managerOfClub(club);
-    if (!club || !player || !manager) {
-        traceNewsNotSent("PostOfferRenewedNews", QStringLiteral("no player, club or general manager"));
-        return;
-    }
-    Message* m = newLetter(*manager, CategoryContracts, SenderTeam, club->GetId(), -1);
-    m->textId = -1;
-    m->SetTitle(tr("Contract Offer Renewed"));
-    m->SetBody(tr("Your contract offer to %1 is open again.").arg(player->GetLinkHtml(LINK_FULL_NAME)));
-    DeliverMessage(m, false);
-}
 
 void PostNationalPlayerInjuredNews(CTournament*, CTeam* nationalTeam, CPlayer* player)
 {

@@ -1,5 +1,6 @@
-// Tournament news: the host club, the next edition's host nation, a national coach let go, the start, the national roster call, the end of a qualification, the winner
-// of a national-team tournament and the champion of a knockout competition.
+// Tournament news: the host club, the next edition's host nation, a national coach let go, the start, the national
+// roster call, the end of a group stage or of a qualification, the winner of a national-team tournament and the
+// champion of a knockout competition.
 #include "news/tournament_news.h"
 
 #include "foundation/globals.h"
@@ -208,6 +209,31 @@ void CTournament::PostTournamentOverNews()
     else if (groupA && groupB)
         m->SetBody(QStringLiteral("%1 and %2 have won their groups and are qualified for %3.")
                        .arg(nationalLink(m_lGroup1.first()), nationalLink(m_lGroup2.first()), target));
+    DeliverMessage(m, false);
+}
+
+void CTournament::PostGroupStageNews()
+{
+    Message* m = tournamentNews(*this, 1);
+    const QString name = GetNameWithoutYear().trimmed();
+    m->SetTitle(QStringLiteral("%1 Group Stage Finished").arg(name));
+    QString stage;
+    switch (m_iCurrentRound) {
+    case ROUND_EIGHTH_FINALS: stage = QStringLiteral("the round of sixteen is"); break;
+    case ROUND_QUARTER_FINALS: stage = QStringLiteral("the quarterfinals are"); break;
+    case ROUND_SEMI_FINALS: stage = QStringLiteral("the semifinals are"); break;
+    default: stage = QStringLiteral("the finals are"); break;
+    }
+    QString body = QStringLiteral("The group stage of the %1 is over and %2 about to start. The following teams are "
+                                  "participating:")
+                       .arg(name, stage);
+    body += QStringLiteral("<br><br><br>");
+    if (const QList<TournamentSeries>* round = GetRoundSeries(m_iCurrentRound <= ROUND_EIGHTH_FINALS ? m_iCurrentRound
+                                                                                                     : ROUND_FINAL))
+        for (const TournamentSeries& series : *round)
+            body += QStringLiteral("%1 - %2").arg(nationalLink(series.m_pTeam1), nationalLink(series.m_pTeam2)) +
+                    QStringLiteral("<br><br>");
+    m->SetBody(body);
     DeliverMessage(m, false);
 }
 

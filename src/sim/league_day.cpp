@@ -155,6 +155,8 @@ void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague)
 {
     const int32_t id = league.m_iId;
     const LeagueRules* rules = rulesOf(league);
+    // The league's price follows what its clubs have charged for the games played so far.
+    league.UpdateTicketPrice();
     // After the deadline's last trades the computer clubs take their players off the block; a human club's stay.
     if (rules && rules->Trading && rules->TradingDeadlineDate.isValid() && today == rules->TradingDeadlineDate)
         league.ClearComputerTradingBlock();

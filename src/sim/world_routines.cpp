@@ -54,9 +54,9 @@ void answerTradeOffers(DayContext& day)
             if (offer->answerDelay > 0)
                 --offer->answerDelay;
             else if (offer->status == TRADE_STATUS_BY_HUMAN && partner)
-                partner->KiAnswerTradeOffer(index);
+                partner->AnswerTradeOffer(index);
         } else if (offer->status == TRADE_STATUS_PROPOSED && partner && partner->IsAiControlled(3)) {
-            partner->KiAnswerTradeOffer(index);
+            partner->AnswerTradeOffer(index);
         }
     }
 }
@@ -116,7 +116,7 @@ void reviewNationalTeamManagers(DayContext& day)
             continue;
         if (g_Random.randScaled(100) + 1 > 50)
             continue;
-        manager->nationalTeamId = -1;
+        team->ReleaseNationalTeamManager();
         PostNationalTeamOfferMessage(manager, team);
     }
 }

@@ -62,22 +62,6 @@ void dismissFromClub(CPersonal& person, int32_t staffId, CTeam& team)
     person.CloseJobHistoryEntry();
 }
 
-// The club's reports on players are dropped with the manager who ordered them.
-void dropScoutReports(const CTeam& team)
-{
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player)
-            continue;
-        for (int i = player->ScoutReports.size() - 1; i >= 0; --i) {
-            ScoutReport* report = player->ScoutReports.at(i);
-            if (report && report->teamId == team.id) {
-                player->ScoutReports.removeAt(i);
-                delete report;
-            }
-        }
-    }
-}
-
 void rebuildTacticKnowledge(CTeam& team)
 {
     team.tacticFamiliarity.clear();
@@ -147,7 +131,8 @@ void CPersonal::LeaveTeam()
     vacateManagementSeats(*team, me);
 
     team->humanTeam = false;
-    dropScoutReports(*team);
+    // The club's reports on players leave with the manager who ordered them.
+    team->RemoveTeamScoutReports();
     team->RemoveStaffMember(me);
     CloseJobHistoryEntry();
 

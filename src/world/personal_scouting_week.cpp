@@ -293,7 +293,7 @@ uint16_t CPersonal::RunCentralScoutingWeek(int32_t& playerId, const CLeague* lea
     if (scoutCandidates.isEmpty() && isPoolKind(*this) && league) {
         scoutedPlayers.clear();
         QList<CPlayer*> pool;
-        for (const ScoutingListItem& entry : league->m_lScoutingLists[CLeague::kFuturesList]) {
+        for (const PlayerValueEntry& entry : league->m_lScoutingLists[CLeague::kFuturesList]) {
             // An entry that names no player is passed over.
             CPlayer* player = g_PlayerList.value(entry.playerId, nullptr);
             if (player && IsPlayerInAssignment(player))

@@ -118,16 +118,16 @@ protected:
     {
         const CLeague* top = g_LeagueList.first();
         ASSERT_FALSE(top->m_lCentralScouts.isEmpty());
-        const QList<ScoutingListItem>& watch = top->m_lScoutingLists[CLeague::kWatchList];
-        const QList<ScoutingListItem>& futures = top->m_lScoutingLists[CLeague::kFuturesList];
+        const QList<PlayerValueEntry>& watch = top->m_lScoutingLists[CLeague::kWatchList];
+        const QList<PlayerValueEntry>& futures = top->m_lScoutingLists[CLeague::kFuturesList];
         EXPECT_EQ(watch.size(), std::min(180, int(futures.size())));
         EXPECT_GE(watch.size(), 60) << "the shipped world's draft class fills the first two tiers at least";
         int scouted = 0;
-        for (const ScoutingListItem& item : watch) {
+        for (const PlayerValueEntry& item : watch) {
             const CPlayer* player = DATABASE::GetPlayer(item.playerId);
             ASSERT_NE(player, nullptr);
             EXPECT_TRUE(std::any_of(futures.begin(), futures.end(),
-                                    [&item](const ScoutingListItem& f) { return f.playerId == item.playerId; }));
+                                    [&item](const PlayerValueEntry& f) { return f.playerId == item.playerId; }));
             scouted += top->GetCentralScoutingReport(player) ? 1 : 0;
         }
         EXPECT_GT(scouted, 0) << "the bureau's scouts report on prospects of the list";

@@ -60,8 +60,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // began to keep the jersey number a player asks for, the club record the computer's offer-sheet list, and the
     // clubs' recalls from the farm began to count a farm player's whole cap hit instead of his buried hit only
     // (0xb7bf8f373207fcbe before); and once more when the number requests of a club whose roster moves are the
-    // computer's stopped sending a letter (0x09dab3351fc6caee before).
-    EXPECT_EQ(signature, 0x0ull);  // measured below
+    // computer's stopped sending a letter, the leagues' ticket prices began to follow their played games, the
+    // clubs' position strengths their rosters, the farm balance the league minimum of the roster evaluations, and
+    // the contract routines to post the automatic-contract letter and the key-contract news (0x09dab3351fc6caee
+    // before).
+    EXPECT_EQ(signature, 0x8c48486ea20f70e7ull);
 }
 
 }  // namespace

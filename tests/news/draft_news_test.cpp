@@ -133,9 +133,9 @@ TEST(CentralScoutingNews, TheFuturesListIsRewrittenInPotentialOrderAndNamesItsPl
     CPlayer* low = w.prospect(4.0, w.teams.at(1)->id);
     CPlayer* high = w.prospect(8.0, w.teams.at(2)->id);
     CPlayer* mid = w.prospect(6.0);
-    QList<ScoutingListItem>& pool = w.league->m_lScoutingLists[CLeague::kFuturesList];
+    QList<PlayerValueEntry>& pool = w.league->m_lScoutingLists[CLeague::kFuturesList];
     for (int32_t id : {low->id, high->id, 999, mid->id}) {
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = id;
         pool.append(item);
     }
@@ -162,7 +162,7 @@ TEST(CentralScoutingNews, RankingsNeedAllFourListsAndShortenTheEuropeanSkaterWit
     CPlayer* leaders[4] = {w.prospect(7.0, w.teams.at(0)->id), w.prospect(7.0, w.teams.at(1)->id), w.prospect(7.0),
                            w.prospect(7.0, w.teams.at(2)->id)};
     for (int list = 0; list < 4; ++list) {
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = leaders[list]->id;
         w.league->m_lScoutingLists[list].append(item);
         w.league->m_lScoutingLists[4 + list].append(item);

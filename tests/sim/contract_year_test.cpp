@@ -33,6 +33,8 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <algorithm>
+
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <gtest/gtest.h>
@@ -505,6 +507,15 @@ TEST_F(ContractYearDay, AHumanClubsOffersReopenOnTheirDaysAndEachIsCountedOnce)
         EXPECT_GE(offer.RoundsLeft, 6);  // 7 to 12 days, one of them counted down by the answers of the day
         EXPECT_LE(offer.RoundsLeft, 12);
     }
+    // The manager hears of each offer put before its player again, once.
+    for (CPlayer* player : due) {
+        int letters = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            if (m && m->textId == 247 && m->recipientId == manager->id &&
+                std::find(std::begin(m->playerIds), std::end(m->playerIds), player->id) != std::end(m->playerIds))
+                ++letters;
+        EXPECT_EQ(letters, 1) << qPrintable(player->GetFullName());
+    }
     // The declined offer's money comes back into the open offers; the lapsed one's never left.
     EXPECT_LE(club->offeredMoneySum, 2000000);
     EXPECT_GE(club->offeredMoneySum, 0);
@@ -518,6 +529,64 @@ TEST_F(ContractYearDay, AHumanClubsOffersReopenOnTheirDaysAndEachIsCountedOnce)
         club->rosterChanged = false;
         AdvanceWorldDate();
         EXPECT_FALSE(club->rosterChanged) << d << " days before the season";
+    }
+}
+
+TEST_F(ContractYearDay, TheLeaguesTicketPriceFollowsItsPlayedGamesDayByDay)
+{
+    setDate(QDate(2020, 11, 2));
+    // Before any game is played the league keeps its price.
+    league()->m_dTicketPrice = 25.0;
+    Game* first = addGame(league(), QDate(2020, 11, 20));
+    Game* second = addGame(league(), QDate(2020, 11, 21));
+    AdvanceWorldDate();
+    EXPECT_DOUBLE_EQ(league()->m_dTicketPrice, 25.0);
+
+    // Two played games at the prices of their home clubs; the game not played yet does not count.
+    first->m_bPlayed = true;
+    first->m_dTicketPrice = 30.0;
+    second->m_dTicketPrice = 90.0;
+    Game* third = addGame(league(), QDate(2020, 11, 1));
+    third->m_bPlayed = true;
+    third->m_dTicketPrice = 50.0;
+    AdvanceWorldDate();
+    EXPECT_DOUBLE_EQ(league()->m_dTicketPrice, 40.0);
+    // A game played where no tickets were sold keeps no price and is not counted as one of 0.
+    addGame(league(), QDate(2020, 11, 1))->m_bPlayed = true;
+    AdvanceWorldDate();
+    EXPECT_DOUBLE_EQ(league()->m_dTicketPrice, 40.0);
+}
+
+TEST_F(ContractYearDay, AGoodUnhappyPlayerWhoWillNotExtendIsTheLeaguesNewsOnceTheSeasonIsOver)
+{
+    league()->m_nSeasonPhase = SEASON_OFFSEASON;
+    rules().ExtensionWindow = -12;
+    rules().RestrictedFas = false;
+    addGame(league(), QDate(2021, 6, 24))->m_bPlayed = true;  // the regular season's last game
+    ASSERT_EQ(league()->GetRegularSeasonEnd(), QDate(2021, 6, 24));
+    CPlayer* star = organisation(club).first();
+    lastContractYear(star, club);
+    star->UnrestrictedAtEnd = true;
+    star->happiness = 10;  // never content
+    star->Ability = 9.0;
+    star->ScoutingError = 0;
+    ASSERT_GT(star->GetPerceivedAbility(club, league()), 7.0);
+    const auto keyContractNews = [&] {
+        int n = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            if (m && m->textId == 229 &&
+                std::find(std::begin(m->playerIds), std::end(m->playerIds), star->id) != std::end(m->playerIds))
+                ++n;
+        return n;
+    };
+    // Before the season's end his case is settled without news; after it the league hears of it, once.
+    for (const QDate& date : {QDate(2021, 6, 14), QDate(2021, 6, 25)}) {
+        club->expiringContracts = {star->id};
+        setDate(date);
+        for (int d = 0; d < 8 && !club->expiringContracts.isEmpty(); ++d)
+            AdvanceWorldDate();
+        EXPECT_TRUE(club->expiringContracts.isEmpty()) << "his case was settled by " << qPrintable(date.toString());
+        EXPECT_EQ(keyContractNews(), date.day() == 14 ? 0 : 1) << qPrintable(date.toString());
     }
 }
 

@@ -471,25 +471,25 @@ struct Bureau
             CTeam* club = w.world.teams.at(i % w.world.teams.size());
             const int nation = i % 3 == 0 ? FixtureWorld::nationIndex(w.world.sweden) : 0;
             CPlayer* player = w.world.addFictionalPlayer(club, nation, i < goalies ? 0 : 1 + i % 5, 1 + i % 9, 17);
-            ScoutingListItem item;
+            PlayerValueEntry item;
             item.playerId = player->id;
             w.world.league->m_lScoutingLists[CLeague::kFuturesList].append(item);
         }
         // An entry naming nobody is passed over.
-        ScoutingListItem missing;
+        PlayerValueEntry missing;
         missing.playerId = 999999;
         w.world.league->m_lScoutingLists[CLeague::kFuturesList].append(missing);
     }
     CPersonal* scout = nullptr;
 };
 
-double score(const ScoutingListItem& item)
+double score(const PlayerValueEntry& item)
 {
     const CPlayer* player = DATABASE::GetPlayer(item.playerId);
     return player ? player->GetPerceivedPotential(nullptr, nullptr) : -1.0;
 }
 
-const CPlayer* playerOf(const ScoutingListItem& item)
+const CPlayer* playerOf(const PlayerValueEntry& item)
 {
     return DATABASE::GetPlayer(item.playerId);
 }
@@ -513,7 +513,7 @@ TEST(LeagueTradeDay, TheWatchListTakes180InThreeTiersTheFirstAlphabetical)
         Bureau bureau(w, 200, 10);
         g_WorldState->game_mode = mode;
         const int news = advanceOn(w, QDate(2020, 9, 30), bureau.scout);
-        const QList<ScoutingListItem>& watch = w.world.league->m_lScoutingLists[CLeague::kWatchList];
+        const QList<PlayerValueEntry>& watch = w.world.league->m_lScoutingLists[CLeague::kWatchList];
         ASSERT_EQ(watch.size(), 180);
         for (int i = 1; i < 30; ++i)
             EXPECT_FALSE(LessByLastName(playerOf(watch.at(i)), playerOf(watch.at(i - 1)))) << i;
@@ -545,7 +545,7 @@ TEST(LeagueTradeDay, TheMidseasonRankingsCapNorthAmericaByTheClubsNationAndTheFi
     CPlayer* goalieAbroad = w.world.addFictionalPlayer(swedishClub, 0, 0, 9, 17);
     CPlayer* clubless = w.world.addFictionalPlayer(nullptr, 0, 3, 9, 17);
     for (const CPlayer* player : {abroad, goalieAbroad, clubless}) {
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = player->id;
         futures.append(item);
     }
@@ -559,7 +559,7 @@ TEST(LeagueTradeDay, TheMidseasonRankingsCapNorthAmericaByTheClubsNationAndTheFi
     ASSERT_EQ(lists[7].size(), 1);
     EXPECT_EQ(lists[7].first().playerId, goalieAbroad->id);
     bool swedeInNorthAmerica = false;
-    for (const ScoutingListItem& item : lists[4]) {
+    for (const PlayerValueEntry& item : lists[4]) {
         EXPECT_NE(item.playerId, clubless->id);
         const CPlayer* player = DATABASE::GetPlayer(item.playerId);
         swedeInNorthAmerica = swedeInNorthAmerica || player->nation == FixtureWorld::nationIndex(w.world.sweden);

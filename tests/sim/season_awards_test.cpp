@@ -297,6 +297,11 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     for (int n : winnerCounts(withPlayoffs, season))
         EXPECT_EQ(n, 0) << "no winner before the final";
 
+    // An award the league does not decide at its playoff end stays undecided there.
+    for (Award* award : qAsConst(withPlayoffs.m_lAwards))
+        if (award->m_nType == AWARDS_TYPE_BEST_GOALIE)
+            award->m_bDecideAtPlayoffEnd = false;
+
     // The playoff runs to its final; at its last game the playoff-end awards are recorded once.
     for (int n = 0; n < kLastDay && playoffEnded.isNull(); ++n)
         simulateOneDay();
@@ -306,6 +311,10 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     const QList<int> atFinal = winnerCounts(withPlayoffs, season);
     for (int i = 0; i < withPlayoffs.m_lAwards.size(); ++i) {
         const uint16_t type = withPlayoffs.m_lAwards.at(i)->m_nType;
+        if (type == AWARDS_TYPE_BEST_GOALIE) {
+            EXPECT_EQ(atFinal.at(i), 0) << "not decided at the playoff end";
+            continue;
+        }
         const int expected = type == AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_1 || type == AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_2 ||
                                      type == AWARDS_TYPE_POSTSEASON_ROOKIE_DEF ? 2 : 1;
         if (type == AWARDS_TYPE_BEST_GM || type >= AWARDS_TYPE_POSTSEASON_ROOKIE_G)
@@ -336,6 +345,8 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     const QList<int> nominees = nomineeCounts(withPlayoffs, season);
     for (CLeague* league : qAsConst(g_LeagueList))
         for (Award* award : qAsConst(league->m_lAwards)) {
+            if (!award->m_bDecideAtPlayoffEnd)
+                continue;  // the award left undecided above
             computeAwardNominees(award, league);
             computeAwardWinners(award, league, nullptr);
         }

@@ -12,6 +12,7 @@
 #include "world/teams/team_money.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
+#include "foundation/app_globals.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -466,7 +467,10 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
     case kPlaceOnTradeList:
         if (!c.organisation || !roster::leagueOf(c.organisation))
             return outcome;
-        roster::leagueOf(c.organisation)->AddFromTradingBlock(&p);
+        // The move is made on the player the dialog was opened for; the other clubs of the league look at the
+        // block again.
+        g_SelectedPlayerId = p.id;
+        c.organisation->PutSelectedPlayerOnTradingBlock();
         break;
     case kRemoveFromTradeList:
         if (!c.userLeague)

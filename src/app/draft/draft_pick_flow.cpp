@@ -96,7 +96,7 @@ void checkDraftTradeOffers(const DraftFlowState& state)
         const bool ownProposal = manager && proposer == manager && offer->status == TRADE_STATUS_BY_HUMAN;
         const bool otherProposal = proposer != manager && offer->status == TRADE_STATUS_PROPOSED && partner != manager;
         if (ownProposal || otherProposal)
-            partner->KiAnswerTradeOffer(index);
+            partner->AnswerTradeOffer(index);
     }
 }
 

@@ -504,6 +504,13 @@ ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, c
     for (CLeague* farm : qAsConst(farmLeagues))
         if (farm != &league)
             reschedule(*farm);
+    // The new clubs keep record books from their first game on, as every club of a league played game by game
+    // does (a farm club of a league not played so keeps none, as in a new world).
+    for (CTeam* club : result.clubs + result.farmClubs) {
+        const CLeague* clubLeague = DATABASE::GetLeague(club->GetLeagueId());
+        if (clubLeague && clubLeague->m_bPlayable)
+            DATABASE::CreateRecordBooks(nullptr, club);
+    }
     result.done = true;
     return result;
 }

@@ -83,9 +83,9 @@ const SkaterGameLine* finalScoreSkaterLine(const CPlayer& player, const Game& ga
 const GoalieGameLine* finalScoreGoalieLine(const CPlayer& player, const Game& game, const CLeague* league);
 
 // Everything the final-score screen shows of the simulation's current, recorded game, its teams and goalies of
-// record. The screen records the game first (CSim::recordGameOnce) and then reads these. Writes only the players'
-// scratch values: the sort value of those in the performance lists and the career totals the milestones sum.
-// Without a game or a team the result is empty.
+// record. The game is recorded on the simulation's roads (the live game's end, SIM GAME) before the screen reads
+// these. Writes only the players' scratch values: the sort value of those in the performance lists and the career
+// totals the milestones sum. Without a game or a team the result is empty.
 FinalScoreFigures finalScoreFigures(const CSim& sim);
 
 // The result texts and the decisions of the two sides, away first: the overtime events come before the

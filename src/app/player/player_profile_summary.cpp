@@ -31,7 +31,7 @@ QString tr(const char* text)
 }
 
 // The place (1 for the first) of the player on a list; 0 when he is not on it.
-int placeOn(const QList<ScoutingListItem>& list, int playerId)
+int placeOn(const QList<PlayerValueEntry>& list, int playerId)
 {
     for (int i = 0; i < list.size(); ++i)
         if (list.at(i).playerId == playerId)

@@ -78,9 +78,9 @@ std::optional<double> sourceRating(const CPlayer& player, bool potential, int so
         const CLeague* league = g_LeagueList.value(0, nullptr);
         if (!league)
             return std::nullopt;
-        const QList<ScoutingListItem>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
+        const QList<PlayerValueEntry>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
         const auto entry = std::find_if(futures.begin(), futures.end(),
-                                        [&player](const ScoutingListItem& item) { return item.playerId == player.id; });
+                                        [&player](const PlayerValueEntry& item) { return item.playerId == player.id; });
         if (entry == futures.end())
             return std::nullopt;
         if (const ScoutReport* report = league->GetCentralScoutingReport(&player))

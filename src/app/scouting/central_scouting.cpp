@@ -54,7 +54,7 @@ QList<CentralScoutingRow> centralScoutingRows(const CLeague* league, int list, i
         index = region;
         limit = -1;
     }
-    const QList<ScoutingListItem>& items = league->m_lScoutingLists[index];
+    const QList<PlayerValueEntry>& items = league->m_lScoutingLists[index];
     for (int i = 0; i < items.size() && (limit < 0 || i < limit); ++i) {
         CPlayer* player = DATABASE::GetPlayer(items.at(i).playerId);
         if (!player || player->IsSlotFree())

@@ -70,7 +70,7 @@ const QList<PlayerRatingColumn>& goalieRatingColumns()
         {"GREB", RKV_ATTRIBUTE(Rebound), true},
         {"GHIS", RKV_COMPOSITE(GetListKeyI), true},
         {"GLOS", RKV_ATTRIBUTE(LowShots), true},
-        {"GCON", RKV_COMPOSITE(GetGoalieConditioning), false},
+        {"GCON", RKV_COMPOSITE(GetListKeyE), false},
         {"GCHA", RKV_COMPOSITE(GetListKeyG), false},
     };
     return columns;
@@ -351,7 +351,7 @@ bool ratingsVisible(const CPlayer& player, int kind, const PlayerTableContext& c
         return true;
     if (!context.managerTeam)
         return false;
-    return isAttributeKind(kind) ? context.managerTeam->HasDetailedScoutReport(&player)
+    return isAttributeKind(kind) ? context.managerTeam->HasReliableScoutReport(&player)
                                  : context.managerTeam->HasScoutReport(&player);
 }
 

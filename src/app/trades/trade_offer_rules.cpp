@@ -370,9 +370,12 @@ QString tradeSummaryText(const TradeOffer& offer)
     CTeam* two = DATABASE::GetTeam(offer.partnerTeamId);
     QString info;
     const CTeam* writer = humanRun(one) ? one : two;
-    const CTeam* about = humanRun(one) ? two : one;
-    if (writer && about)
+    CTeam* about = humanRun(one) ? two : one;
+    if (writer && about) {
+        // The scouts' "weakness at" reads the club's roster as it is today.
+        about->UpdatePositionStrengths();
         info = about->GetTradeOfferInfoText(about, writer->GetBestScout(true), const_cast<TradeOffer*>(&offer));
+    }
     const QString gap = QStringLiteral("<br><br>");
     if (!tradeSideGives(offer, 0) && offer.moneyFromProposer < 1)
         return tr("Please make your trade offer!") + gap + info;

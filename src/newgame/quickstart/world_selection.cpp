@@ -333,12 +333,15 @@ IndexMaps selectImportedWorld(MasterImport& import)
 int remapWorldIds(const IndexMaps& maps, ProgressSink& progress)
 {
     trace(QStringLiteral("----Adjust Hall of Fame-----------------------------------------"));
-    for (const QPair<int32_t, int32_t>& pair : maps.retiredPlayers) {
-        for (int row = 0; row + 1 < g_HallOfFame.m_lInductees.size(); row += 2) {
-            if (g_HallOfFame.m_lInductees.at(row) == pair.first) {
-                g_HallOfFame.m_lInductees[row] = pair.second;
-                trace(QStringLiteral("old: %1, new: %2").arg(pair.first).arg(pair.second));
-            }
+    // Each member from the database's numbering to the new world's, once.
+    for (int row = 0; row < g_HallOfFame.MemberCount(); ++row) {
+        const int32_t old = g_HallOfFame.GetMemberId(row);
+        for (const QPair<int32_t, int32_t>& pair : maps.retiredPlayers) {
+            if (pair.first != old)
+                continue;
+            g_HallOfFame.m_lInductees[2 * row] = pair.second;
+            trace(QStringLiteral("old: %1, new: %2").arg(pair.first).arg(pair.second));
+            break;
         }
     }
     trace(QStringLiteral("----Adjust Leagues-----------------------------------------"));

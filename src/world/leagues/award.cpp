@@ -59,6 +59,7 @@ bool Award::Save(QDataStream& out) const
     out << m_sName << m_sShortName << m_nType << m_bSecondaryFlag << m_bEnabled;
     writeTable(out, m_iWinnerRows, m_lWinners);
     writeTable(out, m_iNomineeRows, m_lNominees);
+    out << m_bDecideAtPlayoffEnd;
     return streamOk(out);
 }
 
@@ -68,6 +69,11 @@ bool Award::Load(QDataStream& in, int32_t leaguesFileVersion)
     bool ok = streamOk(in) && readTable(in, m_iWinnerRows, m_lWinners);
     if (ok && leaguesFileVersion >= kNomineesFileVersion)
         ok = readTable(in, m_iNomineeRows, m_lNominees);
+    m_bDecideAtPlayoffEnd = true;
+    if (ok && leaguesFileVersion >= kPlayoffEndFileVersion) {
+        in >> m_bDecideAtPlayoffEnd;
+        ok = streamOk(in);
+    }
     if (!ok && g_trace_mode)
         writeTraceLine(QStringLiteral("Award::Load"), QStringLiteral("damaged or cut-short award \"%1\"").arg(m_sName));
     return ok;

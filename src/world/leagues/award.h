@@ -54,6 +54,8 @@ class Award
 public:
     // The leagues-file version from which an award stores its nominees.
     static constexpr int32_t kNomineesFileVersion = 5;
+    // The leagues-file version from which an award stores whether the league's playoff end decides it.
+    static constexpr int32_t kPlayoffEndFileVersion = 8;
     static constexpr int kRowValues = 4;
     // The fewest bytes of an award in the stream (null names, empty tables).
     static constexpr int64_t kMinRecordBytes = 4 + 4 + 2 + 1 + 1 + 4 + 4 + 4 + 4;
@@ -98,6 +100,9 @@ public:
     QList<int32_t> m_lNominees;
     bool m_bSecondaryFlag = true;
     bool m_bEnabled = true;
+    // The end of the league's playoffs decides the award (with m_bEnabled). A file from before the flag decides
+    // every enabled award there, as the program always did.
+    bool m_bDecideAtPlayoffEnd = true;
 };
 
 // The twelve awards of a new league (codes 0-11 with their names), every one enabled; the caller owns them.

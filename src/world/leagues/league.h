@@ -47,8 +47,9 @@ enum LeagueRelation : int32_t {
     RELATION_REFUSE = -3           // players of the other league refuse to move
 };
 
-// One entry of a central-scouting list.
-struct ScoutingListItem
+// One entry of a central-scouting list: a player and two values as the scouts see him (his ability and his
+// potential). A new entry names nobody (-1) with both values 0.
+struct PlayerValueEntry
 {
     int32_t playerId = -1;
     double firstEstimate = 0.0;
@@ -62,8 +63,9 @@ enum RatingColumn { RATING_MIN = 0, RATING_AVERAGE = 1, RATING_GOOD = 2, RATING_
 class CLeague
 {
 public:
-    // The record version written to "leagues.dat"; versions 0 to 6 are read as well.
-    static constexpr int32_t kFileVersion = 7;
+    // The record version written to "leagues.dat"; versions 0 to 7 are read as well (8 added the awards' playoff-end
+    // flag).
+    static constexpr int32_t kFileVersion = 8;
     static constexpr int kConferenceSlots = 8;
     static constexpr int kDivisionSlots = 32;
     static constexpr int kSeasonTableColumns = 42;
@@ -228,7 +230,7 @@ public:
     QList<CPersonal*> m_lCentralScouts;  // kept in "central_scouting.dat"; not deleted by the destructor
     // Final rankings (North-American skaters, goalies, European skaters, goalies), the midseason rankings of
     // the same groups, the futures list and the draft watch list.
-    QList<ScoutingListItem> m_lScoutingLists[kScoutingListCount];
+    QList<PlayerValueEntry> m_lScoutingLists[kScoutingListCount];
     QList<Game*> m_lGames;  // the schedule; a game's id is its index; not deleted by the destructor
     int32_t m_iReserved12;
     int32_t m_iId;  // index in g_LeagueList
@@ -418,6 +420,9 @@ public:
     // (line kind 2 asks no minimum) or over one season (0 the current one), every player past the minimum games.
     void GetCareerLeaders(QList<CPlayer*>& out, int32_t code, int32_t lineKind) const;
     void GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t season, bool noMinimum) const;
+    // The league's ticket price becomes the mean price of the tickets of its played games (each game keeps its home
+    // club's price); with no game played it stays as it is. The day advance runs it for the leagues played.
+    void UpdateTicketPrice();
     // Rows after which the standings table draws its lines; -1 for no line.
     int GetRelegationLinePosition() const;
     int GetPrePlayoffLinePosition() const;

@@ -27,9 +27,9 @@ bool isNorthAmerican(const CPlayer& player)
                       nation->GetName() == QLatin1String("Canada"));
 }
 
-double lookup(const QList<ScoutingListItem>& list, int32_t playerId, bool second, bool& found)
+double lookup(const QList<PlayerValueEntry>& list, int32_t playerId, bool second, bool& found)
 {
-    for (const ScoutingListItem& item : list)
+    for (const PlayerValueEntry& item : list)
         if (item.playerId == playerId) {
             found = true;
             return second ? item.secondEstimate : item.firstEstimate;
@@ -48,9 +48,9 @@ double bureauScore(const CLeague& league, const CPlayer& player)
     return report ? report->perceivedPotential : player.GetPerceivedPotential(nullptr, nullptr);
 }
 
-ScoutingListItem bureauItem(const CLeague& league, const CPlayer& player)
+PlayerValueEntry bureauItem(const CLeague& league, const CPlayer& player)
 {
-    ScoutingListItem item;
+    PlayerValueEntry item;
     item.playerId = player.id;
     if (const ScoutReport* report = league.GetCentralScoutingReport(&player)) {
         item.firstEstimate = report->perceivedAbility;
@@ -63,10 +63,10 @@ ScoutingListItem bureauItem(const CLeague& league, const CPlayer& player)
 }
 
 // The players of a list, scored and sorted highest first (ties by last name); an id naming nobody is skipped.
-QList<CPlayer*> rankedPlayers(const CLeague& league, const QList<ScoutingListItem>& list)
+QList<CPlayer*> rankedPlayers(const CLeague& league, const QList<PlayerValueEntry>& list)
 {
     QList<CPlayer*> ranked;
-    for (const ScoutingListItem& item : list) {
+    for (const PlayerValueEntry& item : list) {
         CPlayer* player = DATABASE::GetPlayer(item.playerId);
         if (!player || player->IsSlotFree())
             continue;
@@ -82,7 +82,7 @@ QList<CPlayer*> rankedPlayers(const CLeague& league, const QList<ScoutingListIte
 void CLeague::RankCentralScoutingWatchList()
 {
     const QList<CPlayer*> ranked = rankedPlayers(*this, m_lScoutingLists[kFuturesList]);
-    QList<ScoutingListItem>& out = m_lScoutingLists[kWatchList];
+    QList<PlayerValueEntry>& out = m_lScoutingLists[kWatchList];
     out.clear();
     static const int kBounds[4] = {0, 30, 60, 180};
     for (int tier = 0; tier < 3; ++tier) {
@@ -104,7 +104,7 @@ void CLeague::RankMidseasonCentralScouting()
         if (!DATABASE::GetTeam(player->teamId))
             continue;
         const int group = (isNorthAmerican(*player) ? 0 : 2) + (player->Position == POSITION_GOALIE ? 1 : 0);
-        QList<ScoutingListItem>& list = m_lScoutingLists[kMidseasonFirst + group];
+        QList<PlayerValueEntry>& list = m_lScoutingLists[kMidseasonFirst + group];
         if (list.size() < kCaps[group])
             list.append(bureauItem(*this, *player));
     }
@@ -119,7 +119,7 @@ void CLeague::RankFinalCentralScouting()
 
 void CLeague::UpdateCentralScouting()
 {
-    for (QList<ScoutingListItem>& list : m_lScoutingLists)
+    for (QList<PlayerValueEntry>& list : m_lScoutingLists)
         list.clear();
     const Draft* draft = DATABASE::GetDraft(m_iDraftIndex);
     if (!draft)
@@ -140,7 +140,7 @@ void CLeague::UpdateCentralScouting()
     // Caps: North-American skaters and goalies, European skaters and goalies.
     static const int kCaps[4] = {420, 60, 300, 30};
     int counts[4] = {0, 0, 0, 0};
-    QList<ScoutingListItem>& futures = m_lScoutingLists[kFuturesList];
+    QList<PlayerValueEntry>& futures = m_lScoutingLists[kFuturesList];
     for (const CPlayer* player : qAsConst(candidates)) {
         if (!DATABASE::GetTeam(player->teamId))
             continue;
@@ -148,7 +148,7 @@ void CLeague::UpdateCentralScouting()
         if (counts[group] >= kCaps[group])
             continue;
         ++counts[group];
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = player->id;
         if (const ScoutReport* report = GetCentralScoutingReport(player)) {
             item.firstEstimate = report->perceivedAbility;
@@ -188,9 +188,9 @@ ScoutReport* CLeague::GetCentralScoutingReport(const CPlayer* player) const
 {
     if (!player)
         return nullptr;
-    const QList<ScoutingListItem>& futures = m_lScoutingLists[kFuturesList];
+    const QList<PlayerValueEntry>& futures = m_lScoutingLists[kFuturesList];
     const bool listed = std::any_of(futures.begin(), futures.end(),
-                                    [player](const ScoutingListItem& item) { return item.playerId == player->id; });
+                                    [player](const PlayerValueEntry& item) { return item.playerId == player->id; });
     if (!listed)
         return nullptr;
     ScoutReport* best = nullptr;

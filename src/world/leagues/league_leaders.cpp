@@ -1,4 +1,5 @@
-// The leaderboards of leagues and tournaments: candidates, minimum games and the statistic orders.
+// The leaderboards of leagues and tournaments (candidates, minimum games and the statistic orders), and the
+// league's ticket price from its played games.
 #include "world/leagues/league_leaders.h"
 
 #include "world/leagues/game.h"
@@ -207,6 +208,20 @@ void CLeague::GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t seaso
         }
     }
     leaders::SortByCode(out, code);
+}
+
+void CLeague::UpdateTicketPrice()
+{
+    double sum = 0.0;
+    int played = 0;
+    // A game played where no arena sold tickets keeps no price, and is not a price of 0.
+    for (const Game* game : qAsConst(m_lGames))
+        if (game && game->m_bPlayed && game->m_dTicketPrice > 0.0) {
+            sum += game->m_dTicketPrice;
+            ++played;
+        }
+    if (played > 0)
+        m_dTicketPrice = sum / played;
 }
 
 void CTournament::GetCareerLeaders(QList<CPlayer*>& out, int32_t code) const

@@ -196,9 +196,9 @@ bool CLeague::Save(QDataStream& out) const
     for (int i = 0; i < 4; ++i)
         out << m_lReservedB.value(i);
     writeValues<uint16_t>(out, m_lLeagueOptions);
-    for (const QList<ScoutingListItem>& list : m_lScoutingLists) {
+    for (const QList<PlayerValueEntry>& list : m_lScoutingLists) {
         out << int32_t(list.size());
-        for (const ScoutingListItem& item : list)
+        for (const PlayerValueEntry& item : list)
             out << item.playerId << item.firstEstimate << item.secondEstimate;
     }
     out << m_sTextC << m_sTextD;
@@ -301,11 +301,11 @@ bool CLeague::Load(QDataStream& in, int32_t leaguesFileVersion, int playerFileVe
         return leagueFailure(m_iId, QStringLiteral("damaged league options"));
 
     if (leaguesFileVersion >= kScoutingListsVersion) {
-        for (QList<ScoutingListItem>& list : m_lScoutingLists) {
+        for (QList<PlayerValueEntry>& list : m_lScoutingLists) {
             const int32_t count = readCount(in, 4 + 8 + 8);
             list.clear();
             for (int32_t i = 0; i < count && streamOk(in); ++i) {
-                ScoutingListItem item;
+                PlayerValueEntry item;
                 in >> item.playerId >> item.firstEstimate >> item.secondEstimate;
                 list.append(item);
             }

@@ -691,7 +691,7 @@ uint16_t PlayerRatingRawValue(const CPlayer& p, PlayerRatingValue rating)
     case R::GoalieTechnique: return p.GetListKeyF();
     case R::GoaliePositioning: return p.GetListKeyH();
     case R::GoalieHighShots: return p.GetListKeyI();
-    case R::GoalieConditioning: return p.GetGoalieConditioning();
+    case R::GoalieConditioning: return p.GetListKeyE();
     case R::GoalieCharacter: return p.GetListKeyG();
     case R::Puckhandling: return p.Puckhandling;
     case R::Faceoffs: return p.Faceoffs;

@@ -556,10 +556,11 @@ public:
     uint16_t GetListKeyB() const;  // defending: checking, positioning, shot blocking, stickchecking
     uint16_t GetListKeyC() const;  // physicality: screening, hitting, strength, aggression, bravery
     uint16_t GetListKeyD() const;  // character: determination, leadership, big games, consistency, adaptability
+    // Goalie conditioning: goalie stamina with injury proneness, which lowers it as it does the skater's.
+    uint16_t GetListKeyE() const;
     uint16_t GetListKeyF() const;  // goalie technique: passing, poke check, puckhandling
     uint16_t GetListKeyH() const;  // goalie positioning: positioning, recovery
     uint16_t GetListKeyI() const;  // goalie high shots: blocker, glove
-    uint16_t GetGoalieConditioning() const;
     uint16_t GetListKeyG() const;  // goalie character: leadership, mental toughness, big games, consistency
     // Sums of the mental attributes 1-7, and a goalie's: 1-5 with his own two (goalie stamina, mental toughness).
     uint16_t GetMentalSum() const;

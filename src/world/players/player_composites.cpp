@@ -51,9 +51,10 @@ uint16_t CPlayer::GetListKeyI() const
     return uint16_t((Glove + Blocker) / 2);
 }
 
-uint16_t CPlayer::GetGoalieConditioning() const
+uint16_t CPlayer::GetListKeyE() const
 {
-    // The same form as the skaters' conditioning: proneness to injury lowers it, stamina raises it.
+    // The same form as the skaters' conditioning: proneness to injury lowers it, stamina raises it (a proneness
+    // that raised it would rank the most fragile goalies as the best conditioned).
     return uint16_t((std::max(1, 20 - InjuryProneness / 10) + GoalieStamina) / 2);
 }
 

@@ -256,24 +256,9 @@ QString CPlayer::GetRightsExpiryText(const CTeam* team) const
             continue;
         int year = GetDraftHistoryValue(row, 1) + (JuniorStatus == JUNIOR_STATUS_EUROPEAN_JUNIOR ? 4 : 2);
         year = std::max(year, today.month() < 7 ? today.year() : today.year() + 1);
-        bool college = false;
-        bool lastNcaa = false;
-        if (organisationLeague) {
-            college = organisationLeague->m_iLeagueType == LEAGUE_COLLEGE;
-        } else {
-            forEachSeasonLine(*this, [&](int lineYear, int32_t teamId, int32_t, int) {
-                const CLeague* played = contracts::leagueOfTeam(DATABASE::GetTeam(teamId));
-                if (lineYear + 1 == today.year() && played && played->GetAbbreviation() == QLatin1String("NCAA"))
-                    college = lastNcaa = true;
-            });
-        }
-        const Contract* current = GetContract(false, false);
-        if (college && organisationLeague && organisationLeague->GetAbbreviation() == QLatin1String("NCAA") && current) {
-            // The change-over of the league's season falls on 30 June.
-            constexpr int kRolloverMonth = 6;
-            year = today.year() + current->GetYearsLeft() - (kRolloverMonth < today.month() ? 0 : 1);
-        }
-        const QDate date = college ? QDate(lastNcaa ? today.year() : year, 8, 15) : QDate(year, 6, 30);
+        // A college player's rights run to the middle of August, everybody else's to the end of June.
+        const bool college = organisationLeague && organisationLeague->m_iLeagueType == LEAGUE_COLLEGE;
+        const QDate date = college ? QDate(year, 8, 15) : QDate(year, 6, 30);
         text = dateText(date, true);
         const int32_t relation = organisationLeague ? league->GetLeagueRelation(organisationLeague->GetId()) : 0;
         if (relation > 0)

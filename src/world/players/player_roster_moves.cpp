@@ -165,27 +165,6 @@ void CPlayer::PurgeContractOffers()
     }
 }
 
-namespace {
-
-bool hasNcaaLineSince(const CPlayer& player, int firstYear)
-{
-    const auto ncaa = [firstYear](int year, int32_t teamId) {
-        if (year < firstYear)
-            return false;
-        const CLeague* league = contracts::leagueOfTeam(DATABASE::GetTeam(teamId));
-        return league && league->GetAbbreviation() == QLatin1String("NCAA");
-    };
-    for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
-        if (line && ncaa(line->year, line->teamId))
-            return true;
-    for (const GoalieSeasonLine* line : player.GoalieSeasonLines)
-        if (line && ncaa(line->year, line->teamId))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void CPlayer::ExpireDraftRights(bool strict)
 {
     const CTeam* organisation = contracts::organisationOf(*this);
@@ -209,13 +188,12 @@ void CPlayer::ExpireDraftRights(bool strict)
                 if (season >= draftYear + kept)
                     release();
             };
+            // A college player's rights lapse only in the strict pass, everybody else's only in the other one.
             if (organisationLeague && organisationLeague->m_iLeagueType == LEAGUE_COLLEGE) {
-                if (strict && organisationLeague->GetAbbreviation() != QLatin1String("NCAA"))
+                if (strict)
                     lapseTest();
             } else if (!strict) {
                 lapseTest();
-            } else if (!organisationLeague && hasNcaaLineSince(*this, season - 1)) {
-                release();
             }
         }
     }

@@ -747,8 +747,6 @@ public:
 
     // Team scouting (team_scouting.cpp).
     bool HasScoutReport(const CPlayer* player) const;
-    // The club's report on the player carries the detail flag (set once the report has been renewed twice).
-    bool HasDetailedScoutReport(const CPlayer* player) const;
     // The club's estimate of a player through the scouts who cover his home region; makes a report of level 0
     // when the club has none and a scout scores.
     void GenerateScoutReport(CPlayer* player);
@@ -1053,14 +1051,13 @@ public:
                           int32_t& capRoom, int32_t& floorGap, uint16_t extra, bool linkInjuryReplacements,
                           bool useMarket, bool twoWayOnly, bool cheapestFirst);
     void KiSendDownPlayers(uint16_t count, int32_t capRoom, bool positionAware, bool protectRecent);
-    // Farm balance (team_farm_balance.cpp). MeetsLeagueStandard: his overall reaches a third of the league's
-    // minimum levels of his position group, mentality and physique. KiBalanceFarmRosters fills the club's free
+    // Farm balance (team_farm_balance.cpp), with MeetsLeagueMinimum (team_roster_evaluations.cpp) as the test that a
+    // player is good enough for the club's league. KiBalanceFarmRosters fills the club's free
     // places with the organisation's young farm and reserve players, best first, then makes at most one swap
     // of a farm player more than 0.25 better than the weakest club player of his position group.
     // KiSendDownPlayers() moves the first farm team's young, healthy, undressed players who are no better than
     // the second farm team's league down to it. KiExchangeFarmPlayers swaps, for each two farm teams of
     // adjacent league levels, the weaker team's best prospect with the stronger team's weakest.
-    bool MeetsLeagueStandard(const CPlayer* player) const;
     void KiBalanceFarmRosters();
     void KiSendDownPlayers();
     void KiExchangeFarmPlayers();
@@ -1415,6 +1412,7 @@ public:
     void PutSelectedPlayerOnTradingBlock();
     uint16_t CountWaiverClaims() const;
     int32_t FindGmHeadCoach() const;
+    // The club's report on the player carries the reliable (detail) flag; the player tables show his attributes then.
     bool HasReliableScoutReport(const CPlayer* player) const;
     // The nation index of the club's city's state; -1 when any link is missing.
     int32_t GetNationIndex() const;

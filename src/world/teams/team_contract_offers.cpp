@@ -324,6 +324,7 @@ bool CTeam::MakeContractOffer(int32_t playerId, int32_t salaryLimit)
         value = player->CalculateSalaryValue(league, this, true, false, false);
         if (ownPlayer && player->teamId == id) {
             value *= ownPlayerRoleFactor(player->SecondRole);
+            UpdatePositionStrengths();  // his position's strength on the roster as it is today
             const int best = player->GetBestPosition();
             const uint16_t strength = best >= 0 && best < 6 ? positionStrengths[best] : 1;
             if (strength == 0)

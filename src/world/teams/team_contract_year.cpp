@@ -4,7 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "news/contract_year_news.h"
+#include "news/text_category_news.h"
 #include "world/club_members.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -130,24 +130,24 @@ void CTeam::KiExtendContracts()
     CPlayer* player = DATABASE::GetPlayer(expiringContracts.takeAt(index));
     if (!player)
         return;
-    const auto starNews = [&]() {
-        if (seasonOver && player->GetPerceivedAbility(this, league) > 7.0)
-            PostExpiringStarNews(this, player);
+    // Once the regular season is over, the league hears of a good player still under contract with the club whose
+    // contract runs out without an extension (a player who has left the club is no longer its news).
+    const auto keyContractNews = [&]() {
+        if (seasonOver && !isHistorical() && player->GetPerceivedAbility(this, league) > 7.0)
+            PostKeyContractNews(player, this);
     };
-    if (player->FranchiseId != id) {
-        starNews();
+    if (player->FranchiseId != id)
         return;
-    }
     const uint16_t length = GetMaxContractLength(player, true, true);
     if (player->retired || length == 0)
         return;
     const Contract* current = player->GetContract(false, false);
-    if (!current || current->TeamId != id) {
-        starNews();
+    if (!current || current->TeamId != id)
+        return;
+    if (player->UnrestrictedAtEnd && !isHistorical() && !isContent(*player)) {
+        keyContractNews();
         return;
     }
-    if (player->UnrestrictedAtEnd && !isHistorical() && !isContent(*player))
-        return;
     int r = int(g_Random.rand() * 100.0);
     switch (player->SecondRole) {
     case 1: r -= 20; break;
@@ -158,7 +158,7 @@ void CTeam::KiExtendContracts()
     default: break;
     }
     if (player->UnrestrictedAtEnd && !isHistorical() && r >= kResignChance) {
-        starNews();
+        keyContractNews();
         return;
     }
     const int age = player->GetAge();
@@ -171,7 +171,7 @@ void CTeam::KiExtendContracts()
     const double share = spring ? (goalie ? 0.1 : 0.2) : (goalie ? 0.15 : 0.3);
     const bool littlePlay = gamesForExtension(*player, today) <= games * share;
     if (weak && littlePlay) {
-        starNews();
+        keyContractNews();
         return;
     }
     if (league->m_iLeagueType != LEAGUE_SENIOR) {
@@ -216,7 +216,7 @@ void CTeam::ReopenExpiringOffers()
                 const int32_t counter =
                     ownCurrent && ownCurrent->Score >= 0 ? ownCurrent->Score : kUnsetNegotiationCounter;
                 reopen(offer, counter);
-                PostOfferRenewedNews(this, player);
+                PostAutoContractMessage(player, this);
             }
             break;
         }
@@ -245,6 +245,6 @@ void CTeam::ReopenRejectedOffers()
         offer->ScreenFlag = false;
         if (declined)
             offeredMoneySum += firstMajorSalary(*offer);
-        PostOfferRenewedNews(this, player);
+        PostAutoContractMessage(player, this);
     }
 }

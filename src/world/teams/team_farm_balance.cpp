@@ -96,18 +96,6 @@ void flagLines(CTeam& team)
 
 }  // namespace
 
-bool CTeam::MeetsLeagueStandard(const CPlayer* player) const
-{
-    const CLeague* league = leagueOf(this);
-    if (!player || !league)
-        return false;
-    const uint32_t sum = uint32_t(league->GetMinRatingLevel(uint16_t(player->Position))) +
-                         league->GetRatingLevel(RATING_MENTAL, RATING_MIN) +
-                         league->GetRatingLevel(RATING_PHYSICAL, RATING_MIN);
-    // "Reaches a third": compared without rounding, as 3 x overall against the sum.
-    return 3u * player->Overall >= sum;
-}
-
 void CTeam::KiBalanceFarmRosters()
 {
     CLeague* league = leagueOf(this);
@@ -139,10 +127,10 @@ void CTeam::KiBalanceFarmRosters()
     // 2. The candidates.
     QList<CPlayer*> candidates;
     for (CPlayer* player : qAsConst(farmPlayers))
-        if (MeetsLeagueStandard(player) && IsEligiblePlayer(player, true, false))
+        if (MeetsLeagueMinimum(player) && IsEligiblePlayer(player, true, false))
             candidates.append(player);
     for (CPlayer* player : qAsConst(reserve))
-        if (league && rules && MeetsLeagueStandard(player) && KiCheckPlayerMinMaxAge(player, true, false) &&
+        if (league && rules && MeetsLeagueMinimum(player) && KiCheckPlayerMinMaxAge(player, true, false) &&
             foreignerFits(*this, league, rules, player))
             candidates.append(player);
 

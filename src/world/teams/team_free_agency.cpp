@@ -459,6 +459,8 @@ void CTeam::KiMakeFreeAgentOffers()
     const LeagueRules* rules = roster::rulesOf(league);
     if (!league || !rules)
         return;
+    // What a player is offered follows how weak or strong his position is on the roster as it is today.
+    UpdatePositionStrengths();
     int organisation = franchiseRoster.size();
     for (int32_t parentId : parentTeams)
         if (const CTeam* parent = DATABASE::GetTeam(parentId))

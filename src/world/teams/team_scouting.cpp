@@ -52,12 +52,6 @@ bool CTeam::HasScoutReport(const CPlayer* player) const
     return GetScoutReport(player) != nullptr;
 }
 
-bool CTeam::HasDetailedScoutReport(const CPlayer* player) const
-{
-    const ScoutReport* report = GetScoutReport(player);
-    return report && report->reliable;
-}
-
 void CTeam::GenerateScoutReport(CPlayer* player)
 {
     if (!player)

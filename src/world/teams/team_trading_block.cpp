@@ -117,6 +117,8 @@ void CTeam::KiUpdateTradingBlock()
 
     // 2-5. Free places on a dressed lineup, cap space, cap trouble, days to the deadline, standings fifth.
     UpdateActiveRoster(true);
+    // The strong positions, which put spare players on the block, are those of the roster as it is today.
+    UpdatePositionStrengths();
     const int dressedPlaces = int(rules->EligibleSkater) + rules->EligibleGoalies;
     const int freePlaces = dressedPlaces - (rosterForwards.size() + rosterDefencemen.size() + rosterGoalies.size());
     const int32_t capSpace = rules->SalaryCap < 1

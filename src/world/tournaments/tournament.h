@@ -34,37 +34,37 @@ struct TournamentSeries
 // every code not named in a group below is a league playoff format.
 enum TournamentType : int32_t {
     TOURNAMENT_FIRST_NATIONAL = 40,
-    TOURNAMENT_NHL_WORLD_CUP = 40,
+    TOURNAMENT_WORLD_CUP = 40,
     TOURNAMENT_OLYMPIC_GAMES = 41,
     TOURNAMENT_OLYMPIC_QUALI_1 = 42,
     TOURNAMENT_OLYMPIC_QUALI_2 = 43,
     TOURNAMENT_OLYMPIC_QUALI_3 = 44,
-    TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP = 45,
-    TOURNAMENT_IIHF_DIV1A = 46,
-    TOURNAMENT_IIHF_DIV1B = 47,
-    TOURNAMENT_IIHF_DIV2A = 48,
-    TOURNAMENT_IIHF_DIV2B = 49,
-    TOURNAMENT_IIHF_DIV3 = 50,
-    TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR = 51,
-    TOURNAMENT_IIHF_DIV1A_JUNIOR = 52,
-    TOURNAMENT_IIHF_DIV1B_JUNIOR = 53,
-    TOURNAMENT_IIHF_DIV2A_JUNIOR = 54,
-    TOURNAMENT_IIHF_DIV2B_JUNIOR = 55,
-    TOURNAMENT_IIHF_DIV3_JUNIOR = 56,
-    TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_U18 = 57,
-    TOURNAMENT_IIHF_DIV1A_U18 = 58,
-    TOURNAMENT_IIHF_DIV1B_U18 = 59,
-    TOURNAMENT_IIHF_DIV2A_U18 = 60,
-    TOURNAMENT_IIHF_DIV2B_U18 = 61,
-    TOURNAMENT_IIHF_DIV3_U18 = 62,
+    TOURNAMENT_WORLD_CHAMPIONSHIP = 45,
+    TOURNAMENT_WC_DIV1A = 46,
+    TOURNAMENT_WC_DIV1B = 47,
+    TOURNAMENT_WC_DIV2A = 48,
+    TOURNAMENT_WC_DIV2B = 49,
+    TOURNAMENT_WC_DIV3 = 50,
+    TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR = 51,
+    TOURNAMENT_WC_DIV1A_JUNIOR = 52,
+    TOURNAMENT_WC_DIV1B_JUNIOR = 53,
+    TOURNAMENT_WC_DIV2A_JUNIOR = 54,
+    TOURNAMENT_WC_DIV2B_JUNIOR = 55,
+    TOURNAMENT_WC_DIV3_JUNIOR = 56,
+    TOURNAMENT_WORLD_CHAMPIONSHIP_U18 = 57,
+    TOURNAMENT_WC_DIV1A_U18 = 58,
+    TOURNAMENT_WC_DIV1B_U18 = 59,
+    TOURNAMENT_WC_DIV2A_U18 = 60,
+    TOURNAMENT_WC_DIV2B_U18 = 61,
+    TOURNAMENT_WC_DIV3_U18 = 62,
     TOURNAMENT_U18_SUMMER_CUP = 63,
-    TOURNAMENT_U17_HOCKEY_CHALLENGE = 64,
-    TOURNAMENT_KARJALA_CUP_1 = 65,  // 65-68: the four events of the four-nation tour
-    TOURNAMENT_KARJALA_CUP_2 = 66,
-    TOURNAMENT_KARJALA_CUP_3 = 67,
-    TOURNAMENT_KARJALA_CUP_4 = 68,
-    TOURNAMENT_DEUTSCHLAND_CUP = 69,
-    TOURNAMENT_ASIAN_WINTER_GAMES = 70,
+    TOURNAMENT_U17_CHALLENGE = 64,
+    TOURNAMENT_FOUR_NATION_TOUR_1 = 65,  // 65-68: the four events of the four-nation tour
+    TOURNAMENT_FOUR_NATION_TOUR_2 = 66,
+    TOURNAMENT_FOUR_NATION_TOUR_3 = 67,
+    TOURNAMENT_FOUR_NATION_TOUR_4 = 68,
+    TOURNAMENT_HOME_NATION_CUP = 69,
+    TOURNAMENT_ASIAN_NATIONS_CUP = 70,
     TOURNAMENT_LAST_NATIONAL = 70,
 };
 
@@ -227,7 +227,7 @@ public:
     // The whole round robin of the groups or participants, every second day from tomorrow (round 9).
     void CreateRoundRobinSchedule();
     // The fixed calendar of the club tournament of type 81 for the current round (9, 3, 2, 1 or 0).
-    void CreateSchedule_CHL2017();
+    void CreateSchedule_ClubChampionsCup();
     // The first games of every series of the current knockout round (0-7).
     void CreateSeriesSchedule();
     // --- Champion, eligibility and the league's view of the edition (tournament_champion.cpp)
@@ -450,7 +450,7 @@ public:
     bool CanJoinGroup(const CTeam* team, QList<CTeam*> group) const;
     bool ExchangeIntoGroup(CTeam* team, uint16_t limit, QList<CTeam*>& target);
     // Club tournament of type 81: qualification and group draw (round 9), then the knockout rounds 3 to 0.
-    void CalculateParticipants_CHL2017();
+    void CalculateParticipants_ClubChampionsCup();
     // Final between the champions of the two sub-tournaments (types 78 and 97).
     void CalculateParticipants_ChampionsFinal();
     void CalculateParticipants_Type78() { CalculateParticipants_ChampionsFinal(); }
@@ -487,31 +487,31 @@ public:
     void CalculateParticipants_OlympicQuali_3();
     void CalculateParticipants_OlympicGames();
     // World championships and their lower divisions (tournament_participants_championships.cpp).
-    void CalculateParticipants_IIHFWorldChampionship();
-    void CalculateParticipants_IIHFWorldChampionshipJunior();
-    void CalculateParticipants_IIHFWorldChampionshipU18();
-    void CalculateParticipants_IIHF_Div1A();
-    void CalculateParticipants_IIHF_Div1B();
-    void CalculateParticipants_IIHF_Div2A();
-    void CalculateParticipants_IIHF_Div2B();
-    void CalculateParticipants_IIHF_Div3();
-    void CalculateParticipants_IIHF_Div1A_Junior();
-    void CalculateParticipants_IIHF_Div1B_Junior();
-    void CalculateParticipants_IIHF_Div2A_Junior();
-    void CalculateParticipants_IIHF_Div2B_Junior();
-    void CalculateParticipants_IIHF_Div3_Junior();
-    void CalculateParticipants_IIHF_Div1A_U18();
-    void CalculateParticipants_IIHF_Div1B_U18();
-    void CalculateParticipants_IIHF_Div2A_U18();
-    void CalculateParticipants_IIHF_Div2B_U18();
-    void CalculateParticipants_IIHF_Div3_U18();
+    void CalculateParticipants_WorldChampionship();
+    void CalculateParticipants_WorldChampionshipJunior();
+    void CalculateParticipants_WorldChampionshipU18();
+    void CalculateParticipants_WC_Div1A();
+    void CalculateParticipants_WC_Div1B();
+    void CalculateParticipants_WC_Div2A();
+    void CalculateParticipants_WC_Div2B();
+    void CalculateParticipants_WC_Div3();
+    void CalculateParticipants_WC_Div1A_Junior();
+    void CalculateParticipants_WC_Div1B_Junior();
+    void CalculateParticipants_WC_Div2A_Junior();
+    void CalculateParticipants_WC_Div2B_Junior();
+    void CalculateParticipants_WC_Div3_Junior();
+    void CalculateParticipants_WC_Div1A_U18();
+    void CalculateParticipants_WC_Div1B_U18();
+    void CalculateParticipants_WC_Div2A_U18();
+    void CalculateParticipants_WC_Div2B_U18();
+    void CalculateParticipants_WC_Div3_U18();
     // Invitational tournaments (tournament_participants_invitational.cpp).
-    void CalculateParticipants_NhlWorldCup();
+    void CalculateParticipants_WorldCup();
     void CalculateParticipants_U18SummerCup();
-    void CalculateParticipants_U17HockeyChallenge();
-    void CalculateParticipants_KarjalaCup();
-    void CalculateParticipants_DeutschlandCup();
-    void CalculateParticipants_AsianWinterGames();
+    void CalculateParticipants_U17Challenge();
+    void CalculateParticipants_FourNationTour();
+    void CalculateParticipants_HomeNationCup();
+    void CalculateParticipants_AsianNationsCup();
 
 private:
     void OlympicQualification(int round);
@@ -528,6 +528,9 @@ public:
     void PostTournamentStartNews();
     // The news of a three-group qualification's end naming the group winners (groups in their final order).
     void PostTournamentOverNews();
+    // The news that the group stage is over, with the pairings of the knockout round that follows it (the
+    // current round); the participants routine posts it once it has filled that round.
+    void PostGroupStageNews();
     // The news of a national-team tournament's winner; nothing while the winner is undecided.
     void PostWinnerNews();
     // The national-team part of the start: each computer-run participant gets its tactics, its national

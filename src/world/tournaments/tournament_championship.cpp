@@ -148,8 +148,8 @@ struct ChampionshipRow
 // (Great Lakes); the achievements' texts name them.
 const ChampionshipRow kChampionshipRows[] = {
     {38, 9, "ACHI_JUNIOR_SUPREMACY"},      {81, 54, "ACHI_EUROCHAMPIONS"},
-    {0, 5, "ACHI_THE_PINNACLE"},           {1, 10, "ACHI_THE_OTHER_CALDER"},
-    {2, 13, "ACHI_POYEKHALI"},             {3, 17, "ACHI_KANADA_MALJA"},
+    {0, 5, "ACHI_THE_PINNACLE"},           {1, 10, "ACHI_THE_OTHER_CROWN"},
+    {2, 13, "ACHI_POYEKHALI"},             {3, 17, "ACHI_SUOMEN_MESTARI"},
     {4, 15, "ACHI_SVENSKA_MASTARE"},       {5, 20, "ACHI_CZECH_THIS_OUT"},
     {6, 21, "ACHI_GESUNDHEIT"},            {7, 23, "ACHI_VICTORY_KNOCKS"},
     {8, 51, "ACHI_SLOVAL_SUPREMACY"},      {9, 24, "ACHI_THE_ELITE_OF_THE_ELITE"},
@@ -194,8 +194,9 @@ void checkChampionshipAchievements(const CTournament& tournament, const CTeam& c
         const int year = g_WorldState->current_date.year();
         if (!byType && chooser == 0) {
             const QString name = champion.GetFullName();
-            if ((name == QLatin1String("Montreal Canadiens") && year == 2019) ||
-                (name == QLatin1String("Toronto Maple Leafs") && year == 2018))
+            // The shipped world's two oldest clubs, a hundred years after their first title.
+            if ((name == QStringLiteral("Montréal Crows") && year == 2019) ||
+                (name == QStringLiteral("Toronto Guardians") && year == 2018))
                 GrantAchievement(35, QStringLiteral("ACHI_CENTENNIAL_CUP"));
         }
         if (!byType && chooser == 2) {
@@ -249,13 +250,13 @@ bool isClubType(int32_t type)
     return type == 38 || type == 78 || type == 81 || type == 97;
 }
 
-// The league's playoff-end awards: every enabled award, each decided once a season.
+// The league's playoff-end awards: every enabled award marked to be decided there, each once a season.
 void decideLeagueAwards(CLeague* league)
 {
     if (!league)
         return;
     for (Award* award : qAsConst(league->m_lAwards))
-        if (award && award->m_bEnabled)
+        if (award && award->m_bEnabled && award->m_bDecideAtPlayoffEnd)
             computeAwardWinners(award, league, nullptr);
 }
 

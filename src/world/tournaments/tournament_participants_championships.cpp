@@ -45,26 +45,26 @@ TournamentSeries pairing(CTeam* team1, CTeam* team2)
 
 }  // namespace
 
-void CTournament::CalculateParticipants_IIHFWorldChampionship()
+void CTournament::CalculateParticipants_WorldChampionship()
 {
     if (m_iCurrentRound == ROUND_GROUP_STAGE)
-        WorldChampionshipStart(0, "CalculateParticipants_IIHFWorldChampionship");
+        WorldChampionshipStart(0, "CalculateParticipants_WorldChampionship");
     else
         WorldChampionshipKnockout(false);
 }
 
-void CTournament::CalculateParticipants_IIHFWorldChampionshipJunior()
+void CTournament::CalculateParticipants_WorldChampionshipJunior()
 {
     if (m_iCurrentRound == ROUND_GROUP_STAGE)
-        WorldChampionshipStart(8, "CalculateParticipants_IIHFWorldChampionshipJunior");
+        WorldChampionshipStart(8, "CalculateParticipants_WorldChampionshipJunior");
     else
         WorldChampionshipKnockout(true);
 }
 
-void CTournament::CalculateParticipants_IIHFWorldChampionshipU18()
+void CTournament::CalculateParticipants_WorldChampionshipU18()
 {
     if (m_iCurrentRound == ROUND_GROUP_STAGE)
-        WorldChampionshipStart(14, "CalculateParticipants_IIHFWorldChampionshipU18");
+        WorldChampionshipStart(14, "CalculateParticipants_WorldChampionshipU18");
     else
         WorldChampionshipKnockout(true);
 }
@@ -126,6 +126,7 @@ void CTournament::WorldChampionshipKnockout(bool junior)
             for (CTeam* team : a.mid(4) + b.mid(4))
                 releaseNationalTeam(team);
         }
+        PostGroupStageNews();
         return;
     }
     case ROUND_SEMI_FINALS:
@@ -159,35 +160,35 @@ void CTournament::DivisionStart(int32_t division, bool byRanking, const char* ro
     m_lParticipants += m_lGroup1;
 }
 
-void CTournament::CalculateParticipants_IIHF_Div1A() { DivisionStart(1, true, "CalculateParticipants_IIHF_Div1A"); }
-void CTournament::CalculateParticipants_IIHF_Div1B() { DivisionStart(2, true, "CalculateParticipants_IIHF_Div1B"); }
-void CTournament::CalculateParticipants_IIHF_Div2A() { DivisionStart(3, true, "CalculateParticipants_IIHF_Div2A"); }
-void CTournament::CalculateParticipants_IIHF_Div2B() { DivisionStart(4, true, "CalculateParticipants_IIHF_Div2B"); }
-void CTournament::CalculateParticipants_IIHF_Div3() { DivisionStart(5, true, "CalculateParticipants_IIHF_Div3"); }
+void CTournament::CalculateParticipants_WC_Div1A() { DivisionStart(1, true, "CalculateParticipants_WC_Div1A"); }
+void CTournament::CalculateParticipants_WC_Div1B() { DivisionStart(2, true, "CalculateParticipants_WC_Div1B"); }
+void CTournament::CalculateParticipants_WC_Div2A() { DivisionStart(3, true, "CalculateParticipants_WC_Div2A"); }
+void CTournament::CalculateParticipants_WC_Div2B() { DivisionStart(4, true, "CalculateParticipants_WC_Div2B"); }
+void CTournament::CalculateParticipants_WC_Div3() { DivisionStart(5, true, "CalculateParticipants_WC_Div3"); }
 
-void CTournament::CalculateParticipants_IIHF_Div1A_Junior()
+void CTournament::CalculateParticipants_WC_Div1A_Junior()
 {
-    DivisionStart(9, false, "CalculateParticipants_IIHF_Div1A Junior");
+    DivisionStart(9, false, "CalculateParticipants_WC_Div1A Junior");
 }
-void CTournament::CalculateParticipants_IIHF_Div1B_Junior()
+void CTournament::CalculateParticipants_WC_Div1B_Junior()
 {
-    DivisionStart(10, false, "CalculateParticipants_IIHF_Div1B Junior");
+    DivisionStart(10, false, "CalculateParticipants_WC_Div1B Junior");
 }
-void CTournament::CalculateParticipants_IIHF_Div2A_Junior()
+void CTournament::CalculateParticipants_WC_Div2A_Junior()
 {
-    DivisionStart(11, false, "CalculateParticipants_IIHF_Div2A Junior");
+    DivisionStart(11, false, "CalculateParticipants_WC_Div2A Junior");
 }
-void CTournament::CalculateParticipants_IIHF_Div2B_Junior()
+void CTournament::CalculateParticipants_WC_Div2B_Junior()
 {
-    DivisionStart(12, false, "CalculateParticipants_IIHF_Div2B Junior");
+    DivisionStart(12, false, "CalculateParticipants_WC_Div2B Junior");
 }
-void CTournament::CalculateParticipants_IIHF_Div3_Junior()
+void CTournament::CalculateParticipants_WC_Div3_Junior()
 {
-    DivisionStart(13, false, "CalculateParticipants_IIHF_Div3 Junior");
+    DivisionStart(13, false, "CalculateParticipants_WC_Div3 Junior");
 }
 
-void CTournament::CalculateParticipants_IIHF_Div1A_U18() { DivisionStart(15, false, "CalculateParticipants_IIHF_Div1A U18"); }
-void CTournament::CalculateParticipants_IIHF_Div1B_U18() { DivisionStart(16, false, "CalculateParticipants_IIHF_Div1B U18"); }
-void CTournament::CalculateParticipants_IIHF_Div2A_U18() { DivisionStart(17, false, "CalculateParticipants_IIHF_Div2A U18"); }
-void CTournament::CalculateParticipants_IIHF_Div2B_U18() { DivisionStart(18, false, "CalculateParticipants_IIHF_Div2B U18"); }
-void CTournament::CalculateParticipants_IIHF_Div3_U18() { DivisionStart(19, false, "CalculateParticipants_IIHF_Div3 U18"); }
+void CTournament::CalculateParticipants_WC_Div1A_U18() { DivisionStart(15, false, "CalculateParticipants_WC_Div1A U18"); }
+void CTournament::CalculateParticipants_WC_Div1B_U18() { DivisionStart(16, false, "CalculateParticipants_WC_Div1B U18"); }
+void CTournament::CalculateParticipants_WC_Div2A_U18() { DivisionStart(17, false, "CalculateParticipants_WC_Div2A U18"); }
+void CTournament::CalculateParticipants_WC_Div2B_U18() { DivisionStart(18, false, "CalculateParticipants_WC_Div2B U18"); }
+void CTournament::CalculateParticipants_WC_Div3_U18() { DivisionStart(19, false, "CalculateParticipants_WC_Div3 U18"); }

@@ -189,7 +189,7 @@ int fixedGroupOf(const CTeam& team)
 
 }  // namespace
 
-void CTournament::CalculateParticipants_CHL2017()
+void CTournament::CalculateParticipants_ClubChampionsCup()
 {
     if (m_iCurrentRound == ROUND_GROUP_STAGE) {
         for (int number = 1; number <= kGroupCount; ++number)
@@ -255,8 +255,8 @@ void CTournament::CalculateParticipants_CHL2017()
                 const char* failure;
             };
             const PotRound rounds[] = {
-                {&pot2, 3, "CalculateParticipants_CHL2017 -> Can't assing group pot 2"},
-                {&pot1, 4, "CalculateParticipants_CHL2017 -> Can't assing group pot 1"},
+                {&pot2, 3, "CalculateParticipants_ClubChampionsCup -> Can't assing group pot 2"},
+                {&pot1, 4, "CalculateParticipants_ClubChampionsCup -> Can't assing group pot 1"},
             };
             for (const PotRound& round : rounds) {
                 QList<CTeam*>& pot = *round.pot;

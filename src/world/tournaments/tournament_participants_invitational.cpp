@@ -61,14 +61,14 @@ void CTournament::FourNationCup(const char* const* nationNames, const char* rout
     m_lParticipants = m_lGroup1;
 }
 
-void CTournament::CalculateParticipants_AsianWinterGames()
+void CTournament::CalculateParticipants_AsianNationsCup()
 {
-    FourNationCup(kAsianNations, "CalculateParticipants_AsianWinterGames");
+    FourNationCup(kAsianNations, "CalculateParticipants_AsianNationsCup");
 }
 
-void CTournament::CalculateParticipants_KarjalaCup() { FourNationCup(kTourNations, "CalculateParticipants_KarjalaCup"); }
+void CTournament::CalculateParticipants_FourNationTour() { FourNationCup(kTourNations, "CalculateParticipants_FourNationTour"); }
 
-void CTournament::CalculateParticipants_DeutschlandCup()
+void CTournament::CalculateParticipants_HomeNationCup()
 {
     if (m_iCurrentRound != ROUND_GROUP_STAGE)
         return;
@@ -90,7 +90,7 @@ void CTournament::CalculateParticipants_DeutschlandCup()
             fixed.append(pool.takeAt(index));
     }
     if (fixed.size() < 4) {
-        trace(QStringLiteral("CalculateParticipants_DeutschlandCup -> TEAM MISSING"));
+        trace(QStringLiteral("CalculateParticipants_HomeNationCup -> TEAM MISSING"));
         return;
     }
     m_lGroup1 = fixed.mid(0, 4);
@@ -115,11 +115,11 @@ void CTournament::YouthCupStart(uint16_t ageLimit, const char* lastNation, const
     m_lParticipants = m_lGroup1 + m_lGroup2;
 }
 
-void CTournament::CalculateParticipants_U17HockeyChallenge()
+void CTournament::CalculateParticipants_U17Challenge()
 {
     switch (m_iCurrentRound) {
     case ROUND_GROUP_STAGE:
-        YouthCupStart(16, "Germany", "CalculateParticipants_U17HockeyChallenge");
+        YouthCupStart(16, "Germany", "CalculateParticipants_U17Challenge");
         return;
     case ROUND_QUARTER_FINALS: {
         QList<CTeam*> a;
@@ -127,7 +127,7 @@ void CTournament::CalculateParticipants_U17HockeyChallenge()
         GetGroupTable(a, 1, 0);
         GetGroupTable(b, 2, 0);
         if (a.size() < 4 || b.size() < 4) {
-            trace(QStringLiteral("CalculateParticipants_U17HockeyChallenge -> TEAM MISSING"));
+            trace(QStringLiteral("CalculateParticipants_U17Challenge -> TEAM MISSING"));
             return;
         }
         m_lRound2.clear();
@@ -168,13 +168,13 @@ void CTournament::CalculateParticipants_U18SummerCup()
         m_lRound2 << pairing(table.at(2 * k), table.at(2 * k + 1));
 }
 
-void CTournament::CalculateParticipants_NhlWorldCup()
+void CTournament::CalculateParticipants_WorldCup()
 {
     switch (m_iCurrentRound) {
     case ROUND_GROUP_STAGE: {
         const QList<CTeam*>& list = g_NationalTeamList;
         if (list.size() < 8) {
-            trace(QStringLiteral("CalculateParticipants_NhlWorldCup -> TEAM MISSING"));
+            trace(QStringLiteral("CalculateParticipants_WorldCup -> TEAM MISSING"));
             return;
         }
         m_lGroup1 = {list.at(0), list.at(1), list.at(5), list.at(6)};
@@ -188,12 +188,13 @@ void CTournament::CalculateParticipants_NhlWorldCup()
         GetGroupTable(a, 1, 0);
         GetGroupTable(b, 2, 0);
         if (a.size() < 2 || b.size() < 2) {
-            trace(QStringLiteral("CalculateParticipants_NhlWorldCup -> TEAM MISSING"));
+            trace(QStringLiteral("CalculateParticipants_WorldCup -> TEAM MISSING"));
             return;
         }
         m_lRound1 << pairing(a.at(0), b.at(1)) << pairing(b.at(0), a.at(1));
         for (CTeam* team : a.mid(2) + b.mid(2))
             releaseNationalTeam(team);
+        PostGroupStageNews();
         return;
     }
     case ROUND_FINAL:

@@ -223,6 +223,7 @@ void CTournament::CalculateParticipants_OlympicGames()
         }
         for (int i = 8; i < rest.size(); ++i)
             releaseNationalTeam(rest.at(i));
+        PostGroupStageNews();
         return;
     }
     case ROUND_QUARTER_FINALS:

@@ -88,9 +88,7 @@ void releaseNorthAmericanManagers(const QList<CTeam*>& participants)
         const Nation* nation = team->GetNation();
         if (!nation || !nation->IsNorthAmerican())
             continue;
-        const int32_t managerId = team->GetGeneralManager();
-        if (managerId >= 0 && managerId < g_PersonalList.size() && g_PersonalList.at(managerId))
-            g_PersonalList.at(managerId)->nationalTeamId = -1;
+        team->ReleaseNationalTeamManager();
     }
 }
 
@@ -199,7 +197,7 @@ void CTournament::advanceTournament()
             else if (builder == Group)
                 CreateRoundRobinSchedule();
             else
-                CreateSchedule_CHL2017();
+                CreateSchedule_ClubChampionsCup();
             return;
         }
 

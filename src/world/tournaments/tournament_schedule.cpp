@@ -222,7 +222,7 @@ void CTournament::CreateSeriesSchedule()
     }
 }
 
-void CTournament::CreateSchedule_CHL2017()
+void CTournament::CreateSchedule_ClubChampionsCup()
 {
     const int year = g_WorldState ? g_WorldState->current_year : worldToday().year();
     auto on = [year](int month, int day) { return QDate(year, month, day); };

@@ -126,7 +126,7 @@ void dismissalCheck(CTeam* team)
     const int r = int(g_Random.randScaled(101.0));
     if (1 + r > 80)
         return;
-    manager->nationalTeamId = -1;
+    team->ReleaseNationalTeamManager();
     PostNationalTeamDismissalNews(manager, team);
 }
 

@@ -110,7 +110,7 @@ void CTournament::startTournament()
         else
             CalculateParticipants();
         if (m_iType == 81)
-            CreateSchedule_CHL2017();
+            CreateSchedule_ClubChampionsCup();
         else if (isGroupScheduleType(m_iType))
             CreateRoundRobinSchedule();
         else

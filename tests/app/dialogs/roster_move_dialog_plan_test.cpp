@@ -163,7 +163,8 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         std::function<bool()> done;
     };
     const Case cases[] = {
-        {"trade list", 8, club->id, [&] { return world->league->m_lTradingBlock.contains(player); }},
+        {"trade list", 8, club->id,
+         [&] { return world->league->m_lTradingBlock.count(player) == 1 && other->storedFlag11 && !club->storedFlag11; }},
         {"off the trade list", 9, club->id, [&] { return !world->league->m_lTradingBlock.contains(player); }},
         {"injury list", 2, club->id, [&] { return player->RosterStatus == 1 && !player->Dressed; }},
         {"back to the roster", 0, club->id, [&] { return player->RosterStatus == 0; }},
@@ -171,6 +172,8 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         {"rights lapsed", 16, club->id, [&] { return player->GetLeagueRightsTeam(world->league->GetId()) == -2; }},
         {"moved to the other club", 4, other->id, [&] { return player->GetTeamId() == other->id; }},
     };
+    // The clubs have looked at the trading block; the placement makes the other club look again.
+    club->storedFlag11 = other->storedFlag11 = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         player->Dressed = true;

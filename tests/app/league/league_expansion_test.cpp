@@ -23,12 +23,14 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/record_book.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +166,16 @@ TEST_F(LeagueExpansion, TwoClubsJoinBeforeTheSeasonAndPlayIt)
         if (person && person->teamId == result.clubs.at(1)->id)
             ++staffOfNew;
     EXPECT_EQ(staffOfNew, 9);
+
+    // Each new club keeps its own record books: career and season leaderboards and single-game records.
+    for (const CTeam* club : result.clubs) {
+        const auto owns = [club](const auto& list) {
+            return std::count_if(list.cbegin(), list.cend(), [club](const auto* entry) { return entry && entry->team == club; });
+        };
+        EXPECT_GT(owns(g_RecordLists.boards[2]), 0) << club->name.toStdString();   // the clubs' career boards
+        EXPECT_GT(owns(g_RecordLists.boards2[2]), 0) << club->name.toStdString();  // and season boards
+        EXPECT_GT(owns(g_RecordLists.gameRecords[5]), 0) << club->name.toStdString();  // the club's game records
+    }
 
     ASSERT_NE(result.draft, nullptr);
     EXPECT_TRUE(result.draft->m_bExpansionDraft);

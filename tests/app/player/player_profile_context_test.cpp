@@ -30,7 +30,7 @@ protected:
 
         centralScout = new CPersonal;
         w.world.league->m_lCentralScouts.append(centralScout);
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = w.skaterId;
         w.world.league->m_lScoutingLists[CLeague::kFuturesList].append(item);
         leagueReport = new ScoutReport;

@@ -24,7 +24,7 @@ protected:
         for (Concern* concern : qAsConst(concerns))
             g_ConcernList.removeOne(concern);
         qDeleteAll(concerns);
-        for (QList<ScoutingListItem>& list : league()->m_lScoutingLists)
+        for (QList<PlayerValueEntry>& list : league()->m_lScoutingLists)
             list.clear();
     }
     CLeague* league() { return fx.world.league; }
@@ -50,13 +50,13 @@ protected:
     // Puts the player at `place` (1 for the first) of a scouting list, behind others.
     void place(int list, CPlayer* player, int at)
     {
-        QList<ScoutingListItem>& items = league()->m_lScoutingLists[list];
+        QList<PlayerValueEntry>& items = league()->m_lScoutingLists[list];
         while (items.size() < at - 1) {
-            ScoutingListItem other;
+            PlayerValueEntry other;
             other.playerId = 100000 + items.size();
             items.append(other);
         }
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = player->id;
         items.append(item);
     }
@@ -79,7 +79,7 @@ TEST_F(ProfileSummaryTest, TheFirstListThatHoldsHimNamesHisPlace)
     place(CLeague::kWatchList, player, 5);
     place(2, player, 3);  // European skaters
     EXPECT_EQ(centralScoutingListText(*player), "EU Skater #3");
-    for (QList<ScoutingListItem>& list : league()->m_lScoutingLists)
+    for (QList<PlayerValueEntry>& list : league()->m_lScoutingLists)
         list.clear();
 
     const struct

@@ -8,6 +8,8 @@
 #include "world/leagues/league_event.h"
 #include "world/teams/draft_pick.h"
 
+#include <algorithm>
+
 namespace {
 
 using rkv_test::TradeWorld;
@@ -52,6 +54,25 @@ protected:
     QList<CPlayer*> theirs;
     TradeOffer* offer = nullptr;
 };
+
+TEST_F(TradeRules, TheScoutsWeaknessFollowsThePartnersRosterAsItIsToday)
+{
+    // The partner's stored strengths call every position normal; its roster has defencemen and no goalie.
+    partner->UpdateActiveRoster(false);
+    ASSERT_TRUE(partner->rosterGoalies.isEmpty());
+    std::fill(std::begin(partner->positionStrengths), std::end(partner->positionStrengths), uint16_t(1));
+    EXPECT_TRUE(tradeSummaryText(*offer).contains(QStringLiteral("have a weakness at Goalie")))
+        << qPrintable(tradeSummaryText(*offer));
+
+    // Two goalies signed: the goalie position is no longer the weak one.
+    w.addPlayer(partner, 0, 6.0);
+    w.addPlayer(partner, 0, 6.0);
+    partner->UpdateActiveRoster(false);
+    ASSERT_EQ(partner->rosterGoalies.size(), 2);
+    const QString text = tradeSummaryText(*offer);
+    EXPECT_FALSE(text.contains(QStringLiteral("weakness at Goalie"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("have a weakness at Left Defense"))) << qPrintable(text);
+}
 
 TEST_F(TradeRules, ANewOfferIsTheOfferInHand)
 {

@@ -56,7 +56,7 @@ TEST_F(GameFinalScreenTest, ShowsTheRecordedGameAndRecordsItOnlyOnce)
     ASSERT_FALSE(game->m_bPlayed);
     const Counts before = counts(game);
     auto screen = std::make_unique<GameFinalScreen>(&parent);
-    // The screen recorded the game: one game more for each team.
+    // The game over reached the screen unrecorded: the live game's road recorded it, one game more for each team.
     EXPECT_TRUE(game->m_bPlayed);
     const Counts recorded = counts(game);
     EXPECT_EQ(recorded.homeGames, before.homeGames + 1);
@@ -174,6 +174,16 @@ TEST_F(GameFinalScreenTest, WithoutAGameNothingIsRecordedOrShown)
     QSignalSpy closed(screen.get(), SIGNAL(closeMatch()));
     screen->FinishGame();
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(GameFinalScreenTest, AGameLeftBeforeItsEndIsNotRecordedByTheScreen)
+{
+    Game* game = start(0, 1, 43);
+    ASSERT_NE(sim.clockSeconds, -1) << "the game has not been played";
+    const Counts before = counts(game);
+    auto screen = std::make_unique<GameFinalScreen>(&parent);
+    EXPECT_FALSE(game->m_bPlayed);
+    EXPECT_EQ(counts(game), before);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ struct Reports
         team->teamId = w.club0->id;
         player->ScoutReports.append(team);
         league->m_lCentralScouts.append(&scout);
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = player->id;
         league->m_lScoutingLists[CLeague::kFuturesList].append(item);
         central = new ScoutReport;

@@ -75,7 +75,7 @@ protected:
         centralScout = std::make_unique<CPersonal>();
         centralScout->teamId = -1;
         league->m_lCentralScouts.append(centralScout.get());
-        ScoutingListItem item;
+        PlayerValueEntry item;
         item.playerId = player->id;
         league->m_lScoutingLists[CLeague::kFuturesList].append(item);
         ScoutReport* report = addReport(player, -1, "central");

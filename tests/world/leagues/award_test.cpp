@@ -49,8 +49,8 @@ TEST(AwardStream, EmptyTablesWriteZeroCounts)
 {
     Award award;
     const QByteArray bytes = streamBytes([&](QDataStream& out) { award.Save(out); });
-    // Two null names, type, two flags, then 0, 0 for each table.
-    EXPECT_EQ(bytes.right(16), QByteArray(16, '\0'));
+    // Two null names, type, two flags, then 0, 0 for each table and the playoff-end flag.
+    EXPECT_EQ(bytes.right(17), QByteArray(16, '\0') + QByteArray(1, '\1'));
     QDataStream in(bytes);
     Award read;
     ASSERT_TRUE(read.Load(in, CLeague::kFileVersion));
@@ -74,9 +74,37 @@ TEST(AwardStream, OldLeaguesFileHasNoNominees)
     EXPECT_EQ(read.GetWinnerValue(0, 2), 8);
     EXPECT_EQ(read.m_iNomineeRows, 0);
     EXPECT_TRUE(read.m_lNominees.isEmpty());
-    // Written again it carries an empty nominee block.
+    // The playoff end decides it, as it decided every award before the flag was kept.
+    EXPECT_TRUE(read.m_bDecideAtPlayoffEnd);
+    // Written again it carries an empty nominee block and the flag.
     const QByteArray again = streamBytes([&](QDataStream& out) { read.Save(out); });
-    EXPECT_EQ(again, bytes + QByteArray(8, '\0'));
+    EXPECT_EQ(again, bytes + QByteArray(8, '\0') + QByteArray(1, '\1'));
+}
+
+// A version-7 leagues file keeps nominees but no playoff-end flag: every award is decided at the playoff end.
+TEST(AwardStream, TheFlagIsKeptFromVersionEightAndOlderFilesDecideEveryAwardAtThePlayoffEnd)
+{
+    Award award;
+    award.m_bDecideAtPlayoffEnd = false;
+    award.AddNominee(2020, 3);
+    const QByteArray bytes = streamBytes([&](QDataStream& out) { award.Save(out); });
+    {
+        QDataStream in(bytes);
+        Award read;
+        ASSERT_TRUE(read.Load(in, Award::kPlayoffEndFileVersion));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_FALSE(read.m_bDecideAtPlayoffEnd);
+    }
+    QDataStream in(bytes.left(bytes.size() - 1));
+    Award read;
+    ASSERT_TRUE(read.Load(in, Award::kPlayoffEndFileVersion - 1));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(read.m_iNomineeRows, 1);
+    EXPECT_TRUE(read.m_bDecideAtPlayoffEnd);
+    // A version-8 record cut before its flag is damaged.
+    QDataStream cut(bytes.left(bytes.size() - 1));
+    Award damaged;
+    EXPECT_FALSE(damaged.Load(cut, Award::kPlayoffEndFileVersion));
 }
 
 TEST(AwardStream, DamagedTablesFail)

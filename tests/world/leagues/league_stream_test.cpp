@@ -107,7 +107,7 @@ void populate(CLeague& league, LeagueWorld& world)
     league.m_lReservedA = {1, 2, 3, 4};
     league.m_lReservedB = {5, 6, 7, 8};
     league.m_lLeagueOptions = {0, 1, 2};
-    league.m_lScoutingLists[9].append(ScoutingListItem{1, 7.5, 8.5});
+    league.m_lScoutingLists[9].append(PlayerValueEntry{1, 7.5, 8.5});
     league.m_sTextC = QStringLiteral("C");
     league.m_sTextD = QStringLiteral("D");
     league.m_iReserved12 = 12;
@@ -232,7 +232,7 @@ TEST_F(LeagueStreamTest, TradingBlockIdsThatNameNoPlayerAreSkipped)
 // Older records are the newest record without the items added since: built here by cutting the tail.
 TEST_F(LeagueStreamTest, OlderRecordVersionsLeaveLaterItemsAtTheirDefaults)
 {
-    saved.m_lScoutingLists[0].append(ScoutingListItem{3, 1.0, 2.0});
+    saved.m_lScoutingLists[0].append(PlayerValueEntry{3, 1.0, 2.0});
     saved.m_sTextC = QStringLiteral("C");
     saved.m_sTextD = QStringLiteral("D");
     saved.m_iReserved12 = 99;

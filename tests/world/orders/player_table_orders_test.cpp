@@ -833,10 +833,10 @@ TEST_F(PlayerTableWorld, TheComposites)
     // Injury proneness lowers the goalie's conditioning as it does the skater's.
     centre->GoalieStamina = 16, centre->Stamina = 16;
     centre->InjuryProneness = 40;
-    EXPECT_EQ(centre->GetGoalieConditioning(), 16);
-    EXPECT_EQ(centre->GetGoalieConditioning(), centre->GetConditioning());
+    EXPECT_EQ(centre->GetListKeyE(), 16);
+    EXPECT_EQ(centre->GetListKeyE(), centre->GetConditioning());
     centre->InjuryProneness = 200;
-    EXPECT_EQ(centre->GetGoalieConditioning(), 8);
+    EXPECT_EQ(centre->GetListKeyE(), 8);
 }
 
 // ---- Person keys with missing records ----

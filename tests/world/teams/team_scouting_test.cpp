@@ -317,13 +317,13 @@ TEST_F(ScoutingPasses, CompleteReportAndScoutingLevels)
     EXPECT_EQ(club->GetScoutReport(player), report);
     EXPECT_TRUE(club->HasScoutReport(player));
     // Four passes renew the report more than twice: it carries the detail flag.
-    EXPECT_TRUE(club->HasDetailedScoutReport(player));
+    EXPECT_TRUE(club->HasReliableScoutReport(player));
     report->reliable = false;
-    EXPECT_FALSE(club->HasDetailedScoutReport(player));
+    EXPECT_FALSE(club->HasReliableScoutReport(player));
     EXPECT_TRUE(club->HasScoutReport(player));
     club->RemoveTeamScoutReports();
     EXPECT_FALSE(club->HasScoutReport(player));
-    EXPECT_FALSE(club->HasDetailedScoutReport(player));
+    EXPECT_FALSE(club->HasReliableScoutReport(player));
 }
 
 // The fixture world with regions of states: Canada's, the United States', the Nordic one of Sweden and Finland
@@ -547,7 +547,7 @@ TEST_F(CentralScouting, TheFuturesListTakesThe420BestNorthAmericanSkaters)
     CPlayer* noTeam = addProspect(999);
     noTeam->teamId = -1;
     league->UpdateCentralScouting();
-    const QList<ScoutingListItem>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
+    const QList<PlayerValueEntry>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
     ASSERT_EQ(futures.size(), 421);
     EXPECT_EQ(futures.first().playerId, goalie->id);
     EXPECT_GE(g_PlayerList[futures.last().playerId]->Overall, 289);  // the best 420 skaters, best first
@@ -592,9 +592,9 @@ TEST_F(CentralScouting, TheFuturesListOfALeagueWithoutAgeLimitsHoldsDraftAgedPla
         players.append(player);
     }
     league->UpdateCentralScouting();
-    const QList<ScoutingListItem>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
+    const QList<PlayerValueEntry>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
     for (int i = 0; i < players.size(); ++i) {
-        const bool listed = std::any_of(futures.begin(), futures.end(), [&](const ScoutingListItem& item) {
+        const bool listed = std::any_of(futures.begin(), futures.end(), [&](const PlayerValueEntry& item) {
             return item.playerId == players.at(i)->id;
         });
         EXPECT_EQ(listed, cases[i].listed) << cases[i].label;

@@ -215,7 +215,7 @@ TEST(BracketSteps, TournamentDutyLastsWhileTheTeamPlaysOrHasQualified)
     EXPECT_FALSE(t.at(0)->HasTournamentDuty());
     p->m_bArchived = false;
     // A national-team tournament never holds a club of the same index.
-    CTournament* worlds = world.addPlayoff(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP, ROUND_GROUP_STAGE);
+    CTournament* worlds = world.addPlayoff(TOURNAMENT_WORLD_CHAMPIONSHIP, ROUND_GROUP_STAGE);
     worlds->m_lParticipants = {t.at(2)};
     EXPECT_FALSE(t.at(2)->HasTournamentDuty());
     // A group stage holds all its participants.

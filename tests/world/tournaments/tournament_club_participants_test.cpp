@@ -32,7 +32,7 @@ TEST(ClubTournament, FixedGroupsOf2017)
     g_TeamList.at(3)->leagueId = -1;     // without a league, left out too
     CTournament* t = FormatWorld::addTournament(81, league->m_iId, kClubKey, QDate(2017, 8, 25));
     t->m_iCurrentRound = ROUND_GROUP_STAGE;
-    t->CalculateParticipants_CHL2017();
+    t->CalculateParticipants_ClubChampionsCup();
     EXPECT_EQ(idsOf(t->m_lGroup1), QStringLiteral("0"));
     EXPECT_EQ(idsOf(t->m_lGroup2), QStringLiteral("1 5"));
     EXPECT_EQ(idsOf(t->m_lParticipants), QStringLiteral("0 1 5"));
@@ -67,7 +67,7 @@ protected:
         cup->m_lParticipants.clear();
         g_Random.seed(seed);
         g_Random.reload();
-        cup->CalculateParticipants_CHL2017();
+        cup->CalculateParticipants_ClubChampionsCup();
         QList<QList<CTeam*>> groups;
         for (int number = 1; number <= 8; ++number)
             groups << groupsOf(*cup, number);
@@ -156,7 +156,7 @@ protected:
     void advance(uint16_t round)
     {
         cup->m_iCurrentRound = round;
-        cup->CalculateParticipants_CHL2017();
+        cup->CalculateParticipants_ClubChampionsCup();
     }
 
     FormatWorld world;

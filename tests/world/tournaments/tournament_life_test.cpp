@@ -167,15 +167,15 @@ TEST_F(TournamentLife, NationalStartBuildsRostersAndLinesOnlyForComputerTeams)
 
 TEST_F(TournamentLife, WorldCupStartAsksTheHumanToFillHisRoster)
 {
-    CTournament* t = addTournament(40, QStringLiteral("World Cup of Hockey 2020"));
+    CTournament* t = addTournament(40, QStringLiteral("Northern Cup 2020"));
     t->startTournament();
 
-    const Message* letter = messageTitled(QStringLiteral("World Cup of Hockey Rosters to be Announced"));
+    const Message* letter = messageTitled(QStringLiteral("Northern Cup Rosters to be Announced"));
     ASSERT_NE(letter, nullptr);
     EXPECT_EQ(letter->delivery, int32_t(DeliverToRecipient));
     EXPECT_EQ(letter->recipientId, manager->id);
     EXPECT_TRUE(letter->GetBody().contains(QStringLiteral("href=nationalteam#1 ")));
-    EXPECT_TRUE(letter->GetBody().contains(QStringLiteral("upcoming World Cup of Hockey.")));
+    EXPECT_TRUE(letter->GetBody().contains(QStringLiteral("upcoming Northern Cup.")));
     // Only the human's team gets the letter; Canada's roster is the computer's.
     int letters = 0;
     for (const QString& title : titles())
@@ -197,7 +197,7 @@ TEST_F(TournamentLife, StartNewsListsTheGroupsThatHoldTeams)
         SCOPED_TRACE(c.name);
         qDeleteAll(database.m_lMessages);
         database.m_lMessages.clear();
-        CTournament* t = addTournament(65, QStringLiteral("2020 Karjala Cup"));
+        CTournament* t = addTournament(65, QStringLiteral("2020 Lakeland Cup"));
         QList<CTeam*>* groups[3] = {&t->m_lGroup1, &t->m_lGroup2, &t->m_lGroup3};
         for (int g = 0; g < c.groups; ++g)
             groups[g]->append(g_NationalTeamList.at(g % 2));
@@ -205,9 +205,9 @@ TEST_F(TournamentLife, StartNewsListsTheGroupsThatHoldTeams)
 
         ASSERT_EQ(database.m_lMessages.size(), 1);
         const Message* m = database.m_lMessages.first();
-        EXPECT_EQ(m->GetTitle(), QStringLiteral("The Karjala Cup starts today"));
+        EXPECT_EQ(m->GetTitle(), QStringLiteral("The Lakeland Cup starts today"));
         const QString body = m->GetBody();
-        EXPECT_TRUE(body.startsWith(QStringLiteral("The Karjala Cup starts today in %1 and the following teams will "
+        EXPECT_TRUE(body.startsWith(QStringLiteral("The Lakeland Cup starts today in %1 and the following teams will "
                                                    "contend for the cup:<br><br><br>")
                                         .arg(g_CityList.at(0)->GetName())));
         EXPECT_EQ(body.contains(QStringLiteral("Group A")), c.headings);
@@ -216,6 +216,43 @@ TEST_F(TournamentLife, StartNewsListsTheGroupsThatHoldTeams)
         EXPECT_TRUE(body.contains(QStringLiteral("href=nationalteam#0 ")));
         EXPECT_EQ(m->tournamentIds[0], t->m_iId);
     }
+}
+
+TEST_F(TournamentLife, TheEndOfTheGroupStageTellsTheKnockoutPairings)
+{
+    for (int i = 2; i < 4; ++i) {
+        auto* team = new CTeam;
+        team->id = i;
+        team->teamType = TEAM_TYPE_NATIONAL;
+        team->nationId = uint16_t(i);
+        team->name = QStringLiteral("Nation %1").arg(i);
+        g_NationalTeamList.append(team);
+    }
+    CTournament* t = addTournament(40, QStringLiteral("Northern Cup 2020"));
+    t->m_bActive = true;
+    t->m_iCurrentRound = ROUND_GROUP_STAGE;
+    const QList<CTeam*>& n = g_NationalTeamList;
+    t->m_lGroup1 = {n.at(0), n.at(1)};
+    t->m_lGroup2 = {n.at(2), n.at(3)};
+    t->m_lParticipants = n;
+    // The tournament's own participants routine fills the semi-finals when the group stage is over.
+    g_TournamentTableServices.participants = nullptr;
+    t->advanceTournament();
+
+    ASSERT_EQ(t->m_iCurrentRound, ROUND_SEMI_FINALS);
+    ASSERT_EQ(t->m_lRound1.size(), 2);
+    const Message* m = messageTitled(QStringLiteral("Northern Cup Group Stage Finished"));
+    ASSERT_NE(m, nullptr) << qPrintable(titles().join(QLatin1Char('|')));
+    EXPECT_EQ(m->newsLevel, 1);
+    EXPECT_EQ(m->tournamentIds[0], t->m_iId);
+    const QString body = m->GetBody();
+    EXPECT_TRUE(body.startsWith(QStringLiteral("The group stage of the Northern Cup is over and the semifinals are about "
+                                               "to start. The following teams are participating:<br><br><br>")))
+        << qPrintable(body);
+    for (const TournamentSeries& series : t->m_lRound1)
+        EXPECT_TRUE(body.contains(series.m_pTeam1->GetLinkText(true, false, false, true) + QStringLiteral(" - ") +
+                                  series.m_pTeam2->GetLinkText(true, false, false, true) + QStringLiteral("<br><br>")));
+    EXPECT_EQ(body.count(QStringLiteral(" - ")), 2);
 }
 
 // An Olympic final and bronze game decided: four teams, the manager's Sweden among the medallists.
@@ -570,6 +607,32 @@ TEST_F(PlayoffChampion, TheTitleGivesTheLeaguesAchievementOnceAndTheChampionNews
             EXPECT_EQ(m->leagueIds[0], 0);
         }
     EXPECT_EQ(championNews, 2);
+}
+
+TEST_F(PlayoffChampion, TheCentennialCupGoesToTheShippedWorldsOldClubsInTheirYear)
+{
+    struct Case {
+        const char* city;
+        const char* nickname;
+        int year;
+        bool centennial;
+    };
+    const Case cases[] = {{"Toronto", "Guardians", 2018, true},
+                          {"Montréal", "Crows", 2019, true},
+                          {"Toronto", "Guardians", 2019, false},
+                          {"Montréal", "Crows", 2018, false}};
+    CTeam* champion = world.teams.at(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city + std::string(" ") + std::to_string(c.year));
+        g_NewAchievementQueue.clear();
+        for (CAchievements* achievement : qAsConst(g_AchievementList))
+            achievement->achieved = false;
+        champion->name = QString::fromUtf8(c.city);
+        champion->nickname = QString::fromUtf8(c.nickname);
+        g_WorldState->current_date = QDate(c.year, 6, 10);
+        EXPECT_TRUE(playoff->CheckRoundComplete());
+        EXPECT_EQ(g_NewAchievementQueue.contains(35), c.centennial) << qPrintable(champion->GetFullName());
+    }
 }
 
 TEST_F(PlayoffChampion, NoTitleAchievementInAHistoricalGameOrOutsideChallengeMode)

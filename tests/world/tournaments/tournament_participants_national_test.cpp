@@ -221,8 +221,8 @@ TEST(WorldChampionship, SixteenBestRankedOfTheTopDivisionInAFixedTable)
     NationalTeamWorld world;
     QList<CTeam*> n = world.addRankedTeams(19, 0);
     n.at(0)->nationalTeamCategory = 1;  // the best-ranked nation plays in Div1A this year
-    CTournament* wc = startAt(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP);
-    wc->CalculateParticipants_IIHFWorldChampionship();
+    CTournament* wc = startAt(TOURNAMENT_WORLD_CHAMPIONSHIP);
+    wc->CalculateParticipants_WorldChampionship();
     // Seeds 1-16 are N1 ... N16; N17 and N18 stay out.
     EXPECT_EQ(namesOf(wc->m_lGroup1), names("N2 N4 N5 N8 N10 N12 N13 N16"));
     EXPECT_EQ(namesOf(wc->m_lGroup2), names("N1 N3 N6 N7 N9 N11 N14 N15"));
@@ -231,8 +231,8 @@ TEST(WorldChampionship, SixteenBestRankedOfTheTopDivisionInAFixedTable)
     n.at(17)->nationalTeamCategory = 2;
     n.at(18)->nationalTeamCategory = 2;
     n.at(16)->nationalTeamCategory = 2;
-    CTournament* short15 = startAt(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP);
-    short15->CalculateParticipants_IIHFWorldChampionship();
+    CTournament* short15 = startAt(TOURNAMENT_WORLD_CHAMPIONSHIP);
+    short15->CalculateParticipants_WorldChampionship();
     EXPECT_TRUE(short15->m_lGroup1.isEmpty() && short15->m_lParticipants.isEmpty());
 }
 
@@ -240,7 +240,7 @@ TEST(WorldChampionship, QuarterFinalsCrossTheGroupsAndReleaseTheRest)
 {
     NationalTeamWorld world;
     QList<CTeam*> n = world.addRankedTeams(16, 0);
-    CTournament* wc = startAt(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP, 45, ROUND_QUARTER_FINALS);
+    CTournament* wc = startAt(TOURNAMENT_WORLD_CHAMPIONSHIP, 45, ROUND_QUARTER_FINALS);
     wc->m_lGroup1 = n.mid(0, 8);
     wc->m_lGroup2 = n.mid(8, 8);
     wc->m_lParticipants = n;
@@ -249,7 +249,7 @@ TEST(WorldChampionship, QuarterFinalsCrossTheGroupsAndReleaseTheRest)
     std::reverse(a.begin(), a.end());  // the table turns group 1 round: A1 = N7
     rankGroup(a, 45);
     rankGroup(n.mid(8, 8), 45);
-    wc->CalculateParticipants_IIHFWorldChampionship();
+    wc->CalculateParticipants_WorldChampionship();
     ASSERT_EQ(wc->m_lRound2.size(), 4);
     const char* expected[4] = {"N7 N11", "N9 N5", "N8 N4", "N6 N10"};
     for (int k = 0; k < 4; ++k)
@@ -264,36 +264,36 @@ TEST(JuniorWorldChampionship, SeededByLastYearsPlacingOrWorldRankingWithARelegat
     NationalTeamWorld world;
     QList<CTeam*> n = world.addRankedTeams(11, 8, QStringLiteral("J"));
     n.at(10)->nationalTeamCategory = 9;
-    CTournament* first = startAt(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR, 51);
-    first->CalculateParticipants_IIHFWorldChampionshipJunior();
+    CTournament* first = startAt(TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR, 51);
+    first->CalculateParticipants_WorldChampionshipJunior();
     // No earlier edition: world ranking, snake.
     EXPECT_EQ(namesOf(first->m_lGroup1), names("J0 J3 J4 J7 J8"));
     EXPECT_EQ(namesOf(first->m_lGroup2), names("J1 J2 J5 J6 J9"));
 
     // Last year's edition: J0 champion, J1 runner-up, J2/J3 bronze game, J4-J7 quarter-final losers, J8 ninth;
     // J9 was not there.
-    CTournament* last = TournamentWorld::addTournament(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR, 51, QDate(2019, 12, 26));
+    CTournament* last = TournamentWorld::addTournament(TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR, 51, QDate(2019, 12, 26));
     last->m_lParticipants = n.mid(0, 9);
     last->m_lRound2 << makeSeries(n[0], n[4], 1, 0) << makeSeries(n[1], n[5], 1, 0) << makeSeries(n[2], n[6], 1, 0)
                     << makeSeries(n[3], n[7], 1, 0);
     last->m_lRound0 << makeSeries(n[0], n[1], 1, 0) << makeSeries(n[2], n[3], 1, 0);
     for (int i = 4; i < 8; ++i)
         n[i]->summaryStatLine.points = uint16_t(10 - i);  // J4 the best quarter-final loser
-    CTournament* second = TournamentWorld::addTournament(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR, 51, QDate(2020, 12, 26));
+    CTournament* second = TournamentWorld::addTournament(TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR, 51, QDate(2020, 12, 26));
     second->m_iCurrentRound = ROUND_GROUP_STAGE;
-    second->CalculateParticipants_IIHFWorldChampionshipJunior();
+    second->CalculateParticipants_WorldChampionshipJunior();
     // Highest placing number first: J9 (none), J8 (9), J7 (8) ... J0 (1).
     EXPECT_EQ(namesOf(second->m_lGroup1), names("J9 J6 J5 J2 J1"));
     EXPECT_EQ(namesOf(second->m_lGroup2), names("J8 J7 J4 J3 J0"));
 
     // Knockout: quarter-finals and the relegation game of the two fifth-placed teams.
-    CTournament* ko = startAt(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR, 52, ROUND_QUARTER_FINALS);
+    CTournament* ko = startAt(TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR, 52, ROUND_QUARTER_FINALS);
     ko->m_lGroup1 = n.mid(0, 5);
     ko->m_lGroup2 = n.mid(5, 5);
     callUp(n);
     rankGroup(ko->m_lGroup1, 52);
     rankGroup(ko->m_lGroup2, 52);
-    ko->CalculateParticipants_IIHFWorldChampionshipJunior();
+    ko->CalculateParticipants_WorldChampionshipJunior();
     ASSERT_EQ(ko->m_lRound2.size(), 4);
     EXPECT_EQ(namesOf({ko->m_lRound2[0].m_pTeam1, ko->m_lRound2[0].m_pTeam2}), names("J0 J8"));
     ASSERT_EQ(ko->m_lPlacementSeries.size(), 1);
@@ -304,7 +304,7 @@ TEST(JuniorWorldChampionship, SeededByLastYearsPlacingOrWorldRankingWithARelegat
     for (TournamentSeries& series : ko->m_lRound2)
         series.m_iWins1 = 1;
     ko->m_iCurrentRound = ROUND_SEMI_FINALS;
-    ko->CalculateParticipants_IIHFWorldChampionshipJunior();
+    ko->CalculateParticipants_WorldChampionshipJunior();
     EXPECT_EQ(ko->m_lRound1.size(), 2);
     EXPECT_TRUE(released(n[4]) && released(n[9]));  // winner and loser of the relegation game
     EXPECT_TRUE(released(n[8]) && released(n[7]));   // quarter-final losers
@@ -321,20 +321,20 @@ TEST(WorldChampionshipDivisions, SixTeamsByRankingOrListOrder)
         juniors << world.addTeamOf(g_NationList.at(i), 19, 10);
     for (CTeam* team : juniors)
         team->name += QStringLiteral("j");
-    CTournament* div1a = startAt(TOURNAMENT_IIHF_DIV1A);
-    div1a->CalculateParticipants_IIHF_Div1A();
+    CTournament* div1a = startAt(TOURNAMENT_WC_DIV1A);
+    div1a->CalculateParticipants_WC_Div1A();
     EXPECT_EQ(namesOf(div1a->m_lGroup1), names("M0 M1 M2 M3 M4 M5"));
     EXPECT_EQ(div1a->m_lParticipants, div1a->m_lGroup1);
-    CTournament* div1b = startAt(TOURNAMENT_IIHF_DIV1B_JUNIOR);
-    div1b->CalculateParticipants_IIHF_Div1B_Junior();
+    CTournament* div1b = startAt(TOURNAMENT_WC_DIV1B_JUNIOR);
+    div1b->CalculateParticipants_WC_Div1B_Junior();
     EXPECT_EQ(namesOf(div1b->m_lGroup1), names("M6j M5j M4j M3j M2j M1j"));  // list order
     struct Case {
         void (CTournament::*routine)();
         int32_t type;
     };
-    const Case tooFew[] = {{&CTournament::CalculateParticipants_IIHF_Div1B, 47},
-                           {&CTournament::CalculateParticipants_IIHF_Div3_U18, 62},
-                           {&CTournament::CalculateParticipants_IIHF_Div2A_Junior, 54}};
+    const Case tooFew[] = {{&CTournament::CalculateParticipants_WC_Div1B, 47},
+                           {&CTournament::CalculateParticipants_WC_Div3_U18, 62},
+                           {&CTournament::CalculateParticipants_WC_Div2A_Junior, 54}};
     for (const Case& c : tooFew) {
         CTournament* t = startAt(c.type);
         (t->*c.routine)();
@@ -342,7 +342,7 @@ TEST(WorldChampionshipDivisions, SixTeamsByRankingOrListOrder)
     }
     div1a->m_iCurrentRound = ROUND_FINAL;  // acts only at the start
     div1a->m_lGroup1.clear();
-    div1a->CalculateParticipants_IIHF_Div1A();
+    div1a->CalculateParticipants_WC_Div1A();
     EXPECT_TRUE(div1a->m_lGroup1.isEmpty());
 }
 
@@ -355,13 +355,13 @@ TEST(InvitationalCups, FourNationCupsTakeTheFirstFourTeamsOfTheirNations)
     world.addTeam(QStringLiteral("Norway"), 850);
     world.addTeam(QStringLiteral("Sweden"), 700);
     world.addTeam(QStringLiteral("Czech Republic"), 600);
-    CTournament* tour = startAt(TOURNAMENT_KARJALA_CUP_2);
-    tour->CalculateParticipants_KarjalaCup();
+    CTournament* tour = startAt(TOURNAMENT_FOUR_NATION_TOUR_2);
+    tour->CalculateParticipants_FourNationTour();
     EXPECT_EQ(namesOf(tour->m_lGroup1), names("Russia Russia_U20 Finland Sweden").replaceInStrings("_", " "));
     EXPECT_EQ(tour->m_lParticipants, tour->m_lGroup1);
     (void)russia;
-    CTournament* asian = startAt(TOURNAMENT_ASIAN_WINTER_GAMES);
-    asian->CalculateParticipants_AsianWinterGames();
+    CTournament* asian = startAt(TOURNAMENT_ASIAN_NATIONS_CUP);
+    asian->CalculateParticipants_AsianNationsCup();
     EXPECT_TRUE(asian->m_lParticipants.isEmpty());
 }
 
@@ -394,22 +394,22 @@ TEST(InvitationalCups, GermanCupDrawsItsGuestsFromThePool)
             if (index < left.size())
                 expected.append(left.takeAt(index));
         }
-        CTournament* cup = startAt(TOURNAMENT_DEUTSCHLAND_CUP);
-        cup->CalculateParticipants_DeutschlandCup();
+        CTournament* cup = startAt(TOURNAMENT_HOME_NATION_CUP);
+        cup->CalculateParticipants_HomeNationCup();
         EXPECT_EQ(cup->m_lGroup1, expected);
         EXPECT_EQ(g_Random.randInt(), reference.randInt());  // exactly as many draws
     }
 
     // With Slovakia gone three guests are drawn; with a pool of two the cup gets nobody.
     slovakia->ageLimit = 17;
-    CTournament* three = startAt(TOURNAMENT_DEUTSCHLAND_CUP);
-    three->CalculateParticipants_DeutschlandCup();
+    CTournament* three = startAt(TOURNAMENT_HOME_NATION_CUP);
+    three->CalculateParticipants_HomeNationCup();
     ASSERT_EQ(three->m_lGroup1.size(), 4);
     EXPECT_EQ(three->m_lGroup1.first(), germany);
     for (int i : {0, 6, 7})
         g_NationalTeamList[i]->ageLimit = 17;
-    CTournament* none = startAt(TOURNAMENT_DEUTSCHLAND_CUP);
-    none->CalculateParticipants_DeutschlandCup();
+    CTournament* none = startAt(TOURNAMENT_HOME_NATION_CUP);
+    none->CalculateParticipants_HomeNationCup();
     EXPECT_TRUE(none->m_lGroup1.isEmpty() && none->m_lParticipants.isEmpty());
 }
 
@@ -428,8 +428,8 @@ TEST(InvitationalCups, YouthCupsDrawASnakeAndPlayTheirRounds)
         u18 << world.addTeamOf(g_NationList.last(), 17, -1);
         u18.last()->name = QStringLiteral("B%1").arg(i);
     }
-    CTournament* challenge = startAt(TOURNAMENT_U17_HOCKEY_CHALLENGE, 64);
-    challenge->CalculateParticipants_U17HockeyChallenge();
+    CTournament* challenge = startAt(TOURNAMENT_U17_CHALLENGE, 64);
+    challenge->CalculateParticipants_U17Challenge();
     // Germany (A8) plays, Switzerland (A7) and Norway do not.
     EXPECT_EQ(namesOf(challenge->m_lGroup1), names("A0 A3 A4 A8"));
     EXPECT_EQ(namesOf(challenge->m_lGroup2), names("A1 A2 A5 A6"));
@@ -442,7 +442,7 @@ TEST(InvitationalCups, YouthCupsDrawASnakeAndPlayTheirRounds)
     rankGroup(challenge->m_lGroup1, 64);
     rankGroup(challenge->m_lGroup2, 64);
     challenge->m_iCurrentRound = ROUND_QUARTER_FINALS;
-    challenge->CalculateParticipants_U17HockeyChallenge();
+    challenge->CalculateParticipants_U17Challenge();
     ASSERT_EQ(challenge->m_lRound2.size(), 4);
     EXPECT_EQ(namesOf({challenge->m_lRound2[1].m_pTeam1, challenge->m_lRound2[1].m_pTeam2}), names("A2 A4"));
 
@@ -461,15 +461,15 @@ TEST(InvitationalCups, WorldCupByListPlacesWithSemiFinalsAndAFinal)
 {
     NationalTeamWorld world;
     QList<CTeam*> n = world.addRankedTeams(9);
-    CTournament* cup = startAt(TOURNAMENT_NHL_WORLD_CUP, 40);
-    cup->CalculateParticipants_NhlWorldCup();
+    CTournament* cup = startAt(TOURNAMENT_WORLD_CUP, 40);
+    cup->CalculateParticipants_WorldCup();
     EXPECT_EQ(namesOf(cup->m_lGroup1), names("N0 N1 N5 N6"));
     EXPECT_EQ(namesOf(cup->m_lGroup2), names("N2 N3 N4 N7"));
     callUp(n);
     rankGroup({n[6], n[0], n[1], n[5]}, 40);
     rankGroup({n[2], n[3], n[4], n[7]}, 40);
     cup->m_iCurrentRound = ROUND_SEMI_FINALS;
-    cup->CalculateParticipants_NhlWorldCup();
+    cup->CalculateParticipants_WorldCup();
     ASSERT_EQ(cup->m_lRound1.size(), 2);
     EXPECT_EQ(namesOf({cup->m_lRound1[0].m_pTeam1, cup->m_lRound1[0].m_pTeam2}), names("N6 N3"));
     EXPECT_EQ(namesOf({cup->m_lRound1[1].m_pTeam1, cup->m_lRound1[1].m_pTeam2}), names("N2 N0"));
@@ -478,7 +478,7 @@ TEST(InvitationalCups, WorldCupByListPlacesWithSemiFinalsAndAFinal)
     cup->m_lRound1[0].m_iWins2 = 1;
     cup->m_lRound1[1].m_iWins1 = 1;
     cup->m_iCurrentRound = ROUND_FINAL;
-    cup->CalculateParticipants_NhlWorldCup();
+    cup->CalculateParticipants_WorldCup();
     ASSERT_EQ(cup->m_lRound0.size(), 1);
     EXPECT_EQ(namesOf({cup->m_lRound0[0].m_pTeam1, cup->m_lRound0[0].m_pTeam2}), names("N3 N2"));
     EXPECT_TRUE(released(n[6]) && released(n[0]));
@@ -489,34 +489,34 @@ TEST(NationalTournamentParticipants, TooSmallFieldsLeaveTheListsEmpty)
 {
     using Routine = void (CTournament::*)();
     const QPair<int32_t, Routine> routines[] = {
-        {40, &CTournament::CalculateParticipants_NhlWorldCup},
+        {40, &CTournament::CalculateParticipants_WorldCup},
         {41, &CTournament::CalculateParticipants_OlympicGames},
         {42, &CTournament::CalculateParticipants_OlympicQuali_1},
         {43, &CTournament::CalculateParticipants_OlympicQuali_2},
         {44, &CTournament::CalculateParticipants_OlympicQuali_3},
-        {45, &CTournament::CalculateParticipants_IIHFWorldChampionship},
-        {46, &CTournament::CalculateParticipants_IIHF_Div1A},
-        {47, &CTournament::CalculateParticipants_IIHF_Div1B},
-        {48, &CTournament::CalculateParticipants_IIHF_Div2A},
-        {49, &CTournament::CalculateParticipants_IIHF_Div2B},
-        {50, &CTournament::CalculateParticipants_IIHF_Div3},
-        {51, &CTournament::CalculateParticipants_IIHFWorldChampionshipJunior},
-        {52, &CTournament::CalculateParticipants_IIHF_Div1A_Junior},
-        {53, &CTournament::CalculateParticipants_IIHF_Div1B_Junior},
-        {54, &CTournament::CalculateParticipants_IIHF_Div2A_Junior},
-        {55, &CTournament::CalculateParticipants_IIHF_Div2B_Junior},
-        {56, &CTournament::CalculateParticipants_IIHF_Div3_Junior},
-        {57, &CTournament::CalculateParticipants_IIHFWorldChampionshipU18},
-        {58, &CTournament::CalculateParticipants_IIHF_Div1A_U18},
-        {59, &CTournament::CalculateParticipants_IIHF_Div1B_U18},
-        {60, &CTournament::CalculateParticipants_IIHF_Div2A_U18},
-        {61, &CTournament::CalculateParticipants_IIHF_Div2B_U18},
-        {62, &CTournament::CalculateParticipants_IIHF_Div3_U18},
+        {45, &CTournament::CalculateParticipants_WorldChampionship},
+        {46, &CTournament::CalculateParticipants_WC_Div1A},
+        {47, &CTournament::CalculateParticipants_WC_Div1B},
+        {48, &CTournament::CalculateParticipants_WC_Div2A},
+        {49, &CTournament::CalculateParticipants_WC_Div2B},
+        {50, &CTournament::CalculateParticipants_WC_Div3},
+        {51, &CTournament::CalculateParticipants_WorldChampionshipJunior},
+        {52, &CTournament::CalculateParticipants_WC_Div1A_Junior},
+        {53, &CTournament::CalculateParticipants_WC_Div1B_Junior},
+        {54, &CTournament::CalculateParticipants_WC_Div2A_Junior},
+        {55, &CTournament::CalculateParticipants_WC_Div2B_Junior},
+        {56, &CTournament::CalculateParticipants_WC_Div3_Junior},
+        {57, &CTournament::CalculateParticipants_WorldChampionshipU18},
+        {58, &CTournament::CalculateParticipants_WC_Div1A_U18},
+        {59, &CTournament::CalculateParticipants_WC_Div1B_U18},
+        {60, &CTournament::CalculateParticipants_WC_Div2A_U18},
+        {61, &CTournament::CalculateParticipants_WC_Div2B_U18},
+        {62, &CTournament::CalculateParticipants_WC_Div3_U18},
         {63, &CTournament::CalculateParticipants_U18SummerCup},
-        {64, &CTournament::CalculateParticipants_U17HockeyChallenge},
-        {65, &CTournament::CalculateParticipants_KarjalaCup},
-        {69, &CTournament::CalculateParticipants_DeutschlandCup},
-        {70, &CTournament::CalculateParticipants_AsianWinterGames},
+        {64, &CTournament::CalculateParticipants_U17Challenge},
+        {65, &CTournament::CalculateParticipants_FourNationTour},
+        {69, &CTournament::CalculateParticipants_HomeNationCup},
+        {70, &CTournament::CalculateParticipants_AsianNationsCup},
     };
     for (int teams : {0, 3}) {
         NationalTeamWorld world;

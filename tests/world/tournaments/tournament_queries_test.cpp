@@ -62,7 +62,7 @@ TEST(TournamentName, YearWordsAreDropped)
     const Case cases[] = {
         {"World Cup 2016", "World Cup "},
         {"2015-2016", ""},
-        {"  Spengler   Cup  1999 ", "Spengler Cup "},
+        {"  Alpine   Cup  1999 ", "Alpine Cup "},
         {"U-18 Cup 2019-20", "U-18 Cup "},
         {"Cup -5 +7", "Cup "},
         {"Cup 2016-", "Cup "},
@@ -195,7 +195,7 @@ TEST_F(TournamentBracket, ParticipationCountsParticipantsAndTheFirstRound)
 
 TEST_F(TournamentBracket, NationalTeamTournamentsLookUpNationalTeams)
 {
-    t.m_iType = TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP;
+    t.m_iType = TOURNAMENT_WORLD_CHAMPIONSHIP;
     t.m_lParticipants << TournamentWorld::national(3);
     EXPECT_EQ(t.FindTeam(3), TournamentWorld::national(3));
     EXPECT_TRUE(t.IsTeamParticipating(3));

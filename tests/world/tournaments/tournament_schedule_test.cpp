@@ -80,7 +80,7 @@ TEST(RoundRobin, SevenTeamsOfTheAlternatingSchemeEachRestOnce)
 TEST(RoundRobin, FullRotationOfAFiveTeamGroup)
 {
     TournamentWorld world(0, 10, QDate(2020, 12, 20));
-    CTournament* t = TournamentWorld::addTournament(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR);
+    CTournament* t = TournamentWorld::addTournament(TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR);
     t->m_lGroup1 = g_NationalTeamList.mid(0, 5);
     t->m_lGroup2 = g_NationalTeamList.mid(5, 5);
     t->CreateRoundRobinSchedule();
@@ -195,7 +195,7 @@ TEST(SeriesScheduleRules, WeekdayOffsetsAndByes)
 TEST(SeriesScheduleRules, JuniorChampionshipAddsTheRelegationGameAfterTheQuarterFinals)
 {
     TournamentWorld world(0, 10, QDate(2020, 12, 28));
-    CTournament* t = TournamentWorld::addTournament(TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR);
+    CTournament* t = TournamentWorld::addTournament(TOURNAMENT_WORLD_CHAMPIONSHIP_JUNIOR);
     t->m_iCurrentRound = ROUND_QUARTER_FINALS;
     t->m_iSeriesFormat[1] = 1;
     t->m_iSeriesRestDays[1] = 2;
@@ -216,7 +216,7 @@ TEST(ClubTournamentCalendar, GroupStageMeetsEveryPairOnceAtEachHome)
     for (int g = 0; g < 8; ++g)
         *groups[g] = clubs(4, 4 * g);
     t->m_iCurrentRound = ROUND_GROUP_STAGE;
-    t->CreateSchedule_CHL2017();
+    t->CreateSchedule_ClubChampionsCup();
     ASSERT_EQ(t->m_lGames.size(), 96);
     const QList<QDate> dayList = gamesPerDay(t->m_lGames).keys();
     const QSet<QDate> days(dayList.begin(), dayList.end());
@@ -233,7 +233,7 @@ TEST(ClubTournamentCalendar, GroupStageMeetsEveryPairOnceAtEachHome)
 
     t->m_iCurrentRound = ROUND_EIGHTH_FINALS;
     t->m_lRound3 = {{g_TeamList.at(0), g_TeamList.at(5), 0, 0}, {g_TeamList.at(9), g_TeamList.at(12), 0, 0}};
-    t->CreateSchedule_CHL2017();
+    t->CreateSchedule_ClubChampionsCup();
     ASSERT_EQ(t->m_lGames.size(), 100);
     EXPECT_EQ(t->m_lGames.at(96)->m_Date, QDate(2020, 10, 17));
     EXPECT_EQ(t->m_lGames.at(97)->m_nHomeTeamId, 9);

@@ -163,7 +163,7 @@ void writeRaw(QDataStream& out, const RawRecord& r, int version)
         Award* award = sampleAward(r.awardNominees);
         QByteArray bytes = streamBytes([&](QDataStream& o) { award->Save(o); });
         if (!r.awardNominees)
-            bytes.chop(8);  // the empty nominee table: row counter and value count
+            bytes.chop(9);  // the empty nominee table (row counter and value count) and the playoff-end flag
         out.writeRawData(bytes.constData(), bytes.size());
         delete award;
     }
@@ -379,7 +379,7 @@ TEST_F(TournamentStream, RecordsOfType39AlwaysOpenWithTheirGroupRound)
 TEST_F(TournamentStream, NationalTypesNameNationalTeams)
 {
     RawRecord r;
-    r.type = TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP;
+    r.type = TOURNAMENT_WORLD_CHAMPIONSHIP;
     CTournament t;
     ASSERT_TRUE(loadRecord(t, rawRecord(r, 6), 6));
     EXPECT_EQ(t.m_lRound1.first().m_pTeam2, TournamentWorld::national(3));

@@ -52,9 +52,11 @@ void GameFinalScreen::updateScreen()
 {
     if (!g_CSim || !g_CSim->game)
         return;
-    // The live game's end and SIM GAME have recorded the game already; a game reaching this screen unrecorded
-    // is recorded here. Either way it is recorded once.
-    g_CSim->recordGameOnce(true);
+    // The screen records nothing itself: the live game's end and SIM GAME have recorded the game. A game over
+    // that reaches the score unrecorded (the live game left by a page rather than by its end) is finished on the
+    // live game's own road, which records a game once; a game left before its end stays unrecorded.
+    if (g_CSim->clockSeconds == -1)
+        g_CSim->finishLiveGame();
     const FinalScoreFigures figures = finalScoreFigures(*g_CSim);
     if (!figures.game)
         return;
