@@ -256,8 +256,10 @@ int NewUserPlay::signFreeAgents(CTeam* club)
         return p->Position == POSITION_GOALIE ? 0 : p->Position <= POSITION_RIGHT_DEFENCE ? 1 : 2;
     };
     int counts[3] = {};
+    // The groups as a lineup sees them: a hurt player on the active roster dresses for nobody.
     for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->retired && player->teamId == club->id && player->RosterStatus == 0)
+        if (player && !player->retired && player->teamId == club->id && player->RosterStatus == 0 &&
+            player->IsGameAvailable())
             ++counts[groupOf(player)];
     const int wanted[3] = {3, 7, 13};
     const auto gap = [&] {
