@@ -49,6 +49,17 @@ TEST(ShippedWorldSaveOpened, GivesTheNewGameWithItsManagerOnTheFirstClubOfTheTop
     EXPECT_GT(clubs, 20);
     EXPECT_GT(g_PlayerList.size(), 5000);
     EXPECT_TRUE(g_WorldState->current_date.isValid());
+    // Every league in use weighs its players against rating levels, the leagues abroad too (the world's table
+    // gives them none of their own).
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->m_bActive)
+            continue;
+        SCOPED_TRACE(qPrintable(league->GetAbbreviation()));
+        for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group) {
+            EXPECT_GT(league->GetRatingLevel(group, RATING_MIN), 0) << "group " << group;
+            EXPECT_GE(league->GetRatingLevel(group, RATING_MAX), league->GetRatingLevel(group, RATING_MIN));
+        }
+    }
 }
 
 }  // namespace

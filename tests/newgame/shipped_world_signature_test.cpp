@@ -63,8 +63,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // computer's stopped sending a letter, the leagues' ticket prices began to follow their played games, the
     // clubs' position strengths their rosters, the farm balance the league minimum of the roster evaluations, and
     // the contract routines to post the automatic-contract letter and the key-contract news (0x09dab3351fc6caee
-    // before).
-    EXPECT_EQ(signature, 0x8c48486ea20f70e7ull);
+    // before); and when the leagues abroad got the top league's rating levels, which the world's table
+    // left at nothing (0x8c48486ea20f70e7 before).
+    EXPECT_EQ(signature, 0x0536328cb0b821faull);
 }
 
 }  // namespace

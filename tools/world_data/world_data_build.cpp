@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "newgame/playable_leagues.h"
+#include "newgame/quickstart/world_completion.h"
 #include "source_rows.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
@@ -259,6 +260,10 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         !readDrafts(options.sourceFolder, problem))
         return false;
 
+    // The leagues abroad have no rating levels of their kind: they take the top league's less their gaps, as a
+    // quick start built from the master database gets them, or their players would be weighed against nothing
+    // (their rosters' stars, their contract demands, the signings from them).
+    master::fillLeagueLevels();
     fillClubs();
     createNationalTeams();
     // Last, so the draws of every table before them stay as they were.

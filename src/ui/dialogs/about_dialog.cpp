@@ -12,7 +12,7 @@ AboutDialog::AboutDialog(QWidget* parent, QString title, QString displayText, QS
                          QString cancel_button)
     : BaseDialog(parent, 580, 500, title, displayText, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* version = new BoxRowLabel(m_panel);
     version->setObjectName(QStringLiteral("about_version"));
     version->setGeometry(0, 70, 580, 20);

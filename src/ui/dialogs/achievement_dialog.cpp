@@ -19,7 +19,7 @@ AchievementDialog::AchievementDialog(QWidget* parent, QString title, QString dis
     second->setGeometry(20, 17, 170, 33);
     if (!m_header)
         m_header = second;
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 }
 
 void AchievementDialog::buildCards()

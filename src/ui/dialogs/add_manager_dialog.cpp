@@ -65,7 +65,7 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, QString title, QString displ
          QString help_button)
     : BaseDialog(parent, 1000, 570, title, displayText, ok_button, cancel_button, help_button)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     m_setup = std::make_unique<HumanManagerSetup>();
     buildPage();
     updateTeamMenu();

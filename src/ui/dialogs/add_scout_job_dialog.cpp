@@ -66,7 +66,7 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
                                      QString ok_button, QString cancel_button, QString help_button)
     : BaseDialog(parent, 900, 550, title, displayText, ok_button, cancel_button, help_button), m_scoutId(scoutId)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const CPersonal* scout = DATABASE::GetPersonal(scoutId);
     static const CPersonal kNobody;
     const CPersonal& who = scout ? *scout : kNobody;

@@ -19,7 +19,7 @@ ApplyForJobDialog::ApplyForJobDialog(QWidget* parent, QString title, QString tex
                                      QString cancel_button)
     : BaseDialog(parent, 650, 300, title, text, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

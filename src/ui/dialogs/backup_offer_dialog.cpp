@@ -11,7 +11,7 @@ BackupOfferDialog::BackupOfferDialog(QWidget* parent, const QString& question, c
     : BaseDialog(parent, 500, 230, tr("Damaged Game"), question, tr("OK"), tr("CANCEL"), QString(), 0),
       m_folderName(folderName), m_slot(slot)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* text = new QLabel(question, m_panel);
     text->setObjectName(QStringLiteral("dialog_text"));
     text->setGeometry(35, 60, 430, 100);

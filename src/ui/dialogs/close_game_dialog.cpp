@@ -18,7 +18,7 @@ CloseGameDialog::CloseGameDialog(QWidget* parent, QString title, QString display
     m_textLabel->setGeometry(20, 85, 460, 50);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setWordWrap(true);
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 }
 
 void CloseGameDialog::okReactionSlot()

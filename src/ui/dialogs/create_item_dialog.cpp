@@ -11,7 +11,7 @@ CreateItemDialog::CreateItemDialog(QWidget* parent, QString title, QString displ
                                    QString cancel_button)
     : BaseDialog(parent, 750, 500, title, displayText, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto caption = [this](const QRect& box, const QString& text) {
         auto* label = new QLabel(text, m_panel);
         label->setObjectName(QStringLiteral("news_content_header"));

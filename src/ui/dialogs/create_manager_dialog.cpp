@@ -23,7 +23,7 @@ CreateManagerDialog::CreateManagerDialog(QWidget* parent, QString title, QString
          QString help_button)
     : BaseDialog(parent, 750, 745, title, displayText, ok_button, cancel_button, help_button)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     // The model starts the manager: earlier human managers lose their flag, the new record joins the staff
     // list, both "Custom" templates apply and a selected historical challenge chooses its club.
     m_model = std::make_unique<ManagerModel>();

@@ -19,7 +19,7 @@ CreatePlayerDialog::CreatePlayerDialog(QWidget* parent, QString title, QString d
                                        QString cancel_button, QString help_button)
     : BaseDialog(parent, 630, 350, title, displayText, ok_button, cancel_button, help_button)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto caption = [this](const QString& text, const QRect& rect) {
         auto* label = new BoxRowLabel(m_panel);
         label->setText(text);

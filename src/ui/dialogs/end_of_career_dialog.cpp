@@ -29,7 +29,7 @@ EndOfCareerDialog::EndOfCareerDialog(QWidget* parent, QString title, QString dis
                                      QString cancel_button)
     : BaseDialog(parent, 1000, 600, title, displayText, ok_button, cancel_button, QString())
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const CPersonal* manager = g_CurrentManagerIndex >= 0 && g_CurrentManagerIndex < g_PersonalList.size()
                                    ? g_PersonalList.at(g_CurrentManagerIndex)
                                    : nullptr;

@@ -80,7 +80,7 @@ EndOfSeasonDialog::EndOfSeasonDialog(QWidget* parent, QString title, QString dis
                                      QString cancel_button)
     : BaseDialog(parent, 1000, 600, title, displayText, ok_button, cancel_button, QString())
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     m_manager = g_CurrentManagerIndex >= 0 && g_CurrentManagerIndex < g_PersonalList.size()
                     ? g_PersonalList.at(g_CurrentManagerIndex)
                     : nullptr;

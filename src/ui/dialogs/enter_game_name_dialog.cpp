@@ -24,7 +24,7 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, QString title, QString
                                          QString cancel_button, QString help_button, QString initialName)
     : BaseDialog(parent, 450, 250, title, displayText, ok_button, cancel_button, help_button)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 
     messageLabel(displayText, m_panel, QRect(30, 95, 75, 20));
     nameEdit = new LineEditYellow(m_panel);

@@ -34,7 +34,7 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, QString titl
                                        QString ok_button, QString cancel_button, QString help_button)
     : BaseDialog(parent, 1000, 410, title, displayText, ok_button, cancel_button, help_button), m_league(league)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const CLeague* record = DATABASE::GetLeague(league);
     const ExpansionPlan plan = record ? expansionPlan(*record) : ExpansionPlan();
     const int widths[] = {120, 120, 110, 55, 90, 100, 160, 130, 75};

@@ -90,7 +90,7 @@ void addLeagues(QMenu* menu, const QList<CLeague*>& leagues)
 FilterDialog::FilterDialog(QWidget* parent, QString title, QString text, QString ok_button, QString cancel_button)
     : BaseDialog(parent, kPanelWidth, kPanelHeight, title, text, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

@@ -18,7 +18,7 @@ GameOptionsDialog::GameOptionsDialog(QWidget* parent, QString title, QString dis
                                      QString cancel_button)
     : BaseDialog(parent, 600, 350, title, displayText, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 }
 
 void GameOptionsDialog::createScreen()

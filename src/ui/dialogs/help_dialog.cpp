@@ -11,7 +11,7 @@ HelpDialog::HelpDialog(QWidget* parent, int page)
     : BaseDialog(parent, 620, 420, tr("HELP"), QString(), tr("OK"), QString(), QString(), 0), m_page(page)
 {
     setObjectName(QStringLiteral("HelpDialog"));
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const HelpPage help = helpPage(page);
     int y = 60;
     if (!help.heading.isEmpty()) {

@@ -36,7 +36,7 @@ VoteForHofDialog::VoteForHofDialog(QWidget* parent, int messageId)
     : BaseDialog(parent, 650, 400, tr("HOF Voting"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
       m_messageId(messageId), m_allowed(hofVotesAllowed())
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     heading(m_panel, hofVoteHeading(m_allowed));
     auto* group = new QButtonGroup(this);
     group->setExclusive(false);
@@ -84,7 +84,7 @@ NominateForHofDialog::NominateForHofDialog(QWidget* parent, int messageId)
     : BaseDialog(parent, 650, 350, tr("Nominate Player"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
       m_messageId(messageId)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     heading(m_panel, tr("Please select the player you want to nominate for the Hall of Fame:"));
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);

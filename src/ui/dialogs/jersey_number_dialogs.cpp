@@ -43,7 +43,7 @@ AssignNumbersDialog::AssignNumbersDialog(QWidget* parent, int messageId)
     : BaseDialog(parent, 650, 700, tr("Assign Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
       m_messageId(messageId)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     // Tall enough for the question with both warnings (a holder and an honoured number) in the dialogs' font.
     m_hint = hintBox(m_panel, QRect(45, 65, 560, 285));
     m_numberButton = new QPushButton(tr("Choose Number"), m_panel);
@@ -211,7 +211,7 @@ ChangeNumbersDialog::ChangeNumbersDialog(QWidget* parent, int messageId)
     : BaseDialog(parent, 650, 250, tr("Change Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
       m_messageId(messageId)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     m_text = hintBox(m_panel, QRect(45, 55, 560, 120));
     if (auto* ok = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")))
         ok->setText(tr("Yes"));

@@ -24,7 +24,7 @@ LoadGameDialog::LoadGameDialog(QWidget* parent, int /*width*/, int height, QStri
       m_SavedGamesDir(savedGamesFolder.isEmpty() ? baseFolder(DUDA_SAVEDGAMES) : savedGamesFolder),
       m_index(index ? index : g_SaveSlotIndex)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     if (m_index)
         m_index->Scan(m_SavedGamesDir.path());
 

@@ -25,7 +25,7 @@ LoadQuickstartDialog::LoadQuickstartDialog(QWidget* parent, QString title, QStri
       m_folder(quickstartFolder.isEmpty() ? baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games")
                                           : quickstartFolder)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

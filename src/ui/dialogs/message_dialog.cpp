@@ -31,7 +31,7 @@ MessageDialog::MessageDialog(QWidget* parent, QString title, QString displayText
                              QString cancel_button, QString help_button)
     : BaseDialog(parent, kWidth, kHeight, title, displayText, ok_button, cancel_button, help_button, 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     QLabel* text = makeText(m_panel, displayText, QRect(35, 80, kTextWidth, kTextHeight));
     // A text of more than the box's two lines makes the box taller (up to the window), so that no notice is
     // clipped at its top and bottom.
@@ -53,7 +53,7 @@ MessageDialogLong::MessageDialogLong(QWidget* parent, QString title, QString dis
                                      QString cancel_button, QString help_button)
     : BaseDialog(parent, 500, 370, title, displayText, ok_button, cancel_button, help_button, 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     makeText(m_panel, displayText, QRect(35, 80, 420, 220))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

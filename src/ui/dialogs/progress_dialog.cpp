@@ -11,6 +11,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 
+#include <cstdlib>
+
 namespace {
 // One animation for every progress dialog of the run; the application object owns it.
 QMovie* sharedAnimation()
@@ -64,13 +66,18 @@ ProgressDialog::ProgressDialog(QWidget* parent, int max)
     m_hintLabel->setGeometry(20, 135, 540, 100);
     m_hintLabel->setWordWrap(true);
     m_hintLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 }
 
 void ProgressDialog::UpdateProgress(int step, QString desc)
 {
     m_stepLabel->setText(desc);
     m_hintLabel->setText(g_CurrentHint);
-    if (m_progressBar)
+    // The bar repaints at once when its value moves (the work runs on the window's thread), and every repaint
+    // composes the shadows under it again: it moves by fiftieths of its range and to its ends.
+    if (!m_progressBar)
+        return;
+    const int shown = m_progressBar->value();
+    if (step != shown && (step <= 0 || step >= m_max || std::abs(step - shown) * 50 >= m_max))
         m_progressBar->setValue(step);
 }

@@ -14,7 +14,8 @@ public:
     // max 0: the animation "progress.gif" of the data folder instead of the bar.
     ProgressDialog(QWidget* parent, int max);
 
-    // Shows the step's text and the current hint, and moves the bar to the step.
+    // Shows the step's text and the current hint, and moves the bar to the step once it is a fiftieth of the range
+    // or more from where it stands (or at either end).
     void UpdateProgress(int step, QString desc);
 
     int maximum() const { return m_max; }

@@ -30,7 +30,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
                                QString cancel_button)
     : BaseDialog(parent, 500, 200, title, text, ok_button, cancel_button, QString(), 0), m_question(question)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

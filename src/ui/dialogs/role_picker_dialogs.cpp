@@ -56,7 +56,7 @@ RolePickerDialog::RolePickerDialog(QWidget* parent, bool game)
     m_area->setStyle(style);
     m_content = new QLabel;
     m_content->setObjectName(QStringLiteral("transparent"));
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 }
 
 void RolePickerDialog::createDialog()

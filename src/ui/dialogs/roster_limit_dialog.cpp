@@ -15,7 +15,7 @@ RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, QStr
     : BaseDialog(parent, 500, 200, title, text, ok_button, cancel_button, QString(), 0), m_answer(answer),
       m_team(team)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

@@ -48,7 +48,7 @@ SaveAsDialog::SaveAsDialog(QWidget* parent, QString title, QString text, QString
     : BaseDialog(parent, 600, 200, title, text, ok_button, cancel_button, QString(), 0),
       m_savedGames(savedGamesFolder.isEmpty() ? baseFolder(DUDA_SAVEDGAMES) : savedGamesFolder)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

@@ -15,7 +15,7 @@ SaveQuickstartDialog::SaveQuickstartDialog(QWidget* parent, QString title, QStri
                                            QString cancel_button)
     : BaseDialog(parent, 600, 300, title, text, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* spacer = new QLabel(m_panel);
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);

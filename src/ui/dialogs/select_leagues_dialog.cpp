@@ -37,7 +37,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, QString title, QString
                                          QString cancel_button, QString help_button)
     : BaseDialog(parent, 700, 760, title, displayText, ok_button, cancel_button, help_button)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const int width = m_panel->width() * 4 / 5 - 30;
 
     auto* intro = new BoxAlternateRowLabel(m_panel);

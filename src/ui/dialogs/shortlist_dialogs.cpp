@@ -39,7 +39,7 @@ CreateShortlistDialog::CreateShortlistDialog(QWidget* parent, QString title, QSt
                                              QString cancel_button)
     : BaseDialog(parent, kWidth, kHeight, title, text, ok_button, cancel_button, QString(), 0)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     addLabel(m_panel, tr("Enter Name:"), "shortlist_name_label", QRect(20, 85, 100, 20));
     m_name = new LineEditYellow(m_panel);
     m_name->setObjectName(QStringLiteral("dialog_header"));
@@ -59,7 +59,7 @@ ClearShortlistDialog::ClearShortlistDialog(QWidget* parent, int shortlist, QStri
                                            QString ok_button, QString cancel_button)
     : BaseDialog(parent, kWidth, kHeight, title, text, ok_button, cancel_button, QString(), 0), m_shortlist(shortlist)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const Shortlist* list = managerShortlist(shortlist);
     addListLines(m_panel, shortlist, clearShortlistQuestion(list ? list->players.size() : 0));
 }
@@ -76,7 +76,7 @@ DeleteShortlistDialog::DeleteShortlistDialog(QWidget* parent, int shortlist, QSt
                                              QString ok_button, QString cancel_button)
     : BaseDialog(parent, kWidth, kHeight, title, text, ok_button, cancel_button, QString(), 0), m_shortlist(shortlist)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     addListLines(m_panel, shortlist, tr("Do you want to delete this shortlist?"));
 }
 

@@ -36,7 +36,7 @@ SimToDateDialog::SimToDateDialog(QWidget* parent, QString title, QString display
     : BaseDialog(parent, 500, 200, title, displayText, ok_button, cancel_button, help_button, verticalOffset),
       m_choice(worldToday())
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     auto* caption = new QLabel(displayText, m_panel);
     caption->setObjectName(QStringLiteral("dialog_msg"));
     caption->setGeometry(25, 75, 160, 23);

@@ -71,7 +71,7 @@ StartHistoricalDialog::StartHistoricalDialog(QWidget* parent, QString title, QSt
 void StartHistoricalDialog::createDialog()
 {
     messageShown = false;
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     if (pageState != 1)
         return;
     // Labels on the left, the choices on the right; rows tall enough for the combo boxes' text.
@@ -161,7 +161,7 @@ StartHistChallengeDialog::StartHistChallengeDialog(QWidget* parent, QString titl
                                                    QString ok_button, QString cancel_button, QString help_button)
     : BaseDialog(parent, 1000, 600, title, displayText, ok_button, cancel_button, help_button)
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 
     auto* nameCaption = new HeaderLabel(m_panel);
     nameCaption->setGeometry(15, 85, 110, 25);

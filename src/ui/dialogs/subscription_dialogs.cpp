@@ -98,7 +98,7 @@ AddSubscriptonDialog::AddSubscriptonDialog(QWidget* parent, USHORT kind)
 
 void AddSubscriptonDialog::createDialog()
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     if (m_kind == 0 || m_kind == 1) {
         caption(m_panel, QRect(35, 75, 70, 23), tr("League"));
         m_leagues = choiceCombo(m_panel, QRect(105, 75, 250, 23));
@@ -156,7 +156,7 @@ NewsSubscriptionDialog::NewsSubscriptionDialog(QWidget* parent, const QString& t
 
 void NewsSubscriptionDialog::createDialog()
 {
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
     const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
     bool checked[8] = {};
     for (int i = 0; i < 8; ++i)

@@ -45,7 +45,7 @@ TacticPickerDialog::TacticPickerDialog(QWidget* parent, bool game)
     auto* header = new QLabel(m_panel);
     header->setObjectName(QStringLiteral("dialog_header"));
     header->setGeometry(20, 17, 120, 33);
-    setGraphicsEffect(makeDropShadow());
+    m_panel->setGraphicsEffect(makeDropShadow());
 }
 
 TacticPickerDialog::~TacticPickerDialog() = default;

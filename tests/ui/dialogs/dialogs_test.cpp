@@ -164,6 +164,22 @@ TEST_F(DialogHost, ProgressBarAndAnimationForms)
     screen->closeProgressDialog();
     EXPECT_EQ(screen->progressDialog(), nullptr);
 
+    // A long run's bar moves by fiftieths of its range: each move repaints the window under it at once.
+    screen->openProgressDialog(1000);
+    auto* fine = screen->progressDialog()->findChild<QProgressBar*>();
+    ASSERT_TRUE(fine);
+    screen->updateProgressDialog(5, "Players...");
+    EXPECT_EQ(fine->value(), 0);
+    screen->updateProgressDialog(20, "Players...");
+    EXPECT_EQ(fine->value(), 20);
+    screen->updateProgressDialog(39, "Players...");
+    EXPECT_EQ(fine->value(), 20);
+    screen->updateProgressDialog(1000, "Done");
+    EXPECT_EQ(fine->value(), 1000);
+    screen->updateProgressDialog(0, "Again");
+    EXPECT_EQ(fine->value(), 0);
+    screen->closeProgressDialog();
+
     screen->openProgressDialog(0);
     ProgressDialog* animated = screen->progressDialog();
     EXPECT_EQ(animated->findChild<QProgressBar*>(), nullptr);

@@ -1,5 +1,6 @@
 // The quick-start builder tried as a new user on the shipped master database: every page of its window, the
-// quick start it writes offered by LOAD QUICKSTART, and a new game from it entered and played for a week.
+// quick start it writes offered by LOAD QUICKSTART, and a new game from it entered and played for a week (offscreen;
+// the pictures on the X server take the home screen and the rosters from the run's shared save of that road).
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -7,12 +8,14 @@
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "support/played_games.h"
+#include "support/shipped_save.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "support/widgets/dialog_controls.h"
 #include "ui/dialogs/create_manager_dialog.h"
+#include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
@@ -198,6 +201,46 @@ public:
         settle();
         EXPECT_TRUE(dialog.isNull());
 
+        // Offscreen the new game is made of what was written; on the X server, where only the pictures are new,
+        // the run's shared save of the same road is opened.
+        if (onX)
+            openTheRunsSave();
+        else
+            enterTheWrittenQuickStart();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen())) << qPrintable(messageText());
+        look("home", base);
+        base->openRosterScreen(false);
+        settle();
+        look("roster", base);
+        expectPicturesAndLevelsOfTheShownClubs();
+        // A club abroad: its roster with the flags of its players and the stars its league's levels give.
+        const int32_t managed = g_CurrentTeam;
+        const CTeam* abroad = nullptr;
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            const CLeague* league = team && team->IsActive() ? DATABASE::GetLeague(team->leagueId) : nullptr;
+            if (!abroad && league && league->GetAbbreviation() == QLatin1String("SHU"))
+                abroad = team;
+        }
+        ASSERT_TRUE(abroad);
+        g_CurrentTeam = abroad->id;
+        base->openRosterScreen(false);
+        settle();
+        look("roster_abroad", base);
+        g_CurrentTeam = managed;
+        base->openHomeScreen(false);
+        settle();
+
+        // The week's play is the offscreen run's to check: on the X server only the pictures are new.
+        if (!onX)
+            playAWeek();
+        fx.stop();
+    }
+
+private:
+    void enterTheWrittenQuickStart()
+    {
         // LOAD QUICKSTART offers what was written; its OK makes a new game of it.
         base->openLoadQuickstartDialog();
         auto* choice = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
@@ -230,36 +273,21 @@ public:
         for (int page = 0; page < 3; ++page)
             QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
         settle();
-        ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen())) << qPrintable(messageText());
-        look("home", base);
-        base->openRosterScreen(false);
-        settle();
-        look("roster", base);
-        expectPicturesAndLevelsOfTheShownClubs();
-        // A club abroad: its roster with the flags of its players and the stars its league's levels give.
-        const int32_t managed = g_CurrentTeam;
-        const CTeam* abroad = nullptr;
-        for (const CTeam* team : qAsConst(g_TeamList)) {
-            const CLeague* league = team && team->IsActive() ? DATABASE::GetLeague(team->leagueId) : nullptr;
-            if (!abroad && league && league->GetAbbreviation() == QLatin1String("SHU"))
-                abroad = team;
-        }
-        ASSERT_TRUE(abroad);
-        g_CurrentTeam = abroad->id;
-        base->openRosterScreen(false);
-        settle();
-        look("roster_abroad", base);
-        g_CurrentTeam = managed;
-        base->openHomeScreen(false);
-        settle();
-
-        // The week's play is the offscreen run's to check: on the X server only the pictures are new.
-        if (!onX)
-            playAWeek();
-        fx.stop();
     }
 
-private:
+    // The run's shared save of the new-game road on the shipped quick start, opened by LOAD GAME.
+    void openTheRunsSave()
+    {
+        QString error;
+        const QString folder = rkv_test::placeShippedSave(&error);
+        ASSERT_FALSE(folder.isEmpty()) << qPrintable(error);
+        base->openLoadGameDialog();
+        auto* load = qobject_cast<LoadGameDialog*>(base->currentDialog());
+        ASSERT_NE(load, nullptr);
+        emit load->closeLoadGameDialog(folder);
+        settle();
+    }
+
     QString messageText() const
     {
         auto* message = qobject_cast<MessageDialog*>(base->currentDialog());

@@ -1,31 +1,26 @@
-// A new user's first game on the shipped opening world, on the X server: with faces on, the new-game road leads to a
-// home screen and a roster that show rendered portraits in the club's uniform, and the picture menu edits one (the
-// face description changes, the top bar shows the new picture); with OpenGL forced off the same road plays a day
-// with faces off and fallback pictures. The screenshots are kept as artefacts.
+// A new user's first game on the shipped opening world, on the X server: with faces on, the new game (the run's
+// shared save of the new-game road, opened by the load dialog) shows a home screen and a roster with rendered
+// portraits in the club's uniform, and the picture menu edits one (the face description changes, the top bar shows
+// the new picture); with OpenGL forced off the same game plays a day with faces off and fallback pictures. The road
+// itself is walked offscreen by the new-game tests; the screenshots are kept as artefacts.
 #include "app/shell/base_screen.h"
 #include "app/shell/face_life_cycle.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
-#include "services/base_folders.h"
 #include "sim/continue_driver.h"
+#include "support/shipped_save.h"
 #include "support/test_environment.h"
-#include "support/widgets/dialog_controls.h"
 #include "support/widgets/shell_fixture.h"
-#include "ui/dialogs/create_manager_dialog.h"
-#include "ui/dialogs/enter_game_name_dialog.h"
+#include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
-#include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/faces/face_system.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/roster/roster_screen.h"
-#include "ui/screens/start/start_screen.h"
 #include "ui/tables/player_table.h"
-#include "ui/widgets/buttons.h"
-#include "ui/widgets/text_inputs.h"
 #include "world/face_data.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -49,9 +44,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using rkv_test::buttonWithText;
-using rkv_test::teamAction;
 
 void settle()
 {
@@ -133,38 +125,17 @@ protected:
         settle();
     }
 
-    // NEW GAME on the shipped quick start: the name, the leagues, the manager on the first club, the home screen.
-    void newGame(const QString& name)
+    // The new game of the shipped quick start (the manager on the first club of the top league), from the run's
+    // shared save of it, opened by LOAD GAME: the home screen.
+    void newGame()
     {
-        ASSERT_TRUE(QDir(baseFolder(DUDA_CUST_DATA)).exists(QStringLiteral("quickstart_games/OpeningDay.quick")))
-            << "the shipped opening world";
-        auto* start = qobject_cast<StartScreen*>(base->currentScreen());
-        ASSERT_TRUE(start);
-        auto* entry = start->findChild<StartScreenSmallButton*>(QStringLiteral("new_game_button"));
-        ASSERT_TRUE(entry && entry->isEnabled());
-        QTest::mouseClick(entry, Qt::LeftButton);
-        settle();
-        auto* nameDialog = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
-        ASSERT_TRUE(nameDialog);
-        auto* nameEdit = nameDialog->findChild<LineEditYellow*>();
-        ASSERT_TRUE(nameEdit);
-        QTest::keyClicks(nameEdit, name);
-        QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
-        auto* leagues = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
-        ASSERT_TRUE(leagues) << qPrintable(messageText(base));
-        QTest::mouseClick(leagues->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
-        auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
-        ASSERT_TRUE(manager) << qPrintable(messageText(base));
-        QTest::mouseClick(buttonWithText(manager, QStringLiteral("No")), Qt::LeftButton);
-        auto* clubs = manager->findChild<QPushButton*>(QStringLiteral("LeagueComboYellow"));
-        ASSERT_TRUE(clubs && clubs->menu());
-        QAction* club = teamAction(clubs->menu(), 0);
-        ASSERT_TRUE(club);
-        club->trigger();
-        for (int i = 0; i < 3; ++i)  // to the news page, to the ratings page, into the game
-            QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
+        QString error;
+        const QString folder = rkv_test::placeShippedSave(&error);
+        ASSERT_FALSE(folder.isEmpty()) << qPrintable(error);
+        base->openLoadGameDialog();
+        auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
+        ASSERT_TRUE(dialog);
+        emit dialog->closeLoadGameDialog(folder);
         settle();
         EXPECT_EQ(messageText(base), QString());
         ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
@@ -232,7 +203,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     start(QSize(1440, 900));
     if (!g_MyFaceGen)
         GTEST_SKIP() << "no OpenGL context for the faces on this X server";
-    newGame(QStringLiteral("First Faces"));
+    newGame();
     ASSERT_TRUE(g_GameSettings && g_GameSettings->use_facegen) << "a new game draws faces";
     const CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
     ASSERT_TRUE(club);
@@ -329,7 +300,7 @@ TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
     ForcedOpenGl noGl(false);
     start(QSize(1440, 900));
     EXPECT_EQ(g_MyFaceGen, nullptr);
-    newGame(QStringLiteral("No Faces"));
+    newGame();
     EXPECT_FALSE(is_facegen_available());
     // One day through the top bar's road to a date.
     playUntil(g_WorldState->current_date.addDays(1));
