@@ -64,12 +64,12 @@ void prepareComputerLineup(CTeam* team, const Game* game)
             dressAndBuild();
         return;
     }
-    if (team->HasEnoughPlayers(false)) {
-        dressAndBuild();
-    } else if (team->IsAiControlled(TASK_ROSTER_MOVES)) {
+    // Short of players, a club whose roster moves are the computer's fills its roster first. Either way the
+    // computer dresses the game's players again: a club short of players dresses who is fit, so that nobody hurt
+    // since the last game stays dressed.
+    if (!team->HasEnoughPlayers(false) && team->IsAiControlled(TASK_ROSTER_MOVES))
         team->KiCheckRoster(true);
-        dressAndBuild();
-    }
+    dressAndBuild();
 }
 
 }  // namespace

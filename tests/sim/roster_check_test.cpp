@@ -346,3 +346,50 @@ TEST_F(RosterCheck, WithoutAGameNothingIsPreparedOrShown)
 }
 
 }  // namespace
+
+namespace {
+
+// A club whose line-ups are the computer's and whose roster moves are its manager's: short of fit players, the
+// game's preparation still dresses it again, and nobody hurt since its last game stays dressed.
+TEST_F(RosterCheck, TheComputersLineupDressesNoInjuredPlayerEvenWhenTheClubIsShort)
+{
+    manager->aiLineups = true;
+    manager->aiRosterMoves = false;
+    ASSERT_TRUE(club->IsAiControlled(TASK_LINEUPS));
+    ASSERT_FALSE(club->IsAiControlled(TASK_ROSTER_MOVES));
+    QList<CPlayer*> forwards;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->IsForward())
+            forwards.append(player);
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : forwards)
+        if (player->Dressed) {
+            hurt = player;
+            break;
+        }
+    ASSERT_NE(hurt, nullptr);
+    const auto injure = [](CPlayer* player) {
+        player->InjuryId = 0;
+        player->InjuryStage = 5;
+        player->InjuryDaysLeft = 20;
+        player->InjuryRecovering = false;
+    };
+    injure(hurt);
+    for (CPlayer* player : forwards)
+        if (club->HasEnoughPlayers(false))
+            injure(player);
+    ASSERT_FALSE(club->HasEnoughPlayers(false)) << "the club is short of fit forwards";
+    ASSERT_TRUE(hurt->Dressed);
+
+    sim.game = &game;
+    sim.league = world.league;
+    sim.tournament = nullptr;
+    sim.leagueRules = world.rules;
+    sim.prepareGame();
+    EXPECT_FALSE(hurt->Dressed) << "the injured forward is scratched";
+    for (const CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->Dressed)
+            EXPECT_TRUE(player->IsGameAvailable()) << "player " << player->GetId() << " is dressed hurt";
+}
+
+}  // namespace
