@@ -524,3 +524,34 @@ TEST_F(WholeGameTest, APlayerWhoLeavesTheGameHurtTakesPartInNoLaterEvent)
     while (g_InjuryTypeList.size() > typesBefore)
         delete g_InjuryTypeList.takeLast();
 }
+
+// A game tires the players who played it: a skater who spent his endurance loses condition, the goalie who played
+// it through loses freshness, and the goalie who sat on the bench keeps his. The roster's fitness column shows
+// these.
+TEST_F(WholeGameTest, AGameCostsItsSkatersConditionAndItsGoalieFreshness)
+{
+    for (CPlayer* player : g_PlayerList)
+        if (player) {
+            player->Condition = 100;
+            player->Fitness = 100;
+        }
+    const Game* game = play(0, 1, 811);
+    int tired = 0;
+    int skaters = 0;
+    for (const CPlayer* player : game->m_lPlayers) {
+        if (!player)
+            continue;
+        if (player->IsSkater()) {
+            ++skaters;
+            tired += player->Condition < 100 ? 1 : 0;
+            continue;
+        }
+        const GoalieGameLine* line = goalieLineOf(*player, *game);
+        ASSERT_NE(line, nullptr);
+        if (line->timePlayed >= 50 * 60)
+            EXPECT_LT(player->Fitness, 100) << "goalie " << player->GetId() << " played the game";
+        else if (line->timePlayed == 0)
+            EXPECT_EQ(player->Fitness, 100) << "goalie " << player->GetId() << " sat on the bench";
+    }
+    EXPECT_GT(tired, skaters / 2) << "most skaters spent their endurance";
+}
