@@ -64,11 +64,15 @@ void prepareComputerLineup(CTeam* team, const Game* game)
             dressAndBuild();
         return;
     }
-    // Short of players, a club whose roster moves are the computer's fills its roster first. Either way the
-    // computer dresses the game's players again: a club short of players dresses who is fit, so that nobody hurt
-    // since the last game stays dressed.
-    if (!team->HasEnoughPlayers(false) && team->IsAiControlled(TASK_ROSTER_MOVES))
-        team->KiCheckRoster(true);
+    // Short of fit players, a club whose roster moves are the computer's fills its roster first; whoever runs the
+    // roster, a club still short calls players up in an emergency (a tryout where its organisation has nobody), so
+    // that it dresses a full lineup with two goalies. Then the computer dresses the game's players again from the
+    // fit: nobody hurt since the last game stays dressed.
+    if (!team->HasEnoughPlayers(false)) {
+        if (team->IsAiControlled(TASK_ROSTER_MOVES))
+            team->KiCheckRoster(true);
+        team->KiCoverShortLineup();
+    }
     dressAndBuild();
 }
 

@@ -390,6 +390,69 @@ TEST_F(RosterCheck, TheComputersLineupDressesNoInjuredPlayerEvenWhenTheClubIsSho
     for (const CPlayer* player : g_PlayerList)
         if (player && player->GetTeamId() == club->id && player->Dressed)
             EXPECT_TRUE(player->IsGameAvailable()) << "player " << player->GetId() << " is dressed hurt";
+    // The places the injured left are filled in an emergency: the club has its fit players again and dresses them.
+    EXPECT_TRUE(club->HasEnoughPlayers(false)) << "the injured forward's place is filled";
+    EXPECT_TRUE(club->HasEnoughPlayers(true)) << "the club dresses a full lineup of fit players";
+}
+
+// The manager hands his lines to the assistant and keeps the roster moves: both his goalies hurt, the assistant
+// calls up the organisation's goalie from the reserve list, and a tryout where the organisation has nobody, so
+// that the game's check passes with two fit goalies dressed instead of refusing for want of players.
+TEST_F(RosterCheck, TheAssistantCallsUpGoaliesForBothInjuredOnes)
+{
+    manager->aiLineups = true;
+    manager->aiRosterMoves = false;
+    ASSERT_TRUE(club->IsAiControlled(TASK_LINEUPS));
+    ASSERT_FALSE(club->IsAiControlled(TASK_ROSTER_MOVES));
+    const struct
+    {
+        const char* name;
+        bool reserveGoalie;
+    } cases[] = {{"a goalie of the organisation on the reserve list", true}, {"nobody of the organisation", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* reserve = nullptr;
+        if (c.reserveGoalie) {
+            reserve = world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5, 28);
+            reserve->RosterStatus = 3;
+            club->RemoveFromRosterLists(reserve);
+        }
+        QList<CPlayer*> hurt;
+        for (CPlayer* player : g_PlayerList)
+            if (player && player->GetTeamId() == club->id && player->Position == POSITION_GOALIE &&
+                player->RosterStatus == 0 && player->IsGameAvailable()) {
+                player->InjuryId = 0;
+                player->InjuryStage = 5;
+                player->InjuryDaysLeft = 20;
+                player->InjuryRecovering = false;
+                hurt.append(player);
+            }
+        ASSERT_GE(hurt.size(), 2);
+        ASSERT_FALSE(club->HasEnoughPlayers(false));
+
+        EXPECT_TRUE(check()) << (dialogs.isEmpty() ? std::string() : dialogs.first().text.toStdString());
+        int dressedGoalies = 0;
+        int tryouts = 0;
+        for (const CPlayer* player : g_PlayerList) {
+            if (!player || player->GetTeamId() != club->id || !player->Dressed)
+                continue;
+            EXPECT_TRUE(player->IsGameAvailable()) << "player " << player->GetId() << " is dressed hurt";
+            if (player->Position == POSITION_GOALIE) {
+                ++dressedGoalies;
+                tryouts += player->HasTryoutContract();
+            }
+        }
+        EXPECT_EQ(dressedGoalies, 2);
+        if (reserve) {
+            EXPECT_EQ(reserve->RosterStatus, 0) << "the reserve goalie is called up";
+            EXPECT_TRUE(reserve->Dressed);
+            EXPECT_EQ(tryouts, 1);
+        } else {
+            EXPECT_EQ(tryouts, 2);
+        }
+        EXPECT_TRUE(sim.homeGoalie && sim.homeGoalie->IsGameAvailable());
+        EXPECT_TRUE(sim.awayGoalie && sim.awayGoalie->IsGameAvailable());
+    }
 }
 
 }  // namespace
