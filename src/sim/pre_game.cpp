@@ -52,12 +52,22 @@ void emptySlots(QVector<T*>& list, int length)
 // The roster and line-up work the computer does for a team before the game.
 void prepareComputerLineup(CTeam* team, const Game* game)
 {
-    if (!team || !team->IsAiControlled(TASK_LINEUPS))
+    if (!team)
         return;
     const auto dressAndBuild = [&] {
         team->KiDressPlayers(game);
         team->aiBuildLineup();
     };
+    if (!team->IsAiControlled(TASK_LINEUPS)) {
+        // The manager's own lineup is his, unless it dresses a player hurt since he set it: he was told so before
+        // the day, and a game the day plays without him at the controls takes nobody hurt onto the ice; the
+        // assistant dresses the fit players instead.
+        if (team->teamType == TEAM_TYPE_CLUB && !team->HasNoInjuredPlayerDressed()) {
+            team->KiCoverShortLineup();
+            dressAndBuild();
+        }
+        return;
+    }
     const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
     if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR) {
         if (!team->IsHumanControlled())

@@ -456,3 +456,42 @@ TEST_F(RosterCheck, TheAssistantCallsUpGoaliesForBothInjuredOnes)
 }
 
 }  // namespace
+
+namespace {
+
+// The manager sets his own lines. A game the day plays keeps them as he set them while nobody in them is hurt;
+// with a player hurt since, the game takes nobody hurt onto the ice: the fit players are dressed instead.
+TEST_F(RosterCheck, TheManagersOwnLineupGoesOnTheIceWithoutThePlayerHurtSince)
+{
+    ASSERT_FALSE(club->IsAiControlled(TASK_LINEUPS));
+    sim.game = &game;
+    sim.league = world.league;
+    sim.tournament = nullptr;
+    sim.leagueRules = world.rules;
+    const TeamLineSet set = club->lines;
+    sim.prepareGame();
+    for (int list = 0; list < TeamLineSet::ListCount; ++list)
+        EXPECT_EQ(club->lines.lists[list], set.lists[list]) << "his lines are as he set them, list " << list;
+
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->IsForward() && player->Dressed) {
+            hurt = player;
+            break;
+        }
+    ASSERT_NE(hurt, nullptr);
+    hurt->InjuryId = 0;
+    hurt->InjuryStage = 5;
+    hurt->InjuryDaysLeft = 20;
+    hurt->InjuryRecovering = false;
+    sim.prepareGame();
+    EXPECT_FALSE(hurt->Dressed) << "the injured forward is scratched";
+    EXPECT_TRUE(club->HasNoInjuredPlayerDressed());
+    EXPECT_TRUE(club->HasEnoughPlayers(true)) << "a full lineup of fit players is dressed";
+    for (int side = 0; side < 2; ++side)
+        for (const auto& list : sim.unitPlayers[side])
+            for (const CPlayer* player : list)
+                EXPECT_NE(player, hurt) << "the injured forward is in no unit of the game";
+}
+
+}  // namespace
