@@ -53,15 +53,16 @@ bool CTeam::KiCoverShortLineup()
         return false;
     };
 
-    // The fit and the injured of the active roster, by group, from the rosters that play for the club.
+    // The fit players of the active roster and the injured (on it or on the injury list), by group, from the
+    // rosters that play for the club.
     int fit[3] = {};
     std::vector<CPlayer*> injured[3];
     const auto countActive = [&](CPlayer* player) {
-        if (!player || player->retired || player->teamId != id || player->RosterStatus != 0)
+        if (!player || player->retired || player->teamId != id)
             return;
-        if (player->IsGameAvailable())
+        if (player->RosterStatus == 0 && player->IsGameAvailable())
             ++fit[listedGroup(player)];
-        else
+        else if (player->RosterStatus == 1 || (player->RosterStatus == 0 && !player->IsGameAvailable()))
             injured[listedGroup(player)].push_back(player);
     };
     for (CPlayer* player : franchiseRoster)
@@ -90,13 +91,19 @@ bool CTeam::KiCoverShortLineup()
                 if (player && player->FranchiseId != id)
                     consider(player);
 
+    // A call-up stands in for an injured player: a group short for want of players signed (a club without a
+    // roster) is the roster's business, not the injuries'.
+    int wanted[3] = {};
+    for (int group = 0; group < 3; ++group)
+        wanted[group] = std::min(kFitNeeded[group], fit[group] + int(injured[group].size()));
+
     for (int group = 0; group < 3; ++group) {
         std::vector<Candidate>& list = candidates[group];
         std::stable_sort(list.begin(), list.end(),
                          [](const Candidate& a, const Candidate& b) { return a.ability > b.ability; });
         size_t next = 0;
         size_t linked = 0;
-        while (fit[group] < kFitNeeded[group] && next < list.size()) {
+        while (fit[group] < wanted[group] && next < list.size()) {
             CPlayer* player = list[next++].player;
             const bool fromReserve = player->teamId == id;
             if (CTeam* former = clubAt(player->teamId); former && !fromReserve) {
@@ -132,7 +139,7 @@ bool CTeam::KiCoverShortLineup()
             rosterChanged = true;
         }
         // Nobody of the organisation left for the group: a tryout for each place still open.
-        for (int n = 0; fit[group] < kFitNeeded[group]; ++n) {
+        for (int n = 0; fit[group] < wanted[group]; ++n) {
             const int rosterBefore = franchiseRoster.size();
             GetTryoutPlayer(tryoutPosition(group, n), false);
             if (franchiseRoster.size() == rosterBefore)
