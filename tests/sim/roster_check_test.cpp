@@ -10,6 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
@@ -492,6 +493,56 @@ TEST_F(RosterCheck, TheManagersOwnLineupGoesOnTheIceWithoutThePlayerHurtSince)
         for (const auto& list : sim.unitPlayers[side])
             for (const CPlayer* player : list)
                 EXPECT_NE(player, hurt) << "the injured forward is in no unit of the game";
+}
+
+}  // namespace
+
+namespace {
+
+// The day plays the game of a club whose lines are the assistant's and whose roster moves the manager's, both its
+// goalies hurt since its last game: the assistant's call-ups put a fit goalie in its net for the whole game, and
+// no hurt goalie plays a minute of it.
+TEST_F(RosterCheck, TheDayPlaysTheShortClubsGameWithAFitGoalieInNet)
+{
+    manager->aiLineups = true;
+    manager->aiRosterMoves = false;
+    QList<CPlayer*> hurt;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->Position == POSITION_GOALIE) {
+            player->InjuryId = 0;
+            player->InjuryStage = 5;
+            player->InjuryDaysLeft = 20;
+            player->InjuryRecovering = false;
+            hurt.append(player);
+        }
+    ASSERT_GE(hurt.size(), 2);
+    auto owned = std::make_unique<Game>();
+    Game* played = owned.get();
+    played->m_nType = GAME_REGULAR_SEASON;
+    played->m_nHomeTeamId = uint16_t(rival->id);
+    played->m_nAwayTeamId = uint16_t(club->id);
+    played->m_iLeagueId = world.league->m_iId;
+    played->m_iTournamentId = -1;
+    played->m_iArenaId = -1;
+    played->m_Date = rkv_test::FixtureWorld::kToday;
+    played->m_iId = world.league->m_lGames.size();
+    world.league->m_lGames.append(played);
+    sim.simulateDay(true);
+    world.league->m_lGames.removeOne(played);  // the test owns it
+    ASSERT_TRUE(played->m_bPlayed);
+
+    int seconds = 0;
+    for (CPlayer* player : g_PlayerList) {
+        if (!player || player->GetTeamId() != club->id || player->Position != POSITION_GOALIE)
+            continue;
+        const GoalieGameLine* line = player->FindGoalieStatLine(world.league->m_iId, -1, played->GetId(), -1);
+        const int time = line ? int(line->timePlayed) : 0;
+        if (hurt.contains(player))
+            EXPECT_EQ(time, 0) << "hurt goalie " << player->GetId() << " played";
+        else
+            seconds += time;
+    }
+    EXPECT_GE(seconds, 60 * 60) << "a fit goalie stood in the club's net the whole game";
 }
 
 }  // namespace
