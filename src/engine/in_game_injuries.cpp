@@ -213,11 +213,13 @@ void CSim::injureAfterRoll(const InjuryEventEntry& entry, bool serious)
     if (!type)
         return;
     lastInjuredPlayer = player;
-    if (type->injury_class >= kOutOfGameLevel) {
+    // An injury he could not be dressed with takes him out of the game as well: the live game says he leaves,
+    // and he takes part in nothing more of it.
+    if (type->injury_class >= kOutOfGameLevel || !player->IsGameAvailable()) {
         takeInjuredPlayerOut(player);
         return;
     }
-    // He plays on hurt, spent.
+    // A slight injury he may play with: he plays on hurt, spent.
     if (player->GameEnergy > 0)
         player->GameEnergy = 0;
     applyInjuryToGameSheet(player, *type);

@@ -101,6 +101,8 @@ bool CSim::validateActiveRoster(CLeague* gameLeague, Game* gameToCheck, CTournam
     if (team->HasEnoughPlayers(true))
         return prepared();
     if (computerLineups) {
+        // The assistant who sets the lines calls players up in an emergency for the places injuries left open.
+        team->KiCoverShortLineup();
         redress();
         if (team->HasEnoughPlayers(true))
             return prepared();

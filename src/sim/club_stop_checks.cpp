@@ -268,11 +268,12 @@ void ClubCheck::readinessAndRules()
             tell(QObject::tr("Not enough players to create a proper lineup. Please review your lineup."));
             return;
         }
-        bool fails = true;
-        if (m_rosterByComputer) {
+        if (m_rosterByComputer)
             m_club.KiCheckRoster(true);
-            fails = lineupTooSmall() && isManagersClub();
-        }
+        // The assistant who sets the lines calls players up in an emergency for the places still open.
+        if (lineupTooSmall())
+            m_club.KiCoverShortLineup();
+        const bool fails = lineupTooSmall() && (!m_rosterByComputer || isManagersClub());
         if (fails) {
             stop(m_club.id);
             m_hooks.openLineupScreen();

@@ -193,7 +193,9 @@ void CSim::postGameAchievements()
             checkSingleGameRecords(p);
             checkCareerLeaderboards(p);
             checkSeasonLeaderboards(p);
-            p->ApplyGameFatigue();
+            // The game costs him condition by the endurance he has left (the in-game fatigue of his game copies
+            // ends with the game): the condition the roster shows and the next game's endurance start from.
+            p->LoseConditionAfterGame();
 
             const uint16_t role = p->Role;
             if (line.goals + line.assists == 0 && role >= 1 && role <= 5)
@@ -296,6 +298,9 @@ void CSim::postGameAchievements()
             } else if (own) {
                 own->AddGoalieLineToStatRecord(g, type, game->m_iTournamentId);
             }
+            // His freshness falls with the minutes he played; the bench costs him nothing.
+            if (g.timePlayed > 0)
+                p->TireGoalie(g.timePlayed / 60);
         }
 
         p->GameSkaterLine = nullptr;

@@ -52,24 +52,38 @@ void emptySlots(QVector<T*>& list, int length)
 // The roster and line-up work the computer does for a team before the game.
 void prepareComputerLineup(CTeam* team, const Game* game)
 {
-    if (!team || !team->IsAiControlled(TASK_LINEUPS))
+    if (!team)
         return;
     const auto dressAndBuild = [&] {
         team->KiDressPlayers(game);
         team->aiBuildLineup();
     };
+    if (!team->IsAiControlled(TASK_LINEUPS)) {
+        // The manager's own lineup is his, unless it dresses a player hurt since he set it: he was told so before
+        // the day, and a game the day plays without him at the controls takes nobody hurt onto the ice; the
+        // assistant dresses the fit players instead.
+        if (team->teamType == TEAM_TYPE_CLUB && !team->HasNoInjuredPlayerDressed()) {
+            team->KiCoverShortLineup();
+            dressAndBuild();
+        }
+        return;
+    }
     const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
     if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR) {
         if (!team->IsHumanControlled())
             dressAndBuild();
         return;
     }
-    if (team->HasEnoughPlayers(false)) {
-        dressAndBuild();
-    } else if (team->IsAiControlled(TASK_ROSTER_MOVES)) {
-        team->KiCheckRoster(true);
-        dressAndBuild();
+    // Short of fit players, a club whose roster moves are the computer's fills its roster first; whoever runs the
+    // roster, a club still short calls players up in an emergency (a tryout where its organisation has nobody), so
+    // that it dresses a full lineup with two goalies. Then the computer dresses the game's players again from the
+    // fit: nobody hurt since the last game stays dressed.
+    if (!team->HasEnoughPlayers(false)) {
+        if (team->IsAiControlled(TASK_ROSTER_MOVES))
+            team->KiCheckRoster(true);
+        team->KiCoverShortLineup();
     }
+    dressAndBuild();
 }
 
 }  // namespace

@@ -63,9 +63,12 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // computer's stopped sending a letter, the leagues' ticket prices began to follow their played games, the
     // clubs' position strengths their rosters, the farm balance the league minimum of the roster evaluations, and
     // the contract routines to post the automatic-contract letter and the key-contract news (0x09dab3351fc6caee
-    // before); and when the leagues abroad got the top league's rating levels, which the world's table
-    // left at nothing (0x8c48486ea20f70e7 before).
-    EXPECT_EQ(signature, 0x0536328cb0b821faull);
+    // before); and when a goalie's games played became the games he stood in net, a game began to cost its
+    // skaters condition and its goalies freshness, an injury that leaves a player unfit for a game took him out of
+    // the rest of it, the computer began to dress its lineups again before every game, calling players up in an
+    // emergency where injuries leave a club short, and the leagues abroad got the top league's rating levels,
+    // which the world's table left at nothing (0x8c48486ea20f70e7 before).
+    EXPECT_EQ(signature, 0x0ull);
 }
 
 }  // namespace

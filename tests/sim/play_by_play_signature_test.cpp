@@ -155,7 +155,7 @@ TEST_F(PlayByPlaySignatureTest, SeededGamesWriteTheLinesTheyAlwaysWrote)
     EXPECT_EQ(hash.errors(), 0);
     // A new value here means the games now write other lines: a change of behaviour, to be made and described as
     // one, never a change of speed.
-    EXPECT_EQ(hash.value(), 0x75639ad0e70b6dd5ull)
+    EXPECT_EQ(hash.value(), 0x6085c0d14642fb94ull)
         << std::hex << hash.value() << std::dec << " over " << hash.lines() << " lines";
 }
 

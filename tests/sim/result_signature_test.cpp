@@ -24,8 +24,10 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // best position began to learn that position after each game, whose draws come before the next game's, and
     // the player record grew the development points carried between month ends (0xa1c729d415d78648 before); and
     // when, the games unchanged, the player record began to keep the jersey number a player asks for
-    // (0x80ce9f9ff8478540 before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x7b7524ee12b2c24aull);
+    // (0x80ce9f9ff8478540 before); and when a goalie's games played became the games he stood in net, a game
+    // began to cost its skaters condition and its goalies freshness (with the draws that takes), and an injury
+    // that leaves a player unfit for a game took him out of the rest of it (0x7b7524ee12b2c24a before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0xb421ef38bdd543acull);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,205 @@ TEST_F(RosterCheck, WithoutAGameNothingIsPreparedOrShown)
     EXPECT_EQ(sim.homeTeam, nullptr);
     EXPECT_EQ(sim.game, nullptr);
     EXPECT_EQ(sim.leagueRules, world.rules);  // the context is stored all the same
+}
+
+}  // namespace
+
+namespace {
+
+// A club whose line-ups are the computer's and whose roster moves are its manager's: short of fit players, the
+// game's preparation still dresses it again, and nobody hurt since its last game stays dressed.
+TEST_F(RosterCheck, TheComputersLineupDressesNoInjuredPlayerEvenWhenTheClubIsShort)
+{
+    manager->aiLineups = true;
+    manager->aiRosterMoves = false;
+    ASSERT_TRUE(club->IsAiControlled(TASK_LINEUPS));
+    ASSERT_FALSE(club->IsAiControlled(TASK_ROSTER_MOVES));
+    QList<CPlayer*> forwards;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->IsForward())
+            forwards.append(player);
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : forwards)
+        if (player->Dressed) {
+            hurt = player;
+            break;
+        }
+    ASSERT_NE(hurt, nullptr);
+    const auto injure = [](CPlayer* player) {
+        player->InjuryId = 0;
+        player->InjuryStage = 5;
+        player->InjuryDaysLeft = 20;
+        player->InjuryRecovering = false;
+    };
+    injure(hurt);
+    for (CPlayer* player : forwards)
+        if (club->HasEnoughPlayers(false))
+            injure(player);
+    ASSERT_FALSE(club->HasEnoughPlayers(false)) << "the club is short of fit forwards";
+    ASSERT_TRUE(hurt->Dressed);
+
+    sim.game = &game;
+    sim.league = world.league;
+    sim.tournament = nullptr;
+    sim.leagueRules = world.rules;
+    sim.prepareGame();
+    EXPECT_FALSE(hurt->Dressed) << "the injured forward is scratched";
+    for (const CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->Dressed)
+            EXPECT_TRUE(player->IsGameAvailable()) << "player " << player->GetId() << " is dressed hurt";
+    // The places the injured left are filled in an emergency: the club has its fit players again and dresses them.
+    EXPECT_TRUE(club->HasEnoughPlayers(false)) << "the injured forward's place is filled";
+    EXPECT_TRUE(club->HasEnoughPlayers(true)) << "the club dresses a full lineup of fit players";
+}
+
+// The manager hands his lines to the assistant and keeps the roster moves: both his goalies hurt, the assistant
+// calls up the organisation's goalie from the reserve list, and a tryout where the organisation has nobody, so
+// that the game's check passes with two fit goalies dressed instead of refusing for want of players.
+TEST_F(RosterCheck, TheAssistantCallsUpGoaliesForBothInjuredOnes)
+{
+    manager->aiLineups = true;
+    manager->aiRosterMoves = false;
+    ASSERT_TRUE(club->IsAiControlled(TASK_LINEUPS));
+    ASSERT_FALSE(club->IsAiControlled(TASK_ROSTER_MOVES));
+    const struct
+    {
+        const char* name;
+        bool reserveGoalie;
+    } cases[] = {{"a goalie of the organisation on the reserve list", true}, {"nobody of the organisation", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* reserve = nullptr;
+        if (c.reserveGoalie) {
+            reserve = world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5, 28);
+            reserve->RosterStatus = 3;
+            club->RemoveFromRosterLists(reserve);
+        }
+        QList<CPlayer*> hurt;
+        for (CPlayer* player : g_PlayerList)
+            if (player && player->GetTeamId() == club->id && player->Position == POSITION_GOALIE &&
+                player->RosterStatus == 0 && player->IsGameAvailable()) {
+                player->InjuryId = 0;
+                player->InjuryStage = 5;
+                player->InjuryDaysLeft = 20;
+                player->InjuryRecovering = false;
+                hurt.append(player);
+            }
+        ASSERT_GE(hurt.size(), 2);
+        ASSERT_FALSE(club->HasEnoughPlayers(false));
+
+        EXPECT_TRUE(check()) << (dialogs.isEmpty() ? std::string() : dialogs.first().text.toStdString());
+        int dressedGoalies = 0;
+        int tryouts = 0;
+        for (const CPlayer* player : g_PlayerList) {
+            if (!player || player->GetTeamId() != club->id || !player->Dressed)
+                continue;
+            EXPECT_TRUE(player->IsGameAvailable()) << "player " << player->GetId() << " is dressed hurt";
+            if (player->Position == POSITION_GOALIE) {
+                ++dressedGoalies;
+                tryouts += player->HasTryoutContract();
+            }
+        }
+        EXPECT_EQ(dressedGoalies, 2);
+        if (reserve) {
+            EXPECT_EQ(reserve->RosterStatus, 0) << "the reserve goalie is called up";
+            EXPECT_TRUE(reserve->Dressed);
+            EXPECT_EQ(tryouts, 1);
+        } else {
+            EXPECT_EQ(tryouts, 2);
+        }
+        EXPECT_TRUE(sim.homeGoalie && sim.homeGoalie->IsGameAvailable());
+        EXPECT_TRUE(sim.awayGoalie && sim.awayGoalie->IsGameAvailable());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The manager sets his own lines. A game the day plays keeps them as he set them while nobody in them is hurt;
+// with a player hurt since, the game takes nobody hurt onto the ice: the fit players are dressed instead.
+TEST_F(RosterCheck, TheManagersOwnLineupGoesOnTheIceWithoutThePlayerHurtSince)
+{
+    ASSERT_FALSE(club->IsAiControlled(TASK_LINEUPS));
+    sim.game = &game;
+    sim.league = world.league;
+    sim.tournament = nullptr;
+    sim.leagueRules = world.rules;
+    const TeamLineSet set = club->lines;
+    sim.prepareGame();
+    for (int list = 0; list < TeamLineSet::ListCount; ++list)
+        EXPECT_EQ(club->lines.lists[list], set.lists[list]) << "his lines are as he set them, list " << list;
+
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->IsForward() && player->Dressed) {
+            hurt = player;
+            break;
+        }
+    ASSERT_NE(hurt, nullptr);
+    hurt->InjuryId = 0;
+    hurt->InjuryStage = 5;
+    hurt->InjuryDaysLeft = 20;
+    hurt->InjuryRecovering = false;
+    sim.prepareGame();
+    EXPECT_FALSE(hurt->Dressed) << "the injured forward is scratched";
+    EXPECT_TRUE(club->HasNoInjuredPlayerDressed());
+    EXPECT_TRUE(club->HasEnoughPlayers(true)) << "a full lineup of fit players is dressed";
+    for (int side = 0; side < 2; ++side)
+        for (const auto& list : sim.unitPlayers[side])
+            for (const CPlayer* player : list)
+                EXPECT_NE(player, hurt) << "the injured forward is in no unit of the game";
+}
+
+}  // namespace
+
+namespace {
+
+// The day plays the game of a club whose lines are the assistant's and whose roster moves the manager's, both its
+// goalies hurt since its last game: the assistant's call-ups put a fit goalie in its net for the whole game, and
+// no hurt goalie plays a minute of it.
+TEST_F(RosterCheck, TheDayPlaysTheShortClubsGameWithAFitGoalieInNet)
+{
+    manager->aiLineups = true;
+    manager->aiRosterMoves = false;
+    QList<CPlayer*> hurt;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == club->id && player->Position == POSITION_GOALIE) {
+            player->InjuryId = 0;
+            player->InjuryStage = 5;
+            player->InjuryDaysLeft = 20;
+            player->InjuryRecovering = false;
+            hurt.append(player);
+        }
+    ASSERT_GE(hurt.size(), 2);
+    auto owned = std::make_unique<Game>();
+    Game* played = owned.get();
+    played->m_nType = GAME_REGULAR_SEASON;
+    played->m_nHomeTeamId = uint16_t(rival->id);
+    played->m_nAwayTeamId = uint16_t(club->id);
+    played->m_iLeagueId = world.league->m_iId;
+    played->m_iTournamentId = -1;
+    played->m_iArenaId = -1;
+    played->m_Date = rkv_test::FixtureWorld::kToday;
+    played->m_iId = world.league->m_lGames.size();
+    world.league->m_lGames.append(played);
+    sim.simulateDay(true);
+    world.league->m_lGames.removeOne(played);  // the test owns it
+    ASSERT_TRUE(played->m_bPlayed);
+
+    int seconds = 0;
+    for (CPlayer* player : g_PlayerList) {
+        if (!player || player->GetTeamId() != club->id || player->Position != POSITION_GOALIE)
+            continue;
+        const GoalieGameLine* line = player->FindGoalieStatLine(world.league->m_iId, -1, played->GetId(), -1);
+        const int time = line ? int(line->timePlayed) : 0;
+        if (hurt.contains(player))
+            EXPECT_EQ(time, 0) << "hurt goalie " << player->GetId() << " played";
+        else
+            seconds += time;
+    }
+    EXPECT_GE(seconds, 60 * 60) << "a fit goalie stood in the club's net the whole game";
 }
 
 }  // namespace

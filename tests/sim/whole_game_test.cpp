@@ -8,6 +8,7 @@
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"
 #include "world/penalty_type.h"
+#include "world/injury_type.h"
 #include "world/leagues/standings_order.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/game.h"
@@ -413,3 +414,144 @@ TEST_F(WholeGameTest, ADoubleRoundRobinDayByDayPlaysEveryGameOnceAndTheStandings
 }
 
 }  // namespace
+
+// A goalie's games played are the games he played in. The backup who sits on the bench the whole game is dressed
+// but has not played: his season's games played stay as they were, while the goalie in net counts the game once.
+TEST_F(WholeGameTest, AGoalieCountsTheGamesHePlayedNotTheGamesHeWasDressed)
+{
+    int benchSitters = 0;
+    for (uint32_t seed = 601; seed <= 612; ++seed) {
+        SCOPED_TRACE(seed);
+        const Game* game = play(int(seed % 4), int((seed + 1) % 4), seed);
+        for (const CPlayer* player : game->m_lPlayers) {
+            if (!player || player->IsSkater())
+                continue;
+            const GoalieGameLine* line = goalieLineOf(*player, *game);
+            ASSERT_NE(line, nullptr) << "every dressed goalie has a line of the game";
+            int seasonGames = 0;
+            for (const GoalieSeasonLine* season : player->GoalieSeasonLines)
+                seasonGames += season ? season->gamesPlayed : 0;
+            if (line->timePlayed > 0) {
+                EXPECT_EQ(line->gamesPlayed, 1) << "goalie " << player->GetId();
+                EXPECT_EQ(seasonGames, 1) << "goalie " << player->GetId();
+            } else {
+                ++benchSitters;
+                EXPECT_EQ(line->gamesPlayed, 0) << "goalie " << player->GetId();
+                EXPECT_EQ(seasonGames, 0) << "goalie " << player->GetId();
+            }
+        }
+        // The next game starts from clean season lines.
+        for (CPlayer* player : game->m_lPlayers)
+            if (player && !player->IsSkater()) {
+                qDeleteAll(player->GoalieSeasonLines);
+                player->GoalieSeasonLines.clear();
+            }
+    }
+    EXPECT_GT(benchSitters, 0) << "some backup sat out a game";
+}
+
+// A player hurt in a game so that he could not be dressed for one (a serious injury, or a light one of level 3
+// or more) leaves it and takes no further part in it: from the step after he is hurt he stands on the ice in no
+// step and no later event of the game (shot, goal, assist, penalty, faceoff, hit) names him. A slight injury he
+// may be dressed with lets him play on. The injury chances are raised so that every game sees several players hurt.
+TEST_F(WholeGameTest, APlayerWhoLeavesTheGameHurtTakesPartInNoLaterEvent)
+{
+    const int typesBefore = g_InjuryTypeList.size();
+    for (const uint16_t level : {uint16_t(5), uint16_t(3), uint16_t(1)}) {  // serious; light and out; light
+        auto* type = new InjuryType;
+        type->id = g_InjuryTypeList.size();
+        type->injury_class = level;
+        type->body_part = 2;
+        type->min_days = 10;
+        type->max_days = 20;
+        for (uint16_t& w : type->occasion_weights)
+            w = 10;
+        g_InjuryTypeList.append(type);
+    }
+    int hurt = 0;
+    int playingOn = 0;
+    for (uint32_t seed = 701; seed <= 712; ++seed) {
+        SCOPED_TRACE(seed);
+        for (CPlayer* player : g_PlayerList) {  // everybody fit again for the next game
+            if (!player)
+                continue;
+            player->InjuryId = -1;
+            player->InjuryDaysLeft = player->InjuryStage = 0;
+            player->InjuryRecovering = false;
+        }
+        Game* game = start(int(seed % 4), int((seed + 1) % 4), seed);
+        for (InjuryEventEntry& entry : sim.injuryEventTable)
+            entry.chanceFactor = 0.01;
+        for (CPlayer* player : game->m_lPlayers)
+            player->InjuryProneness = 20;
+        std::map<int32_t, int> outFromEvent;  // player id -> the first event he may no longer be named in
+        playObserved([&](const StepView&, const int (&)[2], int eventsBefore) {
+            for (const auto& out : outFromEvent) {
+                for (int side : {0, 1}) {
+                    for (const CPlayer* player : sim.playersOnIce[side])
+                        EXPECT_FALSE(player && player->GetId() == out.first) << "player " << out.first << " on the ice";
+                    const CPlayer* goalie = sim.goalieOf(side);
+                    EXPECT_FALSE(goalie && goalie->GetId() == out.first) << "goalie " << out.first << " in net";
+                }
+            }
+            for (const CPlayer* player : game->m_lPlayers)
+                if (player && player->outOfGame && !outFromEvent.count(player->GetId()))
+                    outFromEvent[player->GetId()] = eventsBefore;
+        });
+        hurt += int(outFromEvent.size());
+        for (const CPlayer* player : game->m_lPlayers) {
+            if (!player || player->InjuryId < 0)
+                continue;
+            if (player->IsGameAvailable())
+                ++playingOn;
+            else
+                EXPECT_TRUE(player->outOfGame) << "player " << player->GetId() << " hurt at level "
+                                               << player->InjuryStage << " left the game";
+        }
+        const QList<GameEvent*>& events = game->m_lEvents;
+        for (const auto& out : outFromEvent) {
+            for (int i = out.second; i < events.size(); ++i) {
+                const GameEvent* event = events.at(i);
+                EXPECT_TRUE(event->m_iPlayer1 != out.first && event->m_iPlayer2 != out.first &&
+                            event->m_iPlayer3 != out.first && event->m_iGoalieId != out.first)
+                    << "player " << out.first << " named in event " << i << " of kind " << event->m_nKind
+                    << " in period " << event->m_nPeriod << " at " << event->m_nTime;
+            }
+        }
+    }
+    EXPECT_GT(hurt, 10) << "players left their games hurt";
+    EXPECT_GT(playingOn, 0) << "a slightly hurt player played on";
+    while (g_InjuryTypeList.size() > typesBefore)
+        delete g_InjuryTypeList.takeLast();
+}
+
+// A game tires the players who played it: a skater who spent his endurance loses condition, the goalie who played
+// it through loses freshness, and the goalie who sat on the bench keeps his. The roster's fitness column shows
+// these.
+TEST_F(WholeGameTest, AGameCostsItsSkatersConditionAndItsGoalieFreshness)
+{
+    for (CPlayer* player : g_PlayerList)
+        if (player) {
+            player->Condition = 100;
+            player->Fitness = 100;
+        }
+    const Game* game = play(0, 1, 811);
+    int tired = 0;
+    int skaters = 0;
+    for (const CPlayer* player : game->m_lPlayers) {
+        if (!player)
+            continue;
+        if (player->IsSkater()) {
+            ++skaters;
+            tired += player->Condition < 100 ? 1 : 0;
+            continue;
+        }
+        const GoalieGameLine* line = goalieLineOf(*player, *game);
+        ASSERT_NE(line, nullptr);
+        if (line->timePlayed >= 50 * 60)
+            EXPECT_LT(player->Fitness, 100) << "goalie " << player->GetId() << " played the game";
+        else if (line->timePlayed == 0)
+            EXPECT_EQ(player->Fitness, 100) << "goalie " << player->GetId() << " sat on the bench";
+    }
+    EXPECT_GT(tired, skaters / 2) << "most skaters spent their endurance";
+}

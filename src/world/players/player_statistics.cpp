@@ -682,13 +682,25 @@ void CPlayer::AddSkaterGameShift(const Game* game)
     add16(GameSkaterLine->extraCountersD[1], 1);
 }
 
-void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool /*flag*/)
+// countGame: the call may count the game as one he played; a delta with ice time or shots counts it in any case.
+void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool countGame)
 {
     if (!game) {
         traceMissing("AddGoalieGameStats", "Game");
         return;
     }
-    enterRunningGoalieLines(*game);
+    const bool played = delta.timePlayed > 0 || delta.shotsAgainst > 0 || delta.goalsAgainst > 0;
+    if (countGame || played) {
+        enterRunningGoalieLines(*game);
+    } else {
+        // A call that may not count the game (the post-game rating of a goalie who sat on the bench all game)
+        // reaches his game line only: without a season line of the game he has not played in it.
+        const LineKey key = keyForGame(*this, *game);
+        if (!isRunningLine(GameGoalieLine, key)) {
+            GameGoalieLine = newGameLine(GoalieStatLines, key);
+            GameGoalieSeasonLine = nullptr;
+        }
+    }
     if (GameGoalieSeasonLine)
         GameGoalieSeasonLine->AddGame(delta);
     GameGoalieLine->Add(delta);

@@ -1061,6 +1061,11 @@ public:
     void KiBalanceFarmRosters();
     void KiSendDownPlayers();
     void KiExchangeFarmPlayers();
+    // A club its injuries leave short of the fit players a game needs (HasEnoughPlayers): players of its
+    // organisation called up in an emergency (its reserve list, then its farm teams, the best of the group first,
+    // each linked as the replacement of an injured player of his group), and a tryout player for a place nobody of
+    // the organisation can take. True when the club can then dress for a game.
+    bool KiCoverShortLineup();
     void GetTryoutPlayer(int32_t position, bool prospect);
     void CreateTryoutPlayer(int32_t position, bool prospect);
     void RemoveTryoutPlayer(CPlayer* player);

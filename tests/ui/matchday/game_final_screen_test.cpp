@@ -44,7 +44,8 @@ protected:
         for (CPlayer* p : game->m_lPlayers) {
             p->SumCareerSkaterStats(world.league->m_iId, 1, -1, -1);
             p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
-            c.playerFigures += p->SkaterTotals.GamesPlayed + p->SkaterTotals.Goals + p->GoalieTotals.GamesPlayed;
+            c.playerFigures += p->SkaterTotals.GamesPlayed + p->SkaterTotals.Goals + p->GoalieTotals.GamesPlayed +
+                               p->GoalieTotals.Wins + p->GoalieTotals.Losses + p->GoalieTotals.TiesOrOvertimeLosses;
         }
         return c;
     }
@@ -61,7 +62,17 @@ TEST_F(GameFinalScreenTest, ShowsTheRecordedGameAndRecordsItOnlyOnce)
     const Counts recorded = counts(game);
     EXPECT_EQ(recorded.homeGames, before.homeGames + 1);
     EXPECT_EQ(recorded.awayGames, before.awayGames + 1);
+    // The record adds the goalies' decisions; a goalie's games played are the games he stood in net, counted
+    // while the game ran: the one who sat on the bench all game has not played it.
     EXPECT_GT(recorded.playerFigures, before.playerFigures);
+    for (CPlayer* p : game->m_lPlayers) {
+        if (!p || p->IsSkater())
+            continue;
+        p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
+        const GoalieGameLine* line = finalScoreGoalieLine(*p, *game, world.league);
+        ASSERT_NE(line, nullptr) << "goalie " << p->GetId();
+        EXPECT_EQ(p->GoalieTotals.GamesPlayed, line->timePlayed > 0 ? 1 : 0) << "goalie " << p->GetId();
+    }
 
     // Filling again, or a second screen for the same game, records nothing more.
     screen->updateScreen();
