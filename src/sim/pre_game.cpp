@@ -49,8 +49,20 @@ void emptySlots(QVector<T*>& list, int length)
     list.fill(nullptr);
 }
 
-// The roster and line-up work the computer does for a team before the game.
-void prepareComputerLineup(CTeam* team, const Game* game)
+// Whether the computer must fix the team's roster before it dresses the team (too few players to dress).
+bool needsRosterFixBeforeLineup(const CTeam* team, const Game* game)
+{
+    if (!team || !team->IsAiControlled(TASK_LINEUPS))
+        return false;
+    const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
+    if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR)
+        return false;
+    return !team->HasEnoughPlayers(false) && team->IsAiControlled(TASK_ROSTER_MOVES);
+}
+
+// The roster and line-up work the computer does for a team before the game; with rosterFixed the roster moves
+// were made beforehand (prepareRosters).
+void prepareComputerLineup(CTeam* team, const Game* game, bool rosterFixed)
 {
     if (!team || !team->IsAiControlled(TASK_LINEUPS))
         return;
@@ -67,7 +79,8 @@ void prepareComputerLineup(CTeam* team, const Game* game)
     if (team->HasEnoughPlayers(false)) {
         dressAndBuild();
     } else if (team->IsAiControlled(TASK_ROSTER_MOVES)) {
-        team->KiCheckRoster(true);
+        if (!rosterFixed)
+            team->KiCheckRoster(true);
         dressAndBuild();
     }
 }
@@ -79,12 +92,16 @@ int32_t CSim::prepareGame()
     // Per-game containers.
     gameSheet.clear();
     gameSheetChanged = true;
-    if (g_TextEngine)
-        g_TextEngine->ResetForGame();
+    // The texts and the play-by-play log are the program's one copy: a game played at once with others on
+    // another thread, whose lines nobody reads, leaves them alone.
+    if (usesProgramTexts || textOn) {
+        if (g_TextEngine)
+            g_TextEngine->ResetForGame();
+        g_PlayByPlayLog.clear();
+    }
     penaltyTypes.clear();
     homePenalties.clear();
     awayPenalties.clear();
-    g_PlayByPlayLog.clear();
     homePairTimes.clear();
     awayPairTimes.clear();
     forgetPairStepPlaces();
@@ -195,22 +212,12 @@ int32_t CSim::prepareGame()
             humanCoachesGame = 0;
     }
 
-    // The computer fixes the rosters it manages; both teams are judged by the home team's league rules.
-    if (homeTeam && homeTeam->teamType == TEAM_TYPE_CLUB && homeTeam->leagueId >= 0 &&
-        homeTeam->leagueId < g_LeagueList.size() && g_LeagueList.at(homeTeam->leagueId)) {
-        const CLeague* homeLeague = g_LeagueList.at(homeTeam->leagueId);
-        const uint16_t rulesIndex = homeLeague->GetRulesIndex();
-        const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
-        for (CTeam* team : {homeTeam, awayTeam}) {
-            if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || homeLeague->m_nSeasonPhase == SEASON_OFFSEASON)
-                continue;
-            const bool tooMany = rules && rules->ActiveRoster != 0 && team->GetActiveRosterCount() > rules->ActiveRoster;
-            if (tooMany || !team->IsWithinForeignerLimit() || !team->HasEnoughProspects())
-                team->KiCheckRoster(true);
-        }
-    }
-    prepareComputerLineup(homeTeam, game);
-    prepareComputerLineup(awayTeam, game);
+    const bool rosterFixed = rostersPrepared;
+    rostersPrepared = false;
+    if (!rosterFixed)
+        fixComputerRosters(false);
+    prepareComputerLineup(homeTeam, game, rosterFixed);
+    prepareComputerLineup(awayTeam, game, rosterFixed);
 
     // Lines and roles, home side first.
     for (int side : {SIDE_HOME, SIDE_AWAY}) {
@@ -287,4 +294,42 @@ int32_t CSim::prepareGame()
     computeTeamRatings();
     computeRatingDifferences();
     return homeAttackDiff;
+}
+
+void CSim::fixComputerRosters(bool beforeLineups)
+{
+    // The computer fixes the rosters it manages; both teams are judged by the home team's league rules.
+    if (homeTeam && homeTeam->teamType == TEAM_TYPE_CLUB && homeTeam->leagueId >= 0 &&
+        homeTeam->leagueId < g_LeagueList.size() && g_LeagueList.at(homeTeam->leagueId)) {
+        const CLeague* homeLeague = g_LeagueList.at(homeTeam->leagueId);
+        const uint16_t rulesIndex = homeLeague->GetRulesIndex();
+        const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+        for (CTeam* team : {homeTeam, awayTeam}) {
+            if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || homeLeague->m_nSeasonPhase == SEASON_OFFSEASON)
+                continue;
+            const bool tooMany = rules && rules->ActiveRoster != 0 && team->GetActiveRosterCount() > rules->ActiveRoster;
+            if (tooMany || !team->IsWithinForeignerLimit() || !team->HasEnoughProspects())
+                team->KiCheckRoster(true);
+        }
+    }
+    if (!beforeLineups)
+        return;
+    for (CTeam* team : {homeTeam, awayTeam}) {
+        if (needsRosterFixBeforeLineup(team, game))
+            team->KiCheckRoster(true);
+    }
+}
+
+void CSim::prepareRosters()
+{
+    homeTeam = awayTeam = nullptr;
+    if (game) {
+        const QList<CTeam*>& list = game->GetType() == GAME_NATIONAL_TOURNAMENT ? g_NationalTeamList
+                                    : game->GetType() == GAME_ALL_STAR          ? g_AllStarTeamList
+                                                                                : g_TeamList;
+        homeTeam = teamAt(list, game->GetHomeTeamId());
+        awayTeam = teamAt(list, game->GetAwayTeamId());
+    }
+    fixComputerRosters(true);
+    rostersPrepared = true;
 }

@@ -1,0 +1,135 @@
+// The day's games on their own generator streams and simulation objects, played at once on a pool of threads.
+#include "sim/day_games.h"
+
+#include "engine/sim.h"
+#include "foundation/game_threads.h"
+#include "foundation/random_generator.h"
+#include "foundation/trace_log.h"
+#include "world/leagues/game.h"
+
+#include <QtCore/QRunnable>
+#include <QtCore/QThreadPool>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One place of a run: its simulation object and generator are kept from day to day (their storage is reused), and
+// each game starts them afresh, so a game never depends on the one the place played before. The last game of a
+// call is played on the caller's own object instead.
+struct GamePlace {
+    GamePlace() { own.usesProgramTexts = false; }
+    CSim own;
+    CSim* sim = &own;
+    RandomGenerator stream{0u};
+};
+
+std::vector<std::unique_ptr<GamePlace>>& places()
+{
+    static std::vector<std::unique_ptr<GamePlace>> list;
+    return list;
+}
+
+QThreadPool& gamePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+bool playsAlone(const Game& game)
+{
+    const uint16_t type = game.GetType();
+    return type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR;
+}
+
+// One past the last game of the run that starts at `first`.
+int runEnd(const QVector<DayGame>& games, int first)
+{
+    if (playsAlone(*games.at(first).game))
+        return first + 1;
+    QVector<int32_t> clubs;
+    int end = first;
+    for (; end < games.size(); ++end) {
+        const Game& game = *games.at(end).game;
+        if (playsAlone(game) || clubs.contains(game.GetHomeTeamId()) || clubs.contains(game.GetAwayTeamId()))
+            break;
+        clubs.append(game.GetHomeTeamId());
+        clubs.append(game.GetAwayTeamId());
+    }
+    return end;
+}
+
+// The part of a game that touches only its two clubs and their players.
+void playOnPlace(GamePlace& place, bool quiet)
+{
+    const ScopedRandomStream stream(place.stream);
+    const ScopedPlayingSim playing(place.sim);
+    place.sim->prepareGame();
+    place.sim->initGame();
+    place.sim->playGameSteps(quiet);
+}
+
+}  // namespace
+
+void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
+{
+    if (games.isEmpty())
+        return;
+    std::vector<std::unique_ptr<GamePlace>>& list = places();
+    while (list.size() < size_t(games.size()))
+        list.push_back(std::make_unique<GamePlace>());
+    // The caller plays the last game itself, so that afterwards it holds that game as it did when it played them
+    // all.
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->sim = i + 1 == size_t(games.size()) ? &caller : &list[i]->own;
+    // Every game's seed first, in the schedule's order: the world's later draws never depend on a game's.
+    for (int i = 0; i < games.size(); ++i)
+        list[size_t(i)]->stream.seed(g_Random.randInt());
+
+    // The trace log is written as the games go, so with it on they are played one after the other.
+    const int threads = g_trace_mode ? 1 : gameThreadCount();
+    QThreadPool& pool = gamePool();
+    if (pool.maxThreadCount() != threads)
+        pool.setMaxThreadCount(threads);
+
+    for (int first = 0; first < games.size();) {
+        const int end = runEnd(games, first);
+        for (int i = first; i < end; ++i) {
+            GamePlace& place = *list[size_t(i)];
+            const DayGame& day = games.at(i);
+            const ScopedRandomStream stream(place.stream);
+            const ScopedPlayingSim playing(place.sim);
+            if (place.sim == &place.own)
+                place.own.ResetForNewGame();
+            place.sim->setGameContext(day.league, day.game, day.tournament);
+            place.sim->textOn = g_trace_mode;
+            place.sim->prepareRosters();
+        }
+        if (threads <= 1 || end - first == 1) {
+            for (int i = first; i < end; ++i)
+                playOnPlace(*list[size_t(i)], quiet);
+        } else {
+            for (int i = first; i < end; ++i) {
+                GamePlace* place = list[size_t(i)].get();
+                pool.start(QRunnable::create([place, quiet] { playOnPlace(*place, quiet); }));
+            }
+            pool.waitForDone();
+        }
+        for (int i = first; i < end; ++i) {
+            GamePlace& place = *list[size_t(i)];
+            const ScopedRandomStream stream(place.stream);
+            const ScopedPlayingSim playing(place.sim);
+            place.sim->textOn = true;
+            place.sim->recordGameOnce(false);
+            games.at(i).game->m_bPlayed = true;
+        }
+        first = end;
+    }
+}
+
+void releaseDayGameSims()
+{
+    for (const std::unique_ptr<GamePlace>& place : places())
+        place->own.ResetForNewGame();
+}
