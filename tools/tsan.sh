@@ -16,6 +16,7 @@ cmake --build "$build" -j "$jobs" --target sim_tests
 
 filter="${1:-DayGamesOnThreads*}"
 cd "$build/tests"
-# halt_on_error: the first race fails the run; the exit code says so.
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" QT_QPA_PLATFORM=offscreen \
-  ./sim_tests --gtest_filter="$filter"
+# halt_on_error: the first race fails the run; the exit code says so. The checker's shadow memory needs the fixed
+# address layout that setarch -R gives (on kernels with wide address randomisation it cannot start without it).
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/tools/tsan.supp ${TSAN_OPTIONS:-}" \
+  QT_QPA_PLATFORM=offscreen setarch -R ./sim_tests --gtest_filter="$filter"

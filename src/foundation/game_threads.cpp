@@ -1,7 +1,10 @@
 // The number of threads a day's games are played on.
 #include "foundation/game_threads.h"
 
+#include "foundation/config_file.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 #include <algorithm>
@@ -39,4 +42,18 @@ int gameThreadCount()
 void setGameThreadCount(int count)
 {
     s_setCount.store(count > 0 ? clampCount(count) : 0, std::memory_order_relaxed);
+}
+
+bool applyGameThreadSetting(const QString& preferencesFolder)
+{
+    QString value;
+    if (preferencesFolder.isEmpty() ||
+        !readConfigValue(preferencesFolder, QStringLiteral("app.cfg"), QStringLiteral("game_threads"), value))
+        return false;
+    bool ok = false;
+    const int count = value.toInt(&ok);
+    if (!ok || count < 1)
+        return false;
+    setGameThreadCount(count);
+    return true;
 }

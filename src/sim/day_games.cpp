@@ -10,7 +10,9 @@
 #include <QtCore/QRunnable>
 #include <QtCore/QThreadPool>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -35,6 +37,19 @@ QThreadPool& gamePool()
 {
     static QThreadPool pool;
     return pool;
+}
+
+// Where the main thread and the games of a run meet: the run's start and the count of games finished.
+struct RunMeeting {
+    std::mutex lock;
+    std::condition_variable allDone;
+    int done = 0;
+};
+
+RunMeeting& runMeeting()
+{
+    static RunMeeting meeting;
+    return meeting;
 }
 
 bool playsAlone(const Game& game)
@@ -110,11 +125,24 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
             for (int i = first; i < end; ++i)
                 playOnPlace(*list[size_t(i)], quiet);
         } else {
+            // The games' start and end meet on a lock of the standard library, which the thread checker follows
+            // (it cannot see into the pool's own). The main thread holds it while it hands out the games, so each
+            // game starts after everything it wrote.
+            RunMeeting& meeting = runMeeting();
+            std::unique_lock<std::mutex> waiting(meeting.lock);
+            meeting.done = 0;
             for (int i = first; i < end; ++i) {
                 GamePlace* place = list[size_t(i)].get();
-                pool.start(QRunnable::create([place, quiet] { playOnPlace(*place, quiet); }));
+                pool.start(QRunnable::create([place, quiet] {
+                    RunMeeting& met = runMeeting();
+                    { const std::lock_guard<std::mutex> begin(met.lock); }
+                    playOnPlace(*place, quiet);
+                    const std::lock_guard<std::mutex> finished(met.lock);
+                    ++met.done;
+                    met.allDone.notify_one();
+                }));
             }
-            pool.waitForDone();
+            meeting.allDone.wait(waiting, [&] { return meeting.done == end - first; });
         }
         for (int i = first; i < end; ++i) {
             GamePlace& place = *list[size_t(i)];

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
+#include "foundation/config_file.h"
 #include "foundation/game_threads.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -145,6 +146,24 @@ TEST(GameThreadCount, ASettingOverridesTheEnvironmentAndStaysWithinOneToEight)
     EXPECT_LE(gameThreadCount(), kMaxGameThreads);
     EXPECT_GE(defaultGameThreadCount(), 1);
     EXPECT_LE(defaultGameThreadCount(), kMaxGameThreads);
+}
+
+TEST(GameThreadCount, TheInstallationsSettingIsTakenWhenItHoldsACount)
+{
+    const rkv_test::ScopedProgramFolders folders;
+    const QString preferences = baseFolder(DUDA_PREF_DATA);
+    ASSERT_TRUE(writeConfigValue(preferences, QStringLiteral("game_threads"), QStringLiteral("2")));
+    EXPECT_TRUE(applyGameThreadSetting(preferences));
+    EXPECT_EQ(gameThreadCount(), 2);
+    for (const char* bad : {"none", "0", "-3"}) {
+        ASSERT_TRUE(writeConfigValue(preferences, QStringLiteral("game_threads"), QString::fromLatin1(bad)));
+        EXPECT_FALSE(applyGameThreadSetting(preferences)) << bad;
+        EXPECT_EQ(gameThreadCount(), 2) << bad;
+    }
+    ASSERT_TRUE(writeConfigValue(preferences, QStringLiteral("game_threads"), QStringLiteral("12")));
+    EXPECT_TRUE(applyGameThreadSetting(preferences));
+    EXPECT_EQ(gameThreadCount(), kMaxGameThreads);
+    setGameThreadCount(0);
 }
 
 }  // namespace
