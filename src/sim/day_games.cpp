@@ -5,7 +5,9 @@
 #include "foundation/game_threads.h"
 #include "foundation/random_generator.h"
 #include "foundation/trace_log.h"
+#include "foundation/globals.h"
 #include "world/leagues/game.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QRunnable>
 #include <QtCore/QThreadPool>
@@ -58,19 +60,38 @@ bool playsAlone(const Game& game)
     return type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR;
 }
 
-// One past the last game of the run that starts at `first`.
+// The club and its parent clubs: two clubs whose families meet share players (a farm club dresses players of its
+// parent's organisation), so their games are never played at once.
+void addFamily(int32_t clubId, QVector<int32_t>& family)
+{
+    family.append(clubId);
+    if (const CTeam* club = clubId >= 0 && clubId < g_TeamList.size() ? g_TeamList.at(clubId) : nullptr)
+        for (const int32_t parent : club->parentTeams)
+            if (parent >= 0)
+                family.append(parent);
+}
+
+// One past the last game of the run that starts at `first`: consecutive club games whose clubs' families do not meet.
 int runEnd(const QVector<DayGame>& games, int first)
 {
     if (playsAlone(*games.at(first).game))
         return first + 1;
-    QVector<int32_t> clubs;
+    QVector<int32_t> inRun;
+    QVector<int32_t> families;
     int end = first;
     for (; end < games.size(); ++end) {
         const Game& game = *games.at(end).game;
-        if (playsAlone(game) || clubs.contains(game.GetHomeTeamId()) || clubs.contains(game.GetAwayTeamId()))
+        if (playsAlone(game))
             break;
-        clubs.append(game.GetHomeTeamId());
-        clubs.append(game.GetAwayTeamId());
+        families.clear();
+        addFamily(game.GetHomeTeamId(), families);
+        addFamily(game.GetAwayTeamId(), families);
+        bool meets = false;
+        for (const int32_t id : qAsConst(families))
+            meets = meets || inRun.contains(id);
+        if (meets && end > first)
+            break;
+        inRun += families;
     }
     return end;
 }
