@@ -63,8 +63,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // computer's stopped sending a letter, the leagues' ticket prices began to follow their played games, the
     // clubs' position strengths their rosters, the farm balance the league minimum of the roster evaluations, and
     // the contract routines to post the automatic-contract letter and the key-contract news (0x09dab3351fc6caee
-    // before).
-    EXPECT_EQ(signature, 0x8c48486ea20f70e7ull);
+    // before); and once more when each game of the day's loop began to draw from a generator of its own, seeded
+    // from the world's in the schedule's order, with its club's roster moves made before the day's games are played
+    // at once (0x8c48486ea20f70e7 before). The value is the same for any number of game threads.
+    EXPECT_EQ(signature, 0x3c6c495b6de47244ull);
 }
 
 }  // namespace
