@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #ifndef RKV_DATA_DIR
 #error "RKV_DATA_DIR names the program's data folder with its shipped texts"
@@ -63,17 +64,17 @@ public:
 
     CLeague* league() const { return m_world.league; }
 
-    // The next game of the round of pairings, unplayed, its events of the game before dropped.
+    // The next game of the round of pairings: a new game each time, so its score, box score and events start
+    // from nothing (a reused one would carry every earlier game's goals).
     Game& nextGame()
     {
-        qDeleteAll(m_game.m_lEvents);
-        m_game.m_lEvents.clear();
+        m_game = std::make_unique<Game>();  // the one before goes with its events
         const int clubs = m_world.teams.size();
         const int home = m_index % clubs;
         const int away = (home + 1 + (m_index / clubs) % (clubs - 1)) % clubs;
         ++m_index;
-        rkv_test::readyLeagueGame(m_game, m_world.league, m_world.teams.at(home), m_world.teams.at(away), 0);
-        return m_game;
+        rkv_test::readyLeagueGame(*m_game, m_world.league, m_world.teams.at(home), m_world.teams.at(away), 0);
+        return *m_game;
     }
 
     // The game's context stored in the simulation object, as the day driver stores it before preparing.
@@ -96,7 +97,7 @@ private:
     TextEngine m_texts;
     GameSettings m_settings;
     rkv_test::FixtureWorld m_world;
-    Game m_game;
+    std::unique_ptr<Game> m_game;
     int m_index = 0;
 };
 

@@ -2,9 +2,10 @@
 // it (the new-game road, then the continue driver day by day), once per seed, and its figures per team-game
 // beside the ranges of real professional hockey.
 //
-//   league_statistics_report [--days N] SEED [SEED...]
+//   league_statistics_report [--days N] [--threads N] SEED [SEED...]
 #include "support/opening_season.h"
 
+#include "foundation/game_threads.h"
 #include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            setGameThreadCount(std::atoi(argv[++i]));  // how many threads play a day's games
         else
             seeds.push_back(uint32_t(std::strtoul(argv[i], nullptr, 10)));
     }

@@ -4,7 +4,7 @@
 // Prints whether the two saves at the end hold the same bytes (and which files differ where, when not), the first
 // day whose load changed the number of players, and the times of both runs. Exits with 1 when the saves differ.
 //
-//   shipped_replay_report [--base] [--days N] [--seed S]
+//   shipped_replay_report [--base] [--days N] [--seed S] [--threads N]
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/save_replay.h"
@@ -20,6 +20,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include "foundation/game_threads.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
             days = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            setGameThreadCount(std::atoi(argv[++i]));  // how many threads play a day's games
     }
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);

@@ -4,13 +4,15 @@
 // month and of the season (wall clock and CPU), the day advance's share of the days, the games played, the peak
 // memory and the world signature at the end. The machine may be shared: the CPU figures are the ones to compare.
 //
-//   shipped_season_report [--base] [--days N] [--per-day] [--check-lists] [--seed S]
+//   shipped_season_report [--base] [--days N] [--per-day] [--check-lists] [--seed S] [--threads N]
 //
+// --threads sets how many threads play a day's games (1 to 8; the machine's cores by default).
 // --check-lists tells at the end of every month how many players the clubs' contract lists miss.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
+#include "foundation/game_threads.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
@@ -149,6 +151,8 @@ int main(int argc, char** argv)
             days = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            setGameThreadCount(std::atoi(argv[++i]));
     }
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
@@ -178,6 +182,7 @@ int main(int argc, char** argv)
     const QDate first = workplace.state.current_date;
     const QDate seasonEnd(first.month() >= 7 ? first.year() + 1 : first.year(), 6, 30);
     const QDate until = days > 0 ? std::min(first.addDays(days), seasonEnd) : seasonEnd;
+    std::printf("%d game threads; ", gameThreadCount());
     std::printf("%s, from %s to %s; the road took %.0f ms (CPU %.0f)\n",
                 baseOnly ? "the base leagues" : "every league of the dialog's default",
                 qPrintable(first.toString(Qt::ISODate)), qPrintable(until.toString(Qt::ISODate)), road.wall,

@@ -8,7 +8,7 @@
 // awards, or a change that leaves the pool short, a club without an owner or a competition without its next
 // edition, fails the report (its short run is a test of tests/sim on a fixture world).
 //
-//   two_season_report [--seasons N] [SEED]
+//   two_season_report [--seasons N] [--threads N] [SEED]
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -28,6 +28,7 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
+#include "foundation/game_threads.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -272,6 +273,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
             seasons = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            setGameThreadCount(std::atoi(argv[++i]));  // how many threads play a day's games
         else
             seed = uint32_t(std::strtoul(argv[i], nullptr, 10));
     }

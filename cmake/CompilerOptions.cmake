@@ -23,6 +23,17 @@ if(RKV_SANITIZE)
   endif()
 endif()
 
+# The thread checker: a build of its own (it cannot be combined with AddressSanitizer), for the day's games played
+# at once; tools/tsan.sh builds and runs it.
+if(RKV_TSAN)
+  if(RKV_SANITIZE)
+    message(FATAL_ERROR "RKV_TSAN and RKV_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1" CACHE STRING "" FORCE)
+endif()
+
 # The precompiled Qt header: rkv_precompile_qt(<target>) builds one, rkv_precompile_qt(<target> REUSE_FROM <other>)
 # uses the one of a target with the same compile flags.
 function(rkv_precompile_qt target)

@@ -30,7 +30,7 @@ const Pair NO_TEAM{nullptr, TEXT_KIND_TEAM};
 // side(a): the team player a plays for in the running game.
 const CTeam* sideOf(const CPlayer* a)
 {
-    const CSim* sim = g_CSim;
+    const CSim* sim = playingSim();
     if (!a || !sim)
         return nullptr;
     return a->GameIsHome ? sim->homeTeam : sim->awayTeam;
@@ -39,7 +39,7 @@ const CTeam* sideOf(const CPlayer* a)
 // opp(a): the team player a plays against.
 const CTeam* opponentOf(const CPlayer* a)
 {
-    const CSim* sim = g_CSim;
+    const CSim* sim = playingSim();
     if (!a || !sim)
         return nullptr;
     return a->GameIsHome ? sim->awayTeam : sim->homeTeam;
@@ -49,7 +49,7 @@ const CTeam* opponentOf(const CPlayer* a)
 // home net is empty).
 const CTeam* goalieTeamOf(const CPlayer* x)
 {
-    const CSim* sim = g_CSim;
+    const CSim* sim = playingSim();
     if (!x || !sim)
         return nullptr;
     return x == sim->homeGoalie ? sim->homeTeam : sim->awayTeam;
@@ -73,7 +73,7 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
     // A game whose lines nobody reads (the simulated day's, played with the texts on) still makes the choice and
     // the draws of every text, as they steer the game; the text itself is not written. Every caller only
     // appends what it gets to the step's lines, so the empty text changes nothing but those lines.
-    const CSim* sim = g_CSim;
+    const CSim* sim = playingSim();
     if (sim && !sim->keepLines) {
         if (g_TextEngine)
             g_TextEngine->chooseCategoryText(category, pairObjects, pairKinds);

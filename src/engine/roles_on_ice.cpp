@@ -404,7 +404,8 @@ bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
     return difference == 0;
 }
 
-RoleEffectList g_roleEffectLists[64];
+// One set per thread: the day's games are played on several threads at once.
+thread_local RoleEffectList g_roleEffectLists[64];
 
 // Makes the role's list again from its table.
 [[gnu::noinline]] const RoleEffectList& remakeEffectList(RoleEffectList& list, const PlayerRole* role,

@@ -1386,6 +1386,13 @@ public:
     // instructions into the engine, picks the starting goalies, draws the coach advantage and rates both teams.
     // Returns the home team's even-strength attack difference, which callers may ignore.
     int32_t prepareGame();
+    // The roster moves of prepareGame made beforehand, for a game of the day's loop: they may reach other clubs
+    // (the farm, free agents), so the loop makes them one game after the other before the games are played at
+    // once. The next prepareGame then makes none.
+    void prepareRosters();
+    // Clear for the simulation objects of the day's games played at once: their games without texts leave the
+    // program's text engine and play-by-play log alone.
+    bool usesProgramTexts = true;
     // Loads the competition's values, dresses the players and puts the opening line-up on the ice.
     void initGame();
     // Picks the starter and the other goalie of one side (homeGoalie / homeBackupGoalie or the away pair).
@@ -1575,6 +1582,12 @@ signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
 
+private:
+    // The computer's roster moves for both teams; beforeLineups adds those a team short of players needs before
+    // it is dressed (prepareRosters).
+    void fixComputerRosters(bool beforeLineups);
+    bool rostersPrepared = false;  // prepareRosters made the roster moves of the next prepareGame
+
 public:
     // Puts the whole simulation object back to the state it was made in, so that the next game starts from
     // nothing of a closed world (sim.cpp). The step lists keep their storage.
@@ -1583,6 +1596,31 @@ public:
 
 // The program's single simulation object; null until the program has made it.
 extern CSim* g_CSim;
+
+namespace sim_threads {
+// The simulation object of the game this thread plays in the day's loop; null outside it.
+inline thread_local CSim* t_playing = nullptr;
+}  // namespace sim_threads
+
+// The simulation object of the running game: the one this thread plays in the day's loop, else the program's.
+inline CSim* playingSim()
+{
+    CSim* sim = sim_threads::t_playing;
+    return sim ? sim : g_CSim;
+}
+
+// While it lives, this thread's running game is the one of `sim`.
+class ScopedPlayingSim
+{
+public:
+    explicit ScopedPlayingSim(CSim* sim) : previous(sim_threads::t_playing) { sim_threads::t_playing = sim; }
+    ~ScopedPlayingSim() { sim_threads::t_playing = previous; }
+    ScopedPlayingSim(const ScopedPlayingSim&) = delete;
+    ScopedPlayingSim& operator=(const ScopedPlayingSim&) = delete;
+
+private:
+    CSim* previous;
+};
 
 // Set by the continue driver while the simulation screen is shown; the day's progress goes there instead of to
 // a progress bar.

@@ -23,7 +23,8 @@ inline uint32_t temper(uint32_t y)
 
 }  // namespace
 
-RandomGenerator g_Random;
+RandomGenerator g_WorldRandom;
+ActiveRandom g_Random;
 
 RandomGenerator::RandomGenerator() : next(N)
 {

@@ -1,4 +1,4 @@
-// The program-wide Mersenne Twister (MT19937) and the draws built on it.
+// The program-wide Mersenne Twister (MT19937), the per-thread choice of the stream draws come from, and the draws built on it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@ public:
     static constexpr int M = 397;
 
     RandomGenerator();  // seeds from the system's random device (or time and clock)
+    explicit RandomGenerator(uint32_t s) : next(N) { seed(s); }
 
     // The words are tempered once for the whole block when they are made (a loop the compiler does four words at
     // a time), so a draw is only the look-up of the next one.
@@ -51,7 +52,59 @@ private:
     int32_t next;  // the place of the next word to draw; N once the block is drawn (the words left are N - next)
 };
 
-extern RandomGenerator g_Random;
+// The world's own generator: every draw outside a game of the day's loop, and the seeds of those games.
+extern RandomGenerator g_WorldRandom;
+
+namespace random_streams {
+// The generator this thread draws from: the world's, or a game's own stream while that game is played. A constant
+// initialiser, so reading it costs one thread-local load and no initialisation check.
+inline thread_local RandomGenerator* t_active = &g_WorldRandom;
+}  // namespace random_streams
+
+// g_Random draws from the thread's active generator, so the engine's code reads the same whichever stream it plays
+// on.
+class ActiveRandom
+{
+public:
+    static RandomGenerator& current() { return *random_streams::t_active; }
+    // Code that takes a generator by reference takes the active one.
+    operator RandomGenerator&() const { return current(); }
+    uint32_t randInt() { return current().randInt(); }
+    double rand() { return current().rand(); }
+    double randScaled(double n) { return current().randScaled(n); }
+    uint32_t randIntUpTo(uint32_t n) { return current().randIntUpTo(n); }
+    void seed(uint32_t s) { current().seed(s); }
+    void seedArray(const uint32_t (&key)[RandomGenerator::N]) { current().seedArray(key); }
+    void seedFromDevice() { current().seedFromDevice(); }
+    bool seedFromDeviceFile(const char* path) { return current().seedFromDeviceFile(path); }
+    void reload() { current().reload(); }
+    void getState(uint32_t (&words)[RandomGenerator::N], int32_t& remaining) const
+    {
+        current().getState(words, remaining);
+    }
+    bool setState(const uint32_t (&words)[RandomGenerator::N], int32_t remaining)
+    {
+        return current().setState(words, remaining);
+    }
+};
+
+extern ActiveRandom g_Random;
+
+// While it lives, this thread draws from `stream` (a game's own generator); the previous choice comes back after.
+class ScopedRandomStream
+{
+public:
+    explicit ScopedRandomStream(RandomGenerator& stream) : previous(random_streams::t_active)
+    {
+        random_streams::t_active = &stream;
+    }
+    ~ScopedRandomStream() { random_streams::t_active = previous; }
+    ScopedRandomStream(const ScopedRandomStream&) = delete;
+    ScopedRandomStream& operator=(const ScopedRandomStream&) = delete;
+
+private:
+    RandomGenerator* previous;
+};
 
 // A uniform integer in [a, b] drawn from the program-wide generator.
 int32_t randomInRange(int32_t a, int32_t b);

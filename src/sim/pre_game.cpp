@@ -49,7 +49,32 @@ void emptySlots(QVector<T*>& list, int length)
     list.fill(nullptr);
 }
 
-// The roster and line-up work the computer does for a team before the game.
+// The roster moves a team needs before it is dressed. They reach other clubs (the farm, the free agents), so the
+// day's loop makes them one game after another before its games are played at once (prepareRosters). Short of fit
+// players, a club whose roster moves are the computer's fills its roster first; whoever runs the roster, a club
+// still short calls players up in an emergency (a tryout where its organisation has nobody), so that it dresses a
+// full lineup with two goalies. The manager's own lines call up only when they dress a player hurt since he set
+// them.
+void fixRosterBeforeLineup(CTeam* team, const Game* game)
+{
+    if (!team)
+        return;
+    if (!team->IsAiControlled(TASK_LINEUPS)) {
+        if (team->teamType == TEAM_TYPE_CLUB && !team->HasNoInjuredPlayerDressed())
+            team->KiCoverShortLineup();
+        return;
+    }
+    const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
+    if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR)
+        return;
+    if (!team->HasEnoughPlayers(false)) {
+        if (team->IsAiControlled(TASK_ROSTER_MOVES))
+            team->KiCheckRoster(true);
+        team->KiCoverShortLineup();
+    }
+}
+
+// The line-up work the computer does for a team before the game, its roster moves made (fixRosterBeforeLineup).
 void prepareComputerLineup(CTeam* team, const Game* game)
 {
     if (!team)
@@ -62,27 +87,14 @@ void prepareComputerLineup(CTeam* team, const Game* game)
         // The manager's own lineup is his, unless it dresses a player hurt since he set it: he was told so before
         // the day, and a game the day plays without him at the controls takes nobody hurt onto the ice; the
         // assistant dresses the fit players instead.
-        if (team->teamType == TEAM_TYPE_CLUB && !team->HasNoInjuredPlayerDressed()) {
-            team->KiCoverShortLineup();
+        if (team->teamType == TEAM_TYPE_CLUB && !team->HasNoInjuredPlayerDressed())
             dressAndBuild();
-        }
         return;
     }
     const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
-    if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR) {
-        if (!team->IsHumanControlled())
-            dressAndBuild();
+    if ((type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR) && team->IsHumanControlled())
         return;
-    }
-    // Short of fit players, a club whose roster moves are the computer's fills its roster first; whoever runs the
-    // roster, a club still short calls players up in an emergency (a tryout where its organisation has nobody), so
-    // that it dresses a full lineup with two goalies. Then the computer dresses the game's players again from the
-    // fit: nobody hurt since the last game stays dressed.
-    if (!team->HasEnoughPlayers(false)) {
-        if (team->IsAiControlled(TASK_ROSTER_MOVES))
-            team->KiCheckRoster(true);
-        team->KiCoverShortLineup();
-    }
+    // The computer dresses the game's players again from the fit: nobody hurt since the last game stays dressed.
     dressAndBuild();
 }
 
@@ -93,12 +105,16 @@ int32_t CSim::prepareGame()
     // Per-game containers.
     gameSheet.clear();
     gameSheetChanged = true;
-    if (g_TextEngine)
-        g_TextEngine->ResetForGame();
+    // The texts and the play-by-play log are the program's one copy: a game played at once with others on
+    // another thread, whose lines nobody reads, leaves them alone.
+    if (usesProgramTexts || textOn) {
+        if (g_TextEngine)
+            g_TextEngine->ResetForGame();
+        g_PlayByPlayLog.clear();
+    }
     penaltyTypes.clear();
     homePenalties.clear();
     awayPenalties.clear();
-    g_PlayByPlayLog.clear();
     homePairTimes.clear();
     awayPairTimes.clear();
     forgetPairStepPlaces();
@@ -209,20 +225,10 @@ int32_t CSim::prepareGame()
             humanCoachesGame = 0;
     }
 
-    // The computer fixes the rosters it manages; both teams are judged by the home team's league rules.
-    if (homeTeam && homeTeam->teamType == TEAM_TYPE_CLUB && homeTeam->leagueId >= 0 &&
-        homeTeam->leagueId < g_LeagueList.size() && g_LeagueList.at(homeTeam->leagueId)) {
-        const CLeague* homeLeague = g_LeagueList.at(homeTeam->leagueId);
-        const uint16_t rulesIndex = homeLeague->GetRulesIndex();
-        const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
-        for (CTeam* team : {homeTeam, awayTeam}) {
-            if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || homeLeague->m_nSeasonPhase == SEASON_OFFSEASON)
-                continue;
-            const bool tooMany = rules && rules->ActiveRoster != 0 && team->GetActiveRosterCount() > rules->ActiveRoster;
-            if (tooMany || !team->IsWithinForeignerLimit() || !team->HasEnoughProspects())
-                team->KiCheckRoster(true);
-        }
-    }
+    const bool rosterFixed = rostersPrepared;
+    rostersPrepared = false;
+    if (!rosterFixed)
+        fixComputerRosters(true);
     prepareComputerLineup(homeTeam, game);
     prepareComputerLineup(awayTeam, game);
 
@@ -301,4 +307,40 @@ int32_t CSim::prepareGame()
     computeTeamRatings();
     computeRatingDifferences();
     return homeAttackDiff;
+}
+
+void CSim::fixComputerRosters(bool beforeLineups)
+{
+    // The computer fixes the rosters it manages; both teams are judged by the home team's league rules.
+    if (homeTeam && homeTeam->teamType == TEAM_TYPE_CLUB && homeTeam->leagueId >= 0 &&
+        homeTeam->leagueId < g_LeagueList.size() && g_LeagueList.at(homeTeam->leagueId)) {
+        const CLeague* homeLeague = g_LeagueList.at(homeTeam->leagueId);
+        const uint16_t rulesIndex = homeLeague->GetRulesIndex();
+        const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+        for (CTeam* team : {homeTeam, awayTeam}) {
+            if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || homeLeague->m_nSeasonPhase == SEASON_OFFSEASON)
+                continue;
+            const bool tooMany = rules && rules->ActiveRoster != 0 && team->GetActiveRosterCount() > rules->ActiveRoster;
+            if (tooMany || !team->IsWithinForeignerLimit() || !team->HasEnoughProspects())
+                team->KiCheckRoster(true);
+        }
+    }
+    if (!beforeLineups)
+        return;
+    for (CTeam* team : {homeTeam, awayTeam})
+        fixRosterBeforeLineup(team, game);
+}
+
+void CSim::prepareRosters()
+{
+    homeTeam = awayTeam = nullptr;
+    if (game) {
+        const QList<CTeam*>& list = game->GetType() == GAME_NATIONAL_TOURNAMENT ? g_NationalTeamList
+                                    : game->GetType() == GAME_ALL_STAR          ? g_AllStarTeamList
+                                                                                : g_TeamList;
+        homeTeam = teamAt(list, game->GetHomeTeamId());
+        awayTeam = teamAt(list, game->GetAwayTeamId());
+    }
+    fixComputerRosters(true);
+    rostersPrepared = true;
 }

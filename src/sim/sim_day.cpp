@@ -6,6 +6,7 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "sim/day_advance.h"
+#include "sim/day_games.h"
 #include "sim/league_day.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -55,6 +56,8 @@ void CSim::simulateDay(bool quiet)
     if (!quiet)
         updateDayProgress(progressLeague, true, false, false);
 
+    // The leagues' games, every league's in the schedule's order, are played together.
+    QVector<DayGame> games;
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
             continue;
@@ -63,18 +66,17 @@ void CSim::simulateDay(bool quiet)
                 updateDayProgress(progressLeague, false, false, false);
             if (!game || game->m_bPlayed || game->m_Date != today)
                 continue;
-            playGame(league, game, nullptr, false, quiet);
-            game->m_bPlayed = true;
+            games.append({league, game, nullptr});
         }
         if (league->m_bPlayable && hasAllStarEvent(*league)) {
             for (Game* game : qAsConst(league->m_lAllStarGames)) {
                 if (!game || game->m_bPlayed || game->m_Date != today)
                     continue;
-                playGame(league, game, nullptr, false, quiet);
-                game->m_bPlayed = true;
+                games.append({league, game, nullptr});
             }
         }
     }
+    playDayGames(*this, games, quiet);
 
     for (CTournament* tournament : qAsConst(g_TournamentList)) {
         if (!tournament || tournament->m_bArchived || tournament->m_dateStart > today)
@@ -95,19 +97,25 @@ void CSim::simulateDay(bool quiet)
             tournament->startTournament();
         }
 
-        // The list grows while a round's later games are scheduled, so its count is read at every step.
-        for (int i = 0; i < uint16_t(tournament->m_lGames.size()); ++i) {
-            Game* game = qAsConst(tournament->m_lGames).at(i);
-            if (game && !game->m_bPlayed && game->m_Date == today) {
-                playGame(nullptr, game, tournament, false, quiet);
-                game->m_bPlayed = true;
+        // Recording a game may schedule a round's later games, so the list is walked again until today's games
+        // are all played; the tournament moves on once its last game is played and the round is over.
+        for (int from = 0;;) {
+            games.clear();
+            const int count = uint16_t(tournament->m_lGames.size());
+            for (int i = from; i < count; ++i) {
+                Game* game = qAsConst(tournament->m_lGames).at(i);
+                if (game && !game->m_bPlayed && game->m_Date == today)
+                    games.append({nullptr, game, tournament});
             }
-            if (i == uint16_t(tournament->m_lGames.size()) - 1 && game && game->m_bPlayed &&
-                tournament->CheckRoundEnd()) {
-                tournament->advanceTournament();
+            from = count;
+            if (games.isEmpty())
                 break;
-            }
+            playDayGames(*this, games, quiet);
         }
+        const int count = uint16_t(tournament->m_lGames.size());
+        const Game* last = count > 0 ? qAsConst(tournament->m_lGames).at(count - 1) : nullptr;
+        if (last && last->m_bPlayed && tournament->CheckRoundEnd())
+            tournament->advanceTournament();
     }
 
     if (!quiet) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -207,6 +208,14 @@ private:
 
 uint64_t PlacesByNamedClub::s_placeChanges = 0;
 
+// The kept lists are taken lazily by whoever reads them first, and the day's games read them on several threads
+// at once: every reader and writer below holds this lock (recursive: some readers call others).
+std::recursive_mutex& clubListsLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 // The kept lists, as they stand (the readers below refresh them first).
 PlacesByClub& keptPlayersByClub()
 {
@@ -248,6 +257,7 @@ PlacesByClub& playersByOrganisation()
 
 ClubPlaces playerPlacesOfClub(int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     return playersByClub().of(clubId);
 }
 
@@ -264,16 +274,19 @@ QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second)
 
 QVector<int32_t> organisationPlayerPlaces(int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     return unitedPlaces(playersByClub().of(clubId), playersByOrganisation().of(clubId));
 }
 
 ClubPlaces playerPlacesOfOrganisation(int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     return playersByOrganisation().of(clubId);
 }
 
 ClubPlaces playerPlacesWithContractOf(int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     static PlacesByNamedClub places;
     places.refresh(g_contractClubChanges, [](const CPlayer& player, const auto& add) {
         for (const Contract& contract : player.Contracts)
@@ -284,6 +297,7 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
 
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     static PlacesByNamedClub places;
     places.refresh(g_rightsTeamChanges, [](const CPlayer& player, const auto& add) {
         for (const LeagueRightsEntry& entry : player.LeagueRights)
@@ -294,16 +308,19 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId)
 
 void notePlayerPlaceReplaced()
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     ++PlacesByNamedClub::s_placeChanges;
 }
 
 ClubPlaces playerPlacesWithoutClub()
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     return playersByClub().ofNone();
 }
 
 ClubPlaces staffPlacesOfClub(int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlacesByClub& places = keptStaffByClub();
     places.refresh(g_PersonalList, g_clubChanges, [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
@@ -311,6 +328,7 @@ ClubPlaces staffPlacesOfClub(int32_t clubId)
 
 ClubPlaces staffPlacesOfNationalTeam(int32_t nationalTeamId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     PlacesByClub& places = keptStaffByNationalTeam();
     places.refresh(g_PersonalList, g_clubChanges,
                    [](const CPersonal& person) { return int32_t(person.nationalTeamId); });
@@ -329,6 +347,7 @@ ClubPlaces staffPlacesOfTeam(const CTeam& team)
 
 void setPlayerClub(CPlayer& player, int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     // The count of club changes is shared by the players' and the staff's lists: each list fresh before this one
     // change is kept, the players' with his place moved, the staff's as they are (they read no player).
     const uint64_t before = g_clubChanges;
@@ -350,6 +369,7 @@ void setPlayerClub(CPlayer& player, int32_t clubId)
 
 void setPlayerOrganisation(CPlayer& player, int32_t clubId)
 {
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     const uint64_t before = g_organisationChanges;
     PlacesByClub& organisations = keptPlayersByOrganisation();
     const bool fresh = organisations.isFresh(g_PlayerList, before);

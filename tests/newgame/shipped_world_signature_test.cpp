@@ -63,11 +63,14 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // computer's stopped sending a letter, the leagues' ticket prices began to follow their played games, the
     // clubs' position strengths their rosters, the farm balance the league minimum of the roster evaluations, and
     // the contract routines to post the automatic-contract letter and the key-contract news (0x09dab3351fc6caee
-    // before); and when a goalie's games played became the games he stood in net, a game began to cost its
-    // skaters condition and its goalies freshness, an injury that leaves a player unfit for a game took him out of
-    // the rest of it, the computer began to dress its lineups again before every game, calling players up in an
-    // emergency where injuries leave a club short, and the leagues abroad got the top league's rating levels,
-    // which the world's table left at nothing (0x8c48486ea20f70e7 before).
+    // before); and once, for all of these together: a goalie's games played became the games he stood in net, a
+    // game began to cost its skaters condition and its goalies freshness, an injury that leaves a player unfit for
+    // a game took him out of the rest of it, the computer began to dress its lineups again before every game,
+    // calling players up in an emergency where injuries leave a club short, the leagues abroad got the top
+    // league's rating levels (the world's table left them at nothing), and each game of the day's loop began to
+    // draw from a generator of its own, seeded from the world's in the schedule's order, with its clubs' roster
+    // moves made before the day's games are played at once (0x8c48486ea20f70e7 before). The value is the same for
+    // any number of game threads.
     EXPECT_EQ(signature, 0x0ull);
 }
 

@@ -6,6 +6,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RKV_ASAN 1
+#elif defined(__SANITIZE_THREAD__)
+// The thread checker has the same hooks, and replaces malloc itself: wrappers would run before it is set up.
+#define RKV_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define RKV_ASAN 1

@@ -2,6 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
+#include "foundation/game_threads.h"
 #include "services/base_folders.h"
 #include "services/default_data.h"
 #include "services/hints.h"
@@ -97,6 +98,7 @@ void BaseScreen::startup()
     startOnlineClient();
     decideDefaultDataInstall();
     const DefaultDataInstallResult install = installDefaultData();
+    applyGameThreadSetting(baseFolder(DUDA_PREF_DATA));
     m_progressDialog = nullptr;
 
     openProgressDialog(12);

@@ -407,7 +407,7 @@ void CPlayer::UpdateGameRating(uint16_t kind)
         return;
     }
 
-    const CSim* sim = g_CSim;
+    const CSim* sim = playingSim();
     if (!sim)
         return;
     const int side = GameIsHome ? SIDE_HOME : SIDE_AWAY;

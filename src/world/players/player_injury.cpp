@@ -276,7 +276,7 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
     std::copy(std::begin(attributes), std::end(attributes), std::begin(GameAttributes));
 
     // Without a running simulation the copies keep the attributes' values.
-    if (const CSim* sim = g_CSim) {
+    if (const CSim* sim = playingSim()) {
         if (sim->fightsPerGame <= 0.04) {
             const int lowered = GameAttributes[GAME_FIGHTING] - int(std::floor((0.05 - sim->fightsPerGame) * 150 + 0.5));
             GameAttributes[GAME_FIGHTING] = uint16_t(std::max(1, lowered));

@@ -7,6 +7,7 @@
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -243,8 +244,9 @@ void readTerms(const PlayerRole& role, RoleRatingValues::RoleTerms& terms)
     }
 }
 
-// The kept requirements by role place (role id modulo 64).
-RoleRequirements requirementLists[64];
+// The kept requirements by role place (role id modulo 64), one set per thread: the day's games rate players on
+// several threads at once.
+thread_local RoleRequirements requirementLists[64];
 
 // The entry checked against the role's table and made again when it differs; out of line, as it is seldom needed.
 [[gnu::noinline]] const RoleRequirements& requirementsChecked(RoleRequirements& list, const PlayerRole* role,
@@ -254,10 +256,12 @@ RoleRequirements requirementLists[64];
     if (list.role == role && list.keyAttribute == role->key_attribute &&
         sameTable(list.table, role->attribute_table_b))
         return list;
-    static uint32_t generations = 0;
-    if (++generations == 0)
-        generations = 1;
-    list.generation = generations;
+    // One count for every thread's lists, so a generation names one making of one entry wherever it was made.
+    static std::atomic<uint32_t> generations{0};
+    uint32_t generation = ++generations;
+    while (generation == 0)
+        generation = ++generations;
+    list.generation = generation;
     list.role = role;
     list.keyAttribute = role->key_attribute;
     std::memcpy(list.table, role->attribute_table_b, sizeof(list.table));

@@ -30,7 +30,7 @@ void forEachGameOfLeague(int32_t leagueId, Visit visit)
         return;
     for (const Game* game : league->m_lGames)
         visit(game);
-    for (const CTournament* tournament : g_TournamentList) {
+    for (const CTournament* tournament : qAsConst(g_TournamentList)) {
         if (!tournament || tournament->m_iLeagueId != leagueId)
             continue;
         for (const Game* game : tournament->m_lGames)

@@ -1,0 +1,29 @@
+// Playing a day's scheduled games: each on its own generator stream, at once on the game threads.
+#pragma once
+
+#include <QtCore/QVector>
+
+class CLeague;
+class CSim;
+class CTournament;
+class Game;
+
+struct DayGame {
+    CLeague* league = nullptr;          // null for a tournament game
+    Game* game = nullptr;
+    CTournament* tournament = nullptr;  // null for a league game
+};
+
+// Plays the games (today's, unplayed, in the schedule's order) and marks them played. Each game draws from its own
+// generator, seeded from the world's generator one game after the other in the list's order before any is
+// played. The games are played in runs: a run holds consecutive club games whose clubs share no organisation (no
+// club, parent or farm in common); a national-team or all-star game, whose players come from many clubs, is a run
+// of its own. In a run, the roster moves come first, one game after the other; then the games are prepared and
+// played at once on up to gameThreadCount() threads, each on its own simulation object, touching only its two
+// clubs and their players; then each game's result is recorded (records, tables, news, counters) in the list's
+// order on this thread. So the world after the day is the same for any number of threads. The caller's simulation
+// object plays the last game, and holds it afterwards. Quiet plays without injuries (the new game's set-up).
+void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet);
+
+// Drops the simulation objects the day's games kept, so none points into a closed world.
+void releaseDayGameSims();
