@@ -44,6 +44,14 @@ bool juniorStatusFits(uint16_t status, int32_t leagueType)
     }
 }
 
+// A whole team dresses two goalies, four defencemen and nine forwards.
+constexpr int kDressedMinimum[3] = {2, 4, 9};
+
+int positionGroup(const CPlayer& player)
+{
+    return player.Position == POSITION_GOALIE ? 0 : player.IsDefenceman() ? 1 : 2;
+}
+
 bool hasParent(const CTeam& team)
 {
     for (int32_t parent : team.parentTeams)
@@ -64,12 +72,24 @@ void CLeague::KiCompleteRosters()
             team->leagueId != m_iId)
             continue;
 
-        // 1. Weak prospects go.
+        // 1. Weak prospects go, but never one the club needs to dress a whole team: the signings below go by
+        // ability and potential, not by position, so a club that let its last goalies go could not ice a game.
         const QList<CPlayer*> roster = team->franchiseRoster;
+        int playing[3] = {0, 0, 0};
+        for (const CPlayer* player : roster)
+            if (player && player->teamId == team->id && player->InjuryId < 0)
+                ++playing[positionGroup(*player)];
         for (CPlayer* player : roster)
             if (player && player->InjuryId < 0 && !player->IsLoaned() && !player->HasTryoutContract() &&
-                player->GetPerceivedPotential(team, this) <= 4.0)
+                player->GetPerceivedPotential(team, this) <= 4.0) {
+                const int group = positionGroup(*player);
+                const bool playsHere = player->teamId == team->id;
+                if (playsHere && playing[group] <= kDressedMinimum[group])
+                    continue;
+                if (playsHere)
+                    --playing[group];
                 team->ReleasePlayer(player, false);
+            }
 
         // 2. The places to fill.
         int open = contractTarget(*rules) - int(team->CountContracts(true));
