@@ -44,13 +44,8 @@ bool juniorStatusFits(uint16_t status, int32_t leagueType)
     }
 }
 
-// A whole team dresses two goalies, four defencemen and nine forwards.
-constexpr int kDressedMinimum[3] = {2, 4, 9};
-
-int positionGroup(const CPlayer& player)
-{
-    return player.Position == POSITION_GOALIE ? 0 : player.IsDefenceman() ? 1 : 2;
-}
+// A whole team dresses two goalies.
+constexpr int kDressedGoalies = 2;
 
 bool hasParent(const CTeam& team)
 {
@@ -72,22 +67,19 @@ void CLeague::KiCompleteRosters()
             team->leagueId != m_iId)
             continue;
 
-        // 1. Weak prospects go, but never one the club needs to dress a whole team: the signings below go by
-        // ability and potential, not by position, so a club that let its last goalies go could not ice a game.
+        // 1. Weak prospects go, but never a goalie the club needs to dress two: the signings below go by ability
+        // and potential, not by position, so a club that let its last goalies go could not ice a game.
         const QList<CPlayer*> roster = team->franchiseRoster;
-        int playing[3] = {0, 0, 0};
+        int goalies = 0;
         for (const CPlayer* player : roster)
-            if (player && player->teamId == team->id && player->InjuryId < 0)
-                ++playing[positionGroup(*player)];
+            goalies += player && player->teamId == team->id && player->InjuryId < 0 && player->Position == POSITION_GOALIE;
         for (CPlayer* player : roster)
             if (player && player->InjuryId < 0 && !player->IsLoaned() && !player->HasTryoutContract() &&
                 player->GetPerceivedPotential(team, this) <= 4.0) {
-                const int group = positionGroup(*player);
-                const bool playsHere = player->teamId == team->id;
-                if (playsHere && playing[group] <= kDressedMinimum[group])
+                const bool ownGoalie = player->Position == POSITION_GOALIE && player->teamId == team->id;
+                if (ownGoalie && goalies <= kDressedGoalies)
                     continue;
-                if (playsHere)
-                    --playing[group];
+                goalies -= ownGoalie;
                 team->ReleasePlayer(player, false);
             }
 
