@@ -63,8 +63,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // computer's stopped sending a letter, the leagues' ticket prices began to follow their played games, the
     // clubs' position strengths their rosters, the farm balance the league minimum of the roster evaluations, and
     // the contract routines to post the automatic-contract letter and the key-contract news (0x09dab3351fc6caee
-    // before).
-    EXPECT_EQ(signature, 0x8c48486ea20f70e7ull);
+    // before); and once more when the archetypes began to give a player's ageing, ambition and coachability a middle
+    // value instead of none, a tryout player began to take a removed player's place, a club completing its roster
+    // began to keep the two goalies it dresses and the active roster to put a club's own player back on its
+    // franchise roster (0x8c48486ea20f70e7 before).
+    EXPECT_EQ(signature, 0x8953c107039796b3ull);
 }
 
 }  // namespace
