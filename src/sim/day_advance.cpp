@@ -326,7 +326,6 @@ void dayChangeOfSeason(DayContext& day)
     raiseWorldYear();
     runSeasonEndLeagueMoves();
     fillGeneratedJuniorClubs();
-    fillJuniorClubsWithProspects();
     prepareNextSeasonDraftClasses(day);
     renewPlayerLeagueValues(day);
     openSeniorFreeAgency(day);

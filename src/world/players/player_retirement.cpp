@@ -187,8 +187,7 @@ void CPlayer::Retire()
         CTeam* charged = DATABASE::GetTeam(current->TeamId);
         if (!charged)
             charged = club;
-        // A charge, never a credit: a cap hit lowered below nothing by salary kept elsewhere charges nothing.
-        if (current->RetirementCapCharge && yearsLeft > 0 && charged && current->FixedCapHit > 0) {
+        if (current->RetirementCapCharge && yearsLeft > 0 && charged) {
             const int seasons = std::min(yearsLeft, int(charged->capPenalties.size()));
             for (int i = 0; i < seasons; ++i)
                 charged->capPenalties[i] += current->FixedCapHit;

@@ -4,7 +4,6 @@
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "world/club_members.h"
-#include "world/players/player_slots.h"
 
 namespace {
 
@@ -83,8 +82,9 @@ void CTeam::CreateTryoutPlayer(int32_t position, bool prospect)
 {
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
-    // A removed player's place is taken before the list grows.
-    CPlayer* player = takePlayerSlot();
+    auto* player = new CPlayer;
+    player->id = g_PlayerList.size();
+    g_PlayerList.append(player);
     player->GenerateTryoutPlayer(position, id, prospect);
     player->AddTryoutContract(id);
     AddToFranchiseRoster(player);
