@@ -8,7 +8,6 @@
 #include "news/achievements.h"
 #include "news/storyline.h"
 #include "engine/sim.h"
-#include "sim/day_games.h"
 #include "database/storyline_roles.h"
 
 #include "foundation/app_globals.h"
@@ -1030,7 +1029,7 @@ void DATABASE::CloseGame(bool showProgress)
     step(17, "Reset Sim...");
     if (g_CSim)
         g_CSim->ResetForNewGame();
-    releaseDayGameSims();
+    CSim::ResetDayGameSims();
 }
 
 // ---- current date ----

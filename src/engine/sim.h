@@ -1592,6 +1592,9 @@ public:
     // Puts the whole simulation object back to the state it was made in, so that the next game starts from
     // nothing of a closed world (sim.cpp). The step lists keep their storage.
     void ResetForNewGame();
+    // Resets the simulation objects the day's games played at once kept (releaseDayGameSims of sim/day_games.h),
+    // so that none points into a closed world.
+    static void ResetDayGameSims();
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -182,3 +182,8 @@ void releaseDayGameSims()
     for (const std::unique_ptr<GamePlace>& place : places())
         place->own.ResetForNewGame();
 }
+
+void CSim::ResetDayGameSims()
+{
+    releaseDayGameSims();
+}
