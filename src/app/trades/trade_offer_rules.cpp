@@ -20,6 +20,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kInboxFolderAll = 2010;
@@ -329,6 +331,15 @@ QVector<TradeSideRow> tradeSideRows(const TradeOffer& offer, int side)
 QString tradeSideTitle(const CTeam* club)
 {
     return tr("%1 OFFER:").arg(club ? club->GetFullName().toUpper() : QString());
+}
+
+QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering)
+{
+    const int days = std::max(1, int(offer.answerDelay));
+    const QString when = days == 1 ? tr("within a day") : tr("within %1 days").arg(days);
+    return tr("Your offer has been sent to the %1. Their answer comes to your inbox %2; you can then complete the "
+              "trade from the letter or from this screen.")
+        .arg(answering.GetFullName(-1), when);
 }
 
 QString tradeGradeSentence(uint16_t grade, const TradeOffer& offer, const CTeam* evaluating)

@@ -87,6 +87,9 @@ QString tradeSideTitle(const CTeam* club);
 // The sentence of a grade: 0 the rejection text for the evaluating club, 1-2 far too weak, 3-4 too weak, 5
 // interesting, 6 or more the deal.
 QString tradeGradeSentence(uint16_t grade, const TradeOffer& offer, const CTeam* evaluating);
+// What the user is told when his offer is sent: the club that answers, and that its answer comes to his inbox
+// after the offer's answer delay.
+QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering);
 // The summary box: the scout's view, the appraisal, the answer or the rejection with the GM line.
 QString tradeSummaryText(const TradeOffer& offer);
 // Whether a side gives a player, rights, a pick or money.
