@@ -4,6 +4,7 @@
 #include "app/navigation/action_menu_support.h"
 
 #include "ai/trade_offer.h"
+#include "app/trades/trade_offer_rules.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "news/inbox_answers.h"
@@ -155,11 +156,13 @@ void planTradeOffer(ActionMenuPlan& plan)
     followed(plan.entries, 1, "Finalize Trade", "enableFinalizeTrade", false,
              "The trade can be finalized once the other club has accepted it: send it with Offer Trade first.");
     followed(plan.entries, 2, "Force Trade", "enableForceTrade", false, "Only a commissioner can force a trade.");
-    const TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
-    plan.offerTradeAtOnce = offer &&
-                            (!offer->proposerPlayers.isEmpty() || !offer->proposerRights.isEmpty() ||
-                             offer->proposerPickCount > 0 || offer->proposerSecondPickCount > 0 ||
-                             offer->moneyFromProposer > 0);
+    // The entries start as the offer in hand stands: the screen's own signals may have been sent before the menu
+    // was built (an offer agreed and opened again from its letter is finalized at once).
+    const TradeOfferEntryStates states = tradeOfferEntryStates(DATABASE::GetTradeOffer(g_CurrentTradeOfferId),
+                                                               commissioner(DATABASE::GetPersonal(g_CurrentManagerIndex)));
+    plan.entries[1].enabled = states.finalize;
+    plan.entries[2].enabled = states.force;
+    plan.offerTradeAtOnce = states.offer;
 }
 
 void planScouting(ActionMenuPlan& plan)

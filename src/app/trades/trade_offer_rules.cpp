@@ -364,6 +364,17 @@ bool tradeSideGives(const TradeOffer& offer, int side)
            !offer.partnerSecondPicks.isEmpty() || offer.moneyFromPartner >= 1;
 }
 
+TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commissioner)
+{
+    TradeOfferEntryStates states;
+    states.force = commissioner;
+    if (!offer)
+        return states;
+    states.finalize = offer->status == TRADE_STATUS_AGREED;
+    states.offer = !states.finalize && tradeSideGives(*offer, 0);
+    return states;
+}
+
 QString tradeSummaryText(const TradeOffer& offer)
 {
     CTeam* one = DATABASE::GetTeam(offer.proposerTeamId);

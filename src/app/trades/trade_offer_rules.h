@@ -94,6 +94,16 @@ QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering);
 QString tradeSummaryText(const TradeOffer& offer);
 // Whether a side gives a player, rights, a pick or money.
 bool tradeSideGives(const TradeOffer& offer, int side);
+// The trade screen's action entries for the offer in hand: "Offer Trade" once the user's side gives something and
+// the other club has not yet agreed, "Finalize Trade" once it has, "Force Trade" for a commissioner. The menu is
+// built with them, so an agreed offer opened again (from its letter) can be finalized at once.
+struct TradeOfferEntryStates
+{
+    bool offer = false;
+    bool finalize = false;
+    bool force = false;
+};
+TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commissioner);
 
 // The counter-offer: a new offer with the sides swapped (no money, no main player), status 4, trade flag set,
 // answered in one to three days; the old offer is closed. Returns the new offer.

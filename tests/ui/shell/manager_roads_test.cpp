@@ -428,14 +428,17 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     closeMessage();
     base->openManagerNewsScreen(false, letter->id, -1, -1);
     settle();
+    if (accepted)
+        EXPECT_TRUE(actionTexts().contains(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
+    // Back on the trade screen from the letter, as he discusses the answer again.
+    ASSERT_TRUE(choose(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
+    ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
+    EXPECT_EQ(current<TradeOfferScreen>()->offer(), offer);
     if (accepted) {
-        // Accepted: the letter's "Complete Trade" carries it out.
-        ASSERT_TRUE(choose(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
+        // Accepted: "Finalize Trade" carries it out.
+        ASSERT_TRUE(choose(QStringLiteral("Finalize Trade"))) << qPrintable(actionTexts().join(", "));
     } else {
-        // Refused: back on the trade screen nothing is to finalize, and the commissioner's "Force Trade" carries it
-        // out all the same.
-        ASSERT_TRUE(choose(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
-        ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
+        // Refused: nothing is to finalize, and the commissioner's "Force Trade" carries it out all the same.
         EXPECT_FALSE(action(QStringLiteral("Finalize Trade"))->isEnabled()) << "nothing to finalize after a refusal";
         manager->commissionerMode = true;
         current<TradeOfferScreen>()->updateScreen();
