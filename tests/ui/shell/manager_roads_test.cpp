@@ -21,6 +21,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
 #include "news/message.h"
+#include "news/roster_letters.h"
 #include "news/trade_news.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
@@ -29,6 +30,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/jersey_number_dialogs.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/menus/sim_menu.h"
@@ -228,15 +230,51 @@ protected:
                 emit bar->openLabelLink(text.mid(at, end - at));
             }
             settle();
-            // The dialog the answer opens (the numbers to give, say) taken with its OK, as he takes it.
-            if (BaseDialog* dialog = base->currentDialog()) {
-                std::printf("[ answered ] %s\n", dialog->metaObject()->className());
-                QMetaObject::invokeMethod(dialog, "okReactionSlot");
-                settle();
-            }
+            answerDialog();
             closeMessage();
             return;
         }
+    }
+    // The dialog an answer opens, taken as he takes it: the numbers dialog with the number it offers first (the
+    // one the player asks for, else the first other one) and its ASSIGN and CONTINUE, for a teammate who gives up
+    // his number the first one offered to him; the change requests with Yes; any other dialog with its OK.
+    void answerDialog()
+    {
+        for (int step = 0; step < 300 && base->currentDialog(); ++step) {
+            BaseDialog* dialog = base->currentDialog();
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+            if (step == 0)
+                std::printf("[ answered ] %s\n", dialog->metaObject()->className());
+            if (auto* assign = qobject_cast<AssignNumbersDialog*>(dialog)) {
+                if (ok && (ok->isHidden() || !ok->isEnabled())) {
+                    const auto firstNumber = [](QMenu* menu) -> QAction* {
+                        for (QAction* a : menu->actions())
+                            if (a->data().isValid())
+                                return a;
+                        return nullptr;
+                    };
+                    if (QAction* a = firstNumber(assign->holderMenu())) {
+                        emit assign->holderMenu()->triggered(a);
+                    } else if (QAction* a = firstNumber(assign->numberMenu())) {
+                        emit assign->numberMenu()->triggered(a);
+                    } else if (QAction* a = firstNumber(assign->otherMenu())) {
+                        emit assign->numberMenu()->triggered(a);
+                    } else {
+                        // Nobody left to number: the dialog says so, and CANCEL closes it.
+                        QMetaObject::invokeMethod(dialog, "cancelReactionSlot");
+                        settle();
+                        continue;
+                    }
+                    settle();
+                }
+            }
+            if (ok && !ok->isHidden() && ok->isEnabled())
+                ok->click();
+            else
+                QMetaObject::invokeMethod(dialog, "okReactionSlot");
+            settle();
+        }
+        EXPECT_EQ(base->currentDialog(), nullptr) << "the answer's dialog is done";
     }
     // The PLAY menu's entry of that text, clicked; false when the menu does not show it.
     bool playMenu(const char* text)
@@ -537,4 +575,71 @@ TEST_F(ManagerRoads, NextMonthWithHisOwnLinesAndAnInjuredPlayerDressedRunsToTheM
     }
     EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
     EXPECT_FALSE(hurt->Dressed && !hurt->IsGameAvailable()) << "no injured player of his is left dressed";
+}
+
+// A manager who runs his roster himself is asked about his players' numbers: a player without one and a player who
+// asks for another. Days of FINISH TODAY leave one letter about the numbers waiting, not one a day; "Next Month"
+// stops for each waiting letter with the inbox open on it, each is answered in one step there, and the run then
+// reaches the month's end without stopping for them again.
+TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLetterShown)
+{
+    manager->aiRosterMoves = false;
+    manager->aiLineups = true;
+    ASSERT_FALSE(club->IsAiControlled(1));
+    club->AssignTeamJerseyNumbers();
+    QList<CPlayer*> own;
+    for (CPlayer* player : club->franchiseRoster)
+        if (player && player->GetTeamId() == club->id && player->RosterStatus == 0)
+            own << player;
+    ASSERT_GE(own.size(), 2);
+    CPlayer* newcomer = own.at(0);
+    CPlayer* asking = own.at(1);
+    newcomer->JerseyNumber = 0;
+    uint16_t wanted = 0;
+    for (uint16_t n = 2; n < 99 && !wanted; ++n)
+        if (club->IsJerseyNumberAvailable(n))
+            wanted = n;
+    ASSERT_NE(wanted, 0);
+    // His request, as the season's start writes it.
+    asking->NumberProposal = wanted;
+    PostNumberRequestsMessage(club, {asking});
+    const auto waitingLetters = [&](int32_t action) {
+        int waiting = 0;
+        for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
+            const MessageLink* link = message ? g_DATABASE->FindMessageLink(message->id, manager->GetId()) : nullptr;
+            waiting += link && !link->done && !link->deleted && message->action == action;
+        }
+        return waiting;
+    };
+
+    const QDate start = g_WorldState->current_date;
+    ASSERT_TRUE(continueUntil([&] { return g_WorldState->current_date >= start.addDays(3); }, 20));
+    EXPECT_EQ(waitingLetters(ActionAssignNumbers), 1) << "one letter about the numbers waits, however many days";
+    EXPECT_EQ(waitingLetters(ActionNumberRequests), 1);
+
+    const QDate target = continueTargetDate(PROGRESS_MONTH, g_WorldState->current_date, false, QDate());
+    QStringList told;
+    int letterStops = 0;
+    for (int press = 0; press < 12 && g_WorldState->current_date < target; ++press) {
+        ASSERT_TRUE(playMenu("Next Month"));
+        const auto* news = current<ManagerNewsScreen>();
+        const Message* shown = news ? g_DATABASE->GetMessage(news->currentMessage()) : nullptr;
+        const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') + closeMessage();
+        told << stop;
+        std::printf("[ numbers  ] %s | shown: %s\n", qPrintable(stop), shown ? qPrintable(shown->GetTitle()) : "-");
+        if (!stop.contains(QLatin1String("needs a response")))
+            continue;
+        ++letterStops;
+        ASSERT_NE(shown, nullptr) << "the inbox opens on the letter that waits";
+        const MessageLink* link = g_DATABASE->FindMessageLink(shown->id, manager->GetId());
+        ASSERT_NE(link, nullptr);
+        EXPECT_FALSE(link->done) << qPrintable(shown->GetTitle());
+        ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
+    }
+    EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
+    EXPECT_LE(letterStops, 2) << qPrintable(told.join(QLatin1Char('\n')));
+    EXPECT_NE(newcomer->JerseyNumber, 0);
+    EXPECT_EQ(asking->JerseyNumber, wanted);
+    EXPECT_EQ(waitingLetters(ActionAssignNumbers), 0);
+    EXPECT_EQ(waitingLetters(ActionNumberRequests), 0);
 }
