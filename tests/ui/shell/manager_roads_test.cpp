@@ -4,6 +4,7 @@
 // a computer club's proposal answered from the inbox after "Discuss Trade"; "Next Month" with his own lines and an
 // injured player dressed. One new game serves the suite; each test loads it afresh.
 #include "ai/trade_history.h"
+#include "app/draft/draft_board.h"
 #include "ai/trade_offer.h"
 #include "app/contracts/signing_lists.h"
 #include "app/contracts/transfer_centre.h"
@@ -33,14 +34,18 @@
 #include "ui/dialogs/jersey_number_dialogs.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
+#include "ui/screens/draft/draft_screen.h"
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/trades/trade_offer_screen.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -642,4 +647,103 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
     EXPECT_EQ(asking->JerseyNumber, wanted);
     EXPECT_EQ(waitingLetters(ActionAssignNumbers), 0);
     EXPECT_EQ(waitingLetters(ActionNumberRequests), 0);
+}
+
+// Draft day with "Draft Players" his: "Next Month" stops on the day with the draft screen open and drafts nothing
+// for him, and a second "Next Month" waits again; he lets the computer pick to his turn from the top bar's menu and
+// makes each of his picks by clicking the player's entry and answering the question; the next run passes the day.
+TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPicksMadeByClicking)
+{
+    manager->aiDraft = false;
+    manager->aiLineups = true;
+    club->AssignTeamJerseyNumbers();
+    CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    ASSERT_NE(league, nullptr);
+    Draft* draft = DATABASE::GetDraft(league->m_iDraftIndex);
+    ASSERT_NE(draft, nullptr);
+    ASSERT_FALSE(draft->m_lPool.isEmpty());
+    // The league's entry draft the day after tomorrow.
+    const QDate day = g_WorldState->current_date.addDays(2);
+    draft->m_Date = day;
+    for (LeagueEvent* event : g_DATABASE->m_lLeagueEvents)
+        if (event && event->type == 2 && event->league == league->m_iId)
+            event->date = day;
+    const auto draftedByHim = [&] {
+        int drafted = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            for (int row = 0; player && row < player->GetDraftHistoryCount(); ++row)
+                drafted += player->GetDraftHistoryValue(row, 0) == draft->m_iId &&
+                           player->GetDraftHistoryValue(row, 1) == day.year() &&
+                           player->GetDraftHistoryValue(row, 4) == club->id;
+        return drafted;
+    };
+
+    QStringList told;
+    for (int press = 0; press < 8 && !(g_WorldState->current_date == day && current<DraftScreen>()); ++press) {
+        ASSERT_TRUE(playMenu("Next Month"));
+        const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') + closeMessage();
+        told << stop;
+        std::printf("[ draft    ] %s\n", qPrintable(stop));
+        if (stop.contains(QLatin1String("needs a response")))
+            ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
+    }
+    ASSERT_EQ(g_WorldState->current_date, day) << qPrintable(told.join(QLatin1Char('\n')));
+    ASSERT_NE(current<DraftScreen>(), nullptr) << "the draft screen asks for his pick";
+    ASSERT_GT(draft->GetOrderCount(), 0);
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_EQ(draftedByHim(), 0);
+
+    // Another "Next Month" from elsewhere: the day waits for him, on the draft screen.
+    base->openHomeScreen(false);
+    settle();
+    ASSERT_TRUE(playMenu("Next Month"));
+    closeMessage();
+    EXPECT_EQ(g_WorldState->current_date, day);
+    ASSERT_NE(current<DraftScreen>(), nullptr);
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_EQ(draftedByHim(), 0) << "nobody drafts for him";
+
+    int made = 0;
+    for (int turn = 0; turn < 4 * int(draft->m_nRounds) && !draft->m_bFinished; ++turn) {
+        ASSERT_NE(current<DraftScreen>(), nullptr);
+        if (draftBoardContext(league->m_iId, draft->m_iId).onTheClock != club) {
+            if (!choose(QStringLiteral("Pick Until Human")))
+                break;  // none of his picks is left
+            closeMessage();
+            continue;
+        }
+        CPlayer* chosen = draft->m_lPool.first();
+        g_SelectedPlayerId = chosen->id;
+        current<DraftScreen>()->openContextMenu();
+        QAction* pick = nullptr;
+        for (QAction* entry : current<DraftScreen>()->contextMenu()->actions())
+            if (entry->text() == QStringLiteral("Pick %1").arg(chosen->GetShortName()))
+                pick = entry;
+        ASSERT_NE(pick, nullptr);
+        pick->trigger();
+        settle();
+        auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
+        ASSERT_NE(question, nullptr);
+        question->okReactionSlot();
+        settle();
+        closeMessage();
+        ++made;
+        EXPECT_EQ(draftedByHim(), made);
+        EXPECT_EQ(chosen->GetDraftHistoryValue(chosen->GetDraftHistoryCount() - 1, 4), club->id);
+    }
+    EXPECT_GE(made, 1);
+    std::printf("[ draft    ] his picks: %d of %d rounds\n", made, int(draft->m_nRounds));
+
+    // His picks made, the run passes the draft day; nothing more is drafted for him.
+    for (int press = 0; press < 4 && g_WorldState->current_date == day; ++press) {
+        ASSERT_TRUE(playMenu("Next Month"));
+        const QString stop = closeMessage();
+        std::printf("[ draft    ] after: %s %s\n", qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
+                    qPrintable(stop));
+        if (stop.contains(QLatin1String("needs a response")))
+            ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
+    }
+    EXPECT_GT(g_WorldState->current_date, day);
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedByHim(), made);
 }
