@@ -118,15 +118,15 @@ void replaceInjuredDressed(CTeam& club)
             if (group(candidate) == group(out) && (!best || candidate->Overall > best->Overall))
                 best = candidate;
         if (best) {
-            // The lines editor's swap: the stand-in takes the dress and every slot of the injured player.
+            // The lines editor's swap: the stand-in takes the dress and every slot of the injured player (a goalie's
+            // place in net too).
             g_SelectedPlayerId = out->id;
             club.ReplaceInLines(best->id);
             healthy.removeAll(best);
         }
-        if (out->Dressed) {
-            out->Dressed = false;
-            club.RemoveFromLines(out->id);
-        }
+        // Scratched and out of every slot, also one the stand-in held undressed, which the swap handed to him.
+        out->Dressed = false;
+        club.RemoveFromLines(out->id);
     }
     g_SelectedPlayerId = selected;
 }

@@ -561,6 +561,39 @@ TEST_F(ClubStopsTest, TheLineupAndActiveRosterStopsAreToldOnceADayAndTheNextRunG
     }
 }
 
+// His starting goalie out injured, a healthy goalie of his undressed: the second run of the day puts the healthy
+// one in net in his place, so the club plays with a dressed goalie in the starter's slot.
+TEST_F(ClubStopsTest, TheAssistantsMendingPutsAHealthyGoalieInNetForAnInjuredStarter)
+{
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5);
+    addGameToday(0, 1);
+    CPlayer* starter = DATABASE::GetPlayer(club->GetGoalieSlot(0));
+    ASSERT_NE(starter, nullptr);
+    ASSERT_TRUE(starter->Dressed);
+    CPlayer* spare = nullptr;
+    for (CPlayer* p : players(club, POSITION_GOALIE))
+        if (!p->Dressed && p->RosterStatus == 0)
+            spare = p;
+    ASSERT_NE(spare, nullptr) << "a third goalie sits undressed";
+    starter->InjuryId = 0;
+    starter->InjuryDaysLeft = 20;
+
+    RecordingHooks told;
+    EXPECT_EQ(runOneDay(told).daysSimulated, 0);
+    EXPECT_TRUE(told.stops().join(QLatin1Char('|')).contains(kInjuredDressedToHim))
+        << qPrintable(told.stops().join(QLatin1Char('\n')));
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_FALSE(starter->Dressed);
+    EXPECT_EQ(club->GetGoalieSlot(0), spare->id) << "the healthy goalie took the injured starter's place in net";
+    int dressedGoalies = 0;
+    for (CPlayer* p : players(club, POSITION_GOALIE))
+        dressedGoalies += p->Dressed && p->IsGameAvailable();
+    EXPECT_EQ(dressedGoalies, 2) << "two healthy goalies dressed";
+    EXPECT_TRUE(spare->Dressed);
+}
+
 // The rows the computer repairs in this world: it has no players to sign for a short lineup, no club to take an
 // active roster's surplus, no money to meet the salary rules, and the injury list is only ever the manager's.
 std::vector<int> repairedRows()
