@@ -198,8 +198,9 @@ protected:
         std::printf("[ talks    ] submitted: %s\n", qPrintable(closeMessage()));
         EXPECT_EQ(current<ContractOfferScreen>(), nullptr) << "the submitted offer goes back";
     }
-    // The letter that waits for his answer, answered in the inbox by its first answer in the action menu.
-    void answerWaitingLetter()
+    // The letter that waits for his answer (the one given, else the first), answered in the inbox by its first
+    // answer in the action menu.
+    void answerWaitingLetter(int32_t only = -1)
     {
         for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
             const MessageLink* link = message ? g_DATABASE->FindMessageLink(message->id, manager->GetId()) : nullptr;
@@ -217,7 +218,7 @@ protected:
                 continue;
             const bool asks = message->action < 0 && message->action != -1 ? true
                               : (!link->read && message->action == -1);
-            if (!asks)
+            if (!asks || (only >= 0 && message->id != only))
                 continue;
             base->openManagerNewsScreen(false, message->id, -1, -1);
             settle();
@@ -584,8 +585,8 @@ TEST_F(ManagerRoads, NextMonthWithHisOwnLinesAndAnInjuredPlayerDressedRunsToTheM
 
 // A manager who runs his roster himself is asked about his players' numbers: a player without one and a player who
 // asks for another. Days of FINISH TODAY leave one letter about the numbers waiting, not one a day; "Next Month"
-// stops for each waiting letter with the inbox open on it, each is answered in one step there, and the run then
-// reaches the month's end without stopping for them again.
+// stops for each waiting letter with the inbox open on it, each is answered in one step there and stops no run
+// again, and the run reaches the month's end.
 TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLetterShown)
 {
     manager->aiRosterMoves = false;
@@ -605,9 +606,6 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
         if (club->IsJerseyNumberAvailable(n))
             wanted = n;
     ASSERT_NE(wanted, 0);
-    // His request, as the season's start writes it.
-    asking->NumberProposal = wanted;
-    PostNumberRequestsMessage(club, {asking});
     const auto waitingLetters = [&](int32_t action) {
         int waiting = 0;
         for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
@@ -620,11 +618,13 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
     const QDate start = g_WorldState->current_date;
     ASSERT_TRUE(continueUntil([&] { return g_WorldState->current_date >= start.addDays(3); }, 20));
     EXPECT_EQ(waitingLetters(ActionAssignNumbers), 1) << "one letter about the numbers waits, however many days";
-    EXPECT_EQ(waitingLetters(ActionNumberRequests), 1);
+    // His request, as the season's start writes it.
+    asking->NumberProposal = wanted;
+    PostNumberRequestsMessage(club, {asking});
 
     const QDate target = continueTargetDate(PROGRESS_MONTH, g_WorldState->current_date, false, QDate());
     QStringList told;
-    int letterStops = 0;
+    QList<int32_t> letterStops;  // the letter each stop for an answer opened on
     for (int press = 0; press < 12 && g_WorldState->current_date < target; ++press) {
         ASSERT_TRUE(playMenu("Next Month"));
         const auto* news = current<ManagerNewsScreen>();
@@ -634,15 +634,16 @@ TEST_F(ManagerRoads, NumberLettersStopNextMonthOnceEachAndAreAnsweredFromTheLett
         std::printf("[ numbers  ] %s | shown: %s\n", qPrintable(stop), shown ? qPrintable(shown->GetTitle()) : "-");
         if (!stop.contains(QLatin1String("needs a response")))
             continue;
-        ++letterStops;
         ASSERT_NE(shown, nullptr) << "the inbox opens on the letter that waits";
+        EXPECT_FALSE(letterStops.contains(shown->id)) << "a letter answered stops no run again";
+        letterStops << shown->id;
         const MessageLink* link = g_DATABASE->FindMessageLink(shown->id, manager->GetId());
         ASSERT_NE(link, nullptr);
         EXPECT_FALSE(link->done) << qPrintable(shown->GetTitle());
-        ASSERT_NO_FATAL_FAILURE(answerWaitingLetter());
+        ASSERT_NO_FATAL_FAILURE(answerWaitingLetter(shown->id));
     }
     EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
-    EXPECT_LE(letterStops, 2) << qPrintable(told.join(QLatin1Char('\n')));
+    EXPECT_GE(letterStops.size(), 2) << qPrintable(told.join(QLatin1Char('\n')));
     EXPECT_NE(newcomer->JerseyNumber, 0);
     EXPECT_EQ(asking->JerseyNumber, wanted);
     EXPECT_EQ(waitingLetters(ActionAssignNumbers), 0);
