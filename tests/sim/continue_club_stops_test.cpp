@@ -5,6 +5,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "news/message.h"
+#include "news/roster_letters.h"
 #include "sim/club_stop_checks.h"
 #include "engine/ice_time_targets.h"
 #include "sim/continue_driver.h"
@@ -592,6 +593,23 @@ TEST_F(ClubStopsTest, TheAssistantsMendingPutsAHealthyGoalieInNetForAnInjuredSta
         dressedGoalies += p->Dressed && p->IsGameAvailable();
     EXPECT_EQ(dressedGoalies, 2) << "two healthy goalies dressed";
     EXPECT_TRUE(spare->Dressed);
+}
+
+// A run that stops for a letter waiting for his answer opens the inbox on that letter, where its answers are.
+TEST_F(ClubStopsTest, AStopForALetterThatWaitsOpensTheInboxOnThatLetter)
+{
+    struct LetterHooks : RecordingHooks {
+        void openLetter(int32_t messageId) override { letters << messageId; }
+        QList<int32_t> letters;
+    };
+    PostNumbersNeededMessage(club, QStringLiteral("A player"));
+    ASSERT_FALSE(db.m_lMessages.isEmpty());
+    const int32_t letter = db.m_lMessages.last()->id;
+    LetterHooks hooks;
+    progressWorld(PROGRESS_MONTH, hooks);
+    EXPECT_EQ(hooks.letters, QList<int32_t>{letter}) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+    EXPECT_TRUE(hooks.calls.contains(QStringLiteral("Attention!|You have unanswered mail that needs a response!")))
+        << qPrintable(hooks.calls.join(QLatin1Char('\n')));
 }
 
 // The rows the computer repairs in this world: it has no players to sign for a short lineup, no club to take an

@@ -2,7 +2,8 @@
 // talks from a player's action menu to a signed contract that the roster and the payroll show, for one of his own
 // players and for a free agent; a trade offered from the trade screen, answered, finalised and seen on both rosters;
 // a computer club's proposal answered from the inbox after "Discuss Trade"; "Next Month" with his own lines and an
-// injured player dressed. One new game serves the suite; each test loads it afresh.
+// injured player dressed; the letters about his players' numbers answered from the letter the stop opens; draft day
+// with the draft his. One new game serves the suite; each test loads it afresh.
 #include "ai/trade_history.h"
 #include "app/draft/draft_board.h"
 #include "ai/trade_offer.h"
