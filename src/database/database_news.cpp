@@ -59,10 +59,11 @@ bool reachesBySubscription(const Message& m, const CPersonal& manager)
 }
 
 // A letter to a manager may stop the simulation of his club: a trade offer to a human-run club under his trade
-// break, any other letter under his message break.
-void raiseStopFlag(const Message& m, const CPersonal& manager)
+// break, any other letter under his message break. Only a letter that asks for his answer does: news, reports and
+// notes he may read whenever he likes would otherwise stop every few days of a run.
+void raiseStopFlag(const Message& m, const CPersonal& manager, bool needsAnswer)
 {
-    if (!m.breakPending || (g_WorldState && g_WorldState->new_game))
+    if (!needsAnswer || !m.breakPending || (g_WorldState && g_WorldState->new_game))
         return;
     CTeam* club = DATABASE::GetTeam(manager.GetTeamId());
     if (!club)
@@ -162,7 +163,7 @@ void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)
         case DeliverToRecipient:
             linked = message->recipientId == manager->GetId();
             if (linked)
-                raiseStopFlag(*message, *manager);
+                raiseStopFlag(*message, *manager, needsAnswer != 0);
             break;
         case DeliverToAll: linked = true; break;
         case DeliverToSubscribers: linked = reachesBySubscription(*message, *manager); break;

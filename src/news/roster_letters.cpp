@@ -21,7 +21,11 @@ QString tr(const char* text)
 
 }  // namespace
 
-void LapseNumberRequestsLetters(const CTeam* club)
+namespace {
+
+// The links of the club's letters with that answer code that still wait for an answer.
+template <typename Visit>
+void forWaitingClubLetters(const CTeam* club, int32_t action, Visit visit)
 {
     if (!club || !g_DATABASE)
         return;
@@ -29,9 +33,38 @@ void LapseNumberRequestsLetters(const CTeam* club)
         if (!link || link->done || link->deleted)
             continue;
         const Message* m = g_DATABASE->GetMessage(link->messageId);
-        if (m && m->action == ActionNumberRequests && m->senderKind == SenderTeam && m->senderId == club->GetId())
-            link->done = true;
+        if (m && m->action == action && m->senderKind == SenderTeam && m->senderId == club->GetId() &&
+            !visit(*link))
+            return;
     }
+}
+
+}  // namespace
+
+void LapseNumberRequestsLetters(const CTeam* club)
+{
+    forWaitingClubLetters(club, ActionNumberRequests, [](MessageLink& link) {
+        link.done = true;
+        return true;
+    });
+}
+
+bool NumbersNeededLetterWaits(const CTeam* club)
+{
+    bool waits = false;
+    forWaitingClubLetters(club, ActionAssignNumbers, [&waits](MessageLink&) {
+        waits = true;
+        return false;
+    });
+    return waits;
+}
+
+void SettleNumbersNeededLetters(const CTeam* club)
+{
+    forWaitingClubLetters(club, ActionAssignNumbers, [](MessageLink& link) {
+        link.done = true;
+        return true;
+    });
 }
 
 namespace {

@@ -21,6 +21,10 @@ void PostNumbersNeededMessage(CTeam* club, const QString& playerList);
 void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players);
 // The club's earlier letters of number requests are answered: the requests they asked about have lapsed.
 void LapseNumberRequestsLetters(const CTeam* club);
+// Whether a letter of the club about players without a number still waits for the manager's answer.
+bool NumbersNeededLetterWaits(const CTeam* club);
+// The club's letters about players without a number are answered: nobody they asked about is left without one.
+void SettleNumbersNeededLetters(const CTeam* club);
 // To the club's manager: how the newly arrived players adjust, in three lists (serious issues, still getting
 // used to the team, adjusting rapidly); empty lists are left out.
 void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, const QList<CPlayer*>& adjusting,

@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
+#include "sim/draft_runs.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -66,6 +67,70 @@ QString playerName(int32_t id, bool shortName)
     return player ? (shortName ? player->GetShortName() : player->GetFullName()) : QString();
 }
 
+// The lineup stops' texts; to a manager who sets his own lines they say what he can do, and what running on does.
+QString injuredDressedText(bool linesByComputer)
+{
+    const QString text = QObject::tr("An injured player is dressed!");
+    if (linesByComputer)
+        return text;
+    return text + QStringLiteral("<br><br>") +
+           QObject::tr("Scratch him on the roster screen, or continue and your assistant dresses a healthy player in "
+                       "his place.");
+}
+
+QString checkLineupText(bool linesByComputer)
+{
+    const QString text = QStringLiteral("Please check your lineup!");
+    if (linesByComputer)
+        return text;
+    return text + QStringLiteral("<br><br>") +
+           QObject::tr("Your lines have an empty place. Fill it on the lines screen, or continue and your assistant "
+                       "builds the lines.");
+}
+
+// Each dressed player of the active roster who cannot play gives his dress and his places in the lines to the best
+// healthy undressed player of his position group (goalie, defence, forward) who plays for the club; one without a
+// stand-in is scratched.
+void replaceInjuredDressed(CTeam& club)
+{
+    const auto group = [](const CPlayer* player) {
+        return player->Position == POSITION_GOALIE ? 0 : player->Position <= POSITION_RIGHT_DEFENCE ? 1 : 2;
+    };
+    QList<CPlayer*> hurt;
+    QList<CPlayer*> healthy;
+    const auto sort = [&](CPlayer* player) {
+        if (!player || player->GetTeamId() != club.id || player->RosterStatus != 0)
+            return;
+        if (player->Dressed && !player->IsGameAvailable())
+            hurt << player;
+        else if (!player->Dressed && player->IsGameAvailable())
+            healthy << player;
+    };
+    for (CPlayer* player : club.franchiseRoster)
+        sort(player);
+    for (const CTeam* parent : club.GetParentTeams())
+        for (CPlayer* player : parent->franchiseRoster)
+            sort(player);
+    const int32_t selected = g_SelectedPlayerId;
+    for (CPlayer* out : qAsConst(hurt)) {
+        CPlayer* best = nullptr;
+        for (CPlayer* candidate : qAsConst(healthy))
+            if (group(candidate) == group(out) && (!best || candidate->Overall > best->Overall))
+                best = candidate;
+        if (best) {
+            // The lines editor's swap: the stand-in takes the dress and every slot of the injured player (a goalie's
+            // place in net too).
+            g_SelectedPlayerId = out->id;
+            club.ReplaceInLines(best->id);
+            healthy.removeAll(best);
+        }
+        // Scratched and out of every slot, also one the stand-in held undressed, which the swap handed to him.
+        out->Dressed = false;
+        club.RemoveFromLines(out->id);
+    }
+    g_SelectedPlayerId = selected;
+}
+
 // The checks of one club S of manager M.
 class ClubCheck
 {
@@ -112,6 +177,13 @@ private:
         stop(m_club.id);
         m_hooks.openRosterScreen(roster);
         tell(text);
+    }
+    // A stop whose text also says what he can do: the long message box holds it.
+    void rosterStopExplained(const QString& text)
+    {
+        stop(m_club.id);
+        m_hooks.openRosterScreen(kActiveRoster);
+        m_hooks.showLongMessage(QObject::tr("Attention!"), text, QObject::tr("Ok"));
     }
     void dressAndBuild()
     {
@@ -184,6 +256,17 @@ private:
 
     void clearedWaivers();
     void healthyOnInjuryList();
+    // Whether a slot still to come in the open draft belongs to the manager's club.
+    bool managerHasPickLeft(const Draft& draft) const
+    {
+        if (draft.m_bFinished || !m_run.team || !draftOpen(draft))
+            return false;
+        for (int round = draft.m_nRound; round < int(draft.m_nRounds); ++round)
+            for (int pick = round == draft.m_nRound ? draft.m_nPick : 0; pick < int(draft.m_nPicksPerRound); ++pick)
+                if (draftSlotClub(draft, m_league, round, pick, DraftOwnerRule::Active) == m_run.team)
+                    return true;
+        return false;
+    }
 
     ContinueRun& m_run;
     ContinueDriverHooks& m_hooks;
@@ -281,7 +364,9 @@ void ClubCheck::readinessAndRules()
             return;
         }
     }
-    // 2. No injured player dressed; a failed repair stops for any club, as the game could not be played.
+    // 2. No injured player dressed; a failed repair stops for any club, as the game could not be played. A manager
+    // who sets his own lines is told once a day, with the names; when he runs on without scratching them, the
+    // assistant dresses healthy players in their places, so the run never holds on it for good.
     if (injuredDressed()) {
         bool fails = true;
         if (m_linesByComputer) {
@@ -291,16 +376,34 @@ void ClubCheck::readinessAndRules()
                 dressAndBuild();
             }
             fails = injuredDressed();
+        } else if (eventStopShownToday(EVENT_STOP_INJURED_DRESSED)) {
+            // He runs on and leaves it to the assistant, who also fills a place in the lines left empty.
+            replaceInjuredDressed(m_club);
+            markEventStop(EVENT_STOP_LINEUP);
+            fails = injuredDressed();
         }
         if (fails) {
-            rosterStop(QObject::tr("An injured player is dressed!"));
+            markEventStop(EVENT_STOP_INJURED_DRESSED);
+            if (m_linesByComputer)
+                rosterStop(injuredDressedText(true));
+            else
+                rosterStopExplained(injuredDressedText(false));
             return;
         }
     }
     if (m_rules) {
-        // 3. The active roster within its maximum.
-        if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
-                              QObject::tr("Too many players on the Active Roster")))
+        // 3. The active roster within its maximum. A manager who runs his own roster is told once a day; when he
+        // runs on without moving players to the reserve list, the assistant sets the active roster.
+        if (!m_rosterByComputer && activeRosterTooLarge() && eventStopShownToday(EVENT_STOP_ACTIVE_ROSTER))
+            m_club.KiCheckRoster(true);
+        else if (activeRosterTooLarge() && !m_rosterByComputer) {
+            markEventStop(EVENT_STOP_ACTIVE_ROSTER);
+            rosterStopExplained(QObject::tr("Too many players on the Active Roster") + QStringLiteral("<br><br>") +
+                                QObject::tr("Move players to the reserve list on the roster screen, or continue and "
+                                            "your assistant sets the active roster."));
+            return;
+        } else if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
+                                     QObject::tr("Too many players on the Active Roster")))
             return;
         // 4. Complete lines; once the computer runs the roster it settles them without a stop.
         if (linesIncomplete()) {
@@ -311,11 +414,20 @@ void ClubCheck::readinessAndRules()
                 m_club.KiCheckRoster(true);
                 fails = false;
             }
+            // His own lines with an empty place: told once a day; a run on without mending them lets the
+            // assistant build the lines.
+            if (fails && !m_linesByComputer && eventStopShownToday(EVENT_STOP_LINEUP)) {
+                dressAndBuild();
+                fails = false;
+            }
             if (fails) {
+                markEventStop(EVENT_STOP_LINEUP);
                 stop(m_club.id);
                 m_hooks.openRosterScreen(kActiveRoster);
-                m_hooks.showMessage(QStringLiteral("Attention!"), QStringLiteral("Please check your lineup!"),
-                                    QStringLiteral("OK"));
+                if (m_linesByComputer)
+                    m_hooks.showMessage(QStringLiteral("Attention!"), checkLineupText(true), QStringLiteral("OK"));
+                else
+                    m_hooks.showLongMessage(QStringLiteral("Attention!"), checkLineupText(false), QStringLiteral("OK"));
                 return;
             }
         }
@@ -539,7 +651,12 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
     }
     const Draft* first = draftAt(m_league.m_iDraftIndex);
     const Draft* second = draftAt(m_league.m_iSecondDraftIndex);
-    if ((first || second) && managerDrafts && isManagerDraftDay() && !eventStopShownToday(EVENT_STOP_DRAFT_DAY)) {
+    // The draft day waits for the manager while a pick of his club is still to be made: the day's end would make
+    // it for him. Once his picks are made (or the draft screen finished the draft) it is told once and the day
+    // runs on.
+    const bool picksLeft = (first && managerHasPickLeft(*first)) || (second && managerHasPickLeft(*second));
+    if ((first || second) && managerDrafts && isManagerDraftDay() &&
+        (picksLeft || !eventStopShownToday(EVENT_STOP_DRAFT_DAY))) {
         markEventStop(EVENT_STOP_DRAFT_DAY);
         m_run.stop = true;
         m_run.openedOwnScreen = true;

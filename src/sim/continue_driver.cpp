@@ -214,6 +214,7 @@ void checkMail(ContinueRun& run, ContinueDriverHooks& hooks)
     manager->unreadMessages = 0;
     const int32_t personId = manager->GetId();
     const int level = simBreakLevel(run);
+    int32_t waiting = -1;  // the first letter that stops the run for his answer: the inbox opens on it
     for (Message* message : qAsConst(inbox)) {
         // Mail already in the inbox when a plain continue starts never stops it: only what arrives during the run.
         if (run.mode == PROGRESS_CONTINUE && run.firstDay)
@@ -232,6 +233,8 @@ void checkMail(ContinueRun& run, ContinueDriverHooks& hooks)
             run.stop = true;
             run.openedOwnScreen = true;
             g_CurrentTeam = manager->GetTeamId();
+            if (waiting < 0)
+                waiting = message->id;
         }
     }
     if (run.mode == PROGRESS_CONTINUE && (!g_CompletedChallengeQueue.isEmpty() || !g_NewAchievementQueue.isEmpty()))
@@ -239,7 +242,10 @@ void checkMail(ContinueRun& run, ContinueDriverHooks& hooks)
     hooks.refreshNewsIcon();
     run.firstDay = false;
     if (run.stop && run.openedOwnScreen) {
-        hooks.openManagerNews();
+        if (waiting >= 0)
+            hooks.openLetter(waiting);
+        else
+            hooks.openManagerNews();
         hooks.showMessage(QStringLiteral("Attention!"), QStringLiteral("You have unanswered mail that needs a response!"),
                           QStringLiteral("Ok"));
         run.screenShown = true;

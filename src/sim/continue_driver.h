@@ -39,6 +39,8 @@ public:
     virtual void openHomeScreen() {}
     virtual void updateMainScreen() {}
     virtual void openManagerNews() {}
+    // The inbox on the letter that waits for the manager's answer, its answer links in view.
+    virtual void openLetter(int32_t /*messageId*/) { openManagerNews(); }
     virtual void openAchievementDialog(bool /*histChallenge*/) {}
     virtual void openEndOfSeasonDialog(int /*leagueId*/) {}
     virtual void showMessage(const QString& /*title*/, const QString& /*text*/, const QString& /*ok*/) {}

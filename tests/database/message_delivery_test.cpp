@@ -185,7 +185,7 @@ TEST_F(MessageDeliveryTest, TheNeedsAnswerFlagIsTheLinksAndTheInboxAnswersFindIt
     EXPECT_FALSE(g_InboxServices.findMessageLink(plain->id, 0, info));
 }
 
-TEST_F(MessageDeliveryTest, ALetterRaisesTheStopFlagItsKindAndTheManagersBreaksAsk)
+TEST_F(MessageDeliveryTest, ALetterThatAsksForAnAnswerRaisesTheStopFlagItsKindAndTheManagersBreaksAsk)
 {
     const struct {
         const char* what;
@@ -193,16 +193,20 @@ TEST_F(MessageDeliveryTest, ALetterRaisesTheStopFlagItsKindAndTheManagersBreaksA
         int32_t action;
         bool tradeBreak, messageBreak, stop, newGame;
         bool tradeFlag, messageFlag;
+        uint8_t needsAnswer = 1;
     } cases[] = {
         {"an offer to a human-run club, trade break on", 1, 0, true, true, true, false, true, false},
         {"the same offer, trade break off", 1, 0, false, true, true, false, false, false},
-        {"a plain letter, message break on", 1, -1, true, true, true, false, false, true},
-        {"a plain letter, message break off", 1, -1, true, false, true, false, false, false},
+        {"a letter, message break on", 1, -1, true, true, true, false, false, true},
+        {"a letter, message break off", 1, -1, true, false, true, false, false, false},
         {"an offer to a computer-run club is a letter", 1, 1, true, true, true, false, false, true},
         {"an offer that does not exist is a letter", 1, 7, true, true, true, false, false, true},
         {"a letter that does not stop", 1, -1, true, true, false, false, false, false},
         {"a letter in a new world", 1, 0, true, true, true, true, false, false},
         {"a manager without a club", 3, -1, true, true, true, false, false, false},
+        // News and notes that ask for nothing wait in the inbox without stopping a run.
+        {"a note that asks nothing, message break on", 1, -1, true, true, true, false, false, false, 0},
+        {"trade news that asks nothing, trade break on", 1, 0, true, true, true, false, false, false, 0},
     };
     for (const auto& c : cases) {
         for (CTeam* team : qAsConst(g_TeamList))
@@ -215,7 +219,7 @@ TEST_F(MessageDeliveryTest, ALetterRaisesTheStopFlagItsKindAndTheManagersBreaksA
         m->StampPersonal(manager);
         m->action = c.action;
         m->breakPending = c.stop;
-        m_db.DeliverMessage(m, 0);
+        m_db.DeliverMessage(m, c.needsAnswer);
         EXPECT_EQ(linkedPersons(m), QList<int32_t>{c.recipient}) << c.what;
         int raised = 0;
         for (const CTeam* team : qAsConst(g_TeamList)) {

@@ -317,4 +317,41 @@ TEST(RosterAndRuleLetters, NumberRequestsOfASeasonAreAskedOnceAndLapseWithTheirL
     }
 }
 
+// A player without a number: the daily check writes one letter and no second while it waits, however many days
+// pass; once every player wears a number the waiting letters are settled, and a new player without one gets a new
+// letter.
+TEST(RosterAndRuleLetters, OneLetterAboutPlayersWithoutANumberWaitsAtATime)
+{
+    RosterWorld w;
+    w.club->humanTeam = true;
+    w.player->JerseyNumber = 0;
+    const auto waiting = [&w] {
+        int count = 0;
+        for (const Message* m : qAsConst(w.db.m_lMessages)) {
+            const MessageLink* link = w.db.FindMessageLink(m->id, w.manager->id);
+            count += m->action == ActionAssignNumbers && link && !link->done;
+        }
+        return count;
+    };
+    for (int day = 0; day < 3; ++day)
+        w.club->CheckMissingNumbers();
+    EXPECT_EQ(w.db.m_lMessages.size(), 1);
+    EXPECT_EQ(waiting(), 1);
+    EXPECT_TRUE(NumbersNeededLetterWaits(w.club));
+
+    SettleNumbersNeededLetters(w.farm);
+    EXPECT_EQ(waiting(), 1) << "another club's settling leaves his letter";
+    w.player->JerseyNumber = 17;
+    SettleNumbersNeededLetters(w.club);
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_FALSE(NumbersNeededLetterWaits(w.club));
+    w.club->CheckMissingNumbers();
+    EXPECT_EQ(w.db.m_lMessages.size(), 1) << "nobody without a number, no letter";
+
+    w.player->JerseyNumber = 0;
+    w.club->CheckMissingNumbers();
+    EXPECT_EQ(w.db.m_lMessages.size(), 2);
+    EXPECT_EQ(waiting(), 1);
+}
+
 }  // namespace

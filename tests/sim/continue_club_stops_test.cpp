@@ -5,6 +5,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "news/message.h"
+#include "news/roster_letters.h"
 #include "sim/club_stop_checks.h"
 #include "engine/ice_time_targets.h"
 #include "sim/continue_driver.h"
@@ -388,6 +389,14 @@ class ClubTableTest : public ClubStopsTest, public ::testing::WithParamInterface
 {
 };
 
+// What a manager who sets his own lines is told of them.
+const QString kInjuredDressedToHim = QStringLiteral(
+    "An injured player is dressed!<br><br>Scratch him on the roster screen, or continue and your assistant dresses a "
+    "healthy player in his place.");
+const QString kCheckLineupToHim = QStringLiteral(
+    "Please check your lineup!<br><br>Your lines have an empty place. Fill it on the lines screen, or continue and "
+    "your assistant builds the lines.");
+
 const QList<TableRow>& tableRows()
 {
     static const QList<TableRow> rows = {
@@ -409,18 +418,20 @@ const QList<TableRow>& tableRows()
                      break;
                  }
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|An injured player is dressed!")}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kInjuredDressedToHim}, true, false,
          [](ClubStopsTest& t) { return t.club->HasNoInjuredPlayerDressed(); }},
         {"active roster", false,
          [](ClubStopsTest& t) { t.rules().ActiveRoster = 20; },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Too many players on the Active Roster")}, false,
-         false, nullptr},
+         {QStringLiteral("roster -1"),
+          QStringLiteral("long Attention!|Too many players on the Active Roster<br><br>Move players to the reserve list on "
+                         "the roster screen, or continue and your assistant sets the active roster.")},
+         false, false, nullptr},
         {"lines complete", true,
          [](ClubStopsTest& t) {
              for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
                  t.club->RemoveFromLines(p->id);
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
          [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
         {"second forward line without ice time", true,
          [](ClubStopsTest& t) {
@@ -428,7 +439,7 @@ const QList<TableRow>& tableRows()
              t.club->tacticSettings[CTeam::kFirstIceTimeTarget + TARGET_FORWARD_LINES + 1] = 0;
              ASSERT_FALSE(t.club->IsLineupComplete());
          },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|") + kCheckLineupToHim}, true, false,
          [](ClubStopsTest& t) { return t.club->IsLineupComplete(); }},
         {"cleared waivers", false, [](ClubStopsTest& t) { t.club->storedPlayerList4 << t.players(t.club).first(); },
          {QStringLiteral("roster -1"), QStringLiteral("roster limit 20 -1")}, false, true,
@@ -519,6 +530,88 @@ TEST_P(ClubRepairTest, TheComputersRepairDoesNotStop)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClubTableTest, ::testing::Range(0, 13));
 
+// The stops of a manager who sets his own lines and runs his own roster that he may mend in one step: each is told
+// once a day; a second run of the day, when he has not mended it, goes on (the assistant mends what he can).
+TEST_F(ClubStopsTest, TheLineupAndActiveRosterStopsAreToldOnceADayAndTheNextRunGoesOn)
+{
+    // The games' own injuries are news of another kind.
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    for (const char* name : {"injured player dressed", "active roster", "lines complete"}) {
+        SCOPED_TRACE(name);
+        const TableRow* row = nullptr;
+        for (const TableRow& r : tableRows())
+            if (QLatin1String(r.name) == QLatin1String(name))
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        if (row->gameToday)
+            addGameToday(0, 1);
+        row->breakIt(*this);
+        RecordingHooks told;
+        EXPECT_EQ(runOneDay(told).daysSimulated, 0);
+        EXPECT_EQ(told.stops().size(), 2) << qPrintable(told.stops().join(QLatin1Char('\n')));
+        RecordingHooks again;
+        EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+        EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+        if (std::string(name) == "injured player dressed")
+            EXPECT_TRUE(club->HasNoInjuredPlayerDressed()) << "a healthy player took his place";
+        rules().ActiveRoster = 0;
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+    }
+}
+
+// His starting goalie out injured, a healthy goalie of his undressed: the second run of the day puts the healthy
+// one in net in his place, so the club plays with a dressed goalie in the starter's slot.
+TEST_F(ClubStopsTest, TheAssistantsMendingPutsAHealthyGoalieInNetForAnInjuredStarter)
+{
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5);
+    addGameToday(0, 1);
+    CPlayer* starter = DATABASE::GetPlayer(club->GetGoalieSlot(0));
+    ASSERT_NE(starter, nullptr);
+    ASSERT_TRUE(starter->Dressed);
+    CPlayer* spare = nullptr;
+    for (CPlayer* p : players(club, POSITION_GOALIE))
+        if (!p->Dressed && p->RosterStatus == 0)
+            spare = p;
+    ASSERT_NE(spare, nullptr) << "a third goalie sits undressed";
+    starter->InjuryId = 0;
+    starter->InjuryDaysLeft = 20;
+
+    RecordingHooks told;
+    EXPECT_EQ(runOneDay(told).daysSimulated, 0);
+    EXPECT_TRUE(told.stops().join(QLatin1Char('|')).contains(kInjuredDressedToHim))
+        << qPrintable(told.stops().join(QLatin1Char('\n')));
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_FALSE(starter->Dressed);
+    EXPECT_EQ(club->GetGoalieSlot(0), spare->id) << "the healthy goalie took the injured starter's place in net";
+    int dressedGoalies = 0;
+    for (CPlayer* p : players(club, POSITION_GOALIE))
+        dressedGoalies += p->Dressed && p->IsGameAvailable();
+    EXPECT_EQ(dressedGoalies, 2) << "two healthy goalies dressed";
+    EXPECT_TRUE(spare->Dressed);
+}
+
+// A run that stops for a letter waiting for his answer opens the inbox on that letter, where its answers are.
+TEST_F(ClubStopsTest, AStopForALetterThatWaitsOpensTheInboxOnThatLetter)
+{
+    struct LetterHooks : RecordingHooks {
+        void openLetter(int32_t messageId) override { letters << messageId; }
+        QList<int32_t> letters;
+    };
+    PostNumbersNeededMessage(club, QStringLiteral("A player"));
+    ASSERT_FALSE(db.m_lMessages.isEmpty());
+    const int32_t letter = db.m_lMessages.last()->id;
+    LetterHooks hooks;
+    progressWorld(PROGRESS_MONTH, hooks);
+    EXPECT_EQ(hooks.letters, QList<int32_t>{letter}) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+    EXPECT_TRUE(hooks.calls.contains(QStringLiteral("Attention!|You have unanswered mail that needs a response!")))
+        << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+}
+
 // The rows the computer repairs in this world: it has no players to sign for a short lineup, no club to take an
 // active roster's surplus, no money to meet the salary rules, and the injury list is only ever the manager's.
 std::vector<int> repairedRows()
@@ -568,6 +661,47 @@ TEST_F(ClubStopsTest, AFailedRepairStopsForTheManagersClubNotForHisFarmClub)
                                                  QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")})
                                   : QStringList());
     }
+}
+
+// "Next Month" for a manager who sets his own lines, with one of his dressed players out injured and a game every
+// other day: the run stops once on the day with its reason; run on without mending it, the assistant dresses a
+// healthy player in his place and the month runs to its end, however the games' own injuries stop it on the way.
+TEST_F(ClubStopsTest, NextMonthWithHisOwnLinesStopsOnceForAnInjuredPlayerDressedAndRunsOnToTheMonthsEnd)
+{
+    const QDate today = g_WorldState->current_date;
+    const QDate target = continueTargetDate(PROGRESS_MONTH, today, false, QDate());
+    for (QDate day = today; day < target; day = day.addDays(2)) {
+        Game* game = addGameToday(0, 1 + (day.day() % 3));
+        game->m_Date = day;
+    }
+    CPlayer* hurt = nullptr;
+    for (CPlayer* p : players(club, POSITION_CENTRE))
+        if (p->Dressed && !hurt)
+            hurt = p;
+    ASSERT_NE(hurt, nullptr);
+    hurt->InjuryId = 0;
+    hurt->InjuryDaysLeft = 40;
+    ASSERT_FALSE(club->HasNoInjuredPlayerDressed());
+
+    QStringList told;  // every stop's messages, by day
+    QString previous;
+    int runs = 0;
+    while (g_WorldState->current_date < target && runs < 12) {
+        ++runs;
+        RecordingHooks hooks;
+        const ContinueRun run = progressWorld(PROGRESS_MONTH, hooks);
+        const QString stop = g_WorldState->current_date.toString(Qt::ISODate) + QLatin1Char(' ') +
+                             hooks.stops().join(QLatin1Char('|'));
+        told << stop;
+        if (run.daysSimulated == 0)
+            EXPECT_NE(stop, previous) << "the same stop twice on one day: " << qPrintable(told.join(QLatin1Char('\n')));
+        previous = stop;
+    }
+    EXPECT_EQ(g_WorldState->current_date, target) << qPrintable(told.join(QLatin1Char('\n')));
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.first().contains(kInjuredDressedToHim)) << qPrintable(told.first());
+    EXPECT_FALSE(hurt->Dressed) << "his stand-in took his place";
+    EXPECT_LE(runs, 6) << qPrintable(told.join(QLatin1Char('\n')));
 }
 
 TEST_F(ClubStopsTest, TwoWaiverClaimsOnOneDayGiveTwoDialogs)

@@ -14,6 +14,7 @@
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "sim/draft_days.h"
+#include "sim/draft_runs.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -441,14 +442,14 @@ struct DraftDayHooks : ContinueDriverHooks {
     QStringList calls;
 };
 
-TEST_F(DraftDays, TheContinueDriverStopsOnceOnDraftDayAndThenTheComputerPicksForTheManager)
+TEST_F(DraftDays, TheDraftDayWaitsWhileTheManagerHasAPickToMakeAndRunsOnOnceHisPicksAreMade)
 {
     CTeam* own = world.teams.at(3);
     auto* manager = addStaff(JOB_GM_HEAD_COACH, own);
     manager->humanManager = true;
     manager->coachGames = false;
     manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
-    manager->aiDraft = false;  // he keeps the draft, which no screen can hold yet
+    manager->aiDraft = false;  // he keeps the draft
     manager->mayBeDismissed = false;
     own->generalManagerId = own->headCoachId = manager->id;
     own->humanTeam = true;
@@ -457,12 +458,36 @@ TEST_F(DraftDays, TheContinueDriverStopsOnceOnDraftDayAndThenTheComputerPicksFor
     advance(kDraftDay.addDays(-1));
     ASSERT_GT(draft->GetOrderCount(), 0);
 
-    DraftDayHooks first;
-    const ContinueRun stopped = progressWorld(PROGRESS_DAY, first);
-    EXPECT_EQ(stopped.daysSimulated, 0);
-    EXPECT_TRUE(first.calls.join(QLatin1Char('\n')).contains(QStringLiteral("draft day"))) << qPrintable(first.calls.join(QLatin1Char('\n')));
-    EXPECT_FALSE(draft->m_bFinished);
+    // Every run of the day stops on the draft screen while a pick of his is to come: none drafts for him.
+    for (int run = 0; run < 2; ++run) {
+        DraftDayHooks hooks;
+        const ContinueRun stopped = progressWorld(PROGRESS_DAY, hooks);
+        EXPECT_EQ(stopped.daysSimulated, 0) << run;
+        EXPECT_TRUE(hooks.calls.contains(QStringLiteral("draft screen"))) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_FALSE(draft->m_bFinished);
+        EXPECT_TRUE(draftedBy(own, 2021).isEmpty());
+    }
 
+    // He makes his picks as the draft screen makes them (the computer's picks until his turn, then his own).
+    const CLeague& league = *world.league;
+    int guard = 0;
+    while (!draftIsOver(*draft) && guard++ < 200) {
+        CTeam* picking = draftPickingClub(*draft, league, DraftOwnerRule::Active);
+        if (picking == own)
+            own->KiMakeDraftPick(draft->m_iId);
+        else if (picking)
+            makeComputerPick(*draft, league, DraftOwnerRule::Active, false);
+        draft->NextPick(false);
+        bool left = false;
+        for (int round = draft->m_nRound; round < int(draft->m_nRounds) && !left; ++round)
+            for (int pick = round == draft->m_nRound ? draft->m_nPick : 0; pick < int(draft->m_nPicksPerRound); ++pick)
+                left = left || draftSlotClub(*draft, league, round, pick, DraftOwnerRule::Active) == own;
+        if (!left)
+            break;
+    }
+    EXPECT_EQ(draftedBy(own, 2021).size(), 2);
+
+    // He was told today: the day runs on, and the day's end picks for the other clubs.
     DraftDayHooks second;
     const ContinueRun ran = progressWorld(PROGRESS_DAY, second);
     EXPECT_EQ(ran.daysSimulated, 1) << qPrintable(second.calls.join(QLatin1Char('\n')));

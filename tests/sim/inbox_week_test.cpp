@@ -252,10 +252,15 @@ TEST_F(InboxWeekTest, ADayClearsTheHumanClubsStopFlagsEndsANewWorldsFirstDayAndR
     EXPECT_FALSE(g_WorldState->new_game);
     EXPECT_EQ(hurt->GetInjuryDaysLeft(), 4);  // the player's day ran
 
-    // From now on a letter to the manager stops his club's simulation again.
+    // From now on a letter to the manager that asks for his answer stops his club's simulation again; a note
+    // that asks nothing does not.
+    auto* note = new Message;
+    note->StampPersonal(manager(kClubManager));
+    DeliverMessage(note, false);
+    EXPECT_FALSE(club()->unreadMessageFlag);
     auto* letter = new Message;
     letter->StampPersonal(manager(kClubManager));
-    DeliverMessage(letter, false);
+    DeliverMessage(letter, true);
     EXPECT_TRUE(club()->unreadMessageFlag);
 }
 

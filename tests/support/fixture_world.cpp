@@ -6,6 +6,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/achievements.h"
 #include "world/city.h"
 #include "world/continent.h"
 #include "world/leagues/league.h"
@@ -433,6 +434,10 @@ void FixtureWorld::readyForGames()
 
 FixtureWorld::~FixtureWorld()
 {
+    // The notices of achievements and challenges reached in this world go with it, as with a world the program
+    // closes: the next test's runs would stop on them.
+    g_NewAchievementQueue.clear();
+    g_CompletedChallengeQueue.clear();
     for (CTactic* tactic : qAsConst(tactics))
         g_TacticList.removeOne(tactic);
     qDeleteAll(tactics);

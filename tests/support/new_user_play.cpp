@@ -185,8 +185,8 @@ void NewUserPlay::returnHealedPlayers(CTeam* club)
 }
 
 // The user's answer to an active roster over the league's maximum, as he gives it on the roster screen: the
-// injured go to the injury list, then the club's weakest skaters to the reserve list (or on waivers where the
-// move needs them) until it fits, keeping enough healthy defencemen and forwards for a lineup.
+// injured (goalies too) go to the injury list, then the club's weakest skaters to the reserve list (or on waivers
+// where the move needs them) until it fits, keeping enough healthy defencemen and forwards for a lineup.
 void NewUserPlay::trimActiveRoster(CTeam* club)
 {
     const LeagueRules* rules = rulesOf(DATABASE::GetLeague(club->leagueId));
@@ -195,13 +195,15 @@ void NewUserPlay::trimActiveRoster(CTeam* club)
     QList<CPlayer*> skaters;
     int defencemen = 0, forwards = 0;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || player->teamId != club->id || player->RosterStatus != 0 ||
-            player->Position == POSITION_GOALIE)
+        if (!player || player->retired || player->teamId != club->id || player->RosterStatus != 0)
             continue;
+        // An injured goalie too: his place on the active roster is the one a healthy goalie signed takes.
         if (!player->IsGameAvailable()) {
             carryOutRosterMove(rostermoves::kToInjuryList, club->id, player->id, g_CurrentManagerIndex);
             continue;
         }
+        if (player->Position == POSITION_GOALIE)
+            continue;
         skaters << player;
         ++(player->Position <= POSITION_RIGHT_DEFENCE ? defencemen : forwards);
     }
@@ -274,7 +276,10 @@ int NewUserPlay::signFreeAgents(CTeam* club)
         return m;
     };
     club->UpdateActiveRoster(false);
-    int places = (rules->ActiveRoster ? int(rules->ActiveRoster) : 23) - club->GetActiveRosterCount();
+    // Under a limit the injured hold their places until they go to the injury list; without one he keeps 23
+    // players who can play.
+    int places = rules->ActiveRoster ? int(rules->ActiveRoster) - club->GetActiveRosterCount()
+                                     : 23 - (counts[0] + counts[1] + counts[2]);
     int signedPlayers = 0;
     for (CPlayer* player : qAsConst(pool)) {
         if (places <= 0 || (missing() == 0 && gap() <= 0))

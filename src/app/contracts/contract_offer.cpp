@@ -88,6 +88,7 @@ std::unique_ptr<ContractOfferTalks> ContractOfferTalks::open(int32_t playerId, b
     };
     std::unique_ptr<ContractOfferTalks> t(new ContractOfferTalks);
     t->m_player = DATABASE::GetPlayer(playerId);
+    t->m_playerId = playerId;
     if (!t->m_player || t->m_player->retired)
         return fail("This player cannot be found.");
     t->m_manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
@@ -505,6 +506,10 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
 
 void ContractOfferTalks::leave()
 {
+    // The screen goes after the world it talked in when a game is loaded or started over it: the player must still
+    // be the open world's before his offer is looked at (the pointer is compared, never followed).
+    if (!m_player || m_playerId < 0 || m_playerId >= g_PlayerList.size() || g_PlayerList.at(m_playerId) != m_player)
+        return;
     Contract* c = offer();
     if (c && (c->WillSign || m_accepted) && c->GetSalary(c->CurrentSeason, 0) <= 0 &&
         c->Status == CONTRACT_STATUS_OFFER) {

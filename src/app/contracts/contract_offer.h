@@ -182,6 +182,7 @@ private:
     bool overseas() const;
 
     CPlayer* m_player = nullptr;
+    int32_t m_playerId = -1;
     CPersonal* m_manager = nullptr;
     CTeam* m_team = nullptr;
     CLeague* m_league = nullptr;

@@ -58,6 +58,25 @@ ContractOfferTalks::Demand ContractOfferTalks::meetDemand() const
     if (c->DemandedRole >= 0)
         d.terms.role = c->DemandedRole;
     d.terms.supplementaryRole = c->DemandedSupplementaryRole;
+    // His demand is met only by roles he takes without a complaint: a skater's major role that fits him, and a
+    // supplementary role he does not hold against the offer (the club's own choice for him may be one he dislikes,
+    // a depth or fringe role); otherwise "Meet Demand" would offer him what he then turns down.
+    if (m_player->Position != POSITION_GOALIE && (d.terms.role == 0 || m_player->GetRoleFit(uint16_t(d.terms.role)) != 0))
+        for (int role : kOfferRoleCodes)
+            if (role != 0 && role < 13 && m_player->GetRoleFit(uint16_t(role)) == 0) {
+                d.terms.role = role;
+                break;
+            }
+    if (d.terms.supplementaryRole != 0) {
+        Contract& probe = m_player->Contracts[m_offerIndex];
+        const Contract kept = probe;
+        probe.SupplementaryRole = uint16_t(std::max(0, d.terms.supplementaryRole));
+        m_player->GetOfferValue(m_offerIndex);
+        const bool disliked = probe.SupplementaryRoleComplaint != 0;
+        probe = kept;
+        if (disliked)
+            d.terms.supplementaryRole = 0;
+    }
     d.terms.twoWay = entryLevelWithFarm();
     const int32_t demand = c->Demand;
     for (int k = 1; k <= kOfferSeasonSlots; ++k) {

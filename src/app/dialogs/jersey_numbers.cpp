@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
+#include "news/roster_letters.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -311,4 +312,10 @@ void reopenNumbersLetter(int messageId)
         return;
     if (MessageLink* link = g_DATABASE->FindMessageLink(messageId, manager->GetId()))
         link->done = false;
+}
+
+void settleNumbersLetters(const CTeam& club)
+{
+    if (playersWithoutNumber(club).isEmpty())
+        SettleNumbersNeededLetters(&club);
 }

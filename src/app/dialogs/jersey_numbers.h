@@ -69,3 +69,6 @@ void refuseNumberChange(CPlayer& player);
 
 // CANCEL while players still wait for a number: the letter `messageId` may be answered again (-1 none).
 void reopenNumbersLetter(int messageId);
+// The dialog is done: once every player of the club wears a number, none of its letters about players without
+// one waits for an answer any more (an older letter would stop the next runs for nothing to answer).
+void settleNumbersLetters(const CTeam& club);

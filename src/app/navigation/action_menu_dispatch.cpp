@@ -204,7 +204,8 @@ ActionRequests dispatchTrade(int code)
     if (code == 0)
         return {command("offerTrade")};
     TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
-    if (!offer || !offer->IsOpen())
+    // "Force Trade", a commissioner's command, carries out any offer still at hand, a refused one too.
+    if (!offer || offer->status == TRADE_STATUS_CLOSED || (code != 2 && !offer->IsOpen()))
         return {screen("openHomeScreen")};
     const bool transfer = !offer->isTrade;
     const int32_t mainPlayer = offer->mainPlayerId;

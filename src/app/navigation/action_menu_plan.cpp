@@ -4,6 +4,7 @@
 #include "app/navigation/action_menu_support.h"
 
 #include "ai/trade_offer.h"
+#include "app/trades/trade_offer_rules.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "news/inbox_answers.h"
@@ -74,11 +75,14 @@ const char* const kRosterTooltip =
     "set to your assistant, he will release players to fit any league roster restrictions like the limitation on "
     "the number of foreigners or overage players. <br>";
 
-void followed(QVector<ActionMenuEntry>& entries, int code, const char* text, const char* signal, bool enabled)
+void followed(QVector<ActionMenuEntry>& entries, int code, const char* text, const char* signal, bool enabled,
+              const char* disabledReason = nullptr)
 {
     ActionMenuEntry e = entry(code, tr(text));
     e.enableSignal = signal;
     e.enabled = enabled;
+    if (disabledReason)
+        e.disabledReason = tr(disabledReason);
     entries.append(e);
 }
 
@@ -147,14 +151,18 @@ void planLineup(ActionMenuPlan& plan)
 void planTradeOffer(ActionMenuPlan& plan)
 {
     plan.width = 135;
-    followed(plan.entries, 0, "Offer Trade", "enableOfferTrade", false);
-    followed(plan.entries, 1, "Finalize Trade", "enableFinalizeTrade", false);
-    followed(plan.entries, 2, "Force Trade", "enableForceTrade", false);
-    const TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
-    plan.offerTradeAtOnce = offer &&
-                            (!offer->proposerPlayers.isEmpty() || !offer->proposerRights.isEmpty() ||
-                             offer->proposerPickCount > 0 || offer->proposerSecondPickCount > 0 ||
-                             offer->moneyFromProposer > 0);
+    followed(plan.entries, 0, "Offer Trade", "enableOfferTrade", false,
+             "Put a player, a pick or money of your side into the offer first.");
+    followed(plan.entries, 1, "Finalize Trade", "enableFinalizeTrade", false,
+             "The trade can be finalized once the other club has accepted it: send it with Offer Trade first.");
+    followed(plan.entries, 2, "Force Trade", "enableForceTrade", false, "Only a commissioner can force a trade.");
+    // The entries start as the offer in hand stands: the screen's own signals may have been sent before the menu
+    // was built (an offer agreed and opened again from its letter is finalized at once).
+    const TradeOfferEntryStates states = tradeOfferEntryStates(DATABASE::GetTradeOffer(g_CurrentTradeOfferId),
+                                                               commissioner(DATABASE::GetPersonal(g_CurrentManagerIndex)));
+    plan.entries[1].enabled = states.finalize;
+    plan.entries[2].enabled = states.force;
+    plan.offerTradeAtOnce = states.offer;
 }
 
 void planScouting(ActionMenuPlan& plan)
@@ -240,11 +248,16 @@ void planStaff(ActionMenuPlan& plan)
 void planContractOffer(ActionMenuPlan& plan)
 {
     plan.width = 175;
-    followed(plan.entries, 0, "Meet Demand", "enableMeedDemand", true);
-    followed(plan.entries, 1, "Ask For Response", "enableAskForResponse", true);
-    followed(plan.entries, 2, "Submit Offer", "enableSubmitOffer", false);
-    followed(plan.entries, 3, "Match Offer", "enableMatchOffer", false);
-    followed(plan.entries, 4, "Submit Offer Sheet", "enableSubmitOfferSheet", false);
+    followed(plan.entries, 0, "Meet Demand", "enableMeedDemand", true,
+             "The talks are closed: the message box says why.");
+    followed(plan.entries, 1, "Ask For Response", "enableAskForResponse", true,
+             "He has answered this offer: submit it, or change it to ask again.");
+    followed(plan.entries, 2, "Submit Offer", "enableSubmitOffer", false,
+             "Ask For Response first: the offer can be submitted once he accepts it.");
+    followed(plan.entries, 3, "Match Offer", "enableMatchOffer", false,
+             "Only for another club's offer sheet to a player whose rights you hold.");
+    followed(plan.entries, 4, "Submit Offer Sheet", "enableSubmitOfferSheet", false,
+             "Only for a restricted free agent of another club, once he accepts the offer.");
 }
 
 void planProtection(ActionMenuPlan& plan)

@@ -45,6 +45,7 @@ struct ActionMenuEntry
     QVector<ActionMenuEntry> children;
     int32_t flagNation = -1;             // a scout's nation, whose flag is the entry's icon
     bool awaitsScreen = false;           // disabled because its screen or dialog is not part of the program yet
+    QString disabledReason;              // what the entry waits for, shown as its tooltip while it is disabled
 };
 
 struct ActionMenuPlan

@@ -95,6 +95,14 @@ public:
         if (!bar || !hasSlot(m_base, "openManagerNewsScreen(bool,int,int,int)"))
             m_base->openHomeScreen(false);
     }
+    void openLetter(int32_t messageId) override
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar && hasSlot(m_base, "openManagerNewsScreen(bool,int,int,int)"))
+            emit bar->openManagerNewsScreen(false, messageId, -1, -1);
+        else
+            openManagerNews();
+    }
     void openAchievementDialog(bool histChallenge) override
     {
         if (UpperArea* bar = m_base->upperArea())

@@ -20,6 +20,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kInboxFolderAll = 2010;
@@ -331,6 +333,15 @@ QString tradeSideTitle(const CTeam* club)
     return tr("%1 OFFER:").arg(club ? club->GetFullName().toUpper() : QString());
 }
 
+QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering)
+{
+    const int days = std::max(1, int(offer.answerDelay));
+    const QString when = days == 1 ? tr("within a day") : tr("within %1 days").arg(days);
+    return tr("Your offer has been sent to the %1. Their answer comes to your inbox %2; you can then complete the "
+              "trade from the letter or from this screen.")
+        .arg(answering.GetFullName(-1), when);
+}
+
 QString tradeGradeSentence(uint16_t grade, const TradeOffer& offer, const CTeam* evaluating)
 {
     if (grade == 0)
@@ -351,6 +362,17 @@ bool tradeSideGives(const TradeOffer& offer, int side)
                !offer.proposerPicks.isEmpty() || !offer.proposerSecondPicks.isEmpty() || offer.moneyFromProposer >= 1;
     return !offer.partnerPlayers.isEmpty() || !offer.partnerRights.isEmpty() || !offer.partnerPicks.isEmpty() ||
            !offer.partnerSecondPicks.isEmpty() || offer.moneyFromPartner >= 1;
+}
+
+TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commissioner)
+{
+    TradeOfferEntryStates states;
+    states.force = commissioner;
+    if (!offer)
+        return states;
+    states.finalize = offer->status == TRADE_STATUS_AGREED;
+    states.offer = !states.finalize && tradeSideGives(*offer, 0);
+    return states;
 }
 
 QString tradeSummaryText(const TradeOffer& offer)

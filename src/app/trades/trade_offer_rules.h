@@ -87,10 +87,23 @@ QString tradeSideTitle(const CTeam* club);
 // The sentence of a grade: 0 the rejection text for the evaluating club, 1-2 far too weak, 3-4 too weak, 5
 // interesting, 6 or more the deal.
 QString tradeGradeSentence(uint16_t grade, const TradeOffer& offer, const CTeam* evaluating);
+// What the user is told when his offer is sent: the club that answers, and that its answer comes to his inbox
+// after the offer's answer delay.
+QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering);
 // The summary box: the scout's view, the appraisal, the answer or the rejection with the GM line.
 QString tradeSummaryText(const TradeOffer& offer);
 // Whether a side gives a player, rights, a pick or money.
 bool tradeSideGives(const TradeOffer& offer, int side);
+// The trade screen's action entries for the offer in hand: "Offer Trade" once the user's side gives something and
+// the other club has not yet agreed, "Finalize Trade" once it has, "Force Trade" for a commissioner. The menu is
+// built with them, so an agreed offer opened again (from its letter) can be finalized at once.
+struct TradeOfferEntryStates
+{
+    bool offer = false;
+    bool finalize = false;
+    bool force = false;
+};
+TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commissioner);
 
 // The counter-offer: a new offer with the sides swapped (no money, no main player), status 4, trade flag set,
 // answered in one to three days; the old offer is closed. Returns the new offer.

@@ -186,6 +186,8 @@ void AssignNumbersDialog::okReactionSlot()
         return;
     }
     if (m_pending.size() <= 1) {
+        if (m_team)
+            settleNumbersLetters(*m_team);
         emit updateMainScreen();
         emit closeDialog();
         return;
@@ -202,6 +204,8 @@ void AssignNumbersDialog::cancelReactionSlot()
         if (m_view.player && !m_reactionShown)
             m_view.player->JerseyNumber = 0;
     } else {
+        if (m_team)
+            settleNumbersLetters(*m_team);
         emit updateMainScreen();
     }
     emit closeDialog();

@@ -125,6 +125,17 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
             const QByteArray signal = "2" + actionEnableSignature(e.enableSignal);
             connect(this, signal.constData(), action, SLOT(setEnabled(bool)));
         }
+        if (!e.disabledReason.isEmpty()) {
+            // While it cannot act, the entry says what it waits for.
+            const QString reason = e.disabledReason;
+            const auto tell = [action, reason]() {
+                const QString tip = action->isEnabled() ? QString() : reason;
+                if (action->toolTip() != tip && !(tip.isEmpty() && action->toolTip() == action->iconText()))
+                    action->setToolTip(tip);
+            };
+            tell();
+            connect(action, &QAction::changed, action, tell);
+        }
     }
     if (plan.width >= 0) {
         // The section's width, or more where the skin's font needs it for the longest entry; the menu's right

@@ -66,7 +66,9 @@ void CTeam::CheckMissingNumbers()
     QList<CPlayer*> players;
     QString text;
     BuildNumberAssignmentText(players, text);
-    if (players.isEmpty())
+    // One letter waits at a time: its dialog takes every player still without a number, so a letter a day would
+    // only leave more letters for the manager to answer once the numbers are given.
+    if (players.isEmpty() || NumbersNeededLetterWaits(this))
         return;
     // One line per player with a proposal, in the collector's order; each ends with its break.
     QStringList lines = text.split(QStringLiteral("<br>"), Qt::SkipEmptyParts);

@@ -219,6 +219,35 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     EXPECT_EQ(club->offeredMoneySum, moneyBefore) << "the signed offer left the offered money";
 }
 
+// "Meet Demand" meets his demand whatever the club's own choice of roles for him: a depth or fringe supplementary
+// role he holds against an offer, or no major role, would have him turn down his own demand.
+TEST_F(ContractTalks, HisDemandMetIsAcceptedWhateverRolesTheClubWouldChooseForHim)
+{
+    struct Case {
+        const char* name;
+        int16_t demandedRole;
+        uint16_t demandedSupplementaryRole;
+    };
+    for (const Case c : {Case{"a depth role", -1, 8}, Case{"a fringe prospect's role", -1, 6},
+                         Case{"no supplementary role", -1, 0}}) {
+        SCOPED_TRACE(c.name);
+        CPlayer* player = freeAgent();
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        Contract* offer = talks->offer();
+        ASSERT_NE(offer, nullptr);
+        offer->DemandedRole = c.demandedRole;
+        offer->MajorRole = 0;
+        offer->DemandedSupplementaryRole = c.demandedSupplementaryRole;
+        const ContractOfferTalks::Demand demand = talks->meetDemand();
+        ASSERT_FALSE(demand.overBudget);
+        EXPECT_NE(demand.terms.role, 0) << "a major role that fits him";
+        talks->setLength(demand.terms.length);
+        EXPECT_TRUE(talks->askForResponse(demand.terms)) << "his own demand is accepted";
+        EXPECT_TRUE(talks->refresh(false).actions.submitOffer);
+    }
+}
+
 // The free-agent centre through simulated July days: the submitted offer stands among the club's open offers and
 // in its offered money, and on his day of decision he moves to the league's signings and the money rows follow.
 TEST_F(ContractTalks, TheCentreFollowsTheSimulatedJulyDays)

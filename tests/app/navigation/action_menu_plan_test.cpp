@@ -381,6 +381,14 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
         EXPECT_FALSE(e.enabled);
     DATABASE::GetTradeOffer(offerId)->proposerPlayers.append(playerOf(human)->id);
     EXPECT_TRUE(planActionMenu(19, -1, false).offerTradeAtOnce);
+    // An offer the other club agreed to, opened again: "Finalize Trade" at once, nothing more to offer.
+    DATABASE::GetTradeOffer(offerId)->status = TRADE_STATUS_AGREED;
+    trade = planActionMenu(19, -1, false);
+    EXPECT_FALSE(trade.offerTradeAtOnce);
+    EXPECT_FALSE(trade.entries.at(0).enabled);
+    EXPECT_TRUE(trade.entries.at(1).enabled);
+    EXPECT_FALSE(trade.entries.at(2).enabled) << "only a commissioner forces a trade";
+    DATABASE::GetTradeOffer(offerId)->status = TRADE_STATUS_NEW;
     EXPECT_EQ(dispatchActionMenu(19, 0, -1).at(0).signal, QByteArray("offerTrade"));
 }
 

@@ -244,6 +244,56 @@ TEST_F(DraftScreenRun, TheContinueDriverStopsOnTheDraftAndTheUserDraftsToItsEnd)
     EXPECT_EQ(picksOfTheDay(), 12);
 }
 
+// The next run on the draft day, with his picks still to make, does not draft for him: it opens the draft screen
+// again, and his pick is made there by the player's menu entry and the question.
+TEST_F(DraftScreenRun, ARunOnTheDraftDayWaitsForHisPickWhichHeMakesByClicking)
+{
+    rkv_test::ConnectionGuard guard;
+    UpperArea* bar = base->upperArea();
+    Draft* entry = draft->draft;
+    for (int i = 0; i < 4 && g_WorldState->current_date < entry->GetDate(); ++i) {
+        bar->ProgressWorld(PROGRESS_CONTINUE);
+        settle();
+        base->closeDialog();
+        settle();
+    }
+    ASSERT_EQ(g_WorldState->current_date, entry->GetDate());
+    ASSERT_NE(screen(), nullptr);
+
+    // "Next Month" without a pick: the day waits, the draft screen again, nothing drafted for him.
+    base->openHomeScreen(false);
+    settle();
+    bar->ProgressWorld(PROGRESS_MONTH);
+    settle();
+    EXPECT_EQ(g_WorldState->current_date, entry->GetDate());
+    EXPECT_NE(screen(), nullptr) << "the draft screen asks for his pick";
+    EXPECT_FALSE(entry->m_bFinished);
+    EXPECT_TRUE(draft->draftedBy(own).isEmpty());
+    base->closeDialog();
+    settle();
+    ASSERT_NE(screen(), nullptr);
+
+    // The computer's picks to his turn from the top bar's menu, then his pick by clicking.
+    if (draftBoardContext(entry->GetLeagueIndex(), entry->m_iId).onTheClock != own) {
+        QAction* untilHim = nullptr;
+        for (QAction* action : bar->actionMenu()->actions())
+            if (action->text() == QStringLiteral("Pick Until Human"))
+                untilHim = action;
+        ASSERT_NE(untilHim, nullptr);
+        ASSERT_TRUE(untilHim->isEnabled());
+        untilHim->trigger();
+        settle();
+    }
+    ASSERT_EQ(draftBoardContext(g_CurrentLeagueId, entry->m_iId).onTheClock, own);
+    CPlayer* chosen = entry->m_lPool.first();
+    QAction* pick = menuEntry(chosen, QStringLiteral("Pick %1").arg(chosen->GetShortName()));
+    ASSERT_NE(pick, nullptr);
+    pick->trigger();
+    settle();
+    answerQuestionYes();
+    EXPECT_EQ(draft->draftedBy(own), QList<CPlayer*>{chosen});
+}
+
 TEST_F(DraftScreenRun, APickKeepsTheUsersSortAndTheLastPageHoldsRows)
 {
     rkv_test::ConnectionGuard guard;

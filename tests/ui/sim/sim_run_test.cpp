@@ -448,7 +448,10 @@ TEST_F(SimRun, AClubStopOpensTheRosterScreenAndTellsWhy)
     ASSERT_TRUE(base->currentDialog());
     const auto* text = base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->text(), QStringLiteral("Too many players on the Active Roster"));
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Too many players on the Active Roster<br><br>")))
+        << qPrintable(text->text());
+    EXPECT_TRUE(text->text().contains(QStringLiteral("or continue and your assistant sets the active roster.")))
+        << "what he can do";
 }
 
 // A game of the manager's own club today without the players for a lineup stops the run on the club's lines editor.

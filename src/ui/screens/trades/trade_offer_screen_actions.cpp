@@ -242,8 +242,15 @@ void TradeOfferScreen::OfferTradeSlot()
         emit enableFinalizeTrade(proposal.finalizeEnabled);
         return;
     }
-    if (proposal.sent)
+    if (proposal.sent) {
+        // The answer comes days later, in the inbox: he is told so, on the home screen the sending opens.
+        const TradeOffer* sent = DATABASE::GetTradeOffer(proposal.offerId);
+        const CTeam* answering = sent ? DATABASE::GetTeam(sent->partnerTeamId) : nullptr;
         emit openHomeScreen(false);
+        if (answering)
+            emit openMessageDialog(tr("Trade Offer"), tradeOfferSentText(*sent, *answering), tr("Ok"), QString(),
+                                   QString());
+    }
 }
 
 void TradeOfferScreen::finalize()

@@ -132,12 +132,13 @@ void TradeOfferScreen::updateScreen()
     m_sideOne->setHeaderStyle(one);
     m_sideTwo->setHeaderStyle(one);
     emit updateActionMenu(kTradeOfferScreenId, -1);
-    emit enableForceTrade(commissioner());
+    const TradeOfferEntryStates entries = tradeOfferEntryStates(current, commissioner());
+    emit enableForceTrade(entries.force);
     const TradeOfferModes modes = tradeOfferModes(*current, m_managersClub);
     m_immediateMode = modes.immediate;
     m_transferMode = modes.transfer;
-    emit enableFinalizeTrade(false);
-    emit enableOfferTrade(tradeSideGives(*current, 0));
+    emit enableFinalizeTrade(entries.finalize);
+    emit enableOfferTrade(entries.offer);
     if (m_transferMode) {
         m_contentCombo->setEnabled(false);
         const int players = tradeContentIndexOf(contentEntries(), current->partnerTeamId, TRADE_BROWSE_PLAYERS);
@@ -148,10 +149,6 @@ void TradeOfferScreen::updateScreen()
     fillSideTable(0, *current);
     fillSideTable(1, *current);
     m_summary->setHtml(tradeSummaryText(*current));
-    if (current->status == TRADE_STATUS_AGREED) {
-        emit enableFinalizeTrade(true);
-        emit enableOfferTrade(false);
-    }
     ShowTable();
     if (QTreeWidgetItem* item = m_playerList->topLevelItem(m_browseRow))
         m_playerList->scrollToItem(item);
