@@ -71,7 +71,7 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // draw from a generator of its own, seeded from the world's in the schedule's order, with its clubs' roster
     // moves made before the day's games are played at once (0x8c48486ea20f70e7 before). The value is the same for
     // any number of game threads.
-    EXPECT_EQ(signature, 0x0ull);
+    EXPECT_EQ(signature, 0x9b742d6768e68bdeull);
 }
 
 }  // namespace
