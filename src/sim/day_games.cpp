@@ -2,6 +2,7 @@
 #include "sim/day_games.h"
 
 #include "engine/sim.h"
+#include "foundation/deferred_work.h"
 #include "foundation/game_threads.h"
 #include "foundation/random_generator.h"
 #include "foundation/trace_log.h"
@@ -27,6 +28,7 @@ struct GamePlace {
     CSim own;
     CSim* sim = &own;
     RandomGenerator stream{0u};
+    DeferredWork deferred;  // the letters the game left, written with its result
 };
 
 std::vector<std::unique_ptr<GamePlace>>& places()
@@ -99,6 +101,7 @@ int runEnd(const QVector<DayGame>& games, int first)
 // The part of a game that touches only its two clubs and their players.
 void playOnPlace(GamePlace& place, bool quiet)
 {
+    const ScopedDeferredWork leftForLater(place.deferred);
     const ScopedRandomStream stream(place.stream);
     const ScopedPlayingSim playing(place.sim);
     place.sim->prepareGame();
@@ -170,6 +173,9 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
             const ScopedRandomStream stream(place.stream);
             const ScopedPlayingSim playing(place.sim);
             place.sim->textOn = true;
+            for (const std::function<void()>& work : place.deferred)
+                work();
+            place.deferred.clear();
             place.sim->recordGameOnce(false);
             games.at(i).game->m_bPlayed = true;
         }
@@ -179,8 +185,10 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
 
 void releaseDayGameSims()
 {
-    for (const std::unique_ptr<GamePlace>& place : places())
+    for (const std::unique_ptr<GamePlace>& place : places()) {
         place->own.ResetForNewGame();
+        place->deferred.clear();
+    }
 }
 
 void CSim::ResetDayGameSims()

@@ -10,6 +10,7 @@
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
+#include "news/message.h"
 #include "support/shipped_signature.h"
 #include "support/test_environment.h"
 #include "world/game_settings.h"
@@ -36,6 +37,7 @@ protected:
     struct Season {
         uint64_t signature = 0;
         int played = 0;
+        QStringList letters;  // the inbox in its order (the letters of games played at once too)
     };
 
     // A new fixture world each time, built from the same seed, its season played on `threads` threads.
@@ -79,6 +81,13 @@ protected:
             }
             season.signature = rkv_test::worldSignature();
             season.played = rkv_test::playedGameCount();
+            for (const Message* message : qAsConst(db->m_lMessages))
+                if (message)
+                    season.letters << QStringLiteral("%1/%2/%3/%4")
+                                          .arg(message->category)
+                                          .arg(message->senderId)
+                                          .arg(message->recipientId)
+                                          .arg(message->action);
 
             db->CloseGame(false);
             world.relinkWorld();
@@ -132,6 +141,7 @@ TEST_F(DayGamesOnThreads, TheSeasonIsTheSameForOneTwoAndFourThreads)
         const Season other = playSeason(threads);
         EXPECT_EQ(other.played, one.played) << threads << " threads";
         EXPECT_EQ(other.signature, one.signature) << threads << " threads";
+        EXPECT_EQ(other.letters, one.letters) << threads << " threads";
     }
 }
 

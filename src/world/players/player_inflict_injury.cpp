@@ -1,6 +1,7 @@
 // CPlayer: a new injury chosen by situation and proneness, the injury history and the conditioning value.
 #include "world/players/player.h"
 
+#include "foundation/deferred_work.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/injury_news.h"
@@ -126,7 +127,8 @@ bool CPlayer::Injure(uint16_t situation, const Game* game, bool startsRecovering
             side = GameIsHome ? home : away;
             opponent = GameIsHome ? away : home;
         }
-        PostInjuryNews(this, side, opponent, game, type.body_part == 0, QString());
+        const bool head = type.body_part == 0;
+        doOrDefer([this, side, opponent, game, head] { PostInjuryNews(this, side, opponent, game, head, QString()); });
     }
     return true;
 }
