@@ -13,6 +13,8 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <utility>
+
 namespace {
 
 // A letter to the manager of the player's club about his injury: the club, the player and the club's
@@ -50,13 +52,38 @@ bool outForSeason(const CPlayer& player, const CLeague* league)
     return end.isValid() && end >= today && today.addDays(player.GetInjuryDaysLeft()) > end;
 }
 
+// The list of the game this thread plays, while its news is held.
+thread_local QVector<HeldInjuryNews>* t_heldNews = nullptr;
+
 }  // namespace
+
+ScopedInjuryNewsHold::ScopedInjuryNewsHold(QVector<HeldInjuryNews>& list) : previous(t_heldNews)
+{
+    t_heldNews = &list;
+}
+
+ScopedInjuryNewsHold::~ScopedInjuryNewsHold()
+{
+    t_heldNews = previous;
+}
+
+void PostHeldInjuryNews(QVector<HeldInjuryNews>& list)
+{
+    const QVector<HeldInjuryNews> held = std::move(list);
+    list.clear();
+    for (const HeldInjuryNews& news : held)
+        PostInjuryNews(news.player, news.side, news.opponent, news.game, news.undisclosed, QString());
+}
 
 void PostInjuryNews(CPlayer* player, CTeam* side, CTeam* opponent, const Game* game, bool undisclosed,
                     const QString&)
 {
     if (!player)
         return;
+    if (t_heldNews) {
+        t_heldNews->append({player, side, opponent, game, undisclosed});
+        return;
+    }
     CLeague* league = side ? DATABASE::GetLeague(side->GetLeagueId()) : nullptr;
     const InjuryType* type = DATABASE::GetInjuryType(player->GetInjuryId());
     const bool seasonOver = outForSeason(*player, league);

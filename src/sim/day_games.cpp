@@ -5,6 +5,7 @@
 #include "foundation/game_threads.h"
 #include "foundation/random_generator.h"
 #include "foundation/trace_log.h"
+#include "news/injury_news.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/teams/team.h"
@@ -27,6 +28,8 @@ struct GamePlace {
     CSim own;
     CSim* sim = &own;
     RandomGenerator stream{0u};
+    // The game's injury news, posted once the run's games are played.
+    QVector<HeldInjuryNews> injuryNews;
 };
 
 std::vector<std::unique_ptr<GamePlace>>& places()
@@ -101,6 +104,7 @@ void playOnPlace(GamePlace& place, bool quiet)
 {
     const ScopedRandomStream stream(place.stream);
     const ScopedPlayingSim playing(place.sim);
+    const ScopedInjuryNewsHold held(place.injuryNews);
     place.sim->prepareGame();
     place.sim->initGame();
     place.sim->playGameSteps(quiet);
@@ -169,6 +173,7 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
             GamePlace& place = *list[size_t(i)];
             const ScopedRandomStream stream(place.stream);
             const ScopedPlayingSim playing(place.sim);
+            PostHeldInjuryNews(place.injuryNews);
             place.sim->textOn = true;
             place.sim->recordGameOnce(false);
             games.at(i).game->m_bPlayed = true;
