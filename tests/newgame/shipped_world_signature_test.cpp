@@ -72,9 +72,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // moves made before the day's games are played at once, the archetypes began to give a player's ageing,
     // ambition and coachability a middle value instead of none, a tryout player began to take a removed player's
     // place, a club completing its roster began to keep the two goalies it dresses and the active roster to put a
-    // club's own player back on its franchise roster (0x8c48486ea20f70e7 before). The value is the same for any
-    // number of game threads.
-    EXPECT_EQ(signature, 0x0ull);
+    // club's own player back on its franchise roster, and a game's injury news began to wait until the day's games
+    // are played (0x8c48486ea20f70e7 before). The value is the same for any number of game threads.
+    EXPECT_EQ(signature, 0x2ef99672ba9103c7ull);
 }
 
 }  // namespace
