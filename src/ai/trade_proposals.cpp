@@ -134,7 +134,11 @@ void retainSalary(CTeam& giver, CPlayer* player, double amount)
     Contract* contract = player ? player->GetContract(false, false) : nullptr;
     if (!contract)
         return;
-    contract->FixedCapHit = int32_t(contract->GetCapHit(player, true, false, false, false, true) - amount);
+    // The giver keeps at most the whole cap hit and never less than nothing: the player's own hit stays at or
+    // above zero, and the giver's charge is no credit.
+    const double hit = contract->GetCapHit(player, true, false, false, false, true);
+    amount = std::clamp(amount, 0.0, std::max(0.0, hit));
+    contract->FixedCapHit = int32_t(hit - amount);
     const int years = contract->GetYearsLeft();
     for (int season = 0; season < years && season < giver.capPenalties.size(); ++season)
         giver.capPenalties[season] += int32_t(amount);

@@ -551,22 +551,40 @@ Message* DATABASE::GetMessage(int32_t id) const
     return id <= 0 || id > m_lMessages.size() ? nullptr : m_lMessages.at(id - 1);
 }
 
+namespace {
+
+// How far the open game's message list is known to hold no free slot. A slot is freed only where the list is
+// read from a file or emptied, which start the count again; so a new message looks for a free slot only past the
+// ones looked at before, and the day's news does not walk every message of the seasons behind it.
+struct MessageSlotScan {
+    const DATABASE* db = nullptr;
+    int taken = 0;
+};
+MessageSlotScan g_messageSlotScan;
+
+}  // namespace
+
 void DATABASE::AddMessage(Message* message)
 {
     if (!message)
         return;
     // The text preparation belongs to the message record; the slot reuse is the store's.
     const MessageRecordHooks& h = g_MessageRecordHooks;
-    for (int i = 0; i < m_lMessages.size(); ++i) {
+    MessageSlotScan& scan = g_messageSlotScan;
+    if (scan.db != this || scan.taken > m_lMessages.size())
+        scan = MessageSlotScan{this, 0};
+    for (int i = scan.taken; i < m_lMessages.size(); ++i) {
         Message* old = m_lMessages.at(i);
         if (!old || (h.isDeleted && h.isDeleted(*old))) {
             if (old && h.destroy)
                 h.destroy(old);
             m_lMessages[i] = message;
+            scan.taken = i + 1;
             return;
         }
     }
     m_lMessages.append(message);
+    scan.taken = m_lMessages.size();
 }
 
 void DATABASE::AddMessageLink(MessageLink* link)
@@ -601,6 +619,7 @@ void DATABASE::ClearMessages()
             g_MessageRecordHooks.destroy(message);
     m_lMessages.clear();
     deleteAll(m_lMessageLinks);
+    g_messageSlotScan = MessageSlotScan();
 }
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
@@ -689,6 +708,7 @@ bool readMessageFile(DATABASE& db, QDataStream& in)
     const int32_t count = readCount(in, 91);
     if (count > 0 && !(h.create && h.load))
         return false;  // messages without the message code to read them
+    g_messageSlotScan = MessageSlotScan();  // messages read as deleted are free slots again
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         Message* message = h.create();
         h.load(*message, in);

@@ -154,7 +154,8 @@ void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)
         return;
     message->CleanTexts();
     AddMessage(message);
-    message->id = int32_t(m_lMessages.indexOf(message)) + 1;
+    // A new message most often lands at the end of the list: looked for from there.
+    message->id = int32_t(m_lMessages.lastIndexOf(message)) + 1;
     for (CPersonal* manager : qAsConst(g_PersonalList)) {
         if (!manager || !manager->humanManager)
             continue;

@@ -326,6 +326,7 @@ void dayChangeOfSeason(DayContext& day)
     raiseWorldYear();
     runSeasonEndLeagueMoves();
     fillGeneratedJuniorClubs();
+    fillJuniorClubsWithProspects();
     prepareNextSeasonDraftClasses(day);
     renewPlayerLeagueValues(day);
     openSeniorFreeAgency(day);

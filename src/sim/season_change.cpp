@@ -26,6 +26,7 @@
 #include "world/world_lookups.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <limits>
 
@@ -319,6 +320,77 @@ int fillGeneratedJuniorClubs()
             const Nation* nation = DATABASE::GetNation(player->nation);
             if (nation)
                 player->NationalTeamIndex = nation->GetNationalTeamIndex();
+            ++made;
+        }
+    }
+    return made;
+}
+
+int fillJuniorClubsWithProspects()
+{
+    if (g_WorldState && g_WorldState->game_mode != 0)
+        return 0;
+    QList<CTeam*> clubs;
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        if (!league || !rules || !league->m_bActive || league->m_iLeagueType < 0 || rules->ActiveRoster >= 99)
+            continue;
+        if (league->m_bGeneric)
+            return 0;  // the generic junior clubs take the world's intake of generated youngsters
+        clubs.append(club);
+    }
+    if (clubs.isEmpty())
+        return 0;
+    QHash<int32_t, int> rosterSizes;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && !player->IsSlotFree() && player->teamId >= 0)
+            ++rosterSizes[player->teamId];
+    int reuseFrom = 0;
+    int made = 0;
+    for (CTeam* club : qAsConst(clubs)) {
+        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const int need = int(rules->ActiveRoster) - rosterSizes.value(club->id);
+        const int age = std::max(14, int(rules->MinimumAge));
+        const Nation* home = club->GetNation();
+        for (int n = 0; n < need; ++n) {
+            CPlayer* player = nullptr;
+            for (; reuseFrom < g_PlayerList.size() && !player; ++reuseFrom) {
+                CPlayer* slot = g_PlayerList.at(reuseFrom);
+                if (slot && slot->IsSlotFree() && slot->retired) {
+                    slot->ResetForReuse();
+                    slot->id = reuseFrom;
+                    slot->SetSlotFree(false);
+                    slot->retired = false;
+                    slot->InUse = true;
+                    player = slot;
+                }
+            }
+            if (!player) {
+                reuseFrom = std::numeric_limits<int>::max();
+                player = new CPlayer;
+                player->id = g_PlayerList.size();
+                g_PlayerList.append(player);
+            }
+            player->GenerateDraftProspect(home);
+            // Of the league's youngest age this season.
+            player->birthDate = player->birthDate.addYears(int(player->GetAge()) - age);
+            player->CalculateOverallRating(true);
+            player->UpdateAbilityRating(true);
+            player->UpdateAbilityRating(false);
+            player->InitCareerCurve(false);
+            player->teamId = club->id;
+            player->FranchiseId = club->id;
+            if (league->m_bPlayable)
+                club->AddToFranchiseRoster(player);
+            const int years = league->m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR
+                                  ? 4
+                                  : std::max<int>(1, club->GetMaxContractLength(player, false, false));
+            player->AddContract();
+            player->Contracts.last().SetupJuniorContract(club->id, years);
+            player->AddTransaction(TRANSACTION_SIGNING, player->id, -1, club->id,
+                                   QCoreApplication::translate("QObject", "New Free Agent"), -1);
             ++made;
         }
     }

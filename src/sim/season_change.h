@@ -41,6 +41,11 @@ void giveClubsOwners(const DayContext& day);
 // The generated junior clubs (generic leagues that are not senior leagues) are filled up to their roster size
 // with generated juniors. Returns the number of juniors made.
 int fillGeneratedJuniorClubs();
+// The junior clubs' yearly intake in a normal game whose world has no generic junior league (the shipped world,
+// whose junior leagues are played): every active club of a junior league fills the places its roster size leaves
+// open with new prospects of the league's youngest age, invented by nation and talent as a draft class's are,
+// in removed players' places first. The count made.
+int fillJuniorClubsWithProspects();
 // Every player's asking salaries per league are worked out afresh for the new season (none for a player of an
 // organisation, removed or retired), after his own season update. Returns the number of players priced.
 int renewPlayerLeagueValues(const DayContext& day);

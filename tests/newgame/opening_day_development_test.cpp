@@ -1,4 +1,5 @@
-// A new game of the shipped opening world develops and ages its players day by day: the training camp on the way
+// A new game of the shipped opening world develops and ages its players day by day (their skills declining from their
+// late twenties): the training camp on the way
 // to the start date, the 31 October month end with the manager's development report and an old player's decline
 // line, and a season to 30 June in which the young rise and the old fall, unattached players retire on 1 January
 // and everybody past his limit may retire on 30 June, the retired archived that day. The season's last days are
@@ -118,6 +119,18 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
     const QDate start = g_WorldState->current_date;
     ASSERT_LT(start, QDate(start.year(), 10, 31));
 
+    // The players' "Aging" stands in the middle of its scale, so that their skills begin to decline in their
+    // late twenties (in months past 0.6 times the skill peak plus 14 times "Aging"), not in their teens.
+    double declineAge = 0.0;
+    int counted = 0;
+    for (const CPlayer* p : qAsConst(g_PlayerList))
+        if (active(p)) {
+            declineAge += (0.6 * p->PeakAgeMonths + 14.0 * p->Aging) / 12.0;
+            ++counted;
+        }
+    ASSERT_GT(counted, 0);
+    EXPECT_GT(declineAge / counted, 24.0) << "the skills' mean age of decline";
+
     // Who is young and who is old now, and where they stand.
     // A freed record may come back as another player: the birth date tells them apart.
     struct Start {
@@ -216,8 +229,13 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
             continue;
         ++retiredOnTheDay;
         EXPECT_TRUE(p->InRetiredList || p->IsSlotFree());
+        // Only a player past his limit ("Aging" + 17) draws on 30 June; a freed record no longer tells.
+        if (p->InRetiredList)
+            EXPECT_GE(int(p->GetAge()), int(p->Aging) + 17) << qPrintable(p->GetFullName());
     }
-    EXPECT_GT(retiredOnTheDay, 0);
+    // The season's two retirement days together send players out of the game (with the ageing in the middle of
+    // its scale few are past their limit on the first 30 June: most of the opening class is young).
+    EXPECT_GT(retiredOnNewYear + retiredOnTheDay, 0);
     for (int i = 0; i < g_PlayerList.size(); ++i)
         EXPECT_TRUE(g_PlayerList.at(i) && (g_PlayerList.at(i)->IsSlotFree() || !g_PlayerList.at(i)->retired)) << i;
 

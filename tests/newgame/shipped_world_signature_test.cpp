@@ -69,9 +69,12 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // calling players up in an emergency where injuries leave a club short, the leagues abroad got the top
     // league's rating levels (the world's table left them at nothing), and each game of the day's loop began to
     // draw from a generator of its own, seeded from the world's in the schedule's order, with its clubs' roster
-    // moves made before the day's games are played at once (0x8c48486ea20f70e7 before). The value is the same for
-    // any number of game threads.
-    EXPECT_EQ(signature, 0x9b742d6768e68bdeull);
+    // moves made before the day's games are played at once, the archetypes began to give a player's ageing,
+    // ambition and coachability a middle value instead of none, a tryout player began to take a removed player's
+    // place, a club completing its roster began to keep the two goalies it dresses and the active roster to put a
+    // club's own player back on its franchise roster, and a game's injury news began to wait until the day's games
+    // are played (0x8c48486ea20f70e7 before). The value is the same for any number of game threads.
+    EXPECT_EQ(signature, 0x0ull);
 }
 
 }  // namespace

@@ -232,6 +232,15 @@ void answerClubStop(CTeam* managerClub, const QString& told)
         club->ReleasePlayer(DATABASE::GetPlayer(g_SelectedPlayerId), true);
     else if (told.contains(QLatin1String("Too many players on the Active Roster")))
         trimActiveRoster(club);
+    else if (told.contains(QLatin1String("Healthy Player on Injury List"))) {
+        // The roster screen's moves back from the injury list for the healed, then the roster fitted again.
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->retired && player->teamId == club->id && player->RosterStatus == 1 &&
+                player->InjuryId == -1 && player->InjuredReserveDaysLeft == 0 &&
+                rostermoves::ActiveRosterCode(*player) == rostermoves::kToActiveRoster)
+                carryOutRosterMove(rostermoves::kToActiveRoster, club->id, player->id, g_CurrentManagerIndex);
+        trimActiveRoster(club);
+    }
     else if (told.contains(QLatin1String("Roster")) || told.contains(QLatin1String("Payroll")) ||
              told.contains(QLatin1String("prospects")))
         club->KiCheckRoster(true);

@@ -82,6 +82,29 @@ int32_t releasedCode(const CLeague& league, bool all)
     return RIGHTS_RELEASED;
 }
 
+// The next place of the player list for a new player: a removed player's place from `from` on (a class of
+// prospects takes the places the retired left behind, so the list does not grow year by year with empty places),
+// else a new place at the end. `from` moves past the places looked at.
+CPlayer* nextFreePlace(int& from)
+{
+    for (; from < g_PlayerList.size(); ++from) {
+        CPlayer* place = g_PlayerList.at(from);
+        if (place && place->IsSlotFree() && place->retired) {
+            place->ResetForReuse();
+            place->id = from++;
+            place->SetSlotFree(false);
+            place->retired = false;
+            place->InUse = true;
+            return place;
+        }
+    }
+    auto* player = new CPlayer;
+    player->id = g_PlayerList.size();
+    g_PlayerList.append(player);
+    from = g_PlayerList.size();
+    return player;
+}
+
 bool pastDraftAges(const CPlayer& player, const Draft* draft)
 {
     if (!draft)
@@ -196,6 +219,7 @@ void CLeague::GenerateProspects()
     };
 
     const Draft* draft = DATABASE::GetDraft(m_iDraftIndex);
+    int reuseFrom = 0;
     for (CLeague* league : qAsConst(leagues)) {
         if (league->m_iLeagueType != LEAGUE_SENIOR)
             count = activeTeamsOf(*league) * (leagues.size() >= 2 ? 16 : 9);
@@ -222,9 +246,7 @@ void CLeague::GenerateProspects()
             }
             if (generic)
                 nation = genericNation();
-            auto* player = new CPlayer;
-            player->id = g_PlayerList.size();
-            g_PlayerList.append(player);
+            CPlayer* player = nextFreePlace(reuseFrom);
             player->GenerateDraftProspect(nation);
             // A prospect outside the draft's ages is moved a year towards them: born a year later when too old,
             // a year earlier when too young.

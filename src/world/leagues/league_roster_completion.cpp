@@ -44,6 +44,9 @@ bool juniorStatusFits(uint16_t status, int32_t leagueType)
     }
 }
 
+// A whole team dresses two goalies.
+constexpr int kDressedGoalies = 2;
+
 bool hasParent(const CTeam& team)
 {
     for (int32_t parent : team.parentTeams)
@@ -64,12 +67,21 @@ void CLeague::KiCompleteRosters()
             team->leagueId != m_iId)
             continue;
 
-        // 1. Weak prospects go.
+        // 1. Weak prospects go, but never a goalie the club needs to dress two: the signings below go by ability
+        // and potential, not by position, so a club that let its last goalies go could not ice a game.
         const QList<CPlayer*> roster = team->franchiseRoster;
+        int goalies = 0;
+        for (const CPlayer* player : roster)
+            goalies += player && player->teamId == team->id && player->InjuryId < 0 && player->Position == POSITION_GOALIE;
         for (CPlayer* player : roster)
             if (player && player->InjuryId < 0 && !player->IsLoaned() && !player->HasTryoutContract() &&
-                player->GetPerceivedPotential(team, this) <= 4.0)
+                player->GetPerceivedPotential(team, this) <= 4.0) {
+                const bool ownGoalie = player->Position == POSITION_GOALIE && player->teamId == team->id;
+                if (ownGoalie && goalies <= kDressedGoalies)
+                    continue;
+                goalies -= ownGoalie;
                 team->ReleasePlayer(player, false);
+            }
 
         // 2. The places to fill.
         int open = contractTarget(*rules) - int(team->CountContracts(true));

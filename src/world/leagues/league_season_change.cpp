@@ -12,6 +12,7 @@
 #include "world/leagues/pending_league_steps.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
+#include "world/stat_lines.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -445,6 +446,17 @@ void CLeague::RenewTournaments()
         renewed->CopyFromPreviousEdition(*old);
         old->m_bActive = false;
         old->m_bArchived = true;
+        // The archived edition keeps its games' results and box scores; their event lists (a few hundred events
+        // a game) go, as the regular season's games themselves go with its schedule, so that the world does not
+        // carry every past playoff's play season after season.
+        for (Game* game : qAsConst(old->m_lGames)) {
+            if (!game)
+                continue;
+            qDeleteAll(game->m_lEvents);
+            game->m_lEvents.clear();
+            game->m_lShownHighlights.clear();
+            game->m_lPlayByPlay.clear();
+        }
     }
 }
 

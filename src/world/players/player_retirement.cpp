@@ -187,7 +187,8 @@ void CPlayer::Retire()
         CTeam* charged = DATABASE::GetTeam(current->TeamId);
         if (!charged)
             charged = club;
-        if (current->RetirementCapCharge && yearsLeft > 0 && charged) {
+        // A charge, never a credit: a cap hit lowered below nothing by salary kept elsewhere charges nothing.
+        if (current->RetirementCapCharge && yearsLeft > 0 && charged && current->FixedCapHit > 0) {
             const int seasons = std::min(yearsLeft, int(charged->capPenalties.size()));
             for (int i = 0; i < seasons; ++i)
                 charged->capPenalties[i] += current->FixedCapHit;

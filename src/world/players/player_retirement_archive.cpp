@@ -19,7 +19,9 @@
 #include "world/state.h"
 #include "world/tournaments/tournament.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 
 #include <algorithm>
@@ -230,6 +232,40 @@ void traceUnknownPlayer(const char* where, int32_t personId)
                        QString::number(personId));
 }
 
+// The trade history's entries by the active player ids they name, taken once for the day's run of retirements:
+// each archived player looks up his own trades instead of walking every trade of the world's past. The index is
+// taken again when the day, the history's length or its first or last entry changed (a new trade, another world);
+// an archived player's id leaves it with his move to the retired ids, the only change an archive makes.
+QVector<TradeHistoryEntry*> tradesNaming(int32_t activeId)
+{
+    struct Index {
+        QDate day;
+        int size = -1;
+        const TradeHistoryEntry* first = nullptr;
+        const TradeHistoryEntry* last = nullptr;
+        QHash<int32_t, QVector<TradeHistoryEntry*>> byPlayer;
+    };
+    static Index index;
+    const QDate today = contracts::today();
+    const int size = g_TradeHistoryList.size();
+    const TradeHistoryEntry* first = size ? g_TradeHistoryList.first() : nullptr;
+    const TradeHistoryEntry* last = size ? g_TradeHistoryList.last() : nullptr;
+    if (index.day != today || index.size != size || index.first != first || index.last != last) {
+        index = Index{today, size, first, last, {}};
+        for (TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList)) {
+            if (!entry)
+                continue;
+            for (const QList<int32_t>* ids : {&entry->playersToB, &entry->playersToA, &entry->rightsToB, &entry->rightsToA})
+                for (int32_t id : *ids) {
+                    QVector<TradeHistoryEntry*>& entries = index.byPlayer[id];
+                    if (entries.isEmpty() || entries.last() != entry)
+                        entries.append(entry);
+                }
+        }
+    }
+    return index.byPlayer.take(activeId);
+}
+
 void traceUnknownIds(const QList<int32_t>& ids, const char* where)
 {
     if (!g_trace_mode)
@@ -309,9 +345,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     placeholder->id = oldId;
     placeholder->CreatedYear = 0;
 
-    for (TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList)) {
-        if (!entry)
-            continue;
+    for (TradeHistoryEntry* entry : tradesNaming(oldId)) {
         entry->MarkRetired(oldId, newId);
         for (const QList<int32_t>* ids : {&entry->playersToA, &entry->playersToB, &entry->rightsToA, &entry->rightsToB})
             traceUnknownIds(*ids, "trade history entry");

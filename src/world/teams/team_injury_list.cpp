@@ -79,6 +79,11 @@ void CTeam::UpdateActiveRoster(bool moveInjured)
             ++organisationSize;
         if (player->teamId != id || player->RosterStatus != 0)
             continue;
+        // The active roster is taken from the players' own club fields, the dressing and the lines from the
+        // franchise roster: a player of the organisation who plays here is put on it when a move left him off,
+        // or the club would count him on its roster and never dress him.
+        if (player->FranchiseId == id && league && league->m_bPlayable && !franchiseRoster.contains(player))
+            AddToFranchiseRoster(player);
         const bool unavailable = !player->IsGameAvailable();
         if (unavailable) {
             injured.append(player);

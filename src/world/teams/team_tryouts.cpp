@@ -4,6 +4,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "world/club_members.h"
+#include "world/players/player_slots.h"
 
 namespace {
 
@@ -82,9 +83,8 @@ void CTeam::CreateTryoutPlayer(int32_t position, bool prospect)
 {
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
-    auto* player = new CPlayer;
-    player->id = g_PlayerList.size();
-    g_PlayerList.append(player);
+    // A removed player's place is taken before the list grows.
+    CPlayer* player = takePlayerSlot();
     player->GenerateTryoutPlayer(position, id, prospect);
     player->AddTryoutContract(id);
     AddToFranchiseRoster(player);

@@ -358,6 +358,32 @@ TEST_F(NonPlayable, RosterCompletionReleasesWeakProspectsButLeavesFarmAndHumanCl
     EXPECT_EQ(weak.at(2)->FranchiseId, human->id);
 }
 
+// A weak goalie goes only while the club keeps two others: the signings that follow go by ability and potential,
+// so a club that let its last goalies go could not dress a game.
+TEST_F(NonPlayable, RosterCompletionKeepsTheTwoGoaliesAClubDresses)
+{
+    world.rules->ContractMaximum = 30;
+    world.rules->ActiveRoster = 23;
+    CTeam* club = world.teams.at(1);
+    QList<CPlayer*> weak;
+    for (int i = 0; i < 3; ++i) {
+        CPlayer* goalie = world.addFictionalPlayer(club, 0, POSITION_GOALIE, 1, 36);
+        goalie->InjuryId = -1;
+        goalie->Ability = goalie->PotentialRating = 3.0;
+        weak.append(goalie);
+    }
+    for (const CPlayer* goalie : qAsConst(weak))
+        ASSERT_LE(goalie->GetPerceivedPotential(club, world.league), 4.0);
+
+    world.league->KiCompleteRosters();
+
+    int kept = 0;
+    for (const CPlayer* goalie : qAsConst(weak))
+        kept += goalie->FranchiseId == club->id;
+    EXPECT_EQ(kept, 2) << "the first weak goalie goes, the two the club dresses stay";
+    EXPECT_EQ(weak.at(0)->FranchiseId, -1);
+}
+
 // ---- The split season
 
 class SplitSeason : public NonPlayable

@@ -557,6 +557,25 @@ TEST_F(RosterCheckWorld, AClubOfAnUnplayedLeagueAddsItsOwnPlayersToItsFranchiseR
         EXPECT_EQ(farm->franchiseRoster.count(players.at(i)), cases[i].added ? 1 : 0) << cases[i].who;
 }
 
+// A club of a played league takes its active roster from the players' club fields, but dresses and lines up from
+// its franchise roster: an organisation player who plays for it and was left off the franchise roster by a move
+// is put on it when the active roster is taken, once, so that the club dresses whom it counts.
+TEST_F(RosterCheckWorld, APlayerOfTheClubLeftOffItsFranchiseRosterIsPutBackWhenTheActiveRosterIsTaken)
+{
+    CPlayer* goalie = addPlayer(club, POSITION_GOALIE, 6.0);
+    club->franchiseRoster.removeAll(goalie);
+    CPlayer* lent = addPlayer(club, POSITION_CENTRE, 5.0);
+    lent->FranchiseId = farm->id;  // another organisation's, playing here: not the club's to keep
+    club->franchiseRoster.removeAll(lent);
+
+    club->UpdateActiveRoster(false);
+    club->UpdateActiveRoster(false);
+
+    EXPECT_EQ(club->franchiseRoster.count(goalie), 1);
+    EXPECT_TRUE(club->rosterGoalies.contains(goalie));
+    EXPECT_EQ(club->franchiseRoster.count(lent), 0);
+}
+
 }  // namespace
 
 // With the market open but nothing to fill, no free agent is signed, and the signing check still draws the stay

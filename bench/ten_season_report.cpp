@@ -1,0 +1,559 @@
+// Ten-season report: the shipped world played on for many seasons as "simulate to the end of the season" plays it
+// (the new-game road, the computer running the manager's club, the continue driver day by day), and per season the
+// figures that tell whether the world holds up: its active players and free agents, the top league's dressed
+// skaters' ability and its clubs' best fifteen, the skaters of ability 8 or more, the sides short of a full
+// lineup, the best and worst club's points share, the new 18-year-olds, the player list's empty places, the mean
+// payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory.
+//
+//   ten_season_report [--seasons N] [--seed S] [--detail]
+//
+// --detail prints at each season's start the active skaters by age.
+#include "../tests/support/new_game_workplace.h"
+#include "../tests/support/new_user_play.h"
+#include "../tests/support/opening_season.h"
+#include "../tests/support/shipped_signature.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "sim/continue_driver.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "ai/trade_history.h"
+#include "world/stat_lines.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <sys/resource.h>
+#include <vector>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+// Wall clock and CPU time of the process, in milliseconds.
+struct Clock {
+    double wall = 0.0;
+    double cpu = 0.0;
+    static Clock now()
+    {
+        timespec wall{}, cpu{};
+        clock_gettime(CLOCK_MONOTONIC, &wall);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
+    }
+    Clock operator-(const Clock& o) const { return {wall - o.wall, cpu - o.cpu}; }
+    Clock& operator+=(const Clock& o)
+    {
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+};
+
+long peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return long(usage.ru_maxrss / 1024);
+}
+
+// The world's players at the season's start (17 September).
+struct Census {
+    int active = 0;
+    int freeAgents = 0;
+    int eightOrMore = 0;
+    int listSize = 0;
+    int emptyPlaces = 0;
+    double topFifteen = 0.0;  // the top league's clubs: the mean of each club's best fifteen skaters
+    double payroll = 0.0;     // the top league's mean organisation payroll
+    double floor = 0.0;       // its salary floor
+    int youngest = 0;         // the players who turn 18 in the season
+    double youngestAbility = 0.0;
+    double youngestPotential = 0.0;
+    int youngestAbove65 = 0;
+};
+
+Census census(const CLeague* top, int seasonYear)
+{
+    Census c;
+    c.listSize = g_PlayerList.size();
+    double youngAbility = 0.0, youngPotential = 0.0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree()) {
+            ++c.emptyPlaces;
+            continue;
+        }
+        if (player->retired)
+            continue;
+        ++c.active;
+        if (player->teamId == -1 && player->FranchiseId < 0)
+            ++c.freeAgents;
+        if (player->IsSkater() && player->Ability >= 8.0)
+            ++c.eightOrMore;
+        if (player->birthDate.year() == seasonYear - 18) {
+            ++c.youngest;
+            youngAbility += player->Ability;
+            youngPotential += player->PotentialRating;
+            c.youngestAbove65 += player->PotentialRating >= 6.5;
+        }
+    }
+    if (c.youngest > 0) {
+        c.youngestAbility = youngAbility / c.youngest;
+        c.youngestPotential = youngPotential / c.youngest;
+    }
+    int clubs = 0;
+    double fifteen = 0.0, payroll = 0.0;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != top->GetId())
+            continue;
+        std::vector<double> abilities;
+        for (const CPlayer* player : team->franchiseRoster)
+            if (player && !player->retired && player->teamId == team->id && player->IsSkater())
+                abilities.push_back(player->Ability);
+        std::sort(abilities.rbegin(), abilities.rend());
+        const size_t best = std::min<size_t>(15, abilities.size());
+        double sum = 0.0;
+        for (size_t i = 0; i < best; ++i)
+            sum += abilities[i];
+        fifteen += best ? sum / 15.0 : 0.0;
+        payroll += team->GetPayroll(true, false, false);
+        ++clubs;
+    }
+    if (clubs > 0) {
+        c.topFifteen = fifteen / clubs;
+        c.payroll = payroll / clubs;
+    }
+    if (const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex))
+        c.floor = rules->GetSalaryFloor();
+    return c;
+}
+
+// The active players' ability by age at a moment, to tell each age's change over a season.
+struct AgeBook {
+    QHash<const CPlayer*, std::pair<QDate, double>> ability;
+    static AgeBook take()
+    {
+        AgeBook book;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->IsSlotFree() && !player->retired)
+                book.ability.insert(player, {player->birthDate, player->Ability});
+        return book;
+    }
+};
+
+void printAgeChange(const AgeBook& before, int seasonYear)
+{
+    static const int kFrom[] = {17, 21, 24, 28, 32};
+    static const char* const kNames[] = {"18-20", "21-23", "24-27", "28-31", "32+"};
+    double change[5] = {0, 0, 0, 0, 0};
+    int count[5] = {0, 0, 0, 0, 0};
+    for (auto it = before.ability.cbegin(); it != before.ability.cend(); ++it) {
+        const CPlayer* player = it.key();
+        if (player->IsSlotFree() || player->retired || player->birthDate != it.value().first)
+            continue;
+        const int age = seasonYear - player->birthDate.year();  // as the season's age
+        int band = 0;
+        while (band + 1 < 5 && age > kFrom[band + 1])
+            ++band;
+        change[band] += player->Ability - it.value().second;
+        ++count[band];
+    }
+    std::printf("  ability change over the year by age:");
+    for (int band = 0; band < 5; ++band)
+        std::printf(" %s %+.3f (%d)", kNames[band], count[band] ? change[band] / count[band] : 0.0, count[band]);
+    std::printf("\n");
+}
+
+// The active skaters by age as they stand: how many, their mean ability and potential, and the age at which the
+// skills' ageing decline begins for them (in months 0.6 x the skill peak + 14 x "Aging").
+void printAgeTable(int seasonYear)
+{
+    struct Row {
+        int count = 0;
+        double ability = 0.0, potential = 0.0, declineAge = 0.0;
+        int free = 0;
+    };
+    std::map<int, Row> rows;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || !player->IsSkater())
+            continue;
+        const int age = std::clamp(seasonYear - player->birthDate.year(), 14, 40);
+        Row& row = rows[age];
+        ++row.count;
+        row.ability += player->Ability;
+        row.potential += player->PotentialRating;
+        row.declineAge += (0.6 * player->PeakAgeMonths + 14.0 * player->Aging) / 12.0;
+        row.free += player->teamId < 0 && player->FranchiseId < 0;
+    }
+    int aging[21] = {};
+    double ambition = 0.0, coachability = 0.0, consistency = 0.0, proneness = 0.0, peak = 0.0;
+    int all = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        ++aging[std::min<int>(20, player->Aging)];
+        ambition += player->Ambition;
+        coachability += player->Coachability;
+        consistency += player->Consistency;
+        proneness += player->InjuryProneness;
+        peak += player->PeakAgeMonths / 12.0;
+        ++all;
+    }
+    std::printf("  \"Aging\" of the active players:");
+    for (int a = 0; a <= 20; ++a)
+        std::printf(" %d", aging[a]);
+    std::printf("; means: ambition %.1f, coachability %.1f, consistency %.1f, injury proneness %.1f, skill peak %.1f\n",
+                all ? ambition / all : 0.0, all ? coachability / all : 0.0, all ? consistency / all : 0.0,
+                all ? proneness / all : 0.0, all ? peak / all : 0.0);
+    std::printf("  skaters by age (count, free, ability, potential, skills' decline from):");
+    for (const auto& [age, row] : rows)
+        if (row.count > 0)
+            std::printf("%s %d: %d %d %.2f %.2f %.1f", age % 6 == 2 ? "\n   " : "", age, row.count, row.free,
+                        row.ability / row.count, row.potential / row.count, row.declineAge / row.count);
+    std::printf("\n");
+}
+
+// What the world keeps of its history: the records that grow season by season.
+void printHistory()
+{
+    long games = 0, events = 0, lines = 0, transactions = 0, seasonLines = 0, gameLines = 0;
+    const auto countGames = [&](const QList<Game*>& list) {
+        for (const Game* game : list)
+            if (game) {
+                ++games;
+                events += game->m_lEvents.size();
+                lines += game->m_lPlayByPlay.size();
+            }
+    };
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league) {
+            countGames(league->m_lGames);
+            countGames(league->m_lAllStarGames);
+        }
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        if (tournament)
+            countGames(tournament->m_lGames);
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player) {
+            transactions += player->Transactions.size();
+            seasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+            gameLines += player->SkaterStatLines.size() + player->GoalieStatLines.size();
+        }
+    std::printf("  history: %ld games (%ld events, %ld play-by-play lines), %d tournaments, %d messages, %d links, %d "
+                "trades, %ld transactions, %ld season lines, %ld game lines, %d retired players, %d staff\n",
+                games, events, lines, int(g_TournamentList.size()), int(g_DATABASE->m_lMessages.size()),
+                int(g_DATABASE->m_lMessageLinks.size()), int(g_TradeHistoryList.size()), transactions, seasonLines,
+                gameLines, int(g_RetiredPlayerList.size()), int(g_PersonalList.size()));
+}
+
+// One season's figures as they are gathered.
+struct Season {
+    Census start;
+    Clock total;
+    Clock advance;
+    int days = 0;
+    std::vector<double> dressedAbility;  // every top-league regular-season appearance of a skater
+    int sidesShort = 0;
+    int sides = 0;
+    double best = 0.0, worst = 0.0;
+    long peak = 0;
+};
+
+// The driver's hooks: the stops as the user meets them, each day's time split at the end of its games, and the
+// top league's games of the day read for who dressed.
+class SeasonHooks : public rkv_test::StopsTold
+{
+public:
+    void dayGamesPlayed() override
+    {
+        m_gamesEnd = Clock::now();
+        if (!season || !top)
+            return;
+        const auto found = gamesByDay.find(today.toJulianDay());
+        if (found == gamesByDay.end())
+            return;
+        const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
+        const int full = rules && rules->DressedList > 0 && rules->DressedList < 40 ? rules->DressedList : 20;
+        for (const Game* game : found->second) {
+            if (!game->m_bPlayed)
+                continue;
+            int dressed[2] = {0, 0};
+            for (const CPlayer* player : game->m_lPlayers) {
+                if (!player)
+                    continue;
+                ++dressed[player->teamId == game->m_nHomeTeamId ? 0 : 1];
+                if (player->IsSkater())
+                    season->dressedAbility.push_back(player->Ability);
+            }
+            for (int side = 0; side < 2; ++side) {
+                ++season->sides;
+                season->sidesShort += dressed[side] < full;
+            }
+        }
+    }
+    void dayDone(const QDate& newDate) override
+    {
+        const Clock end = Clock::now();
+        if (season) {
+            season->total += end - m_dayStart;
+            season->advance += end - m_gamesEnd;
+            ++season->days;
+        }
+        today = newDate;
+        m_dayStart = Clock::now();
+    }
+    void start(const QDate& date)
+    {
+        today = date;
+        m_dayStart = Clock::now();
+        m_gamesEnd = m_dayStart;
+    }
+    // The top league's regular-season games of the season by day.
+    void readSchedule()
+    {
+        gamesByDay.clear();
+        lastRegularDay = QDate();
+        for (const Game* game : top->m_lGames)
+            if (game && game->m_nType == GAME_REGULAR_SEASON) {
+                gamesByDay[game->m_Date.toJulianDay()].push_back(game);
+                if (!lastRegularDay.isValid() || game->m_Date > lastRegularDay)
+                    lastRegularDay = game->m_Date;
+            }
+    }
+
+    const CLeague* top = nullptr;
+    Season* season = nullptr;
+    QDate today;
+    QDate lastRegularDay;
+    std::map<qint64, std::vector<const Game*>> gamesByDay;
+
+private:
+    Clock m_dayStart;
+    Clock m_gamesEnd;
+};
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+double mean(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0.0 : sum / double(values.size());
+}
+
+// The user's answer to a payroll under the league's floor.
+void closeSalaryFloor(CTeam* club)
+{
+    rkv_test::NewUserPlay(club).signFreeAgents(club);
+    const CLeague* league = DATABASE::GetLeague(club->leagueId);
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    if (!rules || rules->SalaryFloor < 1)
+        return;
+    const int64_t gap = int64_t(rules->SalaryFloor) - club->GetPayroll(true, true, false) - club->CurrentCapPenalty();
+    if (gap <= 0)
+        return;
+    CPlayer* best = nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->teamId == -1 && player->FranchiseId < 0 &&
+            player->IsGameAvailable() && club->CanSignPlayer(player, false) &&
+            club->IsEligiblePlayer(player, true, false) && (!best || player->Overall > best->Overall))
+            best = player;
+    if (best)
+        club->KiSignCheapFreeAgent(best, -1, int32_t(std::min<int64_t>(gap, 20000000)), false, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int seasons = 10;
+    bool detail = false;
+    uint32_t seed = 20170815;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
+            seasons = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--detail") == 0)
+            detail = true;
+        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
+            seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+    }
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    rkv_test::NewGameWorkplace workplace;
+    if (!QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder())) {
+        std::fprintf(stderr, "the opening world cannot be placed as the quick start\n");
+        return 1;
+    }
+    g_Random.seed(seed);
+    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
+    if (!game.club) {
+        std::fprintf(stderr, "the road failed: %s\n", qPrintable(game.error));
+        return 1;
+    }
+    workplace.gameSettings.day_by_day = true;
+    workplace.gameSettings.autosave_frequency = 4;  // never
+    if (CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+        manager->coachGames = false;
+        manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
+        manager->aiTactics = manager->aiDraft = manager->aiScouting = manager->aiTraining = true;
+        manager->doNotDisturb = true;
+    }
+    const CLeague* top = g_LeagueList.value(0, nullptr);
+    if (!top) {
+        std::fprintf(stderr, "the world has no league\n");
+        return 1;
+    }
+    const QDate first = workplace.state.current_date;
+    std::printf("seed %u, %d seasons from %s\n", seed, seasons, qPrintable(first.toString(Qt::ISODate)));
+
+    if (detail)
+        for (const CLeague* league : qAsConst(g_LeagueList)) {
+            if (!league || !league->m_bActive)
+                continue;
+            const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+            int clubs = 0, players = 0;
+            for (const CTeam* team : qAsConst(g_TeamList))
+                if (team && team->active && team->leagueId == league->GetId()) {
+                    ++clubs;
+                    players += team->franchiseRoster.size();
+                }
+            std::printf("  league %d %s: type %d%s%s, %d clubs, %d players on their lists; ages %d-%d, roster %d\n",
+                        league->GetId(), qPrintable(league->m_sAbbreviation), league->m_iLeagueType,
+                        league->m_bGeneric ? " generic" : "", league->m_bPlayable ? " played" : "", clubs, players,
+                        rules ? int(rules->MinimumAge) : -1, rules ? int(rules->MaximumAge) : -1,
+                        rules ? int(rules->ActiveRoster) : -1);
+        }
+    std::printf("  game mode %d\n", g_WorldState ? int(g_WorldState->game_mode) : -1);
+
+    SeasonHooks hooks;
+    hooks.top = top;
+    std::vector<Season> played(static_cast<size_t>(seasons));
+    for (int s = 0; s < seasons; ++s) {
+        Season& season = played[size_t(s)];
+        const int year = first.year() + s;  // the season runs from July of `year` to June of the next
+        const QDate start = s == 0 ? first : QDate(year, 9, 17);
+        const QDate end(year + 1, 7, 1);
+        hooks.season = &season;
+        hooks.start(workplace.state.current_date);
+        bool counted = false;
+        AgeBook ages;
+        QHash<int32_t, TeamStatLine> lines;
+        int stuck = 0;
+        while (workplace.state.current_date < end) {
+            if (!counted && workplace.state.current_date >= start) {
+                counted = true;
+                season.start = census(top, year);
+                if (detail)
+                    printAgeTable(year);
+                ages = AgeBook::take();
+                hooks.readSchedule();
+                lines = rkv_test::leagueClubLines(top);
+            }
+            if (counted && !lines.isEmpty() && hooks.lastRegularDay.isValid() &&
+                workplace.state.current_date > hooks.lastRegularDay) {
+                rkv_test::LeagueFigures figures;
+                rkv_test::collectLeagueFigures(top, lines, figures);
+                season.best = figures.bestPoints;
+                season.worst = figures.worstPoints;
+                std::printf("  season %d's regular season: %ld games, %.2f goals and %.1f shots a team-game, "
+                            "power play %.1f %%\n",
+                            s + 1, figures.games, figures.teamGames ? double(figures.goals) / figures.teamGames : 0.0,
+                            figures.teamGames ? double(figures.shots) / figures.teamGames : 0.0,
+                            figures.powerPlayChances ? 100.0 * figures.powerPlayGoals / figures.powerPlayChances
+                                                     : 0.0);
+                lines.clear();
+            }
+            hooks.told.clear();
+            const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+            if (run.daysSimulated > 0) {
+                stuck = 0;
+                continue;
+            }
+            if (++stuck >= 6) {
+                std::fprintf(stderr, "the driver does not move on from %s: %s\n",
+                             qPrintable(workplace.state.current_date.toString(Qt::ISODate)),
+                             qPrintable(hooks.told.join(QStringLiteral("; "))));
+                return 1;
+            }
+            for (const QString& told : qAsConst(hooks.told)) {
+                // Under the floor the user signs free agents, as he does on the free-agent screen; with his
+                // roster full, the best one for the salary that closes the gap.
+                if (told.contains(QLatin1String("Salary Floor"))) {
+                    // The stop's screens show the club in focus: his own or one of his farm clubs. When signing
+                    // cannot lift the payroll (the computer runs every task of the club), the user lets the club
+                    // go to the computer altogether, which answers the floor by itself.
+                    CTeam* focus = DATABASE::GetTeam(g_CurrentTeam);
+                    CTeam* club = focus ? focus : game.club;
+                    closeSalaryFloor(club);
+                    if (stuck >= 3 && club->humanTeam) {
+                        club->humanTeam = false;
+                        std::printf("  %s: the payroll stays under the floor; the club goes to the computer\n",
+                                    qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+                    }
+                }
+                rkv_test::answerClubStop(game.club, told);
+            }
+            hooks.start(workplace.state.current_date);
+        }
+        season.peak = peakMemoryMiB();
+        if (detail)
+            printHistory();
+        const Census& c = season.start;
+        std::printf("season %d (%d-%02d): %d active players, %d free agents, %d skaters of 8 or more; list %d "
+                    "places, %d empty\n",
+                    s + 1, year, (year + 1) % 100, c.active, c.freeAgents, c.eightOrMore, c.listSize, c.emptyPlaces);
+        std::printf("  top league: dressed skaters' ability %.2f (10th percentile %.2f), clubs' best fifteen %.2f; "
+                    "%d of %d sides short of a full lineup; points share best %.3f, worst %.3f\n",
+                    mean(season.dressedAbility), percentile(season.dressedAbility, 0.1), c.topFifteen,
+                    season.sidesShort, season.sides, season.best, season.worst);
+        std::printf("  players born in %d: %d, ability %.2f, potential %.2f, %d of potential 6.5 or more; top "
+                    "league's mean payroll %.2f M beside a floor of %.2f M\n",
+                    year - 18, c.youngest, c.youngestAbility, c.youngestPotential, c.youngestAbove65, c.payroll / 1e6,
+                    c.floor / 1e6);
+        printAgeChange(ages, year + 1);
+        std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); peak memory %ld MiB\n",
+                    season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
+                    season.advance.cpu / 1e3, season.peak);
+        std::fflush(stdout);
+    }
+
+    std::printf("\n| season | active | free agents | dressed ability | 10th pct | best 15 | 8+ | short sides | best/worst "
+                "pts | CPU s | day advance s | peak MiB |\n");
+    for (int s = 0; s < seasons; ++s) {
+        const Season& season = played[size_t(s)];
+        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f | %ld |\n", s + 1,
+                    season.start.active, season.start.freeAgents, mean(season.dressedAbility),
+                    percentile(season.dressedAbility, 0.1), season.start.topFifteen, season.start.eightOrMore,
+                    season.sidesShort, season.best, season.worst, season.total.cpu / 1e3, season.advance.wall / 1e3,
+                    season.peak);
+    }
+    std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
+    return 0;
+}

@@ -1,0 +1,225 @@
+// A small world played on day by day through three changes of season: it keeps its players (a yearly class of new
+// prospects comes in where no junior club takes generated youngsters, in the places the retired left), its
+// players' mean ability and its clubs' full rosters.
+#include "foundation/app_globals.h"
+#include "ai/trade_history.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "sim/day_advance.h"
+#include "engine/sim.h"
+#include "support/fixture_world.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+
+using rkv_test::FixtureWorld;
+
+// What the world holds at a moment.
+struct WorldCount {
+    int active = 0;           // players neither removed nor retired
+    int emptyPlaces = 0;      // removed players' places in the list
+    int places = 0;           // the list's length
+    int shortClubs = 0;       // clubs with fewer players than a full lineup (18 skaters and 2 goalies)
+};
+
+WorldCount countWorld(const QList<CTeam*>& clubs)
+{
+    WorldCount count;
+    count.places = g_PlayerList.size();
+    QHash<int32_t, int> roster;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree()) {
+            ++count.emptyPlaces;
+            continue;
+        }
+        if (player->retired)
+            continue;
+        ++count.active;
+        if (player->teamId >= 0)
+            ++roster[player->teamId];
+    }
+    for (const CTeam* club : clubs)
+        count.shortClubs += roster.value(club->id) < 20;
+    return count;
+}
+
+class WorldSeasonsTest : public ::testing::Test
+{
+protected:
+    WorldSeasonsTest()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousCalendar(leagueEventCalendar()),
+          m_previousDatabase(g_DATABASE)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_DATABASE = &db;
+        settings.autosave_frequency = 4;
+        settings.player_peak_age = 24;
+        settings.physical_peak_age = 23;
+        setLeagueEventCalendar(&db.m_lLeagueEvents);
+        g_WorldState->game_mode = 0;
+        world.league->m_bPlayable = true;
+        world.league->m_dLevel = 1.0;
+        world.rules->RegSeasonGames = 0;  // no schedule: the world's days go on without games
+        // The league's entry draft: the yearly class of new players comes in through it.
+        draft = new Draft;
+        draft->m_iId = 0;
+        draft->m_sName = QStringLiteral("Fixture Entry Draft");
+        draft->m_nRounds = 2;
+        draft->m_Date = QDate(2021, 6, 25);
+        g_DraftList << draft;
+        world.league->m_iDraftIndex = 0;
+    }
+    ~WorldSeasonsTest() override
+    {
+        g_DraftList.removeAll(draft);
+        delete draft;
+        // The trades the computer made and the players who retired into the archive on the way.
+        qDeleteAll(g_TradeHistoryList);
+        g_TradeHistoryList.clear();
+        qDeleteAll(g_RetiredPlayerList);
+        g_RetiredPlayerList.clear();
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+        for (CTournament* tournament : g_TournamentList)
+            qDeleteAll(tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+        db.ClearMessages();
+        qDeleteAll(db.m_lLeagueEvents);
+        db.m_lLeagueEvents.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        setLeagueEventCalendar(m_previousCalendar);
+        g_DATABASE = m_previousDatabase;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    // The day advance on the days that age, develop, retire and renew the players, up to the morning of `until`:
+    // every month's last day (the development days; the last of August is the pre-season's eve), 1 January and
+    // 30 June (the retirement draws) and 1 July, the change of season on the league's free-agency date.
+    void advanceUntil(const QDate& until)
+    {
+        QDate day = g_WorldState->current_date;
+        while (day < until) {
+            const bool monthEnd = day.day() == day.daysInMonth();
+            const bool newYear = day.month() == 1 && day.day() == 1;
+            const bool change = day.month() == 7 && day.day() == 1;
+            if (monthEnd || newYear || change) {
+                world.league->m_FreeAgencyDate = QDate(day.year(), 7, 1);
+                g_WorldState->current_date = day;
+                AdvanceWorldDate();
+                ASSERT_EQ(g_WorldState->current_date, day.addDays(1)) << "the day advance moves the date on";
+            }
+            day = day.addDays(1);
+        }
+        g_WorldState->current_date = until;
+    }
+
+    FixtureWorld world{4};
+    CSim sim;
+    GameSettings settings;
+    DATABASE db{QString()};
+    Draft* draft = nullptr;
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    QList<LeagueEvent*>* m_previousCalendar;
+    DATABASE* m_previousDatabase;
+};
+
+TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRosters)
+{
+    // A played junior league of two clubs (ages 16 to 19, rosters of 24) beside the senior one: its players leave
+    // it when they outgrow it, and no generic junior club takes a generated intake.
+    CLeague* junior = world.addLeague(2);
+    junior->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+    LeagueRules* juniorRules = g_RulesList.at(junior->m_nRulesIndex);
+    juniorRules->MinimumAge = 16;
+    juniorRules->MaximumAge = 19;
+    juniorRules->ActiveRoster = 24;
+    juniorRules->RegSeasonGames = 0;
+    // The free staff pool the change of season keeps full, full already.
+    for (const auto& [job, count] : {std::pair<int32_t, int>{JOB_GENERAL_MANAGER, 50}, {JOB_HEAD_COACH, 50},
+                                     {JOB_ASSISTANT_COACH, 75}, {JOB_SCOUT, 75}})
+        for (int n = 0; n < count; ++n) {
+            auto* person = new CPersonal;
+            person->id = g_PersonalList.size();
+            g_PersonalList.append(person);
+            person->CreateFictionalStaff(job, -1, nullptr);
+        }
+    world.generateRosters(5);
+    for (CTeam* club : world.teams.mid(4)) {
+        for (CPlayer* player : world.rosterOf(club)) {
+            // A junior contract to the season he outgrows the league.
+            const int age = g_WorldState->current_year - player->birthDate.year();
+            player->AddContract();
+            player->Contracts.last().SetupJuniorContract(club->id, std::max(1, 20 - age));
+        }
+    }
+    const WorldCount start = countWorld(world.teams);
+    // The young skaters (23 or younger) as they stand: their skills' decline has not begun by 26, so they keep
+    // their ability (the fixture plays no games, so nobody grows by ice time either).
+    QHash<const CPlayer*, std::pair<QDate, double>> young;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->IsSkater() && player->GetAge() <= 23)
+            young.insert(player, {player->birthDate, player->Ability});
+    ASSERT_GT(young.size(), 10);
+    ASSERT_EQ(start.shortClubs, 0);
+    ASSERT_GT(start.active, 80);
+
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        const QDate changeDay(2021 + change, 7, 1);
+        advanceUntil(changeDay);
+        const WorldCount before = countWorld(world.teams);
+        QHash<const CPlayer*, QDate> there;  // a place reused for a new player is told apart by the birth date
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->IsSlotFree() && !player->retired)
+                there.insert(player, player->birthDate);
+        advanceUntil(changeDay.addDays(1));
+        const WorldCount after = countWorld(world.teams);
+        int newcomers = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->IsSlotFree() && !player->retired &&
+                (!there.contains(player) || there.value(player) != player->birthDate))
+                ++newcomers;
+        std::printf("change %d: %d active, %d new, %d places (%d empty), %d short clubs\n", change,
+                    after.active, newcomers, after.places, after.emptyPlaces, after.shortClubs);
+        EXPECT_GT(newcomers, 0) << "a class of new prospects comes in at the change of season";
+        EXPECT_TRUE(after.places == before.places || after.emptyPlaces == 0)
+            << "new players take the places the retired left before the list grows: " << before.places << " -> "
+            << after.places << " places, " << after.emptyPlaces << " empty";
+        EXPECT_GE(after.active, 0.9 * start.active) << "players leave the world no faster than they come";
+        double lost = 0.0;
+        int stayed = 0;
+        for (auto it = young.cbegin(); it != young.cend(); ++it)
+            if (!it.key()->IsSlotFree() && !it.key()->retired && it.key()->birthDate == it.value().first) {
+                lost += it.key()->Ability - it.value().second;
+                ++stayed;
+            }
+        ASSERT_GT(stayed, 0);
+        EXPECT_GE(lost / stayed, -0.1) << "the young skaters keep their ability: their decline has not begun";
+        EXPECT_EQ(after.shortClubs, 0) << "every club keeps a full lineup";
+    }
+}
+
+}  // namespace
