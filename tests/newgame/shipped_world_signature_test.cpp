@@ -74,7 +74,7 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // place, a club completing its roster began to keep the two goalies it dresses and the active roster to put a
     // club's own player back on its franchise roster, and a game's injury news began to wait until the day's games
     // are played (0x8c48486ea20f70e7 before). The value is the same for any number of game threads.
-    EXPECT_EQ(signature, 0x0ull);
+    EXPECT_EQ(signature, 0x2ef99672ba9103c7ull);
 }
 
 }  // namespace
