@@ -8,7 +8,8 @@
 
 bool TopBarInfo::operator==(const TopBarInfo& o) const
 {
-    return nation == o.nation && league == o.league && team == o.team && player == o.player &&
+    return nation == o.nation && league == o.league && team == o.team && nationalTeam == o.nationalTeam &&
+           player == o.player &&
            personal == o.personal && gameMenu == o.gameMenu && retired == o.retired && hnn == o.hnn &&
            year == o.year && tournament == o.tournament;
 }
@@ -28,7 +29,9 @@ bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info)
     info = TopBarInfo();
     switch (kind) {
     case TopBarKind::Team:
+        // While the national-teams view is on, g_CurrentTeam indexes the national-team list, not the clubs.
         info.team = g_CurrentTeam;
+        info.nationalTeam = g_NationalTeamsView;
         info.year = year;
         return true;
     case TopBarKind::League:
@@ -57,6 +60,11 @@ bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info)
         return false;
     }
     return false;
+}
+
+CTeam* topBarTeam(const TopBarInfo& info)
+{
+    return info.nationalTeam ? DATABASE::GetNationalTeam(info.team) : DATABASE::GetTeam(info.team);
 }
 
 bool tacticTemplateMenuEnabled()

@@ -4,12 +4,15 @@
 
 #include "app/navigation/screen_table.h"
 
+class CTeam;
+
 // The ten values of the top bar's UpdateUpperAreaInfo; the team as an id (the caller looks the team up).
 struct TopBarInfo
 {
     int nation = -1;
     int league = -1;
     int team = -1;
+    bool nationalTeam = false;  // `team` indexes the national-team list (the national-teams view is on)
     int player = -1;
     int personal = -1;
     int gameMenu = -1;
@@ -24,6 +27,9 @@ struct TopBarInfo
 // The values for a top bar kind from the selection globals; false when the kind fills nothing (own, none,
 // special). `year` goes with the team and league kinds of the rows that carry a year.
 bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info);
+// The team the values name: a national team while they come from the national-teams view, else a club; null
+// when the id names none.
+CTeam* topBarTeam(const TopBarInfo& info);
 
 // The tactic template menu serves the human manager's own team and the teams it is a parent team of:
 // true when the manager, his team and the team on view (g_CurrentTeam) exist and are so related.

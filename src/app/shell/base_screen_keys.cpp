@@ -95,6 +95,12 @@ void BaseScreen::openKeyScreen(int screenId, bool selectClub, bool selectLeague)
             g_CurrentTeam = club->GetId();
         if (selectLeague)
             g_CurrentLeagueId = uint16_t(club->GetLeagueId());
+        // The key opens the club's (or its league's) page: a national team left on view would read the club's id
+        // as an index of the national-team list, and the national team's index would name some other club.
+        if ((selectClub || selectLeague) && g_NationalTeamsView) {
+            g_CurrentTeam = club->GetId();
+            g_NationalTeamsView = false;
+        }
     }
     if (m_currentScreen && m_currentScreen->screenId() == screenId) {
         updateMainScreen(false, false);

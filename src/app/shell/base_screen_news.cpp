@@ -59,7 +59,7 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
             kind = TopBarKind::League;
         TopBarInfo info;
         if (screen && topBarInfoFor(kind, -1, false, info))
-            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, topBarTeam(info), info.player,
                                              info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                              info.tournament);
         // The fill hid the bottom action row; the inbox's buttons come back, also without a screen on view.

@@ -64,7 +64,7 @@ void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
         furtherCalls();
     TopBarInfo info;
     if (topBarInfoFor(row.topBar, row.topBarYear ? year : -1, retired, info)) {
-        m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+        m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, topBarTeam(info), info.player,
                                          info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                          info.tournament);
     }

@@ -1,4 +1,4 @@
-// The world ranking's rows: who is ranked, the latest results, the shared places and the change column.
+// The world ranking's rows: who is ranked, the latest results, the places, the shared ranks and the change column.
 #include "app/world/world_ranking.h"
 
 #include "foundation/globals.h"
@@ -100,10 +100,14 @@ WorldRanking worldRanking(uint16_t year)
             result ? QStringLiteral("%1 %2").arg(result->flag ? QStringLiteral("OG") : QStringLiteral("WC")).arg(result->year)
                    : QString());
     }
+    int position = 0;
     for (const Nation* nation : sorted) {
         WorldRankingRow row;
         row.nationIndex = g_NationList.indexOf(const_cast<Nation*>(nation));
-        row.place = placeAmong(listed, *nation, year);
+        // The list numbers its rows: nations level on points (a new world's, all at nought) would otherwise all
+        // read first. Level nations still share their rank in the change column.
+        row.place = ++position;
+        const int rank = placeAmong(listed, *nation, year);
         row.name = nation->name == QLatin1String("England") ? tr("Great Britain") : nation->name;
         const CTeam* team = nationalTeamOf(*nation);
         row.division = team ? team->GetNationalCategoryText() : QStringLiteral("-");
@@ -111,10 +115,10 @@ WorldRanking worldRanking(uint16_t year)
             row.results[k] = latestResultPoints(*nation, year, k + 1);
         row.total = nation->GetRankingPoints(year);
         const int before = placeAmong(listed, *nation, uint16_t(year - 1));
-        if (row.place < before)
-            row.change = QStringLiteral("+%1").arg(before - row.place);
-        else if (row.place > before)
-            row.change = QStringLiteral("-%1").arg(row.place - before);
+        if (rank < before)
+            row.change = QStringLiteral("+%1").arg(before - rank);
+        else if (rank > before)
+            row.change = QStringLiteral("-%1").arg(rank - before);
         ranking.rows.append(row);
     }
     return ranking;

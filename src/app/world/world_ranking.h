@@ -11,7 +11,7 @@ class Nation;
 struct WorldRankingRow
 {
     int32_t nationIndex = -1;  // in g_NationList
-    int place = 0;             // equal totals share a place
+    int place = 0;             // the row's position, 1 for the first; equal totals take consecutive places
     QString name;              // "England" reads "Great Britain"
     QString division;          // "WC" .. "DIV 3"
     uint16_t results[5] = {};
@@ -33,6 +33,7 @@ uint16_t latestResultPoints(const Nation& nation, uint16_t year, int n);
 // The nation's place in the year: 1 plus the listed nations with a strictly higher total (0 when not listed).
 int worldRankingPlace(const Nation& nation, uint16_t year);
 
-// The ranking of the year, highest total first (equal totals in list order). The headings follow "Canada", or the
-// first nation when there is no Canada.
+// The ranking of the year, highest total first (equal totals in list order), each row placed by its position. The
+// change column compares the shared ranks (worldRankingPlace) of the year and the year before. The headings follow
+// "Canada", or the first nation when there is no Canada.
 WorldRanking worldRanking(uint16_t year);

@@ -2,6 +2,7 @@
 // change of season, after which the finished season's rows, tables and leaders show the figures the games produced.
 #include "app/history/league_history.h"
 #include "app/history/team_history.h"
+#include "app/history/league_history_records.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -171,6 +172,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
 
 TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt)
 {
+    DATABASE::CreateRecordBooks(true);
     const QDate first = g_WorldState->current_date.addDays(1);
     schedule(first, 0, 1);
     schedule(first, 2, 3);
@@ -224,6 +226,21 @@ TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt
     for (const LeagueHistoryStandingsRow& row : standings.groups.at(0).rows)
         games += row.games;
     EXPECT_EQ(games, 8);
+
+    // The season page's leader boxes: the finished season's skaters and goalies of the league.
+    QList<CPlayer*> skaters;
+    world.league->GetSeasonLeaders(skaters, 520, 2020, false);
+    EXPECT_FALSE(skaters.isEmpty());
+    QList<CPlayer*> goalies;
+    world.league->GetSeasonLeaders(goalies, 611, 2020, false);
+    EXPECT_FALSE(goalies.isEmpty());
+    // The record boards: the finished season's best hold their season records.
+    const QVector<LeagueHistoryBoardRow> boards = leagueHistoryBoards(world.league, nullptr, 0, nullptr);
+    ASSERT_FALSE(boards.isEmpty());
+    int held = 0;
+    for (const LeagueHistoryBoardRow& row : boards)
+        held += row.seasonHolder ? 1 : 0;
+    EXPECT_GT(held, 0);
 }
 
 }  // namespace

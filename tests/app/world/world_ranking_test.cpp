@@ -1,4 +1,5 @@
-// The world ranking over the fixture world's five nations: shared places for equal totals, the change column,
+// The world ranking over the fixture world's five nations: numbered places, shared ranks for equal totals in the
+// change column,
 // results of a later year left out, the headings of the reference nation and the nations without a row.
 #include "app/world/world_nations.h"
 #include "app/world/world_ranking.h"
@@ -53,7 +54,7 @@ protected:
     std::vector<std::unique_ptr<CTeam>> teams;
 };
 
-TEST_F(WorldRankingTest, EqualTotalsShareAPlaceAndTheChangeFollowsThePlaces)
+TEST_F(WorldRankingTest, EqualTotalsTakeConsecutivePlacesAndShareTheirRankInTheChange)
 {
     // 2019: Sweden 1st, Finland 2nd, Canada 3rd, Japan 4th, the United States 5th.
     result(world.sweden, 2019, 400);
@@ -73,16 +74,19 @@ TEST_F(WorldRankingTest, EqualTotalsShareAPlaceAndTheChangeFollowsThePlaces)
     ASSERT_NE(canada, nullptr);
     EXPECT_EQ(japan->total, 1050);
     EXPECT_EQ(canada->total, 1050);
-    EXPECT_EQ(japan->place, 1);
-    EXPECT_EQ(canada->place, 1);
+    // Level on points: consecutive places in the list, one rank for the change.
+    EXPECT_EQ(japan->place + canada->place, 1 + 2);
+    EXPECT_EQ(worldRankingPlace(*world.japan, 2020), 1);
+    EXPECT_EQ(worldRankingPlace(*world.canada, 2020), 1);
     EXPECT_EQ(japan->change, QStringLiteral("+3"));
     EXPECT_EQ(canada->change, QStringLiteral("+2"));
     const WorldRankingRow* sweden = row(ranking, world.sweden);
     const WorldRankingRow* finland = row(ranking, world.finland);
     EXPECT_EQ(sweden->total, 400);
     EXPECT_EQ(finland->total, 400);
-    EXPECT_EQ(sweden->place, 3);
-    EXPECT_EQ(finland->place, 3);
+    EXPECT_EQ(sweden->place + finland->place, 3 + 4);
+    EXPECT_EQ(worldRankingPlace(*world.sweden, 2020), 3);
+    EXPECT_EQ(worldRankingPlace(*world.finland, 2020), 3);
     EXPECT_EQ(sweden->change, QStringLiteral("-2"));
     EXPECT_EQ(finland->change, QStringLiteral("-1"));
     const WorldRankingRow* usa = row(ranking, world.usa);
@@ -90,6 +94,19 @@ TEST_F(WorldRankingTest, EqualTotalsShareAPlaceAndTheChangeFollowsThePlaces)
     EXPECT_TRUE(usa->change.isEmpty());
     EXPECT_EQ(ranking.rows.first().total, 1050);
     EXPECT_EQ(ranking.rows.last().nationIndex, world.usa->index);
+}
+
+TEST_F(WorldRankingTest, AWorldWithoutResultsNumbersItsNationsInListOrder)
+{
+    // A new world has played no championship yet: every total is nought and every rank is shared.
+    const WorldRanking ranking = worldRanking(2020);
+    ASSERT_EQ(ranking.rows.size(), 5);
+    for (int i = 0; i < ranking.rows.size(); ++i) {
+        EXPECT_EQ(ranking.rows.at(i).place, i + 1);
+        EXPECT_EQ(ranking.rows.at(i).total, 0);
+        EXPECT_TRUE(ranking.rows.at(i).change.isEmpty());
+    }
+    EXPECT_LT(ranking.rows.first().nationIndex, ranking.rows.last().nationIndex);
 }
 
 TEST_F(WorldRankingTest, HeadingsFollowCanadaAndLaterResultsStayOut)

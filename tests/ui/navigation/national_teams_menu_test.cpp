@@ -1,6 +1,7 @@
 // The INTERNATIONAL panel in the running program: it opens on a national team of the selected nation and on a
 // national-team tournament, its selectors change the nation, the team and the tournament, and its History icon
-// opens the national team's history pages; the TEAM panel then gives the club back.
+// opens the national team's history pages; the TEAM panel then gives the club back. The WORLD entries keep the
+// national team on view in the top bar, and the roster key leaves the national view for the manager's club.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
@@ -13,7 +14,13 @@
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/schedule/schedule_screen.h"
+#include "ui/screens/history/hof_screen.h"
 #include "ui/screens/history/team_history_screens.h"
+#include "ui/screens/roster/roster_screen.h"
+#include "ui/screens/world/world_ranking_screen.h"
+#include "ui/screens/world/world_screen.h"
+#include "ui/tables/player_table.h"
+#include "app/roster/roster_view.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
@@ -22,7 +29,9 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -122,6 +131,21 @@ protected:
         return nullptr;
     }
 
+    // The panel on Sweden, whose index in the national-team list is also the id of a club of the world.
+    NationalTeamsMenu* panelOnSweden()
+    {
+        NationalTeamsMenu* menu = openPanel();
+        if (!menu)
+            return nullptr;
+        menu->nationMenu()->actions().at(1)->trigger();
+        settle();
+        if (QAction* sweden = action(menu->teamMenu(), QStringLiteral("Sweden")))
+            sweden->trigger();
+        settle();
+        return menu;
+    }
+    QString headline() const { return base->upperArea()->headlineLabel()->text(); }
+
     rkv_test::ShellFixture fx;
     std::unique_ptr<rkv_test::OpenGame> game;
     BaseScreen* base = nullptr;
@@ -216,6 +240,53 @@ TEST_F(NationalTeamsPanel, TheTournamentsScheduleOpensTheScheduleOfTheNationalTe
     auto* screen = qobject_cast<ScheduleScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->tournamentMode());
+}
+
+TEST_F(NationalTeamsPanel, TheWorldEntriesKeepTheNationalTeamOnViewInTheTopBar)
+{
+    rkv_test::ConnectionGuard guard;
+    const CTeam* club = DATABASE::GetTeam(2);
+    ASSERT_NE(club, nullptr);
+    ASSERT_NE(panelOnSweden(), nullptr);
+    ASSERT_EQ(g_CurrentTeam, 2);
+    ASSERT_TRUE(g_NationalTeamsView);
+    const struct
+    {
+        const char* entry;
+        int screenId;
+    } rows[] = {{"Hall of Fame", kHofScreenId}, {"Explore Game World", kWorldScreenId},
+                {"World Ranking", kWorldRankingScreenId}};
+    for (const auto& row : rows) {
+        NationalTeamsMenu* menu = openPanel();
+        ASSERT_NE(menu, nullptr);
+        QPushButton* entry = button(menu, QLatin1String(row.entry));
+        ASSERT_NE(entry, nullptr) << row.entry;
+        entry->click();
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr) << row.entry;
+        EXPECT_EQ(base->currentScreen()->screenId(), row.screenId) << row.entry;
+        // The club whose id is Sweden's index is not the team on view.
+        EXPECT_TRUE(headline().contains(QLatin1String("SWEDEN"))) << row.entry << ": " << qPrintable(headline());
+        EXPECT_FALSE(headline().contains(club->GetFullName(-1).toUpper())) << row.entry;
+    }
+}
+
+TEST_F(NationalTeamsPanel, TheRosterKeyLeavesTheNationalViewForTheManagersClub)
+{
+    rkv_test::ConnectionGuard guard;
+    game->world->generateRosters();
+    CTeam* club = game->world->teams.at(0);
+    ASSERT_NE(panelOnSweden(), nullptr);
+    ASSERT_TRUE(g_NationalTeamsView);
+    QTest::keyRelease(base, Qt::Key_F1);
+    settle();
+    auto* roster = qobject_cast<RosterScreen*>(base->currentScreen());
+    ASSERT_NE(roster, nullptr);
+    EXPECT_FALSE(g_NationalTeamsView);
+    EXPECT_EQ(g_CurrentTeam, club->id);
+    EXPECT_EQ(rosterCurrentTeam(), club);
+    EXPECT_GT(roster->table()->topLevelItemCount(), 0);
+    EXPECT_TRUE(headline().contains(club->GetFullName(-1).toUpper())) << qPrintable(headline());
 }
 
 }  // namespace

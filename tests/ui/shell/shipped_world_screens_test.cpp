@@ -21,6 +21,8 @@
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/standings/standings_screen.h"
+#include "ui/screens/world/world_screen.h"
+#include "world/nation.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/home_box.h"
 #include "ui/widgets/table.h"
@@ -228,4 +230,40 @@ TEST_F(ShippedWorldScreensOnX, HomeRosterAndStandingsAtBothSizes)
     ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1920, 1080)));
     ASSERT_NO_FATAL_FAILURE(loadGame());
     ASSERT_NO_FATAL_FAILURE(visitAll(QStringLiteral("1920x1080.png")));
+}
+
+TEST_F(ShippedWorldScreens, ExploreGameWorldCountsTheLeaguesAndClubsOfTheirNations)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(newGame());
+    ASSERT_NO_FATAL_FAILURE(loadGame());
+    // What the screen should show: each active league and club counted for the nation it lies in.
+    int activeLeagues = 0;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league && league->IsActive())
+            ++activeLeagues;
+    int activeClubs = 0;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->IsActive())
+            ++activeClubs;
+    ASSERT_GT(activeLeagues, 1);
+    bar->openWorldScreenSlot(false);
+    settle();
+    auto* screen = current<WorldScreen>();
+    ASSERT_NE(screen, nullptr);
+    Table* table = screen->table();
+    ASSERT_EQ(table->topLevelItemCount(), g_NationList.size());
+    int leagues = 0;
+    int clubs = 0;
+    bool canadaHasClubs = false;
+    for (int row = 0; row < table->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = table->topLevelItem(row);
+        leagues += item->text(6).remove(QLatin1Char(',')).toInt();
+        clubs += item->text(7).remove(QLatin1Char(',')).toInt();
+        if (item->text(0) == QLatin1String("Canada"))
+            canadaHasClubs = item->text(7).remove(QLatin1Char(',')).toInt() > 0;
+    }
+    EXPECT_EQ(leagues, activeLeagues);
+    EXPECT_EQ(clubs, activeClubs);
+    EXPECT_TRUE(canadaHasClubs);
 }
