@@ -12,6 +12,7 @@
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
+#include "engine/line_builder.h"
 #include "foundation/game_threads.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -220,6 +221,10 @@ int main(int argc, char** argv)
                 s.days, s.games, s.total.wall, s.total.cpu, s.days ? s.total.cpu / s.days : 0.0,
                 s.games ? s.total.cpu / s.games : 0.0, s.total.cpu > 0 ? 100.0 * s.advance.cpu / s.total.cpu : 0.0,
                 long(usage.ru_maxrss / 1024));
+    const LineBuilder::MemoCounts lines = LineBuilder::Counts();
+    std::printf("the clubs' lines kept from their last game in %llu of %llu builds (%.1f %%)\n",
+                static_cast<unsigned long long>(lines.kept), static_cast<unsigned long long>(lines.builds),
+                lines.builds ? 100.0 * double(lines.kept) / double(lines.builds) : 0.0);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "world/players/player_template.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -58,6 +59,10 @@ SlotRole slotRoleOf(const PlayerRole* role, bool freeRole, int32_t category, int
             specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, specialTeams == 1) : secondaryOffset;
     return entry;
 }
+
+// The memo's counts, over every thread's builder.
+std::atomic<uint64_t> memoBuilds{0};
+std::atomic<uint64_t> memoKept{0};
 
 }  // namespace
 
@@ -131,8 +136,100 @@ void LineBuilder::CheckRoleShapes()
             same = false;
         }
     }
-    if (!same && ++m_roleShapesVersion == 0)
+    if (same)
+        return;
+    if (++m_roleShapesVersion == 0)
         m_roleShapesVersion = 1;
+    // The roles' content as one number, the same on every thread's builder, for the clubs' memos.
+    uint64_t hash = 0x84222325cbf29ce4ull ^ uint64_t(m_roleShapes.size());
+    const auto mix = [&hash](uint64_t value) {
+        hash = (hash ^ value) * 0x100000001b3ull;
+        hash ^= hash >> 29;
+    };
+    for (const RoleShape& shape : m_roleShapes) {
+        mix(uint64_t(shape.present) | uint64_t(uint32_t(shape.id)) << 8 | uint64_t(shape.key) << 40);
+        mix(uint64_t(shape.threshold) | uint64_t(shape.categories[0]) << 16 | uint64_t(shape.categories[1]) << 32 |
+            uint64_t(shape.flags[0]) << 48 | uint64_t(shape.flags[1]) << 49 | uint64_t(shape.flags[2]) << 50 |
+            uint64_t(shape.flags[3]) << 51);
+        for (const int32_t value : shape.table)
+            mix(uint64_t(uint32_t(value)));
+    }
+    m_roleShapesHash = hash;
+}
+
+void LineBuilder::ReadForMemo(const std::vector<CPlayer*>& skaters)
+{
+    // Everything a build reads, as the values it reads: of the setup, the club's weights, the tactics' styles and
+    // unit categories, the roles (their shapes, as CheckRoleShapes compares them) and the templates' count; the
+    // forwards and defencemen as the balance left them, in order; of each candidate, in order, who he is, his
+    // position ratings and best position, what his ratings are made of (RoleRatingValues::Source) and whether his
+    // template is a forward's. The lineup values the picks read only through the balance's order.
+    std::vector<uint64_t>& read = m_read;
+    read.clear();
+    const auto bits = [](double value) {
+        uint64_t word;
+        std::memcpy(&word, &value, sizeof(word));
+        return word;
+    };
+    read.push_back(reinterpret_cast<uintptr_t>(m_setup.team));
+    read.push_back(reinterpret_cast<uintptr_t>(m_setup.league));
+    read.push_back(uint64_t(m_setup.gameType) | uint64_t(m_prospectRule) << 16 |
+                   uint64_t(m_setup.team ? m_setup.team->teamType : 0) << 20);
+    read.push_back(bits(m_youthWeight));
+    read.push_back(bits(m_prospectWeight));
+    read.push_back(m_roleShapesHash);
+    read.push_back(uint64_t(uint32_t(g_PlayerRoleList.size())) | uint64_t(uint32_t(g_PlayerTemplateList.size())) << 32);
+    for (const CTactic* tactic : {m_setup.offence, m_setup.defence, m_setup.powerPlay, m_setup.penaltyKill}) {
+        read.push_back(reinterpret_cast<uintptr_t>(tactic));
+        if (!tactic)
+            continue;
+        read.push_back(tactic->style1);
+        for (const QList<int32_t>& categories : tactic->unitCategories) {
+            read.push_back(uint64_t(categories.size()));
+            for (const int32_t category : categories)
+                read.push_back(uint32_t(category));
+        }
+    }
+    read.push_back(skaters.size());
+    for (const std::vector<CPlayer*>* pool : {&m_allForwards, &m_allDefence}) {
+        read.push_back(pool->size());
+        for (const CPlayer* player : *pool)
+            read.push_back(reinterpret_cast<uintptr_t>(player));
+    }
+    for (const CPlayer* player : skaters) {
+        read.push_back(reinterpret_cast<uintptr_t>(player));
+        read.push_back(uint64_t(uint32_t(player->id)) | uint64_t(uint16_t(player->Position)) << 32 |
+                       uint64_t(uint16_t(player->TemplateIndex)) << 48);
+        const int index = player->TemplateIndex;
+        read.push_back(index >= 0 && index < g_PlayerTemplateList.size() && g_PlayerTemplateList.at(index) &&
+                       g_PlayerTemplateList.at(index)->IsForward());
+        int positionRating[6];
+        for (int p = 0; p < 6; ++p)
+            positionRating[p] = player->GetPositionRating(uint16_t(p), 0);
+        for (int p = 0; p < 6; p += 2)
+            read.push_back(uint64_t(uint32_t(positionRating[p])) | uint64_t(uint32_t(positionRating[p + 1])) << 32);
+        read.push_back(uint32_t(BestPositionOf(player, positionRating)));
+        RoleRatingValues::Source source;
+        RoleRatingValues::ReadSource(*player, m_setup.league, Weight(player), source);
+        for (int a = 0; a < 41; a += 4) {
+            uint64_t word = 0;
+            for (int k = 0; k < 4 && a + k < 41; ++k)
+                word |= uint64_t(source.attributes[a + k]) << (16 * k);
+            read.push_back(word);
+        }
+        read.push_back(uint64_t(source.age) | uint64_t(source.league) << 16 | uint64_t(source.leagueGaps[0]) << 32 |
+                       uint64_t(source.leagueGaps[1]) << 48);
+        read.push_back(uint64_t(source.leagueGaps[2]) | uint64_t(source.leagueGaps[3]) << 16 |
+                       uint64_t(source.leagueGaps[4]) << 32);
+        read.push_back(uint64_t(uint32_t(source.position)) | uint64_t(uint32_t(source.potentials[0])) << 32);
+        read.push_back(uint64_t(uint32_t(source.potentials[1])));
+        read.push_back(source.youthWeightBits);
+    }
+}
+
+LineBuilder::MemoCounts LineBuilder::Counts()
+{
+    return {memoBuilds.load(std::memory_order_relaxed), memoKept.load(std::memory_order_relaxed)};
 }
 
 uint32_t LineBuilder::KeptKeyOf(const CandidateFacts& facts)
@@ -838,7 +935,7 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
     removeFrom(*pick.pool, winner.player);
 }
 
-void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
+void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out, LineupMemo* memo)
 {
     const RoleRequirementsHeld rolesHeld;  // a build edits no role
     m_setup = setup;
@@ -868,6 +965,18 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     const CTeam* team = setup.team;
     m_skaters.assign(skaters.begin(), skaters.end());
     m_lineupValues.assign(m_skaters.size(), std::numeric_limits<double>::quiet_NaN());
+    for (size_t i = 0; i < m_skaters.size(); ++i)
+        if (m_skaters[i]->Position >= POSITION_LEFT_DEFENCE)
+            m_lineupValues[i] = m_skaters[i]->GetLineupValue(false, setup.gameType);
+
+    // Youth weights.
+    const bool club = team && team->teamType == TEAM_TYPE_CLUB;
+    m_youthWeight = 0.0;
+    if (club)
+        m_youthWeight = team->ambitionLevel == 0 ? 0.4 : team->ambitionLevel == 2 ? 0.0 : 0.2;
+    const uint16_t prospectMode = team ? team->prospectWeightMode : 2;
+    m_prospectWeight = prospectMode == 0 ? 1.0 : prospectMode == 2 ? 0.0 : 0.6;
+    m_prospectRule = club && team->HasParentTeam();
 
     // Balance of forwards and defencemen.
     const int target = DefenceTarget(int(uint16_t(m_skaters.size())));
@@ -877,7 +986,6 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
         CPlayer* player = m_skaters[i];
         if (player->Position < POSITION_LEFT_DEFENCE)
             continue;
-        m_lineupValues[i] = player->GetLineupValue(false, setup.gameType);
         player->sortValue = m_lineupValues[i];
         (player->Position <= POSITION_RIGHT_DEFENCE ? m_defence : m_forwards).push_back(player);
     }
@@ -908,14 +1016,27 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     m_allForwards = m_forwards;
     m_allDefence = m_defence;
 
-    // Youth weights.
-    const bool club = team && team->teamType == TEAM_TYPE_CLUB;
-    m_youthWeight = 0.0;
-    if (club)
-        m_youthWeight = team->ambitionLevel == 0 ? 0.4 : team->ambitionLevel == 2 ? 0.0 : 0.2;
-    const uint16_t prospectMode = team ? team->prospectWeightMode : 2;
-    m_prospectWeight = prospectMode == 0 ? 1.0 : prospectMode == 2 ? 0.0 : 0.6;
-    m_prospectRule = club && team->HasParentTeam();
+    // The club's last lines, when this build reads all that one read: the same lines, the extra attackers and the
+    // shootout made anew (they read the lineup values, which a game moves).
+    bool remember = false;
+    if (memo && m_keepAcrossBuilds) {
+        ReadForMemo(skaters);
+        memoBuilds.fetch_add(1, std::memory_order_relaxed);
+        if (memo->read == m_read) {
+            memoKept.fetch_add(1, std::memory_order_relaxed);
+            for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
+                if (list != TeamLineSet::Shootout && list != TeamLineSet::ExtraAttackers)
+                    std::copy(std::begin(memo->draft.players[list]), std::end(memo->draft.players[list]),
+                              out.players[list]);
+            for (int list = 0; list < TeamLineSet::ListCount; ++list)
+                std::copy(std::begin(memo->draft.roles[list]), std::end(memo->draft.roles[list]), out.roles[list]);
+            BuildExtraAttackers(out);
+            BuildShooters(out);
+            return;
+        }
+        remember = true;
+    }
+
     std::fill(m_factSlots.begin(), m_factSlots.end(), uint16_t(0));
     m_facts.clear();
     for (const CPlayer* player : m_skaters)
@@ -955,7 +1076,12 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     m_defence = m_allDefence;
     BuildPowerPlay(out);
     BuildPenaltyKill(out);
-    BuildExtraAttackersAndShooters(out);
+    if (remember) {
+        memo->read.swap(m_read);
+        memo->draft = out;
+    }
+    BuildExtraAttackers(out);
+    BuildShooters(out);
 }
 
 void LineBuilder::BuildEvenStrength(LineupDraft& out)
@@ -1256,7 +1382,7 @@ void LineBuilder::BuildPenaltyKill(LineupDraft& out)
     }
 }
 
-void LineBuilder::BuildExtraAttackersAndShooters(LineupDraft& out)
+void LineBuilder::BuildExtraAttackers(LineupDraft& out)
 {
     for (size_t i = 0; i < m_skaters.size(); ++i) {
         CPlayer* player = m_skaters[i];
@@ -1272,7 +1398,10 @@ void LineBuilder::BuildExtraAttackersAndShooters(LineupDraft& out)
     std::sort(m_skaters.begin(), m_skaters.end(), LessBySortValueDesc);
     for (int i = 0; i < 2 && i < int(m_skaters.size()); ++i)
         out.players[TeamLineSet::ExtraAttackers][i] = m_skaters[i];
+}
 
+void LineBuilder::BuildShooters(LineupDraft& out)
+{
     for (CPlayer* player : m_skaters) {
         const int draw = int(1.0 + g_Random.randScaled(10.0));
         player->sortValue = double(player->Agility + player->ShootingAccuracy + player->Puckhandling + draw);

@@ -38,6 +38,16 @@ struct LineCandidates
     std::vector<CPlayer*> skaters;
 };
 
+// A club's last lineup as the builder made it, with all its picks read to make it: a build given the same (the
+// same candidates in the same order, balanced alike, each read as before, the same tactics, roles and club) makes
+// the same lines, so it takes them from here and makes only the extra attackers and the shootout order anew. Held
+// by the club's caller; one build at a time.
+struct LineupMemo
+{
+    std::vector<uint64_t> read;  // what the last build's picks read, word by word; empty before the first
+    LineupDraft draft;           // its lines; the extra attackers and the shootout order are made at each build
+};
+
 class LineBuilder
 {
 public:
@@ -66,7 +76,18 @@ public:
 
     // Builds every skater list of the draft from the skater candidates, in candidate order. Draws one number
     // per skater from g_Random for the shootout order. Allocates nothing once its pools have grown.
-    void Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out);
+    // With a memo (a builder keeping its bests only), a build that reads what the memo's last build read takes its
+    // lines from there, with the same draws and the same result; otherwise it builds and keeps them in the memo.
+    void Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out,
+               LineupMemo* memo = nullptr);
+
+    // Builds given a memo, and of them the ones whose lines were taken from it, since the program started.
+    struct MemoCounts
+    {
+        uint64_t builds = 0;
+        uint64_t kept = 0;
+    };
+    static MemoCounts Counts();
 
     // The defencemen the balance step aims for with n skaters.
     static int DefenceTarget(int skaters);
@@ -307,7 +328,12 @@ private:
     void BuildEvenStrength(LineupDraft& out);
     void BuildPowerPlay(LineupDraft& out);
     void BuildPenaltyKill(LineupDraft& out);
-    void BuildExtraAttackersAndShooters(LineupDraft& out);
+    void BuildExtraAttackers(LineupDraft& out);
+    void BuildShooters(LineupDraft& out);
+    // What the build reads of the setup, the roles and each candidate, written into m_read.
+    void ReadForMemo(const std::vector<CPlayer*>& skaters);
+    std::vector<uint64_t> m_read;
+    uint64_t m_roleShapesHash = 0;  // of m_roleShapes, made with each new version
     void RebuildPointPool(const LineupDraft& out, std::initializer_list<int> pointSlots);
 
     Setup m_setup;

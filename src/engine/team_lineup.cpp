@@ -7,6 +7,26 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// Each club's lineup memo. A club's lineup is built on one thread at a time (the day's game threads prepare
+// clubs that share nothing), so only the look-up is guarded.
+LineupMemo& memoOf(const CTeam& team)
+{
+    static std::mutex lock;
+    static std::unordered_map<const CTeam*, std::unique_ptr<LineupMemo>> memos;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::unique_ptr<LineupMemo>& memo = memos[&team];
+    if (!memo)
+        memo = std::make_unique<LineupMemo>();
+    return *memo;
+}
+
+}  // namespace
 
 void CTeam::aiBuildLineup()
 {
@@ -58,7 +78,8 @@ void CTeam::aiBuildLineup()
     // and it keeps each candidate's slot bests from build to build while all they are made from stands.
     LineupDraft draft;
     draft.Clear();
-    LineBuilder::Shared().Build(setup, skaters, draft);
+    // The club's last lines are kept while all they were built from stands.
+    LineBuilder::Shared().Build(setup, skaters, draft, &memoOf(*this));
 
     for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list) {
         if (list == TeamLineSet::Goalies)

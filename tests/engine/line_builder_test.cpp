@@ -501,6 +501,78 @@ TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsFollowsEveryChangeOfWhatThePicks
     EXPECT_GE(changed, 4);  // the edits move the lineup: a builder that missed them would differ
 }
 
+// A club's memo gives the lines a build makes: kept while what the picks read stands (a game value that moves only
+// the extra attackers among them), built anew after any change of it, with the same draws either way.
+TEST_F(LineBuilderWorld, AClubsMemoKeepsItsLinesOnlyWhileAllTheyAreMadeFromStands)
+{
+    for (int i = 0; i < 30; ++i) {
+        CPlayer* player =
+            make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
+        player->Passing = uint16_t(1 + (i * 11) % 20);
+        player->Faceoffs = uint16_t(1 + (i * 13) % 20);
+        player->IceTimeCounter = uint16_t((i * 17) % 40);
+    }
+    PlayerRole* role = addPassingRole();
+    auto* league = new CLeague;
+    g_LeagueList.append(league);
+    auto* team = new CTeam;
+    team->teamType = TEAM_TYPE_CLUB;
+    team->ambitionLevel = 1;
+    g_TeamList.append(team);
+    setup.team = team;
+    setup.league = league;
+    std::vector<CPlayer*> skaters(g_PlayerList.begin(), g_PlayerList.end());
+    LineBuilder kept(true);
+    LineupMemo memo;
+    const auto buildWith = [&](LineBuilder& builder, LineupMemo* with) {
+        LineupDraft draft;
+        draft.Clear();
+        g_Random.seed(5);
+        builder.Build(setup, skaters, draft, with);
+        return std::make_pair(draft, g_Random.randInt());  // the lines, and where the draws left the generator
+    };
+    const auto expectAsFresh = [&](bool memoKeeps) {
+        const LineBuilder::MemoCounts before = LineBuilder::Counts();
+        const auto withMemo = buildWith(kept, &memo);
+        const LineBuilder::MemoCounts after = LineBuilder::Counts();
+        EXPECT_EQ(after.builds, before.builds + 1);
+        EXPECT_EQ(after.kept, before.kept + (memoKeeps ? 1 : 0));
+        LineBuilder fresh;
+        const auto built = buildWith(fresh, nullptr);
+        expectSame(withMemo.first, built.first);
+        EXPECT_EQ(withMemo.second, built.second);
+    };
+    expectAsFresh(false);  // the first build fills the memo
+    expectAsFresh(true);
+    // The extra attackers go by the game values, which the picks read only through the balance.
+    for (CPlayer* player : skaters)
+        if (!player->IsDefenceman())
+            player->IceTimeCounter = uint16_t(80 - player->IceTimeCounter);
+    expectAsFresh(true);
+    const std::vector<std::function<void()>> edits = {
+        [&] { std::reverse(skaters.begin(), skaters.end()); },
+        [&] { skaters.erase(skaters.begin() + 4); },
+        [&] { skaters[7]->Position = POSITION_LEFT_DEFENCE; },
+        [&] { skaters[10]->Faceoffs = 20, skaters[12]->Faceoffs = 1; },
+        [&] { skaters[3]->Passing = 20; },
+        [&] { skaters[5]->SetPositionRating(POSITION_LEFT_DEFENCE, 0, 3); },
+        [&] { skaters[9]->SetBirthDate(2001, 3, 1); },
+        [&] { team->ambitionLevel = 0; },
+        [&] { league->m_nLevelGaps[RATING_OFFENSE] = 400; },
+        [&] { tactics[0].style1 = 9; },
+        [&] { tactics[2].unitCategories[1] = {kForwardCategory, kDefenceCategory, kForwardCategory,
+                                              kDefenceCategory, kForwardCategory}; },
+        [&] { role->attribute_table_b[2] = 18; },
+        [&] { role->defence_flag = false; },
+    };
+    for (size_t e = 0; e < edits.size(); ++e) {
+        SCOPED_TRACE(e);
+        edits[e]();
+        expectAsFresh(false);
+        expectAsFresh(true);
+    }
+}
+
 // A builder keeping its bests keeps the slots' role plans too: through builds under tactics asking for ever other
 // unit categories (more than it keeps plans for) it builds what a new builder builds.
 TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsBuildsUnderEverOtherUnitCategories)
