@@ -203,14 +203,16 @@ void LineBuilder::ReadForMemo(const std::vector<CPlayer*>& skaters)
         const int index = player->TemplateIndex;
         read.push_back(index >= 0 && index < g_PlayerTemplateList.size() && g_PlayerTemplateList.at(index) &&
                        g_PlayerTemplateList.at(index)->IsForward());
-        int positionRating[6];
-        for (int p = 0; p < 6; ++p)
-            positionRating[p] = player->GetPositionRating(uint16_t(p), 0);
+        // Read by the build's ReadFacts already (and his source by KeptKeyOf, for one with a key).
+        const CandidateFacts& facts = FactsOf(player);
         for (int p = 0; p < 6; p += 2)
-            read.push_back(uint64_t(uint32_t(positionRating[p])) | uint64_t(uint32_t(positionRating[p + 1])) << 32);
-        read.push_back(uint32_t(BestPositionOf(player, positionRating)));
-        RoleRatingValues::Source source;
-        RoleRatingValues::ReadSource(*player, m_setup.league, Weight(player), source);
+            read.push_back(uint64_t(uint32_t(facts.positionRating[p])) |
+                           uint64_t(uint32_t(facts.positionRating[p + 1])) << 32);
+        read.push_back(uint32_t(facts.positions[RULE_FORWARD].best));
+        RoleRatingValues::Source unkept;
+        if (!facts.source)
+            RoleRatingValues::ReadSource(*player, m_setup.league, facts.weight, unkept);
+        const RoleRatingValues::Source& source = facts.source ? *facts.source : unkept;
         for (int a = 0; a < 41; a += 4) {
             uint64_t word = 0;
             for (int k = 0; k < 4 && a + k < 41; ++k)
@@ -232,7 +234,7 @@ LineBuilder::MemoCounts LineBuilder::Counts()
     return {memoBuilds.load(std::memory_order_relaxed), memoKept.load(std::memory_order_relaxed)};
 }
 
-uint32_t LineBuilder::KeptKeyOf(const CandidateFacts& facts)
+uint32_t LineBuilder::KeptKeyOf(CandidateFacts& facts)
 {
     if (!m_keepAcrossBuilds || facts.index < 0)
         return 0;
@@ -266,6 +268,8 @@ uint32_t LineBuilder::KeptKeyOf(const CandidateFacts& facts)
         kept.roleShapes = m_roleShapesVersion;
         kept.key = ++m_lastKeptKey;  // Build starts afresh long before the count could wrap
     }
+    // m_keptPlayers never grows past its first room, so the entry stays where it is.
+    facts.source = &kept.source;
     return kept.key;
 }
 
@@ -384,6 +388,7 @@ LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
     facts.positions[RULE_NONE] = PositionsOf(RULE_NONE, best, facts.positionRating);
     facts.positions[RULE_FORWARD] = PositionsOf(RULE_FORWARD, best, facts.positionRating);
     facts.positions[RULE_DEFENCE] = PositionsOf(RULE_DEFENCE, best, facts.positionRating);
+    facts.source = nullptr;
     facts.keptKey = KeptKeyOf(facts);
     return facts;
 }
@@ -1016,6 +1021,11 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     m_allForwards = m_forwards;
     m_allDefence = m_defence;
 
+    std::fill(m_factSlots.begin(), m_factSlots.end(), uint16_t(0));
+    m_facts.clear();
+    for (const CPlayer* player : m_skaters)
+        ReadFacts(player);
+
     // The club's last lines, when this build reads all that one read: the same lines, the extra attackers and the
     // shootout made anew (they read the lineup values, which a game moves).
     bool remember = false;
@@ -1037,10 +1047,6 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
         remember = true;
     }
 
-    std::fill(m_factSlots.begin(), m_factSlots.end(), uint16_t(0));
-    m_facts.clear();
-    for (const CPlayer* player : m_skaters)
-        ReadFacts(player);
     // The ratings table covers the candidates read so far and every role; its entries of earlier builds carry
     // their build's number, so none is taken for one of this build.
     m_contextCount = 0;

@@ -247,6 +247,8 @@ private:
         CandidatePositions positions[3];  // by Rule
         int positionRating[6] = {};       // GetPositionRating(p, 0) of the skater positions
         uint32_t keptKey = 0;             // KeptKeyOf; 0 none
+        // What his ratings were read from, as KeptKeyOf keeps it for his key (null without a key).
+        const RoleRatingValues::Source* source = nullptr;
     };
     // The facts of a candidate of this build; a player the build was not given is read on first asking.
     const CandidateFacts& FactsOf(const CPlayer* player);
@@ -302,7 +304,7 @@ private:
     // At each build: the roles compared with their shapes, the version moved on any difference.
     void CheckRoleShapes();
     // The candidate's key for kept slot bests, made anew when what he is read from changed; 0 none.
-    uint32_t KeptKeyOf(const CandidateFacts& facts);
+    uint32_t KeptKeyOf(CandidateFacts& facts);
     // The terms of a pass's slot a kept best stands for but the candidate's and the code, packed, worked out once per
     // pick and slot; kNoKeptTerms when one falls outside what the packing holds (the slot's bests are not kept).
     static constexpr uint64_t kNoKeptTerms = ~uint64_t(0);
