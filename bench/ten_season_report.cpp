@@ -273,6 +273,13 @@ struct Season {
     std::vector<double> dressedAbility;  // every top-league regular-season appearance of a skater
     int sidesShort = 0;
     int sides = 0;
+    int shortOfGoalies = 0;         // short sides that dressed fewer than two goalies
+    long shortFit = 0;              // the short sides' fit players on their club's active roster, summed
+    long shortInjured = 0;          // and their injured
+    double shortCapSpare = 0.0;     // their clubs' room under the cap (M), summed
+    long shortActive = 0;           // their clubs' active rosters, summed
+    double dressedByAge[5] = {};    // the dressed skaters' ability by age band (18-20, 21-23, 24-27, 28-31, 32+)
+    long dressedCount[5] = {};
     double best = 0.0, worst = 0.0;
     long peak = 0;
 };
@@ -296,16 +303,38 @@ public:
             if (!game->m_bPlayed)
                 continue;
             int dressed[2] = {0, 0};
+            int goalies[2] = {0, 0};
             for (const CPlayer* player : game->m_lPlayers) {
                 if (!player)
                     continue;
-                ++dressed[player->teamId == game->m_nHomeTeamId ? 0 : 1];
-                if (player->IsSkater())
+                const int side = player->teamId == game->m_nHomeTeamId ? 0 : 1;
+                ++dressed[side];
+                goalies[side] += !player->IsSkater();
+                if (player->IsSkater()) {
                     season->dressedAbility.push_back(player->Ability);
+                    const int age = today.year() - player->birthDate.year() - (today.month() < 7 ? 1 : 0);
+                    const int band = age <= 20 ? 0 : age <= 23 ? 1 : age <= 27 ? 2 : age <= 31 ? 3 : 4;
+                    season->dressedByAge[band] += player->Ability;
+                    ++season->dressedCount[band];
+                }
             }
             for (int side = 0; side < 2; ++side) {
                 ++season->sides;
-                season->sidesShort += dressed[side] < full;
+                if (dressed[side] >= full)
+                    continue;
+                ++season->sidesShort;
+                season->shortOfGoalies += goalies[side] < 2;
+                const CTeam* club = DATABASE::GetTeam(side == 0 ? game->m_nHomeTeamId : game->m_nAwayTeamId);
+                if (club) {
+                    season->shortCapSpare += club->GetSalaryCapSpare(false) / 1e6;
+                    season->shortActive += club->GetActiveRosterCount();
+                }
+                if (club)
+                    for (const CPlayer* player : club->franchiseRoster)
+                        if (player && player->teamId == club->id && !player->retired) {
+                            season->shortFit += player->RosterStatus == 0 && player->IsGameAvailable();
+                            season->shortInjured += !player->IsGameAvailable();
+                        }
             }
         }
     }
@@ -538,6 +567,20 @@ int main(int argc, char** argv)
                     year - 18, c.youngest, c.youngestAbility, c.youngestPotential, c.youngestAbove65, c.payroll / 1e6,
                     c.floor / 1e6);
         printAgeChange(ages, year + 1);
+        std::printf("  short sides: %d without two goalies, their clubs' fit players %.1f and injured %.1f a game; "
+                    "dressed skaters by age:",
+                    season.shortOfGoalies, season.sidesShort ? double(season.shortFit) / season.sidesShort : 0.0,
+                    season.sidesShort ? double(season.shortInjured) / season.sidesShort : 0.0);
+        std::printf(" cap room %.2f M, active roster %.1f;",
+                    season.sidesShort ? season.shortCapSpare / season.sidesShort : 0.0,
+                    season.sidesShort ? double(season.shortActive) / season.sidesShort : 0.0);
+        static const char* const kBands[5] = {"18-20", "21-23", "24-27", "28-31", "32+"};
+        for (int band = 0; band < 5; ++band)
+            std::printf(" %s %.2f (%.0f %%)", kBands[band],
+                        season.dressedCount[band] ? season.dressedByAge[band] / season.dressedCount[band] : 0.0,
+                        season.dressedAbility.empty() ? 0.0
+                                                      : 100.0 * season.dressedCount[band] / season.dressedAbility.size());
+        std::printf("\n");
         std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); peak memory %ld MiB\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.advance.cpu / 1e3, season.peak);

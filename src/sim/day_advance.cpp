@@ -3,6 +3,7 @@
 
 #include "ai/trade_planner.h"
 #include "database/database.h"
+#include "database/load_completion.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/central_scouting_news.h"
@@ -327,6 +328,10 @@ void dayChangeOfSeason(DayContext& day)
     runSeasonEndLeagueMoves();
     fillGeneratedJuniorClubs();
     fillJuniorClubsWithProspects();
+    // The national teams' pools the new game filled are kept full: their players are unattached and mostly weak,
+    // so the 1 January draw retires many of them every year, and without this the pools, and with them most of
+    // the world's free agents, would run out within a few seasons of play.
+    topUpNationalTeamPools();
     prepareNextSeasonDraftClasses(day);
     renewPlayerLeagueValues(day);
     openSeniorFreeAgency(day);

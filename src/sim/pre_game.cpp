@@ -2,10 +2,12 @@
 // lines, roles, tactics and game instructions into the engine.
 #include "engine/sim.h"
 
+#include "database/database.h"
 #include "engine/ice_time_targets.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "engine/unit_list_sources.h"
+#include "world/club_members.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -49,6 +51,23 @@ void emptySlots(QVector<T*>& list, int length)
     list.fill(nullptr);
 }
 
+// Whether the club's fit players on its active roster are fewer than the full lineup its league dresses.
+bool shortOfFullLineup(const CTeam& team)
+{
+    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    if (!rules || rules->DressedList == 0)
+        return false;
+    int fit = 0;
+    for (const int32_t place : playerPlacesOfClub(team.id)) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (player && !player->retired && player->teamId == team.id && player->RosterStatus == 0 &&
+            player->IsGameAvailable())
+            ++fit;
+    }
+    return fit < int(rules->DressedList);
+}
+
 // The roster moves a team needs before it is dressed. They reach other clubs (the farm, the free agents), so the
 // day's loop makes them one game after another before its games are played at once (prepareRosters). Short of fit
 // players, a club whose roster moves are the computer's fills its roster first; whoever runs the roster, a club
@@ -71,6 +90,12 @@ void fixRosterBeforeLineup(CTeam* team, const Game* game)
         if (team->IsAiControlled(TASK_ROSTER_MOVES))
             team->KiCheckRoster(true);
         team->KiCoverShortLineup();
+    } else if (team->teamType == TEAM_TYPE_CLUB && team->IsAiControlled(TASK_ROSTER_MOVES) &&
+               shortOfFullLineup(*team)) {
+        // Enough to play but not a full lineup (players lost to the injury list, trades or releases since the
+        // last roster check): the roster check fills the active roster from the farm or the market as the cap
+        // allows, instead of the club playing short game after game.
+        team->KiCheckRoster(true);
     }
 }
 

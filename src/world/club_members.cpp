@@ -289,8 +289,13 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     static PlacesByNamedClub places;
     places.refresh(g_contractClubChanges, [](const CPlayer& player, const auto& add) {
+        // Only the contracts that still bind or may bind him: a player's ended, withdrawn and declined contracts
+        // stay with him as his history, and walking them would make every refresh (and each club's list) grow
+        // season by season.
         for (const Contract& contract : player.Contracts)
-            add(int32_t(contract.TeamId));
+            if (contract.Status == CONTRACT_STATUS_CURRENT || contract.Status == CONTRACT_STATUS_NEXT ||
+                contract.Status == CONTRACT_STATUS_OFFER)
+                add(int32_t(contract.TeamId));
     });
     return places.of(clubId);
 }

@@ -42,9 +42,10 @@ QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second)
 // in list order, kept as the lists by club.
 ClubPlaces playerPlacesOfOrganisation(int32_t clubId);
 
-// The places of the players holding a contract of any status with the club (Contract::TeamId), in list order,
-// and of some who held one when the list was taken: a caller reads each player's contracts afresh. Taken again
-// when a contract is made or copied or its club changes (g_contractClubChanges) or a place of the list changes.
+// The places of the players holding a current, next or offered contract with the club (Contract::TeamId), in
+// list order, and of some who held one when the list was taken: a caller reads each player's contracts afresh.
+// Taken again when a contract is made or copied or its club changes (g_contractClubChanges) or a place of the list
+// changes.
 ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 
 // The places of the players whose rights in some league the team holds (LeagueRightsEntry::TeamId; RIGHTS_RELEASED

@@ -545,4 +545,41 @@ TEST_F(RosterCheck, TheDayPlaysTheShortClubsGameWithAFitGoalieInNet)
     EXPECT_GE(seconds, 60 * 60) << "a fit goalie stood in the club's net the whole game";
 }
 
+// A computer-run club that can play but has fewer fit players than a full lineup (two forwards let go, one more
+// hurt) fills its active roster before the game from the free agents, instead of dressing short.
+TEST_F(RosterCheck, AComputerClubShortOfAFullLineupFillsItsRosterBeforeTheGame)
+{
+    ASSERT_TRUE(rival->IsAiControlled(TASK_ROSTER_MOVES));
+    world.rules->SalaryCap = 0;
+    world.rules->DressedList = 20;
+    QList<CPlayer*> forwards;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->GetTeamId() == rival->id && player->IsForward() && player->RosterStatus == 0)
+            forwards.append(player);
+    ASSERT_GE(forwards.size(), 10);
+    for (int i = 0; i < 2; ++i)
+        rival->ReleasePlayer(forwards.at(i), true);
+    for (int i = 2; i < 3; ++i) {
+        forwards.at(i)->InjuryId = 0;
+        forwards.at(i)->InjuryStage = 5;
+        forwards.at(i)->InjuryDaysLeft = 20;
+        forwards.at(i)->InjuryRecovering = false;
+    }
+    const auto fitPlayers = [&] {
+        int fit = 0;
+        for (const CPlayer* player : g_PlayerList)
+            fit += player && !player->retired && player->GetTeamId() == rival->id && player->RosterStatus == 0 &&
+                   player->IsGameAvailable();
+        return fit;
+    };
+    ASSERT_TRUE(rival->HasEnoughPlayers(false)) << "the club can still play";
+    ASSERT_LT(fitPlayers(), int(world.rules->DressedList)) << "but not dress a full lineup";
+    for (int i = 0; i < 6; ++i)
+        world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);  // the market's free agents
+
+    sim.game = &game;
+    sim.prepareRosters();
+    EXPECT_GE(fitPlayers(), int(world.rules->DressedList)) << "the roster check filled the active roster";
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // A small world played on day by day through three changes of season: it keeps its players (a yearly class of new
 // prospects comes in where no junior club takes generated youngsters, in the places the retired left), its
-// players' mean ability and its clubs' full rosters.
+// players' mean ability, its clubs' full rosters and its national team's pool of unattached players.
 #include "foundation/app_globals.h"
 #include "ai/trade_history.h"
 #include "database/database.h"
@@ -86,6 +86,7 @@ protected:
     }
     ~WorldSeasonsTest() override
     {
+        g_NationalTeamList.removeAll(&national);
         g_DraftList.removeAll(draft);
         delete draft;
         // The trades the computer made and the players who retired into the archive on the way.
@@ -138,6 +139,7 @@ protected:
     GameSettings settings;
     DATABASE db{QString()};
     Draft* draft = nullptr;
+    CTeam national;  // a senior national team whose pool nobody of the clubs fills
 
 private:
     CSim* m_previousSim;
@@ -167,6 +169,19 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
             person->CreateFictionalStaff(job, -1, nullptr);
         }
     world.generateRosters(5);
+    // Japan's senior national team: no club player is Japanese, so its whole pool is the unattached players the
+    // new game made for it, and the 1 January draw retires them year after year.
+    national.id = g_NationalTeamList.size();
+    national.teamType = TEAM_TYPE_NATIONAL;
+    national.nationId = uint16_t(FixtureWorld::nationIndex(world.japan));
+    national.ageLimit = 99;
+    g_NationalTeamList << &national;
+    const auto poolOf = [&] {
+        int pool = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            pool += player && !player->IsSlotFree() && !player->retired && player->NationalTeamIndex == national.id;
+        return pool;
+    };
     for (CTeam* club : world.teams.mid(4)) {
         for (CPlayer* player : world.rosterOf(club)) {
             // A junior contract to the season he outgrows the league.
@@ -185,6 +200,7 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
     ASSERT_GT(young.size(), 10);
     ASSERT_EQ(start.shortClubs, 0);
     ASSERT_GT(start.active, 80);
+    ASSERT_EQ(poolOf(), 0) << "the national team's pool starts empty";
 
     for (int change = 0; change < 3; ++change) {
         SCOPED_TRACE(change);
@@ -219,6 +235,7 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
         ASSERT_GT(stayed, 0);
         EXPECT_GE(lost / stayed, -0.1) << "the young skaters keep their ability: their decline has not begun";
         EXPECT_EQ(after.shortClubs, 0) << "every club keeps a full lineup";
+        EXPECT_GE(poolOf(), 60) << "the national team's pool is full again for the new season";
     }
 }
 

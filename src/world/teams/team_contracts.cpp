@@ -283,6 +283,27 @@ void CTeam::KiClearPlayerProtectedList()
         ReleasePlayer(list.first(), true);
         list.removeFirst();
     }
+    // The list counts the organisation's players as well as those whose rights it holds: while it is still too
+    // long, the players of the organisation without rights go the same way, the lowest potential first, so that a
+    // club whose roster the computer runs never stays over the limit (the day's roster check would stop on it
+    // every day).
+    int count = CountProtectedList();
+    if (count <= size)
+        return;
+    QList<CPlayer*> members;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (CountsAgainstProtectedList(player) && player->GetLeagueRightsTeam(leagueId) != id)
+            members.append(player);
+    for (CPlayer* player : members)
+        player->sortValue = player->PotentialOverall;
+    std::sort(members.begin(), members.end(), LessBySortValueAsc);
+    for (CPlayer* player : members) {
+        if (count <= size)
+            break;
+        ReleasePlayer(player, true);
+        if (!CountsAgainstProtectedList(player))
+            --count;
+    }
 }
 
 void CTeam::FitPayrollUnderCap()

@@ -210,6 +210,25 @@ TEST_F(ContractLimitsWorld, ProtectedListTrimDropsOutsidersRightsFirst)
     EXPECT_EQ(member3->GetLeagueRightsTeam(league->m_iId), club->id);
 }
 
+TEST_F(ContractLimitsWorld, ProtectedListTrimAlsoReleasesMembersWithoutRights)
+{
+    // Three members, none with rights, on a list of one: the rights pass finds nobody, so the weakest members
+    // go until the list fits (before, the list stayed too long and the computer's roster check stopped on it).
+    rules->PlayerProtectedList = 1;
+    CPlayer* weak = addMember(club);
+    weak->PotentialOverall = 10;
+    CPlayer* middle = addMember(club);
+    middle->PotentialOverall = 20;
+    CPlayer* best = addMember(club);
+    best->PotentialOverall = 30;
+    ASSERT_EQ(club->CountProtectedList(), 3);
+    club->KiClearPlayerProtectedList();
+    EXPECT_EQ(club->CountProtectedList(), 1);
+    EXPECT_NE(weak->FranchiseId, club->id);
+    EXPECT_NE(middle->FranchiseId, club->id);
+    EXPECT_EQ(best->FranchiseId, club->id);
+}
+
 TEST_F(ContractLimitsWorld, RightsOfPlayersPastTheMaximumAgeAreDropped)
 {
     rules->MaximumAge = 20;
