@@ -2,8 +2,8 @@
 // the league a refresh takes from the human manager's team.
 #include "app/matchday/box_score_selection.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

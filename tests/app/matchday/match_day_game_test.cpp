@@ -3,7 +3,7 @@
 // just played is selected for its box score.
 #include "app/matchday/match_day_game.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

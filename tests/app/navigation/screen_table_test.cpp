@@ -1,5 +1,5 @@
 // The table of screens and the selection values the openers pass to the top bar.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_opening.h"
 #include "app/navigation/screen_table.h"
 #include "database/database.h"

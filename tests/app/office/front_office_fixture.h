@@ -5,7 +5,6 @@
 #include "world/leagues/league_test_helpers.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/arena.h"
 #include "world/leagues/game.h"
