@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "app/news/inbox_answer_selection.h"
+#include "app/office/job_market.h"
 #include "news/inbox_answers.h"
 #include "foundation/number_text.h"
 #include "foundation/progress_sink.h"

@@ -6,6 +6,7 @@
 #include "app/start/modern_game_start.h"
 #include "database/database.h"
 #include "app/news/inbox_answer_selection.h"
+#include "app/office/job_market.h"
 #include "news/inbox_answers.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"

@@ -4,6 +4,7 @@
 
 #include "world/leagues/league_test_helpers.h"
 
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/arena.h"

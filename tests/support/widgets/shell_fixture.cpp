@@ -1,6 +1,7 @@
 // Running the program's real start-up in a temporary tree.
 #include "support/widgets/shell_fixture.h"
 
+#include "app/navigation/app_globals.h"
 #include "services/base_folders.h"
 #include "foundation/command_line.h"
 #include "services/hints.h"

@@ -135,8 +135,6 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = -1;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

@@ -59,8 +59,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = -1;
     }
     CPlayer* freeAgent()
     {

@@ -130,7 +130,6 @@ protected:
             g_DraftList.removeAll(draft.get());
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void check(QWidget* window, QWidget* part, const char* name, const QSize& size)
     {

@@ -71,7 +71,6 @@ protected:
         }
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

@@ -145,7 +145,6 @@ protected:
             g_TradeHistoryList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

@@ -123,8 +123,6 @@ protected:
             DraftScreen::setDraftCsvPath(QString());
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = -1;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

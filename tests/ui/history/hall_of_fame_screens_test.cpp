@@ -81,7 +81,6 @@ protected:
             g_DATABASE->ClearMessages();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
 
     CPlayer* retire(int position, int firstYear)

@@ -149,7 +149,6 @@ protected:
         g_NationalTeamsView = false;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

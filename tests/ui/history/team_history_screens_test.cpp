@@ -124,7 +124,6 @@ protected:
         g_NationalTeamsView = false;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static uint16_t number(int n) { return uint16_t(n == 0 ? 9 : n == 1 ? 19 : 30 + n); }
     static void settle()

@@ -89,7 +89,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
         clearScreenHistory();
     }
     LineupScreen* lines() const { return qobject_cast<LineupScreen*>(base->currentScreen()); }

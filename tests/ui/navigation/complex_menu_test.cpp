@@ -56,7 +56,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     void settle()
     {

@@ -103,7 +103,6 @@ protected:
         qDeleteAll(tournaments);
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     void settle()
     {

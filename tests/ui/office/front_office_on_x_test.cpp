@@ -228,7 +228,6 @@ protected:
             qDeleteAll(nationalTeams);
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

@@ -98,7 +98,6 @@ protected:
             }
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }
     CPersonal* manager() const { return game->manager; }

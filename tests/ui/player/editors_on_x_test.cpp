@@ -155,7 +155,6 @@ protected:
             g_ArenaList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
 };
 

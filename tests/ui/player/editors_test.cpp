@@ -107,7 +107,6 @@ protected:
         g_ArenaList.clear();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }
     template <class Screen>

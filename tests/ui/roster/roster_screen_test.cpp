@@ -88,8 +88,6 @@ protected:
         g_BrowseList.clear();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_NationalTeamsView = false;
     }
 
     rkv_test::FixtureWorld& world() const { return *game->world; }

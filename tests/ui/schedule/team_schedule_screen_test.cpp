@@ -86,9 +86,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         game.reset();
         fx.stop();
-        g_CurrentGameIndex = -1;
-        g_CurrentTournamentIndex = -1;
-        g_CurrentLeagueId = 0xFFFF;
     }
 
     // Plays a game: the goals, and the deciding goal in `lastPeriod` (4 overtime).

@@ -131,8 +131,6 @@ protected:
             }
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedStaffId = -1;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

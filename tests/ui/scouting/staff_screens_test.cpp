@@ -83,8 +83,6 @@ protected:
         qDeleteAll(names);
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedStaffId = -1;
         clearScreenHistory();
     }
     static void settle()

@@ -101,7 +101,6 @@ protected:
             g_TacticTemplateList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size, bool layout)
     {

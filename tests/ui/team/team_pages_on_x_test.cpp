@@ -181,7 +181,6 @@ protected:
             g_DraftList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

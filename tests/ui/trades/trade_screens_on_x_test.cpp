@@ -193,7 +193,6 @@ protected:
             g_DraftList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
         qDeleteAll(names());
         names().clear();
     }

@@ -85,7 +85,6 @@ protected:
         g_CurrentTradeOfferId = -1;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
         qDeleteAll(names);
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }
