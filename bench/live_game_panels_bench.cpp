@@ -6,7 +6,7 @@
 #include "app/matchday/match_day_game.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/settings.h"

@@ -1,6 +1,6 @@
 // Speed of the player tables' sorts over a league-wide list of about 3000 players by the costliest column keys:
 // a statistics column with its statistics pass, a scouted rating, the perceived ability and the nation's name.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -135,9 +135,12 @@ PlayerTableSortContext contextFor(int kind, int column)
     context.kind = kind;
     context.column = column;
     context.ascending = true;
-    context.rules = PlayerTableContextRules(-1);
+    context.rules = PlayerTableContextRules(g_CurrentTeam, -1);
     context.statsScope = 1;
     context.statsLeagueId = sortWorld().world.league->m_iId;
+    context.currentTeamId = g_CurrentTeam;
+    context.currentDraftId = g_SelectedDraftId;
+    context.currentLeagueId = g_CurrentLeagueId;
     return context;
 }
 
@@ -166,7 +169,8 @@ void sortByPredicate(benchmark::State& state, int kind, int column)
         return;
     }
     RunPlayerTableStatisticsPass(world.players, context);
-    const LessByPlayerTableKey less(key, true, CurrentPlayerTableViewer());
+    const LessByPlayerTableKey less(key, true,
+                                    PlayerTableViewerFor(g_CurrentTeam, g_SelectedDraftId, g_CurrentLeagueId));
     for (auto _ : state) {
         QList<CPlayer*> list = world.players;
         std::sort(list.begin(), list.end(), less);

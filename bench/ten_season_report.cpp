@@ -13,7 +13,7 @@
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"

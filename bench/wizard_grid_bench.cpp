@@ -3,7 +3,7 @@
 // shown.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/test_files.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/random_generator.h"
 #include "ui/dialogs/start_fictional_game_dialog.h"
 #include "world/leagues/league.h"

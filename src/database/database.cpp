@@ -10,7 +10,6 @@
 #include "engine/sim.h"
 #include "database/storyline_roles.h"
 
-#include "foundation/app_globals.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -4,7 +4,6 @@
 
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
-#include "foundation/app_globals.h"
 #include "foundation/settings_file.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -444,7 +443,6 @@ bool DATABASE::failLoad(const QString& message)
     qDeleteAll(m_lLeagueEvents);
     m_lLeagueEvents.clear();
     g_OlympicHostCityList.clear();
-    g_CurrentTeam = -1;
     return false;
 }
 
@@ -608,7 +606,6 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             }
         }
         if (f.name == QStringLiteral("teams.dat")) {
-            g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
             // A saved signing queue names clubs of this list only.
             if (saved && g_WorldState)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());

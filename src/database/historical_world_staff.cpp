@@ -5,10 +5,8 @@
 
 #include "database/database.h"
 #include "engine/tactic.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/screen_history.h"
 #include "foundation/settings.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
@@ -136,12 +134,6 @@ void finishFolderAndTables(DATABASE& db)
     if (db.m_bStorylinesOn)
         db.load_storylines();
 
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    if (manager)
-        g_CurrentTeam = DATABASE::GetTeam(manager->teamId) ? int32_t(manager->teamId) : -1;
-    else
-        g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
-
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
             continue;
@@ -208,9 +200,6 @@ void trimTeamHistory(const Work& work, const QString& gameName)
                 delete team->seasonRecords.takeAt(r);
     }
 
-    for (int i = 0; i < kScreenHistorySlots; ++i)
-        g_ScreenHistory.append(ScreenHistoryEntry());
-    g_ScreenHistory.squeeze();
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();

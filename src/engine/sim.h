@@ -1579,6 +1579,8 @@ signals:
     void openSimScreen();
     void UpdateUpperArea();
     void UpdateUpperAreaInfo(int, int, int, int, int);
+    // The screens are to show this league (its index) instead of the one on view, which is gone.
+    void ShowLeague(int league);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
 

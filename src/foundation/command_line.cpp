@@ -1,7 +1,7 @@
 // The command-line switches of the program.
 #include "foundation/command_line.h"
 
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/trace_log.h"
 
 namespace {

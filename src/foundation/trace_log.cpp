@@ -2,7 +2,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/trace_message.h"
 
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/globals.h"
 
 #include <QtCore/QDateTime>

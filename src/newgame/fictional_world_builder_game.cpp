@@ -4,8 +4,6 @@
 
 #include "foundation/program_data_notices.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "engine/tactic.h"
@@ -92,10 +90,6 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
     g_DATABASE = new DATABASE(folder.name);
     g_DATABASE->CreateGameFolders();
     g_DATABASE->LinkPersonNames();
-
-    for (int i = 0; i < kScreenHistorySlots; ++i)
-        g_ScreenHistory.append(ScreenHistoryEntry());
-    g_ScreenHistory.squeeze();
 
     delete g_TextEngine;
     g_TextEngine = new TextEngine;

@@ -1,7 +1,6 @@
 // Inbox answer links and the handling of the manager's answers.
 #include "news/inbox_answers.h"
 
-#include "foundation/app_globals.h"
 #include "foundation/request_receivers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -207,18 +206,19 @@ const QString& GetInboxAnswerLinks(int32_t messageId)
     return text;
 }
 
-void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
+InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
 {
+    InboxAnswerSubject subject;
     CPersonal* manager = currentManager();
     if (!manager || manager->retired)
-        return;
+        return subject;
     // Only an answer the message offers now: a second click on an old link, or a link of an offer that was
     // closed, refused or replaced in its slot since, must not act again.
     bool offered = false;
     for (const InboxAnswer& answer : inboxAnswers(messageId))
         offered = offered || answer.code == answerCode;
     if (!offered)
-        return;
+        return subject;
     InboxMessageInfo message;
     const bool haveMessage = findMessage(messageId, message);
     InboxLinkInfo link;
@@ -302,7 +302,7 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
     case 6:
         // "Discuss Trade": the trade screen opens on this offer; the message waits for the decision made there.
         if (haveOffer)
-            g_CurrentTradeOfferId = message.answerKind;
+            subject.tradeOfferId = message.answerKind;
         break;
     case 7:
     case 8:
@@ -319,7 +319,7 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
     case 11:
     case 13:
         if (haveMessage)
-            g_CurrentTeam = message.senderId;
+            subject.teamId = message.senderId;
         break;
     case 12:
         answer = append = true;
@@ -341,11 +341,11 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         break;
     case 15:
         if (haveMessage)
-            g_SelectedStaffId = message.senderId;
+            subject.staffId = message.senderId;
         break;
     case 17:
         if (haveMessage)
-            g_SelectedPlayerId = message.senderId;
+            subject.playerId = message.senderId;
         break;
     case 16:
     case 20:
@@ -371,6 +371,7 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         g_InboxServices.setAnswered(messageId, manager->id);
     if (append && haveMessage && g_InboxServices.appendToBody)
         g_InboxServices.appendToBody(messageId, reply);
+    return subject;
 }
 
 const char* inboxFollowUpOpener(InboxFollowUp followUp)

@@ -7,6 +7,7 @@
 #include <QtCore/QVector>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class CPlayer;
 class CTeam;
@@ -84,12 +85,20 @@ QVector<InboxAnswer> inboxAnswers(int32_t messageId);
 // Carries out the manager's answer, marks the message answered and appends the reply line to its body. Only an
 // answer that the message offers at this moment acts: an old link of a message already answered, or of an offer
 // closed or refused meanwhile, does nothing, so a trade is carried out once.
-void ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
+// Returns what the answer hands on to the screen that follows it (the window makes it its selection): the club
+// of "Negotiate Offer", the staff member or player of an offer, the trade offer of "Discuss Trade".
+struct InboxAnswerSubject {
+    std::optional<int32_t> teamId;
+    std::optional<int32_t> staffId;
+    std::optional<int32_t> playerId;
+    std::optional<int32_t> tradeOfferId;
+};
+InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
 
 // What follows an answer link once the answer is carried out.
 enum class InboxFollowUp {
     Inbox,          // the inbox again
-    ContractOffer,  // the contract offer screen (g_SelectedPlayerId set)
+    ContractOffer,  // the contract offer screen (on the player the answer selected)
     TradeOffer,
     ApplyForJob,    // the apply-for-job dialog for the message
     SignStaff,      // the staff contract dialog for the message

@@ -1,7 +1,7 @@
 // Installing the shipped default data into the user-data folder.
 #include "services/default_data.h"
 
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/settings_file.h"
 #include "foundation/trace_message.h"
 #include "foundation/version.h"

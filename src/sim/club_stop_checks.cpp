@@ -3,7 +3,6 @@
 // news, the roster moves, the calendar days of protection, releases and drafts, and the captains.
 #include "sim/club_stop_checks.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -111,7 +110,6 @@ void replaceInjuredDressed(CTeam& club)
     for (const CTeam* parent : club.GetParentTeams())
         for (CPlayer* player : parent->franchiseRoster)
             sort(player);
-    const int32_t selected = g_SelectedPlayerId;
     for (CPlayer* out : qAsConst(hurt)) {
         CPlayer* best = nullptr;
         for (CPlayer* candidate : qAsConst(healthy))
@@ -120,15 +118,13 @@ void replaceInjuredDressed(CTeam& club)
         if (best) {
             // The lines editor's swap: the stand-in takes the dress and every slot of the injured player (a goalie's
             // place in net too).
-            g_SelectedPlayerId = out->id;
-            club.ReplaceInLines(best->id);
+            club.ReplaceInLines(out->id, best->id);
             healthy.removeAll(best);
         }
         // Scratched and out of every slot, also one the stand-in held undressed, which the swap handed to him.
         out->Dressed = false;
         club.RemoveFromLines(out->id);
     }
-    g_SelectedPlayerId = selected;
 }
 
 // The checks of one club S of manager M.
@@ -166,7 +162,7 @@ private:
     {
         m_run.stop = true;
         m_run.openedOwnScreen = true;
-        g_CurrentTeam = focus;
+        m_hooks.selectClub(focus);
     }
     void tell(const QString& text, const QString& title = QObject::tr("Attention!"))
     {
@@ -322,8 +318,8 @@ void ClubCheck::clearedWaivers()
     }
     // One player a day is put to the manager; the dialog's answer releases or keeps him.
     const CPlayer* first = m_club.storedPlayerList4.takeFirst();
-    g_CurrentTeam = managersClubId();
-    g_SelectedPlayerId = first ? first->id : -1;
+    m_hooks.selectClub(managersClubId());
+    m_hooks.selectPlayer(first ? first->id : -1);
     if (first && first->GetFranchiseId() == m_club.id) {
         stop(managersClubId());
         m_hooks.openRosterScreen(kActiveRoster);
@@ -637,7 +633,7 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         !eventStopShownToday(EVENT_STOP_INITIAL_DRAFT)) {
         markEventStop(EVENT_STOP_INITIAL_DRAFT);
         stop(managersClubId());
-        g_SelectedDraftId = m_league.m_iInitialDraftIndex;
+        m_hooks.selectDraft(m_league.m_iInitialDraftIndex);
         tell(QObject::tr("The Initial Draft is today. Please finish the draft."), QObject::tr("Initial Draft!"));
         return;
     }
@@ -645,7 +641,7 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         !eventStopShownToday(EVENT_STOP_EXPANSION_DRAFT)) {
         markEventStop(EVENT_STOP_EXPANSION_DRAFT);
         stop(managersClubId());
-        g_SelectedDraftId = currentDraft->m_iId;
+        m_hooks.selectDraft(currentDraft->m_iId);
         tell(QObject::tr("The Expansion Draft is today. Please finish the draft."), QObject::tr("Expansion Draft!"));
         return;
     }
@@ -661,9 +657,9 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         m_run.stop = true;
         m_run.openedOwnScreen = true;
         if (first && draftOpen(*first))
-            g_SelectedDraftId = first->m_iId;
+            m_hooks.selectDraft(first->m_iId);
         else if (second && draftOpen(*second))
-            g_SelectedDraftId = second->m_iId;
+            m_hooks.selectDraft(second->m_iId);
         m_hooks.openDraftScreen();
         tell(QObject::tr("It's draft day in the %1. Please finish the draft.").arg(m_league.GetAbbreviation()));
     }

@@ -2,7 +2,6 @@
 // re-sorting of the leaderboards.
 #include "sim/continue_driver.h"
 
-#include "foundation/app_globals.h"
 #include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -232,7 +231,7 @@ void checkMail(ContinueRun& run, ContinueDriverHooks& hooks)
         } else if (link && mailNeedsTheManager(*message, *link, *manager)) {
             run.stop = true;
             run.openedOwnScreen = true;
-            g_CurrentTeam = manager->GetTeamId();
+            hooks.selectClub(manager->GetTeamId());
             if (waiting < 0)
                 waiting = message->id;
         }
@@ -357,11 +356,10 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     // A request that reaches the driver while a run is in progress (the event loop runs during a run) is refused.
     if (g_continueRunActive)
         return run;
-    // g_SimulationRunning tells the top bar's refreshes that days are being simulated.
     struct ActiveRun
     {
-        ActiveRun() { g_continueRunActive = g_SimulationRunning = true; }
-        ~ActiveRun() { g_continueRunActive = g_SimulationRunning = false; }
+        ActiveRun() { g_continueRunActive = true; }
+        ~ActiveRun() { g_continueRunActive = false; }
     } active;
     const QDate today = worldDate();
     run.target = today;
@@ -379,7 +377,7 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     run.team = human.team;
     run.league = human.league ? human.league : (g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first());
     if (run.team)
-        g_CurrentTeam = run.team->id;
+        hooks.selectClub(run.team->id);
 
     const bool dayByDay = g_GameSettings && g_GameSettings->day_by_day;
     const QDate stored = g_WorldState ? g_WorldState->sim_date : QDate();

@@ -51,11 +51,15 @@ public:
     // roster: the roster screen's list (-1 the active roster, -3 the injury list).
     virtual void openRosterScreen(int /*roster*/) {}
     virtual void openPossibleFreeAgentsScreen() {}
-    // The roster-move question of answer for the selected player (g_SelectedPlayerId).
+    // The roster-move question of answer for the player last selected (selectPlayer).
     virtual void openRosterLimitDialog(int /*answer*/, int /*team*/) {}
     virtual void openProtectPlayersScreen() {}
     virtual void openRemovePlayersScreen() {}
     virtual void openDraftScreen() {}
+    // What the run puts on view for the screen or dialog it opens next: the window makes it its selection.
+    virtual void selectClub(int32_t /*teamId*/) {}
+    virtual void selectPlayer(int32_t /*playerId*/) {}
+    virtual void selectDraft(int32_t /*draftId*/) {}
     // Called after each day's games, before the day advance.
     virtual void dayGamesPlayed() {}
     // Called after each simulated day with the date the world has moved to.

@@ -7,7 +7,6 @@
 #include "database/historical_world.h"
 #include "engine/sim.h"
 #include "foundation/date_in_year.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 #include "news/historical_import_news.h"
@@ -208,8 +207,8 @@ void foldLeague(int index, YearWork& work, const DayContext& day)
     }
     staffOfClubsLeave(work.foldedClubs, day);
     // The screens leave the league that is gone: the top league is shown, and the top bar is told.
-    g_CurrentLeagueId = kTopLeague;
     if (g_CSim) {
+        emit g_CSim->ShowLeague(kTopLeague);
         emit g_CSim->UpdateUpperArea();
         emit g_CSim->UpdateUpperAreaInfo(-1, -1, -1, -1, g_CurrentManagerIndex);
     }

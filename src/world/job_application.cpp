@@ -1,7 +1,6 @@
 // The human manager's contract with a club: the offered contracts and the change of job.
 #include "world/job_application.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -310,7 +309,6 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
 
     manager.AcknowledgeHiredMessages();
     manager.RebuildDelegation();
-    g_CurrentTeam = club.id;
     checkGrandTour(manager);
     return teamChanged ? JobContractOutcome::NewJob : JobContractOutcome::Renegotiated;
 }

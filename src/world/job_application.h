@@ -60,6 +60,7 @@ enum class JobContractOutcome {
 // none. A new job dismisses the club's general manager (and its head coach when he holds both jobs), lets his
 // former club (run by the computer again) hire replacements, makes him the club's general manager (and head
 // coach), writes the club's scouting reports, the news and the league's rules letter, subscribes him to the news
-// of the club and its league, records the job and closes his other job offers. g_CurrentTeam becomes his club.
+// of the club and its league, records the job and closes his other job offers. Any outcome but None leaves him at
+// the club, which the window then makes its selection.
 JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t messageId,
                                      const JobContractOption& option, const JobChangeProgress& progress = {});

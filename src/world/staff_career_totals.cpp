@@ -1,7 +1,6 @@
 // The sums of a staff member's regular-season records for the staff tables' career views.
 #include "world/staff_career_totals.h"
 
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -10,36 +9,36 @@
 
 namespace {
 
-const CLeague* currentLeague()
+const CLeague* leagueOf(const StaffTableView& view)
 {
-    return g_CurrentLeagueId < g_LeagueList.size() ? g_LeagueList.at(g_CurrentLeagueId) : nullptr;
+    return view.leagueIndex < g_LeagueList.size() ? g_LeagueList.at(view.leagueIndex) : nullptr;
 }
 
 }  // namespace
 
-bool StaffCareerSetAvailable(int kind)
+bool StaffCareerSetAvailable(int kind, const StaffTableView& view)
 {
     if (kind == 4)
-        return currentLeague() != nullptr;
+        return leagueOf(view) != nullptr;
     if (kind == 9)
-        return g_CurrentTeam >= 0;
+        return view.teamId >= 0;
     return true;
 }
 
-StaffCareerTotals StaffCareerTotalsFor(const CPersonal& staff, int kind)
+StaffCareerTotals StaffCareerTotalsFor(const CPersonal& staff, int kind, const StaffTableView& view)
 {
     StaffCareerTotals totals;
     int32_t leagueId = -1;
     int32_t teamId = -1;
     if (kind == 4) {
-        const CLeague* league = currentLeague();
+        const CLeague* league = leagueOf(view);
         if (!league)
             return totals;
         leagueId = league->GetId();
     } else if (kind == 9) {
-        if (g_CurrentTeam < 0)
+        if (view.teamId < 0)
             return totals;
-        teamId = g_CurrentTeam;
+        teamId = view.teamId;
     } else if (kind != 6 && kind != 7) {
         return totals;
     }

@@ -22,11 +22,17 @@ struct StaffCareerTotals {
     uint32_t seasons = 0;
 };
 
-// The record set of a career view: kind 4 the seasons in the league at g_CurrentLeagueId, kind 9 those with the
-// club g_CurrentTeam, kinds 6 and 7 every season. Only regular-season records count, of any competition. Without
-// the league or club the set is empty; another kind gives the empty totals.
-StaffCareerTotals StaffCareerTotalsFor(const CPersonal& staff, int kind);
+// What a staff table on view shows: the league (its index in the league list, 0xFFFF none) and the club (-1 none).
+struct StaffTableView {
+    uint16_t leagueIndex = 0xFFFF;
+    int32_t teamId = -1;
+};
 
-// Whether the career views 4 and 9 have what they select by (a league at g_CurrentLeagueId; for kind 9 also a
-// current club); other kinds always.
-bool StaffCareerSetAvailable(int kind);
+// The record set of a career view: kind 4 the seasons in the view's league, kind 9 those with the view's club,
+// kinds 6 and 7 every season. Only regular-season records count, of any competition. Without the league or club
+// the set is empty; another kind gives the empty totals.
+StaffCareerTotals StaffCareerTotalsFor(const CPersonal& staff, int kind, const StaffTableView& view);
+
+// Whether the career views 4 and 9 have what they select by (the view's league; for kind 9 its club); other kinds
+// always.
+bool StaffCareerSetAvailable(int kind, const StaffTableView& view);

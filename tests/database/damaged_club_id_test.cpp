@@ -1,6 +1,5 @@
 // A club whose own id is damaged (one flipped bit: the club at place 6 reads 131078): the load refuses it at once,
 // naming the file and the field, and a world that holds it after two played days is not saved over the good save.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "sim/day_advance.h"

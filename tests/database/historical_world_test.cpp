@@ -1,6 +1,6 @@
 // Tests of building a historical season's world from a small all-seasons database.
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/mini_world.h"

@@ -1,5 +1,6 @@
 // Saving and loading a game folder: round trips to identical files, the data version, failed writes that leave
 // the previous save in place, damaged files that load nothing, rolling backups and the world lookups.
+#include "app/start/opening_selection.h"
 #include "database/database.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -8,7 +9,7 @@
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "engine/sim.h"
@@ -222,6 +223,7 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     EXPECT_EQ(g_TacticList.first()->idealRoles, QList<int32_t>({3, 4}));
     ASSERT_EQ(g_TacticTemplateList.size(), 1);
     EXPECT_EQ(g_TacticTemplateList.first()->name, QStringLiteral("Defensive plan"));
+    selectFirstClubAfterLoad(true);  // what the window selects after the load
     EXPECT_EQ(g_CurrentTeam, 0);
     EXPECT_EQ(GetCurrentDate(), QDate(2020, 1, 15));
     EXPECT_EQ(m_state.season_score_list, QList<int32_t>({3, 1, 4}));

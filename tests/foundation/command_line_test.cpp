@@ -1,5 +1,5 @@
 // The command-line switches: substrings of any argument in any letter case, the program's own path included.
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/command_line.h"
 #include "foundation/trace_log.h"
 

@@ -218,6 +218,44 @@ TEST(IncludeRules, EveryIncludeOfTheSourcesKeepsTheReadmesTable)
                                                << " is no longer needed: take it out of the README's knot";
 }
 
+// The window's state (its geometry, the selection the screens share, the tables' sort state and the back/next
+// history) lives with the screens' rules; the core takes what it needs of the selection as parameters.
+TEST(IncludeRules, TheWindowsStateLivesAboveTheCore)
+{
+    const QString srcRoot = checkoutFolder() + QStringLiteral("/src");
+    const QDir root(srcRoot);
+    for (const char* header : {"app/navigation/app_globals.h", "app/navigation/screen_history.h"})
+        EXPECT_TRUE(root.exists(QLatin1String(header))) << header;
+    for (const char* gone : {"foundation/app_globals.h", "foundation/screen_history.h"})
+        EXPECT_FALSE(root.exists(QLatin1String(gone))) << gone << " would put the window's state in the base";
+    static const QRegularExpression windowState(
+        QStringLiteral("^\\s*#\\s*include\\s*\"[^\"]*(app_globals|screen_history)\\.h\""));
+    const QStringList core = {QStringLiteral("platform"), QStringLiteral("foundation"), QStringLiteral("world"),
+                              QStringLiteral("database"), QStringLiteral("engine"), QStringLiteral("sim"),
+                              QStringLiteral("ai"), QStringLiteral("news"), QStringLiteral("newgame"),
+                              QStringLiteral("services"), QStringLiteral("faces")};
+    int files = 0;
+    QStringList faults;
+    for (const QString& folder : core) {
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            ++files;
+            const QStringList lines = readFile(path).split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i)
+                if (windowState.match(lines.at(i)).hasMatch())
+                    faults << QStringLiteral("%1:%2: %3")
+                                  .arg(root.relativeFilePath(path))
+                                  .arg(i + 1)
+                                  .arg(lines.at(i));
+        }
+    }
+    EXPECT_GT(files, 500);
+    EXPECT_TRUE(faults.isEmpty()) << "the core includes the window's state:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(IncludeRules, AnIncludeAgainstTheTableOrAWidgetHeaderInTheCoreIsAFault)
 {
     const QString readme = QStringLiteral(

@@ -3,7 +3,7 @@
 // and a save between two seasons keeps it.
 #include "database/base_world_import.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/random_generator.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -202,7 +202,11 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     }
     const uint16_t shownLeague = g_CurrentLeagueId;
     g_CurrentLeagueId = 2;
+    // The window's road: the simulation's request to show another league moves the league on view.
+    const QMetaObject::Connection shown =
+        QObject::connect(g_CSim, &CSim::ShowLeague, [](int league) { g_CurrentLeagueId = uint16_t(league); });
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
+    QObject::disconnect(shown);
     EXPECT_EQ(g_CurrentLeagueId, 0) << "the screens leave the folded league";
     g_CurrentLeagueId = shownLeague;
     EXPECT_FALSE(g_LeagueList.at(2)->m_bActive);

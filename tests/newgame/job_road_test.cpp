@@ -1,10 +1,12 @@
 // The road of a manager who starts unemployed: the clubs' offer letters in his inbox, "Negotiate Offer", the three
 // contracts a club offers him, and taking one: he runs the club on the terms he chose and his other offers close.
 // Also a new contract with his own club and a move away from the club he ran.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/news/inbox_list.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "app/news/inbox_answer_selection.h"
+#include "app/office/job_market.h"
 #include "news/inbox_answers.h"
 #include "foundation/number_text.h"
 #include "foundation/progress_sink.h"
@@ -137,7 +139,7 @@ TEST_F(JobRoad, TheOfferLetterAnsweredAndTakenMakesHimTheClubsManagerOnTheChosen
     const QString negotiate = QStringLiteral("pmanswer#%1/%2 ").arg(letter->id).arg(kNegotiateOffer);
     EXPECT_TRUE(GetInboxAnswerLinks(letter->id).contains(negotiate));
     g_CurrentTeam = -1;
-    ProcessInboxAnswer(letter->id, kNegotiateOffer);
+    answerInboxMessage(letter->id, kNegotiateOffer);
     EXPECT_EQ(g_CurrentTeam, club->id) << "the offering club is the selected one";
     EXPECT_EQ(inboxAnswerFollowUp(letter->id, kNegotiateOffer), InboxFollowUp::ApplyForJob);
     EXPECT_FALSE(linkOf(letter)->done) << "negotiating is no answer yet";
@@ -146,7 +148,7 @@ TEST_F(JobRoad, TheOfferLetterAnsweredAndTakenMakesHimTheClubsManagerOnTheChosen
     const JobContractOption chosen = offer.options[1];
     ASSERT_GT(chosen.salary, 0);
     const int messagesBefore = database.m_lMessages.size();
-    EXPECT_EQ(AcceptJobContract(*manager, *club, letter->id, chosen), JobContractOutcome::NewJob);
+    EXPECT_EQ(takeJobContract(*manager, *club, letter->id, chosen), JobContractOutcome::NewJob);
 
     // He runs the club, as its general manager and head coach, on the terms he chose.
     EXPECT_EQ(manager->teamId, club->id);
@@ -258,7 +260,7 @@ TEST_F(JobRoad, ANewContractWithHisOwnClubAddsASeasonAndNoJob)
     formerGm->teamId = -1;
     const int rows = manager->jobHistory.size();
 
-    EXPECT_EQ(AcceptJobContract(*manager, *own, -1, {555000, 3}), JobContractOutcome::Renegotiated);
+    EXPECT_EQ(takeJobContract(*manager, *own, -1, {555000, 3}), JobContractOutcome::Renegotiated);
     EXPECT_EQ(manager->salary, 555000);
     EXPECT_EQ(manager->contractYears, 4);
     EXPECT_EQ(manager->jobHistory.size(), rows);
@@ -277,7 +279,7 @@ TEST_F(JobRoad, LeavingHisClubHandsItBackToTheComputer)
     former->headCoachId = manager->id;
     former->humanTeam = true;
 
-    EXPECT_EQ(AcceptJobContract(*manager, *club, -1, {300000, 2}), JobContractOutcome::NewJob);
+    EXPECT_EQ(takeJobContract(*manager, *club, -1, {300000, 2}), JobContractOutcome::NewJob);
     EXPECT_FALSE(former->humanTeam);
     EXPECT_NE(former->generalManagerId, manager->id);
     EXPECT_NE(former->headCoachId, manager->id);
@@ -296,7 +298,7 @@ TEST_F(JobRoad, NoManagerInTheListChangesNothing)
 {
     CPersonal stranger;
     stranger.teamId = -1;
-    EXPECT_EQ(AcceptJobContract(stranger, *club, -1, {100000, 1}), JobContractOutcome::None);
+    EXPECT_EQ(takeJobContract(stranger, *club, -1, {100000, 1}), JobContractOutcome::None);
     EXPECT_EQ(club->generalManagerId, gms.at(1)->id);
     EXPECT_FALSE(club->humanTeam);
 }

@@ -1,10 +1,12 @@
 // The modern road end to end through the seams the new-game screens call: the opening world started as a new
 // game, two playable leagues, a manager made on the manager pages (on a top-league club, or unemployed), the whole
 // initialisation and its save, then a reload, a second identical save and a week of play.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/news/inbox_list.h"
 #include "app/start/modern_game_start.h"
 #include "database/database.h"
+#include "app/news/inbox_answer_selection.h"
+#include "app/office/job_market.h"
 #include "news/inbox_answers.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -186,14 +188,14 @@ TEST_F(ModernRoad, UnemployedManagerTakesAJobFromHisInboxAndTheSaveKeepsIt)
     ASSERT_TRUE(GetInboxAnswerLinks(letter->id).contains(negotiate))
         << "no answers under a letter of " << qPrintable(letter->date.toString(Qt::ISODate)) << " on "
         << qPrintable(workplace.state.current_date.toString(Qt::ISODate));
-    ProcessInboxAnswer(letter->id, kNegotiateOffer);
+    answerInboxMessage(letter->id, kNegotiateOffer);
     ASSERT_EQ(g_CurrentTeam, letter->senderId);
     CTeam* club = g_TeamList.at(g_CurrentTeam);
     const int32_t clubId = club->id;
 
     const JobContractOption chosen = BuildJobContractOptions(*manager, *club).options[0];
     EXPECT_GT(chosen.salary, 0);
-    ASSERT_EQ(AcceptJobContract(*manager, *club, letter->id, chosen), JobContractOutcome::NewJob);
+    ASSERT_EQ(takeJobContract(*manager, *club, letter->id, chosen), JobContractOutcome::NewJob);
     EXPECT_EQ(manager->teamId, club->id);
     EXPECT_EQ(club->generalManagerId, manager->id);
     EXPECT_EQ(findHumanSide().team, club);

@@ -6,7 +6,6 @@
 #include "app/dialogs/question_texts.h"
 #include "app/draft/draft_board.h"
 #include "app/draft/draft_pick_flow.h"
-#include "foundation/app_globals.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/dialogs/roster_move_dialog_plan.h"
 #include "app/matchday/match_day_game.h"

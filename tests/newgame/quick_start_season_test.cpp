@@ -1,13 +1,14 @@
 // The built world's season start: the coaches' philosophies, the leagues' awards, the contract year so far,
 // budgets, rights, draft records, club books and colours, playoff lines, templates and staff ratings; each on a
 // small world of its own and on the world the quick-start builder writes.
+#include "app/start/opening_selection.h"
 #include "app/start/quick_start_builder.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/user_messages.h"
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/quick_start_build.h"
@@ -282,9 +283,12 @@ TEST_F(SeasonWorld, SuddenDeathEverywhereAndTheCurrentTeamIsTheFirstStaffMembers
     master::settleLeagueSettings();
     EXPECT_TRUE(rulesOf(league)->SuddenDeath);
     EXPECT_TRUE(rulesOf(league)->SuddenDeathPO);
+    // The builder makes no manager: the first staff member stands in, and the window opens on his club (if any).
+    selectManagersClub();
     EXPECT_EQ(g_CurrentTeam, club->id);
     staff->teamId = -1;
     master::settleLeagueSettings();
+    selectManagersClub();
     EXPECT_EQ(g_CurrentTeam, -1);
     g_CurrentManagerIndex = previousManager;
     g_CurrentTeam = previousTeam;
@@ -535,15 +539,12 @@ TEST_F(SeasonWorld, UntouchedStaffRatingsAreDrawnAndTheScreenHistoryHasTenEmptyP
             *rating = 10;
     rated->tactics = 3;
     g_PersonalList << untouched << rated;
-    g_ScreenHistory = QVector<ScreenHistoryEntry>(14);
     g_Random.seed(5);
     master::settleStaffRatings();
     EXPECT_NE(untouched->patience, 10);
     EXPECT_GE(untouched->patience, 6);
     EXPECT_LE(untouched->patience, 15);
     EXPECT_EQ(rated->patience, 10) << "a staff member rated before keeps his ratings";
-    EXPECT_EQ(g_ScreenHistory.size(), kScreenHistorySlots);
-    clearScreenHistory();
 }
 
 

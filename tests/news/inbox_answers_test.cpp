@@ -1,5 +1,4 @@
 // Tests of the inbox answer links and the answer processor, over a small message store.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
@@ -80,7 +79,6 @@ protected:
         g_PersonalList.clear();
         g_PlayerList.clear();
         g_CurrentManagerIndex = 0;
-        g_CurrentTeam = g_SelectedStaffId = g_SelectedPlayerId = -1;
         g_WorldState = m_previousWorld;
     }
 
@@ -199,12 +197,9 @@ TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
     EXPECT_EQ(codes(2), std::vector<int>{6});
 
     // "Discuss Trade" makes the offer the one the trade screen shows and leaves the message open.
-    g_CurrentTradeOfferId = -1;
-    ProcessInboxAnswer(1, 6);
-    EXPECT_EQ(g_CurrentTradeOfferId, 0);
+    EXPECT_EQ(ProcessInboxAnswer(1, 6).tradeOfferId, std::optional<int32_t>(0));
     EXPECT_FALSE(m_links[std::make_pair(1, 5)].answered);
-    g_CurrentTradeOfferId = -1;
-    ProcessInboxAnswer(1, 5);
+    EXPECT_FALSE(ProcessInboxAnswer(1, 5).tradeOfferId);
     EXPECT_EQ(m_offers[0].status, 3);
     EXPECT_TRUE(m_links[std::make_pair(1, 5)].answered);
     EXPECT_EQ(codes(1), std::vector<int>{});
@@ -243,15 +238,12 @@ TEST_F(InboxAnswers, AnswersAppendTheirReplyAndCloseTheMessage)
     }
     // Codes that only pass an id on to the screens, or do nothing.
     message(20, -5);
-    ProcessInboxAnswer(20, 11);
-    EXPECT_EQ(g_CurrentTeam, 1);
+    EXPECT_EQ(ProcessInboxAnswer(20, 11).teamId, std::optional<int32_t>(1));
     message(21, -9, 0, QDate(2017, 3, 1));
-    ProcessInboxAnswer(21, 15);
-    EXPECT_EQ(g_SelectedStaffId, 1);
+    EXPECT_EQ(ProcessInboxAnswer(21, 15).staffId, std::optional<int32_t>(1));
     message(22, -6);
     m_links[{22, 5}].answered = true;
-    ProcessInboxAnswer(22, 17);
-    EXPECT_EQ(g_SelectedPlayerId, 1);
+    EXPECT_EQ(ProcessInboxAnswer(22, 17).playerId, std::optional<int32_t>(1));
     message(23, -12);
     ProcessInboxAnswer(23, 6);  // not an answer of this message
     EXPECT_FALSE(m_links[std::make_pair(23, 5)].answered);

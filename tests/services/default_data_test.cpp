@@ -1,6 +1,6 @@
 // Installing the shipped default data onto an empty, an equal and an older user-data folder, and an install
 // that fails part way.
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "services/default_data.h"
 #include "foundation/version.h"
 #include "foundation/config_file.h"

@@ -1,6 +1,6 @@
 // The continue driver's stops for the manager to act: the last days of the season, the end of his career, his
 // national team's games, and the checks of the human clubs with the computer's repairs, run through the driver.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -8,6 +8,7 @@
 #include "news/roster_letters.h"
 #include "sim/club_stop_checks.h"
 #include "engine/ice_time_targets.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -35,7 +36,7 @@ namespace {
 using rkv_test::FixtureWorld;
 
 // Records, in order, every screen and dialog the driver asks of the window.
-struct RecordingHooks : ContinueDriverHooks {
+struct RecordingHooks : WindowContinueHooks {
     void openHomeScreen() override { calls << QStringLiteral("home"); }
     void openManagerNews() override { calls << QStringLiteral("news"); }
     void openEndOfSeasonDialog(int leagueId) override { calls << QStringLiteral("end of season %1").arg(leagueId); }

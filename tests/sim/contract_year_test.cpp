@@ -6,7 +6,6 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/message.h"

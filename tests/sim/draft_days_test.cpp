@@ -8,9 +8,9 @@
 #include "news/message.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "sim/draft_days.h"
@@ -432,7 +432,7 @@ TEST_F(DraftDays, AnInitialDraftFillsTheNewLeaguesRostersAndSignsEveryPick)
     }
 }
 
-struct DraftDayHooks : ContinueDriverHooks {
+struct DraftDayHooks : WindowContinueHooks {
     void showMessage(const QString& title, const QString& text, const QString&) override
     {
         calls << title + QLatin1Char('|') + text;

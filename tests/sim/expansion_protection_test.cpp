@@ -2,10 +2,10 @@
 // club protects its best players for the draft of tomorrow, the manager's club only when he leaves the draft to the
 // computer (the continue driver builds it), and the 1967 draft's round advance lets a club that lost a player
 // protect one more.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -29,7 +29,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-struct DayHooks : ContinueDriverHooks {
+struct DayHooks : WindowContinueHooks {
     void showMessage(const QString& title, const QString& text, const QString&) override
     {
         calls << title + QLatin1Char('|') + text;

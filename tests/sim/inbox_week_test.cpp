@@ -1,6 +1,5 @@
 // A simulated week with injuries on the fixture world: the injury news reach the managers subscribed to them and
 // the recovery letters the human general manager of the club; the folders read the same after a save and load.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

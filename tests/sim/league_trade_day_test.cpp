@@ -5,7 +5,6 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "app/navigation/action_menu_plan.h"
-#include "foundation/app_globals.h"
 #include "database/concern_table.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"

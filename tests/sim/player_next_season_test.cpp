@@ -1,6 +1,5 @@
 // The players at the change of season, run by the day advance on the free-agency date: contracts move on, slide,
 // hand over or end with the rights kept or not, juniors are placed, veterans retire, offers close; a save keeps it.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

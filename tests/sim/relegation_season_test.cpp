@@ -1,7 +1,6 @@
 // Promotion and relegation: a relegation round's table marks the clubs that move when its last game is played,
 // and the change of season exchanges them between the two leagues (leagues, farm links, budgets, owners' goals and
 // the scheduled games); a round without its lower league moves nobody.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

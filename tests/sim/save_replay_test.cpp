@@ -4,6 +4,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -178,7 +179,7 @@ private:
     CSim m_sim;
     GameSettings m_settings;
     SaveSlotIndex m_index;
-    ContinueDriverHooks m_hooks;
+    WindowContinueHooks m_hooks;
     DATABASE* m_db = nullptr;
     uint32_t m_sessions = 0;
     CSim* m_previousSim;

@@ -1,7 +1,6 @@
 // The world's change of season on the first league's free-agency date: the old mail closes, clubs get owners,
 // old staff retire with their news and their posts are filled, old owners leave, junior clubs are filled up, the
 // national rosters empty and the free staff pool is topped up.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -1,6 +1,5 @@
 // The clubs' change to the offseason: ticket price, competitive tier, next season's budgets, the local TV deal, the
 // cap penalties, the over-age release, and the owner's review reached through the day advance.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -3,7 +3,6 @@
 // national teams between the divisions, and editions not held, archived or of another season are left alone. The
 // players are priced afresh for the new season, and two changes in a row leave none of the faults the two-season
 // report looks for (its short run).
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

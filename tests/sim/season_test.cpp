@@ -1,6 +1,5 @@
 // A season of two leagues and a playoff played day by day as the continue driver plays it, saved and loaded in
 // the middle: every game is played once, and standings, players' season lines and series add up at the end.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -1,9 +1,10 @@
 // Simulating days on a generated world: which games are played, the date advance and its autosave, and the
 // continue driver's targets, events and end of run.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "engine/sim.h"
@@ -522,7 +523,7 @@ TEST(ContinueTarget, ModesGiveTheirDates)
 }
 
 // Records what the driver asks of the window.
-struct RecordingHooks : ContinueDriverHooks {
+struct RecordingHooks : WindowContinueHooks {
     void setTopBarEnabled(bool enabled) override { topBar.append(enabled); }
     void openManagerNews() override { ++news; }
     void openHomeScreen() override { ++home; }

@@ -1,6 +1,5 @@
 // An unemployed human manager over simulated days: a club's job offer reaches his inbox, its general manager is
 // dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -1,6 +1,5 @@
 // The change of season for the staff: the season's games booked into their records are scored, reputations
 // follow the scores and ratings grow, never past 20.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -2,7 +2,6 @@
 // event, moves on in the day's storyline step, asks the human manager a question and acts on his answer; its
 // articles change the player and the club and reach the inbox; a save in the middle of a story keeps it going;
 // the league's daily draw starts stories of its own.
-#include "foundation/app_globals.h"
 #include "app/news/inbox_list.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"

@@ -1,7 +1,6 @@
 // A small world played on day by day through three changes of season: it keeps its players (a yearly class of new
 // prospects comes in where no junior club takes generated youngsters, in the places the retired left), its
 // players' mean ability, its clubs' full rosters and its national team's pool of unattached players.
-#include "foundation/app_globals.h"
 #include "ai/trade_history.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"

@@ -1,7 +1,6 @@
 // The world's yearly routines on their dates through the day advance: youth placement (2 November), college
 // rights (11 November), allegiance switches (1 August) and naturalisation (1 January) with their news, and the
 // national-team job offers (1 July).
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

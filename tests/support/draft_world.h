@@ -3,7 +3,7 @@
 // clubs in list order repeated for every round; the human manager runs the first club and keeps the draft task.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/managed_calendar_world.h"
 #include "world/leagues/draft.h"

@@ -2,7 +2,7 @@
 // a playoff tournament, a relegation round and a national-team tournament of type 40 with two editions.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"

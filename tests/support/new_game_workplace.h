@@ -1,7 +1,7 @@
 // NewGameWorkplace: what a new game's road from a quick start needs around it in a test or benchmark.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "support/saved_game_folder.h"

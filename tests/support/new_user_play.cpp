@@ -1,7 +1,7 @@
 // NewUserPlay: a game played by CONTINUE as a new user plays it.
 #include "support/new_user_play.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/finish_today.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/matchday/match_day_game.h"

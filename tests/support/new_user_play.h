@@ -2,6 +2,7 @@
 // simulated from the match day and his free-agent signings after each change of season.
 #pragma once
 
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "support/played_games.h"
 
@@ -18,7 +19,7 @@ class NewGameWorkplace;
 
 // What the driver showed the user on its runs (the told texts of the last run) and the games of each day it
 // simulated from `from` on.
-class UserScreens : public ContinueDriverHooks
+class UserScreens : public WindowContinueHooks
 {
 public:
     void dayDone(const QDate& newDate) override;

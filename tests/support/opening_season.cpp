@@ -1,7 +1,7 @@
 // OpeningSeason: the new-game road on the shipped world, the top league's season by the continue driver, its rows.
 #include "support/opening_season.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/matchday/match_day_game.h"
 #include "app/start/modern_game_start.h"

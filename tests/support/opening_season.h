@@ -9,6 +9,7 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 
 #include <QtCore/QStringList>
@@ -93,7 +94,7 @@ int32_t firstTopLeagueClub();
 
 // The driver's hooks as the user meets them: what each stop told him (messages and the roster-limit dialog), kept
 // until the caller clears `told`.
-class StopsTold : public ContinueDriverHooks
+class StopsTold : public WindowContinueHooks
 {
 public:
     void showMessage(const QString& title, const QString& text, const QString& ok) override;

@@ -2,7 +2,7 @@
 #include "support/profile_world.h"
 
 #include "ai/trade_history.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/injury_type.h"

@@ -3,7 +3,7 @@
 // with the human manager in charge of the first club and the first national team.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

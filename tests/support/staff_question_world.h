@@ -3,7 +3,7 @@
 // hand. Everything it adds to the global lists goes again with it.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

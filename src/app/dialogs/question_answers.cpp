@@ -1,7 +1,7 @@
 // The yes of each question type: staff hires and releases, resignations, a tournament deleted, the relayed requests.
 #include "app/dialogs/question_answers.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/dialogs/question_texts.h"
 #include "app/staff/staff_contract.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // The typed questions' objects, texts, hire check and draft demands.
 #include "app/dialogs/question_texts.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

@@ -12,7 +12,7 @@
 #include "world/teams/team_money.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -470,7 +470,7 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
         // The move is made on the player the dialog was opened for; the other clubs of the league look at the
         // block again.
         g_SelectedPlayerId = p.id;
-        c.organisation->PutSelectedPlayerOnTradingBlock();
+        c.organisation->PutSelectedPlayerOnTradingBlock(p.id);
         break;
     case kRemoveFromTradeList:
         if (!c.userLeague)

@@ -2,7 +2,6 @@
 #include "app/history/league_history.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

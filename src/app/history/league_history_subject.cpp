@@ -1,7 +1,7 @@
 // The league or tournament the league history pages show, and safe lookups into the world lists.
 #include "app/history/league_history.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/tournaments/tournament.h"

@@ -1,7 +1,7 @@
 // Creating a fictional player for the commissioner: generation, national team and draft-league rights.
 #include "app/league/create_player.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

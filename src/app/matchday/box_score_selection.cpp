@@ -1,8 +1,8 @@
 // The box score's selection, its history entry and the refresh's league.
 #include "app/matchday/box_score_selection.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"

@@ -1,7 +1,7 @@
 // The match day's game: its selection and preparation before the lines editor, and its selection afterwards.
 #include "app/matchday/match_day_game.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"

@@ -6,7 +6,7 @@
 #include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/nation.h"
 #include "world/leagues/league.h"

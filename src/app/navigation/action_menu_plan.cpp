@@ -6,7 +6,7 @@
 #include "ai/trade_offer.h"
 #include "app/trades/trade_offer_rules.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "news/inbox_answers.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"

@@ -1,7 +1,7 @@
 // The player browse list with wrap-around.
 #include "app/navigation/browse_list.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/players/player.h"
 
 #include <QtCore/QList>

@@ -2,7 +2,7 @@
 #include "app/navigation/picture_menu.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/beard_style.h"
 #include "world/face_data.h"

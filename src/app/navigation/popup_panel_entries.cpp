@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "database/world_queries.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "sim/day_advance.h"
 #include "world/leagues/league.h"

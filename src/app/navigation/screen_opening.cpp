@@ -1,7 +1,7 @@
 // The selection values the screen openers pass on.
 #include "app/navigation/screen_opening.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

@@ -2,7 +2,7 @@
 // the tabs disabled, hidden or renamed by the state of the league and team.
 #include "app/navigation/sub_menu_buttons.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/game_settings.h"

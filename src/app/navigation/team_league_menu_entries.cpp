@@ -1,7 +1,7 @@
 // The TEAM + LEAGUE CONTROLS panel's lists, steps, entries and drafts as values over the world.
 #include "app/navigation/team_league_menu_entries.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

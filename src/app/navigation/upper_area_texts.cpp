@@ -1,7 +1,7 @@
 // The top bar's texts and the view rules of its screen relays.
 #include "app/navigation/upper_area_texts.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/finish_today.h"
 #include "database/database.h"
 #include "foundation/colour_rules.h"

@@ -6,7 +6,7 @@
 #include "news/inbox_answers.h"
 #include "news/message.h"
 #include "news/storyline.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"

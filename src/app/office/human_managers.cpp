@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "database/name_draw.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/draft.h"

@@ -1,6 +1,7 @@
 // The job market's rules: the list of available jobs and an owner's opening offer.
 #include "app/office/job_market.h"
 
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -109,4 +110,13 @@ bool ensureOwnerOffer(CPersonal& owner, const CPersonal& manager, const CLeague*
     owner.talkRoundsLeft = offer.mood;
     owner.dealAgreed = false;
     return true;
+}
+
+JobContractOutcome takeJobContract(CPersonal& manager, CTeam& club, int32_t messageId, const JobContractOption& option,
+                                   const JobChangeProgress& progress)
+{
+    const JobContractOutcome outcome = AcceptJobContract(manager, club, messageId, option, progress);
+    if (outcome != JobContractOutcome::None)
+        g_CurrentTeam = club.id;
+    return outcome;
 }

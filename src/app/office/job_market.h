@@ -1,6 +1,8 @@
 // The manager's job market: the clubs whose general manager's post he may take, and a club owner's offer.
 #pragma once
 
+#include "world/job_application.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
@@ -43,3 +45,8 @@ OwnerOffer drawOwnerOffer(const CPersonal& owner, const CPersonal& manager, cons
 // Makes the owner's offer when none is pending and keeps it until it is accepted: true when an offer was made
 // now. Writes the owner's offer salary, length and mood and clears his deal flag.
 bool ensureOwnerOffer(CPersonal& owner, const CPersonal& manager, const CLeague* league);
+
+// The manager takes the club's contract (AcceptJobContract) and the window shows his club: any outcome but None
+// makes the club its selection.
+JobContractOutcome takeJobContract(CPersonal& manager, CTeam& club, int32_t messageId, const JobContractOption& option,
+                                   const JobChangeProgress& progress = {});

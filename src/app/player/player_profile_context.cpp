@@ -1,7 +1,6 @@
 // The player profile's refresh context and the choice of the scouting report it shows.
 #include "app/player/player_profile_context.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"

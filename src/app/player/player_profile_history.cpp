@@ -1,7 +1,7 @@
 // The player profile's history entry: packing and reading back its six values.
 #include "app/player/player_profile_history.h"
 
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 
 bool isPlayerProfilePage(int page)
 {

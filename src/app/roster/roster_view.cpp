@@ -1,8 +1,8 @@
 // The roster screen's player lists by view, the shortlist rules and its history entry.
 #include "app/roster/roster_view.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"

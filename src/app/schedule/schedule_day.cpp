@@ -2,8 +2,7 @@
 // history entry.
 #include "app/schedule/schedule_day.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"

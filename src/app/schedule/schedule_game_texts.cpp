@@ -1,7 +1,7 @@
 // The schedule's game box as values: the game found for a box, the score columns, the button and the series line.
 #include "app/schedule/schedule_game_texts.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"

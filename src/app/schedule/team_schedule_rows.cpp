@@ -1,7 +1,7 @@
 // The team schedule's games, their order, texts and links, and the targets of its links.
 #include "app/schedule/team_schedule_rows.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

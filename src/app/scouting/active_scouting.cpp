@@ -2,7 +2,7 @@
 #include "app/scouting/active_scouting.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/person.h"

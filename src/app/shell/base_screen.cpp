@@ -1,7 +1,7 @@
 // BaseScreen: construction, painting, the content area, backgrounds and the small slots.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
 #include "sim/season_change.h"

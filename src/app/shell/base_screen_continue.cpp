@@ -4,9 +4,10 @@
 
 #include "ui/screens/contracts/transfer_center_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "app/navigation/screen_table.h"
+#include "app/sim/window_continue_hooks.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -27,7 +28,7 @@ int selectedLeagueForTopBar()
 
 // What the driver asks of the window goes through the top bar's own requests, which its wiring brings to this
 // window, so a run and a click on the bar end in the same places.
-class ShellContinueHooks : public ContinueDriverHooks
+class ShellContinueHooks : public WindowContinueHooks
 {
 public:
     explicit ShellContinueHooks(BaseScreen* base) : m_base(base) {}

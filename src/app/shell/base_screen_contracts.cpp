@@ -5,7 +5,7 @@
 
 #include "app/contracts/contract_offer.h"
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "ui/screens/contracts/protect_players_screen.h"

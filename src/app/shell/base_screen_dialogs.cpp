@@ -1,7 +1,7 @@
 // BaseScreen: the progress dialog, the message dialogs and the quit confirmation.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "services/hints.h"
 #include "ui/dialogs/close_game_dialog.h"
 #include "ui/dialogs/help_dialog.h"

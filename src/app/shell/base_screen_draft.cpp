@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/draft/draft_log_screen.h"
 #include "ui/screens/draft/draft_screen.h"

@@ -1,8 +1,8 @@
 // BaseScreen: opening the player, staff and team editors.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/player/personal_edit_screen.h"
 #include "ui/screens/player/player_edit_screen.h"

@@ -5,7 +5,7 @@
 #include "app/shell/gl_offscreen_context.h"
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/program_data_notices.h"
 #include "foundation/trace_log.h"
 #include "foundation/trace_message.h"

@@ -1,7 +1,7 @@
 // BaseScreen: the global keys, the screenshot key and the mouse's history buttons.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/global_keys.h"
 #include "services/screenshot_files.h"
 #include "app/shell/screen_base.h"

@@ -2,8 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/league/league_events_screen.h"

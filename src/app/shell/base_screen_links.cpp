@@ -1,8 +1,9 @@
 // BaseScreen: the link dispatcher, which turns a clicked link target into a selection and an opened screen.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/news/inbox_list.h"
+#include "app/news/inbox_answer_selection.h"
 #include "app/navigation/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -51,7 +52,7 @@ void BaseScreen::openLabelLink(QUrl link)
             m_currentScreen->updateScreen();
         return;
     case LinkKind::PrivateMessageAnswer:
-        ProcessInboxAnswer(target.number, target.second);
+        answerInboxMessage(target.number, target.second);
         openInboxAnswerFollowUp(target.number, int(inboxAnswerFollowUp(target.number, target.second)));
         return;
     case LinkKind::Draft:

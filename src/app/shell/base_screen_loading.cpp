@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/office/human_managers.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/start/game_loading.h"
 #include "foundation/program_data_notices.h"
 #include "app/navigation/screen_opening.h"

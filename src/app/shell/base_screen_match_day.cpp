@@ -1,7 +1,7 @@
 // BaseScreen: the roads between the match-day screens, from the pre-game lines to the final score.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/top_bar_wiring.h"

@@ -2,9 +2,9 @@
 #include "app/shell/base_screen.h"
 
 #include "ai/trade_offer.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
 #include "news/message.h"

@@ -3,7 +3,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"

@@ -1,7 +1,7 @@
 // BaseScreen: the player's hover card, shown at the shared popup anchor and hidden again.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/widgets/player_popup_card.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"

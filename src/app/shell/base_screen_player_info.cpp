@@ -1,10 +1,10 @@
 // BaseScreen: the player profile's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "app/player/player_profile_history.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/player/player_info_screen.h"

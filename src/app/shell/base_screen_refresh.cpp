@@ -1,7 +1,7 @@
 // BaseScreen: refreshing the screen on view after a change, and the returns from the start screen and the live game.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/match_day_game.h"
 #include "app/shell/screen_base.h"
 #include "engine/sim.h"

@@ -3,7 +3,7 @@
 
 #include "app/navigation/object_slots.h"
 #include "app/roster/roster_view.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/screen_request_groups.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"

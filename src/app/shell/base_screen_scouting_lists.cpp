@@ -1,7 +1,7 @@
 // BaseScreen: opening the central scouting lists of the league on view and the club's active scouting.
 #include "app/shell/base_screen.h"
 
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/scouting/active_scouting_screen.h"
 #include "ui/screens/scouting/central_scouting_screen.h"
 

@@ -1,8 +1,7 @@
 // BaseScreen: the common road by which screens are opened, replaced and reopened from the history.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"

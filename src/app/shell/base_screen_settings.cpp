@@ -1,7 +1,7 @@
 // BaseScreen: opening the open game's settings screen on either of its pages.
 #include "app/shell/base_screen.h"
 
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/start/settings_screen.h"
 
 void BaseScreen::openGameSettingsScreen(bool hist, int page)

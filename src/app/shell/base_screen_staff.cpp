@@ -3,7 +3,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/dialogs/sign_staff_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/scouting/scouting_screen.h"

@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "app/standings/standings_rows.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // BaseScreen: opening the start screen with its connections.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"

@@ -1,7 +1,8 @@
 // BaseScreen: the start-up sequence and the window size.
 #include "app/shell/base_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/game_threads.h"
 #include "services/base_folders.h"
 #include "services/default_data.h"

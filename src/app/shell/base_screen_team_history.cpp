@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/shell/page_opening.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/team_history_screens.h"
 

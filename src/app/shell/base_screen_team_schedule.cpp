@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include <QtCore/QMetaObject>

@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/top_bar_wiring.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "foundation/request_receivers.h"
 #include "foundation/trace_message.h"

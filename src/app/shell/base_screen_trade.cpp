@@ -3,7 +3,7 @@
 
 #include "app/navigation/object_slots.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
 #include "ui/screens/roster/search_screen.h"

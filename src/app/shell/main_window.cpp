@@ -3,7 +3,8 @@
 
 #include "app/shell/face_life_cycle.h"
 #include "world/person_services.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "services/base_folders.h"
 #include "services/hints.h"
 #include "foundation/settings_file.h"
@@ -123,6 +124,7 @@ void Main::init()
     connect(g_CSim, SIGNAL(openSimScreen()), m_baseScreen, SLOT(openSimScreen()));
     connect(g_CSim, SIGNAL(UpdateSimScreen(int, bool, bool, bool)), m_baseScreen,
             SLOT(updateSimScreen(int, bool, bool, bool)));
+    connect(g_CSim, &CSim::ShowLeague, this, [](int league) { g_CurrentLeagueId = uint16_t(league); });
     connect(g_CSim, SIGNAL(UpdateUpperArea()), m_baseScreen, SIGNAL(ReloadUpperArea()));
     connect(g_CSim, SIGNAL(UpdateUpperAreaInfo(int, int, int, int, int)), m_baseScreen,
             SLOT(UpdateUpperAreaInfo(int, int, int, int, int)));

@@ -2,7 +2,6 @@
 #include "app/staff/staff_contract.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

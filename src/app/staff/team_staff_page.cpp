@@ -3,7 +3,7 @@
 
 #include "app/staff/staff_contract.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

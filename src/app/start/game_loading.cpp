@@ -1,9 +1,10 @@
 // Replacing the open game: its save and close, the read of a saved game, a new game over it, the league menu's nation.
 #include "app/start/game_loading.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/start/opening_selection.h"
 #include "foundation/program_data_notices.h"
-#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/file_utils.h"
@@ -164,6 +165,7 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
         db->CreateGameFolders();
         loaded = db->LoadGame(false);
     }
+    selectFirstClubAfterLoad(loaded);
     QObject::disconnect(messageLink);
     if (!loaded) {
         const bool otherVersion = present && db->LastLoadFoundOtherVersion();
@@ -227,6 +229,7 @@ BackupOffer findLoadableBackup(const QString& folderName, const QString& reason)
         db->CreateGameFolders();
         db->SetLoadSlot(candidate.second);
         const bool loaded = db->LoadGame(false);
+        selectFirstClubAfterLoad(loaded);
         const QDate date = loaded && g_WorldState ? g_WorldState->current_date : QDate();
         if (loaded)
             db->CloseGame(false);

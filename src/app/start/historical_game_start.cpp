@@ -2,6 +2,7 @@
 // and turned into the chosen season's world, or everything of this run taken back on a failure.
 #include "app/start/historical_game_start.h"
 
+#include "app/start/opening_selection.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
@@ -106,6 +107,7 @@ HistoricalGameStarted startHistoricalGame(const HistoricalGameStart& start, Prog
 
     progress.open(60);
     const bool loaded = database->LoadGame(true);
+    selectFirstClubAfterLoad(loaded);
     progress.close();
     if (!loaded)
         return fail(database->LastError(), false);
@@ -116,6 +118,8 @@ HistoricalGameStarted startHistoricalGame(const HistoricalGameStart& start, Prog
     progress.close();
     if (failed)
         return fail(toldError, true);
+    selectManagersClubOrFirst();
+    openScreenHistorySlots();
     disconnectReports();
     result.ok = true;
     return result;

@@ -1,6 +1,7 @@
 // Starting a modern game from a quick start: folder, copy, text engine, database and load, then the quick start's presets.
 #include "app/start/modern_game_start.h"
 
+#include "app/start/opening_selection.h"
 #include "foundation/program_data_notices.h"
 
 #include "database/database.h"
@@ -187,6 +188,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
         const QuickStartCopyLoad copied(quickName);
         loaded = database->LoadGame(false);
     }
+    selectFirstClubAfterLoad(loaded);
     if (!loaded) {
         const QString error = database->LastError();
         progress.close();

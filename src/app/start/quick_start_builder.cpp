@@ -1,7 +1,9 @@
 // The quick-start builder's whole road without a window.
 #include "app/start/quick_start_builder.h"
 
+#include "app/navigation/screen_history.h"
 #include "app/start/master_database_import.h"
+#include "app/start/opening_selection.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
@@ -40,6 +42,9 @@ bool buildQuickStart(const QuickStartBuildRequest& request, master::MasterImport
         return false;
     }
     master::completeImportedWorld(import, request.kind, progress);
+    // The window starts on the manager's club, the back and next buttons with ten empty places.
+    selectManagersClub();
+    resetScreenHistory();
     QString problem;
     if (!master::writeQuickStart(request.kind, problem)) {
         const QString text =

@@ -1,7 +1,9 @@
 // The start-game wizard's rules: starts, import, world creation, writing and discarding.
 #include "app/start/quick_start_wizard.h"
 
+#include "app/navigation/screen_history.h"
 #include "app/start/master_database_import.h"
+#include "app/start/opening_selection.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
@@ -123,6 +125,9 @@ void QuickStartWizard::createWorld(ProgressSink& progress)
     if (!m_imported || m_worldCreated)
         return;
     master::completeImportedWorld(m_import, kind(), progress);
+    // The window starts on the manager's club, the back and next buttons with ten empty places.
+    selectManagersClub();
+    resetScreenHistory();
     m_worldCreated = true;
 }
 

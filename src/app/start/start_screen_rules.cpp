@@ -1,7 +1,8 @@
 // The start screen's rules: first-update message, CONTINUE, geometry, caption styles, texts and logo strip.
 #include "app/start/start_screen_rules.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "services/shell_utilities.h"
 #include "foundation/trace_log.h"
 #include "foundation/version.h"

@@ -2,7 +2,7 @@
 #include "app/tables/personnel_columns.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/colour_rules.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
@@ -86,7 +86,7 @@ QVector<PersonnelColumn> careerColumns(int kind)
 
 QVector<PersonnelCell> careerCells(int kind, const CPersonal& s)
 {
-    const StaffCareerTotals t = StaffCareerTotalsFor(s, kind);
+    const StaffCareerTotals t = StaffCareerTotalsFor(s, kind, {g_CurrentLeagueId, g_CurrentTeam});
     PersonnelCell name = text(s.GetFullName());
     if (s.humanManager)
         name.colour = QColor(0, 150, 0);
@@ -137,8 +137,10 @@ bool personnelRowShown(int kind, const CPersonal& staff)
 {
     if (kind == 5)
         return staff.job == 4;
-    if (isCareerView(kind))
-        return StaffCareerSetAvailable(kind) && StaffCareerTotalsFor(staff, kind).games > 0;
+    if (isCareerView(kind)) {
+        const StaffTableView view{g_CurrentLeagueId, g_CurrentTeam};
+        return StaffCareerSetAvailable(kind, view) && StaffCareerTotalsFor(staff, kind, view).games > 0;
+    }
     return isPersonnelProfileKind(kind);
 }
 

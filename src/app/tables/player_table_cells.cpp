@@ -2,7 +2,7 @@
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_lineup_cells.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"

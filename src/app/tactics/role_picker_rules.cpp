@@ -6,7 +6,7 @@
 #include "database/database.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"

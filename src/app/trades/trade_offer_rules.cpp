@@ -4,7 +4,7 @@
 #include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

@@ -4,7 +4,6 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -233,8 +232,6 @@ void settleStaffRatings()
     for (CPersonal* staff : qAsConst(g_PersonalList))
         if (staff)
             staff->RandomizeDefaultRatings();
-    // The back and next buttons start with ten empty places, whatever an earlier world left there.
-    resetScreenHistory();
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->m_bPlayable)
             league->SetPostseasonDates();

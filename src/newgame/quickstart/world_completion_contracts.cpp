@@ -3,7 +3,6 @@
 #include "newgame/quickstart/world_completion.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "newgame/quickstart/master_import.h"
 #include "world/leagues/award.h"
@@ -117,9 +116,6 @@ void settleLeagueSettings()
         rules->SuddenDeath = true;
         rules->SuddenDeathPO = true;
     }
-    // The builder makes no manager: the first staff member stands in, and his club (if any) is the current one.
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    g_CurrentTeam = manager && DATABASE::GetTeam(manager->teamId) ? manager->teamId : -1;
 }
 
 }  // namespace master

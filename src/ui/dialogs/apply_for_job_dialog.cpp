@@ -1,7 +1,8 @@
 // ApplyForJobDialog: the heading, the three contract choices and OK through the core's change of job.
 #include "ui/dialogs/apply_for_job_dialog.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
+#include "app/office/job_market.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/styled_labels.h"
@@ -74,7 +75,7 @@ void ApplyForJobDialog::okReactionSlot()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     progress.close = [this]() { emit CloseProgressBar(); };
-    AcceptJobContract(*manager, *team, m_messageId, m_options.options[chosen], progress);
+    takeJobContract(*manager, *team, m_messageId, m_options.options[chosen], progress);
     emit ReloadTeamLeaueMenu();
     emit updateMainScreen();
     emit UpdateUpperArea();

@@ -1,7 +1,7 @@
 // BaseDialog: the covering widget, the panel, the header and the standard buttons.
 #include "ui/dialogs/base_dialog.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/dialogs/dialog_geometry.h"
 
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 // The quit confirmation.
 #include "ui/dialogs/close_game_dialog.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 

@@ -4,7 +4,6 @@
 
 #include "app/office/human_managers.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/styled_labels.h"

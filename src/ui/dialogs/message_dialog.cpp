@@ -2,7 +2,7 @@
 #include "ui/dialogs/message_dialog.h"
 
 #include "app/dialogs/dialog_geometry.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/drop_shadow.h"
 
 #include <QtWidgets/QGraphicsDropShadowEffect>

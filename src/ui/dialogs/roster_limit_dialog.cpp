@@ -1,7 +1,7 @@
 // RosterLimitDialog: the panel, the message and buttons of a code, and OK through the core's roster moves.
 #include "ui/dialogs/roster_limit_dialog.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/dialogs/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"

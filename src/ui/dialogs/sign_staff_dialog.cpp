@@ -2,7 +2,7 @@
 #include "ui/dialogs/sign_staff_dialog.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"

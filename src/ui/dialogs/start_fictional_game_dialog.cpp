@@ -1,7 +1,7 @@
 // StartFictionalGameDialog: construction, the dispatch of the steps, and the pages read back into the world builder.
 #include "ui/dialogs/start_fictional_game_dialog.h"
 
-#include "foundation/app_globals.h"
+#include "app/start/opening_selection.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -328,6 +328,7 @@ void StartFictionalGameDialog::confirmGame()
         createDialog();
         return;
     }
+    openScreenHistorySlots();
     m_iStep = 6;
     FictionalWorldBuilder::HandOver handOver = FictionalWorldBuilder::HandOver::CloseStartDialog;
     const FictionalStepResult finished = m_builder->finish(&handOver);

@@ -3,7 +3,6 @@
 
 #include "app/office/manager_options.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "world/personal.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/buttons.h"

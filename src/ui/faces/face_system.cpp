@@ -5,7 +5,6 @@
 #include "database/database.h"
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/trace_message.h"
 #include "world/face_data.h"

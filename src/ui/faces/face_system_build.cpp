@@ -3,7 +3,7 @@
 
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/random_generator.h"
 #include "foundation/trace_message.h"
 #include "world/face_data.h"

@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "faces/face_uniforms.h"
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/settings.h"

@@ -3,7 +3,6 @@
 
 #include "database/database.h"
 #include "faces/face_uniforms.h"
-#include "foundation/app_globals.h"
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // ButtonLabel: construction, painting, the season year and the tab lookup shared by its other files.
 #include "ui/navigation/button_label.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 
 #include <QtCore/QMetaType>
 #include <QtGui/QPainter>

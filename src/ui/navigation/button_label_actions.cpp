@@ -2,7 +2,7 @@
 // top bar's opener for the screens whose strip is rebuilt on every click.
 #include "ui/navigation/button_label.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/sub_menu_buttons.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"

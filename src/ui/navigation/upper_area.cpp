@@ -1,7 +1,7 @@
 // UpperArea: construction of the widget tree, painting, and the menu slots still to be filled.
 #include "ui/navigation/upper_area.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
 #include "foundation/globals.h"
 #include "app/navigation/upper_area_texts.h"

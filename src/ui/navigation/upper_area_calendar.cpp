@@ -1,7 +1,6 @@
 // UpperArea: the calendar panel's day buttons, which browse the club's games of later days, and finish-today.
 #include "ui/navigation/upper_area.h"
 
-#include "foundation/app_globals.h"
 #include "app/navigation/calendar_browsing.h"
 #include "app/navigation/finish_today.h"
 #include "app/matchday/match_day_game.h"

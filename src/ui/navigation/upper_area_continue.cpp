@@ -1,6 +1,7 @@
 // UpperArea: the continue entries, which run the continue driver, and freezing the bar while a run is in progress.
 #include "ui/navigation/upper_area.h"
 
+#include "app/sim/window_continue_hooks.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
 
@@ -25,8 +26,11 @@ void UpperArea::ProgressWorld(int type)
     // second run inside the first. Without an open game there is nothing to move.
     if (continueRunActive() || !g_DATABASE || !g_DATABASE->m_bGameLoaded)
         return;
-    ContinueDriverHooks nothing;
+    WindowContinueHooks nothing;
+    // The top bar's refreshes leave Back as it is while days are being simulated.
+    g_SimulationRunning = true;
     ::progressWorld(type, continueHooks ? *continueHooks : nothing);
+    g_SimulationRunning = false;
 }
 
 void UpperArea::DisableButtons()

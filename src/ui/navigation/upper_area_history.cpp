@@ -1,7 +1,7 @@
 // UpperArea: the Back and Next buttons, which walk the screen history and re-open the screen of the entry reached.
 #include "ui/navigation/upper_area.h"
 
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_table.h"
 
 #include <QtCore/QMetaObject>

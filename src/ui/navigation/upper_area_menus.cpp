@@ -1,7 +1,7 @@
 // UpperArea: the five opening slots of the drop-down menus, the tab colours and each menu's connections.
 #include "ui/navigation/upper_area.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/menus/manager_menu.h"

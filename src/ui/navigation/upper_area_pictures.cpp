@@ -2,7 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/picture_menu.h"
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/settings.h"
 #include "foundation/globals.h"
 #include "world/personal.h"

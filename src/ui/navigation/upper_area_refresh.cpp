@@ -1,7 +1,7 @@
 // UpperArea: the refresh of what the bar shows, from the subject of the screen on view and the game state.
 #include "ui/navigation/upper_area.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/finish_today.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"

@@ -5,9 +5,9 @@
 #include "app/tables/personnel_columns.h"
 #include "app/tables/table_header_style.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/column_tooltips.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/table.h"
 #include "world/orders/staff_table_orders.h"
 #include "world/nation.h"
@@ -100,7 +100,7 @@ void PersonnelTable::customSortByColumn(int column)
     clear();
     const bool ascending = header()->sortIndicatorOrder() == Qt::AscendingOrder;
     if (!staff.isEmpty())
-        SortStaffTable(staff, tableKind, column, ascending);
+        SortStaffTable(staff, tableKind, column, ascending, {g_CurrentLeagueId, g_CurrentTeam});
     g_SortColumn = column;
     g_SortAscending = ascending ? 1 : 0;
     firstColumnMode = uint16_t(qMax(0, column));

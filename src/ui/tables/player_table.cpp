@@ -1,9 +1,9 @@
 // PlayerTable: construction, the header's sorting and tool tips, the width rule, the mouse and the drag of a player.
 #include "ui/tables/player_table.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/column_tooltips.h"
 #include "world/players/player.h"

@@ -2,7 +2,7 @@
 #include "ui/tables/player_table.h"
 #include "ui/tables/player_table_row_widgets.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
 #include "database/database.h"
 #include "ui/widgets/star_labels.h"

@@ -2,7 +2,6 @@
 #include "ui/tables/player_table_lineup_views.h"
 
 #include "app/tables/player_table_lineup_cells.h"
-#include "foundation/app_globals.h"
 #include "ui/tables/player_table.h"
 #include "ui/tables/player_table_row_widgets.h"
 #include "ui/widgets/table.h"

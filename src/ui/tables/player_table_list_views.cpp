@@ -6,7 +6,6 @@
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_list_cells.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/widgets/star_labels.h"
 #include "ui/widgets/table.h"

@@ -1,7 +1,7 @@
 // PlayerTable: a rebuild's frame, the views' shared header and row widgets, and the rows' hidden values.
 #include "ui/tables/player_table.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "app/tables/table_header_style.h"

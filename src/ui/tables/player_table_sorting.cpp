@@ -3,7 +3,7 @@
 
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_list_cells.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/orders/player_table_orders.h"
 
 #include <QtWidgets/QHeaderView>
@@ -16,12 +16,15 @@ void PlayerTable::customSortByColumn(int column)
     context.kind = tableKind;
     context.column = column;
     context.ascending = ascending;
-    context.rules = PlayerTableContextRules(seasonYear);
+    context.rules = PlayerTableContextRules(g_CurrentTeam, seasonYear);
     context.statsScope = statsScope;
     context.statsLeagueId = statsLeagueId;
     context.previousSeason = previousSeason != 0;
     context.scopeObject = scopeObject;
     context.draftContext = draftContext;
+    context.currentTeamId = g_CurrentTeam;
+    context.currentDraftId = g_SelectedDraftId;
+    context.currentLeagueId = g_CurrentLeagueId;
     // The draft log sorts "PICK" by the round size its rows show.
     if (tableKind >= PLAYER_TABLE_DRAFT_LOG && tableKind <= PLAYER_TABLE_DRAFT_LOG_GOALIES)
         context.draftRoundSize =

@@ -2,7 +2,7 @@
 #include "ui/tables/player_table.h"
 #include "ui/tables/player_table_row_widgets.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_statistics_cells.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/table.h"

@@ -2,7 +2,7 @@
 #include "ui/tables/team_table.h"
 
 #include "app/tables/team_table_columns.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/column_tooltips.h"
 #include "ui/widgets/table.h"
 #include "world/teams/team.h"

@@ -1,12 +1,12 @@
 // The drag-and-drop labels: drags started on the first small move after a left press, drops read strictly.
 #include "ui/widgets/drag_labels.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/widgets/drag_payloads.h"
 #include "app/tactics/heat_level.h"
 #include "database/database.h"
 #include "world/players/player.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>

@@ -2,7 +2,7 @@
 // and the next-game, tasks and finance contents.
 #include "ui/widgets/home_box.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/home/home_box_lists.h"
 #include "app/home/home_boxes.h"
 #include "foundation/settings_file.h"

@@ -1,7 +1,7 @@
 // The focus handlers shared by the program's inputs.
 #include "ui/widgets/input_focus.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 
 #include <QtWidgets/QWidget>
 

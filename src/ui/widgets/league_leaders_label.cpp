@@ -3,7 +3,7 @@
 
 #include "app/league/league_stats.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/nation.h"

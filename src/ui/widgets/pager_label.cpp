@@ -1,7 +1,7 @@
 // PagerLabel: its buttons and the page text.
 #include "ui/widgets/pager_label.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/roster/roster_pages.h"
 #include "ui/widgets/styled_labels.h"
 

@@ -1,7 +1,7 @@
 // PlayerContextMenu: the items of the decision table as menu entries with their texts and disabled states.
 #include "ui/widgets/player_context_menu.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/widgets/player_menu_plan.h"
 #include "database/database.h"
 #include "ui/skin_images.h"

@@ -1,7 +1,7 @@
 // PlayerContextMenu: what its items do, on the player and teams of the opening that offered them.
 #include "ui/widgets/player_context_menu.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/roster_moves.h"
@@ -186,7 +186,7 @@ void PlayerContextMenu::ReplaceWithSlot(QAction* action)
     if (!player() || !t || !candidate)
         return;
     g_SelectedPlayerId = m_playerId;
-    t->ReplaceInLines(candidate->id);
+    t->ReplaceInLines(m_playerId, candidate->id);
     emit updateActiveSceen();
 }
 

@@ -1,7 +1,7 @@
 // GameLabel: layout, filling from the schedule values of the core, and the buttons that open the game screens.
 #include "ui/widgets/schedule_game_box.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/match_day_game.h"
 #include "app/schedule/schedule_game_texts.h"
 #include "database/database.h"

@@ -2,7 +2,7 @@
 #include "ui/widgets/styled_labels.h"
 
 #include "app/tables/table_header_style.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"

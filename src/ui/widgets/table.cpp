@@ -1,8 +1,8 @@
 // Table: construction, columns, header style and tool tips, the mouse and the drag; the headers' hover and the row order.
 #include "ui/widgets/table.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/tables/table_header_style.h"
 #include "app/tables/table_sort_roles.h"
 #include "foundation/column_tooltips.h"

@@ -1,7 +1,7 @@
 // TextLabel: the hover and right-click handling of player links in a rich text.
 #include "ui/widgets/text_label.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/widgets/player_links.h"
 
 #include <QtGui/QMouseEvent>

@@ -480,10 +480,11 @@ public:
     uint16_t SumTeamTournamentValues(const CTournament* tournament) const;
     // The mean local TV revenue of the league's active clubs (integer part); 0 without clubs.
     int32_t GetAverageTeamValue() const;
-    // The game of m_lGames at g_CurrentGameIndex: its play-by-play lines and its goal rows of one side.
-    // An index outside the schedule gives no lines and 0 rows (and a trace line while the trace is on).
-    void GetSelectedGamePlayByPlay(QStringList& out) const;
-    int CountSelectedGameGoalRows(bool awaySide) const;
+    // The game of m_lGames at gameIndex (the game the game screens act on): its play-by-play lines and its goal
+    // rows of one side. An index outside the schedule gives no lines and 0 rows (and a trace line while the trace
+    // is on).
+    void GetSelectedGamePlayByPlay(int32_t gameIndex, QStringList& out) const;
+    int CountSelectedGameGoalRows(int32_t gameIndex, bool awaySide) const;
     // Logo (league_logos.cpp). LoadLogo reads the logo file of the open game into the cache (while logo
     // caching is on) and the shared logo picture; false without a game or file. GetLogo loads it on first use,
     // creating a random logo when the game has none; the result is an empty picture when nothing can be

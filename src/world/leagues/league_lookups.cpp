@@ -2,7 +2,6 @@
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
 
-#include "foundation/app_globals.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
@@ -75,23 +74,23 @@ int32_t CLeague::GetAverageTeamValue() const
     return count == 0 ? 0 : int32_t(sum / count);
 }
 
-void CLeague::GetSelectedGamePlayByPlay(QStringList& out) const
+void CLeague::GetSelectedGamePlayByPlay(int32_t gameIndex, QStringList& out) const
 {
     out.clear();
-    if (g_CurrentGameIndex < 0 || g_CurrentGameIndex >= m_lGames.size() || !m_lGames.at(g_CurrentGameIndex)) {
+    if (gameIndex < 0 || gameIndex >= m_lGames.size() || !m_lGames.at(gameIndex)) {
         traceLine("GetSelectedGamePlayByPlay -> index out of range ");
         return;
     }
-    out = m_lGames.at(g_CurrentGameIndex)->GetPlayByPlay();
+    out = m_lGames.at(gameIndex)->GetPlayByPlay();
 }
 
-int CLeague::CountSelectedGameGoalRows(bool awaySide) const
+int CLeague::CountSelectedGameGoalRows(int32_t gameIndex, bool awaySide) const
 {
-    if (g_CurrentGameIndex < 0 || g_CurrentGameIndex >= m_lGames.size() || !m_lGames.at(g_CurrentGameIndex)) {
+    if (gameIndex < 0 || gameIndex >= m_lGames.size() || !m_lGames.at(gameIndex)) {
         traceLine("CountSelectedGameGoalRows -> index out of range ");
         return 0;
     }
-    return m_lGames.at(g_CurrentGameIndex)->CountGoalRows(awaySide);
+    return m_lGames.at(gameIndex)->CountGoalRows(awaySide);
 }
 
 QString getNotablePlayersText()

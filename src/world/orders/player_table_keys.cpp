@@ -1,7 +1,6 @@
 // The sort keys of the player tables' columns: each player's key worked out once, and the order over the keys.
 #include "world/orders/player_table_keys.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
@@ -471,7 +470,7 @@ void fillRatingKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, const 
     }
 }
 
-void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key)
+void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, const PlayerTableViewer& viewer)
 {
     using K = PlayerTableKeyId;
     switch (key.id) {
@@ -491,7 +490,7 @@ void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key)
         item.k[0] = keepingTotals(p, [&] { return p.GetAverageDefensiveGameRating(0, -1, -1); });
         return;
     case K::S53GameRatingOfScope:
-        item.k[0] = keepingTotals(p, [&] { return p.GetAverageGameRating(key.gameRatingType, g_CurrentLeagueId, 0); });
+        item.k[0] = keepingTotals(p, [&] { return p.GetAverageGameRating(key.gameRatingType, viewer.currentLeagueId, 0); });
         return;
     default: break;
     }
@@ -626,7 +625,7 @@ void fill(SortItem& item, CPlayer* player, const PlayerTableKey& key, const Shap
     else if (key.id <= K::R4ReportLevel)
         fillRatingKey(item, *player, key, viewer);
     else if (key.id <= K::T13PenaltyMinutes)
-        fillStatisticsKey(item, *player, key);
+        fillStatisticsKey(item, *player, key, viewer);
     else if (key.id >= K::L1SkaterGameLine)
         fillGameLineKey(item, *player, key);
     else
@@ -737,7 +736,7 @@ uint16_t PlayerRatingRawValue(const CPlayer& p, PlayerRatingValue rating)
     return 0;
 }
 
-PlayerTableViewer CurrentPlayerTableViewer()
+PlayerTableViewer PlayerTableViewerFor(int32_t currentTeamId, int32_t currentDraftId, uint16_t currentLeagueId)
 {
     PlayerTableViewer viewer;
     viewer.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
@@ -746,9 +745,10 @@ PlayerTableViewer CurrentPlayerTableViewer()
         viewer.team = DATABASE::GetTeam(viewer.manager->GetTeamId());
         viewer.teamLeague = viewer.team ? DATABASE::GetLeague(viewer.team->GetLeagueId()) : nullptr;
     }
-    viewer.currentTeam = DATABASE::GetTeam(g_CurrentTeam);
-    viewer.currentDraft = DATABASE::GetDraft(g_SelectedDraftId);
-    viewer.currentLeague = g_CurrentLeagueId == 0xFFFF ? nullptr : DATABASE::GetLeague(g_CurrentLeagueId);
+    viewer.currentTeam = DATABASE::GetTeam(currentTeamId);
+    viewer.currentDraft = DATABASE::GetDraft(currentDraftId);
+    viewer.currentLeague = currentLeagueId == 0xFFFF ? nullptr : DATABASE::GetLeague(currentLeagueId);
+    viewer.currentLeagueId = currentLeagueId;
     return viewer;
 }
 

@@ -119,7 +119,7 @@ enum class PlayerTableKeyId : uint8_t {
     S50GameRating,            // per game in his team's league, every game; lowest first
     S51OffensiveGameRating,
     S52DefensiveGameRating,
-    S53GameRatingOfScope,     // per game of PlayerTableKey::gameRatingType in g_CurrentLeagueId, skaters; lowest first
+    S53GameRatingOfScope,     // per game of PlayerTableKey::gameRatingType in the league on view, skaters; lowest first
     S54FirstGoals,
     S55GameRatingPerSkaterGame,  // the totals' game-rating sum per skater game; lowest first
     // Goalie statistics keys (the goalie totals), largest first; then name.
@@ -146,7 +146,7 @@ enum class PlayerTableKeyId : uint8_t {
     D7DraftRound,
     D8DraftOverallPick,
     // Central-scouting keys, largest first; then name. C1 to C4 look the player up in the futures and watch lists of
-    // the league g_CurrentLeagueId; C5 and C6 read the ranking list's values the screen stored on the player
+    // the league on view; C5 and C6 read the ranking list's values the screen stored on the player
     // (listValue2 the talent, listValue the future talent), since the same columns show the midterm or the final
     // ranking and the two rank with values of their own.
     C1FuturesTalent,
@@ -217,8 +217,8 @@ int DraftPickInRoundsOf(const CPlayer& player, int row, int roundSize);
 uint16_t PlayerRatingRawValue(const CPlayer& player, PlayerRatingValue rating);
 
 // What the keys read besides the players: the human manager (the staff member at g_CurrentManagerIndex) and his
-// club, whether he sees every rating, the club on view (g_CurrentTeam), the draft on view (g_SelectedDraftId)
-// and the league on view (g_CurrentLeagueId). Ids that name nothing give null.
+// club, whether he sees every rating, and what the table's screen shows: its club, its draft and its league (with
+// its index, which the "GR" of a scope rates). Ids that name nothing give null.
 struct PlayerTableViewer {
     const CPersonal* manager = nullptr;
     CTeam* team = nullptr;
@@ -227,8 +227,10 @@ struct PlayerTableViewer {
     CTeam* currentTeam = nullptr;
     const Draft* currentDraft = nullptr;
     const CLeague* currentLeague = nullptr;
+    uint16_t currentLeagueId = 0xFFFF;
 };
-PlayerTableViewer CurrentPlayerTableViewer();
+// The viewer of a table that shows the club, the draft and the league (0xFFFF none) of these ids.
+PlayerTableViewer PlayerTableViewerFor(int32_t currentTeamId, int32_t currentDraftId, uint16_t currentLeagueId);
 
 // The less-than predicate of a key under one indicator state: a strict weak order over players; a null player
 // goes after every player. It works the key out for both players at each call and, like the key, may write a

@@ -1,7 +1,6 @@
 // The orders of the player tables' columns: the context rules, the choice of a column's key and the sort.
 #include "world/orders/player_table_orders.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -458,33 +457,11 @@ int gameRatingTypeForScope(int scope)
     }
 }
 
-// Puts the shown league back when the sort ends.
-class CurrentLeagueDuringSort
-{
-public:
-    explicit CurrentLeagueDuringSort(bool active, int leagueId) : m_active(active), m_previous(g_CurrentLeagueId)
-    {
-        if (m_active)
-            g_CurrentLeagueId = uint16_t(leagueId);
-    }
-    ~CurrentLeagueDuringSort()
-    {
-        if (m_active)
-            g_CurrentLeagueId = m_previous;
-    }
-    CurrentLeagueDuringSort(const CurrentLeagueDuringSort&) = delete;
-    CurrentLeagueDuringSort& operator=(const CurrentLeagueDuringSort&) = delete;
-
-private:
-    bool m_active;
-    uint16_t m_previous;
-};
-
 }  // namespace
 
-const LeagueRules* PlayerTableContextRules(int seasonYear)
+const LeagueRules* PlayerTableContextRules(int32_t teamId, int seasonYear)
 {
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* team = DATABASE::GetTeam(teamId);
     if (!team)
         return nullptr;
     int32_t leagueId = team->GetLeagueId();
@@ -532,7 +509,9 @@ bool SortPlayerTable(QList<CPlayer*>& players, const PlayerTableSortContext& con
     PlayerTableKey key;
     if (!PlayerTableKeyFor(context, key))
         return false;
-    const CurrentLeagueDuringSort league(key.id == K::S53GameRatingOfScope, context.statsLeagueId);
-    SortPlayersByKey(players, key, context.ascending, CurrentPlayerTableViewer());
+    // "GR" rates the games of the statistics' league: the sort reads it as the league on view.
+    const uint16_t league = key.id == K::S53GameRatingOfScope ? uint16_t(context.statsLeagueId) : context.currentLeagueId;
+    SortPlayersByKey(players, key, context.ascending,
+                     PlayerTableViewerFor(context.currentTeamId, context.currentDraftId, league));
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <cstdint>
 
 class CPlayer;
 class CTournament;
@@ -10,7 +11,8 @@ class LeagueRules;
 struct PlayerTableKey;
 
 // What a player table's sort depends on besides its players: the column set (kind), the clicked column, the
-// header's indicator, the context rules (those of the shown club's league) and the statistics scope of the rows.
+// header's indicator, the context rules (those of the shown club's league), the statistics scope of the rows and
+// what the table's screen shows (its club, draft and league).
 struct PlayerTableSortContext {
     int kind = 0;
     int column = 0;
@@ -24,11 +26,14 @@ struct PlayerTableSortContext {
     // The draft lists' round size of "PICK" (kinds 40 to 42): -1 the shown draft's picks per round, 0 the overall
     // pick, else the picks of a round the rows show.
     int draftRoundSize = -1;
+    int32_t currentTeamId = -1;        // the club on view, -1 none
+    int32_t currentDraftId = -1;       // the draft on view, -1 none
+    uint16_t currentLeagueId = 0xFFFF; // the league on view, 0xFFFF none
 };
 
 // The rules a player table's sort consults: the league of the shown club's season record for the season year
 // (0 or more and the record exists), else the club's current league; null without club, league or rules.
-const LeagueRules* PlayerTableContextRules(int seasonYear);
+const LeagueRules* PlayerTableContextRules(int32_t teamId, int seasonYear);
 
 // The key of the kind's column (the choice table of the player-list views, kinds 0, 1, 3 to 16, 18 to 21, 27 and
 // 49, of one game's lines, kinds 22 to 25, of the history lists, kinds 28 to 31, 50 and 51, of the draft log, kinds
@@ -42,5 +47,5 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
 
 // Runs the statistics pass of the kind, then sorts the players by the column's key under the indicator. Returns
 // false, leaving the list in its order, when the column has no key. Kind 11's "GR" column reads the league of
-// the statistics (statsLeagueId) through g_CurrentLeagueId, which holds it only while the sort runs.
+// the statistics (statsLeagueId) as the league on view.
 bool SortPlayerTable(QList<CPlayer*>& players, const PlayerTableSortContext& context);

@@ -1,5 +1,4 @@
 // The statistics pass of the player tables: each listed player's totals summed for the table's scope before it sorts.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -99,7 +98,7 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
     const CLeague* league = DATABASE::GetLeague(context.statsLeagueId);
     s.playoffs = league ? league->GetPlayoffTournament() : nullptr;
     s.tournament = context.scopeObject;
-    const CTeam* currentTeam = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* currentTeam = DATABASE::GetTeam(context.currentTeamId);
     const int32_t currentTeamId = currentTeam ? currentTeam->id : -1;
 
     for (CPlayer* player : players) {

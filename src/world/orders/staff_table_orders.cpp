@@ -2,7 +2,6 @@
 #include "world/orders/staff_table_orders.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "world/city.h"
@@ -194,10 +193,10 @@ int64_t assignmentDays(const CPersonal& s)
     return s.hasAssignment ? int64_t(int(s.GetScoutingAssignmentValue(0, 13))) : 0;
 }
 
-int32_t currentLeagueId()
+int32_t leagueIdOf(const StaffTableView& view)
 {
-    return g_CurrentLeagueId < g_LeagueList.size() && g_LeagueList.at(g_CurrentLeagueId)
-               ? g_LeagueList.at(g_CurrentLeagueId)->GetId()
+    return view.leagueIndex < g_LeagueList.size() && g_LeagueList.at(view.leagueIndex)
+               ? g_LeagueList.at(view.leagueIndex)->GetId()
                : -1;
 }
 
@@ -225,7 +224,7 @@ struct Member {
 };
 
 // The key's comparison in the ascending indicator's sense: negative when a goes first.
-int compareKey(const Order& order, const Member& ma, const Member& mb)
+int compareKey(const Order& order, const Member& ma, const Member& mb, const StaffTableView& view)
 {
     const CPersonal& a = *ma.staff;
     const CPersonal& b = *mb.staff;
@@ -260,7 +259,7 @@ int compareKey(const Order& order, const Member& ma, const Member& mb)
         return c ? c : bandFirst(a.evaluateAbilities, b.evaluateAbilities);
     }
     case Key::GmScore: {
-        const int32_t league = currentLeagueId();
+        const int32_t league = leagueIdOf(view);
         return threeWay(a.GetGmScore(league), b.GetGmScore(league));
     }
     case Key::WorldScore:
@@ -282,22 +281,22 @@ bool hasTieBreak(Key k)
     return k != Key::LastName && k != Key::Nation && k != Key::Region && k != Key::None;
 }
 
-bool lessMembers(const Order& order, bool ascending, const Member& a, const Member& b)
+bool lessMembers(const Order& order, bool ascending, const Member& a, const Member& b, const StaffTableView& view)
 {
     if (!a.staff || !b.staff)
         return orders::missingGoesLast(a.staff, b.staff);
-    const int c = compareKey(order, a, b);
+    const int c = compareKey(order, a, b, view);
     if (c != 0)
         return ascending ? c < 0 : c > 0;
     return hasTieBreak(order.key) && a.staff->GetLastName() < b.staff->GetLastName();
 }
 
-Member memberFor(const CPersonal* staff, int kind, bool career)
+Member memberFor(const CPersonal* staff, int kind, bool career, const StaffTableView& view)
 {
     Member m;
     m.staff = staff;
     if (staff && career)
-        m.totals = StaffCareerTotalsFor(*staff, kind);
+        m.totals = StaffCareerTotalsFor(*staff, kind, view);
     return m;
 }
 
@@ -328,16 +327,18 @@ bool StaffTableHasOrder(int kind, int column)
     return orderFor(kind, column).key != Key::None;
 }
 
-bool StaffTableLess(int kind, int column, bool ascending, const CPersonal* a, const CPersonal* b)
+bool StaffTableLess(int kind, int column, bool ascending, const CPersonal* a, const CPersonal* b,
+                    const StaffTableView& view)
 {
     const Order order = orderFor(kind, column);
     if (order.key == Key::None)
         return false;
     const bool career = order.key == Key::Seasons || order.key == Key::Total;
-    return lessMembers(order, ascending, memberFor(a, kind, career), memberFor(b, kind, career));
+    return lessMembers(order, ascending, memberFor(a, kind, career, view), memberFor(b, kind, career, view),
+                       view);
 }
 
-bool SortStaffTable(QList<CPersonal*>& staff, int kind, int column, bool ascending)
+bool SortStaffTable(QList<CPersonal*>& staff, int kind, int column, bool ascending, const StaffTableView& view)
 {
     const Order order = orderFor(kind, column);
     if (order.key == Key::None)
@@ -346,9 +347,9 @@ bool SortStaffTable(QList<CPersonal*>& staff, int kind, int column, bool ascendi
     std::vector<Member> members;
     members.reserve(size_t(staff.size()));
     for (CPersonal* s : qAsConst(staff))
-        members.push_back(memberFor(s, kind, career));
+        members.push_back(memberFor(s, kind, career, view));
     std::sort(members.begin(), members.end(),
-              [&](const Member& a, const Member& b) { return lessMembers(order, ascending, a, b); });
+              [&](const Member& a, const Member& b) { return lessMembers(order, ascending, a, b, view); });
     for (int i = 0; i < staff.size(); ++i)
         staff[i] = const_cast<CPersonal*>(members[size_t(i)].staff);
     return true;

@@ -687,9 +687,9 @@ public:
     uint16_t CountTougherTeammates(const CPlayer* player) const;
     // The familiarity gap for a tactic: that of its first entry in tacticFamiliarity, 100 when it has none.
     uint16_t GetTacticFamiliarity(int32_t tacticId) const;
-    // Swaps the selected player (g_SelectedPlayerId) and the new player in all thirteen player lists; on a
-    // club the new player is dressed in the selected player's place.
-    void ReplaceInLines(int32_t newPlayerId);
+    // Swaps the old player and the new player in all thirteen player lists; on a club the new player is dressed
+    // in the old player's place.
+    void ReplaceInLines(int32_t oldPlayerId, int32_t newPlayerId);
     // Appends the game-available players on the active roster who play here and recounts the prospects.
     void CollectAvailablePlayers(QList<CPlayer*>& list);
     bool HasHealthyPlayerOnInjuryList() const;
@@ -1414,7 +1414,7 @@ public:
     bool MeetsLeagueMinimum(const CPlayer* player) const;
     // The player whose rights in its league the club holds with the lowest perceived potential; null when none.
     CPlayer* GetWeakestRightsPlayer() const;
-    void PutSelectedPlayerOnTradingBlock();
+    void PutSelectedPlayerOnTradingBlock(int32_t playerId);
     uint16_t CountWaiverClaims() const;
     int32_t FindGmHeadCoach() const;
     // The club's report on the player carries the reliable (detail) flag; the player tables show his attributes then.
@@ -1477,8 +1477,9 @@ public:
     QString GetCityText() const;
     // "city, state, nation" of the club's home town as the team pages show it; "-" when a part is missing.
     QString GetLocationText() const { return GetCityText(); }
-    // side 1: this team at home, 2: away; the latest played game of the type against the opponent.
-    void GetLastMeetingText(const CTeam* opponent, QString& out, int side, int gameType) const;
+    // side 1: this team at home, 2: away; the latest played game of the type against the opponent, in the club's
+    // league or a tournament of the league on view (its id; 0xFFFF none).
+    void GetLastMeetingText(const CTeam* opponent, QString& out, int side, int gameType, uint16_t leagueOnView) const;
     QString GetOwnerGoalText() const;
     QString GetWeakPositionText() const;
     QString GetNationalCategoryText() const;

@@ -1,6 +1,5 @@
 // The short texts about a team that the top bar, the screens and the text engine show: title link, record,
 // streak, city, last meeting, owner's goal, weak position and national-team category.
-#include "foundation/app_globals.h"
 #include "foundation/date_text.h"
 #include "world/texts/game_texts.h"
 #include "world/city.h"
@@ -150,7 +149,8 @@ QString CTeam::GetCityText() const
     return QStringLiteral("%1, %2, %3").arg(city->name, state->abbreviation, nation->GetAbbreviation());
 }
 
-void CTeam::GetLastMeetingText(const CTeam* opponent, QString& out, int side, int gameType) const
+void CTeam::GetLastMeetingText(const CTeam* opponent, QString& out, int side, int gameType,
+                               uint16_t leagueOnView) const
 {
     QList<const Game*> games;
     auto collect = [&](const QList<Game*>& list) {
@@ -166,7 +166,7 @@ void CTeam::GetLastMeetingText(const CTeam* opponent, QString& out, int side, in
     if (const CLeague* league = leagueOf(this))
         collect(league->m_lGames);
     for (const CTournament* tournament : qAsConst(g_TournamentList))
-        if (tournament && tournament->m_iLeagueId >= 0 && tournament->m_iLeagueId == int32_t(g_CurrentLeagueId))
+        if (tournament && tournament->m_iLeagueId >= 0 && tournament->m_iLeagueId == int32_t(leagueOnView))
             collect(tournament->m_lGames);
     if (games.isEmpty()) {
         out = tr("None");

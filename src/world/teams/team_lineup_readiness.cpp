@@ -2,7 +2,6 @@
 // the lines, and the lists of available, injured and healed-but-listed players.
 #include "world/teams/team_roster_support.h"
 
-#include "foundation/app_globals.h"
 #include "world/injury_type.h"
 
 #include <QtCore/QCoreApplication>
@@ -103,9 +102,8 @@ bool CTeam::HasIncompleteLines() const
     return false;
 }
 
-void CTeam::ReplaceInLines(int32_t newPlayerId)
+void CTeam::ReplaceInLines(int32_t oldPlayerId, int32_t newPlayerId)
 {
-    const int32_t oldPlayerId = g_SelectedPlayerId;
     CPlayer* oldPlayer = validSlot(oldPlayerId) ? g_PlayerList.at(oldPlayerId) : nullptr;
     CPlayer* newPlayer = validSlot(newPlayerId) ? g_PlayerList.at(newPlayerId) : nullptr;
     // Without two real players the swap would trade a player for the empty-slot mark and fill every empty

@@ -1,6 +1,5 @@
 // How strong each position of a club is, what a draft pick at a position is still worth, league minimums, the
 // weakest rights holder, and the small lookups (trading block, waiver claims, staff, scouting, nation).
-#include "foundation/app_globals.h"
 #include "foundation/trace_log.h"
 #include "world/city.h"
 #include "world/nation.h"
@@ -129,14 +128,14 @@ CPlayer* CTeam::GetWeakestRightsPlayer() const
     return held.first();
 }
 
-void CTeam::PutSelectedPlayerOnTradingBlock()
+void CTeam::PutSelectedPlayerOnTradingBlock(int32_t playerId)
 {
     CLeague* league = leagueOf(this);
     if (!league) {
         writeTraceLine(QStringLiteral("CTeam::PutSelectedPlayerOnTradingBlock -> NULL "));
         return;
     }
-    CPlayer* player = g_PlayerList.value(g_SelectedPlayerId, nullptr);
+    CPlayer* player = g_PlayerList.value(playerId, nullptr);
     if (!player) {
         writeTraceLine(QStringLiteral("CTeam::PutSelectedPlayerOnTradingBlock - Player -> NULL "));
         return;

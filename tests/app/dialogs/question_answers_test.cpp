@@ -2,7 +2,7 @@
 // manager's resignations, a tournament deleted, the requests handed on, and nothing changed where nothing fits.
 #include "app/dialogs/question_answers.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/dialogs/question_texts.h"
 #include "support/staff_question_world.h"
 #include "world/tournaments/tournament.h"

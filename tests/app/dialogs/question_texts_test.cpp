@@ -2,7 +2,7 @@
 // money left, the draft picks' demands, and the questions whose objects are missing.
 #include "app/dialogs/question_texts.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
 #include "support/staff_question_world.h"
 #include "world/leagues/draft.h"

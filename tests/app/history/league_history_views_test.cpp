@@ -1,7 +1,7 @@
 // A league's history without widgets: the seasons overview and its champions, one season's table and totals.
 #include "app/history/league_history.h"
 #include "app/standings/standings_rows.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/league_history_world.h"
 #include "world/leagues/league.h"

@@ -4,7 +4,6 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"

@@ -2,7 +2,7 @@
 // table, the boards from the record books, the index's letter, the alumni and the numbers worn for it.
 #include "app/history/team_history.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "support/fixture_world.h"

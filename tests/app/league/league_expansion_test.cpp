@@ -7,8 +7,8 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
@@ -42,7 +42,7 @@ QDate stateDate()
     return g_WorldState->current_date;
 }
 
-struct DayHooks : ContinueDriverHooks
+struct DayHooks : WindowContinueHooks
 {
     void dayDone(const QDate&) override { requestContinueStop(); }  // one day a run
 };

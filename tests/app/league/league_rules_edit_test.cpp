@@ -12,7 +12,7 @@
 #include "database/league_event_calendar.h"
 #include "database/player_lists.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/arena.h"

@@ -2,11 +2,12 @@
 // the league a refresh takes from the human manager's team.
 #include "app/matchday/box_score_selection.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/program_state.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -77,9 +78,7 @@ TEST(BoxScoreSelection, TheProgramWideSelection)
     EXPECT_EQ(selection.game, 12);
     g_CurrentLeagueId = 1;
     EXPECT_EQ(selectedBoxScoreGame().league, 1);
-    g_CurrentLeagueId = 0xFFFF;
-    g_CurrentTournamentIndex = -1;
-    g_CurrentGameIndex = -1;
+    rkv_test::resetProgramState();
 }
 
 TEST(BoxScoreSelection, TheRefreshTakesTheLeagueOfTheManagersTeam)

@@ -3,11 +3,12 @@
 // just played is selected for its box score.
 #include "app/matchday/match_day_game.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
+#include "support/program_state.h"
 #include "support/sim_game_world.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -52,10 +53,8 @@ protected:
             delete tournament;
         }
         g_PersonalList.removeAll(manager.get());
+        rkv_test::resetProgramState();
         g_CurrentManagerIndex = previousManager;
-        g_CurrentGameIndex = -1;
-        g_CurrentTournamentIndex = -1;
-        g_CurrentLeagueId = 0xFFFF;
     }
 
     // The international club tournament (its games are played under no league's rules by the roster check) and

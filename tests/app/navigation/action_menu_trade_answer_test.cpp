@@ -3,7 +3,7 @@
 #include "ai/trade_world.h"
 
 #include "app/navigation/action_menu_plan.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "news/inbox_answers.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // Finish-today: the choice between the news, today's game and continuing, on facts and on a small world.
 #include "app/navigation/finish_today.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

@@ -3,7 +3,7 @@
 #include "app/navigation/picture_menu.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"
 #include "support/stand_in_faces.h"

@@ -2,7 +2,7 @@
 // and commissioner entries they enable, and where the play panel's rows and runnable events stand.
 #include "app/navigation/popup_panel_entries.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/managed_calendar_world.h"
 #include "world/leagues/league.h"

@@ -1,9 +1,10 @@
 // The table of screens and the selection values the openers pass to the top bar.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_opening.h"
 #include "app/navigation/screen_table.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/program_state.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -95,11 +96,7 @@ protected:
         g_TeamList.clear();
         qDeleteAll(g_PersonalList);
         g_PersonalList.clear();
-        g_CurrentManagerIndex = 0;
-        g_CurrentTeam = -1;
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = g_SelectedStaffId = -1;
-        g_CurrentTournamentIndex = -1;
+        rkv_test::resetProgramState();
     }
 };
 

@@ -2,7 +2,6 @@
 // their places, and today's game for the manager's club.
 #include "app/navigation/sim_menu_entries.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/date_text.h"

@@ -1,6 +1,6 @@
 // The sub-menu strip's tab tables: which tabs each strip type builds and where, and what the refresh makes of them
 // for a page and a world state, on the small fixture world.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/sub_menu_buttons.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The TEAM + LEAGUE CONTROLS and MANAGER panels' contents for a world state: selector lists and their order, the
 // arrows' steps, which entries show, and which draft each draft entry stands for (never a missing one).
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/manager_menu_entries.h"
 #include "app/navigation/team_league_menu_entries.h"
 #include "database/database.h"

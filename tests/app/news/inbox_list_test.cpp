@@ -3,7 +3,7 @@
 #include "app/news/inbox_list.h"
 
 #include "ai/trade_offer.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"

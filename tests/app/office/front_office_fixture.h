@@ -4,8 +4,8 @@
 
 #include "world/leagues/league_test_helpers.h"
 
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/arena.h"
 #include "world/leagues/game.h"

@@ -1,6 +1,6 @@
 // The player profile's refresh context on the profile world: the player of each list, the manager's club and
 // league, the scouting reports and the one the scouting page shows, the contracts and the rules.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
 #include "app/player/player_profile_context.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // The player profile's history entry: the six values in their stored order, and what a damaged slot reads as.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/player/player_profile_history.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // at all, and the training marks with their one-skater and one-goalie rules.
 #include "app/roster/roster_row_actions.h"
 
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

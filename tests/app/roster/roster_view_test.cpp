@@ -2,10 +2,9 @@
 // national teams), the shortlist rules, the column-set combo in both modes, the pages and the history entry.
 #include "app/roster/roster_view.h"
 
-#include "foundation/app_globals.h"
 #include "app/roster/roster_column_sets.h"
 #include "app/roster/roster_pages.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

@@ -1,8 +1,8 @@
 // The schedule screen's day without widgets: the date steps, the date text, which games a date shows in which
 // order in league and tournament mode, the grid of the cells, the button of each cell and the history entry.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/schedule/schedule_day.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/schedule_day_world.h"

@@ -1,6 +1,6 @@
 // The schedule's game box without widgets: the score columns, the button, the series line and the game a box
 // finds, on the fixture league.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/schedule/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The team schedule without widgets: the result letters, which games a club and a national team list and in which
 // order, the kind of game, the team and score links, the row to scroll to, and what the links ask for.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/schedule/team_schedule_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"

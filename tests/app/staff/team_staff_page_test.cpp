@@ -3,7 +3,7 @@
 // brought back from the history shows.
 #include "app/staff/team_staff_page.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
 #include "support/staff_question_world.h"
 

@@ -1,8 +1,8 @@
 // Replacing the open game without widgets: its save and close, a failed save that keeps it, reading a saved game
 // (and folders that cannot be read, told apart from another data version), and the league menu's nation.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/start/game_loading.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "world/texts/text_engine.h"

@@ -1,5 +1,5 @@
 // The start screen's rules: the first-update message, CONTINUE, the layout, the caption styles and the logo strip.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/start/start_screen_rules.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

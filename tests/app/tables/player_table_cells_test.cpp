@@ -1,6 +1,6 @@
 // The player tables' rules without widgets: the width rule, paging, the info views' columns, the viewer's context,
 // and the cells of player situations (money, contract length, injuries, scouting letters, name colours).
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
 #include "database/database.h"
 #include "foundation/date_text.h"

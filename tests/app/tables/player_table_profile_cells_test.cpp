@@ -1,6 +1,6 @@
 // The player tables' biography, health, rating, attribute, contract and training views without widgets: columns,
 // the viewer's scouting, and the cells of skaters, goalies, injured players and players without a contract.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_profile_cells.h"
 #include "database/database.h"

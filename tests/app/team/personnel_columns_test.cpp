@@ -3,7 +3,7 @@
 #include "team_pages_fixture.h"
 
 #include "app/tables/personnel_columns.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/stat_lines.h"
 #include "support/mini_world.h"
 #include "world/personal.h"

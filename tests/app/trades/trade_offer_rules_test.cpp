@@ -4,7 +4,7 @@
 #include "app/trades/trade_browse_list.h"
 #include "app/trades/trade_offer_rules.h"
 #include "ai/trade_world.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/leagues/league_event.h"
 #include "world/teams/draft_pick.h"
 

@@ -1,7 +1,7 @@
 // The open game of the widget tests: built after the start-up, removed before the window goes.
 #include "support/widgets/open_game.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "foundation/globals.h"

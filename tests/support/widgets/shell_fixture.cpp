@@ -1,11 +1,10 @@
 // Running the program's real start-up in a temporary tree.
 #include "support/widgets/shell_fixture.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "services/base_folders.h"
 #include "foundation/command_line.h"
 #include "services/hints.h"
-#include "foundation/screen_history.h"
 #include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -17,6 +16,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
+#include "support/program_state.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "world/hist_challenges.h"
@@ -35,26 +35,9 @@ namespace rkv_test {
 
 void resetShellState()
 {
-    g_trace_mode = false;
-    g_bDebug = g_bPrintPlayers = g_bPrintPersonnel = g_bDebugFacegen = g_bDeveloperTools = false;
-    g_bFacegenEnabled = true;
-    g_bFacegenOffBySwitch = false;
-    g_bTextTrace = false;
-    g_bInstallDefaultData = false;
-    g_bCloseConfirmed = false;
-    g_bStartScreenFirstUpdate = true;
-    g_WindowWidth = 1024;
-    g_WindowHeight = 576;
-    g_UpperAreaHeight = 235;
-    g_TopBarInfoKind = -1;
-    g_BackDisabledOnce = true;
-    g_SimulationRunning = false;
+    resetProgramState();
     clearHints();
     setHintClock(nullptr);
-    clearScreenHistory();
-    g_BrowseList.clear();
-    g_BrowseIndex = -1;
-    g_bInputHasFocus = false;
     qDeleteAll(g_AchievementList);
     g_AchievementList.clear();
     qDeleteAll(g_HistChallengeList);

@@ -72,7 +72,8 @@ private:
     std::unique_ptr<ConnectionGuard> m_guard;
 };
 
-// Puts every program-wide value the start-up sets back to its start value.
+// Puts every program-wide value the start-up sets back to its start value (resetProgramState and the shell's own:
+// hints, achievements, challenges, careers, the trace file, the folders, the environment, the style sheet).
 void resetShellState();
 
 }  // namespace rkv_test

@@ -3,9 +3,9 @@
 // program on the X server, each passing the structural check.
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -135,8 +135,6 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = -1;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

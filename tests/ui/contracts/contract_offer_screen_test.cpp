@@ -4,8 +4,8 @@
 // home screen, and a stale selection shows its reason without making an offer.
 #include "app/contracts/contract_offer.h"
 #include "app/shell/base_screen.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "news/inbox_answers.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
@@ -59,8 +59,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = -1;
     }
     CPlayer* freeAgent()
     {

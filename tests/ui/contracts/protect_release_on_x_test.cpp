@@ -4,9 +4,9 @@
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/league_event_calendar.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "news/inbox_answers.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
@@ -130,7 +130,6 @@ protected:
             g_DraftList.removeAll(draft.get());
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void check(QWidget* window, QWidget* part, const char* name, const QSize& size)
     {

@@ -5,9 +5,9 @@
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -71,7 +71,6 @@ protected:
         }
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

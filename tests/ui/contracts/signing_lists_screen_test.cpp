@@ -1,8 +1,8 @@
 // The club's signing lists in the running program: TEAM > Upcoming FAs and TEAM > Unsigned Draftees open their
 // screens with the club's players, and a row's player menu offers the contract talks.
 #include "app/shell/base_screen.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -49,7 +49,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

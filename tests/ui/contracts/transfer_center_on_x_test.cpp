@@ -4,9 +4,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "ai/trade_history.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -145,7 +145,6 @@ protected:
             g_TradeHistoryList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

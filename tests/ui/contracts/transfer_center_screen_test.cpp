@@ -3,9 +3,9 @@
 // way to the simulation screen once the season starts; a centre rebuilt from the history is outside the
 // simulation; the player menu's roster and trade requests reach the window; the pager stops at the last page.
 #include "app/shell/base_screen.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
@@ -62,7 +62,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

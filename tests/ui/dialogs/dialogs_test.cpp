@@ -1,5 +1,5 @@
 // The dialog base and the message and progress dialogs, on a central widget of their own.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "services/hints.h"
 #include "app/shell/base_screen.h"
 #include "foundation/globals.h"

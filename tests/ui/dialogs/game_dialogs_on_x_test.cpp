@@ -1,7 +1,6 @@
 // The dialogs of the roads into a game on the X server at both window sizes: load game with a saved game of the
 // shipped world's longest league name selected, the new game's name and database, and the quick-start choice; each
 // is kept as a picture and every text of it reads whole.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The game-file dialogs offscreen: load game (select, load, delete), the delete question, the quick-start choice
 // and save-as.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "foundation/globals.h"
 #include "support/widgets/shell_fixture.h"

@@ -2,7 +2,7 @@
 // a newcomer given the number a teammate wears, the teammate choosing another, CANCEL leaving the next one without
 // a number, an unofficially retired number, and a request for another number agreed to.
 #include "app/shell/base_screen.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
 #include "support/fixture_world.h"

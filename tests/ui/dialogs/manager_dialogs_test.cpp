@@ -1,7 +1,7 @@
 // The manager set-up dialogs offscreen: the page flow, birth date, reputation and rating points of "Set Up Your
 // Manager", the several managers, passwords and online-league rule of its one-page form, and the game
 // initialisation both OKs run on a small saved world.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/manager_model.h"

@@ -1,6 +1,5 @@
 // The manager set-up's news page on the X server at both window sizes, over a world of three playable leagues:
 // kept as a picture, its layout sound and every text of it whole; and BACK beside OK on every page that has one.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The first dialogs of a new standard game offscreen: the game name handed on as typed, and the choice of playable
 // leagues on a small world with a table of coupled leagues of its own.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/playable_leagues.h"

@@ -1,7 +1,6 @@
 // The real window on the X server: a staff question over the home screen of a small game at both window sizes, a hire
 // the club can pay and one it cannot, and the player-list filter; each picture kept and checked for widgets outside
 // their parents, overlapping boxes and empty labels.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -1,6 +1,6 @@
 // The question dialog's types, the player-list filter dialog and the shortlist dialogs, opened through the central
 // widget as the screens ask for them, driven by their buttons and boxes.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/base_screen.h"

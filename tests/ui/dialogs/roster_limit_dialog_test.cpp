@@ -1,6 +1,6 @@
 // The roster-move dialog on BaseScreen's road: its message and buttons by code, OK carries the move out, CANCEL
 // and bad input change nothing, and the offer to the waiver teams ends in the shell's message.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"

@@ -2,7 +2,7 @@
 // season summary once (score, awards, rating points), a retirement from the MANAGER menu hires successors and keeps
 // the career in "user_stats.dat" and on the start screen's rankings, the achievement popup walks its queues, and
 // the achievement card grids at 0, 3 and 4 cards. On the X server every page is grabbed at both window sizes.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"

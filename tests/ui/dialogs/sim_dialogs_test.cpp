@@ -1,11 +1,11 @@
 // The sim-to-date and save-as-quick-start dialogs on the program's own road (BaseScreen's openers): the date stored
 // and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in progress, and a
 // quick start written into the test's own custom-data folder with taken and unsafe names refused.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "support/saved_world.h"
 #include "support/widgets/shell_fixture.h"
@@ -164,7 +164,7 @@ TEST_F(SimDialogs, TheGameMenusStartScreenOpensOnlyOverAnOpenGame)
 namespace {
 
 // Tries every road into a run from inside one (the driver is in progress while it asks for a new manager).
-class TriesDuringARun : public ContinueDriverHooks
+class TriesDuringARun : public WindowContinueHooks
 {
 public:
     TriesDuringARun(BaseScreen* base, UpperArea* bar) : m_base(base), m_bar(bar) {}

@@ -1,7 +1,6 @@
 // The fictional league wizard on the X server at both window sizes: the format page, the structure page with its
 // club grid, the rules page, the ready page and the farm league's parent clubs, each kept as a picture whose texts
 // read whole.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "foundation/globals.h"

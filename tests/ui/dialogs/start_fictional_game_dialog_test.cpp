@@ -1,12 +1,12 @@
 // NEW CUSTOM GAME through the real program offscreen on the shipped opening world: the wizard's pages from the
 // format to the ready page for three levels, the manager set-up and the home screen; a custom league's playoff
 // formats; the game name's refusals; CANCEL; and a missing quick start.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "support/played_games.h"
 #include "support/widgets/dialog_controls.h"
@@ -414,7 +414,7 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
             firstGame = game->GetDate();
     ASSERT_TRUE(firstGame.isValid()) << "the top league has a schedule";
     const QDate lastDay = firstGame.addDays(6);
-    struct Days : ContinueDriverHooks
+    struct Days : WindowContinueHooks
     {
         QDate from;
         rkv_test::PlayedGames played;

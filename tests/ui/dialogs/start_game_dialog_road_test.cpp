@@ -4,8 +4,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "support/played_games.h"
 #include "support/shipped_save.h"
@@ -358,7 +359,7 @@ private:
                 firstGame = game->GetDate();
         ASSERT_TRUE(firstGame.isValid()) << "the manager's league has games to come";
         const QDate lastDay = firstGame.addDays(6);
-        struct Days : ContinueDriverHooks
+        struct Days : WindowContinueHooks
         {
             QDate from;
             rkv_test::PlayedGames played;

@@ -1,7 +1,6 @@
 // The quick-start builder's window through the shell: a start, the league detail at its preset, the user page,
 // the team list with the six roster sets, and the quick start it writes, which the quick-start choice offers;
 // its way out; and its four pages on the X server at both window sizes.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -5,7 +5,7 @@
 #include "app/shell/main_window.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "support/new_user_play.h"

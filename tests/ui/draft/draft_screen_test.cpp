@@ -8,7 +8,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"

@@ -3,9 +3,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/draft_world.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
@@ -123,8 +123,6 @@ protected:
             DraftScreen::setDraftCsvPath(QString());
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedPlayerId = -1;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

@@ -5,9 +5,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "news/hall_of_fame_letters.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
@@ -81,7 +81,6 @@ protected:
             g_DATABASE->ClearMessages();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
 
     CPlayer* retire(int position, int firstYear)

@@ -4,9 +4,9 @@
 #include "app/history/league_history_records.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -127,7 +127,6 @@ protected:
         g_NationalTeamsView = false;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

@@ -2,9 +2,9 @@
 // strip's tabs reach one season and its standings, club links open the club's history, back brings a page again.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/league_history_world.h"
 #include "support/test_environment.h"
@@ -149,7 +149,6 @@ protected:
         g_NationalTeamsView = false;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

@@ -5,9 +5,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -124,7 +124,6 @@ protected:
         g_NationalTeamsView = false;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static uint16_t number(int n) { return uint16_t(n == 0 ? 9 : n == 1 ? 19 : 30 + n); }
     static void settle()

@@ -1,6 +1,6 @@
 // The home page offscreen: box contents from the settings with their defaults, a content choice that lasts, the
 // boxes filled from a small world, and their clicks and links relayed to the framework.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/home/home_boxes.h"
 #include "database/database.h"
 #include "foundation/globals.h"

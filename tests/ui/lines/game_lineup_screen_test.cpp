@@ -3,11 +3,11 @@
 // slot highlight, and pictures of the pre-game editor on the X server.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/lines/game_lineup_rules.h"
 #include "app/lines/lineup_rules.h"
 #include "app/tactics/role_picker_rules.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

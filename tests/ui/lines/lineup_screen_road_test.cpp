@@ -11,9 +11,9 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
@@ -89,7 +89,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
         clearScreenHistory();
     }
     LineupScreen* lines() const { return qobject_cast<LineupScreen*>(base->currentScreen()); }

@@ -13,7 +13,6 @@
 #include "app/match/on_ice_panels.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"

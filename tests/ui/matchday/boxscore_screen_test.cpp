@@ -2,9 +2,9 @@
 // goalie lines, power plays), overtime and shoot-out columns, goal situations, a selection that names no game, the
 // back/next history with the scroll position, a second request while on view, the schedule's REPORT, a row that
 // opens its player, and a picture of it on the X server.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/box_score_sections.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -7,7 +7,7 @@
 #include "app/matchday/box_score_sections.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/settings.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"

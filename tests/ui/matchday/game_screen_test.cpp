@@ -4,7 +4,7 @@
 // it on the X server; and the panels of a watched game whose ticks hold its steps.
 #include "ui/screens/matchday/game_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/match/line_selection_units.h"
 #include "foundation/settings_file.h"
 #include "services/skin_style.h"

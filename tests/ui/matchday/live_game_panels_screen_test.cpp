@@ -6,7 +6,7 @@
 
 #include "app/match/live_game_panels.h"
 #include "app/match/on_ice_panels.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/settings.h"
 #include "services/skin_style.h"
 #include "sim/live_game_pacing.h"

@@ -1,6 +1,6 @@
 // Pictures of the game preview (1280 x 768 and 1920 x 1080) and of the final score (1280 x 768) in the started
 // program on the X server, with the top bar hidden as on match day, each passing the structural layout check.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "engine/tactic.h"

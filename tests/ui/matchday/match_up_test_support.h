@@ -2,7 +2,7 @@
 // human manager, and the lookups of the screens' labels, buttons and box titles.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/sim_game_world.h"

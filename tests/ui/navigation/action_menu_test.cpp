@@ -4,7 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "support/profile_world.h"

@@ -1,6 +1,6 @@
 // The sub-menu strip on a stand-in top bar: its tabs found by object name, the refresh marking the page on show,
 // and clicks sending the navigation signals the top bar passes on, without a broken connection.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "services/skin_style.h"
 #include "database/database.h"
 #include "foundation/globals.h"

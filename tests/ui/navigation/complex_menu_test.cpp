@@ -3,7 +3,7 @@
 // their screens or runs; the kinds without a panel open an empty popup that a click closes.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
@@ -56,7 +56,6 @@ protected:
         settle();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     void settle()
     {

@@ -1,6 +1,6 @@
 // The top bar's drop-down panels: one open at a time, rebuilt when opened again, club-coloured only with team
 // colours on, and every connection of every panel made.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"

@@ -1,7 +1,7 @@
 // The GAME panel offscreen: its entries for a fresh and an advanced world (all in their places), the requests they
 // pass through the top bar, a failed save told, and the dark-text picture names; failing on any connection Qt
 // cannot make.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"

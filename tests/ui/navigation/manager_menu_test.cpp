@@ -1,6 +1,6 @@
 // The MANAGER panel on the top bar, offscreen: which entries show for the manager and the game, and that each
 // entry asks the top bar for its screen or question.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

@@ -1,7 +1,7 @@
 // The GAME panel, the league statistics and history strips and the quick start's description on the X server at
 // both window sizes, plain and in a club's light colours: pictures kept for people to look at, and the entries'
 // text checked to stand out from what lies behind it.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/settings_file.h"
 #include "foundation/globals.h"
 #include "app/shell/base_screen.h"

@@ -4,7 +4,7 @@
 // national team on view in the top bar, and the roster key leaves the national view for the manager's club.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
@@ -103,7 +103,6 @@ protected:
         qDeleteAll(tournaments);
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     void settle()
     {

@@ -1,7 +1,7 @@
 // The PLAY panel open over the real window on the X server, at the two window sizes: a club's colours, the
 // targets, a full calendar of events and today's game; the window is checked for widgets outside their parents,
 // overlapping boxes and empty labels, and the picture kept for people to look at.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

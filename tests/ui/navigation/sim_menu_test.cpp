@@ -1,6 +1,6 @@
 // The PLAY panel offscreen: every entry passes its mode through the top bar, the events of the league's calendar
 // are listed, today's game shows, and a run disables the entries; failing on any connection Qt cannot make.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The TEAM + LEAGUE CONTROLS panel on the top bar, offscreen: the selectors change the selection and refresh the
 // bar, the arrows step, the entries ask the top bar for their screens, and the club colour sets the text colour.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

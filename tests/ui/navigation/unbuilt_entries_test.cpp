@@ -1,7 +1,7 @@
 // The entries of the top bar's menus, the sub-menu strips and the live game's buttons on the real start-up: each is
 // live only while its request reaches a receiver the shell wired, else disabled with "Not available yet"; the GAME
 // panel keeps every entry in its place in every world; a league tab without its screen leaves the screen on view.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/request_receivers.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"

@@ -1,7 +1,7 @@
 // The top bar: its widgets under BaseScreen, its wiring, the relays with their strips, the refresh and the
 // history buttons, offscreen, failing on any connection Qt cannot make.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/top_bar_wiring.h"
 #include "database/database.h"

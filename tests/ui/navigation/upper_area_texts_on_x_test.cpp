@@ -1,7 +1,7 @@
 // The top bar and its TEAM + LEAGUE CONTROLS panel on the X server with the names of the shipped world: every
 // league and club name fits the bar's lines and the panel's selectors at both window sizes, and the pictures of the
 // longest are kept for people to look at.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "support/fixture_world.h"

@@ -1,7 +1,7 @@
 // A manager who starts unemployed answers a club's offer letter in the running program: "Negotiate Offer" in the
 // inbox opens the club's three contracts, OK takes the chosen one and the top bar shows his new club; CANCEL
 // leaves the offer open. Pictures of the letter and of the dialog on the X server.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "foundation/settings_file.h"
 #include "app/shell/main_window.h"

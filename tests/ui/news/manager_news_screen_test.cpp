@@ -2,8 +2,8 @@
 // its answer links and fact boxes, Page Down and Up and Delete from the keys' signals, a filter and read-all from
 // the real widgets and the top bar, an answer link carried out, and pictures of it on the X server.
 #include "ai/trade_offer.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -5,9 +5,9 @@
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -228,7 +228,6 @@ protected:
             qDeleteAll(nationalTeams);
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

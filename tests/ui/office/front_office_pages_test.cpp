@@ -3,10 +3,10 @@
 // an owner's offer page keeps its offer and the top bar's "Accept Offer" takes it once.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -98,7 +98,6 @@ protected:
             }
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }
     CPersonal* manager() const { return game->manager; }

@@ -3,7 +3,7 @@
 // password.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"

@@ -3,9 +3,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -155,7 +155,6 @@ protected:
             g_ArenaList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
 };
 

@@ -4,9 +4,9 @@
 // arena empties and hides the arena rows.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -107,7 +107,6 @@ protected:
         g_ArenaList.clear();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }
     template <class Screen>

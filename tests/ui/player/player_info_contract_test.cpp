@@ -1,7 +1,7 @@
 // The profile's contract page offscreen on the profile world: its two details boxes and four tables for the traded
 // skater, the goalie and the retired player, empty boxes for ids that name nobody, and the rights and draft rows'
 // hidden keys with the rights row's click.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/player/player_profile_contract.h"
 #include "database/database.h"
 #include "foundation/date_text.h"

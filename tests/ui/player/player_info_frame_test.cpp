@@ -2,8 +2,8 @@
 // slots, "Change Scout", the screen's own links, the row clicks, the selections, the waiver claim and the outside
 // database's page; then the profile in the running program, reached from a roster row, a link, the strip, the
 // history and again after a resize.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The profile's game log page offscreen: its box and table, the traded skater's five games newest first with their
 // game and club links, the goalie's two games, the retired player and ids that name nobody.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "support/widgets/layout_check.h"

@@ -2,9 +2,9 @@
 // the goalie and the retired player newest first, the three event views in the event table, a box in order in
 // every view, a restored view, and ids that name nobody.
 #include "ai/trade_history.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/player/player_history_lines.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
 #include "support/widgets/layout_check.h"
 #include "ui/player/profile_pages_fixture.h"

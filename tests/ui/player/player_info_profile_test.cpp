@@ -2,7 +2,7 @@
 // status, the chemistry partners, the position ratings and the recent seasons, for the traded skater, the goalie
 // and the retired player, and empty boxes for ids that name nobody; then its pictures under X.
 #include "app/player/player_profile_summary.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -1,7 +1,6 @@
 // The profile's scouting report page offscreen on the profile world: its seven boxes, the report of the manager's
 // club for the skater, "No Info Available" for players nobody scouted and for ids that name nobody, and the
 // "Change Scout" button switching between the club's and the central-scouting report.
-#include "foundation/app_globals.h"
 #include "foundation/date_text.h"
 #include "ui/player/profile_pages_fixture.h"
 #include "ui/screens/player/player_info_screen.h"

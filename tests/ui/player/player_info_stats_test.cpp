@@ -1,8 +1,8 @@
 // The profile's season statistics and career statistics pages offscreen: their boxes and tables for a traded
 // skater, a goalie, a retired player and ids that name nobody, the career box's combo boxes and their refills.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/player/career_table_rows.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"
 #include "support/scoped_globals.h"

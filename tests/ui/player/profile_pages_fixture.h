@@ -2,7 +2,7 @@
 // a player id, with the connection guard on.
 #pragma once
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "support/profile_world.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"

@@ -2,10 +2,10 @@
 // road, the column sets with their sorts and blind mode, row clicks (profile with the browse list, dressing and
 // scratching, the roster-limit requests), the player card, the training marks, the pager of a national team, the
 // shortlists, the status line, the history and the bad cases that leave the screen as it was.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/roster/roster_status_line.h"
 #include "app/roster/roster_view.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/standings/standings_rows.h"
@@ -88,8 +88,6 @@ protected:
         g_BrowseList.clear();
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_NationalTeamsView = false;
     }
 
     rkv_test::FixtureWorld& world() const { return *game->world; }

@@ -1,10 +1,10 @@
 // The league schedule in the running program: opened from the top bar's league menu on a small game, the day's
 // cells in their order with their buttons, the date stepped by the buttons, the national-team tournament mode,
 // the back/next history, the cells' requests, names that name nothing, and pictures of it on the X server.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/schedule/schedule_day.h"
 #include "foundation/settings_file.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"

@@ -1,8 +1,8 @@
 // The team schedule in the running program: opened from the top bar's team menu and the F4 key on a small league
 // with played and unplayed games, its rows in date order with the result letters, a team name that asks for the
 // roster, a played score that asks for the box score, and the screen rebuilt from the history.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -86,9 +86,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         game.reset();
         fx.stop();
-        g_CurrentGameIndex = -1;
-        g_CurrentTournamentIndex = -1;
-        g_CurrentLeagueId = 0xFFFF;
     }
 
     // Plays a game: the goals, and the deciding goal in `lastPeriod` (4 overtime).

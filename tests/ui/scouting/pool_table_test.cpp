@@ -4,7 +4,7 @@
 #include "app/draft/draft_board.h"
 #include "app/scouting/active_scouting.h"
 #include "app/tables/player_table_cells.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/screens/draft/draft_screen.h"
 #include "ui/screens/scouting/active_scouting_screen.h"
 #include "ui/screens/scouting/pool_table.h"

@@ -5,7 +5,7 @@
 #include "app/scouting/central_scouting.h"
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
@@ -64,7 +64,6 @@ protected:
         }
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void settle()
     {

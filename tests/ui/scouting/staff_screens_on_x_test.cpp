@@ -4,9 +4,9 @@
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -131,8 +131,6 @@ protected:
             }
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedStaffId = -1;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
     {

@@ -5,9 +5,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
@@ -83,8 +83,6 @@ protected:
         qDeleteAll(names);
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
-        g_SelectedStaffId = -1;
         clearScreenHistory();
     }
     static void settle()

@@ -1,5 +1,5 @@
 // The backgrounds of a club, a league or the default, from the open game's backgrounds folder.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "support/widgets/shell_fixture.h"

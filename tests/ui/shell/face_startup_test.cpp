@@ -4,7 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/face_life_cycle.h"
 #include "app/shell/main_window.h"
-#include "foundation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/settings.h"
 #include "foundation/settings_file.h"
 #include "services/base_folders.h"

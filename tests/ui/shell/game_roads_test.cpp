@@ -2,7 +2,7 @@
 // a failed save on the way, the refused game names, and a new game from a small quick start through its dialogs.
 #include "world/leagues/league.h"
 #include "support/test_files.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"

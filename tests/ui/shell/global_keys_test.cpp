@@ -1,14 +1,15 @@
 // The window's global keys and mouse buttons on the real start-up's BaseScreen: Space asks the top bar for a run
 // and never for a second one inside a run, Escape stops a run, the inbox keys, F12's screenshots (also on the X
 // server, picture kept) and the mouse's history buttons.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/league_event_calendar.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
+#include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -116,7 +117,7 @@ private:
 };
 
 // Runs a callback inside each simulated day of a run.
-struct DayHooks : ContinueDriverHooks
+struct DayHooks : WindowContinueHooks
 {
     std::function<void()> onDay;
     void dayDone(const QDate&) override

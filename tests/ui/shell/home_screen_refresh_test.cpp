@@ -5,7 +5,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"

@@ -1,6 +1,6 @@
 // The link dispatcher: what a clicked target selects, when it refreshes the screen on view, and which targets do
 // nothing at all.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"

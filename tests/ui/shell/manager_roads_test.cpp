@@ -18,7 +18,7 @@
 #include "app/trades/trade_offer_rules.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"

@@ -1,8 +1,8 @@
 // The match day's roads through the shell offscreen: PLAY GAME to the lines editor, the preview, the live game kept
 // while the other match-day screens are on view, the final score and the way back with the top bar; leaving before
 // and during the game, the start menu from a game, a roster the check refuses, and VIEW on another game of today.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"

@@ -7,7 +7,7 @@
 #include "app/shell/face_life_cycle.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "support/shipped_save.h"

@@ -1,5 +1,5 @@
 // Closing the window: the confirmation, quitting without a game, saving a game first, and a save that fails.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -1,7 +1,6 @@
 // The connection rows of a screen: the standard rows by code, requests to BaseScreen and the top bar (with the
 // renamed ones), relays and commands, on the real start-up's BaseScreen and top bar.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/screen_request_groups.h"

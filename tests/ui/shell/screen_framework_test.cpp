@@ -1,7 +1,7 @@
 // Screens opened, replaced and reopened from the back/next history through BaseScreen's common opening road,
 // with small screens of the test's own on the real start-up's BaseScreen and top bar.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "support/widgets/shell_fixture.h"

@@ -1,7 +1,6 @@
 // The real window on the X server: pictures of the start-up's progress dialog with a tip, of a message and of the
 // home page of a small game, each checked for widgets outside their parents, overlapping boxes and empty labels,
 // and kept for people to look at.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/gl_offscreen_context.h"
 #include "app/shell/main_window.h"

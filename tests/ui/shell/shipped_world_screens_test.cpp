@@ -6,7 +6,7 @@
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/settings.h"

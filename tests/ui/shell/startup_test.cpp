@@ -1,5 +1,6 @@
 // The real start-up in a temporary tree: default-data installs, folder and settings files, damaged input.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
+#include "foundation/program_switches.h"
 #include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"

@@ -1,7 +1,7 @@
 // A continue run in the real window, offscreen and on the X server: the simulation screen on view and the top bar
 // frozen while days are simulated, the run's end, the stop button, requests refused during a run, and the
 // simulation screen's cells, animation and counters.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"

@@ -1,6 +1,6 @@
 // The standings in the running program: its roads in, rows, marks, clicks, history, brackets and pictures on X.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/standings/standings_rows.h"

@@ -2,7 +2,7 @@
 // server, each passing the structural check.
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"

@@ -2,7 +2,7 @@
 // the page, SAVE stores the shown values in the open game, and the face options stay disabled without a face system.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/stand_in_faces.h"
 #include "support/widgets/connection_guard.h"

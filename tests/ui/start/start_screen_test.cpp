@@ -1,6 +1,5 @@
 // The start screen after the real start-up: the first update's message, CONTINUE, the page switch, the hover
 // styles, the links and the logo strip, and pictures of the menu page on the X server.
-#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/start/start_screen_rules.h"

@@ -1,6 +1,6 @@
 // The staff table: a page of a long list, the id column, the header alignments of a kind, the header style with
 // and without the team colours, and a mouse move that does nothing without dragging.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"

@@ -4,7 +4,7 @@
 
 #include "app/tables/player_table_cells.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/fixture_world.h"

@@ -1,6 +1,6 @@
 // The player table's biography, health, rating, attribute, contract and training views offscreen: the rows of each
 // kind with their columns, ids and sorting, the row widgets, and the training boxes' signals.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_profile_cells.h"
 #include "database/database.h"
@@ -152,7 +152,8 @@ TEST_F(PlayerTableProfileViews, SortableColumnsOrderThePlayersAsTheirKeys)
             // Equal keys may come in any order; the keys themselves must line up.
             ASSERT_EQ(table->players.size(), list.size());
             for (int i = 0; i + 1 < list.size(); ++i) {
-                LessByPlayerTableKey less(key, context.ascending, CurrentPlayerTableViewer());
+                LessByPlayerTableKey less(key, context.ascending,
+                                          PlayerTableViewerFor(g_CurrentTeam, g_SelectedDraftId, g_CurrentLeagueId));
                 EXPECT_FALSE(less(table->players.at(i + 1), table->players.at(i))) << kind << " column " << column;
             }
         }

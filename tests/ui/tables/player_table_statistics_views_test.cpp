@@ -1,6 +1,6 @@
 // The player table's statistics views offscreen: columns and the id column of each view, a sort by a statistic
 // header over summed game lines, the goalie view's trace line, and leagues or scopes that name nothing.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
 #include "foundation/trace_log.h"
 #include "database/database.h"

@@ -1,8 +1,8 @@
 // The player table offscreen: pages of rows, the hidden values, click flags and the history buttons, the drag of a
 // player, the header's sort and tool tips, the header style and the cells and row widgets of the info views.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/column_tooltips.h"
 #include "foundation/globals.h"

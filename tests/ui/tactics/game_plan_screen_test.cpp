@@ -1,7 +1,7 @@
 // The game plan screen through BaseScreen: its twenty boxes for the manager's club, hidden for another club, a
 // choice that writes all twenty entries, a stored id naming no template kept as it is, and the next game of the day
 // following the plan set on the screen.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "engine/game_plan.h"
 #include "engine/sim.h"

@@ -1,7 +1,7 @@
 // The tactic and role pickers opened through BaseScreen: the boxes of a type, a click that makes a tactic current at
 // once, OK clearing the type's roles only after a change and only on the chosen side, the role columns with the
 // linemates' messages, and a click that stores the role.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/tactics/role_picker_rules.h"
 #include "database/database.h"

@@ -5,9 +5,9 @@
 #include "app/shell/screen_base.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -101,7 +101,6 @@ protected:
             g_TacticTemplateList.clear();
         }
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     static void check(QWidget* window, BaseScreen* base, const char* name, const QSize& size, bool layout)
     {

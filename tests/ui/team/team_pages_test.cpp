@@ -4,9 +4,9 @@
 // roster's club card with its "Roster" button open that club's roster.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -72,7 +72,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }
     template <class Screen>

@@ -9,9 +9,9 @@
 #include "app/trades/trade_browse_list.h"
 #include "app/trades/trade_offer_rules.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -85,7 +85,6 @@ protected:
         g_CurrentTradeOfferId = -1;
         game.reset();
         fx.stop();
-        g_CurrentLeagueId = 0xFFFF;
         qDeleteAll(names);
     }
     CTeam* club(int i) const { return game->world->teams.at(i); }

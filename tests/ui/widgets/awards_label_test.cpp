@@ -1,6 +1,6 @@
 // The award strip offscreen: its sixteen slots, a fill and an empty refill, and the top bar showing the profile
 // world's skater's and retired player's awards beside their names.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"
 #include "support/widgets/connection_guard.h"

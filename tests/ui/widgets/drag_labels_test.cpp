@@ -1,7 +1,7 @@
 // The drag-and-drop labels offscreen: the texts their drags carry, the drops they take and the foreign ones they
 // refuse, their clicks, and the position marker's hover.
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"

@@ -1,5 +1,5 @@
 // The program's input widgets: the keyboard-focus handover between them and BaseScreen, and their own behaviour.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "foundation/number_text.h"
 #include "support/widgets/connection_guard.h"

@@ -1,6 +1,5 @@
 // The inbox row and the fact boxes offscreen: the row's layout, elided title, sender and icon; each box's children
 // by name after a fill, the player box's link, and the team box's two forms.
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"

@@ -1,5 +1,5 @@
 // The player menu built for a player of another club, for no player, and for a retired one.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

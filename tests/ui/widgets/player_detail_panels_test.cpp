@@ -1,7 +1,7 @@
 // The personal-details and contract boxes offscreen: their rows, classes and places, the fill for the profile
 // world's traded skater, goalie and retired player, the empty boxes without a player, and the team links reaching
 // the profile screen's openLabelLink.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"
 #include "support/widgets/connection_guard.h"

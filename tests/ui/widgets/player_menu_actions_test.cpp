@@ -1,6 +1,6 @@
 // The player context menu's actions: each item reaches its world change or its request, and the screen's relays.
 #include "ai/trade_offer.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

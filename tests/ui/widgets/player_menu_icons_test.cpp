@@ -1,6 +1,6 @@
 // The player menu's icons of the built default skin: every one loads, and the menu shows them beside its entries;
 // the live game's active-zone mask is there too.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

@@ -1,6 +1,6 @@
 // Pictures of the hover card on a real window (a skater beside the pointer, a goalie near the lower right corner)
 // at both window sizes, with the structural layout check of the card.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

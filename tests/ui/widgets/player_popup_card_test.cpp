@@ -1,6 +1,6 @@
 // The hover card offscreen: its children after a skater's and a goalie's fill, and BaseScreen showing it at the
 // popup anchor, keeping it for the same player, hiding it, and showing nothing for ids that name nobody.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/widgets/player_popup_card.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"

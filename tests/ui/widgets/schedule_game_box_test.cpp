@@ -1,6 +1,6 @@
 // The schedule's game box offscreen on the fixture league: its layout, the button a game gets, the report and
 // play requests, the roster check before a game opens, and the series line of the simulation screen.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"

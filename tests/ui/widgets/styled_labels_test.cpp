@@ -1,6 +1,6 @@
 // The styled labels that do something: mouse links, click signals, the titled box, the team-coloured header and
 // the faded logo.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"

@@ -1,7 +1,7 @@
 // The plain table offscreen: columns, click flags and the history buttons, the drag of a row's id, the header style
 // and tool tips, and Qt's sort through the row items' order (roles and empty cells).
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"

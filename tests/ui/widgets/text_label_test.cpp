@@ -1,6 +1,6 @@
 // TextLabel offscreen: hovering player links asks for the card, other targets close it, a right click on a player
 // link asks for the player menu, and a left click only raises anchorClicked.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"

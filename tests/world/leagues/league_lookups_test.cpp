@@ -2,7 +2,7 @@
 // the selected game and the notable-players text, on the fixture world.
 #include "support/fixture_world.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "world/leagues/game.h"
@@ -212,12 +212,11 @@ TEST_F(LeagueLookups, SelectedGameLinesAndGoalRows)
         {-1, {}, 0, 0},
     };
     for (const Case& c : cases) {
-        g_CurrentGameIndex = c.selected;
         QStringList lines = {QStringLiteral("left over")};
-        world.league->GetSelectedGamePlayByPlay(lines);
+        world.league->GetSelectedGamePlayByPlay(c.selected, lines);
         EXPECT_EQ(lines, c.lines) << c.selected;
-        EXPECT_EQ(world.league->CountSelectedGameGoalRows(false), c.homeRows) << c.selected;
-        EXPECT_EQ(world.league->CountSelectedGameGoalRows(true), c.awayRows) << c.selected;
+        EXPECT_EQ(world.league->CountSelectedGameGoalRows(c.selected, false), c.homeRows) << c.selected;
+        EXPECT_EQ(world.league->CountSelectedGameGoalRows(c.selected, true), c.awayRows) << c.selected;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "support/mini_world.h"
 #include "support/world_date_hook.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/injury_type.h"
@@ -513,16 +513,29 @@ protected:
         c.kind = kind;
         c.column = column;
         c.ascending = ascending;
-        c.rules = PlayerTableContextRules(-1);
+        c.rules = PlayerTableContextRules(g_CurrentTeam, -1);
         c.statsScope = 1;
         c.statsLeagueId = capped->m_iId;
+        c.currentTeamId = g_CurrentTeam;
+        c.currentDraftId = g_SelectedDraftId;
+        c.currentLeagueId = g_CurrentLeagueId;
         return c;
     }
 
-    QList<CPlayer*> sortedBy(const PlayerTableSortContext& c, QList<CPlayer*> list)
+    // The sort of a table whose screen shows what the test put on view when it sorts.
+    QList<CPlayer*> sortedBy(PlayerTableSortContext c, QList<CPlayer*> list)
     {
+        c.currentTeamId = g_CurrentTeam;
+        c.currentDraftId = g_SelectedDraftId;
+        c.currentLeagueId = g_CurrentLeagueId;
         EXPECT_TRUE(SortPlayerTable(list, c)) << "kind " << c.kind << " column " << c.column;
         return list;
+    }
+
+    // The viewer of the keys for what the test put on view.
+    static PlayerTableViewer shownViewer()
+    {
+        return PlayerTableViewerFor(g_CurrentTeam, g_SelectedDraftId, g_CurrentLeagueId);
     }
 
     ScopedTableGlobals globals;
@@ -574,7 +587,7 @@ TEST_F(PlayerTableWorld, EveryColumnOfEveryListViewIsAStrictWeakOrderThatTheSort
                     const uint16_t shownLeague = g_CurrentLeagueId;
                     if (key.id == K::S53GameRatingOfScope)
                         g_CurrentLeagueId = uint16_t(c.statsLeagueId);
-                    const LessByPlayerTableKey less(key, ascending, CurrentPlayerTableViewer());
+                    const LessByPlayerTableKey less(key, ascending, shownViewer());
                     ASSERT_TRUE(isStrictWeakOrder(players, less));
                     g_CurrentLeagueId = shownLeague;
 
@@ -703,7 +716,7 @@ TEST_F(PlayerTableWorld, SalaryColumnSortsByCapHitOnlyUnderACapOfTheShownClubsLe
         SCOPED_TRACE(c.what);
         g_CurrentTeam = c.team;
         PlayerTableSortContext sort = context(0, 9, true);
-        sort.rules = PlayerTableContextRules(c.seasonYear);
+        sort.rules = PlayerTableContextRules(g_CurrentTeam, c.seasonYear);
         PlayerTableKey key;
         ASSERT_TRUE(PlayerTableKeyFor(sort, key));
         EXPECT_EQ(key.id, c.expected);
@@ -712,7 +725,7 @@ TEST_F(PlayerTableWorld, SalaryColumnSortsByCapHitOnlyUnderACapOfTheShownClubsLe
     rules->SalaryCap = 1;
     g_CurrentTeam = riverton->id;
     PlayerTableSortContext sort = context(0, 9, true);
-    sort.rules = PlayerTableContextRules(-1);
+    sort.rules = PlayerTableContextRules(g_CurrentTeam, -1);
     PlayerTableKey key;
     ASSERT_TRUE(PlayerTableKeyFor(sort, key));
     EXPECT_EQ(key.id, K::P9CapHit);
@@ -1181,7 +1194,7 @@ TEST_F(PlayerTableWorld, EveryColumnOfTheDraftScoutingAndGameListsIsAStrictWeakO
                     if (!PlayerTableKeyFor(c, key))
                         continue;
                     RunPlayerTableStatisticsPass(players, c);
-                    const LessByPlayerTableKey less(key, ascending, CurrentPlayerTableViewer());
+                    const LessByPlayerTableKey less(key, ascending, shownViewer());
                     ASSERT_TRUE(isStrictWeakOrder(players, less));
                     QList<CPlayer*> sorted = players;
                     ASSERT_TRUE(SortPlayerTable(sorted, c));
@@ -1308,7 +1321,7 @@ TEST_F(PlayerTableWorld, DraftedAlumniPlaceThePlayersWithoutADraftingClubTogethe
     EXPECT_TRUE(followsGroups(sortedBy(c, four), "Gone|Hale|Zeta|Aho"));
     c.ascending = false;
     EXPECT_TRUE(followsGroups(sortedBy(c, four), "Aho|Zeta|Gone|Hale"));
-    const LessByPlayerTableKey less(PlayerTableKey{K::D6DraftingTeamOfDraft}, true, CurrentPlayerTableViewer());
+    const LessByPlayerTableKey less(PlayerTableKey{K::D6DraftingTeamOfDraft}, true, shownViewer());
     EXPECT_TRUE(isStrictWeakOrder(four, less));
     // A row of another draft gives -1 for the year, the round and the overall pick: before every real value.
     for (const int column : {3, 5, 6}) {
@@ -1358,7 +1371,7 @@ TEST_F(PlayerTableWorld, LineupPoolColumnsAreStrictWeakOrdersThatTheSortFollows)
                     }
                     EXPECT_NE(column, 0) << "the check-box column sorts nothing";
                     RunPlayerTableStatisticsPass(players, c);
-                    const LessByPlayerTableKey less(key, ascending, CurrentPlayerTableViewer());
+                    const LessByPlayerTableKey less(key, ascending, shownViewer());
                     ASSERT_TRUE(isStrictWeakOrder(players, less));
                     QList<CPlayer*> sorted = players;
                     ASSERT_TRUE(SortPlayerTable(sorted, c));

@@ -1,6 +1,5 @@
 // The staff tables' column orders: every column of every kind a strict weak order over members with ties, without
 // a nation and without records; the keys' directions, bands and tie-breaks; the career sums without wrapping.
-#include "foundation/app_globals.h"
 #include "support/mini_world.h"
 #include "world/name_table.h"
 #include "world/nation.h"
@@ -22,13 +21,6 @@ namespace {
 class StaffTableOrdersTest : public ::testing::Test
 {
 protected:
-    StaffTableOrdersTest() : savedTeam(g_CurrentTeam), savedLeague(g_CurrentLeagueId) {}
-    ~StaffTableOrdersTest() override
-    {
-        g_CurrentTeam = savedTeam;
-        g_CurrentLeagueId = savedLeague;
-    }
-
     CPersonal* staff(const QString& last)
     {
         names.emplace_back();
@@ -80,13 +72,12 @@ protected:
     rkv_test::MiniWorld geography;
     std::deque<NameEntry> names;
     std::vector<std::unique_ptr<CPersonal>> people;
-    int32_t savedTeam;
-    uint16_t savedLeague;
+    StaffTableView view;  // the league and club on view
 };
 
 TEST_F(StaffTableOrdersTest, EveryColumnOfEveryKindIsAStrictWeakOrder)
 {
-    g_CurrentTeam = 3;
+    view.teamId = 3;
     std::vector<const CPersonal*> items;
     static const char* const kLast[] = {"Adams", "Adams", "", "berg", "Berg", "Cole", "Adams", "Dunn", "Eck"};
     for (int i = 0; i < 9; ++i) {
@@ -112,7 +103,7 @@ TEST_F(StaffTableOrdersTest, EveryColumnOfEveryKindIsAStrictWeakOrder)
         for (int column = 0; column <= 14; ++column)
             for (bool ascending : {true, false}) {
                 auto less = [&](const CPersonal* a, const CPersonal* b) {
-                    return StaffTableLess(kind, column, ascending, a, b);
+                    return StaffTableLess(kind, column, ascending, a, b, view);
                 };
                 for (const CPersonal* a : items) {
                     ASSERT_FALSE(less(a, a)) << kind << "/" << column;
@@ -145,7 +136,7 @@ TEST_F(StaffTableOrdersTest, ColumnsWithAndWithoutAnOrder)
     }
     EXPECT_FALSE(StaffTableHasOrder(10, 0));
     QList<CPersonal*> list = {staff("Zorn"), staff("Abel")};
-    EXPECT_FALSE(SortStaffTable(list, 0, 12, true));
+    EXPECT_FALSE(SortStaffTable(list, 0, 12, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Zorn", "Abel"}));
 }
 
@@ -157,9 +148,9 @@ TEST_F(StaffTableOrdersTest, EqualSalariesGoByLastNameUnderBothIndicators)
     moss->salary = abel->salary = 200000;
     rich->salary = 900000;
     QList<CPersonal*> list = {moss, rich, abel};
-    ASSERT_TRUE(SortStaffTable(list, 0, 5, true));
+    ASSERT_TRUE(SortStaffTable(list, 0, 5, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Rich", "Abel", "Moss"}));
-    ASSERT_TRUE(SortStaffTable(list, 0, 5, false));
+    ASSERT_TRUE(SortStaffTable(list, 0, 5, false, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Abel", "Moss", "Rich"}));
 }
 
@@ -174,12 +165,12 @@ TEST_F(StaffTableOrdersTest, StaffWithoutANationStandFirstAscendingAndLastDescen
     CPersonal* unknown = staff("Lost");
     unknown->nation = 55;  // names no nation
     QList<CPersonal*> list = {canadian, none1, swede, unknown, none2};
-    ASSERT_TRUE(SortStaffTable(list, 0, 3, true));
+    ASSERT_TRUE(SortStaffTable(list, 0, 3, true, view));
     EXPECT_EQ(lastNames(list.mid(3)), (QStringList{"Cole", "Berg"}));
-    ASSERT_TRUE(SortStaffTable(list, 0, 3, false));
+    ASSERT_TRUE(SortStaffTable(list, 0, 3, false, view));
     EXPECT_EQ(lastNames(list.mid(0, 2)), (QStringList{"Berg", "Cole"}));
     EXPECT_EQ(list.size(), 5);
-    EXPECT_FALSE(StaffTableLess(0, 3, true, none1, unknown) || StaffTableLess(0, 3, true, unknown, none1));
+    EXPECT_FALSE(StaffTableLess(0, 3, true, none1, unknown, view) || StaffTableLess(0, 3, true, unknown, none1, view));
 }
 
 TEST_F(StaffTableOrdersTest, RatingBandsNineAndTenAreEqualSoThePotentialDecides)
@@ -190,14 +181,14 @@ TEST_F(StaffTableOrdersTest, RatingBandsNineAndTenAreEqualSoThePotentialDecides)
     ten->evaluateAbilities = 10;
     nine->evaluatePotential = 18;
     ten->evaluatePotential = 4;
-    EXPECT_TRUE(StaffTableLess(1, 5, true, nine, ten));
-    EXPECT_TRUE(StaffTableLess(5, 6, true, nine, ten));
+    EXPECT_TRUE(StaffTableLess(1, 5, true, nine, ten, view));
+    EXPECT_TRUE(StaffTableLess(5, 6, true, nine, ten, view));
     ten->evaluatePotential = 18;  // same bands: last name
-    EXPECT_TRUE(StaffTableLess(1, 5, true, nine, ten));
-    EXPECT_TRUE(StaffTableLess(1, 5, false, nine, ten));
+    EXPECT_TRUE(StaffTableLess(1, 5, true, nine, ten, view));
+    EXPECT_TRUE(StaffTableLess(1, 5, false, nine, ten, view));
     ten->evaluateAbilities = 14;  // another band: the ability decides
-    EXPECT_TRUE(StaffTableLess(1, 5, true, ten, nine));
-    EXPECT_TRUE(StaffTableLess(1, 5, false, nine, ten));
+    EXPECT_TRUE(StaffTableLess(1, 5, true, ten, nine, view));
+    EXPECT_TRUE(StaffTableLess(1, 5, false, nine, ten, view));
 }
 
 TEST_F(StaffTableOrdersTest, AssignmentsGoZToASoNoAssignmentComesBeforeFreeAgents)
@@ -209,12 +200,12 @@ TEST_F(StaffTableOrdersTest, AssignmentsGoZToASoNoAssignmentComesBeforeFreeAgent
     setAssignment(permanent, 9999.0);
     ASSERT_EQ(busy->GetScoutingAssignmentText(), QStringLiteral("Free Agents"));
     QList<CPersonal*> list = {busy, idle};
-    ASSERT_TRUE(SortStaffTable(list, 5, 4, true));
+    ASSERT_TRUE(SortStaffTable(list, 5, 4, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Idle", "Busy"}));
     list = {idle, busy, permanent};
-    ASSERT_TRUE(SortStaffTable(list, 5, 5, true));
+    ASSERT_TRUE(SortStaffTable(list, 5, 5, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Ever", "Busy", "Idle"}));
-    ASSERT_TRUE(SortStaffTable(list, 5, 5, false));
+    ASSERT_TRUE(SortStaffTable(list, 5, 5, false, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Idle", "Busy", "Ever"}));
 }
 
@@ -231,30 +222,30 @@ TEST_F(StaffTableOrdersTest, JobRankPutsOwnersFirstAndTrainersAndCommissionersAf
     CPersonal* coach = staff("Coach");
     coach->job = 2;
     QList<CPersonal*> list = {trainer, commissioner, scout, owner, coach};
-    ASSERT_TRUE(SortStaffTable(list, 0, 1, true));
+    ASSERT_TRUE(SortStaffTable(list, 0, 1, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Owner", "Coach", "Scout", "Alder", "Trainer"}));
 }
 
 TEST_F(StaffTableOrdersTest, TheClubHistoryViewCountsOnlyTheSeasonsWithTheCurrentClub)
 {
-    g_CurrentTeam = 3;
+    view.teamId = 3;
     CPersonal* stayer = staff("Stayer");
     CPersonal* mover = staff("Mover");
     record(stayer, 2015, 3, 82)->wins = 40;
     record(mover, 2016, 3, 82)->wins = 30;
     record(mover, 2010, 8, 82)->wins = 60;  // another club
     record(mover, 2016, 3, 10, 5)->wins = 10;  // playoffs never count
-    EXPECT_EQ(StaffCareerTotalsFor(*mover, 9).wins, 30u);
-    EXPECT_EQ(StaffCareerTotalsFor(*mover, 7).wins, 90u);
+    EXPECT_EQ(StaffCareerTotalsFor(*mover, 9, view).wins, 30u);
+    EXPECT_EQ(StaffCareerTotalsFor(*mover, 7, view).wins, 90u);
     QList<CPersonal*> list = {mover, stayer};
-    ASSERT_TRUE(SortStaffTable(list, 9, 4, true));  // "W"
+    ASSERT_TRUE(SortStaffTable(list, 9, 4, true, view));  // "W"
     EXPECT_EQ(lastNames(list), (QStringList{"Stayer", "Mover"}));
-    ASSERT_TRUE(SortStaffTable(list, 7, 4, true));
+    ASSERT_TRUE(SortStaffTable(list, 7, 4, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Mover", "Stayer"}));
     // "FROM-TO" sorts by the seasons the view shows: with the club the mover came later.
-    ASSERT_TRUE(SortStaffTable(list, 9, 1, true));
+    ASSERT_TRUE(SortStaffTable(list, 9, 1, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Mover", "Stayer"}));
-    ASSERT_TRUE(SortStaffTable(list, 7, 1, true));
+    ASSERT_TRUE(SortStaffTable(list, 7, 1, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Stayer", "Mover"}));
 }
 
@@ -266,8 +257,8 @@ TEST_F(StaffTableOrdersTest, EqualFirstSeasonsGoByTheLaterLastSeason)
     record(longer, 2021, 1, 10);
     record(shorter, 2015, 1, 10);
     record(shorter, 2019, 1, 10);
-    EXPECT_TRUE(StaffTableLess(7, 1, true, longer, shorter));
-    EXPECT_TRUE(StaffTableLess(7, 1, false, shorter, longer));
+    EXPECT_TRUE(StaffTableLess(7, 1, true, longer, shorter, view));
+    EXPECT_TRUE(StaffTableLess(7, 1, false, shorter, longer, view));
 }
 
 TEST_F(StaffTableOrdersTest, CareerSumsDoNotWrapPastSixteenBits)
@@ -277,13 +268,13 @@ TEST_F(StaffTableOrdersTest, CareerSumsDoNotWrapPastSixteenBits)
     for (int year = 0; year < 3; ++year)
         record(big, uint16_t(2000 + year), 1, 30000)->points = 30000;
     record(small, 2000, 1, 30000)->points = 30000;
-    const StaffCareerTotals t = StaffCareerTotalsFor(*big, 7);
+    const StaffCareerTotals t = StaffCareerTotalsFor(*big, 7, view);
     EXPECT_EQ(t.games, 90000u);
     EXPECT_EQ(t.points, 90000u);
     EXPECT_EQ(t.firstYear, 2000);
     EXPECT_EQ(t.lastYear, 2002);
-    EXPECT_TRUE(StaffTableLess(7, 3, true, big, small));
-    EXPECT_TRUE(StaffTableLess(7, 8, true, big, small));
+    EXPECT_TRUE(StaffTableLess(7, 3, true, big, small, view));
+    EXPECT_TRUE(StaffTableLess(7, 8, true, big, small, view));
 }
 
 TEST_F(StaffTableOrdersTest, MembersWithoutRecordsStandLastAscendingAndAmongThemselvesByName)
@@ -293,13 +284,13 @@ TEST_F(StaffTableOrdersTest, MembersWithoutRecordsStandLastAscendingAndAmongThem
     CPersonal* played = staff("Moss");
     record(played, 2014, 1, 5);
     QList<CPersonal*> list = {none1, played, none2};
-    ASSERT_TRUE(SortStaffTable(list, 7, 3, true));
+    ASSERT_TRUE(SortStaffTable(list, 7, 3, true, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Moss", "Abel", "Young"}));
-    ASSERT_TRUE(SortStaffTable(list, 7, 3, false));
+    ASSERT_TRUE(SortStaffTable(list, 7, 3, false, view));
     EXPECT_EQ(lastNames(list), (QStringList{"Abel", "Young", "Moss"}));
-    g_CurrentTeam = -1;  // no club: the club view's set is empty
-    EXPECT_EQ(StaffCareerTotalsFor(*played, 9).games, 0u);
-    EXPECT_FALSE(StaffCareerSetAvailable(9));
+    view.teamId = -1;  // no club: the club view's set is empty
+    EXPECT_EQ(StaffCareerTotalsFor(*played, 9, view).games, 0u);
+    EXPECT_FALSE(StaffCareerSetAvailable(9, view));
 }
 
 }  // namespace

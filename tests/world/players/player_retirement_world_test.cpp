@@ -3,7 +3,6 @@
 // him in the retired list, also after a save and load. A few retiring players start a staff career.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
-#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -1,6 +1,5 @@
 // The short team texts: title link, season abbreviation, record texts, streak, city, last meeting, owner's
 // goal, weak position and national-team category.
-#include "foundation/app_globals.h"
 #include "support/mini_world.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_test_helpers.h"
@@ -121,19 +120,19 @@ TEST_F(TeamTextWorld, StreaksCountBackFromTheNewestResult)
 TEST_F(TeamTextWorld, LastMeetingTakesTheLatestPlayedGameOfTheSide)
 {
     QString text;
-    club->GetLastMeetingText(opponent, text, 1, 0);
+    club->GetLastMeetingText(opponent, text, 1, 0, 0xFFFF);
     EXPECT_EQ(text, QStringLiteral("None"));
     addGame(club, opponent, 1, 5, 1);
     addGame(club, opponent, 4, 2, 20);
-    club->GetLastMeetingText(opponent, text, 1, 0);
+    club->GetLastMeetingText(opponent, text, 1, 0, 0xFFFF);
     EXPECT_EQ(text, QStringLiteral("Won vs HOK (4 - 2)"));
     addGame(club, opponent, 2, 4, 25);
-    club->GetLastMeetingText(opponent, text, 1, 0);
+    club->GetLastMeetingText(opponent, text, 1, 0, 0xFFFF);
     EXPECT_EQ(text, QStringLiteral("Lost vs HOK (4 - 2)"));
     addGame(opponent, club, 3, 3, 26);
-    club->GetLastMeetingText(opponent, text, 2, 0);
+    club->GetLastMeetingText(opponent, text, 2, 0, 0xFFFF);
     EXPECT_EQ(text, QStringLiteral("Draw at HOK (3 - 3)"));
-    club->GetLastMeetingText(opponent, text, 3, 0);
+    club->GetLastMeetingText(opponent, text, 3, 0, 0xFFFF);
     EXPECT_EQ(text, QStringLiteral("None"));
 }
 

@@ -1,7 +1,6 @@
 // Whether a club can ice a lineup, over small rosters: healthy players by the league's goalie minimum, dressed
 // players with a parent club's lent players, incomplete lines, the swap of a player into the lines, the
 // available and injured players, and a healed player left on the injury list.
-#include "foundation/app_globals.h"
 #include "world/leagues/league_test_helpers.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +26,7 @@ protected:
         club = world.addTeam(league->m_iId);
         parent = world.addTeam(league->m_iId);
         club->parentTeams[0] = parent->id;
-        previousSelected = g_SelectedPlayerId;
     }
-    void TearDown() override { g_SelectedPlayerId = previousSelected; }
 
     // A healthy player of `owner`'s organisation who plays for the club.
     CPlayer* add(int position, CTeam* owner = nullptr, int age = 27)
@@ -74,7 +71,6 @@ protected:
     LeagueRules* rules = nullptr;
     CTeam* club = nullptr;
     CTeam* parent = nullptr;
-    int32_t previousSelected = -1;
 };
 
 TEST_F(LineupWorld, HealthyPlayersCountByTheLeaguesGoalieMinimumAndPlayableInjuries)
@@ -204,9 +200,8 @@ TEST_F(LineupWorld, ReplacingAPlayerSwapsHimInEveryListAndTheDressedFlags)
     club->SetLineSlot(TeamLineSet::PowerPlay5on4, old->id, 0);  // first unit
     club->SetLineSlot(TeamLineSet::PowerPlay5on4, old->id, 5);  // second unit
     club->SetLineSlot(TeamLineSet::Shootout, other->id, 0);
-    g_SelectedPlayerId = old->id;
 
-    club->ReplaceInLines(incoming->id);
+    club->ReplaceInLines(old->id, incoming->id);
 
     EXPECT_EQ(club->GetForwardSlot(1), incoming->id);
     EXPECT_EQ(club->GetPowerPlay5on4Slot(0), incoming->id);
@@ -218,8 +213,7 @@ TEST_F(LineupWorld, ReplacingAPlayerSwapsHimInEveryListAndTheDressedFlags)
     // A player who already stands in the lines takes the other's places, and the other his.
     club->SetLineSlot(TeamLineSet::Defence, old->id, 3);
     club->SetLineSlot(TeamLineSet::PenaltyKill4on5, old->id, 2);
-    g_SelectedPlayerId = incoming->id;
-    club->ReplaceInLines(old->id);
+    club->ReplaceInLines(incoming->id, old->id);
     EXPECT_EQ(club->GetForwardSlot(1), old->id);
     EXPECT_EQ(club->GetPowerPlay5on4Slot(5), old->id);
     EXPECT_EQ(club->GetDefenceSlot(3), incoming->id);
@@ -229,13 +223,11 @@ TEST_F(LineupWorld, ReplacingAPlayerSwapsHimInEveryListAndTheDressedFlags)
 
     // A dressed newcomer leaves both flags as they are; so does a team that is not a club.
     incoming->Dressed = true;
-    g_SelectedPlayerId = old->id;
-    club->ReplaceInLines(incoming->id);
+    club->ReplaceInLines(old->id, incoming->id);
     EXPECT_TRUE(old->Dressed);
     club->teamType = TEAM_TYPE_NATIONAL;
     other->Dressed = false;
-    g_SelectedPlayerId = incoming->id;
-    club->ReplaceInLines(other->id);
+    club->ReplaceInLines(incoming->id, other->id);
     EXPECT_TRUE(incoming->Dressed);
     EXPECT_FALSE(other->Dressed);
     EXPECT_EQ(club->GetForwardSlot(1), other->id);
@@ -249,15 +241,13 @@ TEST_F(LineupWorld, WithoutASelectedPlayerNoEmptySlotIsFilled)
     CPlayer* incoming = g_PlayerList.at(3);
     for (int32_t selected : {-1, 9999}) {
         SCOPED_TRACE(selected);
-        g_SelectedPlayerId = selected;
-        club->ReplaceInLines(incoming->id);
+        club->ReplaceInLines(selected, incoming->id);
         for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
             EXPECT_EQ(club->lines.lists[list].count(incoming->id), 0) << list;
         EXPECT_FALSE(incoming->Dressed);
     }
     // Replacing the selected player with nobody would put him in every empty slot.
-    g_SelectedPlayerId = incoming->id;
-    club->ReplaceInLines(-1);
+    club->ReplaceInLines(incoming->id, -1);
     for (int list = 0; list < TeamLineSet::kPlayerListCount; ++list)
         EXPECT_EQ(club->lines.lists[list].count(incoming->id), 0) << list;
 }

@@ -1,7 +1,7 @@
 // A team's best player, best prospect and squad strength, and the roster evaluations and small lookups the
 // computer managers use: position strengths, draft position factors, league minimums, the weakest rights
 // holder, the trading block, waiver claims, staff, scouting reports, the nation and the protected list.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "support/mini_world.h"
 #include "world/city.h"
 #include "world/state.h"
@@ -279,19 +279,17 @@ TEST_F(TeamStrengthWorld, TradingBlockTakesTheSelectedPlayerOnceButAlertsTheOthe
     CLeague* otherLeague = world.addLeague();
     CTeam* foreign = world.addTeam(otherLeague->m_iId);
     CPlayer* player = add(club, 4, 5.0);
-    g_SelectedPlayerId = player->id;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         for (CTeam* team : {club, rival, foreign})
             team->storedFlag11 = false;
-        club->PutSelectedPlayerOnTradingBlock();
+        club->PutSelectedPlayerOnTradingBlock(player->id);
         EXPECT_EQ(league->m_lTradingBlock.count(player), 1);
         EXPECT_TRUE(rival->storedFlag11);
         EXPECT_FALSE(club->storedFlag11);
         EXPECT_FALSE(foreign->storedFlag11);
     }
-    g_SelectedPlayerId = 9999;  // names nobody: nothing is added
-    club->PutSelectedPlayerOnTradingBlock();
+    club->PutSelectedPlayerOnTradingBlock(9999);  // names nobody: nothing is added
     EXPECT_EQ(league->m_lTradingBlock.size(), 1);
 }
 

@@ -1,7 +1,7 @@
 // DropDownMenu: the frame, style and column layout every top menu panel shares.
 #include "ui/navigation/menus/drop_down_menu.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/settings.h"

@@ -5,7 +5,7 @@
 #include "app/navigation/team_league_menu_entries.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/widgets/elided_text.h"
 #include "ui/widgets/request_entries.h"

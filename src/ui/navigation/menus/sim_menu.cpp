@@ -1,7 +1,6 @@
 // SimMenu: building the panel from the world's contents and passing each entry's mode to the top bar.
 #include "ui/navigation/menus/sim_menu.h"
 
-#include "foundation/app_globals.h"
 #include "app/matchday/match_day_game.h"
 #include "app/navigation/sim_menu_entries.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // TeamLeagueMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/team_league_menu.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/team_league_menu_entries.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"

@@ -3,7 +3,7 @@
 
 #include "app/navigation/world_menu_layout.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"

@@ -3,7 +3,7 @@
 
 #include "app/navigation/popup_panel_entries.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/request_receivers.h"
 #include "sim/continue_driver.h"

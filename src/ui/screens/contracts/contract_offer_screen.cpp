@@ -2,11 +2,11 @@
 // to its commands.
 #include "ui/screens/contracts/contract_offer_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_detail_panels.h"
 #include "ui/widgets/spin_boxes.h"

@@ -3,7 +3,7 @@
 #include "ui/screens/draft/draft_screen.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,7 +1,7 @@
 // HistoryPage: the shared panel, table and selectors of the history pages, their link cells and row clicks.
 #include "ui/screens/history/history_page.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/widgets/combo_boxes.h"

@@ -2,9 +2,9 @@
 #include "ui/screens/history/hof_screen.h"
 
 #include "app/history/hof_rows.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

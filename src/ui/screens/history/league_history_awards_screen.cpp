@@ -4,9 +4,9 @@
 
 #include "app/history/award_history.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/widgets/styled_labels.h"

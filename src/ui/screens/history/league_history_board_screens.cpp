@@ -5,7 +5,7 @@
 #include "app/history/league_history_records.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

@@ -3,9 +3,9 @@
 #include "ui/screens/history/league_history_record_screens.h"
 
 #include "app/history/league_history_records.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

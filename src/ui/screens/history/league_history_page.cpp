@@ -3,9 +3,9 @@
 
 #include "app/history/league_history.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"

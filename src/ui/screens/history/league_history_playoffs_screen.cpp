@@ -3,10 +3,9 @@
 
 #include "app/history/league_history.h"
 #include "app/standings/standings_rows.h"
-#include "foundation/app_globals.h"
 #include "foundation/column_tooltips.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

@@ -3,10 +3,10 @@
 
 #include "app/history/league_history.h"
 #include "app/history/team_history.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

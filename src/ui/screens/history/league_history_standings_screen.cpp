@@ -3,9 +3,9 @@
 
 #include "app/history/league_history.h"
 #include "foundation/column_tooltips.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

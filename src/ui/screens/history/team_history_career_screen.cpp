@@ -2,10 +2,10 @@
 #include "ui/screens/history/team_history_screens.h"
 
 #include "app/history/team_history.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"

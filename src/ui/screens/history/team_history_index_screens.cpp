@@ -4,10 +4,10 @@
 
 #include "app/history/team_history.h"
 #include "app/tables/personnel_columns.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

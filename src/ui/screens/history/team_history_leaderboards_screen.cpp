@@ -6,7 +6,7 @@
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

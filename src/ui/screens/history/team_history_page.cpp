@@ -2,9 +2,9 @@
 #include "ui/screens/history/team_history_page.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/teams/team.h"
 
 CTeam* teamHistorySelectedTeam()

@@ -1,9 +1,9 @@
 // HomeScreen: the boxes' contents from the settings, their places, and their requests relayed to the framework.
 #include "ui/screens/home/home_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/home/home_boxes.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_table.h"
 #include "database/database.h"
 #include "foundation/globals.h"

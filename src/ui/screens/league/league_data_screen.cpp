@@ -3,9 +3,9 @@
 
 #include "app/history/league_history.h"
 #include "app/league/league_data_sheet.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "platform/platform.h"
 #include "ui/screens/history/history_page.h"
 #include "ui/widgets/styled_labels.h"

@@ -2,10 +2,10 @@
 #include "ui/screens/league/league_edit_screen.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "newgame/rules_limits.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"

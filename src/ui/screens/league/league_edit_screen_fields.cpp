@@ -3,7 +3,7 @@
 
 #include "app/league/league_tools.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"

@@ -2,9 +2,9 @@
 #include "ui/screens/league/league_roster_screen.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"

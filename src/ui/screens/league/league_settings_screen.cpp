@@ -3,8 +3,8 @@
 
 #include "app/league/league_settings.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/league/next_season_screen.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 

@@ -1,9 +1,9 @@
 // GameLineupScreen: construction and the frame of the lines editor, its views, the team shown and its history.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/lines/game_lineup_rules.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"

@@ -5,7 +5,7 @@
 #include "app/lines/lineup_rules.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/skin_images.h"
 #include "ui/tables/player_table.h"

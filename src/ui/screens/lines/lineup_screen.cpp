@@ -4,10 +4,10 @@
 #include "app/lines/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/teams/team.h"
 

@@ -5,7 +5,7 @@
 #include "app/lines/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"

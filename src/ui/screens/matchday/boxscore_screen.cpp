@@ -1,9 +1,9 @@
 // BoxscoreScreen: the selection, the scroll area and the content label of one game's box score.
 #include "ui/screens/matchday/boxscore_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/box_score_selection.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/matchday/scroll_box_label.h"
 
 #include <QtWidgets/QCommonStyle>

@@ -1,7 +1,7 @@
 // GameFinalScreen: construction and the filling of the final score.
 #include "ui/screens/matchday/game_final_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/final_score_figures.h"
 #include "app/matchday/final_score_sides.h"
 #include "app/matchday/match_up_figures.h"

@@ -1,12 +1,12 @@
 // GamePreviewScreen: construction, the match-up boxes and the two roads into the game.
 #include "ui/screens/matchday/game_preview_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/game_preview_figures.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/matchday/match_up_figures.h"
 #include "app/matchday/pregame_notes.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/upper_area_texts.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"

@@ -3,7 +3,7 @@
 
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "world/game_settings.h"
 #include "world/players/player.h"

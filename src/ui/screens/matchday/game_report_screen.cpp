@@ -4,8 +4,8 @@
 #include "app/matchday/box_score_sections.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "world/leagues/game.h"
 
 #include <QtWidgets/QCommonStyle>

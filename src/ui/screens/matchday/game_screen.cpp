@@ -1,7 +1,7 @@
 // GameScreen: construction (sounds, background, timers, buttons, panels) and the roads to the other in-game pages.
 #include "ui/screens/matchday/game_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/match/match_panel_rules.h"
 #include "app/matchday/live_game_setup.h"
 #include "database/trophy_pictures.h"

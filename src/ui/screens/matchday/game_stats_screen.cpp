@@ -3,7 +3,7 @@
 
 #include "app/match/live_game_panels.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/highlights_box.h"
 #include "ui/widgets/table.h"

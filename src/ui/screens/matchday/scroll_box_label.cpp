@@ -1,7 +1,7 @@
 // ScrollBoxLabel: the box score's boxes laid out from the core's sections of the game.
 #include "ui/screens/matchday/scroll_box_label.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/matchday/box_score_sections.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/styled_labels.h"

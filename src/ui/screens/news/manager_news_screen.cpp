@@ -1,9 +1,9 @@
 // ManagerNewsScreen: construction, the widgets and their places, the screen's own look, and its history entry.
 #include "ui/screens/news/manager_news_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/link_targets.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"

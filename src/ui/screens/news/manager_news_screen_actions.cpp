@@ -2,7 +2,7 @@
 // player menu and hover card of the message text.
 #include "ui/screens/news/manager_news_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "news/message.h"
 #include "ui/widgets/combo_boxes.h"

@@ -1,7 +1,7 @@
 // ManagerNewsScreen: the refresh: the list and its rows, the open message marked read, and the fact boxes.
 #include "ui/screens/news/manager_news_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "news/message.h"

@@ -4,9 +4,9 @@
 
 #include "app/office/job_market.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/job_application.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -231,7 +231,7 @@ void ApplyForJobScreen::ContinueSlot()
     JobContractOption option;
     option.salary = owner->offerSalary;
     option.seasons = owner->offerYears;
-    AcceptJobContract(*manager, *club, -1, option, progress);
+    takeJobContract(*manager, *club, -1, option, progress);
     m_accepting = false;
     m_accepted = true;
     emit ReloadTeamLeaueMenu();

@@ -3,8 +3,8 @@
 
 #include "app/office/board_confidence.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/skin_paths.h"
 #include "world/nation.h"
 #include "world/world_state.h"

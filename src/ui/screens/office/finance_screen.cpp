@@ -3,8 +3,8 @@
 
 #include "app/office/finance_sheet.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "world/nation.h"
 #include "world/teams/team.h"
 #include "ui/screens/team/team_panels.h"

@@ -3,8 +3,8 @@
 
 #include "app/office/job_market.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

@@ -4,9 +4,9 @@
 
 #include "app/office/manager_options.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"

@@ -2,11 +2,11 @@
 // dispatch and the history entry.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
 #include "app/player/player_profile_context.h"
 #include "app/player/player_profile_history.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_detail_panels.h"
 #include "ui/widgets/styled_labels.h"

@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the slots of its actions: browsing, the scout, the waiver claim, the linked screens.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
 #include "app/player/player_profile_context.h"
 #include "services/web_addresses.h"

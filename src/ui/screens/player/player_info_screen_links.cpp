@@ -2,7 +2,7 @@
 // "League" and "Score".
 #include "ui/screens/player/player_info_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/player/player_profile_links.h"
 #include "app/player/profile_table.h"
 #include "database/database.h"

@@ -2,9 +2,9 @@
 // the screen's lifetime and the history entry.
 #include "ui/screens/roster/roster_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/roster/roster_view.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/chelper.h"
 #include "ui/drop_shadow.h"
 #include "ui/tables/player_table.h"

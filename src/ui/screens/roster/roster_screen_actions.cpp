@@ -2,7 +2,7 @@
 // marks, the pager, the column-set, game-type and shortlist choices and the shortlist buttons.
 #include "ui/screens/roster/roster_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
 #include "app/roster/roster_column_sets.h"
 #include "app/roster/roster_pages.h"

@@ -2,7 +2,7 @@
 // column-set and game-type combos and the shortlist widgets.
 #include "ui/screens/roster/roster_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/roster/roster_column_sets.h"
 #include "app/roster/roster_pages.h"
 #include "app/roster/roster_status_line.h"

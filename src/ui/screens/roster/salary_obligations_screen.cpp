@@ -3,9 +3,9 @@
 
 #include "app/roster/salary_obligations.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"

@@ -1,9 +1,9 @@
 // ScheduleScreen: building the screen, its history entry, its placement and the date steps.
 #include "ui/screens/schedule/schedule_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/schedule/schedule_day.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
 #include "ui/screens/schedule/schedule_scroll_label.h"
 #include "ui/widgets/styled_labels.h"

@@ -1,7 +1,7 @@
 // ScheduleScreen: the refresh, which rebuilds the whole grid of the shown date.
 #include "ui/screens/schedule/schedule_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/schedule/schedule_day.h"
 #include "foundation/globals.h"
 #include "ui/screens/schedule/schedule_scroll_label.h"

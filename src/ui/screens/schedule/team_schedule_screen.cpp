@@ -1,9 +1,9 @@
 // TeamScheduleScreen: the panel and table, the rows from the core's schedule, the links and the history entry.
 #include "ui/screens/schedule/team_schedule_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "app/schedule/team_schedule_rows.h"
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/scouting/pool_table.h"
 
 #include "app/tables/player_table_cells.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/table.h"
 

@@ -2,9 +2,9 @@
 #include "ui/screens/scouting/staff_info_screen.h"
 
 #include "app/staff/staff_profile_page.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/scouting/staff_box_rows.h"
 #include "ui/skin_images.h"
 #include "ui/widgets/combo_boxes.h"

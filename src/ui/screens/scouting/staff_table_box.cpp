@@ -1,7 +1,7 @@
 // The staff pages' table and content selector, the table's refresh and the page's place.
 #include "ui/screens/scouting/staff_table_box.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

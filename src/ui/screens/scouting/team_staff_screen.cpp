@@ -3,9 +3,9 @@
 
 #include "app/staff/team_staff_page.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/scouting/staff_box_rows.h"
 #include "ui/screens/scouting/staff_table_box.h"
 #include "ui/tables/personnel_table.h"

@@ -1,7 +1,7 @@
 // SimScreen: building the screen, the progress reports and the stop button.
 #include "ui/screens/sim/sim_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
 #include "app/sim/sim_screen_games.h"
 #include "foundation/chelper.h"

@@ -1,8 +1,8 @@
 // StandingsScreen: construction, its widgets and their places, the history entry, the page slots and the row click.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,7 +1,7 @@
 // StandingsScreen: the bracket board, the tournament pages and the message of a tournament still to come.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/standings/bracket_slots.h"
 #include "app/standings/group_tables.h"
 #include "app/standings/standings_rows.h"

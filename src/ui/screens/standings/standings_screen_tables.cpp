@@ -1,7 +1,6 @@
 // StandingsScreen: the start of every page and the table blocks of the league and group tables.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "foundation/app_globals.h"
 #include "app/standings/bracket_slots.h"
 #include "app/standings/standings_rows.h"
 #include "database/database.h"

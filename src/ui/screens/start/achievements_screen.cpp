@@ -2,7 +2,7 @@
 #include "ui/screens/start/achievements_screen.h"
 
 #include "app/start/start_records.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"
 #include "news/achievements.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/start/credits_screen.h"
 
 #include "app/start/credits_rows.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"
 #include "ui/widgets/styled_labels.h"

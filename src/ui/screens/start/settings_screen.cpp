@@ -1,8 +1,8 @@
 // SettingsScreen: the boxes of both pages, showing the open game's settings and storing them on SAVE.
 #include "ui/screens/start/settings_screen.h"
 
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"

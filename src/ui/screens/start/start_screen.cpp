@@ -1,7 +1,7 @@
 // StartScreen: construction of the strips, the logo strip and the pages, and the first update.
 #include "ui/screens/start/start_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
 #include "app/start/start_screen_rules.h"
 #include "foundation/globals.h"

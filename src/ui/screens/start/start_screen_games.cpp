@@ -2,7 +2,7 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "app/start/game_loading.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "services/shell_utilities.h"
 #include "app/start/start_screen_rules.h"
 #include "database/database.h"

@@ -3,7 +3,6 @@
 
 #include "app/start/online_account.h"
 #include "app/start/start_screen_rules.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
 #include "platform/platform.h"

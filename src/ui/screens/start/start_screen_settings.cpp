@@ -4,7 +4,6 @@
 #include "app/shell/face_life_cycle.h"
 #include "app/start/program_settings_form.h"
 #include "app/start/start_screen_rules.h"
-#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"
 #include "foundation/settings_file.h"

@@ -1,11 +1,11 @@
 // TacticDepthChartsScreen: the twenty boxes of the game plan, their refresh and the storing of the plan.
 #include "ui/screens/tactics/tactic_depth_charts_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tactics/game_plan_rules.h"
 #include "database/database.h"
 #include "engine/game_plan.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

@@ -1,14 +1,14 @@
 // TacticTemplatesScreen: the boxes, the working copy's refresh and setters, and the template actions.
 #include "ui/screens/tactics/tactic_templates_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/lines/lineup_rules.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/tactics/tactic_panel.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"

@@ -1,7 +1,7 @@
 // TacticsScreen: the boxes, the refresh by the selected unit, the value setters and the template actions.
 #include "ui/screens/tactics/tactics_screen.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"
@@ -9,7 +9,7 @@
 #include "database/database.h"
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/tactics/tactic_panel.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"

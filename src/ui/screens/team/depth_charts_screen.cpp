@@ -4,9 +4,9 @@
 
 #include "app/team/depth_chart.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/players/player.h"

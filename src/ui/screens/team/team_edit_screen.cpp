@@ -2,9 +2,9 @@
 #include "ui/screens/team/team_edit_screen.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/player/editor_rows.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"

@@ -3,8 +3,8 @@
 
 #include "app/team/team_home_panels.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "foundation/trace_log.h"
 #include "world/person_services.h"
 #include "world/players/player.h"

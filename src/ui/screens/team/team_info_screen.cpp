@@ -3,7 +3,7 @@
 
 #include "app/team/team_data_sheet.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QPainter>

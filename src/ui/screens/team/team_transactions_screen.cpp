@@ -3,9 +3,9 @@
 
 #include "app/team/team_transactions.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/date_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"

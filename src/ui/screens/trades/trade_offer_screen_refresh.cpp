@@ -8,7 +8,7 @@
 #include "app/trades/trade_browse_list.h"
 #include "app/trades/trade_offer_rules.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"

@@ -3,8 +3,8 @@
 
 #include "app/world/world_ranking.h"
 #include "database/database.h"
-#include "foundation/app_globals.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "world/nation.h"
 #include "world/world_state.h"
 #include "ui/widgets/styled_labels.h"

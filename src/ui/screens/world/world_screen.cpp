@@ -2,9 +2,9 @@
 #include "ui/screens/world/world_screen.h"
 
 #include "database/database.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/nation.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

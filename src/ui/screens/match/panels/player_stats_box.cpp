@@ -4,7 +4,7 @@
 #include "app/match/live_game_panels.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/column_tooltips.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"

@@ -1,7 +1,7 @@
 // The back/next history of screens: the push rule and the cursor moves.
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 
 #include <QtCore/QCoreApplication>
 #include <utility>

@@ -1,21 +1,11 @@
-// Definitions of the program-wide user-interface state.
-#include "foundation/app_globals.h"
+// Definitions of the program-wide state of the window.
+#include "app/navigation/app_globals.h"
 
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVector>
 
-bool g_bDebug = false;
-bool g_bPrintPlayers = false;
-bool g_bPrintPersonnel = false;
-bool g_bDebugFacegen = false;
-bool g_bDeveloperTools = false;
-bool g_bFacegenEnabled = true;
-bool g_bFacegenOffBySwitch = false;
-bool g_bTextTrace = false;
-
-bool g_bInstallDefaultData = false;
 bool g_bCloseConfirmed = false;
 
 uint16_t g_WindowWidth = 1024;
@@ -65,3 +55,47 @@ bool g_NationalTeamsView = false;
 
 // The start screen.
 bool g_bStartScreenFirstUpdate = true;
+
+void resetWindowState()
+{
+    g_bCloseConfirmed = false;
+
+    g_WindowWidth = 1024;
+    g_WindowHeight = 576;
+    g_UpperAreaHeight = 235;
+    g_ContentX = 0;
+    g_ContentY = 0;
+    g_ContentWidth = 0;
+    g_ContentHeight = 0;
+    g_BackgroundTeamId = -1;
+    g_BackgroundLeagueId = -1;
+
+    g_CurrentTeam = -1;
+    g_CurrentLeagueId = 0xFFFF;
+    g_SelectedNationIndex = 0xFFFF;
+    g_CurrentTournamentIndex = -1;
+    g_CurrentGameIndex = -1;
+    g_SelectedPlayerId = -1;
+    g_SelectedStaffId = -1;
+    g_SelectedDraftId = -1;
+    g_CurrentTradeOfferId = -1;
+    g_PopupAnchor = QPoint();
+
+    g_SortColumn = 0;
+    g_SortAscending = 1;
+    g_IdColumn = 0;
+    g_DragIdColumn = 0;
+    g_SortColumnNow = 0;
+    g_LastMousePos = QPoint();
+
+    clearScreenHistory();
+    g_BrowseList.clear();
+    g_BrowseIndex = -1;
+    g_bInputHasFocus = false;
+
+    g_TopBarInfoKind = -1;
+    g_BackDisabledOnce = true;
+    g_SimulationRunning = false;
+    g_NationalTeamsView = false;
+    g_bStartScreenFirstUpdate = true;
+}

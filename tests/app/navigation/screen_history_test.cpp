@@ -1,7 +1,7 @@
 // The back/next history: the push rule, the cursor moves and the browse list, without widgets.
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
-#include "foundation/screen_history.h"
+#include "app/navigation/screen_history.h"
 #include "world/players/player.h"
 
 #include <functional>

@@ -1,22 +1,15 @@
-// Program-wide state of the user interface: switches, window and content geometry, and the selection that screens share.
+// Program-wide state of the window: its and the content's geometry, the selection that screens share, the tables'
+// sort state and the back/next history. Only the screens' rules and the widgets read it; the core takes what it needs
+// of the selection as parameters.
 #pragma once
 
 #include <QtCore/QPoint>
 #include <QtCore/qcontainerfwd.h>
 #include <cstdint>
 
-// Switches of the command line (the trace mode itself lives with the trace log).
-extern bool g_bDebug;             // "debugmode"
-extern bool g_bPrintPlayers;      // "printplayers"
-extern bool g_bPrintPersonnel;    // "printpersonnel"
-extern bool g_bDebugFacegen;      // "debugfacegen"
-extern bool g_bDeveloperTools;    // "enable_developer_tools" / "enabledevelopertools"
-extern bool g_bFacegenEnabled;    // on unless "nofacegen"/"disablefacegen" or no usable OpenGL
-extern bool g_bFacegenOffBySwitch;  // the command line switched faces off (the start-up then skips the setting)
-extern bool g_bTextTrace;         // copy of the trace mode taken when the main window starts
+// The command-line switches and the start-up's default-data install are in the base (foundation/program_switches.h).
 
-// Start-up and shutdown state.
-extern bool g_bInstallDefaultData;  // the start-up copies the default data into the user-data folder
+// Shutdown state.
 extern bool g_bCloseConfirmed;      // the user confirmed quitting; the next close of the window goes through
 
 // Main window and the rectangle a screen lays itself out in.
@@ -52,7 +45,7 @@ extern uint16_t g_DragIdColumn;
 extern int32_t g_SortColumnNow;            // the column of the last item comparison
 extern QPoint g_LastMousePos;
 
-// Screen framework: the back/next history of screens (foundation/screen_history.h), the list player pages step
+// Screen framework: the back/next history of screens (app/navigation/screen_history.h), the list player pages step
 // through (app/navigation/browse_list.h), and whether one of the program's text or number inputs has the keyboard focus.
 struct ScreenHistoryEntry;
 class CPlayer;
@@ -76,3 +69,7 @@ extern bool g_NationalTeamsView;
 
 // The start screen.
 extern bool g_bStartScreenFirstUpdate;  // true until the first start screen's first update has shown its notes
+
+// Every value above back to the one the program starts with: no selection, the start-up's geometry, no history
+// (the start menu's), an empty browse list. For a window that goes away and for tests.
+void resetWindowState();

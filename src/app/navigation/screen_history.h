@@ -23,7 +23,7 @@ struct ScreenHistoryEntry
 
 constexpr int kScreenHistorySlots = 10;
 
-// The history itself lives with the program-wide interface state (foundation/app_globals.h): g_ScreenHistory,
+// The history itself lives with the program-wide state of the window (app/navigation/app_globals.h): g_ScreenHistory,
 // g_HistoryCursor, g_HistoryCount, g_bHistoryBack, g_bHistorySkipPush.
 
 // Stores a closed screen's values under its id by the push rule: nothing while the history has no slots (the
