@@ -531,6 +531,8 @@ TEST_P(SimRunOnX, TheRunsDaysShowBesideTheStopButton)
         const QStringList problems = rkv_test::layoutProblems(window);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     };
+    // The date's run from the sim-to-date dialog, the drop-down panel closed as the dialog leaves it.
+    bar->closeDropDown();
     g_WorldState->sim_date = today().addDays(3);
     bar->ProgressWorld(PROGRESS_TO_DATE);
     EXPECT_TRUE(grabbed);
