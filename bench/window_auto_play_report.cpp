@@ -146,10 +146,6 @@ bool openSave(BaseScreen* base, const QString& save)
         return false;
     emit dialog->closeLoadGameDialog(name);
     settle();
-    if (std::getenv("RKV_BENCH_TRACE"))
-        std::fprintf(stderr, "loaded: %s, dialog %s\n",
-                     g_WorldState ? qPrintable(g_WorldState->current_date.toString(Qt::ISODate)) : "-",
-                     base->currentDialog() ? base->currentDialog()->metaObject()->className() : "none");
     CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
     if (!manager || !g_GameSettings || !g_WorldState)
         return false;
