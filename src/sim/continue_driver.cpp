@@ -397,6 +397,7 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     if (g_trace_mode && run.league && run.league->m_lGames.isEmpty())
         writeTraceLine(QStringLiteral("Progress World - No Games Scheduled (%1)").arg(run.league->GetAbbreviation()));
     hooks.reloadSimMenu();
+    hooks.runStarted(today, target.isValid() ? run.target : QDate());
     run.firstDay = true;
 
     for (;;) {

@@ -60,6 +60,9 @@ public:
     virtual void selectClub(int32_t /*teamId*/) {}
     virtual void selectPlayer(int32_t /*playerId*/) {}
     virtual void selectDraft(int32_t /*draftId*/) {}
+    // Called once the run's screen is open, before its first day: the date it starts on and its target (invalid
+    // when only its event or a stop ends it).
+    virtual void runStarted(const QDate& /*from*/, const QDate& /*target*/) {}
     // Called after each day's games, before the day advance.
     virtual void dayGamesPlayed() {}
     // Called after each simulated day with the date the world has moved to.

@@ -15,6 +15,7 @@
 #include "ui/screens/sim/sim_screen.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QMetaObject>
 
@@ -24,6 +25,19 @@ namespace {
 int selectedLeagueForTopBar()
 {
     return g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
+}
+
+// The date the top bar's lines were last brought up to while the simulation screen is on view: the simulation
+// reports several full steps a day, and only a new date changes what the bar shows of the run.
+QDate& topBarRunDate()
+{
+    static QDate date;
+    return date;
+}
+
+QDate worldToday()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
 }
 
 // What the driver asks of the window goes through the top bar's own requests, which its wiring brings to this
@@ -167,6 +181,18 @@ public:
     void openRemovePlayersScreen() override { openByBar("openRemovePlayersScreen(bool)", &UpperArea::openRemovePlayersScreen); }
     void openDraftScreen() override { openByBar("openDraftScreen(bool)", &UpperArea::openDraftScreen); }
 
+    // The run's days on the simulation screen's bar, when that screen is the one on view.
+    void runStarted(const QDate& from, const QDate& target) override
+    {
+        if (auto* screen = qobject_cast<SimScreen*>(m_base->currentScreen()))
+            screen->startRun(from, target);
+    }
+    void dayDone(const QDate& newDate) override
+    {
+        if (auto* screen = qobject_cast<SimScreen*>(m_base->currentScreen()))
+            screen->dayDone(newDate);
+    }
+
 private:
     // A screen the bar asks the window for, when the window can open it.
     void openByBar(const char* slot, void (UpperArea::*request)(bool))
@@ -224,6 +250,7 @@ void BaseScreen::openSimScreen()
     }
     if (m_upperArea)
         m_upperArea->UpdateUpperAreaInfo(-1, selectedLeagueForTopBar(), nullptr, -1, -1, -1, false, false, -1, -1);
+    topBarRunDate() = worldToday();
 }
 
 void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do_animation_only)
@@ -232,7 +259,16 @@ void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do
     if (id == kSimScreenId) {
         if (auto* screen = qobject_cast<SimScreen*>(m_currentScreen))
             screen->UpdateSimScreen(standings, do_animation_only);
-    } else if (id == kTransferCenterScreenId) {
+        // The bar shows the run's league since the screen opened; of a day's steps only the first on a new date
+        // has lines of its own to show (the date, the club's record and games; the letters' count is the mail
+        // check's own).
+        if (!do_animation_only && m_upperArea && topBarRunDate() != worldToday()) {
+            topBarRunDate() = worldToday();
+            m_upperArea->UpdateUpperArea();
+        }
+        return;
+    }
+    if (id == kTransferCenterScreenId) {
         const CLeague* shown = simulatedLeague(league);
         auto* centre = qobject_cast<TransferCenterScreen*>(m_currentScreen);
         if (!shown || shown->m_nSeasonPhase != SEASON_OFFSEASON) {

@@ -82,10 +82,13 @@ void UpperArea::computeTabStyles(const CTeam* team)
 
 void UpperArea::applyTabStyles()
 {
-    for (QPushButton* button : m_menuButtons)
-        button->setStyleSheet(m_tabStyle);
-    if (m_openMenuIndex < 5)
-        m_menuButtons[m_openMenuIndex]->setStyleSheet(m_selectedTabStyle);
+    // Only a sheet that changes is set: setting one polishes the button anew.
+    for (int i = 0; i < 5; ++i) {
+        QPushButton* button = m_menuButtons[i];
+        const QString& sheet = i == m_openMenuIndex ? m_selectedTabStyle : m_tabStyle;
+        if (button->styleSheet() != sheet)
+            button->setStyleSheet(sheet);
+    }
 }
 
 void UpperArea::emitBackground(CTeam* t, CLeague* l)
@@ -360,10 +363,16 @@ void UpperArea::SetUpperAreaStyle(CTeam* team)
 {
     if (!team)
         return;
-    m_quickPanel->setStyleSheet(quickPanelStyle(team->GetPrimaryColor()));
-    m_subMenuBand->setStyleSheet(subMenuBandStyle(team->GetSecondaryColor()));
+    // A style sheet set again, even the same one, polishes the widget and its children anew: the bar is
+    // refreshed every simulated day, its club colours seldom change.
+    const auto restyle = [](QWidget* widget, const QString& sheet) {
+        if (widget->styleSheet() != sheet)
+            widget->setStyleSheet(sheet);
+    };
+    restyle(m_quickPanel, quickPanelStyle(team->GetPrimaryColor()));
+    restyle(m_subMenuBand, subMenuBandStyle(team->GetSecondaryColor()));
     // The open game's name stands on the club colour itself.
-    m_loadedGame->setStyleSheet(loadedGameStyle(team->GetPrimaryColor()));
+    restyle(m_loadedGame, loadedGameStyle(team->GetPrimaryColor()));
 }
 
 void UpperArea::updateUpperAreaNewsIcon()

@@ -3,6 +3,7 @@
 // simulation screen's cells, animation and counters.
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
+#include "app/navigation/upper_area_texts.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
@@ -36,6 +37,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -200,6 +202,76 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
     ASSERT_EQ(inbox.size(), 1);
     EXPECT_EQ(inbox.at(0), (QList<QVariant>{false, -1, -1, -1}));
     EXPECT_NE(screenId(), kSimScreenId) << "the run ends on another screen";
+}
+
+// A run to a date shows its days on the simulation screen's bar as they pass: the days done, the day in progress
+// and its date; the inbox it ends on is opened once, after the last day, under a top bar that shows that day.
+TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
+{
+    QSignalSpy inbox(bar, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+    struct Shown
+    {
+        int value;
+        int maximum;
+        QString text;
+        bool operator==(const Shown& o) const { return value == o.value && maximum == o.maximum && text == o.text; }
+    };
+    QList<Shown> shown;
+    int inboxDuringRun = 0;
+    onReport = [&](bool, bool) {
+        inboxDuringRun += inbox.size();
+        auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+        ASSERT_NE(screen, nullptr);
+        const auto* progress = screen->findChild<QProgressBar*>(QStringLiteral("sim_progress"));
+        ASSERT_NE(progress, nullptr);
+        EXPECT_FALSE(progress->isHidden());
+        const Shown now{progress->value(), progress->maximum(), progress->text()};
+        if (shown.isEmpty() || !(shown.last() == now))
+            shown.append(now);
+    };
+    const QDate start = today();
+    g_WorldState->sim_date = start.addDays(3);
+
+    emit bar->progressWorld(PROGRESS_TO_DATE);
+
+    EXPECT_EQ(today(), start.addDays(3));
+    // The last day's count shows as the run ends: the reports see the days before it.
+    ASSERT_EQ(shown.size(), 3);
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(shown.at(day).value, day);
+        EXPECT_EQ(shown.at(day).maximum, 3);
+        EXPECT_EQ(shown.at(day).text,
+                  QStringLiteral("Day %1 of 3  \u00b7  %2").arg(day + 1).arg(weekdayDateText(start.addDays(day))));
+    }
+    EXPECT_EQ(inboxDuringRun, 0) << "no screen of its own opens under the run";
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_NE(screenId(), kSimScreenId);
+    const auto* dateLine = bar->findChild<QLabel*>(QStringLiteral("upper_area_calendar_display_sub"));
+    ASSERT_NE(dateLine, nullptr);
+    EXPECT_EQ(dateLine->text(), weekdayDateText(today()).toUpper());
+}
+
+// A run that only a stop or its event ends counts its days, its bar without a share of a whole.
+TEST_F(SimRun, ARunWithoutATargetDateCountsItsDays)
+{
+    QStringList texts;
+    const int stopAt = 2;
+    onReport = [&](bool, bool) {
+        auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+        ASSERT_NE(screen, nullptr);
+        const QString text = screen->dayProgress()->text();
+        if (texts.isEmpty() || texts.last() != text)
+            texts.append(text);
+        EXPECT_EQ(screen->dayProgress()->value(), 0);
+        if (texts.size() > stopAt)
+            requestContinueStop();
+    };
+    const QDate start = today();
+    bar->ProgressWorld(PROGRESS_DAY);
+    ASSERT_GE(texts.size(), 3);
+    for (int day = 0; day < 3; ++day)
+        EXPECT_EQ(texts.at(day), QStringLiteral("Day %1  \u00b7  %2").arg(day + 1).arg(weekdayDateText(start.addDays(day))));
 }
 
 TEST_F(SimRun, WithGamesIgnoredTheRunEndsOnTheHomeScreen)
@@ -401,7 +473,8 @@ protected:
 TEST_P(SimRunOnX, TheSimulationScreenDuringARunPassesTheLayoutCheck)
 {
     const QSize size = GetParam();
-    startWindow(size.width() == 1440 ? QSize(1920, 1080) : size);
+    fx.chooseWindow(size);
+    startWindow(fx.screen);
     ASSERT_EQ(window->size(), size);
     bool grabbed = false;
     onReport = [&](bool standings, bool) {
@@ -426,7 +499,44 @@ TEST_P(SimRunOnX, TheSimulationScreenDuringARunPassesTheLayoutCheck)
     EXPECT_TRUE(grabbed);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, SimRunOnX, ::testing::Values(QSize(1440, 900), QSize(1280, 768)));
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SimRunOnX,
+                         ::testing::Values(QSize(1920, 1080), QSize(1440, 900), QSize(1280, 768)));
+
+// The run's days on the simulation screen at the window sizes a player sees most, in the middle of a run.
+TEST_P(SimRunOnX, TheRunsDaysShowBesideTheStopButton)
+{
+    const QSize size = GetParam();
+    fx.chooseWindow(size);
+    startWindow(fx.screen);
+    ASSERT_EQ(window->size(), size);
+    int standingsReports = 0;
+    bool grabbed = false;
+    onReport = [&](bool standings, bool) {
+        auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+        if (grabbed || !standings || !screen || ++standingsReports < 2)
+            return;
+        grabbed = true;
+        QProgressBar* progress = screen->dayProgress();
+        EXPECT_EQ(progress->value(), 1);
+        EXPECT_TRUE(progress->text().startsWith(QStringLiteral("Day 2 of 3"))) << progress->text().toStdString();
+        // The bar stands left of the stop button, its text whole.
+        EXPECT_LE(progress->geometry().right(), screen->stopButton()->x());
+        EXPECT_LE(progress->fontMetrics().horizontalAdvance(progress->text()), progress->width());
+        QCoreApplication::processEvents();
+        const QPixmap picture = window->grab();
+        ASSERT_FALSE(picture.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/sim_screen_days_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(window);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    };
+    // The date's run from the sim-to-date dialog, the drop-down panel closed as the dialog leaves it.
+    bar->closeDropDown();
+    g_WorldState->sim_date = today().addDays(3);
+    bar->ProgressWorld(PROGRESS_TO_DATE);
+    EXPECT_TRUE(grabbed);
+}
 
 // A club check that stops the run opens the screen the manager needs and tells him why in the window's dialog.
 TEST_F(SimRun, AClubStopOpensTheRosterScreenAndTellsWhy)

@@ -1,8 +1,9 @@
-// SimScreen: building the screen, the progress reports and the stop button.
+// SimScreen: building the screen, the progress reports, the run's days and the stop button.
 #include "ui/screens/sim/sim_screen.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_table.h"
+#include "app/navigation/upper_area_texts.h"
 #include "app/sim/sim_screen_games.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
@@ -14,6 +15,7 @@
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -23,6 +25,7 @@ constexpr int kCellWidth = 408;
 constexpr int kCellHeight = 100;
 constexpr int kCellStepX = 418;
 constexpr int kCellStepY = 110;
+constexpr int kProgressWidth = 420;
 
 }  // namespace
 
@@ -46,9 +49,19 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kSimScreenId)
     m_stop->setGeometry(w - 5 - stopWidth, 0, stopWidth, 23);
     connect(m_stop, SIGNAL(clicked()), this, SLOT(StopSim()));
 
+    // The run's days beside the stop button: how many of them are done and the date the world stands on.
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("sim_progress"));
+    const int progressWidth = std::min(kProgressWidth, std::max(0, m_stop->x() - 20) / 2);
+    m_progress->setGeometry(m_stop->x() - 10 - progressWidth, 0, progressWidth, 23);
+    m_progress->setTextVisible(true);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_progress->setFormat(QString());
+
     m_animation = new QLabel(this);
     m_animation->setObjectName(QStringLiteral("sim_animation"));
-    m_animation->setGeometry(5, 0, std::max(0, m_stop->x() - 15), 25);
+    m_animation->setGeometry(5, 0, std::max(0, m_progress->x() - 15), 25);
     m_animation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_cellArea = new QLabel(this);
@@ -86,10 +99,16 @@ void SimScreen::UpdateSimScreen(bool standings, bool do_animation_only)
     if (m_frame < 1 || m_frame > kLastFrame)
         m_frame = 1;
     if (g_CHelper) {
-        const QPixmap& picture = g_CHelper->simAnimationIcons[m_frame];
-        m_animation->setPixmap(picture.height() > m_animation->height()
-                                   ? picture.scaledToHeight(m_animation->height(), Qt::SmoothTransformation)
-                                   : picture);
+        if (m_frames.isEmpty())
+            m_frames.resize(kLastFrame + 1);
+        QPixmap& shown = m_frames[m_frame];
+        if (shown.isNull()) {
+            const QPixmap& picture = g_CHelper->simAnimationIcons[m_frame];
+            shown = picture.height() > m_animation->height()
+                        ? picture.scaledToHeight(m_animation->height(), Qt::SmoothTransformation)
+                        : picture;
+        }
+        m_animation->setPixmap(shown);
     }
     ++m_frame;
     if (do_animation_only) {
@@ -124,4 +143,32 @@ void SimScreen::fillCells()
 void SimScreen::StopSim()
 {
     requestContinueStop();
+}
+
+void SimScreen::startRun(const QDate& from, const QDate& target)
+{
+    m_runStart = from;
+    m_runHasTarget = target.isValid() && target > from;
+    m_progress->setRange(0, m_runHasTarget ? int(from.daysTo(target)) : 1);
+    m_progress->setValue(0);
+    showProgress(from);
+}
+
+void SimScreen::dayDone(const QDate& newDate)
+{
+    if (m_runHasTarget)
+        m_progress->setValue(std::min(m_progress->maximum(), int(m_runStart.daysTo(newDate))));
+    showProgress(newDate);
+}
+
+void SimScreen::showProgress(const QDate& date)
+{
+    // The day in progress, the one the world stands on (the last once all are done).
+    const int done = m_runStart.isValid() ? int(m_runStart.daysTo(date)) : 0;
+    const int day = m_runHasTarget ? std::min(done + 1, m_progress->maximum()) : done + 1;
+    QString text = m_runHasTarget ? tr("Day %1 of %2").arg(day).arg(m_progress->maximum()) : tr("Day %1").arg(day);
+    // The bar paints its own text: "%" would be read as one of its placeholders.
+    text += QStringLiteral("  \u00b7  ") + weekdayDateText(date);
+    text.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    m_progress->setFormat(text);
 }
