@@ -18,7 +18,7 @@
 #include "app/shell/shell_environment.h"
 #include "database/database.h"
 #include "engine/sim.h"
-#include "foundation/app_globals.h"
+#include "app/navigation/app_globals.h"
 #include "foundation/command_line.h"
 #include "foundation/folder_copy.h"
 #include "foundation/game_threads.h"
