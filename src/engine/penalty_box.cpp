@@ -111,7 +111,7 @@ void CSim::putPenaltiesInBox(int side)
             continue;  // misconducts and ejections are served off the box
         if (minors + majors >= 2)
             continue;  // waits for room in the box
-        CPlayer* serving = DATABASE::GetPlayer(penalty.servingPlayerId);
+        CPlayer* serving = CPlayer::get(penalty.servingPlayerId);
         if (!serving)
             continue;
         removeFromIce(serving);

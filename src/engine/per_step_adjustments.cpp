@@ -88,7 +88,7 @@ struct FitTable {
 };
 const FitTable kFitTable;
 
-// DATABASE::GetPlayer's look-up of an id in the player list, inline: each side's leader is looked up at every step.
+// CPlayer::get's look-up of an id in the player list, inline: each side's leader is looked up at every step.
 CPlayer* listedPlayer(int32_t id)
 {
     return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;

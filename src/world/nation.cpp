@@ -72,7 +72,7 @@ int32_t Nation::GetNationalTeamIndex() const
         if (!team || team->nationId != CTeam::kNoNation || team->representedRegionId < 0 || team->teamType == 7 ||
             team->GetAbbreviation() == QLatin1String("EUR"))
             continue;
-        const Region* region = DATABASE::FindRegion(team->representedRegionId);
+        const Region* region = Region::find(team->representedRegionId);
         if (region && region->ContainsNation(*this))
             return i;
     }

@@ -104,8 +104,8 @@ const QString& CPersonal::GetTopBarInfoLink() const
 {
     static QString ring[3];
     static int next = 0;
-    const CTeam* club = DATABASE::GetTeam(teamId);
-    const CTeam* nationalTeam = DATABASE::GetNationalTeam(nationalTeamId);
+    const CTeam* club = CTeam::get(teamId);
+    const CTeam* nationalTeam = CTeam::getNational(nationalTeamId);
     QString team;
     if (club && nationalTeam)
         team = club->GetFullName(-1) + QStringLiteral(" / Team ") + nationalTeam->GetFullName(-1);

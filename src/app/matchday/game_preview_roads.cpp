@@ -10,7 +10,7 @@
 
 bool humanManagesGame(const CTeam* homeTeam, const CTeam* awayTeam)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || !homeTeam)
         return false;
     const int32_t managed =

@@ -96,7 +96,7 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
 
         for (int i = 0; i < h->GetLeagueRightsCount(); ++i) {
             h->SetLeagueRightsTeamAt(i, RIGHTS_NOBODY);
-            CLeague* rightsLeague = DATABASE::GetLeague(h->LeagueRights.at(i).LeagueId);
+            CLeague* rightsLeague = CLeague::get(h->LeagueRights.at(i).LeagueId);
             if (rightsLeague && !rightsLeagues.contains(rightsLeague))
                 rightsLeagues.append(rightsLeague);
         }

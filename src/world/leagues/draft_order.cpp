@@ -243,7 +243,7 @@ void Draft::buildDraftOrder(CLeague* first, CLeague* second, CLeague* third)
 
         bool moved = false;
         for (int i = 0; i < m_vOrder.size(); ++i) {
-            CTeam* team = DATABASE::GetTeam(m_vOrder.at(i));
+            CTeam* team = CTeam::get(m_vOrder.at(i));
             if (team && team->IsNewTeam()) {
                 team->SetNewTeam(false);
                 const int32_t id = m_vOrder.takeAt(i);

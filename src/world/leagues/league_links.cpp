@@ -43,13 +43,13 @@ QString translated(const char* text)
 
 QString teamAbbreviation(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     return team ? team->GetAbbreviation() : QString();
 }
 
 QString teamName(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     return team ? team->GetName() : QString();
 }
 
@@ -57,7 +57,7 @@ QString teamName(int32_t id)
 // one goes by its name.
 QString teamShortName(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     if (!team)
         return QString();
     return team->GetAbbreviation().isEmpty() ? team->GetName() : team->GetAbbreviation();
@@ -100,7 +100,7 @@ QString CLeague::GetGameResultLink(int32_t index, const CTournament* tournament)
     const Game* game = index >= 0 && index < games.size() ? games.at(index) : nullptr;
     if (!game)
         return QString();
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const bool away = manager && manager->GetTeamId() == int32_t(game->GetAwayTeamId());
     if (!game->m_bPlayed) {
         // The schedule screen, where the coming game is found.

@@ -67,7 +67,7 @@ struct GoalieSlot
 
 void CLeague::SimulateNonPlayableRound(uint16_t round)
 {
-    const LeagueRules* rules = DATABASE::GetRules(m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(m_nRulesIndex);
     const int skaters = rules && rules->EligibleSkater > 0 ? rules->EligibleSkater : 18;
     const double* t = m_dEngineTargets;
     const double g = (t[3] + t[4] + t[5] + t[13]) / (2.0 * skaters);

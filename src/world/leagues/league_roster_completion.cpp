@@ -59,7 +59,7 @@ bool hasParent(const CTeam& team)
 
 void CLeague::KiCompleteRosters()
 {
-    const LeagueRules* rules = DATABASE::GetRules(m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(m_nRulesIndex);
     if (!rules)
         return;
     for (CTeam* team : qAsConst(g_TeamList)) {
@@ -109,8 +109,8 @@ void CLeague::KiCompleteRosters()
                 continue;
             if (rules->MaxForeignPlayers < 99 && IsPlayerForeigner(player, team))
                 continue;
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-            const CLeague* organisationLeague = organisation ? DATABASE::GetLeague(organisation->leagueId) : nullptr;
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
+            const CLeague* organisationLeague = organisation ? CLeague::get(organisation->leagueId) : nullptr;
             if (organisation) {
                 const int32_t relation = organisationLeague ? organisationLeague->GetLeagueRelation(m_iId) : 0;
                 if (relation == 0 || relation == RELATION_REFUSE)
@@ -120,10 +120,10 @@ void CLeague::KiCompleteRosters()
         }
 
         const auto relationBars = [this](const CPlayer* player, const CTeam* club) {
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             if (!organisation || organisation == club)
                 return false;
-            const CLeague* league = DATABASE::GetLeague(organisation->leagueId);
+            const CLeague* league = CLeague::get(organisation->leagueId);
             const int32_t relation = league ? league->GetLeagueRelation(m_iId) : 0;
             return relation < 1 && relation != RELATION_SIGNING_WINDOW;
         };

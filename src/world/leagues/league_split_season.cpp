@@ -114,7 +114,7 @@ private:
 
 void CLeague::CreateSplitSeasonSchedule()
 {
-    const LeagueRules* rules = DATABASE::GetRules(m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(m_nRulesIndex);
     if (!rules)
         return;
     QList<CTeam*> teams;
@@ -157,7 +157,7 @@ void CLeague::CreateSplitSeasonSchedule()
                 if (!game || game->GetDate() < tomorrow)
                     continue;
                 for (int32_t id : {int32_t(game->GetHomeTeamId()), int32_t(game->GetAwayTeamId())})
-                    if (CTeam* team = DATABASE::GetTeam(id); team && team->leagueId == m_iId)
+                    if (CTeam* team = CTeam::get(id); team && team->leagueId == m_iId)
                         team->RescheduleAroundDate(game->GetDate());
             }
             break;

@@ -88,8 +88,8 @@ double perceivedPotential(const CPlayer& p)
 // The report level the human manager's club has on the player: 0 without a manager, a club or a report.
 int humanClubReportLevel(const CPlayer& player)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     const ScoutReport* report = club ? club->GetScoutReport(&player) : nullptr;
     return report ? int(report->level) : 0;
 }

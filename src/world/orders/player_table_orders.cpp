@@ -484,15 +484,15 @@ private:
 
 const LeagueRules* PlayerTableContextRules(int seasonYear)
 {
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* team = CTeam::get(g_CurrentTeam);
     if (!team)
         return nullptr;
     int32_t leagueId = team->GetLeagueId();
     if (seasonYear >= 0)
         if (const TeamSeasonRecord* record = team->GetSeasonRecord(seasonYear))
             leagueId = record->leagueId;
-    const CLeague* league = DATABASE::GetLeague(leagueId);
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(leagueId);
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& result)

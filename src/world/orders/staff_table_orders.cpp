@@ -167,23 +167,23 @@ bool isCareerKind(int kind)
 
 QString birthCityText(const CPersonal& s)
 {
-    const City* city = s.birthCity >= 0 ? DATABASE::GetCity(s.birthCity) : nullptr;
+    const City* city = s.birthCity >= 0 ? City::get(s.birthCity) : nullptr;
     return city ? city->GetName() : QString();
 }
 
 const Nation* nationOf(const CPersonal& s)
 {
-    return s.nation < 9999 ? DATABASE::GetNation(s.nation) : nullptr;
+    return s.nation < 9999 ? Nation::get(s.nation) : nullptr;
 }
 
 QString regionKeyText(const CPersonal& s)
 {
     if (s.scoutingRegionId > -1) {
-        const Region* region = DATABASE::FindRegion(s.scoutingRegionId);
+        const Region* region = Region::find(s.scoutingRegionId);
         return region ? region->GetName() : QString();
     }
     if (s.scoutingStateId > -1) {
-        if (const State* state = DATABASE::FindState(s.scoutingStateId))
+        if (const State* state = State::find(s.scoutingStateId))
             return state->GetName();
     }
     return QStringLiteral("-");

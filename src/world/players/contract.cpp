@@ -179,9 +179,9 @@ bool Contract::IsTwoWayUnder(const LeagueRules* rules) const
 
 bool Contract::IsTwoWay() const
 {
-    const CTeam* team = DATABASE::GetTeam(TeamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    return IsTwoWayUnder(league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr);
+    const CTeam* team = CTeam::get(TeamId);
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    return IsTwoWayUnder(league ? LeagueRules::get(league->GetRulesIndex()) : nullptr);
 }
 
 bool Contract::HasTwoWaySalaries() const

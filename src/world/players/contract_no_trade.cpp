@@ -33,7 +33,7 @@ double noTradeThreshold(const CTeam& club)
 void Contract::BuildNoTradeList(const CPlayer& player)
 {
     NoTradeTeams.clear();
-    const CTeam* own = DATABASE::GetTeam(TeamId);
+    const CTeam* own = CTeam::get(TeamId);
     if (!own || own->GetLeagueId() < 0)
         return;
     for (const CTeam* club : qAsConst(g_TeamList)) {

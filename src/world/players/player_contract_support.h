@@ -38,12 +38,12 @@ inline int32_t nationOfLeague(const CLeague& league)
 
 inline CLeague* leagueOfTeam(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 inline LeagueRules* rulesOfLeague(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 inline LeagueRules* rulesOfTeam(const CTeam* team)
@@ -53,12 +53,12 @@ inline LeagueRules* rulesOfTeam(const CTeam* team)
 
 inline CTeam* organisationOf(const CPlayer& player)
 {
-    return DATABASE::GetTeam(player.FranchiseId);
+    return CTeam::get(player.FranchiseId);
 }
 
 inline CTeam* clubOf(const CPlayer& player)
 {
-    return DATABASE::GetTeam(player.teamId);
+    return CTeam::get(player.teamId);
 }
 
 inline QDate today()

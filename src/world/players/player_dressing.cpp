@@ -2,6 +2,7 @@
 #include "world/players/player.h"
 
 #include "database/database.h"
+#include "world/teams/team.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
 
@@ -25,6 +26,6 @@ void CPlayer::Scratch()
 {
     Dressed = false;
     LineupChanged = true;
-    if (CTeam* team = DATABASE::GetTeam(GetTeamId()))
+    if (CTeam* team = CTeam::get(GetTeamId()))
         team->RemoveFromLines(id);
 }

@@ -15,7 +15,7 @@ constexpr uint8_t kTitleTransaction = 16;
 
 void CTeam::ApplyChampionshipEffects(int32_t tournamentId)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     for (CPlayer* player : qAsConst(franchiseRoster)) {
         if (!player || player->GetTeamId() != id)
             continue;

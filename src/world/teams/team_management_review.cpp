@@ -35,7 +35,7 @@ int seasonsAtClub(const CPersonal& person, int32_t teamId, int32_t leagueId)
 
 int CTeam::GetManagementFiringChance(bool headCoach) const
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
     const bool champion = playoffs && playoffs->GetChampion() == id;
     // A week after the season the club made the playoffs exactly when it stands in the tournament's bracket.

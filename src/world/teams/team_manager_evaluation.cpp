@@ -232,7 +232,7 @@ void CTeam::EvaluateManagerAfterGame(bool won)
     const CLeague* league = g_LeagueList.value(leagueId);
     if (!league)
         return;  // every part walks the league's games
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     const CTournament* playoffs = league->GetPlayoffTournament();
     const bool qualifies = playoffs && playoffs->tournamentEligibility(this);
     const TeamSeasonRecord* last = GetLastSeasonRecord();

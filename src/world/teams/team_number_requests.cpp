@@ -35,7 +35,7 @@ void CTeam::KiHandleNumberRequests()
     QList<CPlayer*> requests;
     BuildNumberChangeProposals(requests);
     const bool computerDecides = !humanTeam || IsAiControlled(TASK_ROSTER_MOVES);
-    const CPersonal* manager = DATABASE::GetPersonal(GetGeneralManager());
+    const CPersonal* manager = CPersonal::get(GetGeneralManager());
     QList<CPlayer*> asking;
     for (CPlayer* player : qAsConst(requests)) {
         const uint16_t wanted = player ? player->NumberProposal : 0;

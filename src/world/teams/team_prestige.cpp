@@ -15,7 +15,7 @@
 void CTeam::CalculatePrestige()
 {
     prestige = 0;
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     if (!league)
         return;
     const int32_t historicalBudget = league->m_iFinancialValueB;
@@ -43,7 +43,7 @@ void CTeam::CalculatePrestige()
     for (const TeamSeasonRecord* record : seasonRecords) {
         if (!record || record->seasonYear < year - 4)
             continue;
-        const CLeague* then = DATABASE::GetLeague(record->leagueId);
+        const CLeague* then = CLeague::get(record->leagueId);
         if (!then)
             continue;
         ++seasons;
@@ -67,7 +67,7 @@ void CTeam::CalculatePrestige()
 
 void CTeam::ClearTradingBlock()
 {
-    CLeague* league = DATABASE::GetLeague(leagueId);
+    CLeague* league = CLeague::get(leagueId);
     if (!league)
         return;
     for (int i = league->m_lTradingBlock.size() - 1; i >= 0; --i) {
@@ -79,8 +79,8 @@ void CTeam::ClearTradingBlock()
 
 void CTeam::TrimOveragePlayers()
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = CLeague::get(leagueId);
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     if (!rules)
         return;
     const int limit = rules->OveragePlayers == 0 ? 99 : rules->OveragePlayers;

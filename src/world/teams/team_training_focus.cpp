@@ -127,7 +127,7 @@ void CTeam::CalculateTrainingFactors(QList<CPlayer*> players)
         d += f[DEFENCE] ? 1 : 0;
         gk += f[GOALIE] ? 1 : 0;
     }
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     const bool playable = league && league->m_bPlayable;
     int forwardRating = 10, defenceRating = 10, goalieRating = 10;
     uint16_t cm = 0, cmg = 0, cp = 0, co = 0, cd = 0, cg = 0;
