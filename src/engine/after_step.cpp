@@ -1,6 +1,5 @@
 // CSim: the bookkeeping after every step: penalty and misconduct clocks, energy and ice time, pair times,
 // ejections, penalties ended by a goal or by time, the injury roll and goalie changes.
-#include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "engine/player_bits.h"
 #include "engine/sim.h"

@@ -1,5 +1,4 @@
 // CSim: the game sheet, the lasting store of the players' game values, its copy back and an injury's toll on it.
-#include "database/database.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/injury_type.h"

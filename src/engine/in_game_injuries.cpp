@@ -1,6 +1,5 @@
 // CSim: the injury chances per event kind and the injury roll after a step: who is hurt, how badly, and the knocks.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "foundation/random_generator.h"
 #include "engine/sim.h"

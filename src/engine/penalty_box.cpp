@@ -1,6 +1,5 @@
 // CSim: the penalty box: waiting penalties entering it, the strength situation derived at stoppages, power-play
 // opportunities and the extra attacker taken off when a team goes short-handed.
-#include "database/database.h"
 #include "engine/penalty_clock.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"

@@ -1,6 +1,5 @@
 // CSim: what a play step does to the game values of the players on the ice before anything is decided: position
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
-#include "database/database.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
 #include "world/players/game_fatigue.h"

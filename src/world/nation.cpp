@@ -1,7 +1,6 @@
 // The nation's place in the world: flag, talent level, ranking and the random city.
 #include "world/nation.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"

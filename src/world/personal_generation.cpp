@@ -1,6 +1,5 @@
 // CPersonal: making a fictional staff member, his missing ratings, his reputation and the fixed rating sets.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"

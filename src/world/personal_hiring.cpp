@@ -3,7 +3,6 @@
 #include "world/personal.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/league_news.h"

@@ -1,6 +1,5 @@
 // CPersonal: the owner's monthly and season-end review of his club's general manager.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/board_news.h"

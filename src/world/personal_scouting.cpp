@@ -2,7 +2,6 @@
 // weekly quota.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/leagues/draft.h"

@@ -1,7 +1,6 @@
 // CPersonal: the scout's weekly step, the central scout's weekly step and the candidate filter of an assignment.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/leagues/draft.h"

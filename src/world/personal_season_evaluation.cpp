@@ -2,7 +2,6 @@
 // the yearly growth of his ratings.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"

@@ -1,7 +1,6 @@
 // The words and links that staff tables, the staff profile and the top bar show for a staff member.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/number_text.h"
 #include "world/world_lookups.h"
 #include "world/teams/team.h"

@@ -1,6 +1,6 @@
 // The include rules of src/: every include from one folder into another is one the README's table allows, or one
-// of the named knot, no folder below the widget layer includes Qt Widgets, and the match engine calls nothing the
-// simulated day's room defines.
+// of the named knot within its count of files, no folder below the widget layer includes Qt Widgets, and the match
+// engine calls nothing the simulated day's room defines.
 #include "support/test_environment.h"
 
 #include <QtCore/QDir>
@@ -21,12 +21,16 @@
 namespace {
 
 // The knot may shrink but not grow: a new include against the table is a fault, not a new row.
-constexpr int kKnotRowsAtMost = 8;
+constexpr int kKnotRowsAtMost = 7;
+// The records look themselves up; what of the world still includes the open game triggers storylines, loads logos
+// and pictures, posts messages, keeps the Hall of Fame and fills trade offer slots.
+constexpr int kWorldFilesIncludingTheOpenGameAtMost = 24;
 
 struct IncludeRules
 {
     std::map<QString, std::set<QString>> allowed;  // folder -> the folders it may include
     std::set<std::pair<QString, QString>> knot;    // (folder, folder it includes against the table)
+    std::map<std::pair<QString, QString>, int> knotFilesAtMost;  // a knot row's count of files, when it gives one
     QStringList errors;                            // what could not be read
 };
 
@@ -54,8 +58,8 @@ QStringList cellFolders(const QString& cell)
 }
 
 // Reads the README's two tables: the rows after the line "Which folder may include which" ("| `folder` | `a`, `b` |")
-// and the rows after the line that starts "The knot" ("| `folder` | `a`, `b` |": includes the first table does not
-// allow, kept by name).
+// and the rows after the line that starts "The knot" ("| `folder` | `a` | 12 |": includes the first table does not
+// allow, kept by name, with the most files of the folder that may make them).
 IncludeRules readIncludeRules(const QString& readmeText)
 {
     IncludeRules rules;
@@ -78,11 +82,16 @@ IncludeRules readIncludeRules(const QString& readmeText)
         const QStringList from = cellFolders(cells[1]);
         if (from.size() != 1)
             continue;  // the header and the separator row
+        bool counted = false;
+        const int filesAtMost = cells.size() > 4 ? cells[3].trimmed().toInt(&counted) : 0;
         for (const QString& to : cellFolders(cells[2])) {
-            if (part == Table)
+            if (part == Table) {
                 rules.allowed[from[0]].insert(to);
-            else
+            } else {
                 rules.knot.insert({from[0], to});
+                if (counted)
+                    rules.knotFilesAtMost[{from[0], to}] = filesAtMost;
+            }
         }
         if (part == Table)
             rules.allowed[from[0]];  // a row of "—" allows nothing, but names the folder
@@ -96,6 +105,8 @@ struct IncludeCheck
 {
     QStringList faults;
     std::set<std::pair<QString, QString>> knotUsed;
+    std::map<std::pair<QString, QString>, std::set<QString>> knotFiles;  // the files that make each knot include
+    std::map<std::pair<QString, QString>, std::set<QString>> includers;  // (folder, header of another) -> files
     int files = 0;             // the files read
     int foldersCrossed = 0;    // their includes into another folder
 };
@@ -145,10 +156,12 @@ IncludeCheck checkIncludes(const QString& srcRoot, const IncludeRules& rules)
             if (to.isEmpty() || to == from || !root.exists(target.section(QLatin1Char('/'), 0, 0)))
                 continue;  // a file of the same folder, a generated file or one outside src/
             ++check.foldersCrossed;
+            check.includers[{from, target}].insert(path);
             if (rules.allowed.at(from).count(to))
                 continue;
             if (rules.knot.count({from, to})) {
                 check.knotUsed.insert({from, to});
+                check.knotFiles[{from, to}].insert(path);
                 continue;
             }
             check.faults << QStringLiteral("%1:%2: includes %3, but %4 may not include %5")
@@ -371,10 +384,21 @@ TEST(IncludeRules, EveryIncludeOfTheSourcesKeepsTheReadmesTable)
     EXPECT_GT(check.files, 1000);
     EXPECT_GT(check.foldersCrossed, 2000);
     EXPECT_TRUE(check.faults.isEmpty()) << check.faults.join(QLatin1Char('\n')).toStdString();
-    // A row of the knot that no include needs any more leaves the list.
-    for (const auto& row : rules.knot)
+    // A row of the knot that no include needs any more leaves the list; one that is needed keeps to its count.
+    for (const auto& row : rules.knot) {
         EXPECT_TRUE(check.knotUsed.count(row)) << row.first.toStdString() << " -> " << row.second.toStdString()
                                                << " is no longer needed: take it out of the README's knot";
+        ASSERT_TRUE(rules.knotFilesAtMost.count(row)) << row.first.toStdString() << " -> " << row.second.toStdString()
+                                                      << ": the knot's row gives no count of files";
+        const auto files = check.knotFiles.find(row);
+        const int made = files == check.knotFiles.end() ? 0 : int(files->second.size());
+        EXPECT_LE(made, rules.knotFilesAtMost.at(row))
+            << row.first.toStdString() << " -> " << row.second.toStdString() << ": the knot may shrink, not grow";
+    }
+    const auto openGame = check.includers.find({QStringLiteral("world"), QStringLiteral("database/database.h")});
+    const int openGameFiles = openGame == check.includers.end() ? 0 : int(openGame->second.size());
+    EXPECT_LE(openGameFiles, kWorldFilesIncludingTheOpenGameAtMost)
+        << "a record looks itself up (CTeam::get and the others), not through the open game";
 }
 
 TEST(IncludeRules, AnIncludeAgainstTheTableOrAWidgetHeaderInTheCoreIsAFault)

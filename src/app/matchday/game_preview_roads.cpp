@@ -1,7 +1,6 @@
 // Who manages the previewed game, and the words of the preview's button to watch it.
 #include "app/matchday/game_preview_roads.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

@@ -1,7 +1,6 @@
 // The draft's class: the pool of every kind of draft, the human clubs' scouting of it, the pick values, new
 // prospects of a fictional world and the release of rights of players a league can no longer draft.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"

@@ -1,5 +1,4 @@
 // Draft::Finish: what a draft leaves behind once its last pick is made, by kind of draft.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"

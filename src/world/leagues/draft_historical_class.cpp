@@ -1,5 +1,4 @@
 // Draft::createHistoricalDraftClass: the real players of the year join the world and fill the entry draft.
-#include "database/database.h"
 #include "database/historical_players_file.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"

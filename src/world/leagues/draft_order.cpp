@@ -1,7 +1,6 @@
 // Draft::buildDraftOrder: the pick order of an initial, expansion or entry draft, with the entry draft's
 // lottery among the clubs that missed the playoffs.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"

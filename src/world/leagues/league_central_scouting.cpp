@@ -2,7 +2,6 @@
 // lookups of the ranking lists.
 #include "world/leagues/league.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/draft.h"
 #include "world/nation.h"

@@ -2,7 +2,6 @@
 // calendar link of the human manager's game and the season series of two clubs.
 #include "world/leagues/league.h"
 
-#include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"

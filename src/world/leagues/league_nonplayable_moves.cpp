@@ -2,7 +2,6 @@
 // (up to a parent club, to a college, to a league of the club's weighted lists, on loan, released or retired)
 // and the roster and foreign-player limits. Human-run clubs are never touched.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"

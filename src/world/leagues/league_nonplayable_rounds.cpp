@@ -1,7 +1,6 @@
 // CLeague::SimulateNonPlayableRound: one statistical round of a league that is not simulated game by game.
 // No games are played; every participating player gets a stat line drawn from his ratings and the league's
 // figures.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/club_members.h"

@@ -1,7 +1,6 @@
 // CLeague::MovePlayer: the one move of the computer's roster work in leagues not simulated game by game, with
 // the contract, rights and transaction the new club's league asks for.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/leagues/league.h"

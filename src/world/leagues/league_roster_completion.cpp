@@ -1,7 +1,6 @@
 // CLeague::KiCompleteRosters: on August 31 every computer-run top club of the league releases its weak
 // prospects and signs the best players whose rights it holds, within the salary cap, its budget and the
 // league's contract rules.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"

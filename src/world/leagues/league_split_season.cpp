@@ -1,6 +1,5 @@
 // CLeague::CreateSplitSeasonSchedule: on the split day the table splits into two groups, each of which plays a
 // round robin of its own from tomorrow; the playoffs and the relegation round follow the new season end.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"

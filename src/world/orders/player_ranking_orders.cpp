@@ -1,7 +1,6 @@
 // The orders with which the world ranks players: by their own values, by the sort keys a routine fills, by a statistic.
 #include "world/orders/player_ranking_orders.h"
 
-#include "database/database.h"
 #include "world/orders/order_support.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -2,7 +2,6 @@
 #include "world/orders/player_table_keys.h"
 
 #include "foundation/app_globals.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/injury_type.h"

@@ -2,7 +2,6 @@
 #include "world/orders/player_table_orders.h"
 
 #include "foundation/app_globals.h"
-#include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

@@ -1,6 +1,5 @@
 // The statistics pass of the player tables: each listed player's totals summed for the table's scope before it sorts.
 #include "foundation/app_globals.h"
-#include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_table_orders.h"

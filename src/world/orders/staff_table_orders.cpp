@@ -1,7 +1,6 @@
 // The staff tables' column orders: the keys of the staff member's own record and of his season records.
 #include "world/orders/staff_table_orders.h"
 
-#include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"

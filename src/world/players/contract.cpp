@@ -1,7 +1,6 @@
 // Contract: construction, the salary table and the computations made from it, and the years-left text.
 #include "world/players/contract.h"
 
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"

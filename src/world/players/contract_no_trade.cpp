@@ -1,5 +1,4 @@
 // The clubs a player with a no-trade or no-movement clause may not be traded to.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"

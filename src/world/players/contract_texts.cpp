@@ -1,7 +1,6 @@
 // The texts of a contract the player lists show: its type with the leagues it covers, and its termination clause's league.
 #include "world/players/contract.h"
 
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 

@@ -2,7 +2,6 @@
 // organisation and the world's date and season year. Ids outside their lists give null.
 #pragma once
 
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"

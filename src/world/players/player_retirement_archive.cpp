@@ -4,7 +4,6 @@
 
 #include "ai/trade_history.h"
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "foundation/globals.h"

@@ -1,7 +1,6 @@
 // The signing club's facts taken once for the signing checks of a scan.
 #include "world/teams/signing_club_facts.h"
 
-#include "database/database.h"
 #include "world/continent.h"
 #include "foundation/date_parts.h"
 #include "world/leagues/league.h"

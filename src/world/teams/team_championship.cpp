@@ -1,7 +1,6 @@
 // The champion club's players on winning a title: their Big Games, their happiness and the title transaction.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

@@ -1,7 +1,6 @@
 // CTeam::KiMakeDraftPick: the pick a computer club makes in an entry, initial or expansion draft.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "database/world_queries.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

@@ -1,7 +1,6 @@
 // CTeam's contract year: when a club may extend its expiring contracts, the computer's extension of the first
 // due player, the renewed offers of a human-run club, and whether the club holds an open offer at all.
 #include "ai/trade_offer.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"

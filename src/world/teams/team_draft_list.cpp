@@ -1,6 +1,5 @@
 // CTeam's draft list and its pick from it: the club's ranking of the prospects it wants, and what taking one
 // gives the club in an entry, initial or expansion draft.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "database/world_queries.h"

@@ -2,7 +2,6 @@
 // send-downs from the first to the second farm team, and the weekly exchange between farm teams.
 #include "world/teams/team_roster_support.h"
 
-#include "database/database.h"
 #include "world/leagues/league_rules.h"
 #include "news/player_news.h"
 #include "world/club_members.h"

@@ -2,7 +2,6 @@
 #include "world/teams/team.h"
 #include "world/teams/team_fictional.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"

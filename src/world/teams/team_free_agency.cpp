@@ -1,7 +1,6 @@
 // CTeam's free agency as the computer runs it: claims from the league's waiver list, the needs table and the
 // shortlist of affordable free agents, the offer sheets to other clubs' restricted free agents, the review of the
 // players' answers and the new offers for open needs.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

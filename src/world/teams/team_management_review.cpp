@@ -1,7 +1,6 @@
 // CTeam: the owner's review of the general manager and the head coach a week after the league's season.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"

@@ -1,7 +1,6 @@
 // CTeam: the owner's verdict on the general manager and the head coach after each decided game.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"

@@ -2,7 +2,6 @@
 // one way every writer and reader names the player of a retired-number entry.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/text_category_news.h"
 #include "world/leagues/award.h"

@@ -2,7 +2,6 @@
 // without a number.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/roster_letters.h"

@@ -1,7 +1,6 @@
 // A club's prestige and the clean-ups a new game runs on its clubs: trading block, over-age players, player scores.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

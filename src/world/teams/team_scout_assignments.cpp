@@ -2,7 +2,6 @@
 // the continent, the rest and a spread), the home region and continent, and the home-area test.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -3,7 +3,6 @@
 #include "world/teams/team.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/scouting_news.h"
 #include "world/city.h"

@@ -1,7 +1,6 @@
 // CTeam: whether a club may sign a player today and the sentence that says why not, and its transfer agreements.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/city.h"

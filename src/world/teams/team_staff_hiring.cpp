@@ -2,7 +2,6 @@
 #include "world/teams/team.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"

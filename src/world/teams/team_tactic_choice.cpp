@@ -3,7 +3,6 @@
 #include "world/teams/team.h"
 #include "world/teams/team_tactic_choice.h"
 
-#include "database/database.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"

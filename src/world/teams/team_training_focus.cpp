@@ -1,7 +1,6 @@
 // CTeam: the computer's training focus for the club's players and every player's training factors.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/club_members.h"

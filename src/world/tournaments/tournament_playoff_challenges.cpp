@@ -2,7 +2,6 @@
 #include "world/tournaments/tournament.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "world/game_settings.h"

@@ -2,7 +2,6 @@
 // exchange of the marked clubs at the change of season.
 #include "world/tournaments/tournament.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
