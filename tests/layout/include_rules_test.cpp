@@ -23,7 +23,7 @@ namespace {
 // The knot may shrink but not grow: a new include against the table is a fault, not a new row.
 constexpr int kKnotRowsAtMost = 7;
 // The records look themselves up; what of the world still includes the open game triggers storylines, loads logos
-// and pictures, posts messages, keeps the Hall of Fame and fills trade offer slots.
+// and pictures, reads league events, posts messages, keeps the Hall of Fame and fills trade offer slots.
 constexpr int kWorldFilesIncludingTheOpenGameAtMost = 24;
 
 struct IncludeRules
