@@ -288,7 +288,6 @@ public:
     static void CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bool initialDraft, bool challengeMode,
                             QString gameName);
 
-
     // Test seam: called with each world file's name before its temporary file is committed; returning
     // false makes that write fail as a full disk would.
     std::function<bool(const QString& fileName)> m_WriteFault;
