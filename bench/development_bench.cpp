@@ -56,7 +56,7 @@ int64_t developEveryClub(const QDate& day)
     bool othersBuilt = false;
     int64_t clubs = 0;
     for (CTeam* club : qAsConst(g_TeamList)) {
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        const CLeague* league = club && club->active ? CLeague::get(club->GetLeagueId()) : nullptr;
         if (!league)
             continue;
         developClub(*club, *league, day, others, othersBuilt);

@@ -51,7 +51,7 @@ bool playedOpeningWorld()
         return false;
     g_Random.seed(20170815);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
-    CLeague* league = game.club ? DATABASE::GetLeague(game.club->GetLeagueId()) : nullptr;
+    CLeague* league = game.club ? CLeague::get(game.club->GetLeagueId()) : nullptr;
     if (!league)
         return false;
     QDate first;

@@ -27,7 +27,7 @@ void BM_ExpansionDefaultRows(benchmark::State& st)
         st.SkipWithError("the opening world did not reach a saved game");
         return;
     }
-    CLeague* league = DATABASE::GetLeague(0);
+    CLeague* league = CLeague::get(0);
     for (auto _ : st) {
         ExpansionPlan plan = expansionPlan(*league);
         benchmark::DoNotOptimize(plan);
@@ -47,7 +47,7 @@ void BM_ExpansionOfTheTopLeague(benchmark::State& st)
             st.SkipWithError("the opening world did not reach a saved game");
             return;
         }
-        CLeague* league = DATABASE::GetLeague(0);
+        CLeague* league = CLeague::get(0);
         QList<ExpansionRow> rows = expansionPlan(*league).rows;
         // The last cities of the list: the match walks the whole list.
         for (int r = 0; r < rows.size(); ++r)

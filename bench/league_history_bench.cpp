@@ -49,7 +49,7 @@ CLeague* openingLeague()
         return nullptr;
     g_Random.seed(20170815);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
-    CLeague* league = game.club ? DATABASE::GetLeague(game.club->GetLeagueId()) : nullptr;
+    CLeague* league = game.club ? CLeague::get(game.club->GetLeagueId()) : nullptr;
     if (!league)
         return nullptr;
     QDate first, last;

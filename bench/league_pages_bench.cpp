@@ -19,7 +19,7 @@ namespace {
 CLeague* openingLeague()
 {
     const CTeam* club = rkv_bench::playedOpeningClub(false);
-    return club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    return club ? CLeague::get(club->GetLeagueId()) : nullptr;
 }
 
 void BM_StatisticsListOfTheTopLeague(benchmark::State& st)

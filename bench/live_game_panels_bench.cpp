@@ -45,7 +45,7 @@ namespace {
 QList<Game*> clubGames(CTeam* club)
 {
     QList<Game*> games;
-    CLeague* league = club ? DATABASE::GetLeague(club->leagueId) : nullptr;
+    CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
     if (!league)
         return games;
     for (Game* game : league->m_lGames)
@@ -118,7 +118,7 @@ void watchGames(benchmark::State& st, bool allPanels)
         st.PauseTiming();
         Game* game = games.at(next++ % games.size());
         g_Random.seed(uint32_t(81 + next));
-        MatchDayGame match{game, DATABASE::GetLeague(opening.club->leagueId), nullptr};
+        MatchDayGame match{game, CLeague::get(opening.club->leagueId), nullptr};
         if (!prepareMatchDayGame(sim, match)) {
             st.SkipWithError("the game cannot be prepared");
             break;

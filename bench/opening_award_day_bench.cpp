@@ -21,8 +21,8 @@ void giveSeasonLines()
     const uint16_t year = uint16_t(g_WorldState->current_year);
     int n = 0;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        const CTeam* team = player ? DATABASE::GetTeam(player->teamId) : nullptr;
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        const CTeam* team = player ? CTeam::get(player->teamId) : nullptr;
+        const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
         if (!league || !league->m_bPlayable)
             continue;
         ++n;

@@ -35,7 +35,7 @@ Draft* openingDraft()
     if (!rkv_bench::openOpeningGame(*road) || !g_WorldState || g_LeagueList.isEmpty())
         return nullptr;
     CLeague* top = g_LeagueList.first();
-    draft = DATABASE::GetDraft(top->m_iDraftIndex);
+    draft = Draft::get(top->m_iDraftIndex);
     if (!draft)
         return nullptr;
     draft->m_Date = g_WorldState->current_date;

@@ -50,7 +50,7 @@ inline CTeam* playedOpeningClub(bool wholeSeason)
     application();
     workplace = std::make_unique<rkv_test::NewGameWorkplace>();
     CTeam* opened = openOpeningGameClub(*workplace);
-    const CLeague* league = opened ? DATABASE::GetLeague(opened->GetLeagueId()) : nullptr;
+    const CLeague* league = opened ? CLeague::get(opened->GetLeagueId()) : nullptr;
     if (!league)
         return nullptr;
     QDate first;

@@ -19,7 +19,7 @@ void giveHistory(int seasons)
     int n = 0;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         ++n;
-        const CTeam* team = DATABASE::GetTeam(player->teamId);
+        const CTeam* team = CTeam::get(player->teamId);
         if (!team)
             continue;
         for (int year = kLastHistorySeason - seasons + 1; year <= kLastHistorySeason; ++year) {

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     const qint64 road = clock.restart();
     workplace.gameSettings.day_by_day = true;
     workplace.gameSettings.autosave_frequency = 4;  // never: the runs save by themselves
-    if (CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+    if (CPersonal* manager = CPersonal::get(g_CurrentManagerIndex)) {
         manager->coachGames = false;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
         manager->aiTactics = manager->aiDraft = manager->aiScouting = manager->aiTraining = true;
@@ -122,7 +122,7 @@ int main(int argc, char** argv)
     int before = 0;
     int after = 0;
     for (QDate day = first; day < last; day = day.addDays(1)) {
-        if (!rkv_test::continueOpeningGame(workplace, DATABASE::GetTeam(clubId), day.addDays(1), error)) {
+        if (!rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), day.addDays(1), error)) {
             std::fprintf(stderr, "the reloaded run failed on %s: %s\n", qPrintable(day.toString(Qt::ISODate)),
                          qPrintable(error));
             return 1;

@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     }
     workplace.gameSettings.day_by_day = true;
     workplace.gameSettings.autosave_frequency = 4;  // never
-    if (CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+    if (CPersonal* manager = CPersonal::get(g_CurrentManagerIndex)) {
         // The user who presses "simulate to the end of the season": the computer runs his club.
         manager->coachGames = false;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;

@@ -141,7 +141,7 @@ Census census(const CLeague* top, int seasonYear)
         c.topFifteen = fifteen / clubs;
         c.payroll = payroll / clubs;
     }
-    if (const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex))
+    if (const LeagueRules* rules = LeagueRules::get(top->m_nRulesIndex))
         c.floor = rules->GetSalaryFloor();
     return c;
 }
@@ -297,7 +297,7 @@ public:
         const auto found = gamesByDay.find(today.toJulianDay());
         if (found == gamesByDay.end())
             return;
-        const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(top->m_nRulesIndex);
         const int full = rules && rules->DressedList > 0 && rules->DressedList < 40 ? rules->DressedList : 20;
         for (const Game* game : found->second) {
             if (!game->m_bPlayed)
@@ -324,7 +324,7 @@ public:
                     continue;
                 ++season->sidesShort;
                 season->shortOfGoalies += goalies[side] < 2;
-                const CTeam* club = DATABASE::GetTeam(side == 0 ? game->m_nHomeTeamId : game->m_nAwayTeamId);
+                const CTeam* club = CTeam::get(side == 0 ? game->m_nHomeTeamId : game->m_nAwayTeamId);
                 if (club) {
                     season->shortCapSpare += club->GetSalaryCapSpare(false) / 1e6;
                     season->shortActive += club->GetActiveRosterCount();
@@ -399,8 +399,8 @@ double mean(const std::vector<double>& values)
 void closeSalaryFloor(CTeam* club)
 {
     rkv_test::NewUserPlay(club).signFreeAgents(club);
-    const CLeague* league = DATABASE::GetLeague(club->leagueId);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = CLeague::get(club->leagueId);
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     if (!rules || rules->SalaryFloor < 1)
         return;
     const int64_t gap = int64_t(rules->SalaryFloor) - club->GetPayroll(true, true, false) - club->CurrentCapPenalty();
@@ -448,7 +448,7 @@ int main(int argc, char** argv)
     }
     workplace.gameSettings.day_by_day = true;
     workplace.gameSettings.autosave_frequency = 4;  // never
-    if (CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+    if (CPersonal* manager = CPersonal::get(g_CurrentManagerIndex)) {
         manager->coachGames = false;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
         manager->aiTactics = manager->aiDraft = manager->aiScouting = manager->aiTraining = true;
@@ -466,7 +466,7 @@ int main(int argc, char** argv)
         for (const CLeague* league : qAsConst(g_LeagueList)) {
             if (!league || !league->m_bActive)
                 continue;
-            const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+            const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
             int clubs = 0, players = 0;
             for (const CTeam* team : qAsConst(g_TeamList))
                 if (team && team->active && team->leagueId == league->GetId()) {
@@ -538,7 +538,7 @@ int main(int argc, char** argv)
                     // The stop's screens show the club in focus: his own or one of his farm clubs. When signing
                     // cannot lift the payroll (the computer runs every task of the club), the user lets the club
                     // go to the computer altogether, which answers the floor by itself.
-                    CTeam* focus = DATABASE::GetTeam(g_CurrentTeam);
+                    CTeam* focus = CTeam::get(g_CurrentTeam);
                     CTeam* club = focus ? focus : game.club;
                     closeSalaryFloor(club);
                     if (stuck >= 3 && club->humanTeam) {

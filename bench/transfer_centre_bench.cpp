@@ -39,7 +39,7 @@ const OpenedWorld& openedWorld()
     const HumanSide human = findHumanSide();
     world.club = human.team;
     world.manager = human.manager;
-    world.league = human.team ? DATABASE::GetLeague(human.team->GetLeagueId()) : nullptr;
+    world.league = human.team ? CLeague::get(human.team->GetLeagueId()) : nullptr;
     return world;
 }
 

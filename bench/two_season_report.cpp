@@ -214,8 +214,8 @@ int rosterViolations()
 {
     int violations = 0;
     for (const CTeam* club : qAsConst(g_TeamList)) {
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
-        const LeagueRules* rules = league && league->m_bPlayable ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = club && club->active ? CLeague::get(club->GetLeagueId()) : nullptr;
+        const LeagueRules* rules = league && league->m_bPlayable ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (rules && rules->ActiveRoster > 0 && rules->ActiveRoster < 99 &&
             club->GetActiveRosterCount() > rules->ActiveRoster)
             ++violations;
@@ -321,7 +321,7 @@ int main(int argc, char** argv)
         // league's award winners and the rating points; a summary without a score or awards fails the report.
         {
             const ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
-            const QList<AwardCard> cards = seasonAwardCards(DATABASE::GetLeague(club->GetLeagueId()),
+            const QList<AwardCard> cards = seasonAwardCards(CLeague::get(club->GetLeagueId()),
                                                             workplace.state.current_year);
             int sum = 0;
             if (score)
@@ -414,7 +414,7 @@ int main(int argc, char** argv)
             const bool moved = now->held && now->teamId == was.teamId && now->season == was.season + 1;
             if (moved && now->salary != was.salary)
                 ++newSalary;
-            const CPlayer* player = DATABASE::GetPlayer(it.key());
+            const CPlayer* player = CPlayer::get(it.key());
             if (moved && player && player->FranchiseId == club->id)
                 (now->salary != was.salary ? raises : flat)
                     << QStringLiteral("%1: season %2 of %3 paid %4, season %5 pays %6")

@@ -146,7 +146,7 @@ bool openSave(BaseScreen* base, const QString& save)
         return false;
     emit dialog->closeLoadGameDialog(name);
     settle();
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || !g_GameSettings || !g_WorldState)
         return false;
     manager->coachGames = false;
@@ -169,8 +169,8 @@ Run play(BaseScreen* base, const QDate& until, bool window)
 {
     Run result;
     result.window = window;
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     const QDate first = g_WorldState->current_date;
     rkv_test::StopsTold told;
     int stuck = 0;

@@ -40,13 +40,13 @@ CPlayer* activePlayerAt(int32_t id)
 
 const CLeague* leagueOf(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 const LeagueRules* rulesOf(const CTeam* team)
 {
     const CLeague* league = leagueOf(team);
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 QString nameOf(const CPlayer& player)
@@ -186,7 +186,7 @@ void settleTradeOfferLetters(int32_t offerId)
 TradeCompletion completeTradeOffer(int32_t offerId)
 {
     TradeCompletion result;
-    TradeOffer* offer = DATABASE::GetTradeOffer(offerId);
+    TradeOffer* offer = TradeOffer::get(offerId);
     if (!offer) {
         result.message = tr("This trade offer no longer exists.");
         return result;

@@ -466,7 +466,7 @@ void TradeOffer::Execute()
 
 void CTeam::KiAnswerTradeOffer(int32_t offerIndex)
 {
-    TradeOffer* offer = DATABASE::GetTradeOffer(offerIndex);
+    TradeOffer* offer = TradeOffer::get(offerIndex);
     if (!offer) {
         writeTraceLine(QStringLiteral("CTeam::KiAnswerTradeOffer - Offer -> NULL "));
         return;

@@ -552,7 +552,7 @@ QString TradeOffer::GetRejectionText(const CTeam* team) const
 
 QString scoutAppraisalText(int32_t offerId)
 {
-    TradeOffer* offer = DATABASE::GetTradeOffer(offerId);
+    TradeOffer* offer = TradeOffer::get(offerId);
     if (!offer)
         return QString();
     CTeam* partner = clubAt(offer->partnerTeamId);

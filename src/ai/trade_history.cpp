@@ -53,9 +53,9 @@ QString personList(const QList<int32_t>& active, const QList<int32_t>& retired)
 {
     QStringList parts;
     for (int32_t id : active)
-        parts << personLink(DATABASE::GetPlayer(id), id, false);
+        parts << personLink(CPlayer::get(id), id, false);
     for (int32_t id : retired)
-        parts << personLink(DATABASE::GetRetiredPlayer(id), id, true);
+        parts << personLink(CPlayer::getRetired(id), id, true);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -63,7 +63,7 @@ QString personList(const QList<int32_t>& active, const QList<int32_t>& retired)
 QString sideText(int32_t teamId, int season, const QList<int32_t>& players, const QList<int32_t>& retired,
                  const QList<int32_t>& rights, const QList<int32_t>& retiredRights, const QList<int32_t>& picks)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     QString text = QStringLiteral("<a href=team#%1").arg(teamId) + kActiveStyle +
                    (team ? team->GetFullName(season) : QString()) + QStringLiteral("</a>") + QStringLiteral(" get ");
     const QString persons = personList(players, retired);
@@ -213,4 +213,9 @@ PlayerTransaction TradeHistoryEntry::ToPlayerTransaction(const CPlayer& player) 
     transaction.FromTeamId = fromA ? teamA : teamB;
     transaction.ToTeamId = fromA ? teamB : teamA;
     return transaction;
+}
+
+TradeHistoryEntry* TradeHistoryEntry::get(int32_t id)
+{
+    return id >= 0 && id < g_TradeHistoryList.size() ? g_TradeHistoryList.at(id) : nullptr;
 }

@@ -17,6 +17,9 @@ struct PlayerTransaction;
 class TradeHistoryEntry
 {
 public:
+    // The entry with this id (its index in g_TradeHistoryList); null for any other id.
+    static TradeHistoryEntry* get(int32_t id);
+
     TradeHistoryEntry() = default;
 
     // Copies an executed offer: sides, money, players (for a transfer only the player bought), rights and

@@ -2,6 +2,7 @@
 #include "ai/trade_offer.h"
 
 #include "ai/trade_stream.h"
+#include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/players/player.h"
 #include "world/world_file_frame.h"
@@ -235,4 +236,9 @@ bool readTradeOffersFile(QDataStream& in, QList<TradeOffer*>& list, int32_t* ver
     if (read && version)
         *version = frame.version;
     return read;
+}
+
+TradeOffer* TradeOffer::get(int32_t id)
+{
+    return id >= 0 && id < g_TradeOfferList.size() ? g_TradeOfferList.at(id) : nullptr;
 }

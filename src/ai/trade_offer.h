@@ -26,6 +26,9 @@ enum TradeOfferStatus : uint16_t {
 class TradeOffer
 {
 public:
+    // The offer with this id (its index in g_TradeOfferList); null for any other id.
+    static TradeOffer* get(int32_t id);
+
     TradeOffer() = default;
 
     // Empties the lists and returns the offer to the state of a new one; keeps id, date, bidCeiling,

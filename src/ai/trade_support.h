@@ -21,7 +21,7 @@ namespace trade_ai {
 // A career-ending injury is a property of the injury he has, not of the player.
 inline bool hasCareerEndingInjury(const CPlayer& player)
 {
-    const InjuryType* type = player.InjuryId >= 0 ? DATABASE::GetInjuryType(player.InjuryId) : nullptr;
+    const InjuryType* type = player.InjuryId >= 0 ? InjuryType::get(player.InjuryId) : nullptr;
     return type && type->flag;
 }
 

@@ -54,7 +54,6 @@
 
 DATABASE* g_DATABASE = nullptr;
 MessageRecordHooks g_MessageRecordHooks;
-int32_t g_CurrentManagerIndex = 0;
 QList<int32_t> g_OlympicHostCityList;
 QDir* g_pMessageTextDir = nullptr;
 HallOfFame g_HallOfFame;
@@ -174,7 +173,7 @@ bool hookLoadPhotofits()
 }
 int32_t hookTeamLeagueId(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team ? team->GetLeagueId() : -1;
 }
 void hookFarmTeamIds(int32_t teamId, QList<int32_t>& out)
@@ -421,87 +420,6 @@ QString* DATABASE::GetGameNameText()
 }
 
 // ---- lookups ----
-
-Continent* DATABASE::GetContinent(int32_t i) { return at(g_ContinentList, i); }
-Nation* DATABASE::GetNation(int32_t i) { return at(g_NationList, i); }
-State* DATABASE::GetState(int32_t i) { return at(g_StateList, i); }
-City* DATABASE::GetCity(int32_t i) { return at(g_CityList, i); }
-Region* DATABASE::GetRegion(int32_t i) { return at(g_RegionList, i); }
-CLeague* DATABASE::GetLeague(int32_t i) { return at(g_LeagueList, i); }
-CTeam* DATABASE::GetTeam(int32_t i) { return at(g_TeamList, i); }
-CTeam* DATABASE::GetAllStarTeam(int32_t i) { return at(g_AllStarTeamList, i); }
-CTeam* DATABASE::GetNationalTeam(int32_t i) { return at(g_NationalTeamList, i); }
-CPlayer* DATABASE::GetPlayer(int32_t i) { return at(g_PlayerList, i); }
-CPlayer* DATABASE::GetRetiredPlayer(int32_t i) { return at(g_RetiredPlayerList, i); }
-CPersonal* DATABASE::GetPersonal(int32_t i) { return at(g_PersonalList, i); }
-PlayerTemplate* DATABASE::GetPlayerTemplate(int32_t i) { return at(g_PlayerTemplateList, i); }
-LeagueRules* DATABASE::GetRules(int32_t i) { return at(g_RulesList, i); }
-CTournament* DATABASE::GetTournament(int32_t i) { return at(g_TournamentList, i); }
-Arena* DATABASE::GetArena(int32_t i) { return at(g_ArenaList, i); }
-InjuryType* DATABASE::GetInjuryType(int32_t i) { return at(g_InjuryTypeList, i); }
-Draft* DATABASE::GetDraft(int32_t i) { return at(g_DraftList, i); }
-TradeOffer* DATABASE::GetTradeOffer(int32_t i) { return at(g_TradeOfferList, i); }
-TradeHistoryEntry* DATABASE::GetTradeHistoryEntry(int32_t i) { return at(g_TradeHistoryList, i); }
-CTactic* DATABASE::GetTactic(int32_t i) { return at(g_TacticList, i); }
-TacticTemplate* DATABASE::GetTacticTemplate(int32_t i) { return at(g_TacticTemplateList, i); }
-Concern* DATABASE::GetConcern(int32_t i) { return at(g_ConcernList, i); }
-NameEntry* DATABASE::GetName(int32_t i) { return at(g_NameTable, i); }
-CHistChallenges* DATABASE::GetHistoricalChallenge(int32_t i) { return at(g_HistChallengeList, i); }
-CAchievements* DATABASE::GetAchievement(int32_t i) { return at(g_AchievementList, i); }
-
-State* DATABASE::FindState(int32_t id)
-{
-    for (State* state : g_StateList)
-        if (state && state->id == id)
-            return state;
-    return nullptr;
-}
-
-Region* DATABASE::FindRegion(int32_t id)
-{
-    if (id < 0)
-        return nullptr;
-    for (Region* region : g_RegionList)
-        if (region && region->id == id)
-            return region;
-    return nullptr;
-}
-
-CTournament* DATABASE::FindTournamentOfSeason(int32_t key, uint16_t year)
-{
-    for (CTournament* t : g_TournamentList) {
-        if (!t || t->m_iKey != key)
-            continue;
-        const QDate d = t->m_dateStart;
-        if ((d.year() == year && d.month() > 6) || (d.year() == year + 1 && d.month() < 7))
-            return t;
-    }
-    return nullptr;
-}
-
-int32_t DATABASE::FindNameIndex(const QString& text)
-{
-    for (int32_t i = g_NameTable.size() - 1; i >= 0; --i) {
-        const NameEntry* entry = g_NameTable.at(i);
-        if (entry && nameOrEmpty(entry->name) == text)
-            return i;
-    }
-    return -1;
-}
-
-Game* DATABASE::GetGame(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType)
-{
-    CLeague* league = GetLeague(leagueId);
-    CTournament* tournament = tournamentId >= 0 ? GetTournament(tournamentId) : nullptr;
-    if (gameType == -1) {
-        if (tournamentId == -1)
-            return league ? at(league->m_lGames, gameIndex) : nullptr;
-        return tournament ? at(tournament->m_lGames, gameIndex) : nullptr;
-    }
-    if (gameType == 4)
-        return league ? at(league->m_lAllStarGames, gameIndex) : nullptr;
-    return nullptr;
-}
 
 Nation* DATABASE::FindNationById(int32_t id) const
 {
@@ -929,12 +847,12 @@ bool DATABASE::WriteIndexEntry()
         return false;
     int32_t leagueIndex = 0;
     QString leagueText = QStringLiteral("-");
-    const CPersonal* manager = GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (manager && manager->GetTeamId() >= 0) {
-        const CTeam* team = GetTeam(manager->GetTeamId());
+        const CTeam* team = CTeam::get(manager->GetTeamId());
         leagueIndex = team ? team->GetLeagueId() : 0;
     }
-    if (const CLeague* league = GetLeague(leagueIndex))
+    if (const CLeague* league = CLeague::get(leagueIndex))
         leagueText = league->GetName();
     return g_SaveSlotIndex->UpdateGameEntry(baseFolder(DUDA_SAVEDGAMES), m_sGameName,
                                             m_pGameDir ? m_pGameDir->absolutePath() : QString(), GetCurrentDate(),

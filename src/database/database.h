@@ -79,8 +79,6 @@ struct MessageRecordHooks {
 };
 extern MessageRecordHooks g_MessageRecordHooks;
 
-// Index of the human manager of the shown game in g_PersonalList; 0 when no game is open.
-extern int32_t g_CurrentManagerIndex;
 // City ids of the Olympic hosts already drawn; kept in "world.dat".
 extern QList<int32_t> g_OlympicHostCityList;
 // The folder of the message text files of the open game; null when no game is open.
@@ -290,40 +288,6 @@ public:
     static void CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bool initialDraft, bool challengeMode,
                             QString gameName);
 
-    // Index lookups: the element at that index of its world list, null outside the list.
-    static Continent* GetContinent(int32_t index);
-    static Nation* GetNation(int32_t index);
-    static State* GetState(int32_t index);
-    static City* GetCity(int32_t index);
-    static Region* GetRegion(int32_t index);
-    static CLeague* GetLeague(int32_t index);
-    static CTeam* GetTeam(int32_t index);
-    static CTeam* GetAllStarTeam(int32_t index);
-    static CTeam* GetNationalTeam(int32_t index);
-    static CPlayer* GetPlayer(int32_t index);
-    static CPlayer* GetRetiredPlayer(int32_t index);
-    static CPersonal* GetPersonal(int32_t index);
-    static PlayerTemplate* GetPlayerTemplate(int32_t index);
-    static LeagueRules* GetRules(int32_t index);
-    static CTournament* GetTournament(int32_t index);
-    static Arena* GetArena(int32_t index);
-    static InjuryType* GetInjuryType(int32_t index);
-    static Draft* GetDraft(int32_t index);
-    static TradeOffer* GetTradeOffer(int32_t index);
-    static TradeHistoryEntry* GetTradeHistoryEntry(int32_t index);
-    static CTactic* GetTactic(int32_t index);
-    static TacticTemplate* GetTacticTemplate(int32_t index);
-    static Concern* GetConcern(int32_t index);
-    static NameEntry* GetName(int32_t index);
-    static CHistChallenges* GetHistoricalChallenge(int32_t index);
-    static CAchievements* GetAchievement(int32_t index);
-    // Finders.
-    static State* FindState(int32_t id);
-    static Region* FindRegion(int32_t id);
-    static CTournament* FindTournamentOfSeason(int32_t key, uint16_t year);
-    static int32_t FindNameIndex(const QString& text);
-    static Game* GetGame(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType);
-
     // Test seam: called with each world file's name before its temporary file is committed; returning
     // false makes that write fail as a full disk would.
     std::function<bool(const QString& fileName)> m_WriteFault;
@@ -386,13 +350,11 @@ public:
     static void CreateConcernTable();
 
 public:
-    // Trade offer slots and the player finder (database_finders.cpp).
+    // Trade offer slots (database_finders.cpp).
     // A trade offer ready to be filled: the first closed offer of g_TradeOfferList, reset and keeping its
     // id, else a new offer appended with its index as id. Never null. The open game's letters that named the
     // reused slot (their action) name no offer afterwards.
     static TradeOffer* NewTradeOffer();
-    // The first active player whose external id (kept from the master database) equals the key.
-    static CPlayer* FindPlayerByExternalId(int32_t key);
 
     // Storyline events (storyline_events.cpp). Raises the event dated today with up to ten objects and
     // their object type codes (the first is the league the event happened in). When a story starts, its

@@ -239,7 +239,7 @@ void reconcileTeamsAndManagers()
     for (CTeam* team : g_TeamList) {
         if (!team)
             continue;
-        const CPersonal* gm = DATABASE::GetPersonal(team->generalManagerId);
+        const CPersonal* gm = CPersonal::get(team->generalManagerId);
         const bool humanGm = gm && gm->humanManager;
         if (!humanGm && !team->IsHumanControlled())
             continue;
@@ -249,14 +249,14 @@ void reconcileTeamsAndManagers()
             if (team->headCoachId == manager->id)
                 team->headCoachId = -1;
         }
-        const CPersonal* coach = DATABASE::GetPersonal(team->headCoachId);
+        const CPersonal* coach = CPersonal::get(team->headCoachId);
         if (coach && coach->GetTeamId() != team->id)
             team->headCoachId = -1;
     }
     // A national team's coach holds the post through his national-team id; a head coach slot naming anyone
     // else (a club's coach of the same id) would give the games that coach's hand.
     for (CTeam* team : g_NationalTeamList) {
-        const CPersonal* coach = team ? DATABASE::GetPersonal(team->headCoachId) : nullptr;
+        const CPersonal* coach = team ? CPersonal::get(team->headCoachId) : nullptr;
         if (coach && coach->nationalTeamId != team->id)
             team->headCoachId = -1;
     }

@@ -1,4 +1,4 @@
-// DATABASE: trade offer slots and finding a player by the id kept from the master database.
+// DATABASE: trade offer slots.
 #include "database/database.h"
 
 #include "ai/trade_offer.h"
@@ -24,15 +24,4 @@ TradeOffer* DATABASE::NewTradeOffer()
     g_TradeOfferList.append(offer);
     offer->id = int32_t(g_TradeOfferList.size() - 1);
     return offer;
-}
-
-CPlayer* DATABASE::FindPlayerByExternalId(int32_t key)
-{
-    // -1 marks a player without an external id; as a key it would name whichever such player comes first.
-    if (key == -1)
-        return nullptr;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && player->LinkedId == key)
-            return player;
-    return nullptr;
 }

@@ -65,11 +65,11 @@ void raiseStopFlag(const Message& m, const CPersonal& manager, bool needsAnswer)
 {
     if (!needsAnswer || !m.breakPending || (g_WorldState && g_WorldState->new_game))
         return;
-    CTeam* club = DATABASE::GetTeam(manager.GetTeamId());
+    CTeam* club = CTeam::get(manager.GetTeamId());
     if (!club)
         return;
-    const TradeOffer* offer = m.action >= 0 ? DATABASE::GetTradeOffer(m.action) : nullptr;
-    const CTeam* partner = offer ? DATABASE::GetTeam(offer->partnerTeamId) : nullptr;
+    const TradeOffer* offer = m.action >= 0 ? TradeOffer::get(m.action) : nullptr;
+    const CTeam* partner = offer ? CTeam::get(offer->partnerTeamId) : nullptr;
     const bool tradeOffer = partner && partner->humanTeam;
     if (tradeOffer) {
         if (manager.breakOnTradeProposal)
@@ -114,7 +114,7 @@ void installInboxServices()
     };
     // The trade answers of the inbox reach the offers of the open game.
     g_InboxServices.findTradeOffer = [](int32_t index, TradeOfferInfo& out) {
-        const TradeOffer* offer = DATABASE::GetTradeOffer(index);
+        const TradeOffer* offer = TradeOffer::get(index);
         if (!offer)
             return false;
         out.proposingTeamId = offer->proposerTeamId;
@@ -125,7 +125,7 @@ void installInboxServices()
         return true;
     };
     g_InboxServices.setTradeOfferStatus = [](int32_t index, int32_t status) {
-        if (TradeOffer* offer = DATABASE::GetTradeOffer(index))
+        if (TradeOffer* offer = TradeOffer::get(index))
             offer->status = uint16_t(status);
     };
     // Looked at again before anything moves: the letter may be days old.
@@ -210,7 +210,7 @@ void DATABASE::GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderC
 
 void DATABASE::GetInboxMessages(QList<Message*>& out, int32_t folderCode) const
 {
-    const CPersonal* manager = GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager)
         return;
     out.clear();

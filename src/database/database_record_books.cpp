@@ -158,7 +158,7 @@ void offerSeason(RecordBoardEntry2& board, const CPlayer& player, int season)
     if (!enters)
         return;
     const uint16_t teamId = goalieKind(kind) ? player.GoalieTotals.TeamId : player.SkaterTotals.TeamId;
-    tenth = RecordHolder2{const_cast<CPlayer*>(&player), DATABASE::GetTeam(teamId), season, storedValue(kind, player)};
+    tenth = RecordHolder2{const_cast<CPlayer*>(&player), CTeam::get(teamId), season, storedValue(kind, player)};
     std::stable_sort(board.holders.begin(), board.holders.end(), [kind](const RecordHolder2& a, const RecordHolder2& b) {
         return kind == kGoalsAgainstAverageKind ? a.value_b < b.value_b : a.value_b > b.value_b;
     });
@@ -224,10 +224,10 @@ void fillSeasonBoards(const QList<RecordBoardEntry2*>& boards, SeasonList season
 // The key of the league's playoff tournament, named by its rules; -1 when it has none.
 int32_t playoffKey(const CLeague& league)
 {
-    const LeagueRules* rules = DATABASE::GetRules(league.GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league.GetRulesIndex());
     if (!rules || rules->PlayoffsTournament < 0)
         return kNoCompetition;
-    const CTournament* playoffs = DATABASE::GetTournament(rules->PlayoffsTournament);
+    const CTournament* playoffs = CTournament::get(rules->PlayoffsTournament);
     return playoffs ? playoffs->m_iKey : kNoCompetition;
 }
 
@@ -358,7 +358,7 @@ void DATABASE::CreateRecordBooks(CLeague* league, CTeam* team)
             books.boards2[TEAM_BOARDS].append(newSeasonBoard(kind, club));
         appendGameRecords(books.gameRecords[TEAM_GAMES], club);
         appendGameRecords(books.gameRecords[TEAM_ROOKIE_GAMES], club);
-        const CLeague* clubLeague = GetLeague(team->GetLeagueId());
+        const CLeague* clubLeague = CLeague::get(team->GetLeagueId());
         if (const CTournament* playoffs = clubLeague ? clubLeague->GetPlayoffTournament() : nullptr) {
             const Owner clubPlayoff{nullptr, team, playoffs->m_iKey};
             for (int kind = 0; kind < kBoardKinds; ++kind)

@@ -56,7 +56,7 @@ void createLeagueEvents(DATABASE& db, const Work& work)
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive || !league->m_bPlayable)
             continue;
-        LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         if (league->GetGameCount() > 0) {
             const QDate first = league->GetRegularSeasonStart();
             addEvent(db, first, 14, league->m_iId, tr("Regular Season Start"));
@@ -77,7 +77,7 @@ void createLeagueEvents(DATABASE& db, const Work& work)
                 playoffs->m_iLeagueId = league->m_iId;
                 addEvent(db, playoffs->m_dateStart, 17, league->m_iId, playoffs->GetNameWithoutYear());
             }
-        if (CTournament* cup = rules ? DATABASE::GetTournament(rules->InterLeagueTournament) : nullptr) {
+        if (CTournament* cup = rules ? CTournament::get(rules->InterLeagueTournament) : nullptr) {
             cup->m_bActive = true;
             addEvent(db, cup->m_dateStart, 22, league->m_iId, cup->GetNameWithoutYear());
         }
@@ -88,7 +88,7 @@ void createLeagueEvents(DATABASE& db, const Work& work)
             rules->FreeAgencyDate = dateInYear(rules->FreeAgencyDate, nextYear);
         }
         for (int32_t index : {league->m_iDraftIndex, league->m_iSecondDraftIndex})
-            if (const Draft* draft = DATABASE::GetDraft(index))
+            if (const Draft* draft = Draft::get(index))
                 addEvent(db, draft->m_Date, 2, league->m_iId, draft->GetName());
         if (rules && rules->RestrictedFas)
             addEvent(db, rules->OfferSheetDate, 10, league->m_iId, tr("Offer Sheets"));
@@ -97,12 +97,12 @@ void createLeagueEvents(DATABASE& db, const Work& work)
 
 void createInitialDraft(DATABASE& db)
 {
-    CLeague* top = DATABASE::GetLeague(kTopLeague);
-    const LeagueRules* rules = top ? DATABASE::GetRules(top->m_nRulesIndex) : nullptr;
+    CLeague* top = CLeague::get(kTopLeague);
+    const LeagueRules* rules = top ? LeagueRules::get(top->m_nRulesIndex) : nullptr;
     if (!top || !rules)
         return;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        CTeam* team = DATABASE::GetTeam(player->teamId);
+        CTeam* team = CTeam::get(player->teamId);
         if (!team || team->leagueId != kTopLeague)
             continue;
         team->ReleasePlayer(player, false);

@@ -60,8 +60,8 @@ int qualityLevel(int32_t leagueId)
 
 const CLeague* leagueOfTeam(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
-    return team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CTeam* team = CTeam::get(teamId);
+    return team ? CLeague::get(team->leagueId) : nullptr;
 }
 
 // A random state of the nation, -1 when it has none.
@@ -159,7 +159,7 @@ void buildSchedules(const Work& work)
             league->ClearSchedule();
             if (!league->createSchedule(false, true))
                 scheduleWithoutStructure(*league);
-            LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+            LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
             const CTeam* first = nullptr;
             for (const CTeam* team : qAsConst(g_TeamList))
                 if (team && team->leagueId == league->m_iId && team->active) {
@@ -175,14 +175,14 @@ void buildSchedules(const Work& work)
                 rules->RegSeasonGames = uint16_t(games);
                 if (rules->EntryLevelContracts && rules->EntryLevelMax == 0)
                     rules->EntryLevelContracts = false;
-                if (CTournament* playoffs = DATABASE::GetTournament(rules->PlayoffsTournament)) {
+                if (CTournament* playoffs = CTournament::get(rules->PlayoffsTournament)) {
                     playoffs->m_iLeagueId = league->m_iId;
                     playoffs->m_dateStart = dateInYear(playoffs->m_dateStart, work.year + 1);
                 }
             }
         }
         for (int g = 0; g < league->GetGameCount(); ++g) {
-            const CTeam* home = DATABASE::GetTeam(league->GetGameHomeTeam(g));
+            const CTeam* home = CTeam::get(league->GetGameHomeTeam(g));
             if (home && home->arenaId >= 0)
                 league->SetGameArena(g, home->arenaId);
         }
@@ -209,7 +209,7 @@ void generateAttributes(const Work& work)
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         CPlayer& player = *g_PlayerList.at(i);
         stepProgress(i, tr("Generate Attributes"));
-        const CTeam* team = DATABASE::GetTeam(player.teamId);
+        const CTeam* team = CTeam::get(player.teamId);
         if (team)
             player.SetLeagueRightsTeam(team->leagueId, team->id);
         if (player.Shoots == SHOOTS_NOT_SET)
@@ -254,7 +254,7 @@ void createContracts(const Work& work)
         if (player->retired || player->FranchiseId < 0 || player->teamId == player->FranchiseId)
             continue;
         const CLeague* league = leagueOfTeam(player->FranchiseId);
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         Contract* contract = player->GetContract(false, false);
         if (!rules || !contract || player->GetCurrentSalary(false, false) >= rules->MinimumSalary)
             continue;
@@ -271,7 +271,7 @@ void createContracts(const Work& work)
             if (CTournament* playoffs = league->GetPlayoffTournament())
                 playoffs->m_dateStart = league->GetRegularSeasonEnd().addDays(3);
     // The top league's final tournament over its playoff rounds starts after the last of them ends.
-    const CLeague* top = DATABASE::GetLeague(kTopLeague);
+    const CLeague* top = CLeague::get(kTopLeague);
     if (top && top->m_bActive)
         if (const CTournament* playoffs = top->GetPlayoffTournament()) {
             CTournament* parent = nullptr;
@@ -281,7 +281,7 @@ void createContracts(const Work& work)
             if (parent) {
                 QDate latest(1900, 1, 1);
                 for (int32_t sub : qAsConst(parent->m_lSubTournaments))
-                    if (const CTournament* part = DATABASE::GetTournament(sub)) {
+                    if (const CTournament* part = CTournament::get(sub)) {
                         const QDate end = part->m_dateStart.addDays(part->GetDurationDays());
                         if (end > latest)
                             latest = end;

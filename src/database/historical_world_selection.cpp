@@ -330,7 +330,7 @@ void placeInSeasonStructure(CTeam& team, const TeamSeasonRecord& record)
     auto slotOf = [](const QVector<QString>& names, const QString& name) {
         return name.isEmpty() ? -1 : indexOfName(names, name);
     };
-    const CLeague* league = DATABASE::GetLeague(record.leagueId);
+    const CLeague* league = CLeague::get(record.leagueId);
     if (record.conferenceIndex != -1) {
         team.conferenceIndex = -1;
         if (league && league->m_nHistoricalConferenceCount > 0)

@@ -40,8 +40,8 @@ CPersonal* newStaff(int32_t job, int32_t teamId)
 // The nation of the state of the club's city; 9999 when any link is missing.
 uint16_t nationOfClub(const CTeam& team)
 {
-    const City* city = DATABASE::GetCity(team.cityId);
-    const State* state = city ? DATABASE::GetState(city->stateIndex) : nullptr;
+    const City* city = City::get(team.cityId);
+    const State* state = city ? State::get(city->stateIndex) : nullptr;
     return state && state->nationIndex >= 0 && state->nationIndex < kNoNation ? uint16_t(state->nationIndex)
                                                                                : kNoNation;
 }
@@ -147,9 +147,9 @@ void finishFolderAndTables(DATABASE& db)
 void setStaffContracts()
 {
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
-        const CTeam* team = DATABASE::GetTeam(staff->teamId);
+        const CTeam* team = CTeam::get(staff->teamId);
         if (team) {
-            staff->salary = staff->GetSalaryDemand(DATABASE::GetLeague(team->leagueId));
+            staff->salary = staff->GetSalaryDemand(CLeague::get(team->leagueId));
             staff->contractYears = uint16_t(2 + int(g_Random.randScaled(4.0)));
             staff->SetLastJobSalary(staff->salary);
             continue;
@@ -157,7 +157,7 @@ void setStaffContracts()
         staff->salary = 0;
         const int nation = findNationByName(g_Random.rand() < 0.6 ? QStringLiteral("Canada")
                                                                    : QStringLiteral("The United States"));
-        if (const Nation* home = DATABASE::GetNation(nation)) {
+        if (const Nation* home = Nation::get(nation)) {
             staff->nation = uint16_t(nation);
             const int32_t city = home->PickRandomCity(false);
             if (city >= 0)
@@ -172,7 +172,7 @@ void runTeamAi(const Work& work)
     for (int t = 0; t < g_TeamList.size(); ++t) {
         CTeam* team = g_TeamList.at(t);
         stepProgress(t, tr("Team AI"));
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (league && league->m_bPlayable) {
             team->CalculateBudget();
             team->CalculateStaffBudget();
@@ -215,7 +215,7 @@ void trimTeamHistory(const Work& work, const QString& gameName)
 
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (player->FranchiseId >= 0) {
-            CTeam* team = DATABASE::GetTeam(player->teamId);
+            CTeam* team = CTeam::get(player->teamId);
             if (!team)
                 player->teamId = player->FranchiseId;
             else if (player->teamId != player->FranchiseId && !team->IsParentTeam(player->FranchiseId))

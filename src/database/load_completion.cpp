@@ -53,7 +53,7 @@ void topUpNationalTeamPools()
             else
                 ++forwards;
         }
-        const Nation* nation = DATABASE::GetNation(team->nationId);
+        const Nation* nation = Nation::get(team->nationId);
         const int32_t age = senior ? 20 : int32_t(team->ageLimit) - 1;
         auto generate = [&](int32_t position) {
             takePlayerSlot()->GenerateFictionalPlayer(nullptr, nation, position, 0, QString(), QString(), age);
@@ -99,7 +99,7 @@ void releaseComputerManagersOfHumanTeams()
     for (CTeam* team : g_TeamList) {
         if (!team || !team->humanTeam)
             continue;
-        CPersonal* gm = DATABASE::GetPersonal(team->generalManagerId);
+        CPersonal* gm = CPersonal::get(team->generalManagerId);
         if (!gm || gm->humanManager)
             continue;
         gm->teamId = -1;
@@ -126,7 +126,7 @@ void dropOrphanScoutReports()
         bool dropped = false;
         for (int i = player->ScoutReports.size() - 1; i >= 0; --i) {
             const ScoutReport* report = player->ScoutReports.at(i);
-            const bool teamMissing = report && report->teamId != -1 && !DATABASE::GetTeam(report->teamId);
+            const bool teamMissing = report && report->teamId != -1 && !CTeam::get(report->teamId);
             const bool otherPlayer = report && report->playerId != -1 && report->playerId != player->id;
             if (report && !teamMissing && !otherPlayer)
                 continue;

@@ -37,17 +37,17 @@ bool listable(const CPlayer& player) { return !excluded(player) && player.InUse;
 
 QDate today() { return g_WorldState ? g_WorldState->current_date : QDate(); }
 
-const CLeague* leagueOfTeam(const CTeam* team) { return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr; }
+const CLeague* leagueOfTeam(const CTeam* team) { return team ? CLeague::get(team->GetLeagueId()) : nullptr; }
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 const CTeam* humanManagersTeam()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->teamId) : nullptr;
 }
 
 // Exactly one year left on the contract and nothing signed for the next season.
@@ -85,7 +85,7 @@ bool hasOfferSheetDeadlineTomorrow(const CPlayer& player)
         return false;
     if (!entersLastYear(player, player.GetContractAt(0)))
         return false;
-    const CTeam* organisation = DATABASE::GetTeam(player.FranchiseId);
+    const CTeam* organisation = CTeam::get(player.FranchiseId);
     const CLeague* league = leagueOfTeam(organisation);
     const LeagueRules* rules = rulesOf(league);
     if (!rules)
@@ -124,14 +124,14 @@ void collectNationalCandidates(ListTarget& target, const CTeam* team)
 
 void collectShortlist(ListTarget& target, int32_t shortlistIndex, bool takeAll)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || shortlistIndex < 0 || shortlistIndex >= manager->shortlists.size())
         return;
     const Shortlist* shortlist = manager->shortlists.at(shortlistIndex);
     if (!shortlist)
         return;
     for (const int32_t id : shortlist->players) {
-        CPlayer* player = DATABASE::GetPlayer(id);
+        CPlayer* player = CPlayer::get(id);
         if (!player)
             continue;
         if (takeAll)
@@ -156,7 +156,7 @@ void collectPlayerList(int32_t kind, const CTeam* team, bool filtered, const Dra
         if (!league)
             return;
         for (const PlayerValueEntry& item : league->m_lScoutingLists[0]) {
-            CPlayer* player = DATABASE::GetPlayer(item.playerId);
+            CPlayer* player = CPlayer::get(item.playerId);
             if (player && player->FranchiseId == teamId)
                 target.offer(player);
         }
@@ -236,7 +236,7 @@ void collectPlayerList(int32_t kind, const CTeam* team, bool filtered, const Dra
                         && league->IsPlayerForeigner(player, team);
             break;
         case PLAYER_LIST_PROTECTION_CANDIDATES:
-            candidate = team && DATABASE::GetTeam(teamId) && !team->protectedList.contains(player)
+            candidate = team && CTeam::get(teamId) && !team->protectedList.contains(player)
                         && player->IsProtectionEligible(team, draftMode);
             break;
         case PLAYER_LIST_SIGNABLE:
@@ -255,7 +255,7 @@ void collectPlayerList(int32_t kind, const CTeam* team, bool filtered, const Dra
 void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
 {
     g_PlayerResultList.clear();
-    const CLeague* league = DATABASE::GetLeague(leagueIndex);
+    const CLeague* league = CLeague::get(leagueIndex);
 
     switch (code) {
     case LEAGUE_LIST_FREE_AGENTS:
@@ -275,7 +275,7 @@ void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
         for (CPlayer* player : g_PlayerList) {
             if (!player || !listable(*player) || player->RosterStatus != 1)
                 continue;
-            const CTeam* team = DATABASE::GetTeam(player->teamId);
+            const CTeam* team = CTeam::get(player->teamId);
             if (team && team->GetLeagueId() == league->GetId() && passesFilter(player))
                 g_PlayerResultList.append(player);
         }
@@ -286,7 +286,7 @@ void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
         for (CPlayer* player : g_PlayerList) {
             if (!player || !listable(*player))
                 continue;
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             if (organisation && organisation->GetLeagueId() == league->GetId() && passesFilter(player)
                 && entersLastYear(*player, player->GetContract(false, false)))
                 g_PlayerResultList.append(player);
@@ -301,7 +301,7 @@ void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
             if (!player || !listable(*player) || player->FranchiseId < 0 || !player->AwaitingAnswer)
                 continue;
             // The league's own roster screen: only the players its clubs hold.
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             const CLeague* organisationLeague = leagueOfTeam(organisation);
             if (organisationLeague != league)
                 continue;
@@ -314,7 +314,7 @@ void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
         return;
     }
     case LEAGUE_LIST_TEAM_SIGNABLE: {
-        const CTeam* team = DATABASE::GetTeam(teamId);
+        const CTeam* team = CTeam::get(teamId);
         if (!team)
             return;
         const bool signable = g_CHelper && g_CHelper->filter.signable;
@@ -347,7 +347,7 @@ void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
 QVector<int32_t> listTeamPlayerIds(int32_t code, int32_t teamId)
 {
     QVector<int32_t> ids;
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     if (!team || (code != PLAYER_LIST_ORGANISATION && code != PLAYER_LIST_RIGHTS_OUTSIDE))
         return ids;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {

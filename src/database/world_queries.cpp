@@ -133,7 +133,7 @@ void cancelTradeOffersWithPlayer(const CPerson& person)
 QVector<int32_t> teamPlayerIndexes(int32_t teamId, int32_t kind)
 {
     QVector<int32_t> indexes;
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     if (kind == -7 && !team)
         return indexes;
     if (kind != -2 && kind != -7)
@@ -183,7 +183,7 @@ uint16_t countPlayableTeams()
     for (const CTeam* team : g_TeamList) {
         if (!team || !team->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        const CLeague* league = CLeague::get(team->GetLeagueId());
         if (league && league->m_bPlayable)
             ++count;
     }

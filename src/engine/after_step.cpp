@@ -1,6 +1,5 @@
 // CSim: the bookkeeping after every step: penalty and misconduct clocks, energy and ice time, pair times,
 // ejections, penalties ended by a goal or by time, the injury roll and goalie changes.
-#include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "engine/player_bits.h"
 #include "engine/sim.h"
@@ -1537,7 +1536,7 @@ void CSim::releaseOnPowerPlayGoal(bool homeSide)
     for (const PendingPenalty& record : homeSide ? homePenalties : awayPenalties) {
         if (record.inBox != 1)
             continue;
-        CPlayer* serving = DATABASE::GetPlayer(record.servingPlayerId);
+        CPlayer* serving = CPlayer::get(record.servingPlayerId);
         if (!serving || !serving->penaltyEndsOnGoal || serving->GameStateValueA <= 0)
             continue;
         const PenaltyType* type = penaltyTypes.value(record.penaltyTypeId, nullptr);
@@ -1549,7 +1548,7 @@ void CSim::releaseOnPowerPlayGoal(bool homeSide)
         } else {
             serving->GameStateValueA = 0;
         }
-        if (CPlayer* offender = DATABASE::GetPlayer(record.deferredMisconductPlayerId)) {
+        if (CPlayer* offender = CPlayer::get(record.deferredMisconductPlayerId)) {
             offender->GameStateValueB = kMisconductSeconds;
             clocksStarted();
         }
@@ -1566,7 +1565,7 @@ bool CSim::expirePenalties(bool homeSide)
     int i = 0;
     while (i < records.size()) {
         const PendingPenalty record = records.at(i);
-        CPlayer* serving = DATABASE::GetPlayer(record.servingPlayerId);
+        CPlayer* serving = CPlayer::get(record.servingPlayerId);
         if (record.inBox != 1 || !serving || serving->GameStateValueA != 0) {
             ++i;
             continue;
@@ -1594,7 +1593,7 @@ bool CSim::expirePenalties(bool homeSide)
         for (const PendingPenalty& served : records) {
             if (served.inBox != 1 || served.servingPlayerId != record.servingPlayerId)
                 continue;
-            if (CPlayer* offender = DATABASE::GetPlayer(served.deferredMisconductPlayerId)) {
+            if (CPlayer* offender = CPlayer::get(served.deferredMisconductPlayerId)) {
                 offender->GameStateValueB = kMisconductSeconds;
                 clocksStarted();
             }

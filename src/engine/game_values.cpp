@@ -1,5 +1,4 @@
 // CSim: the game sheet, the lasting store of the players' game values, its copy back and an injury's toll on it.
-#include "database/database.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/injury_type.h"
@@ -109,7 +108,7 @@ void CSim::buildGameSheet()
     for (const CPlayer* player : qAsConst(game->m_lPlayers)) {
         if (!player)
             continue;
-        if (const InjuryType* type = DATABASE::GetInjuryType(player->InjuryId))
+        if (const InjuryType* type = InjuryType::get(player->InjuryId))
             applyInjuryToGameSheet(player, *type);
     }
 }
@@ -125,7 +124,7 @@ CPlayer* CSim::gameSheetPlayer(int rowIndex, int32_t playerId) const
             if (player && player->GetId() == playerId)
                 return player;
     }
-    return DATABASE::GetPlayer(playerId);
+    return CPlayer::get(playerId);
 }
 
 QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)

@@ -1,6 +1,5 @@
 // CSim: the injury chances per event kind and the injury roll after a step: who is hurt, how badly, and the knocks.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
@@ -203,13 +202,13 @@ void CSim::injureAfterRoll(const InjuryEventEntry& entry, bool serious)
     if (!prone && serious)
         prone = 20.0 * g_Random.rand() + 1.0 <= double(player->InjuryProneness);
 
-    if (!DATABASE::GetInjuryType(player->InjuryId) && !prone) {
+    if (!InjuryType::get(player->InjuryId) && !prone) {
         giveKnock(player);
         return;
     }
     if (!player->Injure(entry.eventCode, game, !serious))
         return;
-    const InjuryType* type = DATABASE::GetInjuryType(player->InjuryId);
+    const InjuryType* type = InjuryType::get(player->InjuryId);
     if (!type)
         return;
     lastInjuredPlayer = player;

@@ -1,6 +1,5 @@
 // CSim: the penalty box: waiting penalties entering it, the strength situation derived at stoppages, power-play
 // opportunities and the extra attacker taken off when a team goes short-handed.
-#include "database/database.h"
 #include "engine/penalty_clock.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
@@ -111,7 +110,7 @@ void CSim::putPenaltiesInBox(int side)
             continue;  // misconducts and ejections are served off the box
         if (minors + majors >= 2)
             continue;  // waits for room in the box
-        CPlayer* serving = DATABASE::GetPlayer(penalty.servingPlayerId);
+        CPlayer* serving = CPlayer::get(penalty.servingPlayerId);
         if (!serving)
             continue;
         removeFromIce(serving);

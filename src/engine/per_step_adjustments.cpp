@@ -1,6 +1,5 @@
 // CSim: what a play step does to the game values of the players on the ice before anything is decided: position
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
-#include "database/database.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
 #include "world/players/game_fatigue.h"
@@ -88,7 +87,7 @@ struct FitTable {
 };
 const FitTable kFitTable;
 
-// DATABASE::GetPlayer's look-up of an id in the player list, inline: each side's leader is looked up at every step.
+// CPlayer::get's look-up of an id in the player list, inline: each side's leader is looked up at every step.
 CPlayer* listedPlayer(int32_t id)
 {
     return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;

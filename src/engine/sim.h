@@ -1426,16 +1426,9 @@ public:
     void recordGameResult(bool fromGameScreen);
     // The one road by which a finished game is recorded: records the current game (recordGameResult) and sets its
     // played flag, unless it is played already; false then, and for no game, and nothing changes. The day
-    // simulation, the live game's finish and the final-score screen all record through it, so whichever of them
-    // comes second finds the game recorded.
+    // simulation and the windows' roads into it (sim/game_recording.h: the live game's finish, SIM GAME) all
+    // record through it, so whichever of them comes second finds the game recorded.
     bool recordGameOnce(bool fromGameScreen);
-    // The end of the game watched on the live game screen: the three stars, the result and the post-game checks,
-    // all of which recording the game does; once per game.
-    bool finishLiveGame()
-    {
-        settleLiveStep();
-        return recordGameOnce(true);
-    }
     // The live game's "Game Stoppages" switch: pause at every stoppage while set.
     void changeBreaks(int state) { stopAtStoppages = state != 0; }
     bool stopAtStoppages = false;

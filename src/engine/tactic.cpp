@@ -281,3 +281,8 @@ bool writeTacticsFile(QDataStream& out, const QList<CTactic*>& tactics)
         tactic->Save(out);
     return streamOk(out);
 }
+
+CTactic* CTactic::get(int32_t id)
+{
+    return id >= 0 && id < g_TacticList.size() ? g_TacticList.at(id) : nullptr;
+}

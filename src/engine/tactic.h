@@ -59,6 +59,9 @@ const ZoneChart& ThreeSkaters(bool ownPuck);
 class CTactic
 {
 public:
+    // The tactic with this id (its index in g_TacticList); null for any other id.
+    static CTactic* get(int32_t id);
+
     // The record version the writers put at the head of tactics.dat; versions 0 to 2 are read.
     static constexpr int32_t kCurrentRecordVersion = 2;
     static constexpr int kUnitCount = 3;

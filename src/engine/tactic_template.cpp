@@ -1,6 +1,7 @@
 // TacticTemplate: constructor defaults, default charts and the template record of tactic_templates.dat.
 #include "engine/tactic_template.h"
 
+#include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/teams/team.h"
 
@@ -130,4 +131,9 @@ void storeClubInTemplate(const CTeam& club, TacticTemplate& target)
 {
     for (int i = 0; i < TacticTemplate::kClubSettingCount + TacticTemplate::kClubTargetCount; ++i)
         target.settings[i] = club.tacticSettings[i];
+}
+
+TacticTemplate* TacticTemplate::get(int32_t id)
+{
+    return id >= 0 && id < g_TacticTemplateList.size() ? g_TacticTemplateList.at(id) : nullptr;
 }

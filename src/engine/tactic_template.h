@@ -13,6 +13,9 @@ class QDataStream;
 class TacticTemplate
 {
 public:
+    // The template with this id (its index in g_TacticTemplateList); null for any other id.
+    static TacticTemplate* get(int32_t id);
+
     static constexpr uint16_t kCurrentTemplateVersion = 11;
     static constexpr int kSettingCount = 123;
     static constexpr int kChartCount = 32;

@@ -146,7 +146,7 @@ FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNames& valu
             team->market = uint16_t(row.market);
         if (row.fans >= 0 && row.fans <= 4)
             team->fans = uint16_t(row.fans);
-        if (Arena* arena = DATABASE::GetArena(team->arenaId)) {
+        if (Arena* arena = Arena::get(team->arenaId)) {
             if (!row.arena.trimmed().isEmpty())
                 arena->name = row.arena.simplified();
             if (row.arenaCapacity >= 0)
@@ -192,7 +192,7 @@ FictionalStepResult FictionalWorldBuilder::applyParents(const FictionalParents& 
             continue;
         const int32_t parent = values.value(team->id);
         // Only a club of another league can be a parent; anything else counts as "None".
-        const CTeam* parentTeam = DATABASE::GetTeam(parent);
+        const CTeam* parentTeam = CTeam::get(parent);
         team->parentTeams[0] = parentTeam && parentTeam->leagueId != team->leagueId ? parent : -1;
     }
     currentStep = 3;

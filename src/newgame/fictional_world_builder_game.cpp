@@ -37,7 +37,7 @@ QString tr(const char* text)
 
 bool validTeam(int32_t id)
 {
-    return DATABASE::GetTeam(id) != nullptr;
+    return CTeam::get(id) != nullptr;
 }
 
 CPersonal* newStaff(int32_t job, int32_t teamId, CLeague* league)
@@ -51,7 +51,7 @@ CPersonal* newStaff(int32_t job, int32_t teamId, CLeague* league)
 
 bool playableLeagueOf(const CTeam& team)
 {
-    const CLeague* league = DATABASE::GetLeague(team.leagueId);
+    const CLeague* league = CLeague::get(team.leagueId);
     return league && league->m_bPlayable;
 }
 
@@ -151,7 +151,7 @@ void FictionalWorldBuilder::takeQuickStartPlayers(const QList<CPlayer*>& players
         player->SkaterSeasonLines.clear();
         qDeleteAll(player->GoalieSeasonLines);
         player->GoalieSeasonLines.clear();
-        const CTeam* team = DATABASE::GetTeam(newTeam);
+        const CTeam* team = CTeam::get(newTeam);
         if (useInitialDraft) {
             player->Contracts.clear();
         } else if (team && team->leagueId == 0) {
@@ -234,7 +234,7 @@ FictionalStepResult FictionalWorldBuilder::createStaffAndPlayers()
         takeQuickStartStaff(quickStaff);
         if (!g_LeagueList.isEmpty())
             for (CTeam* team : qAsConst(g_TeamList)) {
-                const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+                const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
                 if (team && team->active && league && league->m_bPlayable && league->m_iLeagueType != LEAGUE_SENIOR) {
                     team->CreateFictionalTeamStaff();
                     team->CalculateStaffBudget();
@@ -326,8 +326,8 @@ void FictionalWorldBuilder::prepareSeason()
         m_progress.update(t, tr("Prepare Teams ..."));
         if (!team || !team->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = CLeague::get(team->leagueId);
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (rules)
             team->regularSeasonSalaryCap = rules->SalaryCap;
         if (!useInitialDraft)
@@ -340,8 +340,8 @@ void FictionalWorldBuilder::prepareSeason()
     m_progress.update(1, tr("Create Drafts ..."));
     const int year = g_WorldState ? g_WorldState->current_year : startYear;
     for (CLeague* league : qAsConst(g_LeagueList)) {
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
-        Draft* draft = DATABASE::GetDraft(league->m_iDraftIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
+        Draft* draft = Draft::get(league->m_iDraftIndex);
         if (!draft || !rules)
             continue;
         const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
@@ -384,14 +384,14 @@ void FictionalWorldBuilder::prepareSeason()
     }
 
     baseLeague = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
-    baseRules = baseLeague ? DATABASE::GetRules(baseLeague->m_nRulesIndex) : nullptr;
+    baseRules = baseLeague ? LeagueRules::get(baseLeague->m_nRulesIndex) : nullptr;
 
     // The initial draft hands out every club's players.
     if (useInitialDraft && baseLeague && baseRules && g_DATABASE) {
         m_progress.update(4, tr("Create Initial Draft ..."));
         int rounds = qMin(baseRules->ActiveRoster, baseRules->ContractMaximum);
-        if (const CLeague* farm = DATABASE::GetLeague(1))
-            if (const LeagueRules* farmRules = DATABASE::GetRules(farm->m_nRulesIndex))
+        if (const CLeague* farm = CLeague::get(1))
+            if (const LeagueRules* farmRules = LeagueRules::get(farm->m_nRulesIndex))
                 rounds += qMin(farmRules->ActiveRoster, farmRules->ContractMaximum);
         if (g_LeagueList.size() == 1)
             rounds += 10;
@@ -456,7 +456,7 @@ void FictionalWorldBuilder::prepareSeason()
                               &team->penaltyKillTactic};
         for (int s = 0; s < 4; ++s)
             if (!*tacticSlots[s])
-                *tacticSlots[s] = DATABASE::GetTactic(s);
+                *tacticSlots[s] = CTactic::get(s);
     }
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player)
@@ -489,14 +489,14 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
     if (currentStep < 6)
         return FictionalStepResult::failure(tr("The game has not been created yet."));
     // Players of the farm and junior leagues may join the top league only in the signing window.
-    if (CLeague* top = DATABASE::GetLeague(0)) {
+    if (CLeague* top = CLeague::get(0)) {
         for (int32_t other : {1, 2})
-            if (DATABASE::GetLeague(other) && top->m_lLeagueRelations.size() > other)
+            if (CLeague::get(other) && top->m_lLeagueRelations.size() > other)
                 top->m_lLeagueRelations[other] = RELATION_SIGNING_WINDOW;
     }
 
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
-        CTeam* team = staff ? DATABASE::GetTeam(staff->teamId) : nullptr;
+        CTeam* team = staff ? CTeam::get(staff->teamId) : nullptr;
         if (!team)
             continue;
         if (staff->job == JOB_GENERAL_MANAGER || staff->job == JOB_GM_HEAD_COACH)
@@ -511,14 +511,14 @@ FictionalStepResult FictionalWorldBuilder::finish(HandOver* handOver)
         team->retiredNumbers.clear();
         if (team->GetOwner() == -1)
             newStaff(JOB_TEAM_OWNER, team->id, nullptr);
-        if (!DATABASE::GetPersonal(team->generalManagerId))
+        if (!CPersonal::get(team->generalManagerId))
             team->generalManagerId = newStaff(JOB_GENERAL_MANAGER, team->id, nullptr)->id;
-        if (!DATABASE::GetPersonal(team->headCoachId))
+        if (!CPersonal::get(team->headCoachId))
             team->headCoachId = newStaff(JOB_HEAD_COACH, team->id, nullptr)->id;
         if (team->GetAssistantCoach() == -1)
             newStaff(JOB_ASSISTANT_COACH, team->id, nullptr);
         // The new trainer takes the club's trainer post.
-        if (!DATABASE::GetPersonal(team->coachingStaffSlots[COACH_SLOT_TRAINER]))
+        if (!CPersonal::get(team->coachingStaffSlots[COACH_SLOT_TRAINER]))
             team->coachingStaffSlots[COACH_SLOT_TRAINER] = newStaff(JOB_TRAINER, team->id, nullptr)->id;
         if (team->GetBestScout(true) == -1)
             for (int s = 0; s < 3; ++s)

@@ -276,7 +276,7 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelValue
     if (leagueLevel == 0)
         editedLeague = baseLeague;
     else
-        editedLeague = DATABASE::GetLeague(leagueLevel);
+        editedLeague = CLeague::get(leagueLevel);
     currentStep = 1;
     m_progress.close();
     return FictionalStepResult::success();
@@ -444,7 +444,7 @@ int32_t FictionalWorldBuilder::chooseCity(const CLeague& league) const
 
 FictionalStepResult FictionalWorldBuilder::buildCustomLevel(const FictionalLevelValues& values)
 {
-    Nation* nation = DATABASE::GetNation(values.nationId);
+    Nation* nation = Nation::get(values.nationId);
     if (!nation)
         return FictionalStepResult::failure(tr("Invalid nation!"));
     const QString name = values.leagueName.simplified();
@@ -452,7 +452,7 @@ FictionalStepResult FictionalWorldBuilder::buildCustomLevel(const FictionalLevel
     if (name.isEmpty() || abbreviation.isEmpty())
         return FictionalStepResult::failure(tr("Invalid league name!"));
     selectedNation = nation;
-    selectedRegion = values.regionId >= 0 ? DATABASE::FindRegion(values.regionId) : nullptr;
+    selectedRegion = values.regionId >= 0 ? Region::find(values.regionId) : nullptr;
 
     auto* league = new CLeague;
     league->m_iId = g_LeagueList.size();

@@ -52,7 +52,7 @@ void GameInitialiser::subscribeToOwnNews(CPersonal& manager)
 {
     const bool all[8] = {true, true, true, true, true, true, true, true};
     manager.AddLeagueSubscription(0, all);
-    if (const CTeam* team = DATABASE::GetTeam(manager.teamId)) {
+    if (const CTeam* team = CTeam::get(manager.teamId)) {
         manager.AddTeamSubscription(team->id, all);
         if (team->GetLeagueId() > 0)
             manager.AddLeagueSubscription(team->GetLeagueId(), all);
@@ -112,7 +112,7 @@ void GameInitialiser::hireHumanManagers(const GameInitRequest& request)
             human->coachGames = true;
         }
 
-        CTeam* team = DATABASE::GetTeam(teamId);
+        CTeam* team = CTeam::get(teamId);
         if (!team) {
             if (index == request.managerIndex || request.humanSetUp)
                 human->teamId = -1;  // he chose to start unemployed
@@ -134,7 +134,7 @@ void GameInitialiser::hireHumanManagers(const GameInitRequest& request)
 GameInitResult GameInitialiser::run(const GameInitRequest& request)
 {
     GameInitResult result;
-    CPersonal* manager = DATABASE::GetPersonal(request.managerIndex);
+    CPersonal* manager = CPersonal::get(request.managerIndex);
     if (!manager || !g_WorldState) {
         result.error = tr("No manager to start the game with!");
         m_messages.error(result.error);

@@ -37,12 +37,12 @@ HumanManagerSetup::HumanManagerSetup() : birth(GetCurrentYear() - kYoungestManag
 
 CPersonal* HumanManagerSetup::manager() const
 {
-    return DATABASE::GetPersonal(m_managerIndex);
+    return CPersonal::get(m_managerIndex);
 }
 
 void HumanManagerSetup::showManager(int32_t staffId)
 {
-    if (!isHuman(DATABASE::GetPersonal(staffId)))
+    if (!isHuman(CPersonal::get(staffId)))
         return;
     m_managerIndex = staffId;
     loadEntries();
@@ -80,8 +80,8 @@ HumanManagerSetup::PasswordResult HumanManagerSetup::saveChanges()
     person->commissionerMode = entries.commissioner;
     if (g_GameSettings)
         g_GameSettings->blind_mode = entries.fogOfWar;
-    if (const CTeam* team = DATABASE::GetTeam(m_teamId)) {
-        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+    if (const CTeam* team = CTeam::get(m_teamId)) {
+        const CLeague* league = CLeague::get(team->GetLeagueId());
         person->reputation = league ? league->GetRequiredReputation() : 0;
     } else {
         person->reputation = uint16_t(qBound(0, entries.reputation, 100));
@@ -108,7 +108,7 @@ void HumanManagerSetup::loadEntries()
     if (!person)
         return;
     birth.date = person->birthDate.isValid() ? person->birthDate : birth.date;
-    m_teamId = DATABASE::GetTeam(newJobTeam(*person)) ? newJobTeam(*person) : -1;
+    m_teamId = CTeam::get(newJobTeam(*person)) ? newJobTeam(*person) : -1;
     entries.firstName = person->firstName ? person->firstName->name : QString();
     entries.lastName = person->lastName ? person->lastName->name : QString();
     entries.nickName = person->nickName ? person->nickName->name : QString();
@@ -126,7 +126,7 @@ void HumanManagerSetup::loadEntries()
 
 void HumanManagerSetup::selectTeam(int32_t teamId)
 {
-    m_teamId = DATABASE::GetTeam(teamId) ? teamId : -1;
+    m_teamId = CTeam::get(teamId) ? teamId : -1;
     if (CPersonal* person = manager())
         setNewJobTeam(*person, m_teamId);
 }
@@ -165,7 +165,7 @@ QList<HumanManagerSetup::Row> HumanManagerSetup::managerRows()
         const CPersonal* staff = g_PersonalList.at(i);
         if (!isHuman(staff))
             continue;
-        const CTeam* team = DATABASE::GetTeam(newJobTeam(*staff));
+        const CTeam* team = CTeam::get(newJobTeam(*staff));
         QString text = staff->GetFullName() + QStringLiteral(" (");
         text += newJobTeam(*staff) < 0 || !team ? QCoreApplication::translate("HumanManagerSetup", "no team")
                                                 : team->GetFullName();
@@ -183,14 +183,14 @@ HumanManagerSetup::OnlineRule HumanManagerSetup::onlineLeagueRule()
     for (const CPersonal* staff : qAsConst(g_PersonalList)) {
         if (!isHuman(staff))
             continue;
-        const CTeam* team = DATABASE::GetTeam(newJobTeam(*staff));
+        const CTeam* team = CTeam::get(newJobTeam(*staff));
         if (!team)
             continue;
         ++onClubs;
         if (team->HasParentTeam()) {
             farm = true;
         } else {
-            const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+            const CLeague* league = CLeague::get(team->GetLeagueId());
             if (league && league->m_iLeagueType != LEAGUE_SENIOR)
                 junior = true;
         }

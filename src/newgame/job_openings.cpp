@@ -81,9 +81,9 @@ int GameInitialiser::approachClubs(CPersonal& manager, QList<CTeam*>& candidates
         if (approached >= wanted)
             break;
         // Only a club with an owner and somebody running it can offer the post.
-        CPersonal* owner = DATABASE::GetPersonal(team->GetOwner());
+        CPersonal* owner = CPersonal::get(team->GetOwner());
         const int32_t gmId = team->GetGeneralManager();
-        CPersonal* gm = DATABASE::GetPersonal(gmId);
+        CPersonal* gm = CPersonal::get(gmId);
         if (!owner || !gm || gm == &manager || owner->confidence >= 45)
             continue;
         team->staffCompensation += GetStaffCompensation(gmId);

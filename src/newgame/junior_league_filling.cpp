@@ -40,8 +40,8 @@ int GameInitialiser::fillJuniorLeagues()
 {
     int size = 0;
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = team && team->active ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = team && team->active ? CLeague::get(team->GetLeagueId()) : nullptr;
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (league && league->m_iLeagueType >= 0 && rules && isYouthLimit(rules->MaximumAge))
             ++size;
     }
@@ -55,8 +55,8 @@ int GameInitialiser::fillJuniorLeagues()
     for (const CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = CLeague::get(team->GetLeagueId());
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (!league || !qualifies(*league, rules))
             continue;
         m_progress.update(++step, text);

@@ -29,8 +29,8 @@ NameEntry* lookUpName(const QString& text, NameEntry* (*add)(const QString&), in
 {
     if (!FindNameEntry(text, false, -1))
         add(text);
-    id = DATABASE::FindNameIndex(text);
-    return DATABASE::GetName(id);
+    id = NameEntry::findIndex(text);
+    return NameEntry::get(id);
 }
 }  // namespace
 
@@ -143,7 +143,7 @@ void ManagerModel::createManager()
 
 CPersonal* ManagerModel::manager() const
 {
-    return DATABASE::GetPersonal(m_managerIndex);
+    return CPersonal::get(m_managerIndex);
 }
 
 void ManagerModel::saveChanges()
@@ -214,7 +214,7 @@ void ManagerModel::editBirthdayDay(int index)
 
 void ManagerModel::selectTeam(int32_t teamId)
 {
-    m_teamId = DATABASE::GetTeam(teamId) ? teamId : -1;
+    m_teamId = CTeam::get(teamId) ? teamId : -1;
     if (CPersonal* person = manager())
         setNewJobTeam(*person, m_teamId);
     saveChanges();
@@ -222,7 +222,7 @@ void ManagerModel::selectTeam(int32_t teamId)
 
 QString ManagerModel::teamButtonTextFor(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team ? team->GetFullName() : QStringLiteral("Start Unemployed");
 }
 
@@ -275,6 +275,6 @@ bool ManagerModel::back()
 
 bool ManagerModel::expansionClubChosen() const
 {
-    const CTeam* team = DATABASE::GetTeam(m_teamId);
+    const CTeam* team = CTeam::get(m_teamId);
     return team && team->GetAbbreviationKey() == QLatin1String("P197") && g_WorldState && g_WorldState->game_mode == 0;
 }

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -239,8 +240,8 @@ void ManagerModel::subscribeNews()
     if (!person)
         return;
     const bool all[8] = {true, true, true, true, true, true, true, true};
-    const CTeam* team = DATABASE::GetTeam(newJobTeam(*person));
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CTeam* team = CTeam::get(newJobTeam(*person));
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     if (team)
         person->AddTeamSubscription(team->id, all);
     if (league)

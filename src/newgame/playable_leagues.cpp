@@ -42,7 +42,7 @@ Nation* leagueNation(const CLeague& league)
 {
     if (league.m_nNationIndex == 9999)
         return nullptr;
-    return DATABASE::GetNation(league.m_nNationIndex);
+    return Nation::get(league.m_nNationIndex);
 }
 
 QList<NationGroup> nationGroups(const QList<CLeague*>& shown)
@@ -115,7 +115,7 @@ QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId
                               const Couplings& couplings)
 {
     QList<int32_t> changed;
-    CLeague* switched = DATABASE::GetLeague(leagueId);
+    CLeague* switched = CLeague::get(leagueId);
     if (!switched || !hasCheckBox(groups, leagueId))
         return changed;
     setChoice(*switched, playable);
@@ -158,7 +158,7 @@ void prepare(const QList<CLeague*>& shown, DATABASE* database, ProgressSink& pro
     progress.update(1, processing);
 
     auto notPlayable = [](int32_t leagueId) {
-        const CLeague* league = DATABASE::GetLeague(leagueId);
+        const CLeague* league = CLeague::get(leagueId);
         return league && !league->m_bPlayable;
     };
     for (CTournament* tournament : qAsConst(g_TournamentList)) {
@@ -168,7 +168,7 @@ void prepare(const QList<CLeague*>& shown, DATABASE* database, ProgressSink& pro
             tournament->m_bNotHeld = true;
             continue;
         }
-        CTournament* linked = DATABASE::GetTournament(tournament->m_iLinkedTournamentId);
+        CTournament* linked = CTournament::get(tournament->m_iLinkedTournamentId);
         if (linked && notPlayable(linked->m_iLeagueId)) {
             tournament->m_iLinkedTournamentId = -1;
             tournament->m_bNotHeld = true;
@@ -201,7 +201,7 @@ void prepare(const QList<CLeague*>& shown, DATABASE* database, ProgressSink& pro
         if (i == half)
             progress.update(4, processing);
         CTeam* team = g_TeamList.at(i);
-        CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
         if (!team || !team->active || !league)
             continue;
         if (league->m_bPlayable)

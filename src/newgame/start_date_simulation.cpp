@@ -48,7 +48,7 @@ bool runLeagueStarts(DATABASE& db, CLeague& league, const CLeague* managerLeague
             CTactic** tacticSlots[4] = {&team->offenceTactic, &team->defenceTactic, &team->powerPlayTactic,
                                   &team->penaltyKillTactic};
             for (int slot = 0; slot < 4; ++slot)
-                *tacticSlots[slot] = DATABASE::GetTactic(team->KiChooseTactic(slot));
+                *tacticSlots[slot] = CTactic::get(team->KiChooseTactic(slot));
         }
     } else if (db.IsLeagueEventWithinDays(kRegularSeasonStart, league.m_iId, 2)) {
         league.m_nSeasonPhase = SEASON_REGULAR;
@@ -68,9 +68,9 @@ bool runLeagueStarts(DATABASE& db, CLeague& league, const CLeague* managerLeague
 
 int GameInitialiser::simulateToStartDate(QDate lastDate)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* club = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
-    const CLeague* managerLeague = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* club = manager ? CTeam::get(manager->teamId) : nullptr;
+    const CLeague* managerLeague = club ? CLeague::get(club->GetLeagueId()) : nullptr;
 
     const QDate start = today();
     const QDate target(start.year(), 9, 20);
@@ -119,14 +119,14 @@ int GameInitialiser::simulateToStartDate(QDate lastDate)
 
 void GameInitialiser::runExpansionDraft(const QString& listFile)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CTeam* expansion = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CTeam* expansion = manager ? CTeam::get(manager->teamId) : nullptr;
     if (!expansion || !g_WorldState)
         return;
     expansion->workingFlag2 = true;
 
     auto* draft = new Draft;
-    const CLeague* league = DATABASE::GetLeague(expansion->GetLeagueId());
+    const CLeague* league = CLeague::get(expansion->GetLeagueId());
     draft->m_sName = QCoreApplication::translate("GameInitialiser", "%1 Expansion Draft")
                          .arg(league ? league->GetAbbreviation() : QString())
                          .trimmed();
@@ -171,12 +171,12 @@ void GameInitialiser::runExpansionDraft(const QString& listFile)
             if (fields.size() < 2)
                 continue;
             const int32_t teamId = fields.at(0).trimmed().toInt();
-            CPlayer* player = DATABASE::FindPlayerByExternalId(fields.at(1).trimmed().toInt());
+            CPlayer* player = CPlayer::findByExternalId(fields.at(1).trimmed().toInt());
             if (!player)
                 continue;
             draft->m_lPool.append(player);
-            CTeam* team = DATABASE::GetTeam(teamId);
-            CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            CTeam* team = CTeam::get(teamId);
+            CTeam* organisation = CTeam::get(player->FranchiseId);
             if (player->FranchiseId == expansion->id) {
                 if (team)
                     moveTo(*player, *expansion, *team);
@@ -189,7 +189,7 @@ void GameInitialiser::runExpansionDraft(const QString& listFile)
         }
     }
 
-    CPersonal* scout = DATABASE::GetPersonal(expansion->GetBestScout(true));
+    CPersonal* scout = CPersonal::get(expansion->GetBestScout(true));
     for (CPlayer* player : qAsConst(draft->m_lPool)) {
         ScoutReport* report = expansion->GetScoutReport(player);
         if (!report && scout) {

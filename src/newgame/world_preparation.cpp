@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
+#include "world/nation.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -48,7 +49,7 @@ bool isPlayable(const CLeague* league)
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 QList<CPersonal*> humanManagers()
@@ -99,7 +100,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         for (CPersonal* person : qAsConst(g_PersonalList)) {
             if (!person)
                 continue;
-            CTeam* club = DATABASE::GetTeam(person->teamId);
+            CTeam* club = CTeam::get(person->teamId);
             if (club && person->job == JOB_TEAM_OWNER) {
                 const uint16_t confidence =
                     club->humanTeam ? 70 : uint16_t(std::trunc(35.0 + (2.0 * person->patience + 50.0) * draw()));
@@ -123,15 +124,15 @@ void GameInitialiser::prepareWorld(bool careerRestart)
 
         m_progress.update(3, initializing);
         for (CTeam* team : qAsConst(g_TeamList)) {
-            const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+            const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
             if (!league || !league->m_bPlayable)
                 continue;
             team->UpdateScoutAbilitiesLevel();
             team->UpdateScoutPotentialLevel();
             if (team->active) {
-                if (DATABASE::GetDraft(league->m_iDraftIndex))
+                if (Draft::get(league->m_iDraftIndex))
                     team->FitDraftPicksToRounds();
-                if (DATABASE::GetDraft(league->m_iSecondDraftIndex))
+                if (Draft::get(league->m_iSecondDraftIndex))
                     team->FitDraftTwoPicksToRounds();
             }
             const LeagueRules* rules = rulesOf(league);
@@ -156,7 +157,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
                 continue;
             Contract* contract = player->GetContract(false, false);
             if (contract && contract->GetYearsLeft() == 0) {
-                if (CTeam* club = DATABASE::GetTeam(player->teamId)) {
+                if (CTeam* club = CTeam::get(player->teamId)) {
                     club->RemoveFromLines(player->id);
                     club->RemoveCaptain(player->id);
                 }
@@ -171,7 +172,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
             player->SetDevelopmentRates();
             if (i % playerStepSize == 0)
                 m_progress.update(++playerStepNumber, preparePlayers);
-            if (player->NationalTeamIndex == -1 && DATABASE::GetNation(player->nation))
+            if (player->NationalTeamIndex == -1 && Nation::get(player->nation))
                 player->NationalTeamIndex = nationalTeamIndexOf(player->nation);
         }
         m_progress.close();
@@ -183,14 +184,14 @@ void GameInitialiser::prepareWorld(bool careerRestart)
     const QString scouting = tr("Scouting Players");
     int scoutStep = step;
     for (CPersonal* manager : humanManagers()) {
-        CTeam* club = DATABASE::GetTeam(manager->teamId);
+        CTeam* club = CTeam::get(manager->teamId);
         for (int i = 0; i < g_PlayerList.size(); ++i) {
             CPlayer* player = g_PlayerList.at(i);
             if (i % playerStepSize == 0)
                 m_progress.update(scoutStep++, scouting);
             if (!player || player->retired || player->IsSlotFree() || !club)
                 continue;
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             if (!organisation && mode != 1)
                 continue;
             const bool holdsRights = player->GetLeagueRightsTeam(club->GetLeagueId()) == club->id;
@@ -199,7 +200,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
                 !farmOfOrganisation)
                 continue;
             const bool own = player->FranchiseId == club->id || player->teamId == club->id || holdsRights;
-            CPersonal* scout = DATABASE::GetPersonal(club->GetBestScout(true));
+            CPersonal* scout = CPersonal::get(club->GetBestScout(true));
             if (ScoutReport* report = club->GetScoutReport(player)) {
                 writeReport(*report, *player, *club, scout, own ? 4 : int(std::trunc(2.0 * draw() + 2.0)), false);
             } else if (scout) {
@@ -214,7 +215,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         }
     }
     for (CPersonal* manager : humanManagers()) {
-        const CTeam* club = DATABASE::GetTeam(manager->teamId);
+        const CTeam* club = CTeam::get(manager->teamId);
         if (!club)
             continue;
         for (CPlayer* player : qAsConst(g_PlayerList))
@@ -251,7 +252,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
             if (mode == 2)
                 team->UpdateExpiringContracts();
             // A club whose league does not resolve is not prepared further.
-            const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+            const CLeague* league = CLeague::get(team->GetLeagueId());
             if (league && league->m_bPlayable) {
                 team->ScorePlayers();
                 team->KiAssignTraining(false);
@@ -272,7 +273,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         int teamStep = 0;
         for (int i = 0; i < g_TeamList.size(); ++i) {
             CTeam* team = g_TeamList.at(i);
-            const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+            const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
             if (!team || !team->active || !league || !league->m_bPlayable)
                 continue;
             if (team->playerBudget < team->GetPayroll(true, false, false))
@@ -295,8 +296,8 @@ void GameInitialiser::prepareWorld(bool careerRestart)
 
     // The league rules letter to every manager whose club has players.
     for (CPersonal* manager : humanManagers()) {
-        CTeam* club = DATABASE::GetTeam(manager->teamId);
-        CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        CTeam* club = CTeam::get(manager->teamId);
+        CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
         if (league && club->GetActiveRosterCount() > 0)
             PostLeagueRulesNews(league, club, manager);
     }
@@ -323,7 +324,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
                     own.append(league->m_iSecondDraftIndex);
             }
             for (int32_t index : qAsConst(own)) {
-                Draft* draft = DATABASE::GetDraft(index);
+                Draft* draft = Draft::get(index);
                 if (!draft)
                     continue;
                 CLeague* others[2] = {nullptr, nullptr};
@@ -398,7 +399,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         int farmStep = draftStep;
         for (int i = 0; i < clubs; ++i) {
             CTeam* team = g_TeamList.at(i);
-            const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+            const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
             const LeagueRules* rules = rulesOf(league);
             if (league && league->m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR && rules && rules->MaximumAge >= 15) {
                 for (int n = 0; n < 5; ++n) {
@@ -413,7 +414,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         m_progress.close();
     } else {
         for (CPersonal* manager : humanManagers())
-            PostHistoricalModeNews(DATABASE::GetLeague(0), manager);
+            PostHistoricalModeNews(CLeague::get(0), manager);
     }
 
     // Closing settings III.
@@ -426,7 +427,7 @@ void GameInitialiser::prepareWorld(bool careerRestart)
         const int32_t type = tournament->m_iType;
         if (type == 31 || type == 38 || type == 78 || type == 81 || type == 97)
             continue;
-        const LeagueRules* rules = rulesOf(DATABASE::GetLeague(tournament->m_iLeagueId));
+        const LeagueRules* rules = rulesOf(CLeague::get(tournament->m_iLeagueId));
         if (rules && rules->PlayoffsTournament >= 0 && rules->PlayoffsTournament != tournament->m_iId) {
             tournament->m_bActive = false;
             tournament->m_bArchived = true;

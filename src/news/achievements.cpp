@@ -267,3 +267,8 @@ bool loadAchievements()
     writeAchievementFile(path, g_AchievementList);
     return false;
 }
+
+CAchievements* CAchievements::get(int32_t id)
+{
+    return id >= 0 && id < g_AchievementList.size() ? g_AchievementList.at(id) : nullptr;
+}

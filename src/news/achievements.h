@@ -20,6 +20,9 @@ enum AchievementKind : uint16_t {
 class CAchievements
 {
 public:
+    // The achievement with this id (its index in g_AchievementList); null for any other id.
+    static CAchievements* get(int32_t id);
+
     CAchievements() = default;
 
     // Stream form: id, achieved, title, description, level, kind. Load reads a record cut short as far as

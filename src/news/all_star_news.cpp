@@ -23,15 +23,15 @@ QString cityOfArena(int32_t arenaId)
 {
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team && team->active && team->arenaId == arenaId)
-            if (const City* city = DATABASE::GetCity(team->cityId))
+            if (const City* city = City::get(team->cityId))
                 return city->GetName();
     return QString();
 }
 
 QString rosterLine(const CPlayer& player)
 {
-    const CTeam* club = player.GetTeamId() >= 0 ? DATABASE::GetTeam(player.GetTeamId()) : nullptr;
-    const bool inLeague = club && DATABASE::GetLeague(club->GetLeagueId());
+    const CTeam* club = player.GetTeamId() >= 0 ? CTeam::get(player.GetTeamId()) : nullptr;
+    const bool inLeague = club && CLeague::get(club->GetLeagueId());
     const QString start = QStringLiteral("%1 (%2), Age: %3, ")
                               .arg(awardPersonLink(player), player.GetPositionShort(false), QString::number(player.GetAge()));
     return start + (inLeague ? QStringLiteral("Team: %1").arg(QString(club->GetLinkText(true, false, false, false)))
@@ -55,7 +55,7 @@ void PostAllStarRosters(const CLeague* league, const Game* game)
     QString body = QStringLiteral("The %1 announced today its rosters for the %2 %3 All-Star Game, scheduled for %4")
                        .arg(league->GetName(), year, abbreviation, dateText(date, false));
     // Without an arena the sentence ends with the date.
-    if (const Arena* arena = game->m_iArenaId >= 0 ? DATABASE::GetArena(game->m_iArenaId) : nullptr) {
+    if (const Arena* arena = game->m_iArenaId >= 0 ? Arena::get(game->m_iArenaId) : nullptr) {
         const QString city = cityOfArena(game->m_iArenaId);
         body += city.isEmpty() ? QStringLiteral(" at %1").arg(arena->GetName())
                                : QStringLiteral(" at %1 in %2").arg(arena->GetName(), city);

@@ -28,7 +28,7 @@ Message* awardMessage(int32_t senderKind, int32_t senderId)
 
 CTeam* clubOf(const CPerson& person)
 {
-    return person.GetTeamId() >= 0 ? DATABASE::GetTeam(person.GetTeamId()) : nullptr;
+    return person.GetTeamId() >= 0 ? CTeam::get(person.GetTeamId()) : nullptr;
 }
 
 QString teamLink(const CTeam* team)
@@ -88,7 +88,7 @@ TeamList collectTeam(const CLeague& league, uint16_t goalieType)
         for (int row = 0; row < award->m_iWinnerRows && taken < wanted; ++row) {
             if (award->GetWinnerValue(row, 1) != year)
                 continue;
-            const CPlayer* player = DATABASE::GetPlayer(award->GetWinnerValue(row, 2));
+            const CPlayer* player = CPlayer::get(award->GetWinnerValue(row, 2));
             team.places[firstPlace + taken++] = player;
             if (player && (!team.leader || (slot > 0 && player->workScore > team.leader->workScore)))
                 team.leader = player;

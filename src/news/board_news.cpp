@@ -159,7 +159,7 @@ void PostMonthlyBoardUpdate(CPersonal* manager, CTeam* club, uint16_t standingBa
         return;
     }
     // A club without an owner still hears from its board; only the owner's long-term view is left out.
-    const CPersonal* owner = DATABASE::GetPersonal(club->GetOwner());
+    const CPersonal* owner = CPersonal::get(club->GetOwner());
     const uint16_t s = std::clamp<uint16_t>(standingBand, 1, 5);
     const uint16_t m = std::clamp<uint16_t>(monthBand, 1, 5);
     const uint16_t g = club->ownersGoal;

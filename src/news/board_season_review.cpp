@@ -423,10 +423,10 @@ void PostSeasonBoardReview(CPersonal* manager, CTeam* club, uint16_t goal)
     letter->SetTitle(QStringLiteral("Board Confidence Update"));
 
     // A club without an owner still gets its review; the board speaks for him and his confidence is left out.
-    const CPersonal* owner = DATABASE::GetPersonal(club->GetOwner());
+    const CPersonal* owner = CPersonal::get(club->GetOwner());
     const QString ownerLink = boardOwnerName(owner);
-    CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    CLeague* league = CLeague::get(club->GetLeagueId());
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
 
     QList<CTeam*> standings;
@@ -444,7 +444,7 @@ void PostSeasonBoardReview(CPersonal* manager, CTeam* club, uint16_t goal)
     if (playoffs) {
         o.t = playoffs->GetNameWithoutYear().trimmed();
         const int32_t champion = playoffs->GetChampion();
-        o.ru = teamFullName(DATABASE::GetTeam(playoffs->GetChampion(true)));
+        o.ru = teamFullName(CTeam::get(playoffs->GetChampion(true)));
         o.firstRound = playoffs->m_iFirstRound;
         o.r16 = playoffs->m_sRoundName[0];
         o.qf = playoffs->m_sRoundName[1];

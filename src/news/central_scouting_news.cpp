@@ -32,7 +32,7 @@ QString listLink(int screen)
 
 CPlayer* activePlayer(int32_t id)
 {
-    CPlayer* player = DATABASE::GetPlayer(id);
+    CPlayer* player = CPlayer::get(id);
     return player && !player->IsSlotFree() && !player->retired ? player : nullptr;
 }
 
@@ -44,8 +44,8 @@ QString playerLink(const CPlayer& player, bool shortName)
 // "Position Name of the Club of the League", shorter as the club or its league is unknown.
 QString skaterDescription(const CPlayer& player, bool shortName, bool clubNickname = true)
 {
-    const CTeam* team = DATABASE::GetTeam(player.teamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CTeam* team = CTeam::get(player.teamId);
+    const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
     const QString link = playerLink(player, shortName);
     if (team && league)
         return QStringLiteral("%1 %2 of the %3 of the %4")
@@ -58,8 +58,8 @@ QString skaterDescription(const CPlayer& player, bool shortName, bool clubNickna
 
 QString goalieDescription(const CPlayer& player, bool shortName)
 {
-    const CTeam* team = DATABASE::GetTeam(player.teamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CTeam* team = CTeam::get(player.teamId);
+    const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
     const QString link = playerLink(player, shortName);
     if (team && league)
         return QStringLiteral("%1 of the %2 of the %3")
@@ -104,8 +104,8 @@ bool leaders(const CLeague& league, int first, CPlayer* (&out)[4])
 
 bool hasClubAndLeague(const CPlayer& player)
 {
-    const CTeam* team = DATABASE::GetTeam(player.teamId);
-    return team && DATABASE::GetLeague(team->leagueId);
+    const CTeam* team = CTeam::get(player.teamId);
+    return team && CLeague::get(team->leagueId);
 }
 
 int worldYear()
@@ -167,8 +167,8 @@ void PostCentralScoutingWatchList(CLeague* league)
     const int year = worldYear() + 1;
     const QList<CPlayer*> players = sortedPlayers(league->m_lScoutingLists[CLeague::kWatchList]);
     const CPlayer* top = players.isEmpty() ? nullptr : players.first();
-    const CTeam* team = top ? DATABASE::GetTeam(top->teamId) : nullptr;
-    const CLeague* topLeague = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CTeam* team = top ? CTeam::get(top->teamId) : nullptr;
+    const CLeague* topLeague = team ? CLeague::get(team->leagueId) : nullptr;
     Message* m = bureauNews(*league);
     m->SetTitle(QStringLiteral("Central Scouting %1 Draft Watch List Published").arg(year));
     QString body = QStringLiteral("The Central Scouting Bureau has announced its watch list for the upcoming draft.  30 "
@@ -195,8 +195,8 @@ void PostMidseasonCentralScoutingRankings(CLeague* league)
         return;
     Message* m = bureauNews(*league);
     m->SetTitle(QStringLiteral("%1, %2 Lead Midseason Draft Rankings").arg(p[0]->GetFullName(), p[1]->GetFullName()));
-    const bool europeanShort = hasClubAndLeague(*p[1]) || DATABASE::GetTeam(p[1]->teamId) == nullptr;
-    const bool goalieShort = DATABASE::GetTeam(p[2]->teamId) == nullptr;
+    const bool europeanShort = hasClubAndLeague(*p[1]) || CTeam::get(p[1]->teamId) == nullptr;
+    const bool goalieShort = CTeam::get(p[2]->teamId) == nullptr;
     m->SetBody(QStringLiteral("The eagerly-anticipated Midseason Rankings for the upcoming draft have just been released "
                               "by Central Scouting. %1 is the highest-ranked North American skater while %2 leads the "
                               "European prospects.  The top goalie in North America is %3, and %4 was named the most "
@@ -215,7 +215,7 @@ void PostFinalCentralScoutingRankings(CLeague* league)
     Message* m = bureauNews(*league);
     m->AddLeague(league->m_iId);
     m->SetTitle(QStringLiteral("%1, %2 Atop Final Central Scouting Lists").arg(p[0]->GetFullName(), p[1]->GetFullName()));
-    const bool europeanShort = DATABASE::GetTeam(p[1]->teamId) == nullptr;
+    const bool europeanShort = CTeam::get(p[1]->teamId) == nullptr;
     m->SetBody(QStringLiteral("With the draft approaching, Central Scouting has announced its final pre-draft ranking.  "
                               "Winning the top spot for North American skaters was %1, while %2 finished atop the "
                               "European rankings. %3 and %4 claimed the top spots amongst the goaltenders.")

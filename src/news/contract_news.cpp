@@ -25,7 +25,7 @@ constexpr int32_t kQualifyingOfferBody = 52;
 // The club that made the offer; null (and a trace line) when the offer or its club is missing.
 CTeam* offeringClub(const char* generator, const CPlayer* player, const Contract* offer)
 {
-    CTeam* club = player && offer ? DATABASE::GetTeam(offer->GetTeamId()) : nullptr;
+    CTeam* club = player && offer ? CTeam::get(offer->GetTeamId()) : nullptr;
     if (!club)
         traceNewsNotSent(generator, QStringLiteral("no player, offer or offering club"));
     return club;
@@ -41,7 +41,7 @@ void postOfferSheetNews(const char* generator, CPlayer* player, const Contract* 
         return;
     const CLeague* league = leagueOfClub(offering);
     CTeam* rightsHolder = namesRightsHolder && league
-                              ? DATABASE::GetTeam(player->GetLeagueRightsTeam(league->GetId()))
+                              ? CTeam::get(player->GetLeagueRightsTeam(league->GetId()))
                               : nullptr;
     Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderLeague, league ? league->GetId() : -1);
     TextObjects objects;

@@ -41,8 +41,8 @@ QString playerLink(const CPlayer* player)
 // "1. Name (C), Age: 18, Team: Club (ABC)" or "..., Free Agent" when his club or its league is unknown.
 QString prospectLine(int number, const CPlayer* player)
 {
-    const CTeam* team = DATABASE::GetTeam(player->teamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CTeam* team = CTeam::get(player->teamId);
+    const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
     const QString head = QStringLiteral("%1. %2 (%3), Age: %4")
                              .arg(number)
                              .arg(playerLink(player), player->GetPositionShort(false))
@@ -64,7 +64,7 @@ Message* leagueNews(const CLeague& league, uint8_t level)
 
 const Draft* draftOf(const char* generator, int32_t draftId)
 {
-    const Draft* draft = DATABASE::GetDraft(draftId);
+    const Draft* draft = Draft::get(draftId);
     if (!draft)
         traceNewsNotSent(generator, QStringLiteral("no draft %1").arg(draftId));
     return draft;
@@ -142,9 +142,9 @@ void PostDraftOrderNews(CLeague* league, int32_t draftId, int32_t winner1, int32
     Message* m = leagueNews(*league, kLeagueNewsLevel);
     m->SetTitle(QStringLiteral("%1 %2 Draft Order").arg(year).arg(draft->GetName()));
     QString body = QStringLiteral("The %1 is on %2!").arg(draft->GetName(), dateText(draft->GetDate(), true));
-    const CTeam* first = DATABASE::GetTeam(winner1);
-    const CTeam* second = DATABASE::GetTeam(winner2);
-    const CTeam* third = DATABASE::GetTeam(winner3);
+    const CTeam* first = CTeam::get(winner1);
+    const CTeam* second = CTeam::get(winner2);
+    const CTeam* third = CTeam::get(winner3);
     if (winner1 != -1 && first) {
         if (winner2 != -1 && winner3 != -1 && second && third) {
             body += QStringLiteral("<br><br>") + QStringLiteral("The %1, %2 and %3 have won the %4 %5 lottery!")
@@ -169,7 +169,7 @@ void PostDraftOrderNews(CLeague* league, int32_t draftId, int32_t winner1, int32
         else if (i >= 2 * n)
             break;
         // An open slot (an undecided champion) or a damaged entry names no club: it is left out.
-        const CTeam* team = DATABASE::GetTeam(draft->m_vOrder.at(i));
+        const CTeam* team = CTeam::get(draft->m_vOrder.at(i));
         if (!team)
             continue;
         body += QString::number(i + 1) + QStringLiteral(". ") + teamLink(team);

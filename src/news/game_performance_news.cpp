@@ -37,11 +37,11 @@ CTeam* gameTeam(const Game& game, int32_t id)
 {
     switch (game.GetType()) {
     case GAME_NATIONAL_TOURNAMENT:
-        return DATABASE::GetNationalTeam(id);
+        return CTeam::getNational(id);
     case GAME_ALL_STAR:
-        return DATABASE::GetAllStarTeam(id);
+        return CTeam::getAllStar(id);
     default:
-        return DATABASE::GetTeam(id);
+        return CTeam::get(id);
     }
 }
 
@@ -125,7 +125,7 @@ void postMilestone(const char* generator, const Game* game, CPlayer* player, int
     if (national || game->GetType() == GAME_PLAYOFFS)
         m->AddTournament(game->m_iTournamentId);
     // The league and clubs tagged are those of the club he plays for, whatever kind of game it was.
-    const CTeam* club = DATABASE::GetTeam(player->teamId);
+    const CTeam* club = CTeam::get(player->teamId);
     if (CLeague* league = leagueOfClub(club)) {
         m->AddLeague(league->GetId());
         m->AddTeam(club->GetId());
@@ -218,7 +218,7 @@ void postBigNight(const char* generator, CPlayer* player, const Game* game, int3
     tagPlayer(*m, player);
     if (national || game->GetType() == GAME_PLAYOFFS)
         m->AddTournament(game->m_iTournamentId);
-    const CTeam* club = DATABASE::GetTeam(player->teamId);
+    const CTeam* club = CTeam::get(player->teamId);
     if (CLeague* league = leagueOfClub(club)) {
         m->AddLeague(league->GetId());
         m->AddTeam(club->GetId());
@@ -338,7 +338,7 @@ void PostParticipationNews(CPersonal* manager, CTeam* club, const Game* game)
     auto* letter = newLetter(*manager, CategoryGamePerformance, SenderWorld, -1, -1);
     letter->newsLevel = 2;
     letter->teamListKind = national ? 2 : 1;
-    const CTournament* tournament = DATABASE::GetTournament(game->m_iTournamentId);
+    const CTournament* tournament = CTournament::get(game->m_iTournamentId);
     if (game->HasOvertime() || game->HasShootout())
         letter->SetTitle(tr("%1 edged by %2").arg(loserFull, winnerFull));
     else if (tournament)
@@ -384,7 +384,7 @@ void PostPlayerNightNews(CPlayer* player, const Game* game)
         return;
 
     const int32_t leagueId = game->m_iLeagueId;
-    CLeague* league = DATABASE::GetLeague(leagueId);
+    CLeague* league = CLeague::get(leagueId);
     const bool scored = line.goals > 0;
     const bool assisted = line.assists > 0;
     // A goal streak is told while it grows; its end is never news.

@@ -21,8 +21,8 @@ void postRecoveryLetter(CPlayer* player, CPersonal* manager, int32_t titleCatego
 {
     if (!player || !manager)
         return;
-    CTeam* club = DATABASE::GetTeam(player->GetTeamId());
-    const CPersonal* trainer = club ? DATABASE::GetPersonal(club->coachingStaffSlots[COACH_SLOT_TRAINER]) : nullptr;
+    CTeam* club = CTeam::get(player->GetTeamId());
+    const CPersonal* trainer = club ? CPersonal::get(club->coachingStaffSlots[COACH_SLOT_TRAINER]) : nullptr;
     auto* m = new Message;
     m->StampPersonal(manager);
     m->category = CategoryInjuryNews;
@@ -57,8 +57,8 @@ void PostInjuryNews(CPlayer* player, CTeam* side, CTeam* opponent, const Game* g
 {
     if (!player)
         return;
-    CLeague* league = side ? DATABASE::GetLeague(side->GetLeagueId()) : nullptr;
-    const InjuryType* type = DATABASE::GetInjuryType(player->GetInjuryId());
+    CLeague* league = side ? CLeague::get(side->GetLeagueId()) : nullptr;
+    const InjuryType* type = InjuryType::get(player->GetInjuryId());
     const bool seasonOver = outForSeason(*player, league);
     auto* m = new Message;
     // Injury types marked as minor make routine news.

@@ -61,7 +61,7 @@ void PostHistoricalModeNews(const CLeague* league, CPersonal* manager)
     }
     Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, -1, -1);
     if (!league)
-        league = DATABASE::GetLeague(0);
+        league = CLeague::get(0);
     setCategoryTexts(*m, 322, 321, TextObjects().add(league, TEXT_KIND_LEAGUE), true);
     DeliverMessage(m, false);
 }

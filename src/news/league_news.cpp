@@ -125,7 +125,7 @@ void PostLeagueRulesNews(CLeague* league, CTeam* club, CPersonal* manager)
         traceNewsNotSent("PostLeagueRulesNews", QStringLiteral("no league, club or manager"));
         return;
     }
-    const CPersonal* owner = DATABASE::GetPersonal(club->GetOwner());
+    const CPersonal* owner = CPersonal::get(club->GetOwner());
     auto* m = new Message;
     m->StampPersonal(manager);
     m->senderKind = SenderTeam;
@@ -137,7 +137,7 @@ void PostLeagueRulesNews(CLeague* league, CTeam* club, CPersonal* manager)
                                 TEXT_KIND_LEAGUE);
     const QString abbreviation = league->GetAbbreviation();
     QString sentence;
-    if (const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex())) {
+    if (const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex())) {
         if (rules->TradingDeadline)
             sentence = QStringLiteral("The %1 trading deadline is on %2, ")
                            .arg(abbreviation, dateText(rules->TradingDeadlineDate, false));
@@ -167,7 +167,7 @@ namespace {
 // A letter from the league to the current human manager about one of its deadlines, tagged with the league.
 void postDeadlineLetter(const char* generator, CLeague* league, const QString& title, const QString& body)
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!league || !manager || !manager->humanManager) {
         traceNewsNotSent(generator, QStringLiteral("no league or no current human manager"));
         return;
@@ -186,7 +186,7 @@ void postDeadlineLetter(const char* generator, CLeague* league, const QString& t
 
 void PostDeadlineTodayMessage(CLeague* league, bool trades)
 {
-    if (!league || !DATABASE::GetRules(league->GetRulesIndex())) {
+    if (!league || !LeagueRules::get(league->GetRulesIndex())) {
         traceNewsNotSent("PostDeadlineTodayMessage", QStringLiteral("no league rules"));
         return;
     }
@@ -205,7 +205,7 @@ void PostDeadlineTodayMessage(CLeague* league, bool trades)
 
 void PostDeadlineNearingMessage(CLeague* league, bool trades)
 {
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules) {
         traceNewsNotSent("PostDeadlineNearingMessage", QStringLiteral("no league rules"));
         return;

@@ -40,7 +40,7 @@ QList<CPlayer*> leaguePlayers(const CLeague& league, bool activeClubsOnly)
     for (CPlayer* player : g_PlayerList) {
         if (!countsForNews(player))
             continue;
-        const CTeam* club = DATABASE::GetTeam(player->teamId);
+        const CTeam* club = CTeam::get(player->teamId);
         if (club && club->GetLeagueId() == league.m_iId && (!activeClubsOnly || club->active))
             players.append(player);
     }
@@ -127,12 +127,12 @@ void CLeague::PostSeasonPreviewNews()
     CPlayer* b1 = t1 ? t1->GetBestPlayer(-1) : nullptr;
     CPlayer* b3 = t3 ? t3->GetBestPlayer(-1) : nullptr;
     CPlayer* b4 = t4 ? t4->GetBestPlayer(-1) : nullptr;
-    const CPersonal* m1 = t1 ? DATABASE::GetPersonal(t1->GetGeneralManager()) : nullptr;
-    const CPersonal* m2 = t2 ? DATABASE::GetPersonal(t2->GetGeneralManager()) : nullptr;
+    const CPersonal* m1 = t1 ? CPersonal::get(t1->GetGeneralManager()) : nullptr;
+    const CPersonal* m2 = t2 ? CPersonal::get(t2->GetGeneralManager()) : nullptr;
 
     QList<QPair<CPlayer*, double>> forwards, defence, goalies;
     for (CPlayer* player : leaguePlayers(*this, false)) {
-        const double ability = player->GetPerceivedAbility(DATABASE::GetTeam(player->teamId), nullptr);
+        const double ability = player->GetPerceivedAbility(CTeam::get(player->teamId), nullptr);
         if (player->Position == POSITION_GOALIE)
             keepBest(goalies, 3, player, ability);
         else if (player->Position == 1 || player->Position == 2)
@@ -140,7 +140,7 @@ void CLeague::PostSeasonPreviewNews()
         else
             keepBest(forwards, 3, player, ability);
     }
-    auto clubOf = [](const CPlayer* p) { return DATABASE::GetTeam(p->teamId); };
+    auto clubOf = [](const CPlayer* p) { return CTeam::get(p->teamId); };
 
     QString body;
     if (t1 && b1)
@@ -205,14 +205,14 @@ void CLeague::PostFreeAgencyPreviewNews()
     for (CPlayer* player : g_PlayerList) {
         if (!countsForNews(player))
             continue;
-        const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+        const CTeam* organisation = CTeam::get(player->GetFranchiseId());
         const Contract* contract = player->GetContract(false, false);
         if (organisation && organisation->GetLeagueId() == m_iId && contract && contract->GetYearsLeft() == 1 &&
             !player->GetContract(true, false))
             candidates.append(player);
     }
     std::stable_sort(candidates.begin(), candidates.end(), LessByPerceivedAbilityDesc);
-    auto organisationOf = [](const CPlayer* p) { return DATABASE::GetTeam(p->GetFranchiseId()); };
+    auto organisationOf = [](const CPlayer* p) { return CTeam::get(p->GetFranchiseId()); };
 
     QString body = tr("With free agency just a week away, it's time to preview some of the most likely candidates to "
                       "change teams next month.");
@@ -300,7 +300,7 @@ void CLeague::PostPlayerPollNews()
     for (const CTeam* team : g_TeamList) {
         if (!team || !team->active || team->GetLeagueId() != m_iId)
             continue;
-        const CPersonal* headCoach = DATABASE::GetPersonal(team->GetHeadCoach());
+        const CPersonal* headCoach = CPersonal::get(team->GetHeadCoach());
         if (!headCoach)
             continue;
         const int score = int(headCoach->playerManagement) + int(headCoach->coachingProspects);
@@ -315,11 +315,11 @@ void CLeague::PostPlayerPollNews()
                        .arg(GetName()) +
                    QStringLiteral("<br><br><br>");
     for (int i = 0; i < kCount; ++i) {
-        const CTeam* club = winners[i] ? DATABASE::GetTeam(winners[i]->teamId) : nullptr;
+        const CTeam* club = winners[i] ? CTeam::get(winners[i]->teamId) : nullptr;
         if (club)
             body += tr(kCategories[i].line).arg(link(winners[i]), fullLink(club)) + QStringLiteral("<br><br>");
     }
-    const CTeam* coachClub = coach ? DATABASE::GetTeam(coach->teamId) : nullptr;
+    const CTeam* coachClub = coach ? CTeam::get(coach->teamId) : nullptr;
     if (coachClub)
         body += tr("Coach you'd most like to play for: %1, %2")
                     .arg(coach->GetLinkHtml(LINK_FULL_NAME), fullLink(coachClub));
@@ -337,7 +337,7 @@ void CLeague::PostCalendarPreviews(const QDate& today)
         return;
     if (today.addDays(2) == GetRegularSeasonStart())
         PostSeasonPreviewNews();
-    const LeagueRules* rules = DATABASE::GetRules(GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(GetRulesIndex());
     if (rules && rules->FreeAgents && today.month() == 6 && today.day() == 23)
         PostFreeAgencyPreviewNews();
     if (today.month() == 12 && today.day() == 30)

@@ -76,9 +76,9 @@ const bool g_hooksInstalled = [] {
 const CTeam* teamOfList(uint8_t kind, int32_t id)
 {
     switch (kind) {
-    case 1: return DATABASE::GetAllStarTeam(id);
-    case 2: return DATABASE::GetNationalTeam(id);
-    default: return DATABASE::GetTeam(id);
+    case 1: return CTeam::getAllStar(id);
+    case 2: return CTeam::getNational(id);
+    default: return CTeam::get(id);
     }
 }
 
@@ -102,24 +102,24 @@ QString Message::GetSenderName() const
         return team ? team->GetFullName() : QString();
     }
     case SenderStaff: {
-        const CPersonal* staff = DATABASE::GetPersonal(senderId);
+        const CPersonal* staff = CPersonal::get(senderId);
         return staff ? staff->GetFullName() : QStringLiteral("Coach");
     }
     case SenderPlayer: {
-        const CPlayer* player = DATABASE::GetPlayer(senderId);
+        const CPlayer* player = CPlayer::get(senderId);
         if (!player)
-            player = DATABASE::GetPlayer(playerIds[0]);
+            player = CPlayer::get(playerIds[0]);
         return player ? player->GetFullName() : QString();
     }
     case SenderLeague: {
-        const CLeague* league = DATABASE::GetLeague(senderId);
+        const CLeague* league = CLeague::get(senderId);
         if (!league)
-            league = DATABASE::GetLeague(leagueIds[0]);
+            league = CLeague::get(leagueIds[0]);
         return league ? league->GetName() : QString();
     }
     case SenderWorld: return QStringLiteral("World");
     case SenderTournament: {
-        const CTournament* tournament = DATABASE::GetTournament(senderId);
+        const CTournament* tournament = CTournament::get(senderId);
         // The name without year words keeps a space after its last word; the inbox shows it without.
         return tournament ? tournament->GetNameWithoutYear().trimmed() : QString();
     }

@@ -3,6 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "database/database.h"
+#include "world/leagues/league.h"
 #include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "world/personal.h"
@@ -70,10 +71,10 @@ void traceNewsNotSent(const char* generator, const QString& reason)
 
 CLeague* leagueOfClub(const CTeam* club)
 {
-    return club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    return club ? CLeague::get(club->GetLeagueId()) : nullptr;
 }
 
 CPersonal* managerOfClub(const CTeam* club)
 {
-    return club ? DATABASE::GetPersonal(club->GetGeneralManager()) : nullptr;
+    return club ? CPersonal::get(club->GetGeneralManager()) : nullptr;
 }

@@ -50,7 +50,7 @@ void MatchOfferSheetAndTell(CTeam* holder, CPlayer* player, Contract* offer)
 
 bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam)
 {
-    CPlayer* player = DATABASE::GetPlayer(playerId);
+    CPlayer* player = CPlayer::get(playerId);
     if (!player || !managerTeam) {
         trace("AnswerOfferSheetLetter - player or club -> NULL");
         return false;
@@ -63,7 +63,7 @@ bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam)
         trace("AnswerOfferSheetLetter - no accepted offer sheet");
         return false;
     }
-    CTeam* offering = DATABASE::GetTeam(sheet->TeamId);
+    CTeam* offering = CTeam::get(sheet->TeamId);
     switch (code) {
     case 7:
         MatchOfferSheetAndTell(managerTeam, player, sheet);
@@ -72,7 +72,7 @@ bool AnswerOfferSheetLetter(int32_t code, int32_t playerId, CTeam* managerTeam)
     case 9: {
         if (!offering)
             return false;
-        const CLeague* league = DATABASE::GetLeague(offering->GetLeagueId());
+        const CLeague* league = CLeague::get(offering->GetLeagueId());
         offering->PayOfferSheetCompensation(player->GetId());
         PostOfferSheetNotMatchedNews(player, sheet);
         player->SignWithTeam(sheet, false, false);

@@ -37,7 +37,7 @@ void PostOfferSheetAcceptedMessage(CTeam* offeringClub, CPlayer* player, const C
         traceNewsNotSent("PostOfferSheetAcceptedMessage", QStringLiteral("no offering club, league, player or offer"));
         return;
     }
-    CPersonal* manager = managerOfClub(DATABASE::GetTeam(player->GetLeagueRightsTeam(league->GetId())));
+    CPersonal* manager = managerOfClub(CTeam::get(player->GetLeagueRightsTeam(league->GetId())));
     if (!manager) {
         traceNewsNotSent("PostOfferSheetAcceptedMessage", QStringLiteral("nobody manages the holder of his rights"));
         return;
@@ -101,7 +101,7 @@ void PostCompensationPaidMessage(CPlayer* player, CTeam* formerClub, CPersonal* 
 
 void PostCompensationDueMessage(CPlayer* player, CPersonal* recipient, CTeam* formerClub)
 {
-    CTeam* signingClub = recipient ? DATABASE::GetTeam(recipient->teamId) : nullptr;
+    CTeam* signingClub = recipient ? CTeam::get(recipient->teamId) : nullptr;
     if (!player || !recipient || !formerClub || !signingClub) {
         traceNewsNotSent("PostCompensationDueMessage", QStringLiteral("no player, manager, signing club or former club"));
         return;

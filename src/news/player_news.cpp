@@ -13,12 +13,12 @@ void PostSendDownNews(CPlayer* player, CTeam* joined)
 {
     if (!player || !joined)
         return;
-    CPersonal* manager = DATABASE::GetPersonal(joined->GetGeneralManager());
+    CPersonal* manager = CPersonal::get(joined->GetGeneralManager());
     if (!manager || !manager->humanManager)
         return;
-    const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+    const CTeam* organisation = CTeam::get(player->GetFranchiseId());
     const CPersonal* organisationManager =
-        organisation ? DATABASE::GetPersonal(organisation->GetGeneralManager()) : nullptr;
+        organisation ? CPersonal::get(organisation->GetGeneralManager()) : nullptr;
     auto* m = new Message;
     m->StampPersonal(manager);
     m->category = CategoryTransactions;
@@ -43,12 +43,12 @@ void PostCallUpNews(CPlayer* player, CTeam* left)
 {
     if (!player || !left)
         return;
-    CPersonal* manager = DATABASE::GetPersonal(left->GetGeneralManager());
+    CPersonal* manager = CPersonal::get(left->GetGeneralManager());
     if (!manager || !manager->humanManager)
         return;
-    const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+    const CTeam* organisation = CTeam::get(player->GetFranchiseId());
     const CPersonal* organisationManager =
-        organisation ? DATABASE::GetPersonal(organisation->GetGeneralManager()) : nullptr;
+        organisation ? CPersonal::get(organisation->GetGeneralManager()) : nullptr;
     auto* m = new Message;
     m->StampPersonal(manager);
     m->category = CategoryTransactions;

@@ -86,7 +86,7 @@ void postLetter(const char* generator, CPersonal* recipient, int32_t category, i
 
 CPersonal* currentManager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 QString fullLink(const CPlayer* player)

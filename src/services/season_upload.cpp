@@ -17,7 +17,7 @@ bool collectSeasonUpload(const CPersonal& manager, EventAttributes& attributes)
 {
     if (!g_WorldState)
         return false;
-    const CTeam* team = DATABASE::GetTeam(manager.teamId);
+    const CTeam* team = CTeam::get(manager.teamId);
     if (!team)
         return false;
     const int32_t season = g_WorldState->current_year;

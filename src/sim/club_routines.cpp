@@ -89,12 +89,12 @@ void postDraftRanking(CTeam& club, const CLeague& league, const QDate& today)
     if (!g_WorldState || g_WorldState->game_mode == 2 || !club.humanTeam || today.day() != 1 ||
         (today.month() != 1 && today.month() != 6))
         return;
-    Draft* draft = DATABASE::GetDraft(league.m_iDraftIndex);
+    Draft* draft = Draft::get(league.m_iDraftIndex);
     const int32_t coach = club.GetAssistantCoach();
     if (!draft || coach < 0)
         return;
     const int32_t scout = club.GetBestScout(false);
-    CPersonal* sender = DATABASE::GetPersonal(scout >= 0 ? scout : coach);
+    CPersonal* sender = CPersonal::get(scout >= 0 ? scout : coach);
     if (!sender)
         return;
     QList<CPlayer*> ranking = draft->m_lPool;
@@ -194,7 +194,7 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)
 void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, LeagueDatesOfPass& dates)
 {
     const QDate& today = day.today;
-    const LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(league.m_nRulesIndex);
     const bool transactionsByComputer = club.IsAiControlled(TASK_TRANSACTIONS);
     if (league.m_bPlayable) {
         returnJuniorsBeforeGameLimit(club, league, rules);

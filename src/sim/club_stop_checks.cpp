@@ -62,7 +62,7 @@ bool draftOpen(const Draft& draft)
 
 QString playerName(int32_t id, bool shortName)
 {
-    const CPlayer* player = DATABASE::GetPlayer(id);
+    const CPlayer* player = CPlayer::get(id);
     return player ? (shortName ? player->GetShortName() : player->GetFullName()) : QString();
 }
 
@@ -133,7 +133,7 @@ class ClubCheck
 public:
     ClubCheck(ContinueRun& run, ContinueDriverHooks& hooks, CPersonal& owner, CTeam& club, CLeague& league)
         : m_run(run), m_hooks(hooks), m_owner(owner), m_club(club), m_league(league),
-          m_rules(DATABASE::GetRules(league.m_nRulesIndex)), m_phase(league.m_nSeasonPhase),
+          m_rules(LeagueRules::get(league.m_nRulesIndex)), m_phase(league.m_nSeasonPhase),
           m_rosterByComputer(club.IsAiControlled(kRosterTask)), m_linesByComputer(club.IsAiControlled(kLineupsTask))
     {
     }
@@ -279,11 +279,11 @@ void ClubCheck::waiverClaim()
 {
     if (m_club.waiverClaimedPlayer < 0 || !ownerIsManager())
         return;
-    const CPlayer* player = DATABASE::GetPlayer(m_club.waiverClaimedPlayer);
+    const CPlayer* player = CPlayer::get(m_club.waiverClaimedPlayer);
     if (player && m_rosterByComputer) {
         m_club.KiCheckRoster(true);
     } else if (player) {
-        const CTeam* holder = DATABASE::GetTeam(player->GetFranchiseId());
+        const CTeam* holder = CTeam::get(player->GetFranchiseId());
         stop(m_club.id);
         m_hooks.openRosterScreen(kActiveRoster);
         tell(QObject::tr("%1 is claimed by the %2").arg(player->GetFullName(), holder ? holder->GetFullName(-1) : QString()),
@@ -502,7 +502,7 @@ void ClubCheck::injuriesAndMessages()
         return;
     CPersonal& manager = m_owner;
     const bool ownClub = &m_club == m_run.team;
-    const CPlayer* injured = DATABASE::GetPlayer(m_club.injuredPlayerToReport);
+    const CPlayer* injured = CPlayer::get(m_club.injuredPlayerToReport);
     const auto injuryStop = [&](const QString& text) {
         stop(m_club.id);
         m_hooks.openLineupScreen();
@@ -518,7 +518,7 @@ void ClubCheck::injuriesAndMessages()
         return;
     }
     if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0 &&
-        !DATABASE::GetPlayer(m_club.returnedPlayerToReport))
+        !CPlayer::get(m_club.returnedPlayerToReport))
         m_club.returnedPlayerToReport = -1;  // a player who is no more is not reported
     if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
         const QString name = playerName(m_club.returnedPlayerToReport, false);
@@ -569,8 +569,8 @@ bool ClubCheck::rosterMoves()
     if (!ownerIsManager() || m_rosterByComputer || m_linesByComputer)
         return false;
     const auto organisationOf = [](int32_t playerId) {
-        const CPlayer* player = DATABASE::GetPlayer(playerId);
-        return player ? DATABASE::GetTeam(player->GetFranchiseId()) : nullptr;
+        const CPlayer* player = CPlayer::get(playerId);
+        return player ? CTeam::get(player->GetFranchiseId()) : nullptr;
     };
     if (m_club.calledUpPlayer >= 0) {
         const CTeam* organisation = organisationOf(m_club.calledUpPlayer);
@@ -721,13 +721,13 @@ void checkClubStops(ContinueRun& run, ContinueDriverHooks& hooks, const Draft* i
     for (CPersonal* owner : qAsConst(g_HumanManagerList)) {
         if (!owner)
             continue;
-        CTeam* own = DATABASE::GetTeam(owner->GetTeamId());
+        CTeam* own = CTeam::get(owner->GetTeamId());
         if (!own)
             continue;
         QList<CTeam*> clubs{own};
         clubs += own->GetFarmTeams(false);
         for (CTeam* club : qAsConst(clubs)) {
-            CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+            CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
             if (!league || !league->m_bPlayable)
                 continue;
             ClubCheck check(run, hooks, *owner, *club, *league);

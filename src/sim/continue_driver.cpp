@@ -284,7 +284,7 @@ void checkNationalTeamGame(ContinueRun& run, ContinueDriverHooks& hooks)
 {
     if (run.stop || !run.manager || run.manager->nationalTeamId < 0)
         return;
-    const CTeam* national = DATABASE::GetNationalTeam(run.manager->nationalTeamId);
+    const CTeam* national = CTeam::getNational(run.manager->nationalTeamId);
     if (!national || !national->HasGameToday())
         return;
     run.stop = true;

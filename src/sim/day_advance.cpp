@@ -151,7 +151,7 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        const CLeague* league = CLeague::get(club->GetLeagueId());
         if (!league)
             continue;
         if (league->m_bPlayable) {
@@ -176,7 +176,7 @@ void dayClubRoutines(DayContext& day)
         if (!club || !club->active)
             continue;
         progressTick(day);
-        CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        CLeague* league = CLeague::get(club->GetLeagueId());
         if (!league)
             continue;
         runClubRoutines(*club, *league, day, dates);
@@ -235,8 +235,8 @@ void dayPlayerPass(DayContext& day)
         CPlayer* player = g_PlayerList.at(i);
         if (!player)
             continue;
-        const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        const CTeam* team = CTeam::get(player->GetTeamId());
+        const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
         player->RunDailyRoutines(day.today, league && league->m_bPlayable, &report);
     }
     day.developmentLines += report.growthLines;
@@ -348,7 +348,7 @@ void endClubLoansAndTryouts(const DayContext& day)
         if (!club || !club->active)
             continue;
         progressTick(day);
-        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        const CLeague* league = CLeague::get(club->GetLeagueId());
         if (!league || !league->m_bActive)
             continue;
         club->EndTryouts();
@@ -363,11 +363,11 @@ void openSeniorFreeAgency(const DayContext& day)
         if (!club || !club->active)
             continue;
         progressTick(day);
-        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        const CLeague* league = CLeague::get(club->GetLeagueId());
         if (!league || !league->m_bPlayable || league->m_iLeagueType != LEAGUE_SENIOR ||
             !club->IsAiControlled(TASK_TRANSACTIONS))
             continue;
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         // Capped leagues with restricted free agents bring their own players up and sign their draftees first;
         // the needs then leave the rosters as they are.
         bool signedFirst = false;

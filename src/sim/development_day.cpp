@@ -179,8 +179,8 @@ void postStaffContractReminder(CPersonal& person, const QDate& today)
 {
     if (person.contractYears != 1 || person.job == JOB_TEAM_OWNER)
         return;
-    CTeam* club = DATABASE::GetTeam(person.teamId);
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    CTeam* club = CTeam::get(person.teamId);
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (!league || !league->m_FreeAgencyDate.isValid())
         return;
     const qint64 daysBefore = today.daysTo(league->m_FreeAgencyDate);
@@ -216,7 +216,7 @@ void dayMonthEndReset(DayContext& day)
             player->MonthlyAttributeGains.clear();
             if (player->IsSlotFree() || player->retired)
                 continue;
-            const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+            const CTeam* club = CTeam::get(player->GetTeamId());
             // The computer sets the programmes again; a human manager's own choice stays.
             if (!club || club->IsAiControlled(TASK_TRAINING))
                 std::fill(std::begin(player->Training.FirstFlags), std::end(player->Training.FirstFlags), false);
@@ -235,8 +235,8 @@ void dayMonthEndReset(DayContext& day)
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         if (positionDay) {
-            const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
-            const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+            const CTeam* club = CTeam::get(player->GetTeamId());
+            const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
             if (league && !league->m_bPlayable)
                 player->TrainPositions();
         }
@@ -261,7 +261,7 @@ void dayDevelopmentReport(DayContext& day)
 {
     if (!day.human.team || (day.developmentLines.isEmpty() && day.declineLines.isEmpty()))
         return;
-    const CLeague* league = DATABASE::GetLeague(day.human.team->GetLeagueId());
+    const CLeague* league = CLeague::get(day.human.team->GetLeagueId());
     const QDate eve = preseasonEveDate(league, day.today);
     PostDevelopmentReportMessage(day.human.team, day.developmentLines, day.declineLines,
                                  eve.isValid() && eve == day.today);

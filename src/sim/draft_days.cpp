@@ -106,7 +106,7 @@ void runEntryDrafts(CLeague& league, const DayContext& day)
     const QList<int32_t> ids = entryDraftsOf(league);
     for (int i = 0; i < ids.size(); ++i) {
         progressTick(day);
-        Draft* draft = DATABASE::GetDraft(ids.at(i));
+        Draft* draft = Draft::get(ids.at(i));
         if (!draft) {
             trace(QStringLiteral("Draft - %1 -> NULL ").arg(ids.at(i)));
             continue;
@@ -167,7 +167,7 @@ void runInitialDraft(CLeague& league, const DayContext& day)
     const LeagueEvent* event = events ? findLeagueEvent(*events, kInitialDraftEvent, league.m_iId, -1) : nullptr;
     if (!event || event->date != day.today)
         return;
-    Draft* draft = DATABASE::GetDraft(league.m_iInitialDraftIndex);
+    Draft* draft = Draft::get(league.m_iInitialDraftIndex);
     if (!draft || !draft->m_bInitialDraft || draft->GetDate() != day.today || draft->m_bFinished)
         return;
     if (draft->GetOrderCount() == 0) {
@@ -217,7 +217,7 @@ void dateNextSeasonDrafts(const DayContext& day)
         const QList<int32_t> ids = entryDraftsOf(*league);
         for (int i = 0; i < ids.size(); ++i) {
             progressTick(day);
-            Draft* draft = DATABASE::GetDraft(ids.at(i));
+            Draft* draft = Draft::get(ids.at(i));
             if (!draft || draft->GetLeagueIndex() != league->m_iId)
                 continue;  // a shared draft is dated by the league that holds it first
             // The pool goes with the pick state, so that the class of the coming season is prepared afresh.
@@ -244,7 +244,7 @@ void prepareNextSeasonDraftClasses(const DayContext& day)
             continue;
         progressTick(day);
         for (int32_t id : entryDraftsOf(*league)) {
-            Draft* draft = DATABASE::GetDraft(id);
+            Draft* draft = Draft::get(id);
             if (!draft || !draft->m_lPool.isEmpty())
                 continue;
             const QList<CLeague*> others = otherLeaguesOfDraft(*league, id);

@@ -60,12 +60,12 @@ CTeam* draftSlotClub(const Draft& draft, const CLeague& league, int round, int p
     const int slot = draftOrderSlot(draft, round, pick);
     if (slot < 0 || slot >= draft.GetOrderCount())
         return nullptr;
-    CTeam* slotClub = DATABASE::GetTeam(draft.GetOrderTeam(slot));
+    CTeam* slotClub = CTeam::get(draft.GetOrderTeam(slot));
     if (!slotClub || draftPicksByOrder(draft))
         return slotClub;
     const int16_t holderId = isSecondDraftOf(draft, league) ? slotClub->GetDraftTwoPicks(round, DraftPick::Owner)
                                                              : slotClub->GetDraftPicks(round, DraftPick::Owner);
-    CTeam* holder = DATABASE::GetTeam(holderId);
+    CTeam* holder = CTeam::get(holderId);
     if (rule == DraftOwnerRule::Raw)
         return holder;
     if (!holder || !holder->active || holder->GetLeagueId() != slotClub->GetLeagueId())
@@ -106,7 +106,7 @@ void countExpansionLosses(Draft& draft, int year)
             continue;
         for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
             if (player->GetDraftHistoryValue(row, 0) == draft.m_iId && player->GetDraftHistoryValue(row, 1) == year) {
-                if (CTeam* from = DATABASE::GetTeam(player->GetDraftHistoryValue(row, 6)))
+                if (CTeam* from = CTeam::get(player->GetDraftHistoryValue(row, 6)))
                     ++from->expansionLosses;
                 break;
             }
@@ -137,7 +137,7 @@ bool takeFirstListed(Draft& draft, CTeam& club)
     CPlayer* listed = firstListedInPool(club, draft);
     if (!listed)
         return false;
-    CTeam* former = draft.m_bExpansionDraft ? DATABASE::GetTeam(listed->FranchiseId) : nullptr;
+    CTeam* former = draft.m_bExpansionDraft ? CTeam::get(listed->FranchiseId) : nullptr;
     if (!club.DraftFromList(&draft))
         return false;
     noteExpansionLoss(draft, former);

@@ -40,7 +40,7 @@ QDate today()
 
 CPersonal* humanManager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 struct CareerTotals {
@@ -165,7 +165,7 @@ double hallOfFameScaleFactor()
     if (g_WorldState && g_WorldState->game_mode == 1)
         return 1.0;
     const CLeague* first = g_LeagueList.value(0);
-    const LeagueRules* rules = first ? DATABASE::GetRules(first->m_nRulesIndex) : nullptr;
+    const LeagueRules* rules = first ? LeagueRules::get(first->m_nRulesIndex) : nullptr;
     if (!rules)
         return 1.0;
     return std::max(0.5, double(rules->RegSeasonGames) / 84.0);

@@ -146,7 +146,7 @@ QList<HumanClub> humanClubs()
     QList<HumanClub> clubs;
     for (CTeam* team : qAsConst(g_TeamList))
         if (team && team->humanTeam)
-            clubs.append(HumanClub{team, DATABASE::GetPersonal(team->GetBestScout(true))});
+            clubs.append(HumanClub{team, CPersonal::get(team->GetBestScout(true))});
     return clubs;
 }
 
@@ -252,7 +252,7 @@ void HistoricalPlayerImport::fillLeagueDrafts(CLeague& league, const DayContext&
     if (league.m_iSecondDraftIndex >= 0)
         drafts.append(league.m_iSecondDraftIndex);
     for (int i = 0; i < drafts.size(); ++i) {
-        Draft* draft = DATABASE::GetDraft(drafts.at(i));
+        Draft* draft = Draft::get(drafts.at(i));
         if (!draft)
             continue;
         const QList<CLeague*> others = otherLeaguesOfDraft(league, draft->m_iId);

@@ -96,8 +96,8 @@ void setLeagueEvent(int32_t type, int32_t league, const QDate& date, const QStri
 
 uint16_t nationOfCity(int32_t cityIndex)
 {
-    const City* city = DATABASE::GetCity(cityIndex);
-    const State* state = city ? DATABASE::GetState(city->stateIndex) : nullptr;
+    const City* city = City::get(cityIndex);
+    const State* state = city ? State::get(city->stateIndex) : nullptr;
     return state && state->nationIndex >= 0 && state->nationIndex < kNoNation ? uint16_t(state->nationIndex)
                                                                                : kNoNation;
 }
@@ -144,7 +144,7 @@ void staffOfClubsLeave(const QSet<int32_t>& clubs, const DayContext& day)
         if (!person || !clubs.contains(person->teamId))
             continue;
         progressTick(day);
-        if (CTeam* club = DATABASE::GetTeam(person->teamId))
+        if (CTeam* club = CTeam::get(person->teamId))
             staffLeaves(*person, *club);
     }
 }
@@ -193,13 +193,13 @@ void foldLeague(int index, YearWork& work, const DayContext& day)
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired || player->IsSlotFree())
             continue;
-        CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        CTeam* organisation = CTeam::get(player->FranchiseId);
         if (!organisation || !work.foldedClubs.contains(organisation->id))
             continue;
         progressTick(day);
         if (second) {
             player->ReleaseForFoldedLeague1978(work.dispersal);
-            if (DATABASE::GetTeam(player->FranchiseId) == organisation)
+            if (CTeam::get(player->FranchiseId) == organisation)
                 organisation->ReleasePlayer(player, false);
         } else {
             player->ReleaseForFoldedLeague1925(work.dispersal);
@@ -289,7 +289,7 @@ void takeSeasonColours(CTeam& club, const CTeam& fileClub, int year)
 void takeSeasonIdentity(CTeam& club, const CTeam& fileClub, const TeamSeasonRecord& record, YearWork& work)
 {
     const int year = work.season + 1;
-    CLeague* league = DATABASE::GetLeague(club.leagueId);
+    CLeague* league = CLeague::get(club.leagueId);
     if (club.name != record.name || club.nickname != record.nickname) {
         club.name = record.name;
         club.nickname = record.nickname;
@@ -387,7 +387,7 @@ void clubEnters(CTeam& club, const CTeam& fileClub, const TeamSeasonRecord& reco
         club.arenaId = place.arenaIndex;
     if (record.averageAttendance >= 1)
         club.averageHomeAttendance = record.averageAttendance;
-    if (const CLeague* league = DATABASE::GetLeague(club.leagueId))
+    if (const CLeague* league = CLeague::get(club.leagueId))
         club.ticketPrice = league->m_dTicketPrice;
     club.ReleaseLogoImage();
     historical_world::placeInSeasonStructure(club, record);
@@ -425,7 +425,7 @@ void importClubs(YearWork& work, const DayContext& day)
         const QString problem = QCoreApplication::translate("QObject", "The historical clubs file \"%1\" cannot be "
                                                                        "opened or is damaged.")
                                     .arg(QLatin1String(kClubFile));
-        PostHistoricalImportSkippedNews(DATABASE::GetPersonal(g_CurrentManagerIndex),
+        PostHistoricalImportSkippedNews(CPersonal::get(g_CurrentManagerIndex),
                                         QCoreApplication::translate("QObject", "The import of the clubs"), problem);
         return;
     }
@@ -500,7 +500,7 @@ void disperseFoldedPlayers(YearWork& work)
     const QVector<CTeam*> takers =
         join ? dispersalTakers({"DET", "CHI"}) : dispersalTakers({"EDM", "PHO", "CAR", "COL"});
     for (const auto& entry : qAsConst(work.dispersal)) {
-        CPlayer* player = DATABASE::GetPlayer(entry.first);
+        CPlayer* player = CPlayer::get(entry.first);
         CTeam* club = takers.value(entry.second - 1, nullptr);
         if (!player || player->retired || !club)
             continue;
@@ -520,7 +520,7 @@ void disperseFoldedPlayers(YearWork& work)
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired || player->IsSlotFree())
             continue;
-        CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        CTeam* organisation = CTeam::get(player->FranchiseId);
         if (!organisation || organisation->active)
             continue;
         const int32_t league = organisation->leagueId;
@@ -586,7 +586,7 @@ void newSeasonRules(CLeague& league, int season, const DayContext& day)
         CTournament* closed = league.GetPlayoffTournament();
         if (closed)
             closeTournament(*closed);
-        if (CTournament* model = DATABASE::GetTournament(rules->PlayoffsTournament)) {
+        if (CTournament* model = CTournament::get(rules->PlayoffsTournament)) {
             CTournament* playoffs = editionFromTemplate(*model, closed, league.m_iId);
             const QDate start = league.GetRegularSeasonEnd().addDays(3);
             playoffs->m_dateStart = dateInYear(start, (now.isValid() ? now.year() : season + 1) + 1);
@@ -614,8 +614,8 @@ void renewInterLeagueFinal()
     CLeague* western = leagueAt(kWesternLeague);
     if (!top || !top->m_bActive)
         return;
-    const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
-    CTournament* model = rules ? DATABASE::GetTournament(rules->InterLeagueTournament) : nullptr;
+    const LeagueRules* rules = LeagueRules::get(top->m_nRulesIndex);
+    CTournament* model = rules ? CTournament::get(rules->InterLeagueTournament) : nullptr;
     // Last season's final: the league's running club competition, or the running edition of the final's series
     // (the historical final is of a type of its own that the club-competition query does not know).
     CTournament* closed = top->GetClubTournament();
@@ -699,7 +699,7 @@ bool giveTopLeagueItsOwnDraft()
     if (!top || !g_WorldState)
         return false;
     const int year = g_WorldState->current_year + 1;
-    Draft* draft = DATABASE::GetDraft(top->m_iDraftIndex);
+    Draft* draft = Draft::get(top->m_iDraftIndex);
     const bool made = !draft;
     if (made) {
         draft = new Draft;

@@ -410,7 +410,7 @@ void shiftLeagueDeadlines(CLeague& league, const QDate& today)
     if (playoffs && isRunning(playoffs))
         return;
     const Game* last = league.m_lGames.last();
-    LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    LeagueRules* rules = LeagueRules::get(league.m_nRulesIndex);
     if (!last || !rules || last->m_Date != today)
         return;
     rules->TradingDeadlineDate = rules->TradingDeadlineDate.addYears(1);

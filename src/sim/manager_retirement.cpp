@@ -42,7 +42,7 @@ RetirementResult retireHumanManager(int32_t personIndex)
     if (!manager || !manager->humanManager || manager->staffRetired)
         return result;
 
-    CTeam* team = DATABASE::GetTeam(manager->teamId);
+    CTeam* team = CTeam::get(manager->teamId);
     if (team) {
         if (team->generalManagerId == personIndex)
             team->generalManagerId = -1;

@@ -78,8 +78,8 @@ const ManagerSeasonScore* scoreManagerSeason(int32_t personIndex)
     score.personIndex = personIndex;
     score.season = worldSeason();
 
-    CTeam* team = DATABASE::GetTeam(manager->teamId);
-    CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    CTeam* team = CTeam::get(manager->teamId);
+    CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     StaffSeasonRecord* record =
         league ? manager->FindSeasonRecord(league->m_iId, -1, manager->teamId, score.season, 1) : nullptr;
     const int careerNow = manager->GetCareerScore();

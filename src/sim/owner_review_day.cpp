@@ -11,8 +11,8 @@ bool ownerReviewDue(const CPersonal& person, const QDate& today)
 {
     if (person.job != JOB_TEAM_OWNER || person.GetId() == g_CurrentManagerIndex || today.day() != 1)
         return false;
-    const CTeam* club = DATABASE::GetTeam(person.GetTeamId());
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const CTeam* club = CTeam::get(person.GetTeamId());
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (!league || !league->m_bPlayable || league->m_nSeasonPhase != SEASON_REGULAR)
         return false;
     const QDate start = league->GetRegularSeasonStart();

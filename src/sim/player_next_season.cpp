@@ -80,7 +80,7 @@ void placeOnJuniorClub(CPlayer& player)
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (!league || league->m_iLeagueType < 0)
             continue;
         if (league->m_nNationIndex != player.nation && league->m_nNationIndex != player.secondNation)
@@ -121,7 +121,7 @@ void placeOnJuniorClub(CPlayer& player)
     if (!club)
         return;
 
-    const CLeague* league = DATABASE::GetLeague(club->leagueId);
+    const CLeague* league = CLeague::get(club->leagueId);
     player.teamId = club->id;
     player.FranchiseId = club->id;
     if (league->m_bPlayable)
@@ -239,7 +239,7 @@ bool moveContractsOn(CPlayer& player, CTeam* organisation, const CLeague& league
         return league.m_bPlayable && league.m_iLeagueType >= 0 && !fits;
     }
 
-    CTeam* nextClub = next ? DATABASE::GetTeam(next->TeamId) : nullptr;
+    CTeam* nextClub = next ? CTeam::get(next->TeamId) : nullptr;
     if (next && !nextClub) {
         // A next contract with a club that is gone cannot take over: it ends, and the current one runs out.
         if (g_trace_mode)
@@ -312,7 +312,7 @@ bool carryOrganisationPlayer(CPlayer& player, CTeam* organisation)
     const int minimum = rules->ContractSeasonMinGames;
     if (minimum != 0 && games < minimum) {
         for (int n = 1; n <= 2 && games < minimum; ++n) {
-            const CTeam* farm = DATABASE::GetTeam(organisation->GetFarmTeam(n));
+            const CTeam* farm = CTeam::get(organisation->GetFarmTeam(n));
             if (!farm)
                 break;
             games += seasonGames(player, farm->leagueId);
@@ -322,7 +322,7 @@ bool carryOrganisationPlayer(CPlayer& player, CTeam* organisation)
 
     bool fits = true;
     if (const Contract* current = player.GetContract(false, false)) {
-        const LeagueRules* contractRules = contracts::rulesOfTeam(DATABASE::GetTeam(current->TeamId));
+        const LeagueRules* contractRules = contracts::rulesOfTeam(CTeam::get(current->TeamId));
         if (contractRules)
             fits = year + 1 - player.birthDate.year() <= contractRules->MaximumAge;
     }
@@ -406,7 +406,7 @@ void carryIntoNextSeason(CPlayer& player)
         for (Contract& offer : player.Contracts) {
             if (offer.Status != CONTRACT_STATUS_OFFER)
                 continue;
-            CTeam* club = DATABASE::GetTeam(offer.TeamId);
+            CTeam* club = CTeam::get(offer.TeamId);
             if (!club || !club->IsAiControlled(TASK_TRANSACTIONS))
                 continue;
             offer.Status = CONTRACT_STATUS_WITHDRAWN;

@@ -143,8 +143,8 @@ void CSim::postGameAchievements()
 
     // The human manager hears when his players took part in an All-Star or national-team game.
     if (type == GAME_ALL_STAR || type == GAME_NATIONAL_TOURNAMENT) {
-        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-        CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+        CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+        CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
         if (club)
             for (const CPlayer* player : game->m_lPlayers)
                 if (player && player->teamId == club->id) {

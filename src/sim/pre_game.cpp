@@ -54,8 +54,8 @@ void emptySlots(QVector<T*>& list, int length)
 // Whether the club's fit players on its active roster are fewer than the full lineup its league dresses.
 bool shortOfFullLineup(const CTeam& team)
 {
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = CLeague::get(team.GetLeagueId());
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     if (!rules || rules->DressedList == 0)
         return false;
     int fit = 0;

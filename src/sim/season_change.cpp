@@ -60,7 +60,7 @@ bool isHumanClub(const CTeam& club)
 // staff's from the club's first vacant post; a human club's head coach post passes to its manager.
 void fillPostOf(int32_t job, CTeam& club)
 {
-    const CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
+    const CLeague* league = CLeague::get(club.GetLeagueId());
     switch (job) {
     case JOB_GM_HEAD_COACH:
     case JOB_GENERAL_MANAGER:
@@ -70,7 +70,7 @@ void fillPostOf(int32_t job, CTeam& club)
     case JOB_HEAD_COACH:
         if (isHumanClub(club)) {
             PostHeadCoachRetiredMessage(&club);
-            CPersonal* manager = DATABASE::GetPersonal(club.GetGeneralManager());
+            CPersonal* manager = CPersonal::get(club.GetGeneralManager());
             if (manager && manager->humanManager) {
                 manager->job = JOB_GM_HEAD_COACH;
                 club.headCoachId = manager->id;
@@ -166,7 +166,7 @@ void checkTrueFranchiseManager()
         AchievementCount() < 2)
         return;
     const CAchievements* achievement = AchievementAt(1);
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!achievement || achievement->achieved || !manager || manager->teamId < 0)
         return;
     const int year = g_WorldState->current_year;
@@ -201,7 +201,7 @@ int closeOldManagerMail(const QDate& today)
 {
     if (!g_DATABASE)
         return 0;
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager)
         return 0;
     QList<Message*> inbox;
@@ -211,7 +211,7 @@ int closeOldManagerMail(const QDate& today)
     for (Message* message : qAsConst(inbox)) {
         if (!message || (message->date.isValid() && message->date >= keepFrom))
             continue;
-        if (TradeOffer* offer = message->action >= 0 ? DATABASE::GetTradeOffer(message->action) : nullptr;
+        if (TradeOffer* offer = message->action >= 0 ? TradeOffer::get(message->action) : nullptr;
             offer && offer->status != TRADE_STATUS_CLOSED)
             offer->status = TRADE_STATUS_REFUSED;
         MessageLink* link = g_DATABASE->FindMessageLink(message->id, manager->id);
@@ -257,7 +257,7 @@ CPersonal* createClubOwner(CTeam& club)
     CPersonal* owner = appendFictionalStaff(JOB_TEAM_OWNER, club.id);
     // A new owner starts the season with the full confidence every owner is given at the change of season.
     owner->confidence = 100;
-    const City* city = DATABASE::GetCity(club.GetCityId());
+    const City* city = City::get(club.GetCityId());
     const int32_t nation = city ? city->GetNationIndex() : -1;
     if (nation >= 0 && nation < g_NationList.size() && g_NationList.at(nation)) {
         owner->nation = uint16_t(nation);
@@ -293,8 +293,8 @@ int fillGeneratedJuniorClubs()
         CTeam* club = g_TeamList.at(c);
         if (!club || !club->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = CLeague::get(club->GetLeagueId());
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (!league || !rules || !league->m_bGeneric || league->m_iLeagueType < 0 || rules->ActiveRoster >= 99)
             continue;
         const int need = int(rules->ActiveRoster) - rosterSizes.value(club->id);
@@ -317,7 +317,7 @@ int fillGeneratedJuniorClubs()
             }
             player->GenerateJuniorPlayer(club->id, age, true);
             player->AssignToJuniorTeam();
-            const Nation* nation = DATABASE::GetNation(player->nation);
+            const Nation* nation = Nation::get(player->nation);
             if (nation)
                 player->NationalTeamIndex = nation->GetNationalTeamIndex();
             ++made;
@@ -332,8 +332,8 @@ int fillJuniorClubsWithProspects()
         return 0;
     QList<CTeam*> clubs;
     for (CTeam* club : qAsConst(g_TeamList)) {
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = club && club->active ? CLeague::get(club->GetLeagueId()) : nullptr;
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (!league || !rules || !league->m_bActive || league->m_iLeagueType < 0 || rules->ActiveRoster >= 99)
             continue;
         if (league->m_bGeneric)
@@ -349,8 +349,8 @@ int fillJuniorClubsWithProspects()
     int reuseFrom = 0;
     int made = 0;
     for (CTeam* club : qAsConst(clubs)) {
-        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const CLeague* league = CLeague::get(club->GetLeagueId());
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         const int need = int(rules->ActiveRoster) - rosterSizes.value(club->id);
         const int age = std::max(14, int(rules->MinimumAge));
         const Nation* home = club->GetNation();
@@ -462,7 +462,7 @@ int topUpFreeStaffPool()
                 continue;
             const QString name = g_Random.rand() < 0.6 ? QStringLiteral("Canada") : QStringLiteral("The United States");
             const int32_t nation = findNationByName(name);
-            if (Nation* found = DATABASE::GetNation(nation)) {
+            if (Nation* found = Nation::get(nation)) {
                 person->nation = uint16_t(nation);
                 person->birthCity = found->PickRandomCity(false);
             }

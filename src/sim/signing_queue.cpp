@@ -105,8 +105,8 @@ void signPlayer(CTeam& club, const CLeague& league, const LeagueRules& rules, CP
 
 void takeTurn(CTeam* club)
 {
-    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     const QDate now = today();
     if (!club || !league || !rules || club->IsHumanControlled() || now >= league->GetRegularSeasonEnd() ||
         (rules->TradingDeadline && rules->TradingDeadlineDate.isValid() && now > rules->TradingDeadlineDate))
@@ -151,7 +151,7 @@ void takeTurn(CTeam* club)
         const int group = groupOf(*player);
         const double ability = player->GetPerceivedAbility(club, league);
         if (open && player->FranchiseId >= 0) {
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             const int32_t relation =
                 organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
             open = relation == RELATION_FREE_SIGNING && bornInRegion(*player, *league);
@@ -214,7 +214,7 @@ void takeTurn(CTeam* club)
         if (!promising(player))
             continue;
         if (player->FranchiseId >= 0) {
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             const int32_t relation =
                 organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
             const bool farm = organisation && (organisation->id == club->GetFarmTeam(1) ||
@@ -249,10 +249,10 @@ void buildSigningQueue()
     const QDate now = today();
     QList<CTeam*> candidates;
     for (CTeam* club : qAsConst(g_TeamList)) {
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        const CLeague* league = club && club->active ? CLeague::get(club->GetLeagueId()) : nullptr;
         if (!league || !league->m_bPlayable || club->HasParentTeam() || !(league->GetRegularSeasonEnd() > now))
             continue;
-        const CPersonal* manager = DATABASE::GetPersonal(club->GetGeneralManager());
+        const CPersonal* manager = CPersonal::get(club->GetGeneralManager());
         if (!manager)
             continue;
         club->signingPriority = league->m_dLevel * double(manager->negotiating + manager->evaluateAbilities);
@@ -280,5 +280,5 @@ void runQueuedSignings()
         return;
     QList<int32_t>& queue = g_WorldState->signing_queue;
     for (int turn = 0; turn < g_WorldState->signing_quota && !queue.isEmpty(); ++turn)
-        takeTurn(DATABASE::GetTeam(queue.takeFirst()));
+        takeTurn(CTeam::get(queue.takeFirst()));
 }

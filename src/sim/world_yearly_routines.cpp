@@ -78,18 +78,18 @@ CLeague* youthLeagueFor(bool european, int age)
 
 bool nearHome(const CTeam& club, const CPlayer& player)
 {
-    const City* city = DATABASE::GetCity(club.GetCityId());
+    const City* city = City::get(club.GetCityId());
     const int32_t nation = city ? city->GetNationIndex() : -1;
     if (nation >= 0 && (nation == player.nation || nation == player.secondNation || nation == player.thirdNation))
         return true;
-    const Region* region = club.homeRegionId >= 0 ? DATABASE::FindRegion(club.homeRegionId) : nullptr;
-    const City* birthCity = DATABASE::GetCity(player.birthCity);
+    const Region* region = club.homeRegionId >= 0 ? Region::find(club.homeRegionId) : nullptr;
+    const City* birthCity = City::get(player.birthCity);
     return region && birthCity && region->ContainsCity(*birthCity);
 }
 
 int32_t stateOfCity(int32_t cityId)
 {
-    const City* city = DATABASE::GetCity(cityId);
+    const City* city = City::get(cityId);
     return city ? city->stateIndex : -1;
 }
 
@@ -106,7 +106,7 @@ int32_t clubNationIndex(int32_t clubId)
 
 CPersonal* humanManager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 bool isNationOf(const CPersonal& manager, const Nation* nation, const char* name)
@@ -179,7 +179,7 @@ int offerPermanentJobs(CPersonal& manager, bool abroad, uint16_t year)
             continue;
         const Nation* nation = nullptr;
         if (abroad) {
-            const City* city = DATABASE::GetCity(team->GetCityId());
+            const City* city = City::get(team->GetCityId());
             const State* state = city ? city->GetState() : nullptr;
             nation = state ? nationAt(state->nationIndex) : nullptr;
             if (!nation || holdsNation(manager, nation))

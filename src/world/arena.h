@@ -10,6 +10,9 @@ class QDataStream;
 class Arena
 {
 public:
+    // The arena with this id (its index in g_ArenaList); null for any other id.
+    static Arena* get(int32_t id);
+
     static constexpr int32_t kFileVersion = 0;
     static constexpr int64_t kMinRecordBytes = 2 + 4 + 2 + 4 + 2;
 

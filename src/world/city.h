@@ -12,6 +12,9 @@ class State;
 class City
 {
 public:
+    // The city with this id (its index in g_CityList); null for any other id.
+    static City* get(int32_t id);
+
     static constexpr int32_t kFileVersion = 0;
     static constexpr int64_t kMinRecordBytes = 4 + 4 + 4 + 4 + 4 + 8 + 8;
 

@@ -8,6 +8,9 @@
 class Concern
 {
 public:
+    // The concern with this id (its index in g_ConcernList); null for any other id.
+    static Concern* get(int32_t id);
+
     static constexpr int32_t kNeverEnds = 9999;  // durationDays that does not run out
 
     int32_t id = 9999;

@@ -10,6 +10,9 @@ class QDataStream;
 class Continent
 {
 public:
+    // The continent with this id (its index in g_ContinentList); null for any other id.
+    static Continent* get(int32_t id);
+
     static constexpr int32_t kFileVersion = 0;
     static constexpr int64_t kMinRecordBytes = 2 + 4 + 4 + 4 + 4;
 

@@ -10,6 +10,9 @@ class QDataStream;
 class CHistChallenges
 {
 public:
+    // The challenge with this id (its index in g_HistChallengeList); null for any other id.
+    static CHistChallenges* get(int32_t id);
+
     CHistChallenges();
 
     // Both always true; a record cut short reads its missing items as zero or empty.

@@ -10,6 +10,9 @@ class QDataStream;
 class InjuryType
 {
 public:
+    // The injury type with this id (its index in g_InjuryTypeList); null for any other id.
+    static InjuryType* get(int32_t id);
+
     InjuryType();
 
     // Both always true; a record cut short reads its missing items as zero or empty.

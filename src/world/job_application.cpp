@@ -95,11 +95,11 @@ void WriteJobChangeScoutingReports(CTeam& club, const JobChangeProgress& progres
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->retired || player->playerFlag || player->GetFranchiseId() < 0)
             continue;
-        const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+        const CTeam* organisation = CTeam::get(player->GetFranchiseId());
         if (!organisation ||
             (organisation->GetLeagueId() != club.GetLeagueId() && !club.IsParentTeam(organisation->id)))
             continue;
-        CPersonal* scout = DATABASE::GetPersonal(club.GetBestScout(true));
+        CPersonal* scout = CPersonal::get(club.GetBestScout(true));
         if (!scout)
             continue;
         if (ScoutReport* report = club.GetScoutReport(player)) {
@@ -154,7 +154,7 @@ int32_t JobStaffMoney(const CTeam& club)
 JobContractOptions BuildJobContractOptions(const CPersonal& manager, const CTeam& club)
 {
     JobContractOptions offer;
-    const CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
+    const CLeague* league = CLeague::get(club.GetLeagueId());
     int32_t demand = manager.GetSalaryDemand(league);
     if (double(demand) > 0.45 * club.staffBudget)
         demand = int32_t(std::trunc(0.45 * club.staffBudget));
@@ -202,8 +202,8 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
 
     const int32_t salary = option.salary;
     const int32_t seasons = option.seasons;
-    CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
-    CPersonal* owner = DATABASE::GetPersonal(club.GetOwner());
+    CLeague* league = CLeague::get(club.GetLeagueId());
+    CPersonal* owner = CPersonal::get(club.GetOwner());
     const bool bothJobs = manager.job == JOB_GM_HEAD_COACH;
     const bool teamChanged = manager.teamId != club.id;
     bool oneManagesAndCoaches = false;
@@ -215,7 +215,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
     } else {
         oneManagesAndCoaches = club.generalManagerId == club.headCoachId;
         const int32_t gmId = club.generalManagerId;
-        CPersonal* gm = gmId != me ? DATABASE::GetPersonal(gmId) : nullptr;
+        CPersonal* gm = gmId != me ? CPersonal::get(gmId) : nullptr;
         if (gm) {
             PostStaffFiredNews(&club, gm, true);
             releaseFromClub(*gm);
@@ -224,7 +224,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
             club.RemoveStaffMember(gmId);
         }
         const int32_t coachId = club.headCoachId;
-        CPersonal* coach = coachId != me ? DATABASE::GetPersonal(coachId) : nullptr;
+        CPersonal* coach = coachId != me ? CPersonal::get(coachId) : nullptr;
         if (bothJobs && coach) {
             coach->teamId = -1;
             if (club.headCoachId == coachId)
@@ -243,7 +243,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
         }
 
         // His former club runs on without him: the computer hires his successors.
-        if (CTeam* former = DATABASE::GetTeam(manager.teamId)) {
+        if (CTeam* former = CTeam::get(manager.teamId)) {
             const bool coachedThere = former->headCoachId == me || former->headCoachId < 0;
             if (former->generalManagerId == me)
                 former->generalManagerId = -1;

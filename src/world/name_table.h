@@ -15,6 +15,11 @@ constexpr int NAME_KIND_USER = 69;
 class NameEntry
 {
 public:
+    // The name at this index of g_NameTable; null outside the table.
+    static NameEntry* get(int32_t index);
+    // The index of the last name of g_NameTable spelt as the text; -1 when none is.
+    static int32_t findIndex(const QString& text);
+
     void Save(QDataStream& out) const;
     bool Load(QDataStream& in);
 

@@ -1,7 +1,6 @@
 // The nation's place in the world: flag, talent level, ranking and the random city.
 #include "world/nation.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
@@ -72,7 +71,7 @@ int32_t Nation::GetNationalTeamIndex() const
         if (!team || team->nationId != CTeam::kNoNation || team->representedRegionId < 0 || team->teamType == 7 ||
             team->GetAbbreviation() == QLatin1String("EUR"))
             continue;
-        const Region* region = DATABASE::FindRegion(team->representedRegionId);
+        const Region* region = Region::find(team->representedRegionId);
         if (region && region->ContainsNation(*this))
             return i;
     }

@@ -23,6 +23,9 @@ struct NationResult
 class Nation
 {
 public:
+    // The nation with this id (its index in g_NationList); null for any other id.
+    static Nation* get(int32_t id);
+
     static constexpr int32_t kFileVersion = 0;
     static constexpr int64_t kMinRecordBytes = 4 + 2 + 4 + 4 + 4 + 4 + 16 * 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
     static constexpr int kTalentShareCount = 16;

@@ -10,6 +10,7 @@
 #include <QtGui/QImage>
 
 StaffWorldServices g_StaffWorldServices;
+int32_t g_CurrentManagerIndex = 0;
 
 CPersonal::CPersonal()
     : storedWord1(5),

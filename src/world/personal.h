@@ -40,6 +40,9 @@ struct StaffPhilosophy {
 class CPersonal : public CPerson
 {
 public:
+    // The staff member with this id (his index in g_PersonalList); null for any other id.
+    static CPersonal* get(int32_t id);
+
     static constexpr int kAssignmentColumns = 21;
     static constexpr int kDelegationRowLength = 10;  // team id and nine task flags
 
@@ -411,6 +414,9 @@ struct StaffWorldServices {
     const QImage* (*defaultStaffPicture)() = nullptr;                  // null when none is loaded
 };
 extern StaffWorldServices g_StaffWorldServices;
+
+// Index of the human manager of the shown game in g_PersonalList; 0 when no game is open.
+extern int32_t g_CurrentManagerIndex;
 
 // The record version written into "personal.dat".
 constexpr int32_t kPersonalFileVersion = 13;

@@ -107,7 +107,7 @@ int32_t CPersonal::GetSalaryDemand(const CLeague* league) const
 
 void CPersonal::PayDailySalary()
 {
-    CTeam* team = DATABASE::GetTeam(teamId);
+    CTeam* team = CTeam::get(teamId);
     const QDate today = g_WorldState ? g_WorldState->current_date : worldCurrentDate();
     const double day = double(salary) / double(calendarDayOf(today).daysInYear);  // the day's parts are kept
     if (team)
@@ -118,7 +118,7 @@ void CPersonal::PayDailySalary()
 
 QString CPersonal::NegotiateJob(int32_t demandedSalary, uint16_t demandedYears, bool opening, bool repeat)
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("NegotiateJob - Manager -> NULL "));

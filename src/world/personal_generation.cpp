@@ -1,6 +1,5 @@
 // CPersonal: making a fictional staff member, his missing ratings, his reputation and the fixed rating sets.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
@@ -41,7 +40,7 @@ uint16_t nationOfCity(int32_t cityIndex)
 {
     const City* city = cityAt(cityIndex);
     const State* state = city ? city->GetState() : nullptr;
-    return state && DATABASE::GetNation(state->nationIndex) ? uint16_t(state->nationIndex) : kNoNation;
+    return state && Nation::get(state->nationIndex) ? uint16_t(state->nationIndex) : kNoNation;
 }
 
 void traceGeneration(const QString& what, int32_t value)
@@ -193,10 +192,10 @@ void CPersonal::AddMissingStandardPhilosophies()
 void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league)
 {
     const bool historical = worldGameMode() == 2;
-    CTeam* team = DATABASE::GetTeam(teamIndex);
+    CTeam* team = CTeam::get(teamIndex);
     if (teamIndex >= 0 && !team)
         traceGeneration(QStringLiteral("Team -> NULL "), teamIndex);
-    CLeague* home = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    CLeague* home = team ? CLeague::get(team->leagueId) : nullptr;
     if (!team || !home)
         home = findTopLeague();
 
@@ -227,7 +226,7 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
     if (team && home) {
         const City* teamCity = cityAt(team->cityId);
         if (!teamCity) {
-            if (const Region* region = DATABASE::FindRegion(team->homeRegionId)) {
+            if (const Region* region = Region::find(team->homeRegionId)) {
                 birthCity = region->PickRandomCity(false);
                 nation = nationOfCity(birthCity);
             }
@@ -236,22 +235,22 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
             if (nation != kNoNation)
                 birthCity = g_NationList.at(nation)->PickRandomCity(false);
         }
-        if (!DATABASE::GetNation(nation) && DATABASE::GetNation(home->m_nNationIndex))
+        if (!Nation::get(nation) && Nation::get(home->m_nNationIndex))
             nation = home->m_nNationIndex;
     } else if (nationLeague) {
         // Outside historical games one staff member in ten comes from anywhere.
         if (historical || u() > 0.1) {
             const int32_t drawn = drawClubNation(*nationLeague);
-            if (DATABASE::GetNation(drawn)) {
+            if (Nation::get(drawn)) {
                 nation = uint16_t(drawn);
                 birthCity = g_NationList.at(drawn)->PickRandomCity(false);
             }
         }
     }
-    if (!DATABASE::GetNation(nation)) {
+    if (!Nation::get(nation)) {
         const Region* members = firstRegionNamed(QStringLiteral("IIHF Members"));
         const int32_t drawn = members ? members->PickRandomNation(true) : -1;
-        if (DATABASE::GetNation(drawn)) {
+        if (Nation::get(drawn)) {
             nation = uint16_t(drawn);
             birthCity = g_NationList.at(drawn)->PickRandomCity(false);
             const City* city = cityAt(birthCity);
@@ -312,7 +311,7 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
 
 void CPersonal::GenerateMissingRatings(bool withReputation)
 {
-    const Nation* home = DATABASE::GetNation(nation);
+    const Nation* home = Nation::get(nation);
     const int n = home ? 2 * home->GetLevelForShare(0.0001) : 10;
     const int g = std::max(2, trunc32(0.75 * n));
     const bool coach = job == JOB_GM_HEAD_COACH || job == JOB_HEAD_COACH || job == JOB_ASSISTANT_COACH;
@@ -340,7 +339,7 @@ void CPersonal::GenerateMissingRatings(bool withReputation)
     if (job == JOB_TRAINER)
         fill(trainerSkill, 3);
 
-    if (withReputation && reputation == 0 && DATABASE::GetTeam(teamId) && job != JOB_GENERAL_MANAGER)
+    if (withReputation && reputation == 0 && CTeam::get(teamId) && job != JOB_GENERAL_MANAGER)
         CalculateReputation();
 }
 

@@ -3,7 +3,6 @@
 #include "world/personal.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/league_news.h"
@@ -43,7 +42,7 @@ void vacateManagementSeats(CTeam& team, int32_t staffId)
 // The person who runs the club: the holder of its general manager seat, else its first general manager.
 int32_t runningManagerOf(const CTeam& team)
 {
-    if (DATABASE::GetPersonal(team.generalManagerId))
+    if (CPersonal::get(team.generalManagerId))
         return team.generalManagerId;
     return team.FindGeneralManagerIndex();
 }
@@ -72,7 +71,7 @@ void rebuildTacticKnowledge(CTeam& team)
 
 bool CPersonal::IsWillingToJoin(const CTeam* team) const
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     if (!league)
         return false;
     const double level = league->m_dLevel;
@@ -99,7 +98,7 @@ void CPersonal::HireByTeam(CTeam* team, bool postRulesNews, bool keepHeadCoach)
         team->headCoachId = me;
     team->generalManagerId = me;
 
-    CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+    CLeague* league = CLeague::get(team->GetLeagueId());
     salary = GetSalaryDemand(league);
     contractYears = uint16_t(std::trunc(2.0 * (double(g_Random.randInt()) / 4294967296.0) + 2.0));
     // A former job still open in his history ends today, so that only the new one runs.
@@ -119,7 +118,7 @@ void CPersonal::HireByTeam(CTeam* team, bool postRulesNews, bool keepHeadCoach)
 
 void CPersonal::LeaveTeam()
 {
-    CTeam* team = DATABASE::GetTeam(teamId);
+    CTeam* team = CTeam::get(teamId);
     if (!team)
         return;
     const int32_t me = personIndex(this);
@@ -145,9 +144,9 @@ bool CPersonal::TakeOverTeam(CTeam* team)
     if (!team)
         return false;
     const int32_t me = personIndex(this);
-    CPersonal* owner = DATABASE::GetPersonal(team->GetOwner());
+    CPersonal* owner = CPersonal::get(team->GetOwner());
     const int32_t managerId = runningManagerOf(*team);
-    CPersonal* manager = DATABASE::GetPersonal(managerId);
+    CPersonal* manager = CPersonal::get(managerId);
     // A club without an owner or a general manager has nobody to hand it over: it is left alone.
     if (!owner || !manager || manager == this) {
         if (g_trace_mode)
@@ -155,14 +154,14 @@ bool CPersonal::TakeOverTeam(CTeam* team)
         return false;
     }
     const int32_t coachId = team->headCoachId != managerId ? team->headCoachId : -1;
-    CPersonal* coach = coachId != me ? DATABASE::GetPersonal(coachId) : nullptr;
+    CPersonal* coach = coachId != me ? CPersonal::get(coachId) : nullptr;
 
     dismissFromClub(*manager, managerId, *team);
     if (coach)
         dismissFromClub(*coach, coachId, *team);
 
     // His former club runs on without him; nobody else holds his seats there.
-    if (CTeam* former = DATABASE::GetTeam(teamId)) {
+    if (CTeam* former = CTeam::get(teamId)) {
         former->humanTeam = false;
         vacateManagementSeats(*former, me);
         former->RemoveStaffMember(me);
@@ -185,7 +184,7 @@ bool CPersonal::TakeOverTeam(CTeam* team)
     lastDemandSalary = 0;
     lastDemandYears = 0;
 
-    PostManagerHiredNews(team, this, DATABASE::GetLeague(team->GetLeagueId()));
+    PostManagerHiredNews(team, this, CLeague::get(team->GetLeagueId()));
 
     if (team->staffBudget - team->staffCompensation - team->GetStaffPayroll() < 0)
         team->staffBudget += 50000 + team->staffCompensation;
@@ -218,7 +217,7 @@ CTeam* CPersonal::SeekJobOffer()
         for (CTeam* team : qAsConst(g_TeamList)) {
             if (!team || !team->active || team->humanTeam)
                 continue;
-            const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+            const CLeague* league = CLeague::get(team->GetLeagueId());
             if (!league || !league->m_bActive || !league->m_bPlayable)
                 continue;
             const double level = league->m_dLevel;
@@ -227,8 +226,8 @@ CTeam* CPersonal::SeekJobOffer()
             if (!inBand)
                 continue;
             // Only a club with an owner and a general manager can offer the post.
-            const CPersonal* owner = DATABASE::GetPersonal(team->GetOwner());
-            if (!owner || !DATABASE::GetPersonal(runningManagerOf(*team)))
+            const CPersonal* owner = CPersonal::get(team->GetOwner());
+            if (!owner || !CPersonal::get(runningManagerOf(*team)))
                 continue;
             candidates.append({team, owner->confidence});
         }
@@ -240,7 +239,7 @@ CTeam* CPersonal::SeekJobOffer()
 
     CTeam* team = candidates.first().team;
     const int32_t managerId = runningManagerOf(*team);
-    CPersonal* manager = DATABASE::GetPersonal(managerId);
+    CPersonal* manager = CPersonal::get(managerId);
     team->staffCompensation += int32_t(manager->salary / 4);
     dismissFromClub(*manager, managerId, *team);
 

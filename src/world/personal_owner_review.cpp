@@ -1,6 +1,5 @@
 // CPersonal: the owner's monthly and season-end review of his club's general manager.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/board_news.h"
@@ -204,13 +203,13 @@ uint16_t resultsGrade(uint16_t goal, int w, int l)
 
 void CPersonal::ReviewGeneralManager(bool seasonEnd)
 {
-    CTeam* club = DATABASE::GetTeam(teamId);
+    CTeam* club = CTeam::get(teamId);
     if (!club || id == g_CurrentManagerIndex)
         return;
-    CPersonal* manager = DATABASE::GetPersonal(club->GetGeneralManager());
+    CPersonal* manager = CPersonal::get(club->GetGeneralManager());
     if (!manager)
         return;
-    const CLeague* league = DATABASE::GetLeague(club->leagueId);
+    const CLeague* league = CLeague::get(club->leagueId);
     if (!league) {
         traceReview(QStringLiteral("League -> NULL "), club->leagueId);
         return;

@@ -2,7 +2,6 @@
 // weekly quota.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/leagues/draft.h"
@@ -71,27 +70,27 @@ QString CPersonal::GetScoutingAssignmentText() const
     const int32_t teamValue = int32_t(GetScoutingAssignmentValue(0, 2));
     const int32_t draftValue = int32_t(GetScoutingAssignmentValue(0, 3));
     if (regionValue != -1) {
-        const Region* region = DATABASE::FindRegion(regionValue);
+        const Region* region = Region::find(regionValue);
         return region ? region->GetName() : QString();
     }
     if (teamValue != -1) {
-        const CTeam* team = DATABASE::GetTeam(teamValue);
-        const CLeague* league = DATABASE::GetLeague(leagueValue);
+        const CTeam* team = CTeam::get(teamValue);
+        const CLeague* league = CLeague::get(leagueValue);
         return QStringLiteral("%1 (%2)").arg(team ? team->GetFullName() : QString(),
                                              league ? league->GetAbbreviation() : QString());
     }
     if (leagueValue != -1) {
-        const CLeague* league = DATABASE::GetLeague(leagueValue);
+        const CLeague* league = CLeague::get(leagueValue);
         return league ? league->GetName() : QString();
     }
     if (draftValue != -1) {
-        const Draft* draft = DATABASE::GetDraft(draftValue);
+        const Draft* draft = Draft::get(draftValue);
         return draft ? draft->GetName() : QString();
     }
     if (GetScoutingAssignmentValue(0, 16) == 0.0)
         return QObject::tr("Short List");
     if (GetScoutingAssignmentValue(0, 18) != 0.0) {
-        const CPlayer* player = scoutCandidates.isEmpty() ? nullptr : DATABASE::GetPlayer(scoutCandidates.first());
+        const CPlayer* player = scoutCandidates.isEmpty() ? nullptr : CPlayer::get(scoutCandidates.first());
         return player ? player->GetFullName() : QObject::tr("No Assignment");
     }
     return QObject::tr("Free Agents");
@@ -129,8 +128,8 @@ void CPersonal::ScoutPlayer(const CPlayer* player)
 
 bool CPersonal::IsInScoutingArea(const Region* region, const CLeague* league, const CTeam* team) const
 {
-    const State* S = DATABASE::FindState(scoutingStateId);
-    const Region* G = DATABASE::FindRegion(scoutingRegionId);
+    const State* S = State::find(scoutingStateId);
+    const Region* G = Region::find(scoutingRegionId);
     if (region) {
         if (region->GetName() == QLatin1String("Rest of World"))
             return false;
@@ -153,19 +152,19 @@ bool CPersonal::IsInScoutingArea(const Region* region, const CLeague* league, co
     };
     // The league record keeps no area flag here, so a given league is always judged by its clubs' cities.
     if (!league)
-        return team && cityInArea(DATABASE::GetCity(team->cityId));
+        return team && cityInArea(City::get(team->cityId));
     if (!S && !G)
         return false;
     for (const CTeam* member : qAsConst(g_TeamList))
         if (member && member->active && member->leagueId == league->m_iId &&
-            cityInArea(DATABASE::GetCity(member->cityId)))
+            cityInArea(City::get(member->cityId)))
             return true;
     return false;
 }
 
 uint16_t CPersonal::GetPlayersPerWeek(const Region* region, const CLeague* league, const CTeam* team) const
 {
-    const CTeam* own = DATABASE::GetTeam(teamId);
+    const CTeam* own = CTeam::get(teamId);
     const int64_t budget = own ? own->playerBudget : 0;
     int64_t n = budget <= 0 ? 0 : (budget + 9999999) / 10000000;
     if (IsInScoutingArea(region, league, team))

@@ -1,7 +1,6 @@
 // CPersonal: the scout's weekly step, the central scout's weekly step and the candidate filter of an assignment.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/leagues/draft.h"
@@ -76,7 +75,7 @@ void pickCandidates(CPersonal& scout, int quota, const CTeam* team, bool withSho
 {
     int n = quota;
     while (n > 0 && scout.scoutingPosition < scout.scoutCandidates.size()) {
-        CPlayer* player = DATABASE::GetPlayer(scout.scoutCandidates.at(scout.scoutingPosition));
+        CPlayer* player = CPlayer::get(scout.scoutCandidates.at(scout.scoutingPosition));
         ++scout.scoutingPosition;
         --n;
         if (!player)
@@ -97,7 +96,7 @@ void pickCandidates(CPersonal& scout, int quota, const CTeam* team, bool withSho
         }
         if (!withShortlist || column(scout, kColAutoShortlist) != 0)
             continue;
-        CPersonal* manager = DATABASE::GetPersonal(team ? team->GetGeneralManager() : -1);
+        CPersonal* manager = CPersonal::get(team ? team->GetGeneralManager() : -1);
         if (manager && manager->humanManager && !scout.shortlists.isEmpty() && !manager->shortlists.isEmpty())
             manager->AddToShortlist(0, player);
     }
@@ -136,7 +135,7 @@ bool passesDraft(const CPlayer& player, const Draft& draft)
         }
     if (leagues.isEmpty() || player.retired || player.playerFlag || player.nation == 9999)
         return false;
-    const CTeam* organisation = DATABASE::GetTeam(player.FranchiseId);
+    const CTeam* organisation = CTeam::get(player.FranchiseId);
     for (const CLeague* league : qAsConst(leagues)) {
         if (player.GetLeagueRightsTeam(league->m_iId) != -1)
             return false;
@@ -166,7 +165,7 @@ void scouting::orderCandidates(const CPersonal& scout, QList<CPlayer*>& players)
     std::stable_sort(players.begin(), players.end(), LessBySortValueDesc);
     if (column(scout, kColQuantity) != 1)
         return;
-    const CTeam* team = DATABASE::GetTeam(scout.teamId);
+    const CTeam* team = CTeam::get(scout.teamId);
     auto levelOf = [team](const CPlayer* player) {
         const ScoutReport* report = team ? team->GetScoutReport(player) : nullptr;
         return report ? int(report->level) : 0;
@@ -183,7 +182,7 @@ bool CPersonal::IsPlayerInAssignment(const CPlayer* player) const
 {
     if (!player || player->playerFlag || player->retired || player->InjuryDaysLeft > 0)
         return false;
-    const CTeam* T = DATABASE::GetTeam(teamId);
+    const CTeam* T = CTeam::get(teamId);
     if (T) {
         const ScoutReport* report = T->GetScoutReport(player);
         if (report && report->level >= kFullLevel)
@@ -191,18 +190,18 @@ bool CPersonal::IsPlayerInAssignment(const CPlayer* player) const
     }
 
     // Selection by the kind of assignment.
-    const CTeam* U = DATABASE::GetTeam(player->teamId);
+    const CTeam* U = CTeam::get(player->teamId);
     bool selected = false;
     if (U && isRegion(*this)) {
-        const Region* R = DATABASE::FindRegion(column(*this, kColRegion));
-        const City* city = DATABASE::GetCity(U->cityId);
-        const Region* ownRegion = DATABASE::FindRegion(U->homeRegionId);
+        const Region* R = Region::find(column(*this, kColRegion));
+        const City* city = City::get(U->cityId);
+        const Region* ownRegion = Region::find(U->homeRegionId);
         selected = R && (city ? R->ContainsCity(*city) : (ownRegion && R->Overlaps(*ownRegion)));
     } else if (U && isLeague(*this)) {
         const int32_t wantedTeam = column(*this, kColTeam);
         selected = U->leagueId == column(*this, kColLeague) && (wantedTeam == -1 || U->id == wantedTeam);
     } else if (isShortlist(*this)) {
-        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         selected = manager && manager->IsOnShortlist(player, -1);
     } else if (isFreeAgents(*this)) {
         selected = player->FranchiseId == -1;
@@ -236,7 +235,7 @@ bool CPersonal::IsPlayerInAssignment(const CPlayer* player) const
     }
 
     // The rules of the club's league.
-    const CLeague* L = T ? DATABASE::GetLeague(T->leagueId) : nullptr;
+    const CLeague* L = T ? CLeague::get(T->leagueId) : nullptr;
     if (L) {
         if (column(*this, kColRights) == 0) {
             const int32_t holder = player->GetLeagueRightsTeam(L->m_iId);
@@ -254,20 +253,20 @@ bool CPersonal::IsPlayerInAssignment(const CPlayer* player) const
     const int32_t draftIndex = column(*this, kColDraft);
     if (draftIndex == -1)
         return true;
-    const Draft* draft = DATABASE::GetDraft(draftIndex);
+    const Draft* draft = Draft::get(draftIndex);
     return draft && passesDraft(*player, *draft);
 }
 
 uint16_t CPersonal::RunScoutingWeek(int32_t& playerId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     const QDate today = worldCurrentDate();
-    if (!hasAssignment || !team || !DATABASE::GetLeague(team->leagueId) || assignmentStart.daysTo(today) < 5)
+    if (!hasAssignment || !team || !CLeague::get(team->leagueId) || assignmentStart.daysTo(today) < 5)
         return 0;
     const qint64 days = assignmentStart.daysTo(today);
-    const int quota = GetPlayersPerWeek(DATABASE::FindRegion(column(*this, kColRegion)),
-                                        DATABASE::GetLeague(column(*this, kColLeague)),
-                                        DATABASE::GetTeam(column(*this, kColTeam)));
+    const int quota = GetPlayersPerWeek(Region::find(column(*this, kColRegion)),
+                                        CLeague::get(column(*this, kColLeague)),
+                                        CTeam::get(column(*this, kColTeam)));
     if (scoutCandidates.isEmpty() && isPoolKind(*this)) {
         scoutedPlayers.clear();
         QList<CPlayer*> pool;

@@ -2,7 +2,6 @@
 // the yearly growth of his ratings.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
@@ -241,7 +240,7 @@ double CPersonal::GetWorldScoreSum() const
     for (const StaffSeasonRecord* record : seasonRecords) {
         if (!record)
             continue;
-        const CLeague* league = DATABASE::GetLeague(record->leagueId);
+        const CLeague* league = CLeague::get(record->leagueId);
         if (league)
             sum += record->score * league->m_dLevel;
     }
@@ -282,11 +281,11 @@ int CPersonal::ScoreSeasonEvent(int event, const StaffSeasonRecord* record, bool
     }
 
     const int32_t teamToAsk = recalculate ? (record ? int32_t(record->teamId) : -1) : teamId;
-    const CTeam* team = DATABASE::GetTeam(teamToAsk);
+    const CTeam* team = CTeam::get(teamToAsk);
     if (!team)
         return 0;
     const int32_t year = recalculate ? int32_t(record ? record->year : -1) : currentSeason();
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+    const CLeague* league = CLeague::get(team->GetLeagueId());
     const TeamSeasonRecord* latest = latestTeamRecord(*team);
 
     switch (event) {
@@ -353,8 +352,8 @@ int CPersonal::ScoreSeasonEvent(int event, const StaffSeasonRecord* record, bool
 void CPersonal::RateSeason(bool recalculate)
 {
     if (!recalculate) {
-        const CTeam* team = DATABASE::GetTeam(teamId);
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        const CTeam* team = CTeam::get(teamId);
+        const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
         StaffSeasonRecord* record =
             league ? FindSeasonRecord(league->m_iId, -1, teamId, currentSeason(), 1) : nullptr;
         if (record) {

@@ -1,7 +1,6 @@
 // The words and links that staff tables, the staff profile and the top bar show for a staff member.
 #include "world/personal.h"
 
-#include "database/database.h"
 #include "foundation/number_text.h"
 #include "world/world_lookups.h"
 #include "world/teams/team.h"
@@ -104,8 +103,8 @@ const QString& CPersonal::GetTopBarInfoLink() const
 {
     static QString ring[3];
     static int next = 0;
-    const CTeam* club = DATABASE::GetTeam(teamId);
-    const CTeam* nationalTeam = DATABASE::GetNationalTeam(nationalTeamId);
+    const CTeam* club = CTeam::get(teamId);
+    const CTeam* nationalTeam = CTeam::getNational(nationalTeamId);
     QString team;
     if (club && nationalTeam)
         team = club->GetFullName(-1) + QStringLiteral(" / Team ") + nationalTeam->GetFullName(-1);

@@ -14,6 +14,11 @@ class State;
 class Region
 {
 public:
+    // The region at this index of g_RegionList; null outside the list.
+    static Region* get(int32_t index);
+    // The first region of g_RegionList whose own id is this one; null when none or for a negative id.
+    static Region* find(int32_t id);
+
     static constexpr int32_t kFileVersion = 1;
     static constexpr int32_t kOldestFileVersion = 0;
     static constexpr int64_t kMinRecordBytes = 4 + 4 + 4 + 4 + 1 + 4 + 4 + 4 + 4;

@@ -11,6 +11,11 @@ class Region;
 class State
 {
 public:
+    // The state at this index of g_StateList; null outside the list.
+    static State* get(int32_t index);
+    // The first state of g_StateList whose own id is this one; null when none.
+    static State* find(int32_t id);
+
     static constexpr int32_t kFileVersion = 0;
     static constexpr int64_t kMinRecordBytes = 4 * 7;
 

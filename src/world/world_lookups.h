@@ -1,6 +1,9 @@
 // Lookups of world records by name, the short word of a playing position and the capitals of a name heading.
 #pragma once
 
+// A record's lookup by id is its own (CTeam::get and the others); they are defined beside these, in
+// world_lookups.cpp.
+
 #include <QtCore/QString>
 #include <cstdint>
 

@@ -329,7 +329,7 @@ TEST_P(HistoricalSeasons, EveryReferenceNamesARecordOfTheNewWorld)
     for (const CPersonal* staff : qAsConst(g_PersonalList))
         EXPECT_TRUE(inRange(staff->teamId));
     for (int i = 0; i + 1 < g_HallOfFame.m_lInductees.size(); i += 2)
-        EXPECT_NE(DATABASE::GetRetiredPlayer(g_HallOfFame.m_lInductees.at(i)), nullptr);
+        EXPECT_NE(CPlayer::getRetired(g_HallOfFame.m_lInductees.at(i)), nullptr);
 }
 
 TEST_P(HistoricalSeasons, EveryActiveClubHasItsStaffAndThePoolHoldsAHundredAndTen)
@@ -564,11 +564,11 @@ TEST_F(HistoricalWorld, TheInitialDraftReleasesTheTopLeaguesPlayers)
     create(1975, true);
     ASSERT_FALSE(failed);
     for (const CPlayer* p : qAsConst(g_PlayerList)) {
-        const CTeam* team = DATABASE::GetTeam(p->teamId);
+        const CTeam* team = CTeam::get(p->teamId);
         EXPECT_FALSE(team && team->leagueId == 0) << qPrintable(p->HistoricalId);
     }
     const CLeague* top = g_LeagueList.first();
-    const Draft* draft = DATABASE::GetDraft(top->m_iInitialDraftIndex);
+    const Draft* draft = Draft::get(top->m_iInitialDraftIndex);
     ASSERT_NE(draft, nullptr);
     EXPECT_TRUE(draft->m_bInitialDraft);
     EXPECT_NE(db->FindLeagueEvent(9, 0, -1), nullptr);

@@ -168,7 +168,7 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
 
     // The offers and their history come back field for field.
     ASSERT_EQ(g_TradeOfferList.size(), 3);
-    const TradeOffer* trade = DATABASE::GetTradeOffer(0);
+    const TradeOffer* trade = TradeOffer::get(0);
     EXPECT_EQ(trade->date, QDate(2019, 11, 2));
     EXPECT_EQ(trade->proposerPlayers, QVector<int32_t>({2, 3}));
     EXPECT_EQ(trade->partnerRights, QVector<int32_t>({11}));
@@ -178,19 +178,19 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     EXPECT_EQ(trade->refusedPlayerId, 3);
     EXPECT_EQ(trade->rejectionReason, 5);
     EXPECT_EQ(trade->bidCeiling, 900000);
-    EXPECT_TRUE(DATABASE::GetTradeOffer(1)->date.isNull());
-    const TradeOffer* transfer = DATABASE::GetTradeOffer(2);
+    EXPECT_TRUE(TradeOffer::get(1)->date.isNull());
+    const TradeOffer* transfer = TradeOffer::get(2);
     EXPECT_FALSE(transfer->isTrade);
     EXPECT_EQ(transfer->moneyFromProposer, 1200000);
     EXPECT_EQ(transfer->daysToConfirm, 9);
     ASSERT_EQ(g_TradeHistoryList.size(), 2);
-    const TradeHistoryEntry* deal = DATABASE::GetTradeHistoryEntry(0);
+    const TradeHistoryEntry* deal = TradeHistoryEntry::get(0);
     EXPECT_EQ(deal->playersToB, QList<int32_t>({2}));
     EXPECT_EQ(deal->retiredToB, QList<int32_t>({0}));
     EXPECT_EQ(deal->picksToB, QList<int32_t>({4, 5, 7}));
     EXPECT_EQ(deal->picksToA, QList<int32_t>({1, 3}));
     EXPECT_EQ(deal->date, QDate(2019, 11, 2));
-    const TradeHistoryEntry* bought = DATABASE::GetTradeHistoryEntry(1);
+    const TradeHistoryEntry* bought = TradeHistoryEntry::get(1);
     EXPECT_TRUE(bought->isTransfer);
     EXPECT_EQ(bought->playersToA, QList<int32_t>({14}));
     EXPECT_TRUE(bought->playersToB.isEmpty());
@@ -202,7 +202,7 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     EXPECT_EQ(g_RetiredPlayerList.size(), 1);
     EXPECT_EQ(g_PersonalList.size(), 3);
     EXPECT_EQ(g_HumanManagerList.size(), 1);
-    const CPlayer* p = DATABASE::GetPlayer(9);
+    const CPlayer* p = CPlayer::get(9);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->teamId, 1);
     ASSERT_EQ(p->Contracts.size(), 1);
@@ -210,14 +210,14 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     ASSERT_EQ(p->SkaterSeasonLines.size(), 1);
     EXPECT_EQ(p->SkaterSeasonLines.first()->goals, 3);
     EXPECT_EQ(p->SkaterSeasonLines.first()->assists, 3);
-    const Game* game = DATABASE::GetGame(0, -1, 5, -1);
+    const Game* game = Game::get(0, -1, 5, -1);
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->m_bPlayed);
     EXPECT_EQ(game->m_iAttendance, 12002);
-    EXPECT_EQ(DATABASE::GetGame(0, 0, 0, -1)->m_Date, QDate(2020, 4, 10));
-    EXPECT_EQ(DATABASE::FindTournamentOfSeason(7, 2019), DATABASE::GetTournament(0));
-    EXPECT_EQ(DATABASE::FindTournamentOfSeason(7, 2020), nullptr);
-    EXPECT_EQ(DATABASE::FindState(101), DATABASE::GetState(1));
+    EXPECT_EQ(Game::get(0, 0, 0, -1)->m_Date, QDate(2020, 4, 10));
+    EXPECT_EQ(CTournament::findOfSeason(7, 2019), CTournament::get(0));
+    EXPECT_EQ(CTournament::findOfSeason(7, 2020), nullptr);
+    EXPECT_EQ(State::find(101), State::get(1));
     ASSERT_EQ(g_TacticList.size(), 1);
     EXPECT_EQ(g_TacticList.first()->name, QStringLiteral("Trap"));
     EXPECT_EQ(g_TacticList.first()->idealRoles, QList<int32_t>({3, 4}));
@@ -546,12 +546,12 @@ TEST_F(SaveLoadTest, IndexLookupsAndFinders)
         int size;
     };
     const Case cases[] = {
-        {"team", [](int32_t i) -> const void* { return DATABASE::GetTeam(i); }, g_TeamList.size()},
-        {"player", [](int32_t i) -> const void* { return DATABASE::GetPlayer(i); }, g_PlayerList.size()},
-        {"continent", [](int32_t i) -> const void* { return DATABASE::GetContinent(i); }, g_ContinentList.size()},
-        {"tournament", [](int32_t i) -> const void* { return DATABASE::GetTournament(i); }, g_TournamentList.size()},
-        {"retired", [](int32_t i) -> const void* { return DATABASE::GetRetiredPlayer(i); }, g_RetiredPlayerList.size()},
-        {"name", [](int32_t i) -> const void* { return DATABASE::GetName(i); }, g_NameTable.size()},
+        {"team", [](int32_t i) -> const void* { return CTeam::get(i); }, g_TeamList.size()},
+        {"player", [](int32_t i) -> const void* { return CPlayer::get(i); }, g_PlayerList.size()},
+        {"continent", [](int32_t i) -> const void* { return Continent::get(i); }, g_ContinentList.size()},
+        {"tournament", [](int32_t i) -> const void* { return CTournament::get(i); }, g_TournamentList.size()},
+        {"retired", [](int32_t i) -> const void* { return CPlayer::getRetired(i); }, g_RetiredPlayerList.size()},
+        {"name", [](int32_t i) -> const void* { return NameEntry::get(i); }, g_NameTable.size()},
     };
     for (const Case& c : cases) {
         // An empty list would leave the last entry unchecked: the saved world holds some of every kind.
@@ -561,16 +561,16 @@ TEST_F(SaveLoadTest, IndexLookupsAndFinders)
         EXPECT_NE(c.lookup(c.size - 1), nullptr) << c.what;
         EXPECT_NE(c.lookup(0), nullptr) << c.what;
     }
-    EXPECT_EQ(DATABASE::FindRegion(-5), nullptr);
-    EXPECT_EQ(DATABASE::FindRegion(1), g_RegionList.first());
-    EXPECT_EQ(DATABASE::GetState(100), nullptr);      // by position
-    EXPECT_EQ(DATABASE::FindState(100), g_StateList.first());  // by the state's own id
+    EXPECT_EQ(Region::find(-5), nullptr);
+    EXPECT_EQ(Region::find(1), g_RegionList.first());
+    EXPECT_EQ(State::get(100), nullptr);      // by position
+    EXPECT_EQ(State::find(100), g_StateList.first());  // by the state's own id
     auto* allStar = new Game;
     g_LeagueList.first()->m_lAllStarGames.append(allStar);
-    EXPECT_EQ(DATABASE::GetGame(0, -1, 0, 4), allStar);
-    EXPECT_EQ(DATABASE::GetGame(0, -1, 0, 0), nullptr);
-    EXPECT_EQ(DATABASE::GetGame(0, -1, 0, -1), g_LeagueList.first()->m_lGames.first());
-    EXPECT_EQ(DATABASE::GetGame(0, 0, 0, -1), g_TournamentList.first()->m_lGames.first());
+    EXPECT_EQ(Game::get(0, -1, 0, 4), allStar);
+    EXPECT_EQ(Game::get(0, -1, 0, 0), nullptr);
+    EXPECT_EQ(Game::get(0, -1, 0, -1), g_LeagueList.first()->m_lGames.first());
+    EXPECT_EQ(Game::get(0, 0, 0, -1), g_TournamentList.first()->m_lGames.first());
     const int lastSmith = int(g_NameTable.size()) + 1;  // the world already holds its default names
     auto* smith = new NameEntry;
     smith->name = QStringLiteral("Smith");
@@ -578,8 +578,8 @@ TEST_F(SaveLoadTest, IndexLookupsAndFinders)
     auto* smith2 = new NameEntry;
     smith2->name = QStringLiteral("Smith");
     g_NameTable.append(smith2);
-    EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("Smith")), lastSmith);  // the last match counts
-    EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("smith")), -1);
+    EXPECT_EQ(NameEntry::findIndex(QStringLiteral("Smith")), lastSmith);  // the last match counts
+    EXPECT_EQ(NameEntry::findIndex(QStringLiteral("smith")), -1);
     EXPECT_EQ(m_db->FindNationById(int32_t(g_NationList.size())), nullptr);
     EXPECT_EQ(m_db->FindNationById(1), g_NationList.at(1));
 }
@@ -625,14 +625,14 @@ TEST_F(SaveLoadTest, FindPlayerByExternalIdAndItsRoundTrip)
     g_PlayerList.at(4)->LinkedId = 8471675;
     g_PlayerList.at(9)->LinkedId = 8471675;  // a repeated id: the first player in list order
     g_PlayerList.at(12)->LinkedId = 42;
-    EXPECT_EQ(DATABASE::FindPlayerByExternalId(8471675), g_PlayerList.at(4));
-    EXPECT_EQ(DATABASE::FindPlayerByExternalId(42), g_PlayerList.at(12));
-    EXPECT_EQ(DATABASE::FindPlayerByExternalId(43), nullptr);
+    EXPECT_EQ(CPlayer::findByExternalId(8471675), g_PlayerList.at(4));
+    EXPECT_EQ(CPlayer::findByExternalId(42), g_PlayerList.at(12));
+    EXPECT_EQ(CPlayer::findByExternalId(43), nullptr);
     // Most players have none; "none" names nobody.
-    EXPECT_EQ(DATABASE::FindPlayerByExternalId(-1), nullptr);
+    EXPECT_EQ(CPlayer::findByExternalId(-1), nullptr);
     ASSERT_TRUE(m_db->SaveGame());
     ASSERT_TRUE(reload());
-    EXPECT_EQ(DATABASE::FindPlayerByExternalId(42), DATABASE::GetPlayer(12));
+    EXPECT_EQ(CPlayer::findByExternalId(42), CPlayer::get(12));
 }
 
 TEST_F(SaveLoadTest, AchievementFilesOfAnEarlyOrALaterBuild)
@@ -1053,7 +1053,7 @@ TEST_F(SaveLoadTest, LoadingReleasesTheComputerManagerOfAHumanClub)
     ASSERT_TRUE(m_db->SaveGame());
     ASSERT_TRUE(reload());
 
-    const CPersonal* released = DATABASE::GetPersonal(1);
+    const CPersonal* released = CPersonal::get(1);
     ASSERT_NE(released, nullptr);
     EXPECT_EQ(released->GetTeamId(), -1);
     EXPECT_EQ(released->salary, 0);
@@ -1067,7 +1067,7 @@ TEST_F(SaveLoadTest, LoadingReleasesTheComputerManagerOfAHumanClub)
     EXPECT_TRUE(released->seasonRecords[0]->fired);
     EXPECT_EQ(g_TeamList[0]->generalManagerId, 0);  // staff 0 is the human manager of club 0
     EXPECT_EQ(g_TeamList[2]->generalManagerId, 2);
-    EXPECT_EQ(DATABASE::GetPersonal(2)->GetTeamId(), 2);
+    EXPECT_EQ(CPersonal::get(2)->GetTeamId(), 2);
 }
 
 TEST_F(SaveLoadTest, LoadingClearsANationalTeamsHeadCoachWhoIsNotItsOwn)

@@ -1,5 +1,6 @@
 // The include rules of src/: every include from one folder into another is one the README's table allows, or one
-// of the named knot, and no folder below the widget layer includes Qt Widgets.
+// of the named knot within its count of files, no folder below the widget layer includes Qt Widgets, and the match
+// engine calls nothing the simulated day's room defines.
 #include "support/test_environment.h"
 
 #include <QtCore/QDir>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -19,12 +21,16 @@
 namespace {
 
 // The knot may shrink but not grow: a new include against the table is a fault, not a new row.
-constexpr int kKnotRowsAtMost = 8;
+constexpr int kKnotRowsAtMost = 7;
+// The records look themselves up; what of the world still includes the open game triggers storylines, loads logos
+// and pictures, reads league events, posts messages, keeps the Hall of Fame and fills trade offer slots.
+constexpr int kWorldFilesIncludingTheOpenGameAtMost = 24;
 
 struct IncludeRules
 {
     std::map<QString, std::set<QString>> allowed;  // folder -> the folders it may include
     std::set<std::pair<QString, QString>> knot;    // (folder, folder it includes against the table)
+    std::map<std::pair<QString, QString>, int> knotFilesAtMost;  // a knot row's count of files, when it gives one
     QStringList errors;                            // what could not be read
 };
 
@@ -52,8 +58,8 @@ QStringList cellFolders(const QString& cell)
 }
 
 // Reads the README's two tables: the rows after the line "Which folder may include which" ("| `folder` | `a`, `b` |")
-// and the rows after the line that starts "The knot" ("| `folder` | `a`, `b` |": includes the first table does not
-// allow, kept by name).
+// and the rows after the line that starts "The knot" ("| `folder` | `a` | 12 |": includes the first table does not
+// allow, kept by name, with the most files of the folder that may make them).
 IncludeRules readIncludeRules(const QString& readmeText)
 {
     IncludeRules rules;
@@ -76,11 +82,16 @@ IncludeRules readIncludeRules(const QString& readmeText)
         const QStringList from = cellFolders(cells[1]);
         if (from.size() != 1)
             continue;  // the header and the separator row
+        bool counted = false;
+        const int filesAtMost = cells.size() > 4 ? cells[3].trimmed().toInt(&counted) : 0;
         for (const QString& to : cellFolders(cells[2])) {
-            if (part == Table)
+            if (part == Table) {
                 rules.allowed[from[0]].insert(to);
-            else
+            } else {
                 rules.knot.insert({from[0], to});
+                if (counted)
+                    rules.knotFilesAtMost[{from[0], to}] = filesAtMost;
+            }
         }
         if (part == Table)
             rules.allowed[from[0]];  // a row of "—" allows nothing, but names the folder
@@ -94,6 +105,8 @@ struct IncludeCheck
 {
     QStringList faults;
     std::set<std::pair<QString, QString>> knotUsed;
+    std::map<std::pair<QString, QString>, std::set<QString>> knotFiles;  // the files that make each knot include
+    std::map<std::pair<QString, QString>, std::set<QString>> includers;  // (folder, header of another) -> files
     int files = 0;             // the files read
     int foldersCrossed = 0;    // their includes into another folder
 };
@@ -143,10 +156,12 @@ IncludeCheck checkIncludes(const QString& srcRoot, const IncludeRules& rules)
             if (to.isEmpty() || to == from || !root.exists(target.section(QLatin1Char('/'), 0, 0)))
                 continue;  // a file of the same folder, a generated file or one outside src/
             ++check.foldersCrossed;
+            check.includers[{from, target}].insert(path);
             if (rules.allowed.at(from).count(to))
                 continue;
             if (rules.knot.count({from, to})) {
                 check.knotUsed.insert({from, to});
+                check.knotFiles[{from, to}].insert(path);
                 continue;
             }
             check.faults << QStringLiteral("%1:%2: includes %3, but %4 may not include %5")
@@ -181,6 +196,163 @@ bool writeFile(const QString& path, const QString& text)
     return true;
 }
 
+
+// The text with its comments, string and character literals blanked, its line breaks kept.
+QString codeOnly(const QString& text)
+{
+    QString code = text;
+    enum { Code, Line, Block, Text, Char } state = Code;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
+        switch (state) {
+        case Code:
+            if (c == QLatin1Char('/') && next == QLatin1Char('/'))
+                state = Line;
+            else if (c == QLatin1Char('/') && next == QLatin1Char('*'))
+                state = Block;
+            else if (c == QLatin1Char('"'))
+                state = Text;
+            else if (c == QLatin1Char('\'') && !(i > 0 && code[i - 1].isLetterOrNumber()))
+                state = Char;  // not the digit separator of 1'000
+            else
+                continue;
+            if (state == Line || state == Block)
+                code[i] = QLatin1Char(' ');
+            break;
+        case Line:
+            if (c == QLatin1Char('\n'))
+                state = Code;
+            else
+                code[i] = QLatin1Char(' ');
+            break;
+        case Block:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                code[i] = code[i + 1] = QLatin1Char(' ');
+                ++i;
+                state = Code;
+            } else if (c != QLatin1Char('\n')) {
+                code[i] = QLatin1Char(' ');
+            }
+            break;
+        case Text:
+        case Char:
+            if (c == QLatin1Char('\\')) {
+                code[i] = QLatin1Char(' ');
+                if (i + 1 < code.size() && code[i + 1] != QLatin1Char('\n'))
+                    code[++i] = QLatin1Char(' ');
+            } else if (c == QLatin1Char(state == Text ? '"' : '\'') || c == QLatin1Char('\n')) {
+                state = Code;
+            } else {
+                code[i] = QLatin1Char(' ');
+            }
+            break;
+        }
+    }
+    return code;
+}
+
+// The code of the .h or .cpp files of one folder of the source tree, by their paths under it.
+std::map<QString, QString> folderCode(const QString& srcRoot, const QString& folder, const QStringList& patterns)
+{
+    std::map<QString, QString> code;
+    const QDir root(srcRoot);
+    QDirIterator files(srcRoot + QLatin1Char('/') + folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        code[root.relativeFilePath(path)] = codeOnly(readFile(path));
+    }
+    return code;
+}
+
+// The functions the simulated day's room (sim/) defines: the members of CSim defined there and the functions its
+// headers declare, less the names the engine defines as well (an engine function of that name is its own).
+std::set<QString> simRoomFunctions(const QString& srcRoot)
+{
+    std::set<QString> names;
+    static const QRegularExpression member(QStringLiteral("^[A-Za-z_][\\w:<>,*& ]*?\\bCSim::(~?\\w+)\\s*\\("),
+                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression declared(
+        QStringLiteral("^(?!(?:class|struct|enum|using|typedef|namespace|return|template)\\b)"
+                       "[A-Za-z_][\\w:<>,*& ]*?[\\s*&](\\w+)\\s*\\("),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression defined(
+        QStringLiteral("^[A-Za-z_][\\w:<>,*& ]*?[\\s*&:](\\w+)\\s*\\([^;{]*\\)\\s*(?:const\\s*)?\\{"),
+        QRegularExpression::MultilineOption);
+    for (const auto& file : folderCode(srcRoot, QStringLiteral("sim"), {QStringLiteral("*.cpp")}))
+        for (auto it = member.globalMatch(file.second); it.hasNext();)
+            names.insert(it.next().captured(1));
+    for (const auto& file : folderCode(srcRoot, QStringLiteral("sim"), {QStringLiteral("*.h")}))
+        for (auto it = declared.globalMatch(file.second); it.hasNext();)
+            names.insert(it.next().captured(1));
+    names.erase(QStringLiteral("CSim"));
+    for (const auto& file : folderCode(srcRoot, QStringLiteral("engine"), {QStringLiteral("*.cpp")}))
+        for (auto it = defined.globalMatch(file.second); it.hasNext();)
+            names.erase(it.next().captured(1));
+    return names;
+}
+
+// Whether the name that follows this code is called (an expression goes on) rather than declared (a type, a
+// "*" or "&" after one, or a template's ">" comes before it).
+bool isCallAfter(QString before)
+{
+    static const QRegularExpression qualified(QStringLiteral("\\bCSim\\s*::\\s*$"));
+    before.remove(qualified);
+    while (!before.isEmpty() && before.back().isSpace())
+        before.chop(1);
+    if (before.isEmpty())
+        return true;
+    const QChar last = before.back();
+    const QChar beforeLast = before.size() > 1 ? before[before.size() - 2] : QChar();
+    if (last.isLetterOrNumber() || last == QLatin1Char('_')) {
+        static const QRegularExpression word(QStringLiteral("(\\w+)$"));
+        static const QStringList goesOn = {QStringLiteral("return"), QStringLiteral("else"), QStringLiteral("case"),
+                                           QStringLiteral("throw"), QStringLiteral("new")};
+        return goesOn.contains(word.match(before).captured(1));
+    }
+    if (last == QLatin1Char('>'))
+        return beforeLast == QLatin1Char('-');  // "->" calls, "QList<int>" declares
+    if (last == QLatin1Char('*') || last == QLatin1Char('&'))
+        return !(beforeLast.isLetterOrNumber() || beforeLast == QLatin1Char('_') || beforeLast == QLatin1Char('>'));
+    if (last == QLatin1Char(':'))
+        return beforeLast != QLatin1Char(':') && !before.endsWith(QLatin1String("public:")) &&
+               !before.endsWith(QLatin1String("private:")) && !before.endsWith(QLatin1String("protected:"));
+    return last != QLatin1Char('~');
+}
+
+// The calls from the engine's files into a function of the simulated day's room, as "file:line: name".
+QStringList engineCallsIntoSim(const QString& srcRoot)
+{
+    QStringList calls;
+    const std::set<QString> simNames = simRoomFunctions(srcRoot);
+    static const QRegularExpression named(QStringLiteral("\\b(\\w+)\\s*\\("));
+    const QStringList patterns = {QStringLiteral("*.h"), QStringLiteral("*.cpp")};
+    for (const auto& file : folderCode(srcRoot, QStringLiteral("engine"), patterns)) {
+        for (auto it = named.globalMatch(file.second); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!simNames.count(m.captured(1)))
+                continue;
+            const int start = m.capturedStart(1);
+            const int lineStart = file.second.lastIndexOf(QLatin1Char('\n'), start - 1) + 1;
+            // The code before the name back to the statement's start: its line, and the lines before it when the
+            // name opens a line.
+            QString before = file.second.mid(lineStart, start - lineStart);
+            if (before.trimmed().isEmpty()) {
+                const int end = lineStart - 1;
+                int from = end;
+                while (from > 0 && file.second[from].isSpace())
+                    --from;
+                before = file.second.mid(std::max(0, from - 200), from + 1 - std::max(0, from - 200));
+            }
+            if (isCallAfter(before))
+                calls << QStringLiteral("%1:%2: %3")
+                             .arg(file.first)
+                             .arg(file.second.left(start).count(QLatin1Char('\n')) + 1)
+                             .arg(m.captured(1));
+        }
+    }
+    return calls;
+}
 }  // namespace
 
 TEST(IncludeRules, EveryIncludeOfTheSourcesKeepsTheReadmesTable)
@@ -212,10 +384,21 @@ TEST(IncludeRules, EveryIncludeOfTheSourcesKeepsTheReadmesTable)
     EXPECT_GT(check.files, 1000);
     EXPECT_GT(check.foldersCrossed, 2000);
     EXPECT_TRUE(check.faults.isEmpty()) << check.faults.join(QLatin1Char('\n')).toStdString();
-    // A row of the knot that no include needs any more leaves the list.
-    for (const auto& row : rules.knot)
+    // A row of the knot that no include needs any more leaves the list; one that is needed keeps to its count.
+    for (const auto& row : rules.knot) {
         EXPECT_TRUE(check.knotUsed.count(row)) << row.first.toStdString() << " -> " << row.second.toStdString()
                                                << " is no longer needed: take it out of the README's knot";
+        ASSERT_TRUE(rules.knotFilesAtMost.count(row)) << row.first.toStdString() << " -> " << row.second.toStdString()
+                                                      << ": the knot's row gives no count of files";
+        const auto files = check.knotFiles.find(row);
+        const int made = files == check.knotFiles.end() ? 0 : int(files->second.size());
+        EXPECT_LE(made, rules.knotFilesAtMost.at(row))
+            << row.first.toStdString() << " -> " << row.second.toStdString() << ": the knot may shrink, not grow";
+    }
+    const auto openGame = check.includers.find({QStringLiteral("world"), QStringLiteral("database/database.h")});
+    const int openGameFiles = openGame == check.includers.end() ? 0 : int(openGame->second.size());
+    EXPECT_LE(openGameFiles, kWorldFilesIncludingTheOpenGameAtMost)
+        << "a record looks itself up (CTeam::get and the others), not through the open game";
 }
 
 // The window's state (its geometry, the selection the screens share, the tables' sort state and the back/next
@@ -289,5 +472,49 @@ TEST(IncludeRules, AnIncludeAgainstTheTableOrAWidgetHeaderInTheCoreIsAFault)
         ASSERT_TRUE(writeFile(src.path() + QLatin1Char('/') + QLatin1String(c.file), QLatin1String(c.text)));
         const IncludeCheck check = checkIncludes(src.path(), rules);
         EXPECT_EQ(check.faults.size(), c.faults) << c.file << ": " << check.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(IncludeRules, TheEngineCallsNothingOfTheSimulatedDaysRoom)
+{
+    const QString src = checkoutFolder() + QStringLiteral("/src");
+    const std::set<QString> simNames = simRoomFunctions(src);
+    // What the room defines: the game's one recording, its preparation and the day.
+    for (const char* name : {"recordGameOnce", "recordGameResult", "prepareGame", "simulateDay", "finishLiveGame"})
+        EXPECT_TRUE(simNames.count(QLatin1String(name))) << name;
+    const QStringList calls = engineCallsIntoSim(src);
+    EXPECT_TRUE(calls.isEmpty()) << "the engine plays a game; the sim room prepares and records it:\n"
+                                 << calls.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(IncludeRules, ACallFromTheEngineIntoTheSimRoomIsFound)
+{
+    struct Case
+    {
+        const char* engineFile;
+        const char* text;
+        int calls;
+    };
+    const Case cases[] = {
+        // The class's header declares the room's members: no call.
+        {"engine/sim.h", "class CSim {\npublic:\n    bool recordGameOnce(bool s);\n    static Game* at(int i);\n};", 0},
+        // An inline member of the header that records the game.
+        {"engine/sim.h", "class CSim {\n    bool finish()\n    {\n        return recordGameOnce(true);\n    }\n};", 1},
+        {"engine/step.cpp", "void CSim::step()\n{\n    if (done)\n        prepare(), s->recordGameOnce(0);\n}\n", 1},
+        {"engine/step.cpp", "void CSim::step()\n{\n    CSim::dayGames();\n    x = y *\n        dayGames(1);\n}\n", 2},
+        // Comments and texts name it freely; the engine's own function of a name the room uses is its own.
+        {"engine/step.cpp", "// recordGameOnce(true) records it\nvoid f() { log(\"recordGameOnce(\"); }\n", 0},
+        {"engine/step.cpp", "static int helper(int a) { return a; }\nint CSim::g() { return helper(2); }\n", 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir src;
+        ASSERT_TRUE(src.isValid());
+        ASSERT_TRUE(writeFile(src.path() + QStringLiteral("/sim/result.cpp"),
+                              QStringLiteral("bool CSim::recordGameOnce(bool screen)\n{\n    return true;\n}\n"
+                                             "void CSim::dayGames(int n)\n{\n}\n")));
+        ASSERT_TRUE(writeFile(src.path() + QStringLiteral("/sim/helpers.h"), QStringLiteral("int helper(int a);\n")));
+        ASSERT_TRUE(writeFile(src.path() + QLatin1Char('/') + QLatin1String(c.engineFile), QLatin1String(c.text)));
+        const QStringList calls = engineCallsIntoSim(src.path());
+        EXPECT_EQ(calls.size(), c.calls) << c.text << calls.join(QLatin1Char('\n')).toStdString();
     }
 }

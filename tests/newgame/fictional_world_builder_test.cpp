@@ -166,7 +166,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_EQ(g_ArenaList.size(), 31);
     for (const CTeam* team : qAsConst(g_TeamList)) {
         EXPECT_EQ(team->id, g_TeamList.indexOf(const_cast<CTeam*>(team)));
-        ASSERT_NE(DATABASE::GetArena(team->arenaId), nullptr) << qPrintable(team->name);
+        ASSERT_NE(Arena::get(team->arenaId), nullptr) << qPrintable(team->name);
     }
     EXPECT_EQ(m_builder->teamIdMap.size(), 62);
 
@@ -184,7 +184,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     EXPECT_EQ(g_TeamList.at(3)->market, 5);
     EXPECT_EQ(g_TeamList.at(3)->fans, 0);
     EXPECT_EQ(g_TeamList.at(3)->cityId, cityBefore);
-    EXPECT_EQ(DATABASE::GetArena(g_TeamList.at(3)->arenaId)->capacity, 12345);
+    EXPECT_EQ(Arena::get(g_TeamList.at(3)->arenaId)->capacity, 12345);
     EXPECT_EQ(m_builder->currentStep, 3);
     ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
     ASSERT_EQ(g_TournamentList.size(), 1);
@@ -196,7 +196,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     EXPECT_EQ(countTeams(1), 30);
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team->leagueId == 1) {
-            const CTeam* parent = DATABASE::GetTeam(team->parentTeams[0]);
+            const CTeam* parent = CTeam::get(team->parentTeams[0]);
             ASSERT_NE(parent, nullptr) << qPrintable(team->name);
             EXPECT_EQ(parent->leagueId, 0);
         }
@@ -212,7 +212,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     EXPECT_EQ(countTeams(2) + countTeams(3) + countTeams(4), g_TeamList.size() - juniorFirst);
     // Junior arenas are numbered from their own first place, after the 61 arenas above them.
     for (int t = juniorFirst; t < g_TeamList.size(); ++t) {
-        const Arena* arena = DATABASE::GetArena(g_TeamList.at(t)->arenaId);
+        const Arena* arena = Arena::get(g_TeamList.at(t)->arenaId);
         ASSERT_NE(arena, nullptr);
         EXPECT_GE(g_TeamList.at(t)->arenaId, 61);
         EXPECT_EQ(arena->id, g_TeamList.at(t)->arenaId);
@@ -220,7 +220,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_EQ(g_TournamentList.size(), 6);
     EXPECT_EQ(g_TournamentList.last()->m_lSubTournaments, (QList<int32_t>{2, 3, 4}));
     for (int k = 2; k <= 4; ++k)
-        EXPECT_EQ(DATABASE::GetRules(g_LeagueList.at(k)->m_nRulesIndex)->MinimumAge, 16);
+        EXPECT_EQ(LeagueRules::get(g_LeagueList.at(k)->m_nRulesIndex)->MinimumAge, 16);
 
     // The game.
     const FictionalStepResult created = m_builder->createGame(QStringLiteral("  My   League "));
@@ -233,10 +233,10 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::CloseStartDialog);
     EXPECT_TRUE(m_messages.entries.empty());
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        EXPECT_NE(DATABASE::GetPersonal(team->generalManagerId), nullptr);
-        EXPECT_NE(DATABASE::GetPersonal(team->headCoachId), nullptr);
+        EXPECT_NE(CPersonal::get(team->generalManagerId), nullptr);
+        EXPECT_NE(CPersonal::get(team->headCoachId), nullptr);
         // A trainer made at the finish takes the club's trainer post.
-        const CPersonal* trainer = DATABASE::GetPersonal(team->coachingStaffSlots[COACH_SLOT_TRAINER]);
+        const CPersonal* trainer = CPersonal::get(team->coachingStaffSlots[COACH_SLOT_TRAINER]);
         ASSERT_NE(trainer, nullptr);
         EXPECT_EQ(trainer->teamId, team->id);
     }
@@ -325,7 +325,7 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
     farmRules.limits.salaryCap.value = 50000000;
     ASSERT_TRUE(m_builder->applyRules(farmRules).ok);
     // A farm league trades nothing and pays its own minimum, without cap or floor, whatever the page shows.
-    const LeagueRules* farmBook = DATABASE::GetRules(g_LeagueList.at(1)->m_nRulesIndex);
+    const LeagueRules* farmBook = LeagueRules::get(g_LeagueList.at(1)->m_nRulesIndex);
     EXPECT_FALSE(farmBook->Trading);
     EXPECT_FALSE(farmBook->TradingDeadline);
     EXPECT_EQ(farmBook->MinimumSalary, 39000);
@@ -339,7 +339,7 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
     ASSERT_TRUE(m_builder->createGame(QStringLiteral("Three Levels")).ok);
     ASSERT_TRUE(m_builder->finish().ok);
 
-    const LeagueRules* juniorRules = DATABASE::GetRules(g_LeagueList.at(2)->m_nRulesIndex);
+    const LeagueRules* juniorRules = LeagueRules::get(g_LeagueList.at(2)->m_nRulesIndex);
     ASSERT_NE(juniorRules, nullptr);
     for (const CTeam* team : qAsConst(g_TeamList)) {
         if (team->leagueId != 2)
@@ -375,7 +375,7 @@ TEST_F(FictionalRoad, RulesPageValuesAreMadeConsistent)
     ASSERT_TRUE(m_builder->applyRules(values).ok);
 
     const CLeague& league = *g_LeagueList.at(0);
-    const LeagueRules& rules = *DATABASE::GetRules(league.m_nRulesIndex);
+    const LeagueRules& rules = *LeagueRules::get(league.m_nRulesIndex);
     EXPECT_EQ(rules.DressedList, 23);  // no more dressed than the active roster
     EXPECT_EQ(rules.EligibleSkater, 21);
     EXPECT_EQ(league.m_nRosterGoalies, 2);

@@ -438,7 +438,7 @@ TEST_F(HistoricalData, EverySeasonsPlayoffBracketSeedsItsClubsInItsFirstRound)
     for (const LeagueRules* rules : qAsConst(g_RulesList)) {
         if (rules->HistLeagueId < 0)
             continue;
-        const CTournament* playoffs = DATABASE::GetTournament(rules->PlayoffsTournament);
+        const CTournament* playoffs = CTournament::get(rules->PlayoffsTournament);
         ASSERT_NE(playoffs, nullptr) << rules->HistSeasonYear;
         const int seeded = clubs.value({rules->HistLeagueId, int(rules->HistSeasonYear)});
         const Bracket* bracket = std::find_if(std::begin(brackets), std::end(brackets),

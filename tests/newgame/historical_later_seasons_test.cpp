@@ -74,7 +74,7 @@ void expectSeasonPlayedWithItsChampions()
         for (const Game* game : qAsConst(league->m_lGames))
             EXPECT_TRUE(game->m_bPlayed) << qPrintable(game->GetDate().toString(Qt::ISODate));
         const CTournament* playoffs = league->GetPlayoffTournament();
-        const CTeam* champion = playoffs ? DATABASE::GetTeam(playoffs->GetChampion()) : nullptr;
+        const CTeam* champion = playoffs ? CTeam::get(playoffs->GetChampion()) : nullptr;
         EXPECT_TRUE(champion) << qPrintable(league->m_sName);
         if (champion)
             EXPECT_TRUE(champion->active && champion->leagueId == league->m_iId) << qPrintable(champion->name);
@@ -128,7 +128,7 @@ protected:
         }
         if (!rkv_test::enterAsManagerOf(club->id, progress, messages, error))
             return nullptr;
-        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         if (!manager) {
             error = QStringLiteral("the manager is not on the staff list");
             return nullptr;
@@ -207,8 +207,8 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (player->retired)
             continue;
-        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-        const CTeam* team = DATABASE::GetTeam(player->teamId);
+        const CTeam* organisation = CTeam::get(player->FranchiseId);
+        const CTeam* team = CTeam::get(player->teamId);
         EXPECT_TRUE(!organisation || organisation->active) << qPrintable(player->HistoricalId);
         EXPECT_TRUE(!team || team->active) << qPrintable(player->HistoricalId);
     }
@@ -221,8 +221,8 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
         QHash<int32_t, int> games;
         for (const Game* game : qAsConst(league->m_lGames)) {
             ASSERT_TRUE(game);
-            const CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
-            const CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());
+            const CTeam* home = CTeam::get(game->GetHomeTeamId());
+            const CTeam* away = CTeam::get(game->GetAwayTeamId());
             ASSERT_TRUE(home && away);
             EXPECT_TRUE(home->active && away->active && home->leagueId == league->m_iId &&
                         away->leagueId == league->m_iId)
@@ -275,7 +275,7 @@ TEST_P(HistoricalLaterSeasons, TheSeasonIsPlayedIntoTheNextOne)
         int drafted = 0;
         for (const CPlayer* player : qAsConst(g_PlayerList))
             for (int row = 0; row < player->GetDraftHistoryCount(); ++row) {
-                const Draft* draft = DATABASE::GetDraft(player->GetDraftHistoryValue(row, 0));
+                const Draft* draft = Draft::get(player->GetDraftHistoryValue(row, 0));
                 drafted += draft && draft->m_bExpansionDraft && player->GetDraftHistoryValue(row, 4) == entering->id;
             }
         EXPECT_GE(drafted, 4) << key;

@@ -125,7 +125,7 @@ TEST_P(HistoricalSeasonPlayers, TheNextSeasonsPlayersArriveAtTheChangeOfSeason)
         if (p && !p->IsSlotFree() && !p->HistoricalId.isEmpty() && !before.contains(p->HistoricalId))
             arrived.append(p);
     ASSERT_FALSE(arrived.isEmpty());
-    const Draft* draft = DATABASE::GetDraft(top->m_iDraftIndex);
+    const Draft* draft = Draft::get(top->m_iDraftIndex);
     for (const CPlayer* p : qAsConst(arrived)) {
         SCOPED_TRACE(qPrintable(p->HistoricalId));
         EXPECT_EQ(g_PlayerList.at(p->id), p);

@@ -148,7 +148,7 @@ TEST_P(HistoricalWorldCreation, EveryReferenceIsInRangeAndCareersEndBeforeTheSea
     EXPECT_LE(int(g_HallOfFame.m_nInducteeCount), loadedHallOfFame);
     EXPECT_EQ(g_HallOfFame.m_lInductees.size(), 2 * g_HallOfFame.m_nInducteeCount);
     for (int i = 0; i + 1 < g_HallOfFame.m_lInductees.size(); i += 2)
-        EXPECT_NE(DATABASE::GetRetiredPlayer(g_HallOfFame.m_lInductees.at(i)), nullptr);
+        EXPECT_NE(CPlayer::getRetired(g_HallOfFame.m_lInductees.at(i)), nullptr);
 }
 
 TEST_P(HistoricalWorldCreation, EachClubHasItsStaffAndThePoolHoldsAHundredAndTen)
@@ -202,10 +202,10 @@ TEST_P(HistoricalWorldCreation, EveryPlayingClubDressesTheSeasonsLineup)
 {
     int clubs = 0;
     for (CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = team->active ? DATABASE::GetLeague(team->leagueId) : nullptr;
+        const CLeague* league = team->active ? CLeague::get(team->leagueId) : nullptr;
         if (!league || !league->m_bPlayable)
             continue;
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         ASSERT_NE(rules, nullptr);
         EXPECT_EQ(rules->EligibleGoalies, 2);
         EXPECT_EQ(rules->EligibleSkater, 18);
@@ -233,10 +233,10 @@ TEST_P(HistoricalWorldCreation, EveryPlayingClubDressesTheSeasonsLineup)
 TEST_P(HistoricalWorldCreation, ThePayrollsFitTheSeasonsCapAndFloor)
 {
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = team->active ? DATABASE::GetLeague(team->leagueId) : nullptr;
+        const CLeague* league = team->active ? CLeague::get(team->leagueId) : nullptr;
         if (!league || !league->m_bPlayable)
             continue;
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         ASSERT_NE(rules, nullptr);
         const int64_t payroll = team->GetPayroll(true, true, false);
         EXPECT_LE(int64_t(rules->SalaryFloor), payroll) << qPrintable(team->name);

@@ -196,7 +196,7 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
                 EXPECT_NE(game->m_nHomeGoals, game->m_nAwayGoals) << l << " " << qPrintable(game->m_Date.toString());
             }
         EXPECT_GE(finalGames, 1) << l;
-        const CTeam* champion = DATABASE::GetTeam(playoffs->GetChampion());
+        const CTeam* champion = CTeam::get(playoffs->GetChampion());
         ASSERT_NE(champion, nullptr) << l;
         EXPECT_EQ(champion->leagueId, l);
     }
@@ -232,8 +232,8 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     const CLeague* top = g_LeagueList.first();
     bool detroitPlays = false;
     for (int g = 0; g < top->GetGameCount(); ++g) {
-        const CTeam* home = DATABASE::GetTeam(top->GetGameHomeTeam(g));
-        const CTeam* away = DATABASE::GetTeam(top->GetGameAwayTeam(g));
+        const CTeam* home = CTeam::get(top->GetGameHomeTeam(g));
+        const CTeam* away = CTeam::get(top->GetGameAwayTeam(g));
         ASSERT_TRUE(home && away);
         EXPECT_TRUE(home->active && away->active);
         detroitPlays = detroitPlays || home == detroit || away == detroit;
@@ -251,7 +251,7 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     EXPECT_GT(toDetroit, 0);
     EXPECT_GT(toChicago, 0);
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* organisation = CTeam::get(player->FranchiseId);
         if (!player->retired && organisation) {
             EXPECT_TRUE(organisation->active) << qPrintable(player->HistoricalId);
         }
@@ -315,7 +315,7 @@ TEST_F(HistoricalWorldYear, OaklandMovesThenLeavesAndIntoTheSeventyNinthLeagueOn
     EXPECT_EQ(oakland->name + QLatin1Char(' ') + oakland->nickname, QStringLiteral("Cleveland Steelers"));
     EXPECT_EQ(oakland->abbreviation, QStringLiteral("CLS"));
     EXPECT_NE(oakland->cityId, oldCity);
-    const City* city = DATABASE::GetCity(oakland->cityId);
+    const City* city = City::get(oakland->cityId);
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->id, 5150529);
     EXPECT_EQ(oakland->primaryColour, QColor(QStringLiteral("#ff6a13")));
@@ -508,9 +508,9 @@ TEST_F(HistoricalWorldYear, TheNewSeasonsPlayoffsAndTheFinalBetweenTheTwoLeagues
     EXPECT_TRUE(g_TournamentList.at(oldId)->m_bNotHeld);
     const CTournament* westernPlayoffs = western->GetPlayoffTournament();
     ASSERT_NE(westernPlayoffs, nullptr);
-    const LeagueRules* rules = DATABASE::GetRules(top->m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(top->m_nRulesIndex);
     ASSERT_NE(rules, nullptr);
-    const CTournament* model = DATABASE::GetTournament(rules->InterLeagueTournament);
+    const CTournament* model = CTournament::get(rules->InterLeagueTournament);
     ASSERT_NE(model, nullptr);
     const CTournament* final = nullptr;
     int running = 0;

@@ -115,7 +115,7 @@ TEST_F(ManagerModelTest, TypedNamesAreAddedOnceAndEmptyOnesFallBack)
     EXPECT_EQ(g_NameTable.size(), before + 3);
     ASSERT_TRUE(m->nickName);
     EXPECT_EQ(m->nickName->name, QStringLiteral("Iku"));
-    EXPECT_EQ(DATABASE::GetName(m->firstNameId), m->firstName);
+    EXPECT_EQ(NameEntry::get(m->firstNameId), m->firstName);
 
     model.saveChanges();
     EXPECT_EQ(g_NameTable.size(), before + 3) << "a name typed again is reused";

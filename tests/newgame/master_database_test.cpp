@@ -1152,7 +1152,7 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
     ASSERT_TRUE(from.isValid());
     ASSERT_LE(workplace.state.current_date, from);
     workplace.gameSettings.day_by_day = true;
-    rkv_test::NewUserPlay user(workplace, DATABASE::GetTeam(clubId));
+    rkv_test::NewUserPlay user(workplace, CTeam::get(clubId));
     rkv_test::UserScreens screens;
     screens.from = from;
     ASSERT_TRUE(user.continueUntil(from.addDays(7), screens, error)) << qPrintable(error);

@@ -84,7 +84,7 @@ void checkSeasonSummary(const CTeam* club, const rkv_test::UserScreens& screens)
 
     // Without games the award days find no candidates; the awards of a played season are the two-season report's
     // check (a release run by CONTINUE with every game played). Whatever cards there are name their winners.
-    const QList<AwardCard> cards = seasonAwardCards(DATABASE::GetLeague(club->GetLeagueId()), season);
+    const QList<AwardCard> cards = seasonAwardCards(CLeague::get(club->GetLeagueId()), season);
     for (const AwardCard& card : cards) {
         EXPECT_NE(card.winner, nullptr) << qPrintable(card.awardName);
         EXPECT_FALSE(card.winnerName.isEmpty()) << qPrintable(card.awardName);
@@ -156,7 +156,7 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
     QSet<int32_t> grownClubs;
     QSet<int32_t> playableClubs;
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = team && team->active ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        const CLeague* league = team && team->active ? CLeague::get(team->GetLeagueId()) : nullptr;
         if (league && league->m_bPlayable && !team->franchiseRoster.isEmpty())
             playableClubs.insert(team->id);
     }
@@ -171,8 +171,8 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
     EXPECT_EQ(lettersTitled(QStringLiteral("Training Camp Development Report")), 1);
     int inCamp = 0, rostered = 0;
     for (const CPlayer* p : qAsConst(g_PlayerList)) {
-        const CTeam* team = active(p) ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        const CTeam* team = active(p) ? CTeam::get(p->GetTeamId()) : nullptr;
+        const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
         if (!league || !league->m_bPlayable)
             continue;
         ++rostered;

@@ -54,7 +54,7 @@ namespace {
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 class OpeningDayPlay : public ::testing::Test
@@ -123,7 +123,7 @@ protected:
         EXPECT_GE(watch.size(), 60) << "the shipped world's draft class fills the first two tiers at least";
         int scouted = 0;
         for (const PlayerValueEntry& item : watch) {
-            const CPlayer* player = DATABASE::GetPlayer(item.playerId);
+            const CPlayer* player = CPlayer::get(item.playerId);
             ASSERT_NE(player, nullptr);
             EXPECT_TRUE(std::any_of(futures.begin(), futures.end(),
                                     [&item](const PlayerValueEntry& f) { return f.playerId == item.playerId; }));
@@ -330,7 +330,7 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheComputerClubs
     int signedAfterExpiry = 0;
     QStringList rosterFaults;
     for (const CPlayer* player : qAsConst(freeAgents)) {
-        const CTeam* team = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* team = CTeam::get(player->FranchiseId);
         if (!team || team == managerClub)
             continue;
         ++signedByComputer;
@@ -348,7 +348,7 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheComputerClubs
     for (const CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->active || team == managerClub || rosterFaults.size() >= 10)
             continue;
-        const LeagueRules* rules = rulesOf(DATABASE::GetLeague(team->leagueId));
+        const LeagueRules* rules = rulesOf(CLeague::get(team->leagueId));
         if (!rules || rules->ContractMaximum == 0 || rules->ContractMaximum >= 99)
             continue;
         QList<CPlayer*> contracted;
@@ -377,13 +377,13 @@ TEST_F(OpeningDayPlay, TheManagerDraftsTheEntryDraftTheComputerFinishesItAndTheC
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     CLeague* top = g_LeagueList.first();
-    Draft* draft = DATABASE::GetDraft(top->m_iDraftIndex);
+    Draft* draft = Draft::get(top->m_iDraftIndex);
     ASSERT_TRUE(draft) << "the top league has an entry draft";
     ASSERT_FALSE(draft->m_lPool.isEmpty()) << "its class was prepared with the world";
     // The draft comes the day after tomorrow; the manager keeps the draft task and drafts on the draft screen.
     CPersonal* manager = g_PersonalList.at(g_CurrentManagerIndex);
     manager->aiDraft = false;
-    CTeam* own = DATABASE::GetTeam(manager->GetTeamId());
+    CTeam* own = CTeam::get(manager->GetTeamId());
     ASSERT_TRUE(own);
     const QDate today = workplace.state.current_date;
     const QDate day = today.addDays(2);

@@ -57,7 +57,7 @@ TEST(OpeningDaySigning, TheUserRenewsAnExpiringPlayerAndSignsAFreeAgentOnHisDay)
     const HumanSide human = findHumanSide();
     ASSERT_NE(human.manager, nullptr);
     g_CurrentManagerIndex = human.manager->id;
-    const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    const CLeague* league = CLeague::get(club->GetLeagueId());
     ASSERT_NE(league, nullptr);
 
     // An expiring player renewed.

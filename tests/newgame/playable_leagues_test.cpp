@@ -148,7 +148,7 @@ TEST_F(PlayableLeaguesTest, AWorldSuppliesItsOwnCouplingsAndTheBaseLeaguesNeverF
                 return league->m_iId;
         return -1;
     };
-    EXPECT_TRUE(PlayableLeagues::isLocked(*DATABASE::GetLeague(idOf("SES")), own));
+    EXPECT_TRUE(PlayableLeagues::isLocked(*CLeague::get(idOf("SES")), own));
 
     PlayableLeagues::changePlayable(groups, idOf("SHU"), false, own);
     EXPECT_EQ(all() - playable(), (QSet<QString>{"SHU", "LHS", "RIL"})) << "its group, then its first row; no BIL";

@@ -623,7 +623,7 @@ TEST_F(QuickStartSeason, TheOpeningDayStartsItsSeasonWithAwardsBudgetsRightsAndB
                       team->GetTextColor().name() == QLatin1String("#ffffff")))
             << qPrintable(team->name);
         booked += team->playerExpensesToDate > 0 ? 1 : 0;
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (league && league->GetNumberOfDivisions() != 0 && team->divisionIndex >= 0 && team->divisionIndex < 32) {
             EXPECT_EQ(team->conferenceIndex, team->divisionIndex / 4) << qPrintable(team->name);
         }
@@ -635,9 +635,9 @@ TEST_F(QuickStartSeason, TheOpeningDayStartsItsSeasonWithAwardsBudgetsRightsAndB
             EXPECT_EQ(player->GetContract(false, false), nullptr) << qPrintable(player->GetFullName());
             continue;
         }
-        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-        const CLeague* league = organisation ? DATABASE::GetLeague(organisation->leagueId) : nullptr;
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+        const CTeam* organisation = CTeam::get(player->FranchiseId);
+        const CLeague* league = organisation ? CLeague::get(organisation->leagueId) : nullptr;
+        const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
         if (rules && rules->UsesPlayerRights()) {
             EXPECT_EQ(player->GetLeagueRightsTeam(league->m_iId), organisation->id) << qPrintable(player->GetFullName());
             ++withRights;
@@ -646,9 +646,9 @@ TEST_F(QuickStartSeason, TheOpeningDayStartsItsSeasonWithAwardsBudgetsRightsAndB
     for (int i = 0; i < g_TournamentList.size(); ++i)
         EXPECT_EQ(g_TournamentList.at(i)->m_iKey, g_TournamentList.at(i)->m_iId);
     EXPECT_EQ(g_ScreenHistory.size(), kScreenHistorySlots);
-    const CPersonal* first = DATABASE::GetPersonal(0);
+    const CPersonal* first = CPersonal::get(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(g_CurrentTeam, DATABASE::GetTeam(first->teamId) ? first->teamId : -1);
+    EXPECT_EQ(g_CurrentTeam, CTeam::get(first->teamId) ? first->teamId : -1);
     EXPECT_GT(coaches, 0);
     std::printf("[ figures  ] %d coaches with the philosophies, %d clubs with salaries booked, %d players whose "
                 "organisation holds their rights\n", coaches, booked, withRights);

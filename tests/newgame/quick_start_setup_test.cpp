@@ -121,11 +121,11 @@ TEST_F(BuiltOpeningDay, ClubsTakeTheirLeaguesNationOrTheirCitysInTheLeagueOfSeve
     int byCity = 0;
     int byLeague = 0;
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (!team->active || !league)
             continue;
         if (master::leagueTakesRule(master::LeagueRule::ClubNationFromCity, league->GetAbbreviation())) {
-            const City* city = DATABASE::GetCity(team->cityId);
+            const City* city = City::get(team->cityId);
             ASSERT_NE(city, nullptr) << qPrintable(team->name);
             EXPECT_EQ(int32_t(team->nationId), city->GetNationIndex()) << qPrintable(team->name);
             EXPECT_EQ(team->representedRegionId, -1);
@@ -136,7 +136,7 @@ TEST_F(BuiltOpeningDay, ClubsTakeTheirLeaguesNationOrTheirCitysInTheLeagueOfSeve
             ++byLeague;
         }
         for (int32_t parent : team->parentTeams) {
-            const CTeam* named = DATABASE::GetTeam(parent);
+            const CTeam* named = CTeam::get(parent);
             EXPECT_TRUE(!named || named->active) << qPrintable(team->name) << " keeps an inactive parent";
         }
     }
@@ -151,7 +151,7 @@ TEST_F(BuiltOpeningDay, RulesHoldTheirExemptionAndEntryLevelTablesAndDatesOfThis
     int waivers = 0;
     int entryLevel = 0;
     for (const CLeague* league : qAsConst(g_LeagueList)) {
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         ASSERT_NE(rules, nullptr);
         EXPECT_EQ(rules->WaiverYearsRows, rules->UsesWaivers ? 8 : 0) << qPrintable(league->GetAbbreviation());
         EXPECT_EQ(rules->WaiverGamesRows, rules->UsesWaivers ? 8 : 0);
@@ -183,19 +183,19 @@ TEST_F(BuiltOpeningDay, PlayersAreBornSomewhereAndTheirDraftRowsNameNoClubThatIs
 {
     int loaned = 0;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        EXPECT_NE(DATABASE::GetNation(player->nation), nullptr) << qPrintable(player->GetFullName());
-        EXPECT_NE(DATABASE::GetCity(player->birthCity), nullptr) << qPrintable(player->GetFullName());
+        EXPECT_NE(Nation::get(player->nation), nullptr) << qPrintable(player->GetFullName());
+        EXPECT_NE(City::get(player->birthCity), nullptr) << qPrintable(player->GetFullName());
         for (int row = 0; row < player->GetDraftHistoryCount(); ++row) {
-            const CTeam* drafting = DATABASE::GetTeam(player->GetDraftHistoryValue(row, 4));
+            const CTeam* drafting = CTeam::get(player->GetDraftHistoryValue(row, 4));
             EXPECT_TRUE(!drafting || (drafting->active && drafting->leagueId >= 0))
                 << qPrintable(player->GetFullName());
         }
         // A major-junior player held by a senior organisation plays there on loan: his contract names the club.
-        const CTeam* club = DATABASE::GetTeam(player->teamId);
+        const CTeam* club = CTeam::get(player->teamId);
         const Contract* contract = player->GetContract(false, false);
         if (club && contract && int32_t(player->FranchiseId) >= 0 && player->FranchiseId != player->teamId &&
             master::leagueTakesRule(master::LeagueRule::MajorJunior,
-                                    DATABASE::GetLeague(club->leagueId)->GetAbbreviation())) {
+                                    CLeague::get(club->leagueId)->GetAbbreviation())) {
             bool affiliate = false;
             for (int32_t parent : club->parentTeams)
                 affiliate = affiliate || parent == player->FranchiseId;
@@ -288,10 +288,10 @@ TEST_F(BuiltOpeningDay, TwelveScoutingRegionsFollowTheMastersAndCoverTheirStates
     // The rest of the world reaches Europe as well.
     bool swedish = false;
     for (const State* state : made.value("Rest of World")->states)
-        swedish = swedish || DATABASE::GetNation(state->nationIndex)->name == QLatin1String("Sweden");
+        swedish = swedish || Nation::get(state->nationIndex)->name == QLatin1String("Sweden");
     EXPECT_TRUE(swedish);
     for (const City* city : made.value("Ontario")->cities)
-        EXPECT_EQ(DATABASE::GetState(city->stateIndex)->name, QStringLiteral("Ontario"));
+        EXPECT_EQ(State::get(city->stateIndex)->name, QStringLiteral("Ontario"));
 
     // The quick start written holds them as made.
     QFile file(QDir(rkv_test::NewGameWorkplace::quickStartFolder()).filePath(QStringLiteral("regions.dat")));
@@ -340,7 +340,7 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
     QHash<QString, int> clubs;
     QHash<QString, int> players;
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (!team->active || !league)
             continue;
         ++clubs[league->GetAbbreviation()];
@@ -350,8 +350,8 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
         }
     }
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        const CTeam* club = DATABASE::GetTeam(player->teamId);
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->leagueId) : nullptr;
+        const CTeam* club = CTeam::get(player->teamId);
+        const CLeague* league = club && club->active ? CLeague::get(club->leagueId) : nullptr;
         if (!league)
             continue;
         const QString abbreviation = league->GetAbbreviation();
@@ -359,7 +359,7 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
             continue;
         ++players[abbreviation];
         // Nobody of these clubs is left without an organisation or a contract with it.
-        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* organisation = CTeam::get(player->FranchiseId);
         ASSERT_NE(organisation, nullptr) << qPrintable(player->GetFullName()) << " of " << qPrintable(abbreviation);
         EXPECT_TRUE(organisation->active) << qPrintable(player->GetFullName());
         const Contract* contract = player->GetContract(false, false);
@@ -384,7 +384,7 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
     ASSERT_TRUE(started.ok) << qPrintable(started.error);
     int severalNationsClubs = 0;
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (team->active && league && league->GetAbbreviation() == severalNations) {
             EXPECT_EQ(team->nationId, CTeam::kNoNation) << qPrintable(team->name);
             ++severalNationsClubs;
@@ -392,10 +392,10 @@ TEST_F(OpeningDayWithOtherRules, FeederMixedNationAndNoTermsLeaguesStillGiveAWho
     }
     EXPECT_EQ(severalNationsClubs, clubs.value(severalNations));
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        const CTeam* club = DATABASE::GetTeam(player->teamId);
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->leagueId) : nullptr;
+        const CTeam* club = CTeam::get(player->teamId);
+        const CLeague* league = club && club->active ? CLeague::get(club->leagueId) : nullptr;
         if (league && league->GetAbbreviation() == withoutParents)
-            EXPECT_NE(DATABASE::GetTeam(player->FranchiseId), nullptr) << qPrintable(player->GetFullName());
+            EXPECT_NE(CTeam::get(player->FranchiseId), nullptr) << qPrintable(player->GetFullName());
     }
 }
 
@@ -739,14 +739,14 @@ TEST_F(SmallWorld, APlayerWithoutNationOrCityIsBornWhereHisClubOrTheFreeAgentsRe
     nationOnly->birthCity = -1;
     master::settlePlayerContractsAndOrigins(*std::make_unique<NullProgressSink>());
     EXPECT_EQ(ofClub->nation, 2);
-    EXPECT_EQ(DATABASE::GetCity(ofClub->birthCity), geography.stockholm);
-    ASSERT_NE(DATABASE::GetCity(freeAgent->birthCity), nullptr);
+    EXPECT_EQ(City::get(ofClub->birthCity), geography.stockholm);
+    ASSERT_NE(City::get(freeAgent->birthCity), nullptr);
     EXPECT_TRUE(freeAgent->nation == 0 || freeAgent->nation == 1) << "born in the United States or Canada";
-    EXPECT_EQ(freeAgent->nation, uint16_t(DATABASE::GetCity(freeAgent->birthCity)->GetNationIndex()));
+    EXPECT_EQ(freeAgent->nation, uint16_t(City::get(freeAgent->birthCity)->GetNationIndex()));
     EXPECT_EQ(cityOnly->nation, 1);
     EXPECT_EQ(cityOnly->birthCity, 3);
-    EXPECT_NE(DATABASE::GetCity(nationOnly->birthCity), nullptr);
-    EXPECT_EQ(DATABASE::GetCity(nationOnly->birthCity)->GetNationIndex(), 0);
+    EXPECT_NE(City::get(nationOnly->birthCity), nullptr);
+    EXPECT_EQ(City::get(nationOnly->birthCity)->GetNationIndex(), 0);
 
     // Without that region a free agent stays without.
     geography.northAmericaRegion->name = QStringLiteral("Elsewhere");
@@ -844,7 +844,7 @@ TEST_F(SmallWorld, AFeederClubsPlayersGoToItsParentsSevenEachAndStayWithoutOne)
             if (int32_t(p->teamId) != feeders.at(k)->id)
                 continue;
             const int32_t organisation = p->FranchiseId;
-            EXPECT_NE(DATABASE::GetTeam(organisation), nullptr) << c.what << ": a player without organisation";
+            EXPECT_NE(CTeam::get(organisation), nullptr) << c.what << ": a player without organisation";
             const Contract* contract = p->GetContract(false, false);
             ASSERT_NE(contract, nullptr) << c.what;
             EXPECT_EQ(contract->TeamId, organisation) << c.what << ": his contract is with his organisation";

@@ -62,7 +62,7 @@ void replayShippedWorld(int days, bool baseLeaguesOnly, int reloadsFrom = 0)
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
     workplace.gameSettings.day_by_day = true;
     workplace.gameSettings.autosave_frequency = 4;  // never: the runs save by themselves
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     ASSERT_NE(manager, nullptr);
     delegateEverything(*manager);
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
@@ -80,7 +80,7 @@ void replayShippedWorld(int days, bool baseLeaguesOnly, int reloadsFrom = 0)
         ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
         branch = rkv_test::savedGameFiles(folder);
     }
-    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, DATABASE::GetTeam(clubId), last, error)) << qPrintable(error);
+    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), last, error)) << qPrintable(error);
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     const rkv_test::FolderFiles played = rkv_test::savedGameFiles(folder);
     int startedStorylines = 0;
@@ -97,7 +97,7 @@ void replayShippedWorld(int days, bool baseLeaguesOnly, int reloadsFrom = 0)
         << qPrintable(messages.lastText());
     for (QDate day = first; day < last; day = day.addDays(1)) {
         SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
-        CTeam* club = DATABASE::GetTeam(clubId);
+        CTeam* club = CTeam::get(clubId);
         ASSERT_NE(club, nullptr);
         ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, club, day.addDays(1), error)) << qPrintable(error);
         const int players = g_PlayerList.size();

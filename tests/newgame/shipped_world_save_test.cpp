@@ -38,7 +38,7 @@ TEST(ShippedWorldSaveOpened, GivesTheNewGameWithItsManagerOnTheFirstClubOfTheTop
     ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
     EXPECT_EQ(game.club->id, rkv_test::firstTopLeagueClub());
     EXPECT_EQ(game.club->leagueId, 0);
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetFirstName(), QStringLiteral("Ada"));
     EXPECT_EQ(manager->GetLastName(), QStringLiteral("Lindqvist"));

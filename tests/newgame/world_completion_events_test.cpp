@@ -461,7 +461,7 @@ TEST(QuickStartBuiltCalendar, EveryPlayableLeagueHasOneOfEachSeasonEntryOnItsDat
         for (const LeagueEvent* e : qAsConst(g_DATABASE->m_lLeagueEvents))
             if (e->league == league->m_iId)
                 ++count[e->type], on[e->type] = e->date;
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         ASSERT_NE(rules, nullptr) << qPrintable(name);
         ASSERT_FALSE(league->m_lGames.isEmpty()) << qPrintable(name);
         const QDate first = league->m_lGames.first()->m_Date;
@@ -501,7 +501,7 @@ TEST(QuickStartBuiltCalendar, EveryPlayableLeagueHasOneOfEachSeasonEntryOnItsDat
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (int32_t(player->teamId) < 0)
             continue;
-        const CTeam* club = DATABASE::GetTeam(player->teamId);
+        const CTeam* club = CTeam::get(player->teamId);
         ASSERT_NE(club, nullptr);
         EXPECT_GE(player->JerseyNumber, 1);
         EXPECT_LE(player->JerseyNumber, 99);
@@ -521,9 +521,9 @@ TEST(QuickStartBuiltCalendar, EveryPlayableLeagueHasOneOfEachSeasonEntryOnItsDat
         if (member->job != JOB_SCOUT || member->scoutingRegionId != -1)
             continue;
         ++scouts;
-        const City* city = DATABASE::GetCity(member->birthCity);
-        if (city && DATABASE::GetState(city->stateIndex)) {
-            EXPECT_NE(DATABASE::FindState(member->scoutingStateId), nullptr) << qPrintable(member->GetFullName());
+        const City* city = City::get(member->birthCity);
+        if (city && State::get(city->stateIndex)) {
+            EXPECT_NE(State::find(member->scoutingStateId), nullptr) << qPrintable(member->GetFullName());
         }
     }
     EXPECT_GT(scouts, 0);

@@ -360,7 +360,7 @@ TEST(ClubFarmDay, OnSecondJulyTheComputerClubsRebuildTheirTradingBlock)
             w.humanClub(true, true);
         // Captains are never listed: a rebuilt block no longer holds him.
         w.club->KiAssignCaptains(true, false);
-        CPlayer* captain = DATABASE::GetPlayer(w.club->captain);
+        CPlayer* captain = CPlayer::get(w.club->captain);
         ASSERT_NE(captain, nullptr) << row.name;
         w.world.league->AddFromTradingBlock(captain);
         w.advanceOn(day);

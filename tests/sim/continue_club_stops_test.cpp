@@ -570,7 +570,7 @@ TEST_F(ClubStopsTest, TheAssistantsMendingPutsAHealthyGoalieInNetForAnInjuredSta
     manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
     world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5);
     addGameToday(0, 1);
-    CPlayer* starter = DATABASE::GetPlayer(club->GetGoalieSlot(0));
+    CPlayer* starter = CPlayer::get(club->GetGoalieSlot(0));
     ASSERT_NE(starter, nullptr);
     ASSERT_TRUE(starter->Dressed);
     CPlayer* spare = nullptr;
@@ -636,7 +636,7 @@ TEST_F(ClubStopsTest, AFailedRepairStopsForTheManagersClubNotForHisFarmClub)
     CTeam* farm = world.teams.last();
     farm->parentTeams[0] = club->id;
     farm->humanTeam = true;
-    LeagueRules* farmRules = DATABASE::GetRules(farmLeague->m_nRulesIndex);
+    LeagueRules* farmRules = LeagueRules::get(farmLeague->m_nRulesIndex);
     ASSERT_NE(farmRules, nullptr);
     ASSERT_NE(farmRules, world.rules);
     manager->aiRosterMoves = true;

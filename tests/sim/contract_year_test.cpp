@@ -273,8 +273,8 @@ TEST_F(ContractYearDay, TheExpiringListIsBuiltOnTheRegularSeasonsEndBestFirst)
     const QList<int32_t> bestFirst = {due.at(1)->id, due.at(2)->id, due.at(0)->id};
     EXPECT_EQ(ours, bestFirst.mid(bestFirst.size() - ours.size()));
     for (int i = 1; i < club->expiringContracts.size(); ++i) {
-        const CPlayer* before = DATABASE::GetPlayer(club->expiringContracts.at(i - 1));
-        const CPlayer* after = DATABASE::GetPlayer(club->expiringContracts.at(i));
+        const CPlayer* before = CPlayer::get(club->expiringContracts.at(i - 1));
+        const CPlayer* after = CPlayer::get(club->expiringContracts.at(i));
         EXPECT_GE(before->GetPerceivedAbility(nullptr, nullptr), after->GetPerceivedAbility(nullptr, nullptr));
     }
 }
@@ -632,7 +632,7 @@ TEST_F(ContractYearDay, TwentyClubsInAThirtyDayMonthTakeSixTurnsADay)
     EXPECT_EQ(g_WorldState->signing_quota, 6);
     // The top league's clubs come first: a higher level gives a higher priority.
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(DATABASE::GetTeam(g_WorldState->signing_queue.at(i))->GetLeagueId(), league()->m_iId);
+        EXPECT_EQ(CTeam::get(g_WorldState->signing_queue.at(i))->GetLeagueId(), league()->m_iId);
     for (int d = 0; d < 10; ++d)
         runQueuedSignings();
     EXPECT_TRUE(g_WorldState->signing_queue.isEmpty()) << "empty after the 10th";

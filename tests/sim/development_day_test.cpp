@@ -564,7 +564,7 @@ TEST_F(DevelopmentDay, MonthEndResetsComputerTrainingGrowsTheYoungAndTrainsPosit
     advanceThrough(QDate(2020, 12, 5));
     int trained = 0;
     for (auto it = ratings.begin(); it != ratings.end(); ++it) {
-        const CTeam* team = DATABASE::GetTeam(it.key()->GetTeamId());
+        const CTeam* team = CTeam::get(it.key()->GetTeamId());
         const bool changed = it.key()->PositionRatings != it.value();
         if (team && team->GetLeagueId() == background->m_iId)
             trained += changed;

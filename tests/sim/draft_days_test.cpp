@@ -383,7 +383,7 @@ TEST_F(DraftDays, AnExpansionDraftStopsTakingFromAClubAtItsLossLimit)
 TEST_F(DraftDays, AnInitialDraftFillsTheNewLeaguesRostersAndSignsEveryPick)
 {
     // The second league's clubs start empty; their players are the pool.
-    LeagueRules* rules = DATABASE::GetRules(second->m_nRulesIndex);
+    LeagueRules* rules = LeagueRules::get(second->m_nRulesIndex);
     ASSERT_TRUE(rules);
     rules->ActiveRoster = 22;
     rules->MinimumAge = 18;
@@ -557,7 +557,7 @@ TEST_F(LeagueCalendarDays, StartsOnOneDayRunOnlyThePreseasonStepsAndAGeneralMana
     EXPECT_EQ(world.league->m_nSeasonPhase, SEASON_PRESEASON);
     EXPECT_EQ(goalie->StreakCounter, 2);  // the pre-season's own step, not the regular season's besides
     EXPECT_EQ(computer->injuryDays, 40);  // the regular season's eve steps did not run
-    EXPECT_EQ(computer->offenceTactic, DATABASE::GetTactic(computer->KiChooseTactic(0)));
+    EXPECT_EQ(computer->offenceTactic, CTactic::get(computer->KiChooseTactic(0)));
     EXPECT_NE(computer->offenceTactic, nullptr);
     EXPECT_NE(own->offenceTactic, nullptr);  // only the general manager: the computer chooses
 
@@ -584,7 +584,7 @@ TEST_F(LeagueCalendarDays, TheRegularSeasonsEveCoolsHotStreaksAndHearsNumberRequ
     // Two forwards wearing an unusual number: one of a computer club whose manager grants every request, one of
     // the human club.
     world.teams.at(1)->injuryDays = 40;
-    CPersonal* generous = DATABASE::GetPersonal(world.teams.at(1)->generalManagerId);
+    CPersonal* generous = CPersonal::get(world.teams.at(1)->generalManagerId);
     generous->playerManagement = 21;
     CPlayer* asking = world.rosterOf(world.teams.at(1)).last();
     CPlayer* ownAsking = world.rosterOf(own).last();
@@ -592,7 +592,7 @@ TEST_F(LeagueCalendarDays, TheRegularSeasonsEveCoolsHotStreaksAndHearsNumberRequ
         ASSERT_TRUE(player->IsForward());
         player->JerseyNumber = 77;
         player->PreferredNumber = 8;
-        for (CPlayer* mate : world.rosterOf(DATABASE::GetTeam(player->teamId)))
+        for (CPlayer* mate : world.rosterOf(CTeam::get(player->teamId)))
             if (mate != player && mate->JerseyNumber == 8)
                 mate->JerseyNumber = 0;
     }

@@ -2,6 +2,7 @@
 // simulated at once, the day simulation; a second recording changes nothing.
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
+#include "sim/game_recording.h"
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"
 #include "world/game_settings.h"
@@ -136,7 +137,7 @@ TEST_F(GameRecordingOnceTest, AGameFinishedLiveIsRecordedByTheFinishAndNotAgainB
     const RecordedState before = state(*game);
     EXPECT_FALSE(game->m_bPlayed);
 
-    EXPECT_TRUE(sim.finishLiveGame());
+    EXPECT_TRUE(finishLiveGame(sim));
     EXPECT_TRUE(game->m_bPlayed);
     EXPECT_NE(game->FirstStar(), -1) << "the finish picks the three stars";
     const RecordedState finished = state(*game);
@@ -144,7 +145,7 @@ TEST_F(GameRecordingOnceTest, AGameFinishedLiveIsRecordedByTheFinishAndNotAgainB
     expectRecordedOnce(*game);
 
     EXPECT_FALSE(sim.recordGameOnce(true)) << "the final-score screen finds the game recorded";
-    EXPECT_FALSE(sim.finishLiveGame());
+    EXPECT_FALSE(finishLiveGame(sim));
     EXPECT_TRUE(state(*game) == finished);
 }
 
@@ -172,7 +173,7 @@ TEST_F(GameRecordingOnceTest, TheDaySimulationRecordsEveryOtherGameOnceAndPasses
     Game* own = schedule(0, 1);
     Game* other = schedule(2, 3);
     playLive(own, 13);
-    ASSERT_TRUE(sim.finishLiveGame());
+    ASSERT_TRUE(finishLiveGame(sim));
     const RecordedState finished = state(*own);
 
     sim.simulateDay(true);
@@ -194,7 +195,7 @@ TEST_F(GameRecordingOnceTest, WithoutAGameNothingIsRecorded)
 {
     sim.game = nullptr;
     EXPECT_FALSE(sim.recordGameOnce(true));
-    EXPECT_FALSE(sim.finishLiveGame());
+    EXPECT_FALSE(finishLiveGame(sim));
 }
 
 TEST(GameStoppagesSwitch, AnyStateButZeroStopsAtStoppages)

@@ -140,7 +140,7 @@ TEST_F(JobChangeDay, AnOwnersOfferTakenMovesHimAndTheNextDayPaysHisNewSalary)
     EXPECT_EQ(gm->salary, 0);  // the dismissed manager leaves with his contract
     EXPECT_TRUE(manager->IsSubscribed(-1, club->id, -1, 0));
     EXPECT_FALSE(former->humanTeam);
-    const CPersonal* successor = DATABASE::GetPersonal(former->generalManagerId);
+    const CPersonal* successor = CPersonal::get(former->generalManagerId);
     ASSERT_NE(successor, nullptr);
     EXPECT_FALSE(successor->humanManager);
     EXPECT_EQ(successor->teamId, former->id);

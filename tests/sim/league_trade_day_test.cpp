@@ -313,7 +313,7 @@ TEST(LeagueTradeDay, AModernGameTradesAndTransfersWhereTheRulesAllowAHistoricalO
             if (!entry->isTransfer)
                 continue;
             ASSERT_EQ(entry->playersToA.size(), 1);
-            const CPlayer* bought = DATABASE::GetPlayer(entry->playersToA.first());
+            const CPlayer* bought = CPlayer::get(entry->playersToA.first());
             ASSERT_NE(bought, nullptr);
             bool movedOn = false;
             for (int later = index + 1; later < g_TradeHistoryList.size(); ++later) {
@@ -351,7 +351,7 @@ TEST(LeagueTradeDay, AHumanClubHearsProposalsUntilTheDeadlineAndKeepsItsBlock)
         AdvanceWorldDate();
         for (int i = before; i < w.db->m_lMessages.size(); ++i) {
             const Message* m = w.db->m_lMessages.at(i);
-            const TradeOffer* offer = m ? DATABASE::GetTradeOffer(m->action) : nullptr;
+            const TradeOffer* offer = m ? TradeOffer::get(m->action) : nullptr;
             if (!offer || m->action < 0 || offer->partnerTeamId != human->id)
                 continue;
             EXPECT_LT(day, kDeadline) << "no proposal from the deadline day on";
@@ -383,13 +383,13 @@ TEST(LeagueTradeDay, AProposalThatTheDayBringsIsCompletedOnceFromTheActionMenu)
         AdvanceWorldDate();
         for (int i = before; i < w.db->m_lMessages.size() && !letter; ++i) {
             const Message* m = w.db->m_lMessages.at(i);
-            const TradeOffer* offer = m && m->action >= 0 ? DATABASE::GetTradeOffer(m->action) : nullptr;
+            const TradeOffer* offer = m && m->action >= 0 ? TradeOffer::get(m->action) : nullptr;
             if (offer && offer->isTrade && offer->partnerTeamId == human->id)
                 letter = m;
         }
     }
     ASSERT_NE(letter, nullptr) << "no proposal reached the human club by " << w.today().toString().toStdString();
-    const TradeOffer* offer = DATABASE::GetTradeOffer(letter->action);
+    const TradeOffer* offer = TradeOffer::get(letter->action);
     EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);  // the proposing club stands by its offer
     const QVector<int32_t> coming = offer->proposerPlayers;
     ASSERT_FALSE(coming.isEmpty());
@@ -405,13 +405,13 @@ TEST(LeagueTradeDay, AProposalThatTheDayBringsIsCompletedOnceFromTheActionMenu)
     ProcessInboxAnswer(answer.at(0).a, answer.at(0).b);
     EXPECT_EQ(g_TradeHistoryList.size(), trades + 1);
     for (int32_t id : coming)
-        EXPECT_EQ(DATABASE::GetPlayer(id)->GetFranchiseId(), human->id);
+        EXPECT_EQ(CPlayer::get(id)->GetFranchiseId(), human->id);
     // Once: the next day and the old answer change nothing more.
     AdvanceWorldDate();
     ProcessInboxAnswer(answer.at(0).a, answer.at(0).b);
     EXPECT_TRUE(dispatchActionMenu(12, 3, letter->id).isEmpty());
     for (int32_t id : coming)
-        EXPECT_EQ(DATABASE::GetPlayer(id)->GetFranchiseId(), human->id);
+        EXPECT_EQ(CPlayer::get(id)->GetFranchiseId(), human->id);
 }
 
 TEST(LeagueTradeDay, DeadlineLettersComeSixDaysBeforeAndOnTheEveOnlyWithTheirEvents)
@@ -484,13 +484,13 @@ struct Bureau
 
 double score(const PlayerValueEntry& item)
 {
-    const CPlayer* player = DATABASE::GetPlayer(item.playerId);
+    const CPlayer* player = CPlayer::get(item.playerId);
     return player ? player->GetPerceivedPotential(nullptr, nullptr) : -1.0;
 }
 
 const CPlayer* playerOf(const PlayerValueEntry& item)
 {
-    return DATABASE::GetPlayer(item.playerId);
+    return CPlayer::get(item.playerId);
 }
 
 // Runs one day of the advance and returns the number of messages it delivered.
@@ -560,7 +560,7 @@ TEST(LeagueTradeDay, TheMidseasonRankingsCapNorthAmericaByTheClubsNationAndTheFi
     bool swedeInNorthAmerica = false;
     for (const PlayerValueEntry& item : lists[4]) {
         EXPECT_NE(item.playerId, clubless->id);
-        const CPlayer* player = DATABASE::GetPlayer(item.playerId);
+        const CPlayer* player = CPlayer::get(item.playerId);
         swedeInNorthAmerica = swedeInNorthAmerica || player->nation == FixtureWorld::nationIndex(w.world.sweden);
     }
     EXPECT_TRUE(swedeInNorthAmerica) << "a club in Canada makes its Swedish prospect North-American";

@@ -2,6 +2,7 @@
 #include "sim/live_game_pacing.h"
 
 #include "engine/sim.h"
+#include "sim/game_recording.h"
 #include "support/sim_game_world.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"
@@ -31,9 +32,9 @@ TEST_F(LiveGameFinishTest, TheStarsPickedAtTheEndAreKeptByTheRecordingAndNotPick
     game->FirstStar() = other->id;
     // The end reached a second time (the question answered again) and the recording.
     EXPECT_TRUE(pacing.simToEnd().gameOver);
-    EXPECT_TRUE(sim.finishLiveGame());
+    EXPECT_TRUE(finishLiveGame(sim));
     EXPECT_EQ(game->FirstStar(), other->id);
-    EXPECT_FALSE(sim.finishLiveGame());
+    EXPECT_FALSE(finishLiveGame(sim));
     EXPECT_TRUE(pacing.finishGame().closeMatch);
     EXPECT_FALSE(sim.liveGameShown);
 }

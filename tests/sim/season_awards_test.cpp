@@ -286,7 +286,7 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     const Award* mvp = awardOf(withPlayoffs, AWARDS_TYPE_MVP);
     double previous = 1e9;
     for (int row = 0; row < 3; ++row) {
-        const CPlayer* p = DATABASE::GetPlayer(mvp->GetNomineeValue(uint16_t(row), 2));
+        const CPlayer* p = CPlayer::get(mvp->GetNomineeValue(uint16_t(row), 2));
         ASSERT_TRUE(p);
         const double score = p->GetAllStarScore(&withPlayoffs);
         EXPECT_LE(score, previous) << "finalists best first";
@@ -305,7 +305,7 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     for (int n = 0; n < kLastDay && playoffEnded.isNull(); ++n)
         simulateOneDay();
     ASSERT_FALSE(playoffEnded.isNull());
-    const CTeam* champion = DATABASE::GetTeam(playoff()->GetChampion());
+    const CTeam* champion = CTeam::get(playoff()->GetChampion());
     ASSERT_TRUE(champion);
     const QList<int> atFinal = winnerCounts(withPlayoffs, season);
     for (int i = 0; i < withPlayoffs.m_lAwards.size(); ++i) {
@@ -463,7 +463,7 @@ TEST_F(SeasonAwardsTest, TheAllStarSkillsCompetitionIsOneNewsItemOnlyWithTwoTeam
         team->name = QStringLiteral("All-Stars %1").arg(parity);
         int goalies = 0;
         for (CPlayer* p : qAsConst(g_PlayerList)) {
-            const CTeam* club = DATABASE::GetTeam(p->GetTeamId());
+            const CTeam* club = CTeam::get(p->GetTeamId());
             if (!club || club->leagueId != league.m_iId || p->GetId() % 2 != parity || team->nationalRoster.size() >= 22)
                 continue;
             if (p->Position == POSITION_GOALIE && goalies++ >= 2)

@@ -282,7 +282,7 @@ TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
     const uint16_t mode = g_WorldState->game_mode;
     const QDate today = g_WorldState->current_date;
     const int drafts = g_DraftList.size();
-    ASSERT_EQ(DATABASE::GetDraft(world.league->m_iDraftIndex), nullptr);
+    ASSERT_EQ(Draft::get(world.league->m_iDraftIndex), nullptr);
     for (const Case& c : {Case{2, 2015, 2}, Case{2, 2016, 1}, Case{0, 2016, 0}, Case{1, 2016, 1}}) {
         g_WorldState->game_mode = c.mode;
         g_WorldState->current_year = c.season;
@@ -293,7 +293,7 @@ TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
         EXPECT_EQ(g_WorldState->current_year, c.season + 1) << "the season changed";
     }
     // Reaching the present gave league 0 an entry draft of its own, dated in June after the present season.
-    const Draft* draft = DATABASE::GetDraft(world.league->m_iDraftIndex);
+    const Draft* draft = Draft::get(world.league->m_iDraftIndex);
     ASSERT_NE(draft, nullptr);
     EXPECT_EQ(draft->GetName(), QStringLiteral("%1 Draft").arg(world.league->m_sAbbreviation));
     EXPECT_EQ(draft->m_nRounds, 9);

@@ -24,7 +24,7 @@ namespace {
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ void NewUserPlay::returnHealedPlayers(CTeam* club)
 // where the move needs them) until it fits, keeping enough healthy defencemen and forwards for a lineup.
 void NewUserPlay::trimActiveRoster(CTeam* club)
 {
-    const LeagueRules* rules = rulesOf(DATABASE::GetLeague(club->leagueId));
+    const LeagueRules* rules = rulesOf(CLeague::get(club->leagueId));
     if (!rules || rules->ActiveRoster == 0)
         return;
     QList<CPlayer*> skaters;
@@ -244,7 +244,7 @@ void NewUserPlay::releaseExcessContracts(CTeam* club)
 // his last place), within the cap room his other places leave.
 int NewUserPlay::signFreeAgents(CTeam* club)
 {
-    const CLeague* league = DATABASE::GetLeague(club->leagueId);
+    const CLeague* league = CLeague::get(club->leagueId);
     const LeagueRules* rules = rulesOf(league);
     if (!rules)
         return 0;
@@ -315,7 +315,7 @@ int NewUserPlay::signFreeAgents(CTeam* club)
 void NewUserPlay::answerClubStop(const QString& told)
 {
     // The stop's screens show the club in focus: his own or one of his farm teams.
-    CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    CTeam* club = CTeam::get(g_CurrentTeam);
     if (!club)
         club = m_club;
     if (told.contains(QLatin1String("lineup")) || told.contains(QLatin1String("injured player is dressed"))) {
@@ -330,7 +330,7 @@ void NewUserPlay::answerClubStop(const QString& told)
     else if (told.contains(QLatin1String("Protected List")))
         club->KiClearPlayerProtectedList();
     else if (told.startsWith(QLatin1String("roster limit")))
-        club->ReleasePlayer(DATABASE::GetPlayer(g_SelectedPlayerId), true);
+        club->ReleasePlayer(CPlayer::get(g_SelectedPlayerId), true);
     else if (told.contains(QLatin1String("Healthy Player on Injury List")))
         returnHealedPlayers(club);
     else if (told.contains(QLatin1String("Salary Floor")))

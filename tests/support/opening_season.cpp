@@ -39,7 +39,7 @@ constexpr uint16_t kRegularSeasonLine = 1;
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 QDate regularSeasonDay(const CLeague* league, bool last)
@@ -57,7 +57,7 @@ QDate regularSeasonDay(const CLeague* league, bool last)
 // move needs them) until it fits, keeping enough healthy defencemen and forwards for a lineup.
 void trimActiveRoster(CTeam* club)
 {
-    const LeagueRules* rules = rulesOf(DATABASE::GetLeague(club->leagueId));
+    const LeagueRules* rules = rulesOf(CLeague::get(club->leagueId));
     if (!rules || rules->ActiveRoster == 0)
         return;
     QList<CPlayer*> skaters;
@@ -214,7 +214,7 @@ void StopsTold::openEndOfCareerDialog()
 void answerClubStop(CTeam* managerClub, const QString& told)
 {
     // The stop's screens show the club in focus: his own or one of his farm teams.
-    CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    CTeam* club = CTeam::get(g_CurrentTeam);
     if (!club)
         club = managerClub;
     if (told.contains(QLatin1String("lineup")) || told.contains(QLatin1String("injured player is dressed"))) {
@@ -229,7 +229,7 @@ void answerClubStop(CTeam* managerClub, const QString& told)
     else if (told.contains(QLatin1String("Protected List")))
         club->KiClearPlayerProtectedList();
     else if (told.startsWith(QLatin1String("roster limit")))
-        club->ReleasePlayer(DATABASE::GetPlayer(g_SelectedPlayerId), true);
+        club->ReleasePlayer(CPlayer::get(g_SelectedPlayerId), true);
     else if (told.contains(QLatin1String("Too many players on the Active Roster")))
         trimActiveRoster(club);
     else if (told.contains(QLatin1String("Healthy Player on Injury List"))) {
@@ -248,7 +248,7 @@ void answerClubStop(CTeam* managerClub, const QString& told)
 
 bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal)
 {
-    CLeague* league = DATABASE::GetLeague(managerClub->leagueId);
+    CLeague* league = CLeague::get(managerClub->leagueId);
     if (!league)
         return false;
     for (Game* game : league->m_lGames) {

@@ -17,7 +17,7 @@ namespace {
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 QString gameName(const Game& game)
@@ -65,7 +65,7 @@ void PlayedGames::addDay(const QDate& day)
             check(game, day, *rules);
     }
     for (const CTournament* tournament : qAsConst(g_TournamentList)) {
-        const LeagueRules* rules = tournament ? rulesOf(DATABASE::GetLeague(tournament->m_iLeagueId)) : nullptr;
+        const LeagueRules* rules = tournament ? rulesOf(CLeague::get(tournament->m_iLeagueId)) : nullptr;
         if (!rules)
             continue;
         for (const Game* game : tournament->m_lGames)

@@ -121,7 +121,7 @@ OpeningGame openShippedSave(ProgressSink& progress, UserMessages& messages)
         game.error = QStringLiteral("the shipped-world save %1 does not load").arg(folder);
         return game;
     }
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || !manager->humanManager) {
         game.error = QStringLiteral("the loaded game has no human manager");
         return game;

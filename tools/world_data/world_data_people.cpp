@@ -207,8 +207,8 @@ void fillClubs()
     // Money, then the rosters the rules allow (send-downs to the farm clubs, tryouts where players are missing). The
     // payroll is fitted under the cap, so each club knows its cap first.
     for (CTeam* club : clubs) {
-        const CLeague* league = DATABASE::GetLeague(club->leagueId);
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        const CLeague* league = CLeague::get(club->leagueId);
+        const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
         if (rules)
             club->regularSeasonSalaryCap = rules->GetSalaryCap();
         club->FitFictionalPayroll();
@@ -225,7 +225,7 @@ void fillClubs()
                                &club->penaltyKillTactic};
         for (int slot = 0; slot < 4; ++slot) {
             // A new club holds the first four tactics of the list, whatever their kinds.
-            *tactic[slot] = DATABASE::GetTactic(club->KiChooseTactic(slot));
+            *tactic[slot] = CTactic::get(club->KiChooseTactic(slot));
             for (int t = 0; t < g_TacticList.size() && !*tactic[slot]; ++t)
                 if (g_TacticList.at(t) && g_TacticList.at(t)->tacticType == slot)
                     *tactic[slot] = g_TacticList.at(t);
@@ -238,7 +238,7 @@ void fillClubs()
 
     // Each club of a league with an entry draft holds its picks.
     for (CTeam* club : clubs) {
-        const CLeague* league = DATABASE::GetLeague(club->leagueId);
+        const CLeague* league = CLeague::get(club->leagueId);
         if (league && league->m_iDraftIndex >= 0)
             club->InitDraftPicks(false);
     }

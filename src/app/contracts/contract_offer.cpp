@@ -54,7 +54,7 @@ bool recentlyReleasedBy(const CPlayer& player, int32_t teamId)
 bool draftCanStillTake(const CLeague& league, const CPlayer& player)
 {
     for (const int32_t index : {league.GetDraftIndex(), league.GetSecondDraftIndex()}) {
-        const Draft* draft = index >= 0 ? DATABASE::GetDraft(index) : nullptr;
+        const Draft* draft = index >= 0 ? Draft::get(index) : nullptr;
         if (draft && ((!draft->m_bFinished && draft->FitsDraft(player, false)) || draft->FitsDraft(player, true)))
             return true;
     }
@@ -87,26 +87,26 @@ std::unique_ptr<ContractOfferTalks> ContractOfferTalks::open(int32_t playerId, b
         return std::unique_ptr<ContractOfferTalks>();
     };
     std::unique_ptr<ContractOfferTalks> t(new ContractOfferTalks);
-    t->m_player = DATABASE::GetPlayer(playerId);
+    t->m_player = CPlayer::get(playerId);
     t->m_playerId = playerId;
     if (!t->m_player || t->m_player->retired)
         return fail("This player cannot be found.");
-    t->m_manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    t->m_manager = CPersonal::get(g_CurrentManagerIndex);
     if (!t->m_manager || t->m_manager->teamId < 0)
         return fail("You do not manage a club.");
-    t->m_team = DATABASE::GetTeam(t->m_manager->teamId);
+    t->m_team = CTeam::get(t->m_manager->teamId);
     if (!t->m_team)
         return fail("You do not manage a club.");
-    t->m_league = DATABASE::GetLeague(t->m_team->GetLeagueId());
+    t->m_league = CLeague::get(t->m_team->GetLeagueId());
     if (!t->m_league)
         return fail("Your club plays in no league.");
-    t->m_rules = DATABASE::GetRules(t->m_league->GetRulesIndex());
+    t->m_rules = LeagueRules::get(t->m_league->GetRulesIndex());
     if (!t->m_rules)
         return fail("Your league has no rules.");
-    if (CTeam* farm = DATABASE::GetTeam(t->m_team->GetFarmTeam(1))) {
-        t->m_farmLeague = DATABASE::GetLeague(farm->GetLeagueId());
+    if (CTeam* farm = CTeam::get(t->m_team->GetFarmTeam(1))) {
+        t->m_farmLeague = CLeague::get(farm->GetLeagueId());
         if (t->m_farmLeague)
-            t->m_farmRules = DATABASE::GetRules(t->m_farmLeague->GetRulesIndex());
+            t->m_farmRules = LeagueRules::get(t->m_farmLeague->GetRulesIndex());
     }
     t->m_firstEntry = firstEntry;
 
@@ -231,14 +231,14 @@ bool ContractOfferTalks::overseas() const
     if (!g_WorldState || g_WorldState->game_mode == 1)
         return false;
     const Nation* clubNation = m_team->GetNation();
-    const Continent* clubContinent = clubNation ? DATABASE::GetContinent(clubNation->continentIndex) : nullptr;
-    const Nation* first = DATABASE::GetNation(m_player->nation);
+    const Continent* clubContinent = clubNation ? Continent::get(clubNation->continentIndex) : nullptr;
+    const Nation* first = Nation::get(m_player->nation);
     if (!clubContinent || !first)
         return false;
     const auto elsewhere = [clubContinent](const Nation* n) {
-        return !n || DATABASE::GetContinent(n->continentIndex) != clubContinent;
+        return !n || Continent::get(n->continentIndex) != clubContinent;
     };
-    return elsewhere(first) && elsewhere(DATABASE::GetNation(m_player->secondNation));
+    return elsewhere(first) && elsewhere(Nation::get(m_player->secondNation));
 }
 
 int32_t ContractOfferTalks::firstSeasonSalary() const
@@ -342,7 +342,7 @@ void ContractOfferTalks::findOfferSheet()
         return;
     for (int i = 0; i < m_player->Contracts.size(); ++i) {
         const Contract& c = m_player->Contracts.at(i);
-        const CTeam* other = DATABASE::GetTeam(c.TeamId);
+        const CTeam* other = CTeam::get(c.TeamId);
         if (c.Status == CONTRACT_STATUS_OFFER && c.WillSign && c.OfferSheet && c.TeamId != m_team->id && other &&
             other->GetLeagueId() == m_league->GetId())
             m_offerSheetIndex = i;
@@ -438,7 +438,7 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
                 submitChoice(v.actions);
                 v.actions.askForResponse = true;
             } else {
-                const CTeam* holder = DATABASE::GetTeam(rights);
+                const CTeam* holder = CTeam::get(rights);
                 v.message = tr("The %1 own the league rights of %2!")
                                 .arg(holder ? holder->GetFullName() : QString(), name);
                 if (m_rules->RestrictedFas && restricted && c->Type != CONTRACT_TYPE_JUNIOR) {

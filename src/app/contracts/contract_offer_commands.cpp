@@ -162,8 +162,8 @@ OfferSubmitResult ContractOfferTalks::submit(const ContractOfferTerms& terms)
             m_team->offeredMoneySum += firstSeasonSalary();
         m_addFirstYearOnSubmit = false;
         {
-            const CTeam* org = DATABASE::GetTeam(m_player->FranchiseId);
-            const CLeague* orgLeague = org ? DATABASE::GetLeague(org->GetLeagueId()) : nullptr;
+            const CTeam* org = CTeam::get(m_player->FranchiseId);
+            const CLeague* orgLeague = org ? CLeague::get(org->GetLeagueId()) : nullptr;
             const bool decidesNow =
                 (phase == SEASON_REGULAR || phase == SEASON_PRESEASON) &&
                 (m_player->FranchiseId < 0 || !org || org->IsParentTeam(m_team->id) || !orgLeague ||

@@ -86,7 +86,7 @@ QList<CPlayer*> releasablePlayers(const CTeam& club, const std::function<bool(co
 
 bool mayReleaseFor(const CTeam* club)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return club && manager && manager->teamId == club->GetId();
 }
 

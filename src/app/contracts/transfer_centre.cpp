@@ -24,14 +24,14 @@ QString tr(const char* text)
 
 bool ofLeague(int32_t teamId, const CLeague& league)
 {
-    const CTeam* team = teamId >= 0 ? DATABASE::GetTeam(teamId) : nullptr;
+    const CTeam* team = teamId >= 0 ? CTeam::get(teamId) : nullptr;
     return team && team->GetLeagueId() == league.GetId();
 }
 
 const LeagueRules* rulesOf(const CTeam& club)
 {
-    const CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(club.GetLeagueId());
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 int colourOf(int32_t value)
@@ -119,7 +119,7 @@ QList<TransferCentreOffer> transferCentreOffers(const CTeam& club, int limit)
         row.active = transferCentreOfferStanding(*row.offer);
         for (const Contract& contract : player->Contracts)
             if (contract.ChosenOffer) {
-                row.topOfferTeamId = DATABASE::GetTeam(contract.TeamId) ? contract.TeamId : -1;
+                row.topOfferTeamId = CTeam::get(contract.TeamId) ? contract.TeamId : -1;
                 break;
             }
         out.append(row);

@@ -24,7 +24,7 @@ QString tr(const char* text)
 
 bool ofLeague(int32_t teamId, const CLeague& league)
 {
-    const CTeam* team = teamId >= 0 ? DATABASE::GetTeam(teamId) : nullptr;
+    const CTeam* team = teamId >= 0 ? CTeam::get(teamId) : nullptr;
     return team && team->GetLeagueId() == league.GetId();
 }
 
@@ -90,7 +90,7 @@ QList<TransferMove> leagueTransferMoves(const CLeague& league, const QDate& toda
         for (const QList<int32_t>* side : {&entry->playersToB, &entry->playersToA}) {
             const bool toB = side == &entry->playersToB;
             for (int32_t id : *side) {
-                CPlayer* player = DATABASE::GetPlayer(id);
+                CPlayer* player = CPlayer::get(id);
                 if (!player)
                     continue;  // retired or gone: no longer a player of the league's moves
                 const int32_t joined = toB ? entry->teamB : entry->teamA;

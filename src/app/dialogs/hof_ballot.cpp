@@ -119,7 +119,7 @@ void reopenHofLetter(int messageId, bool vote)
     // A counted ballot or a closed nomination stays answered: nothing could be recorded any more.
     const HallOfFame& h = g_HallOfFame;
     const bool open = vote ? h.ManagerMayVote() : (h.m_nBallotRound == 0 && !h.m_bManagerNominated);
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!open || !g_DATABASE || !manager)
         return;
     if (MessageLink* link = g_DATABASE->FindMessageLink(messageId, manager->GetId()))

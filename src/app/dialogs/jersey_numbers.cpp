@@ -307,7 +307,7 @@ void refuseNumberChange(CPlayer& player)
 
 void reopenNumbersLetter(int messageId)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (messageId < 0 || !g_DATABASE || !manager)
         return;
     if (MessageLink* link = g_DATABASE->FindMessageLink(messageId, manager->GetId()))

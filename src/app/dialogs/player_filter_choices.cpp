@@ -79,7 +79,7 @@ QList<FilterNationItem> filterNationItems()
 
 QString filterLeagueButtonText(int32_t leagueId)
 {
-    if (const CLeague* league = DATABASE::GetLeague(leagueId))
+    if (const CLeague* league = CLeague::get(leagueId))
         return league->GetName();
     return QCoreApplication::translate("FilterDialog", "All Leagues");
 }
@@ -89,7 +89,7 @@ namespace {
 // The nation a league belongs to: its nation index resolved in the nation list; -1 for none (9999) or a gap.
 int32_t leagueNationId(const CLeague& league)
 {
-    const Nation* nation = DATABASE::GetNation(league.m_nNationIndex);
+    const Nation* nation = Nation::get(league.m_nNationIndex);
     return nation ? nation->GetIndex() : -1;
 }
 

@@ -84,7 +84,7 @@ QuestionReply answerQuestion(int type, int32_t quotedSalary)
         break;
     case QUESTION_RESIGN:
     case QUESTION_RESIGN_NATIONAL_TEAM:
-        if (CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+        if (CPersonal* manager = CPersonal::get(g_CurrentManagerIndex)) {
             if (type == QUESTION_RESIGN)
                 manager->LeaveTeam();
             else
@@ -95,7 +95,7 @@ QuestionReply answerQuestion(int type, int32_t quotedSalary)
         break;
     case QUESTION_DELETE_TOURNAMENT:
         // A deleted edition is one that is not held.
-        if (CTournament* tournament = DATABASE::GetTournament(g_CurrentTournamentIndex)) {
+        if (CTournament* tournament = CTournament::get(g_CurrentTournamentIndex)) {
             tournament->m_bNotHeld = true;
             reply.changed = true;
         }

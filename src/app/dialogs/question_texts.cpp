@@ -37,17 +37,17 @@ bool isHeadCoachJob(int32_t job)
 StaffQuestionObjects staffQuestionObjects()
 {
     StaffQuestionObjects objects;
-    objects.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    objects.manager = CPersonal::get(g_CurrentManagerIndex);
     if (objects.manager)
         objects.managerIndex = g_CurrentManagerIndex;
-    objects.team = objects.manager ? DATABASE::GetTeam(objects.manager->teamId) : nullptr;
-    objects.league = objects.team ? DATABASE::GetLeague(objects.team->leagueId) : nullptr;
-    objects.staff = DATABASE::GetPersonal(g_SelectedStaffId);
+    objects.team = objects.manager ? CTeam::get(objects.manager->teamId) : nullptr;
+    objects.league = objects.team ? CLeague::get(objects.team->leagueId) : nullptr;
+    objects.staff = CPersonal::get(g_SelectedStaffId);
     if (objects.staff)
         objects.staffIndex = g_SelectedStaffId;
     if (objects.team) {
         const int32_t coach = objects.team->GetHeadCoach();
-        CPersonal* person = DATABASE::GetPersonal(coach);
+        CPersonal* person = CPersonal::get(coach);
         if (person && coach != objects.managerIndex && coach != objects.staffIndex && isHeadCoachJob(person->job)
             && person->teamId == objects.team->id) {
             objects.headCoach = person;
@@ -60,11 +60,11 @@ StaffQuestionObjects staffQuestionObjects()
 DraftQuestionObjects draftQuestionObjects()
 {
     DraftQuestionObjects objects;
-    objects.player = DATABASE::GetPlayer(g_SelectedPlayerId);
-    objects.draft = DATABASE::GetDraft(g_SelectedDraftId);
-    objects.league = g_CurrentLeagueId == 0xFFFF ? nullptr : DATABASE::GetLeague(g_CurrentLeagueId);
-    if (const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex))
-        objects.team = DATABASE::GetTeam(manager->teamId);
+    objects.player = CPlayer::get(g_SelectedPlayerId);
+    objects.draft = Draft::get(g_SelectedDraftId);
+    objects.league = g_CurrentLeagueId == 0xFFFF ? nullptr : CLeague::get(g_CurrentLeagueId);
+    if (const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex))
+        objects.team = CTeam::get(manager->teamId);
     return objects;
 }
 
@@ -107,7 +107,7 @@ uint16_t drawnContractDraftLength(const CLeague* league, int32_t salary)
     else if (league && salary < contracts::salaryLevel(*league, 4))
         x = 5.0;
     int years = int(std::trunc(g_Random.randScaled(x) + 1.0));
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     // A rules record without a longest contract sets no limit; the length stays at least one season.
     if (rules && rules->MaxContractYearsOwn > 0 && years > rules->MaxContractYearsOwn)
         years = rules->MaxContractYearsOwn;
@@ -242,7 +242,7 @@ QuestionTexts questionTexts(int type, const QString& callerText)
         break;
     case QUESTION_DELETE_TOURNAMENT: {
         texts.header = tr("Delete Tournament?");
-        const CTournament* tournament = DATABASE::GetTournament(g_CurrentTournamentIndex);
+        const CTournament* tournament = CTournament::get(g_CurrentTournamentIndex);
         // The name without its year words, and without the blank those leave at its end.
         texts.question = tournament
                              ? tr("Do you really want to delete the %1?").arg(tournament->GetNameWithoutYear().trimmed())

@@ -36,16 +36,16 @@ struct MoveContext
 
     MoveContext(int teamId, int playerId, int managerIndex)
     {
-        player = DATABASE::GetPlayer(playerId);
+        player = CPlayer::get(playerId);
         if (!player)
             return;
-        team = DATABASE::GetTeam(player->GetTeamId());
-        organisation = DATABASE::GetTeam(player->GetFranchiseId());
-        if (const CPersonal* manager = DATABASE::GetPersonal(managerIndex))
-            userTeam = DATABASE::GetTeam(manager->GetTeamId());
+        team = CTeam::get(player->GetTeamId());
+        organisation = CTeam::get(player->GetFranchiseId());
+        if (const CPersonal* manager = CPersonal::get(managerIndex))
+            userTeam = CTeam::get(manager->GetTeamId());
         userLeague = roster::leagueOf(userTeam);
         userRules = roster::rulesOf(userLeague);
-        target = DATABASE::GetTeam(teamId);
+        target = CTeam::get(teamId);
     }
 };
 
@@ -100,9 +100,9 @@ CTeam* firstFarmTeam(const CTeam* team)
 {
     if (!team)
         return nullptr;
-    if (CTeam* farm = DATABASE::GetTeam(team->GetFarmTeam(1)))
+    if (CTeam* farm = CTeam::get(team->GetFarmTeam(1)))
         return farm;
-    return DATABASE::GetTeam(team->GetFarmTeam(2));
+    return CTeam::get(team->GetFarmTeam(2));
 }
 
 void releaseQuestion(const MoveContext& c, RosterMoveQuestion& q)
@@ -133,7 +133,7 @@ void releaseQuestion(const MoveContext& c, RosterMoveQuestion& q)
 // The called-up player goes back down: to the first farm team (else the second), or to the reserve list.
 void returnCalledUpPlayer(CPlayer& calledUp, CTeam* userTeam)
 {
-    CTeam* from = DATABASE::GetTeam(calledUp.GetTeamId());
+    CTeam* from = CTeam::get(calledUp.GetTeamId());
     if (from) {
         from->RemoveFromLines(calledUp.id);
         from->RemoveCaptain(calledUp.id);
@@ -163,7 +163,7 @@ void activate(const MoveContext& c)
     }
     p.RosterStatus = 0;
     p.Dressed = false;
-    CPlayer* calledUp = DATABASE::GetPlayer(p.InjuryReplacement);
+    CPlayer* calledUp = CPlayer::get(p.InjuryReplacement);
     if (calledUp && calledUp != &p && calledUp->GetTeamId() == p.GetTeamId())
         returnCalledUpPlayer(*calledUp, c.userTeam);
     p.InjuryReplacement = -1;
@@ -231,7 +231,7 @@ void placeOnWaivers(const MoveContext& c, int teamId)
 void returnFromWaivers(const MoveContext& c)
 {
     CPlayer& p = *c.player;
-    CTeam* back = DATABASE::GetTeam(p.WaiverClaimTeam);
+    CTeam* back = CTeam::get(p.WaiverClaimTeam);
     if (c.team) {
         c.team->RemoveFromLines(p.id);
         c.team->RemoveCaptain(p.id);
@@ -325,7 +325,7 @@ RosterMoveQuestion rosterMoveQuestion(int code, int teamId, int playerId, int ma
     switch (code) {
     case kToActiveRoster: {
         q.text = tr("Move %1 to the Active Roster?").arg(name);
-        const CPlayer* calledUp = DATABASE::GetPlayer(c.player->InjuryReplacement);
+        const CPlayer* calledUp = CPlayer::get(c.player->InjuryReplacement);
         if (c.player->RosterStatus == 1 && calledUp) {
             const CTeam* farm = firstFarmTeam(c.userTeam);
             q.text += QStringLiteral("<br>") + QStringLiteral("%1 has to return to %2!")
@@ -525,8 +525,8 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
         // Every club of his league that needs such a player answers with an offer, which waits in the inbox.
         const QList<TradeOffer*> offers = findTradeOffersForPlayer(nullptr, &p, c.userTeam);
         for (TradeOffer* offer : offers)
-            PostTradeProposalMessage(DATABASE::GetTeam(offer->proposerTeamId), c.userTeam, offer);
-        if (CPersonal* manager = DATABASE::GetPersonal(managerIndex))
+            PostTradeProposalMessage(CTeam::get(offer->proposerTeamId), c.userTeam, offer);
+        if (CPersonal* manager = CPersonal::get(managerIndex))
             manager->shopUses = uint16_t(manager->shopUses + 1);
         outcome.shopOffers = offers.size();
         break;

@@ -10,7 +10,7 @@
 
 CPersonal* shortlistManager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 Shortlist* managerShortlist(int index)

@@ -37,7 +37,7 @@ QDate today()
 
 const CLeague* leagueOfDraft(const Draft& draft, const CLeague* league)
 {
-    return league ? league : DATABASE::GetLeague(draft.GetLeagueIndex());
+    return league ? league : CLeague::get(draft.GetLeagueIndex());
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ QDate draftBoardToday()
 DraftBoardContext draftBoardContext(int32_t leagueId, int32_t draftId)
 {
     DraftBoardContext context;
-    context.league = DATABASE::GetLeague(leagueId);
-    context.draft = draftId >= 0 ? DATABASE::GetDraft(draftId) : nullptr;
-    context.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    context.managerTeam = context.manager ? DATABASE::GetTeam(context.manager->GetTeamId()) : nullptr;
+    context.league = CLeague::get(leagueId);
+    context.draft = draftId >= 0 ? Draft::get(draftId) : nullptr;
+    context.manager = CPersonal::get(g_CurrentManagerIndex);
+    context.managerTeam = context.manager ? CTeam::get(context.manager->GetTeamId()) : nullptr;
     const Draft* draft = context.draft;
     context.runsToday = draft && !draft->m_bFinished && draft->m_nRound < draft->m_nRounds && draft->GetDate() == today();
     if (context.runsToday)
@@ -65,7 +65,7 @@ CTeam* draftTeamOnTheClock(const Draft& draft, const CLeague* league)
 {
     const CLeague* owner = leagueOfDraft(draft, league);
     if (!owner)
-        return draftPicksByOrder(draft) ? DATABASE::GetTeam(draft.GetOrderTeam(draftCurrentSlot(draft))) : nullptr;
+        return draftPicksByOrder(draft) ? CTeam::get(draft.GetOrderTeam(draftCurrentSlot(draft))) : nullptr;
     // The club shown is the club that will pick: the same rule as the picks themselves.
     return draftPickingClub(draft, *owner, DraftOwnerRule::Active);
 }
@@ -146,7 +146,7 @@ QList<DraftOrderRow> draftOrderRows(const Draft& draft, const CLeague* league)
         const int round = slot / perRound;
         const int pick = slot % perRound;
         const CTeam* club = owner ? draftSlotClub(draft, *owner, round, pick, DraftOwnerRule::Active)
-                                  : DATABASE::GetTeam(draft.GetOrderTeam(draftOrderSlot(draft, round, pick)));
+                                  : CTeam::get(draft.GetOrderTeam(draftOrderSlot(draft, round, pick)));
         if (club)
             row.team = club->GetFullName();
         rows.append(row);
@@ -170,8 +170,8 @@ QList<DraftPickRow> draftPickRows(const Draft& draft, int year)
             row.position = player->GetPositionShort(false);
             row.player = player->GetFullName();
             row.age = player->GetAge();
-            const CTeam* former = DATABASE::GetTeam(player->GetDraftHistoryValue(r, 6));
-            const CTeam* picker = DATABASE::GetTeam(player->GetDraftHistoryValue(r, 4));
+            const CTeam* former = CTeam::get(player->GetDraftHistoryValue(r, 6));
+            const CTeam* picker = CTeam::get(player->GetDraftHistoryValue(r, 4));
             row.oldTeam = former ? former->GetFullName() : QStringLiteral("-");
             row.newTeam = picker ? picker->GetFullName() : QStringLiteral("-");
             row.playerId = player->id;
@@ -270,7 +270,7 @@ QStringList draftCsvLines(const Draft& draft, const CLeague* league)
     for (const CPlayer* player : draft.m_lPool) {
         if (!player || player->IsSlotFree())
             continue;
-        const Nation* nation = DATABASE::GetNation(player->GetNationIndex());
+        const Nation* nation = Nation::get(player->GetNationIndex());
         const double ability = league ? player->GetLeagueAdjustedAbility(league) : player->Ability;
         const double potential = league ? player->GetLeagueAdjustedPotential(league) : player->PotentialRating;
         lines << QStringLiteral("%1;%2;%3;%4")

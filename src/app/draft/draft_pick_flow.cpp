@@ -35,7 +35,7 @@ CLeague* flowLeague(const DraftBoardContext& context)
 {
     if (context.league)
         return context.league;
-    return context.draft ? DATABASE::GetLeague(context.draft->GetLeagueIndex()) : nullptr;
+    return context.draft ? CLeague::get(context.draft->GetLeagueIndex()) : nullptr;
 }
 
 // A draft that can take an action of the draft day: it runs today.
@@ -71,7 +71,7 @@ void grantJapaneseDraftAchievement(const CLeague& league, const CPlayer& player)
     if (!g_GameSettings || !g_GameSettings->achievements_enabled || !g_WorldState || g_WorldState->game_mode != 0 ||
         league.m_iId != 0 || AchievementCount() <= kJapaneseDraftAchievement)
         return;
-    const Nation* nation = DATABASE::GetNation(player.GetNationIndex());
+    const Nation* nation = Nation::get(player.GetNationIndex());
     if (nation && nation->GetName() == QLatin1String("Japan"))
         GrantAchievement(kJapaneseDraftAchievement, QStringLiteral("ACHI_KAZARUNE"));
 }
@@ -89,8 +89,8 @@ void checkDraftTradeOffers(const DraftFlowState& state)
         const TradeOffer* offer = g_TradeOfferList.at(index);
         if (!offer)
             continue;
-        const CTeam* proposer = DATABASE::GetTeam(offer->proposerTeamId);
-        CTeam* partner = DATABASE::GetTeam(offer->partnerTeamId);
+        const CTeam* proposer = CTeam::get(offer->proposerTeamId);
+        CTeam* partner = CTeam::get(offer->partnerTeamId);
         if (!proposer || !partner || proposer->GetLeagueId() != league->m_iId)
             continue;
         const bool ownProposal = manager && proposer == manager && offer->status == TRADE_STATUS_BY_HUMAN;
@@ -155,9 +155,9 @@ ContractDraftTerms contractDraftTerms(const CPlayer& player, const CLeague* leag
 {
     ContractDraftTerms terms;
     terms.salary = roundMoney(player.CalculateSalaryValue(league, pickingTeam, true, false, true), true);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     const int32_t minimum = rules ? rules->MinimumSalary : 0;
-    const CLeague* formerLeague = formerTeam ? DATABASE::GetLeague(formerTeam->GetLeagueId()) : nullptr;
+    const CLeague* formerLeague = formerTeam ? CLeague::get(formerTeam->GetLeagueId()) : nullptr;
     if (player.GetAge() <= 22) {
         terms.seasons = 3;
         terms.minorSalary = int32_t(double(minimum) * (22.0 / 37.0));
@@ -180,11 +180,11 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
     if (!canOfferPick(context, player) || !draftPositionRefusal(*context.draft, player->GetBestPosition()).isEmpty())
         return result;
     Draft& draft = *context.draft;
-    CTeam* former = draft.m_bExpansionDraft ? DATABASE::GetTeam(player->FranchiseId) : nullptr;
+    CTeam* former = draft.m_bExpansionDraft ? CTeam::get(player->FranchiseId) : nullptr;
     // The terms read his worth and how the club he played for saw him before he moves.
     ContractDraftTerms terms;
     if (draft.m_bInitialDraft)
-        terms = contractDraftTerms(*player, flowLeague(context), context.managerTeam, DATABASE::GetTeam(player->teamId));
+        terms = contractDraftTerms(*player, flowLeague(context), context.managerTeam, CTeam::get(player->teamId));
     if (!context.managerTeam->DraftPlayer(&draft, player))
         return result;  // nothing recorded: the pick stays open
     if (draft.m_bInitialDraft) {

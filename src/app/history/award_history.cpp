@@ -130,7 +130,7 @@ QString cellText(const Award& award, int row, const Column& column, const CLeagu
     const int32_t person = award.GetWinnerValue(uint16_t(row), 2);
     const int32_t kind = award.GetWinnerValue(uint16_t(row), 3);
     if (column.lines == Lines::Staff) {
-        CPersonal* staff = DATABASE::GetPersonal(person);
+        CPersonal* staff = CPersonal::get(person);
         if (!staff)
             return QString();
         QString text = staff->GetLinkHtml(LINK_FULL_NAME);

@@ -171,7 +171,7 @@ void tournamentRows(const CTournament& tournament, LeagueHistoryCareer& out)
     const int last = dateYear();
     for (int year = 2016; year <= last; ++year) {
         SeasonSums sums;
-        CTournament* edition = DATABASE::FindTournamentOfSeason(key, uint16_t(year));
+        CTournament* edition = CTournament::findOfSeason(key, uint16_t(year));
         if (!edition)
             continue;
         for (CTeam* team : g_NationalTeamList) {
@@ -244,7 +244,7 @@ LeagueHistoryCareer leagueHistoryCareer(const LeagueHistorySubject& subject)
         const int key = subject.tournament->m_iKey;
         QVector<int> titles(g_NationalTeamList.size(), 0);
         for (int year = 2016; year <= dateYear(); ++year)
-            if (const CTournament* edition = DATABASE::FindTournamentOfSeason(key, uint16_t(year))) {
+            if (const CTournament* edition = CTournament::findOfSeason(key, uint16_t(year))) {
                 const int winner = edition->GetChampion(false, year);
                 if (winner >= 0 && winner < titles.size())
                     ++titles[winner];

@@ -60,7 +60,7 @@ LeagueHistoryPlayoffs leagueHistoryPlayoffs(const LeagueHistorySubject& subject,
     LeagueHistoryPlayoffs out;
     if (subject.tournamentView) {
         if (subject.tournament)
-            out.tournament = DATABASE::FindTournamentOfSeason(subject.tournament->m_iKey, uint16_t(year));
+            out.tournament = CTournament::findOfSeason(subject.tournament->m_iKey, uint16_t(year));
         if (out.tournament && out.tournament->m_dateStart > GetCurrentDate()) {
             out.notStarted = true;
             out.message = QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", "The %1 starts on %2")

@@ -180,7 +180,7 @@ LeagueHistorySeason leagueHistorySeason(const LeagueHistorySubject& subject, int
         out.shown = true;
         leagueSeason(*subject.league, year, out);
     } else if (subject.tournamentView && subject.tournament) {
-        if (CTournament* found = DATABASE::FindTournamentOfSeason(subject.tournament->m_iKey, uint16_t(year)))
+        if (CTournament* found = CTournament::findOfSeason(subject.tournament->m_iKey, uint16_t(year)))
             edition = found;
         if (edition) {
             out.shown = true;

@@ -159,7 +159,7 @@ LeagueHistoryStandings leagueHistoryStandings(CLeague* league, int year, int gro
     out.grouping = grouping;
     if (!league)
         return out;
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     out.tiesLayout = !rules || (rules->PointsLossOvertime < 1 && rules->PointsLossPenaltys < 1);
     if (year == seasonYear()) {
         QList<CTeam*> clubs;

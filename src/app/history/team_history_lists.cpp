@@ -45,7 +45,7 @@ void linesWith(const QList<Line*>& all, int teamId, int kind, QList<const Line*>
 
 QString teamName(int32_t id)
 {
-    const CTeam* team = id >= 0 ? DATABASE::GetTeam(id) : nullptr;
+    const CTeam* team = id >= 0 ? CTeam::get(id) : nullptr;
     return team ? team->GetFullName(-1) : QString();
 }
 
@@ -143,8 +143,8 @@ TeamHistoryDraftYear teamHistoryDraftPicks(const CTeam* team, int seasonYear, bo
     TeamHistoryDraftYear out;
     const TeamSeasonRecord* record = team ? team->GetSeasonRecord(seasonYear) : nullptr;
     // The running season has no record yet: its league is the club's own.
-    const CLeague* league = DATABASE::GetLeague(record ? record->leagueId : (team ? team->GetLeagueId() : -1));
-    const Draft* draft = league ? DATABASE::GetDraft(league->GetDraftIndex()) : nullptr;
+    const CLeague* league = CLeague::get(record ? record->leagueId : (team ? team->GetLeagueId() : -1));
+    const Draft* draft = league ? Draft::get(league->GetDraftIndex()) : nullptr;
     if (!draft)
         return out;
     out.draftName = draft->GetName().toUpper();
@@ -176,7 +176,7 @@ TeamHistoryDraftYear teamHistoryDraftPicks(const CTeam* team, int seasonYear, bo
         row.overall = p->GetDraftHistoryValue(f.row, kDraftOverall) + 1;
         row.position = p->GetPositionShort(false);
         row.name = team_history::careerLink(*p, f.retired);
-        row.fromTeam = DATABASE::GetTeam(p->GetDraftHistoryValue(f.row, kDraftFromClub));
+        row.fromTeam = CTeam::get(p->GetDraftHistoryValue(f.row, kDraftFromClub));
         // Wherever he went afterwards: his regular seasons in the draft's league.
         if (goalieStats) {
             p->SumGoalieSeasonStats(0, league->m_iId, -1, 1, -1);
@@ -260,7 +260,7 @@ QVector<TeamHistoryAlumnusRow> teamHistoryActiveAlumni(const CTeam* team)
         row.player = p;
         row.position = p->GetPositionShort(false);
         row.name = p->GetFullName();
-        const CTeam* now = DATABASE::GetTeam(p->GetTeamId());
+        const CTeam* now = CTeam::get(p->GetTeamId());
         row.currentTeam = now ? now->GetFullName(-1) : QStringLiteral("FA");
         const QString none = QStringLiteral("-");
         if (p->Position == POSITION_GOALIE) {
@@ -291,7 +291,7 @@ QVector<Draft*> teamHistoryAlumniDrafts(const CTeam* team)
         if (!league || !league->m_bPlayable || (team && league->m_iId == team->GetLeagueId()))
             continue;
         for (int32_t index : {league->GetDraftIndex(), league->GetSecondDraftIndex()})
-            if (Draft* draft = DATABASE::GetDraft(index); draft && !drafts.contains(draft))
+            if (Draft* draft = Draft::get(index); draft && !drafts.contains(draft))
                 drafts.append(draft);
     }
     std::stable_sort(drafts.begin(), drafts.end(),

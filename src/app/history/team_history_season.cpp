@@ -155,8 +155,8 @@ CLeague* teamHistorySeasonLeague(const CTeam* team, int year)
     if (!team)
         return nullptr;
     if (const TeamSeasonRecord* record = team->GetSeasonRecord(year))
-        return DATABASE::GetLeague(record->leagueId);
-    return DATABASE::GetLeague(team->GetLeagueId());
+        return CLeague::get(record->leagueId);
+    return CLeague::get(team->GetLeagueId());
 }
 
 TeamHistorySeasonSummary teamHistorySeasonSummary(const CTeam* team, int year)
@@ -168,7 +168,7 @@ TeamHistorySeasonSummary teamHistorySeasonSummary(const CTeam* team, int year)
         const TeamStatLine& c = team->currentStatLine;
         out.recordText = recordText(c.regulationWins + c.overtimeWins + c.shootoutWins, c.regulationLosses,
                                     c.ties + c.overtimeLosses + c.shootoutLosses);
-        if (const CLeague* league = DATABASE::GetLeague(team->GetLeagueId()))
+        if (const CLeague* league = CLeague::get(team->GetLeagueId()))
             if (const CTournament* playoffs = league->GetPlayoffTournament()) {
                 out.madePlayoffs = playoffs->IsTeamParticipating(team->id);
                 out.champion = playoffs->GetChampion(false) == team->id;
@@ -191,7 +191,7 @@ int teamHistoryGoalieMinimum(const CLeague* league)
 {
     if (!league)
         return 0;
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     return rules ? int(double(rules->RegSeasonGames) / 2.5) : 0;
 }
 

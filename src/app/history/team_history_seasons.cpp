@@ -84,7 +84,7 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
         row.nameText = team.GetFullName(record->seasonYear);
         if (row.nameText.trimmed().isEmpty())
             row.nameText = team.GetFullName(-1);  // a record that kept no name of its own
-        if (const CLeague* league = DATABASE::GetLeague(record->leagueId)) {
+        if (const CLeague* league = CLeague::get(record->leagueId)) {
             row.leagueId = record->leagueId;
             row.competitionText = league->GetName();
         }
@@ -100,7 +100,7 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
         out.rows.append(row);
     }
     // The running season is that of the club's own league (the league on view elsewhere may be another one).
-    CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    CLeague* league = CLeague::get(team.GetLeagueId());
     if (!league || !league->IsActive()) {
         out.totalsShown = false;
         return;

@@ -82,14 +82,14 @@ bool hiddenPlayer(const CPlayer* player)
 
 QString leagueAbbreviationOf(const CTeam* team)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     return league ? league->GetAbbreviation() : QStringLiteral("-");
 }
 
 // The short name with the player's team: "  (ABC)", or "  (FA)" without a team.
 QString listNameWithTeam(const CPlayer& player)
 {
-    const CTeam* team = DATABASE::GetTeam(player.GetTeamId());
+    const CTeam* team = CTeam::get(player.GetTeamId());
     return player.GetShortName() +
            QStringLiteral("  (%1)").arg(team ? team->GetAbbreviation() : QStringLiteral("FA"));
 }
@@ -128,16 +128,16 @@ QList<const Game*> homeLeagueGames(const CLeague& league)
 
 CTeam* homeTeamOf(int32_t id, bool national)
 {
-    return national ? DATABASE::GetNationalTeam(id) : DATABASE::GetTeam(id);
+    return national ? CTeam::getNational(id) : CTeam::get(id);
 }
 
 HomeBoxWorld currentHomeBoxWorld()
 {
     HomeBoxWorld world;
-    world.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    world.team = world.manager ? DATABASE::GetTeam(world.manager->GetTeamId()) : nullptr;
-    world.league = world.team ? DATABASE::GetLeague(world.team->GetLeagueId()) : DATABASE::GetLeague(0);
-    world.rules = world.league ? DATABASE::GetRules(world.league->GetRulesIndex()) : nullptr;
+    world.manager = CPersonal::get(g_CurrentManagerIndex);
+    world.team = world.manager ? CTeam::get(world.manager->GetTeamId()) : nullptr;
+    world.league = world.team ? CLeague::get(world.team->GetLeagueId()) : CLeague::get(0);
+    world.rules = world.league ? LeagueRules::get(world.league->GetRulesIndex()) : nullptr;
     world.today = worldCurrentDate();
     return world;
 }
@@ -278,7 +278,7 @@ HomeListTable homeWaivers(const CLeague* league, const CTeam* team, const League
         return table;
     // The list holds {player id, days left} pairs; a cleared entry holds -1.
     for (int i = 0; i + 1 < league->m_vWaivers.size(); i += 2) {
-        const CPlayer* player = DATABASE::GetPlayer(league->m_vWaivers.at(i));
+        const CPlayer* player = CPlayer::get(league->m_vWaivers.at(i));
         if (league->m_vWaivers.at(i) < 0 || !player)
             continue;
         const Contract* contract = player->GetContract(false, false);
@@ -310,12 +310,12 @@ HomeListTable homeShortlist(const CPersonal* manager, int& shortlistIndex)
     table.title = list->name.toUpper();
     QList<int32_t> seen;
     for (int32_t id : list->players) {
-        const CPlayer* player = DATABASE::GetPlayer(id);
+        const CPlayer* player = CPlayer::get(id);
         if (!player || seen.contains(id))
             continue;
         seen.append(id);
         HomeListRow row = playerRow(*player, listNameWithTeam(*player));
-        row.cells.append(textCell(leagueAbbreviationOf(DATABASE::GetTeam(player->GetTeamId()))));
+        row.cells.append(textCell(leagueAbbreviationOf(CTeam::get(player->GetTeamId()))));
         table.rows.append(row);
     }
     return table;
@@ -388,7 +388,7 @@ HomeListTable homeOpenOffers(const CTeam* team)
         QString top = QStringLiteral("-");
         for (const Contract& contract : player->Contracts)
             if (contract.ChosenOffer) {
-                const CTeam* topTeam = DATABASE::GetTeam(contract.GetTeamId());
+                const CTeam* topTeam = CTeam::get(contract.GetTeamId());
                 top = topTeam ? topTeam->GetAbbreviation() : top;
                 break;
             }
@@ -421,7 +421,7 @@ HomeListTable homeInjuries(const CTeam* team)
             continue;
         if (player->GetFranchiseId() != team->id && player->GetTeamId() != team->id)
             continue;
-        const InjuryType* type = DATABASE::GetInjuryType(player->GetInjuryId());
+        const InjuryType* type = InjuryType::get(player->GetInjuryId());
         QString time = QStringLiteral("-");
         if (type)
             time = type->flag ? tr("Career Ending") : durationText(player->GetInjuryDaysLeft());
@@ -547,7 +547,7 @@ HomeListTable homeLeaders(int content, const CLeague* league, const CTeam* team,
         const CPlayer& player = *leader.player;
         HomeListRow row;
         row.playerId = player.id;
-        const CTeam* club = DATABASE::GetTeam(player.GetTeamId());
+        const CTeam* club = CTeam::get(player.GetTeamId());
         HomeListCell logo = club ? logoCell(club->id) : textCell(QStringLiteral("FA"), kCentre);
         HomeListCell value;
         switch (content) {

@@ -33,7 +33,7 @@ HomeNextGameSide sideOf(const CTeam& team, bool national)
         side.line = ranking == 0 ? tr("World Ranking: - ") : tr("World Ranking: %1").arg(ranking);
         return side;
     }
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     const TeamStatLine& line = team.currentStatLine;
     const QString record = ConvertHomeAwayRecordToString(
         league, uint16_t(line.regulationWins + line.overtimeWins + line.shootoutWins), line.regulationLosses,
@@ -79,7 +79,7 @@ HomeListTable scheduleOf(const CTeam* team)
 
 QString lastGameAgainst(const CTeam& team, const CTeam& opponent, bool atHome, int gameType)
 {
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     const Game* last = nullptr;
     const int32_t home = atHome ? team.id : opponent.id;
     const int32_t away = atHome ? opponent.id : team.id;
@@ -143,7 +143,7 @@ HomeNextGame homeNextGame(const HomeBoxWorld& world)
     HomeNextGame next;
     const CTeam* team = world.team;
     const Game* club = teamNextGame(team);
-    const CTeam* nationalTeam = world.manager ? DATABASE::GetNationalTeam(world.manager->nationalTeamId) : nullptr;
+    const CTeam* nationalTeam = world.manager ? CTeam::getNational(world.manager->nationalTeamId) : nullptr;
     const Game* national = teamNextGame(nationalTeam);
     next.game = chooseNextGame(club, national);
     next.title = nextGameTitle(world.today, next.game);
@@ -160,9 +160,9 @@ HomeNextGame homeNextGame(const HomeBoxWorld& world)
     if (home)
         next.home = sideOf(*home, isNational);
 
-    const Arena* arena = DATABASE::GetArena(game.m_iArenaId);
+    const Arena* arena = Arena::get(game.m_iArenaId);
     if (!arena && home)
-        arena = DATABASE::GetArena(home->arenaId);
+        arena = Arena::get(home->arenaId);
     next.arena = arena ? arena->GetName() : QStringLiteral("-");
 
     // The manager's own side of the game: the national team for a national game.

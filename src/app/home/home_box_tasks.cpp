@@ -144,8 +144,8 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
     facts.hasTeam = team != nullptr;
     if (!team)
         return facts;
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(team->GetLeagueId());
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     const int32_t leagueId = team->GetLeagueId();
     const DATABASE* db = g_DATABASE;
 

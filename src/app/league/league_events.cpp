@@ -21,7 +21,7 @@ bool concernsLeague(const LeagueEvent& event, const CLeague& league)
         return true;
     if (!(event.date < league.GetSeasonEndDate()))
         return false;
-    const CTournament* tournament = event.parameter >= 0 ? DATABASE::GetTournament(event.parameter) : nullptr;
+    const CTournament* tournament = event.parameter >= 0 ? CTournament::get(event.parameter) : nullptr;
     if (!tournament)
         return false;
     if (tournament->IsNationalTeamTournament())
@@ -42,7 +42,7 @@ QList<LeagueEventRow> leagueEventsPageRows(const CLeague& league, const QList<Le
             taken.append(event);
     std::stable_sort(taken.begin(), taken.end(),
                      [](const LeagueEvent* a, const LeagueEvent* b) { return a->date < b->date; });
-    const Draft* firstDraft = league.m_iDraftIndex >= 0 ? DATABASE::GetDraft(league.m_iDraftIndex) : nullptr;
+    const Draft* firstDraft = league.m_iDraftIndex >= 0 ? Draft::get(league.m_iDraftIndex) : nullptr;
     const bool lottery = firstDraft && firstDraft->m_nOrderType == DRAFT_ORDER_LOTTERY;
     QList<LeagueEventRow> rows;
     for (const LeagueEvent* event : qAsConst(taken)) {

@@ -84,7 +84,7 @@ City* defaultCity(const CLeague& league, const QSet<int>& taken)
     // A few draws for a city that has no club of the league yet; the last draw stands.
     City* city = nullptr;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        city = DATABASE::GetCity(nation->PickRandomCity(true));
+        city = City::get(nation->PickRandomCity(true));
         if (city && !taken.contains(city->index))
             break;
     }
@@ -165,7 +165,7 @@ void staffClub(CTeam& team, bool withManager, bool withHeadCoach)
     if (withHeadCoach)
         jobs << JOB_HEAD_COACH;
     jobs << JOB_ASSISTANT_COACH;
-    const City* city = DATABASE::GetCity(team.GetCityId());
+    const City* city = City::get(team.GetCityId());
     const State* state = city ? city->GetState() : nullptr;
     const int32_t nation = state ? state->nationIndex : -1;
     const bool local = nation >= 0 && nation != 9999 && nation < g_NationList.size();
@@ -399,8 +399,8 @@ ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, c
     }
     if (rows.isEmpty())
         return result;
-    const LeagueRules* rules = DATABASE::GetRules(league.GetRulesIndex());
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const LeagueRules* rules = LeagueRules::get(league.GetRulesIndex());
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const int before = activeClubs(league).size();
     const Means means = meansOf(league);
     if (g_DATABASE)
@@ -465,16 +465,16 @@ ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, c
         if (withFarms) {
             const int wanted = offset + r;  // the kind's (offset + r)-th line, counted from 1
             CTeam* first = nullptr;
-            if (CLeague* farmLeague = DATABASE::GetLeague(kFarmLeagueOne);
+            if (CLeague* farmLeague = CLeague::get(kFarmLeagueOne);
                 farmLeague && wanted >= 1 && wanted <= farmLines.kindOne.size()) {
-                if (LeagueRules* farmRules = DATABASE::GetRules(farmLeague->GetRulesIndex()))
+                if (LeagueRules* farmRules = LeagueRules::get(farmLeague->GetRulesIndex()))
                     farmRules->StandingsByPercentage = false;
                 first = appendClub(farmLeague->GetId());
                 fillFarmClub(*first, farmLines.kindOne.at(wanted - 1), *farmLeague, *team, rules);
                 result.farmClubs << first;
                 farmLeagues.insert(farmLeague);
             }
-            if (CLeague* farmLeague = DATABASE::GetLeague(kFarmLeagueTwo);
+            if (CLeague* farmLeague = CLeague::get(kFarmLeagueTwo);
                 farmLeague && wanted >= 1 && wanted <= farmLines.kindTwo.size()) {
                 CTeam* second = appendClub(farmLeague->GetId());
                 fillFarmClub(*second, farmLines.kindTwo.at(wanted - 1), *farmLeague, *team, rules);
@@ -507,7 +507,7 @@ ExpansionResult expandLeague(CLeague& league, const QList<ExpansionRow>& rows, c
     // The new clubs keep record books from their first game on, as every club of a league played game by game
     // does (a farm club of a league not played so keeps none, as in a new world).
     for (CTeam* club : result.clubs + result.farmClubs) {
-        const CLeague* clubLeague = DATABASE::GetLeague(club->GetLeagueId());
+        const CLeague* clubLeague = CLeague::get(club->GetLeagueId());
         if (clubLeague && clubLeague->m_bPlayable)
             DATABASE::CreateRecordBooks(nullptr, club);
     }

@@ -26,13 +26,13 @@ const char* const kRowWords[] = {"One", "Two", "Three"};
 
 bool belongsTo(int teamId, const CLeague& league)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team && team->GetLeagueId() == league.GetId();
 }
 
 QString teamAbbreviation(int teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team ? team->GetAbbreviation() : QString();
 }
 
@@ -250,7 +250,7 @@ QList<LeagueTransactionRow> leagueTransactionRows(const CLeague& league, bool hi
         for (const QList<int32_t>* side : {&entry->playersToB, &entry->playersToA}) {
             const bool gaveUpByA = side == &entry->playersToB;
             for (int32_t id : *side) {
-                if (seen.contains(id) || !DATABASE::GetPlayer(id))
+                if (seen.contains(id) || !CPlayer::get(id))
                     continue;
                 seen.append(id);
                 if (gaveUpByA)
@@ -274,8 +274,8 @@ QList<LeagueTransactionRow> leagueTransactionRows(const CLeague& league, bool hi
         if (!kindHasRow(record.kind))
             continue;
         const bool archived = record.kind == TRANSACTION_RETIREMENT_ARCHIVED;
-        const CPlayer* person = archived ? DATABASE::GetRetiredPlayer(record.personId)
-                                         : DATABASE::GetPlayer(record.personId);
+        const CPlayer* person = archived ? CPlayer::getRetired(record.personId)
+                                         : CPlayer::get(record.personId);
         if (!person)
             continue;  // the person is gone: no row, and no date row for it either
         if (!any || record.date != lastDate) {
@@ -320,7 +320,7 @@ QList<LeagueTransactionRow> leagueTransactionRows(const CLeague& league, bool hi
             row.text = tr("Retired");
             break;
         }
-        if (!DATABASE::GetTeam(row.teamId))
+        if (!CTeam::get(row.teamId))
             row.teamId = -1;
         row.teamAbbreviation = row.teamId >= 0 ? teamAbbreviation(row.teamId) : tr("-");
         rows.append(row);
@@ -332,13 +332,13 @@ QList<LeagueInjuryRow> leagueInjuryRows(const CLeague& league)
 {
     QList<LeagueInjuryRow> rows;
     for (int32_t id : league.GetInjuredPlayerIds()) {
-        const CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
+        const CPlayer* player = id >= 0 ? CPlayer::get(id) : nullptr;
         if (!player)
             continue;
         LeagueInjuryRow row;
         row.playerId = id;
         row.personLink = QString(player->GetLinkHtml(LINK_FULL_NAME));
-        const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
+        const CTeam* team = CTeam::get(player->GetTeamId());
         row.teamId = team ? team->id : -1;
         row.teamName = team ? team->GetFullName(-1) : QString();
         row.status = player->GetInjuryStatusText();

@@ -34,13 +34,13 @@ QString draftText(int index)
 {
     if (index < 0)
         return tr("No Draft");
-    const Draft* draft = DATABASE::GetDraft(index);
+    const Draft* draft = Draft::get(index);
     return draft ? tr("%1 Rounds").arg(draft->m_nRounds) : tr("-");
 }
 
 QString affiliateText(const CLeague& league, uint16_t n)
 {
-    const CLeague* affiliate = DATABASE::GetLeague(league.GetAffiliatedLeagueIndex(n));
+    const CLeague* affiliate = CLeague::get(league.GetAffiliatedLeagueIndex(n));
     return affiliate ? affiliate->GetAbbreviation() : tr(" - ");
 }
 
@@ -117,7 +117,7 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
         return v;
 
     const uint16_t nationIndex = league->m_nNationIndex;
-    const Nation* nation = nationIndex < 9999 ? DATABASE::GetNation(nationIndex) : nullptr;
+    const Nation* nation = nationIndex < 9999 ? Nation::get(nationIndex) : nullptr;
     v["_Abbreviation"] = league->GetAbbreviation();
     v["_Nation"] = nation ? nation->GetName() : tr("-");
     v["_Teams"] = QString::number(league->GetNumberOfTeams(-1, -1));
@@ -132,7 +132,7 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
     v["_Draft"] = draftText(league->m_iDraftIndex);
     v["_DraftTwo"] = draftText(league->m_iSecondDraftIndex);
 
-    const LeagueRules* r = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* r = LeagueRules::get(league->GetRulesIndex());
     if (!r)
         return v;
     v["_DressedList"] = count("%1 Players", r->DressedList);
@@ -178,7 +178,7 @@ QMap<QString, QString> leagueInfoSheetValues(const CLeague* league)
     if (r->RelegationLeague < 0) {
         v["_RelegationLeague"] = tr("No Relegation");
     } else {
-        const CLeague* relegation = DATABASE::GetLeague(r->RelegationLeague);
+        const CLeague* relegation = CLeague::get(r->RelegationLeague);
         v["_RelegationLeague"] = relegation ? relegation->GetName() : tr("-");
     }
     v["_Playdowns"] = yesNo(r->Playdowns);

@@ -73,7 +73,7 @@ QList<CPlayer*> leagueRosterPlayers(int kind, const CLeague* league)
         const int entries = std::min<int>(league->m_nWaiverCount, league->m_vWaivers.size() / 2);
         for (int i = 0; i < entries; ++i) {
             const int id = league->m_vWaivers.at(2 * i);
-            CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
+            CPlayer* player = id >= 0 ? CPlayer::get(id) : nullptr;
             if (player && (!g_CHelper || g_CHelper->PlayerPassesFilter(player)))
                 players.append(player);
         }

@@ -131,12 +131,12 @@ const LeagueRulesField* leagueRulesField(const char* object)
 LeagueRulesLoad loadLeagueRulesForm(int leagueIndex)
 {
     LeagueRulesLoad load;
-    load.league = DATABASE::GetLeague(leagueIndex);
+    load.league = CLeague::get(leagueIndex);
     if (!load.league) {
         load.problem = QCoreApplication::translate("LeagueEditScreen", "There is no league to edit.");
         return load;
     }
-    load.rules = DATABASE::GetRules(load.league->GetRulesIndex());
+    load.rules = LeagueRules::get(load.league->GetRulesIndex());
     const CLeague& league = *load.league;
     LeagueRulesForm& f = load.form;
     f.name = league.GetName();
@@ -369,7 +369,7 @@ QString saveLeagueRulesForm(CLeague& league, LeagueRules& rules, const LeagueRul
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired)
             continue;
-        const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+        const CTeam* organisation = CTeam::get(player->GetFranchiseId());
         if (!organisation || organisation->GetLeagueId() != league.GetId())
             continue;
         Contract* contract = player->GetContract(false, false);

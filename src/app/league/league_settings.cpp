@@ -43,8 +43,8 @@ int leagueSettingsLevel(const CLeague& league, int group, int column)
 
 bool leagueEngineTargets(int leagueIndex, LeagueEngineTargets& targets)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueIndex);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(leagueIndex);
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules)
         return false;
     targets.goalsPerGame = rules->GoalsPerGame;
@@ -55,8 +55,8 @@ bool leagueEngineTargets(int leagueIndex, LeagueEngineTargets& targets)
 
 bool saveLeagueEngineTargets(int leagueIndex, const LeagueEngineTargets& targets)
 {
-    CLeague* league = DATABASE::GetLeague(leagueIndex);
-    LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    CLeague* league = CLeague::get(leagueIndex);
+    LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules)
         return false;
     rules->GoalsPerGame = targets.goalsPerGame;

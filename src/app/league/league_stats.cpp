@@ -99,9 +99,9 @@ LeagueStatsScope leagueStatsScope(int leagueIndex, bool tournamentMode, int tour
 {
     LeagueStatsScope scope;
     if (tournamentMode)
-        scope.tournament = DATABASE::GetTournament(tournamentIndex);
+        scope.tournament = CTournament::get(tournamentIndex);
     else
-        scope.league = DATABASE::GetLeague(leagueIndex);
+        scope.league = CLeague::get(leagueIndex);
     return scope;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 bool inLeague(int32_t teamId, const CLeague& league)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team && team->GetLeagueId() == league.GetId();
 }
 

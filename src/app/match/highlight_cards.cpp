@@ -49,10 +49,10 @@ const PenaltyType* penaltyTypeAt(const CSim* sim, int index)
 HighlightCard highlightCard(const GameEvent& event, const CSim* sim)
 {
     HighlightCard card;
-    const CPlayer* acting = DATABASE::GetPlayer(event.m_iPlayer1);
-    const CPlayer* second = DATABASE::GetPlayer(event.m_iPlayer2);
-    const CPlayer* third = DATABASE::GetPlayer(event.m_iPlayer3);
-    const CPlayer* goalie = DATABASE::GetPlayer(event.m_iGoalieId);
+    const CPlayer* acting = CPlayer::get(event.m_iPlayer1);
+    const CPlayer* second = CPlayer::get(event.m_iPlayer2);
+    const CPlayer* third = CPlayer::get(event.m_iPlayer3);
+    const CPlayer* goalie = CPlayer::get(event.m_iGoalieId);
 
     card.time = clockText(event.m_nTime, false);
     card.zone = event.m_nDetail3;

@@ -52,14 +52,14 @@ const SkaterGameLine* skaterLineOfGame(const CPlayer& player, const Game* game)
 {
     if (player.GameSkaterLine || !game || !game->m_bPlayed)
         return player.GameSkaterLine;
-    return finalScoreSkaterLine(player, *game, finalScoreLeague(*game, DATABASE::GetTeam(game->m_nHomeTeamId)));
+    return finalScoreSkaterLine(player, *game, finalScoreLeague(*game, CTeam::get(game->m_nHomeTeamId)));
 }
 
 const GoalieGameLine* goalieLineOfGame(const CPlayer& player, const Game* game)
 {
     if (player.GameGoalieLine || !game || !game->m_bPlayed)
         return player.GameGoalieLine;
-    return finalScoreGoalieLine(player, *game, finalScoreLeague(*game, DATABASE::GetTeam(game->m_nHomeTeamId)));
+    return finalScoreGoalieLine(player, *game, finalScoreLeague(*game, CTeam::get(game->m_nHomeTeamId)));
 }
 
 QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game)
@@ -231,7 +231,7 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
     if (!player)
         return card;
     if (injury) {
-        const InjuryType* type = DATABASE::GetInjuryType(player->GetInjuryId());
+        const InjuryType* type = InjuryType::get(player->GetInjuryId());
         if (!type)
             return card;
         card.kind = EventCardContent::Injury;
@@ -327,7 +327,7 @@ QString edgeColourName(int edge, const CPersonal* headCoach)
 
 const CPersonal* teamHeadCoach(const CTeam* team)
 {
-    return team ? DATABASE::GetPersonal(team->GetHeadCoachId()) : nullptr;
+    return team ? CPersonal::get(team->GetHeadCoachId()) : nullptr;
 }
 
 int engineMomentum(const CSim& sim)

@@ -24,7 +24,7 @@ QString tr(const char* text)
 
 CPlayer* playerOf(int32_t id)
 {
-    return id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
+    return id >= 0 ? CPlayer::get(id) : nullptr;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ HighlightRow highlightRow(const GameEvent& event, int number, const CTeam* homeT
     row.goal = event.m_nKind == 2;
     const CPlayer* shooter = playerOf(event.m_iPlayer1);
     const CPlayer* goalie = playerOf(event.m_iGoalieId);
-    const CTeam* shooterTeam = shooter ? DATABASE::GetTeam(shooter->GetTeamId()) : nullptr;
+    const CTeam* shooterTeam = shooter ? CTeam::get(shooter->GetTeamId()) : nullptr;
     row.homeShooter = shooterTeam && shooterTeam == homeTeam;
     static const char* const kPeriods[] = {"1st", "2nd", "3rd", "OT"};
     const QString period = event.m_nPeriod >= 1 && event.m_nPeriod <= 4 ? QString::fromLatin1(kPeriods[event.m_nPeriod - 1])
@@ -287,7 +287,7 @@ void refreshPenaltyBox(PenaltyBoxSlots& boxRows, const QList<CPlayer*>& gamePlay
     }
     // Rows whose penalty has ended are freed first, so that an arrival of this refresh can take them.
     for (int32_t& id : boxRows) {
-        const CPlayer* held = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
+        const CPlayer* held = id >= 0 ? CPlayer::get(id) : nullptr;
         if (held && held->penaltySecondsLeft() == -1)
             id = -1;
     }

@@ -27,7 +27,7 @@ PlayerInfoCard playerInfoCard(CPlayer& player)
 {
     PlayerInfoCard card;
     const bool goalie = player.Position == POSITION_GOALIE;
-    const CTeam* team = DATABASE::GetTeam(player.GetTeamId());
+    const CTeam* team = CTeam::get(player.GetTeamId());
     const City* city =
         player.birthCity >= 0 && player.birthCity < g_CityList.size() ? g_CityList.at(player.birthCity) : nullptr;
     card.nameLink = player.GetGameLink(true);

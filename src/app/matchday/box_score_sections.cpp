@@ -313,11 +313,11 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     if (!league && g_trace_mode)
         writeTraceLine(QStringLiteral("BoxscoreScreen - League -> NULL "), QString());
     CTournament* tournament = resolvedTournament(tournamentIndex);
-    Game* game = tournament ? DATABASE::GetGame(-1, tournament->m_iId, gameIndex, -1) : nullptr;
+    Game* game = tournament ? Game::get(-1, tournament->m_iId, gameIndex, -1) : nullptr;
     if (!game) {
         tournament = nullptr;
         if (league)
-            game = DATABASE::GetGame(league->m_iId, -1, gameIndex, allStar ? 4 : -1);
+            game = Game::get(league->m_iId, -1, gameIndex, allStar ? 4 : -1);
     }
     if (!game) {
         if (g_trace_mode)

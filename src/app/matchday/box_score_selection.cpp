@@ -36,11 +36,11 @@ BoxScoreHistoryState boxScoreHistoryState(const ScreenHistoryEntry& entry)
 
 bool boxScoreManagerLeague(int& league)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || manager->GetTeamId() < 0)
         return false;
-    const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
-    if (!team || !DATABASE::GetLeague(team->leagueId))
+    const CTeam* team = CTeam::get(manager->GetTeamId());
+    if (!team || !CLeague::get(team->leagueId))
         return false;
     league = team->leagueId;
     return true;

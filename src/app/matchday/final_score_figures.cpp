@@ -105,7 +105,7 @@ QString injuriesParagraph(const NotesInput& in, const QDate& today)
     int listed = 0;
     for (int i = 0; i < in.game.m_lPlayers.size(); ++i) {
         const CPlayer* player = in.game.m_lPlayers.at(i);
-        const InjuryType* type = player ? DATABASE::GetInjuryType(player->InjuryId) : nullptr;
+        const InjuryType* type = player ? InjuryType::get(player->InjuryId) : nullptr;
         if (!type || player->InjuryDate != today)
             continue;
         text += (listed++ ? QStringLiteral(", %1 (%2): %3") : QStringLiteral("%1 (%2): %3"))
@@ -229,7 +229,7 @@ QString milestonesParagraph(const NotesInput& in)
                 }
                 if (const int milestone = careerMilestoneReached(total, thisGame))
                     entries << tr(kPasses[pass].text)
-                                   .arg(player->GetFullName(), teamAbbreviation(DATABASE::GetTeam(player->teamId)))
+                                   .arg(player->GetFullName(), teamAbbreviation(CTeam::get(player->teamId)))
                                    .arg(milestone);
             }
         }
@@ -422,7 +422,7 @@ FinalScoreFigures finalScoreFigures(const CSim& sim)
     const int32_t starIds[3] = {game->m_iValueB, game->m_iValueC, game->m_iValueD};
     for (int i = 0; i < 3; ++i) {
         FinalScoreStar& star = figures.stars[i];
-        const CPlayer* player = starIds[i] >= 0 ? DATABASE::GetPlayer(starIds[i]) : nullptr;
+        const CPlayer* player = starIds[i] >= 0 ? CPlayer::get(starIds[i]) : nullptr;
         if (!player)
             continue;
         star.player = player;

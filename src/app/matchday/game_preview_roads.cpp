@@ -1,39 +1,15 @@
-// Who manages the previewed game, and playing it through from the preview.
+// Who manages the previewed game, and the words of the preview's button to watch it.
 #include "app/matchday/game_preview_roads.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
-#include "engine/sim.h"
-#include "world/leagues/game.h"
-#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
-#include "world/tournaments/tournament.h"
-#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 
-namespace {
-
-// The newest edition of the competition with this key that has begun by today.
-CTournament* startedEdition(int32_t key)
-{
-    if (key < 0)
-        return nullptr;
-    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
-    CTournament* best = nullptr;
-    for (CTournament* t : qAsConst(g_TournamentList)) {
-        if (t && t->m_iKey == key && (!today.isValid() || t->m_dateStart <= today) && (!best || t->m_iId > best->m_iId))
-            best = t;
-    }
-    return best;
-}
-
-}  // namespace
-
 bool humanManagesGame(const CTeam* homeTeam, const CTeam* awayTeam)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || !homeTeam)
         return false;
     const int32_t managed =
@@ -45,21 +21,4 @@ QString previewWatchButtonText(const CTeam* homeTeam, const CTeam* awayTeam)
 {
     return humanManagesGame(homeTeam, awayTeam) ? QCoreApplication::translate("GamePreviewScreen", "PLAY GAME")
                                                 : QCoreApplication::translate("GamePreviewScreen", "VIEW GAME");
-}
-
-bool simulatePreparedGame(CSim& sim)
-{
-    Game* game = sim.game;
-    if (!game || game->m_bPlayed)
-        return false;
-    CLeague* league = sim.league;
-    // playGame stores the tournament back into the simulation, which only reads it.
-    CTournament* tournament = const_cast<CTournament*>(sim.tournament);
-    if (!league && !tournament) {
-        const int32_t index = game->m_iLeagueId;
-        league = index >= 0 && index < g_LeagueList.size() ? g_LeagueList.at(index) : nullptr;
-        tournament = startedEdition(game->m_iTournamentId);
-    }
-    sim.playGame(league, game, tournament, true, false);
-    return sim.recordGameOnce(true);
 }

@@ -36,7 +36,7 @@ LiveGameCoaching liveGameCoaching(const CPersonal* manager, const CTeam* home, c
 
 LiveGameCoaching currentLiveGameCoaching()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return g_CSim ? liveGameCoaching(manager, g_CSim->homeTeam, g_CSim->awayTeam) : LiveGameCoaching();
 }
 

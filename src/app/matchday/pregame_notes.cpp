@@ -34,7 +34,7 @@ QString tacticNote(const char* text, const QString& teamName, const CTactic* tac
 
 QString playerNote(const char* text, const QString& teamName, int32_t playerId)
 {
-    const CPlayer* player = playerId >= 0 ? DATABASE::GetPlayer(playerId) : nullptr;
+    const CPlayer* player = playerId >= 0 ? CPlayer::get(playerId) : nullptr;
     return tr(text).arg(teamName, player ? player->GetFullName() : tr("None"));
 }
 
@@ -93,7 +93,7 @@ QStringList staffNotes(const CTeam& team, const CLeague* league)
     const QString name = team.GetName();
     QStringList notes;
     const int32_t coachId = team.GetHeadCoachId();
-    const CPersonal* coach = coachId >= 0 ? DATABASE::GetPersonal(coachId) : nullptr;
+    const CPersonal* coach = coachId >= 0 ? CPersonal::get(coachId) : nullptr;
     if (!coach) {
         notes << tr("<b>%1 Coach:</b> None<br>").arg(name);
     } else if (const StaffSeasonRecord* record = coachRecord(*coach, league)) {

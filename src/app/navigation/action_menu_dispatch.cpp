@@ -88,7 +88,7 @@ bool offersSlot(const QVector<ActionMenuEntry>& entries, ActionSlot slot, int va
 
 ActionRequests dispatchRoster(int code)
 {
-    CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    CTeam* team = CTeam::get(g_CurrentTeam);
     if (!team)
         return {};
     switch (code) {
@@ -133,20 +133,20 @@ ActionRequests rosterMove(CPlayer& player, CTeam& human, int code)
     if (code == -8)
         return {rosterLimit(rostermoves::ReserveListCode(player), -1)};
     const int32_t target = code == -6 ? human.GetFarmTeam(1) : code == -7 ? human.GetFarmTeam(2) : human.id;
-    if (!DATABASE::GetTeam(target))
+    if (!CTeam::get(target))
         return {};
     return {rosterLimit(rostermoves::MoveToTeamCode(player, target, code != -9), target)};
 }
 
 ActionRequests dispatchPlayer(int code)
 {
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     CTeam* human = humanTeam();
     const CPersonal* manager = humanManager();
     if (!player || !human || !manager)
         return {};
     const int32_t managerTeamId = manager->GetTeamId();
-    CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+    CTeam* organisation = CTeam::get(player->GetFranchiseId());
     const bool own = player->GetFranchiseId() == managerTeamId;
     switch (code) {
     case -1:
@@ -172,7 +172,7 @@ ActionRequests dispatchPlayer(int code)
     case -11: {
         const Contract* contract = player->GetContract(false, false);
         const int32_t target = contract ? contract->JuniorTeamId : -1;
-        if (!contract || !DATABASE::GetTeam(target))
+        if (!contract || !CTeam::get(target))
             return {};
         const LeagueRules* rules = rulesOf(leagueOf(human));
         if (rules && rules->MinorOption && !contract->HasMinorOption())
@@ -203,13 +203,13 @@ ActionRequests dispatchTrade(int code)
 {
     if (code == 0)
         return {command("offerTrade")};
-    TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
     // "Force Trade", a commissioner's command, carries out any offer still at hand, a refused one too.
     if (!offer || offer->status == TRADE_STATUS_CLOSED || (code != 2 && !offer->IsOpen()))
         return {screen("openHomeScreen")};
     const bool transfer = !offer->isTrade;
     const int32_t mainPlayer = offer->mainPlayerId;
-    const CTeam* proposer = DATABASE::GetTeam(offer->proposerTeamId);
+    const CTeam* proposer = CTeam::get(offer->proposerTeamId);
     const TradeCompletion completion = completeTradeOffer(g_CurrentTradeOfferId);
     if (!completion.done) {
         ActionRequest refusal = request(ActionRequest::Message);
@@ -218,7 +218,7 @@ ActionRequests dispatchTrade(int code)
         refusal.texts[2] = QStringLiteral("OK");
         return {refusal, screen("openHomeScreen")};
     }
-    if (transfer && proposer && proposer->IsHumanControlled() && DATABASE::GetPlayer(mainPlayer)) {
+    if (transfer && proposer && proposer->IsHumanControlled() && CPlayer::get(mainPlayer)) {
         g_SelectedPlayerId = mainPlayer;
         return {screen("openOfferContractScreen")};
     }
@@ -297,8 +297,8 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         default: return {request(ActionRequest::SignStaff, nullptr, -1)};
         }
     }
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
-    CTeam* team = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CTeam* team = player ? CTeam::get(player->GetTeamId()) : nullptr;
     CTeam* human = humanTeam();
     if (!player)
         return {};
@@ -324,7 +324,7 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         if (rostermoves::IsHeavilyScouted(*player, human))
             return {message(ActionRequest::Message, tr("Attention!"),
                             tr("This player has already been heavily scouted."), QString(), tr("CANCEL"))};
-        rostermoves::AssignScout(DATABASE::GetPersonal(value), *player, human);
+        rostermoves::AssignScout(CPersonal::get(value), *player, human);
         return {refresh()};
     case ActionSlot::ScratchPlayer:
         if (!team)

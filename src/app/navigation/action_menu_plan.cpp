@@ -9,6 +9,7 @@
 #include "app/navigation/app_globals.h"
 #include "news/inbox_answers.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -29,23 +30,23 @@ QString tr(const char* text)
 
 CPersonal* humanManager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 CTeam* humanTeam()
 {
     const CPersonal* manager = humanManager();
-    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    return manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 CLeague* leagueOf(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 ActionMenuEntry entry(int code, const QString& text, const QString& icon)
@@ -95,7 +96,7 @@ void planRoster(ActionMenuPlan& plan)
 {
     plan.width = 280;
     plan.tooltip = tr(kRosterTooltip);
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* team = CTeam::get(g_CurrentTeam);
     if (!team)
         return;
     const CPersonal* manager = humanManager();
@@ -107,7 +108,7 @@ void planRoster(ActionMenuPlan& plan)
             plan.entries.append(entry(3, tr("Assistant: Dress Players (will clear Lines)")));
     }
     if (manager && team->teamType == TEAM_TYPE_NATIONAL) {
-        const CTeam* national = DATABASE::GetNationalTeam(manager->nationalTeamId);
+        const CTeam* national = CTeam::getNational(manager->nationalTeamId);
         const CTournament* running = team->GetRunningTournament();
         if (national == team && running && running->GetStartDate() == worldCurrentDate())
             plan.entries.append(entry(2, tr("AI Assign Players")));
@@ -131,14 +132,14 @@ void planLineup(ActionMenuPlan& plan)
 {
     plan.width = 215;
     plan.tooltip = tr(kRosterTooltip);
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* team = CTeam::get(g_CurrentTeam);
     const CPersonal* manager = humanManager();
     const CTeam* human = humanTeam();
     if (!team || !manager)
         return;
     const bool club = team->teamType == TEAM_TYPE_CLUB && human && (team == human || team->IsParentTeam(human->id));
     const bool national =
-        team->teamType == TEAM_TYPE_NATIONAL && DATABASE::GetNationalTeam(manager->nationalTeamId) == team;
+        team->teamType == TEAM_TYPE_NATIONAL && CTeam::getNational(manager->nationalTeamId) == team;
     if (!club && !national)
         return;
     plan.entries.append(entry(0, tr("Clear Lines")));
@@ -158,8 +159,8 @@ void planTradeOffer(ActionMenuPlan& plan)
     followed(plan.entries, 2, "Force Trade", "enableForceTrade", false, "Only a commissioner can force a trade.");
     // The entries start as the offer in hand stands: the screen's own signals may have been sent before the menu
     // was built (an offer agreed and opened again from its letter is finalized at once).
-    const TradeOfferEntryStates states = tradeOfferEntryStates(DATABASE::GetTradeOffer(g_CurrentTradeOfferId),
-                                                               commissioner(DATABASE::GetPersonal(g_CurrentManagerIndex)));
+    const TradeOfferEntryStates states = tradeOfferEntryStates(TradeOffer::get(g_CurrentTradeOfferId),
+                                                               commissioner(CPersonal::get(g_CurrentManagerIndex)));
     plan.entries[1].enabled = states.finalize;
     plan.entries[2].enabled = states.force;
     plan.offerTradeAtOnce = states.offer;
@@ -198,11 +199,11 @@ ActionMenuEntry signing(ActionSlot slot, const QString& text)
 void planStaff(ActionMenuPlan& plan)
 {
     const CTeam* human = humanTeam();
-    const CPersonal* staff = DATABASE::GetPersonal(g_SelectedStaffId);
+    const CPersonal* staff = CPersonal::get(g_SelectedStaffId);
     if (!human || !staff)
         return;
     const CPersonal* manager = humanManager();
-    const CTeam* team = staff->GetTeamId() >= 0 ? DATABASE::GetTeam(staff->GetTeamId()) : nullptr;
+    const CTeam* team = staff->GetTeamId() >= 0 ? CTeam::get(staff->GetTeamId()) : nullptr;
     const CLeague* league = leagueOf(team);
     if (manager && staff->GetTeamId() == manager->GetTeamId()) {
         if (staff->job == JOB_SCOUT) {
@@ -266,7 +267,7 @@ void planProtection(ActionMenuPlan& plan)
     plan.entries.append(entry(0, tr("Ask Assistant")));
     const CPersonal* manager = humanManager();
     plan.menuEnabled = manager && g_CurrentTeam >= 0 && manager->GetTeamId() == g_CurrentTeam &&
-                       DATABASE::GetTeam(g_CurrentTeam);
+                       CTeam::get(g_CurrentTeam);
 }
 
 // The inbox's menu codes by the message answers of the same meaning; the job offers of kinds -5 and -10 share

@@ -198,15 +198,15 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
         if (teamId >= 0 && (teamId == farm1 || teamId == farm2))
             plan.entries.append(entry(-9, teamAndLeague("To %1 (%2)", &human), up));
         if (player.CanBeAssignedToAffiliate()) {
-            if (const CTeam* farm = farm1 >= 0 && teamId != farm1 ? DATABASE::GetTeam(farm1) : nullptr)
+            if (const CTeam* farm = farm1 >= 0 && teamId != farm1 ? CTeam::get(farm1) : nullptr)
                 plan.entries.append(entry(-6, teamAndLeague("To %1 (%2)", farm), down));
-            if (const CTeam* farm = farm2 >= 0 && teamId != farm2 ? DATABASE::GetTeam(farm2) : nullptr)
+            if (const CTeam* farm = farm2 >= 0 && teamId != farm2 ? CTeam::get(farm2) : nullptr)
                 plan.entries.append(entry(-7, teamAndLeague("To %1 (%2)", farm), down));
         } else if (!player.GetTryoutContract() && teamId == human.id) {
             const Contract* current = player.GetContract(false, false);
             const CTeam* assigned =
                 current && current->JuniorTeamId >= 0 && current->JuniorTeamId != human.id
-                    ? DATABASE::GetTeam(current->JuniorTeamId)
+                    ? CTeam::get(current->JuniorTeamId)
                     : nullptr;
             if (assigned && assigned->IsEligiblePlayer(&player, true, false))
                 plan.entries.append(entry(-11, teamAndLeague("Assign to %1 (%2)", assigned), down));
@@ -215,7 +215,7 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
     plan.entries.append(slotEntry(ActionSlot::ReleasePlayer, tr("Buyout Rights"),
                                   kIcons + QStringLiteral("icon_buyout_rights.png")));
 
-    const CTeam* organisation = DATABASE::GetTeam(player.GetFranchiseId());
+    const CTeam* organisation = CTeam::get(player.GetFranchiseId());
     const LeagueRules* rules = rulesOf(leagueOf(organisation));
     const bool claimed = player.WaiverFlags[0] && !player.WaiverFlags[1] && !player.OfferTeams.isEmpty();
     if (claimed) {
@@ -238,7 +238,7 @@ void addRosterMoves(ActionMenuPlan& plan, CPlayer& player, CTeam& human)
 void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, const CLeague* humanLeague,
                          int32_t managerTeamId)
 {
-    const CTeam* organisation = DATABASE::GetTeam(player.GetFranchiseId());
+    const CTeam* organisation = CTeam::get(player.GetFranchiseId());
     if (humanLeague && player.RosterStatus == 2 && organisation != &human && organisation &&
         organisation->GetLeagueId() == human.GetLeagueId() &&
         human.GetFreeContractSlots(false) - int(human.CountWaiverClaims()) >= 1) {
@@ -258,7 +258,7 @@ void addWaiversAndRights(ActionMenuPlan& plan, CPlayer& player, CTeam& human, co
 void planPlayerSection(ActionMenuPlan& plan, bool retired)
 {
     plan.width = 175;
-    CPlayer* player = retired ? DATABASE::GetRetiredPlayer(g_SelectedPlayerId) : DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPlayer* player = retired ? CPlayer::getRetired(g_SelectedPlayerId) : CPlayer::get(g_SelectedPlayerId);
     if (!player)
         return;
     const CPersonal* manager = humanManager();
@@ -278,7 +278,7 @@ void planPlayerSection(ActionMenuPlan& plan, bool retired)
             addRosterMoves(plan, *player, *human);
     }
     if (manager && manager->commissionerMode && !jerseyMenu && !retired)
-        if (const CTeam* team = DATABASE::GetTeam(player->GetTeamId()))
+        if (const CTeam* team = CTeam::get(player->GetTeamId()))
             plan.entries.append(jerseySubmenu(*team));
     if (human && !retired)
         addWaiversAndRights(plan, *player, *human, humanLeague, managerTeamId);

@@ -35,7 +35,7 @@ FinishTodayStep finishTodayStep(const FinishTodayFacts& facts)
 TodaysGame clubGameToday(const CTeam& club)
 {
     TodaysGame found;
-    CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
+    CLeague* league = CLeague::get(club.GetLeagueId());
     if (!league)
         return found;
     const int id = club.GetId();
@@ -60,7 +60,7 @@ TodaysGame clubGameToday(const CTeam& club)
 TodaysGame nationalGameToday(int nationalTeamId)
 {
     TodaysGame found;
-    if (nationalTeamId < 0 || !DATABASE::GetNationalTeam(nationalTeamId))
+    if (nationalTeamId < 0 || !CTeam::getNational(nationalTeamId))
         return found;
     for (CTournament* tournament : g_TournamentList) {
         if (Game* game = tournament ? tournament->GetTodaysGame(nationalTeamId) : nullptr) {
@@ -84,8 +84,8 @@ int unreadMessageCount()
 FinishTodayChoice chooseFinishToday()
 {
     FinishTodayChoice choice;
-    const CPersonal* manager = g_DATABASE ? DATABASE::GetPersonal(g_CurrentManagerIndex) : nullptr;
-    const CTeam* club = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = g_DATABASE ? CPersonal::get(g_CurrentManagerIndex) : nullptr;
+    const CTeam* club = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr;
     const TodaysGame clubGame = club ? clubGameToday(*club) : TodaysGame();
     const TodaysGame nationalGame = manager ? nationalGameToday(manager->nationalTeamId) : TodaysGame();
 

@@ -27,7 +27,7 @@ bool regionHolds(int32_t regionId, const Nation* nation)
 {
     if (regionId < 0 || !nation)
         return false;
-    const Region* region = DATABASE::FindRegion(regionId);
+    const Region* region = Region::find(regionId);
     return region && region->ContainsNation(*nation);
 }
 

@@ -86,10 +86,10 @@ PictureSubject pictureMenuSubject(uint16_t screenId)
 {
     PictureSubject s;
     if (screenId == kPictureMenuPlayerScreen) {
-        s.player = DATABASE::GetPlayer(g_SelectedPlayerId);
+        s.player = CPlayer::get(g_SelectedPlayerId);
         s.person = s.player;
     } else if (screenId == kPictureMenuStaffScreen) {
-        s.staff = DATABASE::GetPersonal(g_SelectedStaffId);
+        s.staff = CPersonal::get(g_SelectedStaffId);
         s.person = s.staff;
     }
     return s;

@@ -39,7 +39,7 @@ TeamPanelState teamPanelState()
 {
     TeamPanelState state;
     state.clubs = teamMenuClubs(int32_t(g_CurrentLeagueId));
-    CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    CTeam* team = CTeam::get(g_CurrentTeam);
     if (!team || !team->active) {
         team = nullptr;
         for (CTeam* candidate : g_TeamList)
@@ -55,7 +55,7 @@ TeamPanelState teamPanelState()
                 state.current = i;
     const HumanSide human = findHumanSide();
     const bool own = team && human.team == team;
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     state.tradingBlock = popupTradingOpen(league);
     state.trade = own && state.tradingBlock;
     state.freeAgents = own;
@@ -99,7 +99,7 @@ QList<CLeague*> leaguePanelGenericLeagues()
 LeaguePanelState leaguePanelState()
 {
     LeaguePanelState state;
-    state.league = DATABASE::GetLeague(g_CurrentLeagueId);
+    state.league = CLeague::get(g_CurrentLeagueId);
     state.settings = commissioner();
     if (!state.league)
         return state;

@@ -49,7 +49,7 @@ bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info)
         info.personal = g_SelectedStaffId;
         return true;
     case TopBarKind::Manager:
-        info.personal = DATABASE::GetPersonal(g_CurrentManagerIndex) ? int(g_CurrentManagerIndex) : -1;
+        info.personal = CPersonal::get(g_CurrentManagerIndex) ? int(g_CurrentManagerIndex) : -1;
         return true;
     case TopBarKind::Settings:
         info.gameMenu = 0;
@@ -64,13 +64,13 @@ bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info)
 
 CTeam* topBarTeam(const TopBarInfo& info)
 {
-    return info.nationalTeam ? DATABASE::GetNationalTeam(info.team) : DATABASE::GetTeam(info.team);
+    return info.nationalTeam ? CTeam::getNational(info.team) : CTeam::get(info.team);
 }
 
 bool tacticTemplateMenuEnabled()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* shown = DATABASE::GetTeam(g_CurrentTeam);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* shown = CTeam::get(g_CurrentTeam);
     if (!manager || !shown || manager->GetTeamId() < 0)
         return false;
     return manager->GetTeamId() == shown->GetId() || shown->IsParentTeam(manager->GetTeamId());

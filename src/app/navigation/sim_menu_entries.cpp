@@ -102,15 +102,15 @@ bool simEventMode(int type, int* mode)
 SimMenuContext simMenuContext()
 {
     SimMenuContext context;
-    context.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    context.manager = CPersonal::get(g_CurrentManagerIndex);
     if (context.manager && context.manager->GetTeamId() >= 0)
-        context.team = DATABASE::GetTeam(context.manager->GetTeamId());
+        context.team = CTeam::get(context.manager->GetTeamId());
     if (context.team)
-        context.league = DATABASE::GetLeague(context.team->GetLeagueId());
+        context.league = CLeague::get(context.team->GetLeagueId());
     else if (!g_LeagueList.isEmpty())
         context.league = g_LeagueList.first();
     if (context.league)
-        context.rules = DATABASE::GetRules(context.league->GetRulesIndex());
+        context.rules = LeagueRules::get(context.league->GetRulesIndex());
     return context;
 }
 
@@ -218,8 +218,8 @@ TodaysGame simMenuTodaysGame(const CLeague* league, int teamId)
 QString playGameText(const Game& game, int teamId)
 {
     if (game.GetHomeTeamId() == teamId)
-        return tr("Play Game ") + tr("vs ") + clubName(DATABASE::GetTeam(game.GetAwayTeamId()));
-    return tr("Play Game ") + tr("at ") + clubName(DATABASE::GetTeam(game.GetHomeTeamId()));
+        return tr("Play Game ") + tr("vs ") + clubName(CTeam::get(game.GetAwayTeamId()));
+    return tr("Play Game ") + tr("at ") + clubName(CTeam::get(game.GetHomeTeamId()));
 }
 
 SimMenuContents simMenuContents()

@@ -135,7 +135,7 @@ bool hasPrePlayoffRound(const CTournament* t)
 
 QString abbreviationCaption(const char* format, int32_t leagueId, const char* fallback)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     return league ? translate(format).arg(league->GetAbbreviation()) : translate(fallback);
 }
 
@@ -210,7 +210,7 @@ void standings(Changes& c, int id, const SubMenuWorld& w)
 
 bool leagueHasSalaryCap(const CLeague* league)
 {
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     return rules && rules->GetSalaryCap() > 0;
 }
 
@@ -382,12 +382,12 @@ SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& w)
 
 CTeam* currentSubMenuTeam()
 {
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
 }
 
 CLeague* currentSubMenuLeague()
 {
-    return DATABASE::GetLeague(g_CurrentLeagueId);
+    return CLeague::get(g_CurrentLeagueId);
 }
 
 bool currentLeagueHasSalaryCap()
@@ -407,7 +407,7 @@ SubMenuBuildState currentSubMenuBuildState(bool retiredPlayer)
     s.nationalView = g_NationalTeamsView;
     s.retiredPlayer = retiredPlayer;
     s.blindMode = g_GameSettings && g_GameSettings->blind_mode;
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const QDate today = GetCurrentDate();
     s.leagueRulesEditable = manager && manager->commissionerMode && today.isValid() && today.month() == 7 &&
                             today.day() == 1;
@@ -420,13 +420,13 @@ SubMenuWorld currentSubMenuWorld(int type, bool retiredPlayer)
     w.settings = g_CSettings;
     w.team = currentSubMenuTeam();
     w.league = currentSubMenuLeague();
-    w.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    w.manager = CPersonal::get(g_CurrentManagerIndex);
     w.nationalView = g_NationalTeamsView;
     w.today = GetCurrentDate();
     if (type == SUB_MENU_PLAYER || type == SUB_MENU_PLAYER_CAREER) {
         const CPlayer* p =
-            retiredPlayer ? DATABASE::GetRetiredPlayer(g_SelectedPlayerId) : DATABASE::GetPlayer(g_SelectedPlayerId);
-        w.playerTeam = p ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+            retiredPlayer ? CPlayer::getRetired(g_SelectedPlayerId) : CPlayer::get(g_SelectedPlayerId);
+        w.playerTeam = p ? CTeam::get(p->GetTeamId()) : nullptr;
     }
     return w;
 }

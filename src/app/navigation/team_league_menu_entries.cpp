@@ -82,7 +82,7 @@ int32_t existingDraft(int32_t id)
 
 Draft* availableDraft(int32_t id)
 {
-    return DATABASE::GetDraft(id);
+    return Draft::get(id);
 }
 
 Draft* leagueCurrentDraft(const CLeague* league)
@@ -258,7 +258,7 @@ TodaysEventView todaysLeagueEvent(int32_t leagueIndex, const CTeam* selectedTeam
     TodaysEventView view;
     view.selectedDraft = selectedDraft;
     const HumanSide human = findHumanSide();
-    const CLeague* league = DATABASE::GetLeague(leagueIndex);
+    const CLeague* league = CLeague::get(leagueIndex);
     const int32_t leagueId = league ? league->GetId() : -1;
     auto showDraft = [&view](const Draft* draft) {
         view.header = true;
@@ -319,7 +319,7 @@ TodaysEventView todaysLeagueEvent(int32_t leagueIndex, const CTeam* selectedTeam
 
 int32_t todaysDraftEntryDraft(int32_t leagueIndex)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueIndex);
+    const CLeague* league = CLeague::get(leagueIndex);
     const int32_t leagueId = league ? league->GetId() : int32_t(leagueIndex);
     int32_t id = -1;
     if (isEventDay(kInitialDraftEvent, leagueId)) {
@@ -345,6 +345,6 @@ int32_t protectionEntryDraft(int32_t leagueIndex)
 
 int standingsEntryView(int32_t leagueIndex)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueIndex);
+    const CLeague* league = CLeague::get(leagueIndex);
     return league && league->m_nSeasonPhase == SEASON_PLAYOFFS ? 3 : 0;
 }

@@ -235,7 +235,7 @@ CLeague* currentTopBarLeague()
 bool currentSalaryCap(int& cap)
 {
     const CLeague* league = currentTopBarLeague();
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules)
         return false;
     cap = rules->GetSalaryCap();

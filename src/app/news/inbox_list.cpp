@@ -7,6 +7,7 @@
 #include "news/message.h"
 #include "news/storyline.h"
 #include "app/navigation/app_globals.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -23,9 +24,9 @@ namespace {
 CTeam* teamOfKind(uint8_t kind, int32_t id)
 {
     switch (kind) {
-    case 1: return DATABASE::GetAllStarTeam(id);
-    case 2: return DATABASE::GetNationalTeam(id);
-    default: return DATABASE::GetTeam(id);
+    case 1: return CTeam::getAllStar(id);
+    case 2: return CTeam::getNational(id);
+    default: return CTeam::get(id);
     }
 }
 
@@ -186,7 +187,7 @@ int readAllInboxMessages(const QList<Message*>& listed, CPersonal* manager)
 
 bool declineOfferOfMessage(const Message& message)
 {
-    TradeOffer* offer = message.action >= 0 ? DATABASE::GetTradeOffer(message.action) : nullptr;
+    TradeOffer* offer = message.action >= 0 ? TradeOffer::get(message.action) : nullptr;
     if (!offer || offer->status == TRADE_STATUS_CLOSED || offer->answerDelay > 0)
         return false;
     offer->status = TRADE_STATUS_REFUSED;
@@ -223,9 +224,9 @@ InboxFacts inboxFacts(const Message& m)
     InboxFacts facts;
     switch (m.senderKind) {
     case SenderTeam: facts.team = teamOfKind(m.teamListKind, m.senderId); break;
-    case SenderStaff: facts.staff = DATABASE::GetPersonal(m.senderId); break;
-    case SenderPlayer: facts.player = DATABASE::GetPlayer(m.senderId); break;
-    case SenderLeague: facts.league = DATABASE::GetLeague(m.senderId); break;
+    case SenderStaff: facts.staff = CPersonal::get(m.senderId); break;
+    case SenderPlayer: facts.player = CPlayer::get(m.senderId); break;
+    case SenderLeague: facts.league = CLeague::get(m.senderId); break;
     default: break;
     }
     CTeam* firstSlotTeam = teamOfKind(m.teamListKind, m.teamIds[0]);
@@ -236,20 +237,20 @@ InboxFacts inboxFacts(const Message& m)
     if (!facts.player && m.senderKind != SenderPlayer) {
         const int32_t id = m.playerIds[0];
         if (id >= 0) {
-            facts.player = DATABASE::GetPlayer(id);
+            facts.player = CPlayer::get(id);
         } else if (id < -1) {
-            facts.player = DATABASE::GetRetiredPlayer(-(id + 2));
+            facts.player = CPlayer::getRetired(-(id + 2));
             facts.playerRetired = facts.player != nullptr;
         }
     }
     if (!facts.league && m.senderKind != SenderLeague)
-        facts.league = DATABASE::GetLeague(m.leagueIds[0]);
+        facts.league = CLeague::get(m.leagueIds[0]);
     if (!facts.player) {
         // A retired player may be named only by a link in the text.
         static const QRegularExpression retiredLink(QStringLiteral("player_retired#(\\d+)"));
         const QRegularExpressionMatch match = retiredLink.match(m.GetBody());
         if (match.hasMatch()) {
-            facts.player = DATABASE::GetRetiredPlayer(match.captured(1).toInt());
+            facts.player = CPlayer::getRetired(match.captured(1).toInt());
             facts.playerRetired = facts.player != nullptr;
         }
     }
@@ -294,7 +295,7 @@ QList<CPlayer*> inboxLinkedPlayers(const QString& body)
         while (end < id.size() && (id.at(end).isDigit() || (end == 0 && id.at(end) == QLatin1Char('-'))))
             ++end;
         const int value = id.left(end).toInt(&ok);
-        if (CPlayer* player = ok && value >= 0 ? DATABASE::GetPlayer(value) : nullptr)
+        if (CPlayer* player = ok && value >= 0 ? CPlayer::get(value) : nullptr)
             players.append(player);
     }
     return players;
@@ -348,7 +349,7 @@ bool answerInboxStoryline(int messageId, int replyIndex)
                         QObject::tr("<br><br>You have replied with: ") + replies.at(replyIndex).second);
     message->storyId = 0;
     // Answered: the message no longer stands out as waiting for the manager.
-    if (MessageLink* link = managersLink(messageId, DATABASE::GetPersonal(g_CurrentManagerIndex)))
+    if (MessageLink* link = managersLink(messageId, CPersonal::get(g_CurrentManagerIndex)))
         link->done = true;
     return true;
 }
@@ -358,10 +359,10 @@ InboxFollowUp inboxAnswerFollowUp(int messageId, int code)
     switch (code) {
     case 4: {
         const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
-        const TradeOffer* offer = message && message->action >= 0 ? DATABASE::GetTradeOffer(message->action) : nullptr;
-        const CPlayer* player = offer ? DATABASE::GetPlayer(offer->mainPlayerId) : nullptr;
+        const TradeOffer* offer = message && message->action >= 0 ? TradeOffer::get(message->action) : nullptr;
+        const CPlayer* player = offer ? CPlayer::get(offer->mainPlayerId) : nullptr;
         // A human buyer's accepted transfer leaves him an agreement: he signs the player on the contract screen.
-        const CTeam* buyer = offer ? DATABASE::GetTeam(offer->proposerTeamId) : nullptr;
+        const CTeam* buyer = offer ? CTeam::get(offer->proposerTeamId) : nullptr;
         if (!player || !buyer || !buyer->humanTeam)
             return InboxFollowUp::Inbox;
         g_SelectedPlayerId = offer->mainPlayerId;

@@ -43,14 +43,14 @@ QString newsIconPath(NewsIcon icon)
 
 QString newsTeamText(const CPerson& person)
 {
-    const CTeam* team = DATABASE::GetTeam(person.GetTeamId());
+    const CTeam* team = CTeam::get(person.GetTeamId());
     return team ? team->GetFullName() : QCoreApplication::translate("NewsLabels", "Free Agent");
 }
 
 TeamNewsFacts teamNewsFacts(const CTeam& team)
 {
     TeamNewsFacts facts;
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     if (team.teamType != TEAM_TYPE_NATIONAL && league) {
         facts.showsLeague = true;
         facts.league = league->GetName();

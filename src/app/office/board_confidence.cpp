@@ -6,6 +6,7 @@
 #include "foundation/display_words.h"
 #include "foundation/number_text.h"
 #include "world/city.h"
+#include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/person_services.h"
 #include "world/personal.h"
@@ -27,8 +28,8 @@ constexpr uint16_t kNoNation = 9999;
 
 int managerContractEndYear(const CPersonal& manager, const QDate& today)
 {
-    const CTeam* team = DATABASE::GetTeam(manager.teamId);
-    const int year = StaffContractExpiryYear(manager, team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr, today);
+    const CTeam* team = CTeam::get(manager.teamId);
+    const int year = StaffContractExpiryYear(manager, team ? CLeague::get(team->GetLeagueId()) : nullptr, today);
     return year < 0 ? 0 : year;
 }
 
@@ -45,7 +46,7 @@ BoardConfidenceSheet boardConfidenceSheet(const CPersonal* manager, int currentY
                            &sheet.dateOfBirth, &sheet.city, &sheet.nationInfo, &sheet.job, &sheet.reputation,
                            &sheet.patience, &sheet.seasonObjective})
         *field = none;
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CTeam* team = manager ? CTeam::get(manager->teamId) : nullptr;
     if (!team)
         return sheet;
     sheet.team = team->GetFullName(currentYear);
@@ -54,7 +55,7 @@ BoardConfidenceSheet boardConfidenceSheet(const CPersonal* manager, int currentY
         sheet.signedThrough = QString::number(end);
     sheet.seasonObjective = team->GetOwnerGoalText();
 
-    const CPersonal* owner = DATABASE::GetPersonal(team->GetOwner());
+    const CPersonal* owner = CPersonal::get(team->GetOwner());
     if (!owner)
         return sheet;
     sheet.hasOwner = true;
@@ -62,10 +63,10 @@ BoardConfidenceSheet boardConfidenceSheet(const CPersonal* manager, int currentY
     sheet.age = QString::number(owner->GetAge());
     sheet.dateOfBirth = owner->GetBirthDateText();
     if (owner->birthCity >= 0)
-        if (const City* city = DATABASE::GetCity(owner->birthCity))
+        if (const City* city = City::get(owner->birthCity))
             sheet.city = city->GetFullName();
     if (owner->GetNationIndex() != kNoNation)
-        if (const Nation* nation = DATABASE::GetNation(owner->GetNationIndex())) {
+        if (const Nation* nation = Nation::get(owner->GetNationIndex())) {
             sheet.nation = owner->GetNationIndex();
             sheet.nationInfo = nation->GetAbbreviation();
         }

@@ -137,7 +137,7 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
         sheet.values.append({name, none, 0});
     sheet.capHitCaption = tr("Cap Hit");
     sheet.penaltiesCaption = tr("Cap Hit Penalties");
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     if (!team || !league || !manager)
         return sheet;
     Writer w(sheet);
@@ -156,12 +156,12 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
     w.money("AvailableMoneyFas", moneyFas, true);
     w.money("AvailableMoneyExtensions", team->GetAvailableMoneyExtensions(), true);
 
-    if (const CPersonal* owner = DATABASE::GetPersonal(team->GetOwner())) {
+    if (const CPersonal* owner = CPersonal::get(team->GetOwner())) {
         w.set("TeamownerFirstNameVal", owner->GetFirstName());
         w.set("TeamownerLastNameVal", owner->GetLastName());
         w.set("TeamownerAgeVal", QString::number(owner->GetAge()));
         w.set("TeamownerDOBVal", owner->birthDate.isValid() ? dateText(owner->birthDate, true) : none);
-        if (const Nation* nation = DATABASE::GetNation(owner->GetNationIndex())) {
+        if (const Nation* nation = Nation::get(owner->GetNationIndex())) {
             sheet.ownerNation = owner->GetNationIndex();
             w.set("TeamownerNatVal", QString());
             w.set("TeamownerNatValInfo", nation->GetName());
@@ -172,7 +172,7 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
 
     w.set("Teammarket", marketSizeText(int16_t(team->GetMarketSize())));
     w.set("Fans", fanLoyaltyText(int16_t(team->GetFanLoyalty())));
-    const Arena* arena = DATABASE::GetArena(team->arenaId);
+    const Arena* arena = Arena::get(team->arenaId);
     if (arena && arena->capacity > 0)
         w.money("TicketPriceOne", int64_t(std::trunc(team->ticketPrice)));
 
@@ -201,7 +201,7 @@ FinanceSheet financeSheet(const CTeam* team, const CPersonal* manager)
             int64_t(team->staffBudget) - team->staffExpensesToDate - team->staffCompensation, true);
 
     // Rules that name no record set no cap.
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     const bool capped = rules && rules->GetSalaryCap() > 0;
     sheet.capHitCaption = capped ? tr("Cap Hit") : tr("Salary");
     sheet.penaltiesCaption = capped ? tr("Cap Hit Penalties") : tr("Compensation");

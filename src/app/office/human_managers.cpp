@@ -28,7 +28,7 @@ QString tr(const char* text)
 
 CPersonal* managerInControl()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 NameEntry* nameEntry(const QString& text, NameEntry* (*add)(const QString&))
@@ -72,7 +72,7 @@ QList<HumanManagerRow> humanManagerRows()
         HumanManagerRow row;
         row.id = int32_t(g_PersonalList.indexOf(manager));
         row.name = manager->GetFullName().trimmed().isEmpty() ? QStringLiteral("-") : manager->GetFullName();
-        const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
+        const CTeam* team = CTeam::get(manager->GetTeamId());
         row.team = team ? team->GetFullName(-1) : QStringLiteral("-");
         rows.append(row);
     }
@@ -81,7 +81,7 @@ QList<HumanManagerRow> humanManagerRows()
 
 CPersonal* humanManagerById(int32_t id)
 {
-    return DATABASE::GetPersonal(id);
+    return CPersonal::get(id);
 }
 
 bool humanManagersEditable()
@@ -122,7 +122,7 @@ QString removeHumanManager(CPersonal* manager)
     manager->humanManager = false;
     manager->usePassword = false;
     manager->passwordVerifier.clear();
-    if (CTeam* club = DATABASE::GetTeam(manager->GetTeamId())) {
+    if (CTeam* club = CTeam::get(manager->GetTeamId())) {
         manager->LeaveTeam();
         if (club->generalManagerId < 0)
             team_hiring::runGeneralManagerChain(*club, true);
@@ -170,8 +170,8 @@ void activateHumanManager(CPersonal* manager)
         return;
     g_CurrentManagerIndex = int32_t(g_PersonalList.indexOf(manager));
     g_NationalTeamsView = false;
-    const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CTeam* team = CTeam::get(manager->GetTeamId());
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     if (team && league) {
         g_CurrentTeam = team->id;
         g_CurrentLeagueId = uint16_t(league->GetId());
@@ -192,10 +192,10 @@ int humanManagerScoutingStep(int activePlayers)
 
 void writeAddedManagerReports(CTeam& club, const JobChangeProgress& progress)
 {
-    CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
+    CLeague* league = CLeague::get(club.GetLeagueId());
     if (!league)
         return;
-    if (Draft* draft = DATABASE::GetDraft(league->GetDraftIndex()))
+    if (Draft* draft = Draft::get(league->GetDraftIndex()))
         if (!draft->m_bFinished)
             for (CPlayer* player : qAsConst(draft->m_lPool))
                 if (player)
@@ -219,11 +219,11 @@ void writeAddedManagerReports(CTeam& club, const JobChangeProgress& progress)
             progress.step(updates++, text);
         const bool rights = player->GetLeagueRightsTeam(league->GetId()) == club.id;
         if (!fictional) {
-            const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+            const CTeam* organisation = CTeam::get(player->GetFranchiseId());
             if (!organisation || (organisation->GetLeagueId() != league->GetId() && !rights))
                 continue;
         }
-        CPersonal* scout = DATABASE::GetPersonal(club.GetBestScout(true));
+        CPersonal* scout = CPersonal::get(club.GetBestScout(true));
         const bool close = player->GetFranchiseId() == club.id || player->GetTeamId() == club.id || rights;
         const int passes = close ? 4 : int(2.0 + g_Random.randScaled(2.0));
         ScoutReport* report = club.GetScoutReport(player);

@@ -44,14 +44,14 @@ QVector<JobOfferRow> availableJobs(const CPersonal* manager)
     for (const CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->IsActive())
             continue;
-        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        const CLeague* league = CLeague::get(team->GetLeagueId());
         if (!league)
             continue;
         bool listed = false;
         if (manager->commissionerMode && league->m_bPlayable) {
             listed = true;
         } else {
-            listed = DATABASE::GetPersonal(team->GetOwner()) && team->gmOfferFlag &&
+            listed = CPersonal::get(team->GetOwner()) && team->gmOfferFlag &&
                      manager->reputation >= league->GetRequiredReputation() && league->m_bPlayable &&
                      team->GetGeneralManager() != managerIndex && team->id != lastClub;
         }
@@ -80,7 +80,7 @@ int32_t ownerOfferSalary(const CPersonal& owner, const CPersonal& manager, const
             salary = truncMoney(salary * 1.07);
         else if (r > q + 20)
             salary = truncMoney(salary * 1.04);
-        const CTeam* club = DATABASE::GetTeam(owner.teamId);
+        const CTeam* club = CTeam::get(owner.teamId);
         const int32_t available = club ? JobStaffMoney(*club) : 2000;
         if (salary > available * 0.8)
             salary = truncMoney(available * 0.8);

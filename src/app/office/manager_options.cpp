@@ -108,7 +108,7 @@ void setRunsTaskHimself(CPersonal& manager, ClubTask task, bool himself)
     assistantFlag(manager, task) = !himself;
     if (himself)
         return;
-    CTeam* club = DATABASE::GetTeam(manager.teamId);
+    CTeam* club = CTeam::get(manager.teamId);
     if (!club)
         return;
     if (task == ClubTask::Training)
@@ -119,7 +119,7 @@ void setRunsTaskHimself(CPersonal& manager, ClubTask task, bool himself)
 
 void handScoutingToAssistant(const CPersonal& manager)
 {
-    CTeam* club = DATABASE::GetTeam(manager.teamId);
+    CTeam* club = CTeam::get(manager.teamId);
     if (club && club->IsAiControlled(TASK_SCOUTING))
         club->KiAssignScoutJobs();
 }
@@ -151,10 +151,10 @@ QVector<SubscriptionRow> subscriptionRows(const CPersonal& manager)
 {
     QVector<SubscriptionRow> rows;
     for (const NewsSubscription* s : manager.leagueSubscriptions)
-        if (const CLeague* league = s ? DATABASE::GetLeague(s->subscribedId) : nullptr)
+        if (const CLeague* league = s ? CLeague::get(s->subscribedId) : nullptr)
             rows.append({0, s->subscribedId, league->GetName()});
     for (const NewsSubscription* s : manager.teamSubscriptions)
-        if (const CTeam* team = s ? DATABASE::GetTeam(s->subscribedId) : nullptr)
+        if (const CTeam* team = s ? CTeam::get(s->subscribedId) : nullptr)
             rows.append({1, s->subscribedId, team->GetFullName(-1)});
     for (const NewsSubscription* s : manager.tournamentSubscriptions)
         if (const CTournament* t = s && s->subscribedId >= 0 && s->subscribedId < g_TournamentList.size()
@@ -240,9 +240,9 @@ ManagerProfile managerProfile(const CPersonal& manager)
     profile.lastName = manager.GetLastName();
     profile.nickName = manager.GetNickName();
     profile.birth = QStringLiteral("%1 (%2)").arg(manager.GetBirthDateText(), manager.GetAgeText());
-    const Nation* nation = manager.GetNationIndex() != 9999 ? DATABASE::GetNation(manager.GetNationIndex()) : nullptr;
+    const Nation* nation = manager.GetNationIndex() != 9999 ? Nation::get(manager.GetNationIndex()) : nullptr;
     profile.nationality = nation ? nation->GetName() : tr("-");
-    const CTeam* club = DATABASE::GetTeam(manager.teamId);
+    const CTeam* club = CTeam::get(manager.teamId);
     profile.team = club ? club->GetFullName(-1) : tr("Unemployed");
     for (QString* field : {&profile.firstName, &profile.lastName, &profile.nickName})
         if (field->trimmed().isEmpty())

@@ -132,7 +132,7 @@ bool historicalGame()
 CLeague* seasonRecordLeague(const CTeam* team, int year)
 {
     const TeamSeasonRecord* record = team ? team->GetSeasonRecord(year) : nullptr;
-    return record ? DATABASE::GetLeague(record->leagueId) : nullptr;
+    return record ? CLeague::get(record->leagueId) : nullptr;
 }
 
 void putSkaterFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, const SkaterTotals& t,
@@ -323,8 +323,8 @@ private:
     {
         if (!playoffs())
             return entry.leagueId == line.leagueId;
-        const CTournament* mine = DATABASE::GetTournament(line.competitionId);
-        const CTournament* theirs = DATABASE::GetTournament(entry.competitionId);
+        const CTournament* mine = CTournament::get(line.competitionId);
+        const CTournament* theirs = CTournament::get(entry.competitionId);
         return mine && theirs && mine->m_iKey == theirs->m_iKey;
     }
 
@@ -355,7 +355,7 @@ private:
         CareerTableRow total = row(CareerTableRow::SeasonTotal);
         total.cells[0] = text(seasonText(m_seasonTotals.Year));
         total.cells[kTeamColumn] = text(QStringLiteral("Total "));
-        const CLeague* league = DATABASE::GetLeague(m_seasonTotals.LeagueId);
+        const CLeague* league = CLeague::get(m_seasonTotals.LeagueId);
         if (m_set == CareerColumnSet::Basic && followed && league)
             total.cells[kLeagueColumn] = link(profileLinkText(
                 QStringLiteral("League"), seasonKey(league->GetId(), m_seasonTotals.Year),
@@ -369,9 +369,9 @@ private:
     CTeam* lineTeam(const Line& line) const
     {
         switch (m_split) {
-        case kCareerAllStarGame: return DATABASE::GetAllStarTeam(line.teamId);
-        case kCareerInternational: return DATABASE::GetNationalTeam(line.teamId);
-        default: return DATABASE::GetTeam(line.teamId);
+        case kCareerAllStarGame: return CTeam::getAllStar(line.teamId);
+        case kCareerInternational: return CTeam::getNational(line.teamId);
+        default: return CTeam::get(line.teamId);
         }
     }
 
@@ -396,7 +396,7 @@ private:
     CTournament* lineTournament(const Line& line, const CTeam* team) const
     {
         if (line.competitionId >= 0)
-            return DATABASE::GetTournament(line.competitionId);
+            return CTournament::get(line.competitionId);
         const CLeague* league = seasonRecordLeague(team, line.year);
         return league ? league->GetPlayoffTournament() : nullptr;
     }
@@ -413,22 +413,22 @@ private:
         const CTournament* tournament = lineTournament(line, team);
         switch (m_split) {
         case kCareerPlayoffs: {
-            const CLeague* league = tournament ? DATABASE::GetLeague(tournament->m_iLeagueId) : nullptr;
+            const CLeague* league = tournament ? CLeague::get(tournament->m_iLeagueId) : nullptr;
             if (!league)
-                league = DATABASE::GetLeague(line.leagueId);
+                league = CLeague::get(line.leagueId);
             return league ? text(leagueText(*league, line, team, false)) : ProfileTableCell();
         }
         case kCareerAllStarGame: {
-            const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+            const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
             return league ? text(league->GetAbbreviation()) : ProfileTableCell();
         }
         case kCareerInternational:
             return tournament ? text(tournamentName(*tournament)) : ProfileTableCell();
         default: {
             const bool basic = m_set == CareerColumnSet::Basic;
-            const CLeague* league = DATABASE::GetLeague(line.leagueId);
+            const CLeague* league = CLeague::get(line.leagueId);
             if (!league && tournament)
-                league = DATABASE::GetLeague(tournament->m_iLeagueId);
+                league = CLeague::get(tournament->m_iLeagueId);
             if (basic)
                 if (const CLeague* recorded = seasonRecordLeague(team, line.year))
                     league = recorded;
@@ -459,12 +459,12 @@ private:
         for (const Line& entry : qAsConst(m_entries)) {
             QString name;
             if (playoffs()) {
-                const CTournament* tournament = DATABASE::GetTournament(entry.competitionId);
+                const CTournament* tournament = CTournament::get(entry.competitionId);
                 if (!tournament)
                     continue;
                 name = tournamentName(*tournament);
             } else {
-                const CLeague* league = DATABASE::GetLeague(entry.leagueId);
+                const CLeague* league = CLeague::get(entry.leagueId);
                 if (!league)
                     continue;
                 name = league->GetName();

@@ -174,13 +174,13 @@ NameEntry* nameEntryFor(const QString& text, NameEntry* (*add)(const QString&))
 
 const LeagueRules* rulesOfTeam(const CTeam* team)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 int shownCapHit(const CPlayer& player, const Contract& contract)
 {
-    const CTeam* org = DATABASE::GetTeam(player.GetFranchiseId());
+    const CTeam* org = CTeam::get(player.GetFranchiseId());
     const LeagueRules* rules = rulesOfTeam(org);
     if (!rules || !rules->HasSalaryCap())
         return -1;
@@ -192,7 +192,7 @@ bool rightsLeague(const CLeague* league)
 {
     if (!league || !league->IsActive() || !league->m_bPlayable)
         return false;
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     return rules && rules->UsesPlayerRights();
 }
 
@@ -221,14 +221,14 @@ const PlayerEditField* findPlayerEditField(const QString& key)
 
 bool editorCommissionerMode()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return manager && manager->commissionerMode;
 }
 
 PlayerEditRecord loadPlayerEdit(int playerId)
 {
     PlayerEditRecord r;
-    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CPlayer* player = CPlayer::get(playerId);
     if (!player)
         return r;
     r.valid = true;
@@ -239,7 +239,7 @@ PlayerEditRecord loadPlayerEdit(int playerId)
     r.birthYear = player->birthDate.year();
     r.birthMonth = player->birthDate.month();
     r.birthDay = player->birthDate.day();
-    if (const City* city = DATABASE::GetCity(player->birthCity))
+    if (const City* city = City::get(player->birthCity))
         r.city = city->GetFullName();
     r.nationOne = player->nation;
     r.nationTwo = player->secondNation;
@@ -361,17 +361,17 @@ QString refusal(const PlayerEditRecord& r, const PlayerEditRecord& stored)
         return tr("Template names no template.");
     if (r.juniorStatus != stored.juniorStatus && (r.juniorStatus < 0 || r.juniorStatus > 3))
         return tr("Junior Preference names no junior preference.");
-    if (r.teamId != stored.teamId && r.teamId != -1 && !DATABASE::GetTeam(r.teamId))
+    if (r.teamId != stored.teamId && r.teamId != -1 && !CTeam::get(r.teamId))
         return tr("Current Team names no club.");
-    if (r.organisationId != stored.organisationId && r.organisationId != -1 && !DATABASE::GetTeam(r.organisationId))
+    if (r.organisationId != stored.organisationId && r.organisationId != -1 && !CTeam::get(r.organisationId))
         return tr("Contracted To names no club.");
     if (r.injuryType != stored.injuryType && (r.injuryType < -1 || r.injuryType >= g_InjuryTypeList.size()))
         return tr("Injury names no injury.");
     for (auto it = r.rights.begin(); it != r.rights.end(); ++it) {
         if (stored.rights.value(it.key(), -1) == it.value() || it.value() == -1 || it.value() == -2)
             continue;
-        const CTeam* holder = DATABASE::GetTeam(it.value());
-        const CLeague* league = DATABASE::GetLeague(it.key());
+        const CTeam* holder = CTeam::get(it.value());
+        const CLeague* league = CLeague::get(it.key());
         if (!holder || !league || holder->GetLeagueId() != league->GetId())
             return tr("The rights in %1 can go to a club of that league only.")
                 .arg(league ? league->GetName() : QString::number(it.key()));
@@ -405,20 +405,20 @@ void moveRosters(CPlayer& player, int teamId, int organisationId)
     }
     if (player.GetTeamId() != teamId) {
         player.Dressed = false;
-        if (CTeam* old = DATABASE::GetTeam(player.GetTeamId())) {
+        if (CTeam* old = CTeam::get(player.GetTeamId())) {
             old->RemoveFromLines(player.id);
             old->RemoveCaptain(player.id);
         }
     }
     player.teamId = teamId;
     player.FranchiseId = organisationId;
-    CTeam* org = DATABASE::GetTeam(organisationId);
+    CTeam* org = CTeam::get(organisationId);
     if (!org) {
         if (Contract* next = player.GetContract(true, false))
             next->Status = CONTRACT_STATUS_ENDED;
         return;
     }
-    CTeam* team = DATABASE::GetTeam(teamId);
+    CTeam* team = CTeam::get(teamId);
     if (organisationId == teamId || !team)
         org->AddToFranchiseRoster(&player);
     else if (team->IsParentTeam(org->id))
@@ -481,7 +481,7 @@ void saveContract(CPlayer& player, const PlayerEditRecord& r, const PlayerEditRe
         contract->FixedCapHit = r.capHit;
     // A contract left without a season to pay gets the league's minimum salary for the season it is in.
     if ((fresh || typed) && contract->GetYearsLeft() == 0) {
-        const LeagueRules* rules = rulesOfTeam(DATABASE::GetTeam(contract->TeamId));
+        const LeagueRules* rules = rulesOfTeam(CTeam::get(contract->TeamId));
         const int minimum = rules && rules->MinimumSalary >= 1 ? rules->MinimumSalary : 1000;
         const int slot = qBound(0, int(contract->CurrentSeason), Contract::kSlotCount - 1);
         contract->SetSalary(slot, 0, minimum);
@@ -501,7 +501,7 @@ void saveRatingsAndReports(CPlayer& player)
         ScoutReport* report = team->GetScoutReport(&player);
         if (!report)
             continue;
-        CPersonal* scout = DATABASE::GetPersonal(team->GetBestScout(true));
+        CPersonal* scout = CPersonal::get(team->GetBestScout(true));
         if (report->level > 0)
             --report->level;  // the pass below raises it again: the rewrite is no new viewing
         report->GenerateText(&player, team, scout, false, true);
@@ -513,7 +513,7 @@ void saveRatingsAndReports(CPlayer& player)
 EditSaveResult savePlayerEdit(const PlayerEditRecord& r)
 {
     EditSaveResult result;
-    CPlayer* player = DATABASE::GetPlayer(r.playerId);
+    CPlayer* player = CPlayer::get(r.playerId);
     if (!player || !r.valid) {
         result.error = tr("There is no player %1 to save.").arg(r.playerId);
         return result;
@@ -567,7 +567,7 @@ EditSaveResult savePlayerEdit(const PlayerEditRecord& r)
         player->Shoots = r.rightHanded ? SHOOTS_RIGHT : SHOOTS_LEFT;
     if (r.nationOne != stored.nationOne) {
         player->nation = uint16_t(r.nationOne);
-        if (const Nation* nation = DATABASE::GetNation(r.nationOne))
+        if (const Nation* nation = Nation::get(r.nationOne))
             player->NationalTeamIndex = nation->GetNationalTeamIndex();
     }
     player->secondNation = uint16_t(r.nationTwo);
@@ -604,9 +604,9 @@ EditSaveResult savePlayerEdit(const PlayerEditRecord& r)
         } else
             player->InjuryId = -1;
     }
-    const CTeam* org = DATABASE::GetTeam(orgId);
+    const CTeam* org = CTeam::get(orgId);
     for (auto it = r.rights.begin(); it != r.rights.end(); ++it) {
-        const CLeague* league = DATABASE::GetLeague(it.key());
+        const CLeague* league = CLeague::get(it.key());
         if (!rightsLeague(league))
             continue;
         int holder = it.value();

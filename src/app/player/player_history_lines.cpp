@@ -103,7 +103,7 @@ QDate awardDate(int32_t seasonYear)
 // The team cell of the transactions view: the current full name without a link, "-" for no team.
 QString viewTeam(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team ? team->GetFullName(-1) : kNone;
 }
 
@@ -141,14 +141,14 @@ QDate injuryDate(const CPlayer& player, int row)
 // The injury type's name with capitals, empty when the type is gone.
 QString injuryName(const CPlayer& player, int row)
 {
-    const InjuryType* type = DATABASE::GetInjuryType(player.GetInjuryHistoryValue(row, 0));
+    const InjuryType* type = InjuryType::get(player.GetInjuryHistoryValue(row, 0));
     return type ? capitalizeWords(type->GetName()) : QString();
 }
 
 void addInjuryLines(QVector<ProfileHistoryLine>& lines, const CPlayer& player)
 {
     for (int row = 0; row < player.GetInjuryHistoryCount(); ++row) {
-        const bool known = DATABASE::GetInjuryType(player.GetInjuryHistoryValue(row, 0)) != nullptr;
+        const bool known = InjuryType::get(player.GetInjuryHistoryValue(row, 0)) != nullptr;
         ProfileHistoryLine line;
         line.date = injuryDate(player, row);
         line.dateText = shortDateText(line.date);
@@ -166,8 +166,8 @@ void addDraftLines(QVector<ProfileHistoryLine>& lines, const CPlayer& player)
     for (int row = 0; row < player.GetDraftHistoryCount(); ++row) {
         const int32_t draftId = player.GetDraftHistoryValue(row, 0);
         const int32_t teamId = player.GetDraftHistoryValue(row, 4);
-        const CTeam* team = DATABASE::GetTeam(teamId);
-        const Draft* draft = DATABASE::GetDraft(draftId);
+        const CTeam* team = CTeam::get(teamId);
+        const Draft* draft = Draft::get(draftId);
         // Without its draft the line has neither a name nor a day.
         if (!team || !draft || draftId < 0 || teamId < 0)
             continue;
@@ -299,14 +299,14 @@ bool completeHistoryShowsKind(uint8_t kind)
 QString completeHistoryTransactionText(const CPlayer& player, const PlayerTransaction& t)
 {
     const int season = historyNameSeason(t.Date, currentSeason());
-    const CTeam* oldTeam = DATABASE::GetTeam(transactionOldTeamId(t));
-    const CTeam* newTeam = DATABASE::GetTeam(transactionNewTeamId(t));
+    const CTeam* oldTeam = CTeam::get(transactionOldTeamId(t));
+    const CTeam* newTeam = CTeam::get(transactionNewTeamId(t));
     const QString oldLink = profileTeamLink(oldTeam, season);
     const QString newLink = profileTeamLink(newTeam, season);
     switch (t.Kind) {
     case kFreeAgent: return tr("Becomes Free Agent");
     case kTournamentWon: {
-        const CTournament* tournament = DATABASE::GetTournament(t.ExtraValue);
+        const CTournament* tournament = CTournament::get(t.ExtraValue);
         return tournament ? QStringLiteral("%1 Won").arg(tournament->GetNameWithoutYear()) : QString();
     }
     case kExtension: return tr("Contract Renewed by %1 %2").arg(newLink, player.GetContractSummaryText(t.Date));

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -11,16 +12,16 @@ CPlayer* profilePlayer(int playerId, bool retired)
 {
     if (playerId < 0)
         return nullptr;
-    return retired ? DATABASE::GetRetiredPlayer(playerId) : DATABASE::GetPlayer(playerId);
+    return retired ? CPlayer::getRetired(playerId) : CPlayer::get(playerId);
 }
 
 PlayerProfileContext resolvePlayerProfileContext(int playerId, bool retired)
 {
     PlayerProfileContext c;
     c.player = profilePlayer(playerId, retired);
-    c.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    c.managerTeam = c.manager ? DATABASE::GetTeam(c.manager->GetTeamId()) : nullptr;
-    c.managerLeague = c.managerTeam ? DATABASE::GetLeague(c.managerTeam->GetLeagueId()) : nullptr;
+    c.manager = CPersonal::get(g_CurrentManagerIndex);
+    c.managerTeam = c.manager ? CTeam::get(c.manager->GetTeamId()) : nullptr;
+    c.managerLeague = c.managerTeam ? CLeague::get(c.managerTeam->GetLeagueId()) : nullptr;
     if (!c.player)
         return c;
     if (c.managerTeam && c.managerTeam->HasScoutReport(c.player))
@@ -30,10 +31,10 @@ PlayerProfileContext resolvePlayerProfileContext(int playerId, bool retired)
     if (!retired)
         c.contract = c.player->GetContract(false, true);
     c.nextContract = c.player->GetContract(true, false);
-    const CTeam* organisation = DATABASE::GetTeam(c.player->GetFranchiseId());
-    const CLeague* league = organisation ? DATABASE::GetLeague(organisation->GetLeagueId()) : nullptr;
+    const CTeam* organisation = CTeam::get(c.player->GetFranchiseId());
+    const CLeague* league = organisation ? CLeague::get(organisation->GetLeagueId()) : nullptr;
     if (league)
-        c.rules = DATABASE::GetRules(league->GetRulesIndex());
+        c.rules = LeagueRules::get(league->GetRulesIndex());
     return c;
 }
 

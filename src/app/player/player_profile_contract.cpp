@@ -58,8 +58,8 @@ QString minorSalaryText(const Contract& contract, int slot)
 
 const CLeague* organisationLeague(const CPlayer* player)
 {
-    const CTeam* organisation = player ? DATABASE::GetTeam(player->GetFranchiseId()) : nullptr;
-    return organisation ? DATABASE::GetLeague(organisation->GetLeagueId()) : nullptr;
+    const CTeam* organisation = player ? CTeam::get(player->GetFranchiseId()) : nullptr;
+    return organisation ? CLeague::get(organisation->GetLeagueId()) : nullptr;
 }
 
 // The table's own order of its first column, kept stable for equal names.
@@ -131,7 +131,7 @@ QVector<ContractSeasonRow> renewedSeasonRows(const Contract* next)
     QVector<ContractSeasonRow> rows;
     if (!next)
         return rows;
-    const CTeam* team = DATABASE::GetTeam(next->GetTeamId());
+    const CTeam* team = CTeam::get(next->GetTeamId());
     const int years = std::min<int>(next->GetYearsLeft(), Contract::kSlotCount);
     for (int slot = 0; slot < years; ++slot) {
         ContractSeasonRow row;
@@ -151,8 +151,8 @@ QVector<ContractRightsRow> contractRightsRows(const CPlayer* player)
         return rows;
     const int count = std::min<int>(player->GetLeagueRightsCount(), g_LeagueList.size());
     for (int i = 0; i < count; ++i) {
-        const CLeague* league = DATABASE::GetLeague(player->GetRightsLeagueAt(i));
-        const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+        const CLeague* league = CLeague::get(player->GetRightsLeagueAt(i));
+        const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
         if (!league || !league->IsActive() || !rules || !rules->UsesPlayerRights())
             continue;
         if (rules->GetMaximumAge() != 0 && rules->GetMaximumAge() < int(player->GetAge()))
@@ -163,7 +163,7 @@ QVector<ContractRightsRow> contractRightsRows(const CPlayer* player)
         if (teamId == RIGHTS_RELEASED) {
             row.team = QStringLiteral("All");
             row.teamId = -1;
-        } else if (const CTeam* team = teamId >= 0 ? DATABASE::GetTeam(teamId) : nullptr) {
+        } else if (const CTeam* team = teamId >= 0 ? CTeam::get(teamId) : nullptr) {
             row.team = team->GetFullName(-1);
             row.teamId = teamId;
         } else {
@@ -186,8 +186,8 @@ QVector<ContractDraftRow> contractDraftRows(const CPlayer* player)
         const int32_t teamId = player->GetDraftHistoryValue(r, 4);
         if (draftId < 0 || teamId < 0)
             continue;
-        const CTeam* team = DATABASE::GetTeam(teamId);
-        const Draft* draft = DATABASE::GetDraft(draftId);
+        const CTeam* team = CTeam::get(teamId);
+        const Draft* draft = Draft::get(draftId);
         if (!team || !draft)
             continue;
         ContractDraftRow row;

@@ -64,9 +64,9 @@ ProfileTableCell link(const QString& value)
 CTeam* gameTeam(const Game& game, int teamId)
 {
     switch (game.GetType()) {
-    case GAME_ALL_STAR: return DATABASE::GetAllStarTeam(teamId);
-    case GAME_NATIONAL_TOURNAMENT: return DATABASE::GetNationalTeam(teamId);
-    default: return DATABASE::GetTeam(teamId);
+    case GAME_ALL_STAR: return CTeam::getAllStar(teamId);
+    case GAME_NATIONAL_TOURNAMENT: return CTeam::getNational(teamId);
+    default: return CTeam::get(teamId);
     }
 }
 
@@ -166,7 +166,7 @@ GameLog gameLogRows(const CPlayer* player)
     log.headers = log.goalie ? goalieHeaders() : skaterHeaders();
     if (!player)
         return log;
-    log.headerTeam = DATABASE::GetTeam(player->GetTeamId());
+    log.headerTeam = CTeam::get(player->GetTeamId());
     if (log.goalie)
         addRows(log, player->GoalieStatLines, true, addGoalieCells);
     else

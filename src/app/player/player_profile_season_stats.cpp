@@ -113,7 +113,7 @@ SeasonStatsPage seasonStatsPage(CPlayer* player)
 
     for (int row = 0; row < 3; ++row) {
         // Looked up for every row, as a sum may run the world's game look-ups.
-        const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+        const CTeam* club = CTeam::get(player->GetTeamId());
         if (club) {
             if (page.goalie)
                 player->SumGoalieStats(club->GetLeagueId(), -1, -1, kSeasonStatsRowKinds[row], -1);

@@ -85,7 +85,7 @@ QVector<ProfileTableCell> leadCells(const CPlayer& player, int season, const CTe
     const QString seasonKey = QStringLiteral("_%1").arg(season);
     cells.append(linkCell(profileLinkText(QStringLiteral("Team"), QString::number(team.GetId()) + seasonKey,
                                           team.GetFullName(season))));
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     cells.append(league ? linkCell(profileLinkText(QStringLiteral("League"), QString::number(leagueId) + seasonKey,
                                                    leagueAbbreviation(*league, season, team)))
                         : textCell(QStringLiteral("-")));
@@ -136,7 +136,7 @@ ProfileTableRows seasonRows(const CPlayer& player, const QList<Line*>& stored, i
         if (totals.Year != previous && ++seasons > kShownSeasons)
             break;
         previous = totals.Year;
-        const CTeam* team = DATABASE::GetTeam(totals.TeamId);
+        const CTeam* team = CTeam::get(totals.TeamId);
         if (!team)
             continue;
         rows.append(leadCells(player, totals.Year, *team, totals.LeagueId) + figures(totals));
@@ -165,7 +165,7 @@ QVector<ProfileTableColumn> columns(const QVector<QPair<const char*, int>>& head
 
 QString centralScoutingListText(const CPlayer& player)
 {
-    const CLeague* league = DATABASE::GetLeague(0);
+    const CLeague* league = CLeague::get(0);
     if (!league)
         return tr("Not Scouted");
     // The rankings are kept North-American skaters, goalies, then European skaters, goalies (final, then
@@ -241,7 +241,7 @@ ContentmentRows contentmentRows(const CPlayer& player)
     ContentmentRows rows;
     const int count = std::min<int>(player.HappinessModifierCount, player.HappinessModifiers.size() / 2);
     for (int row = 0; row < count; ++row) {
-        const Concern* concern = DATABASE::GetConcern(player.GetHappinessModifierValue(row, 0));
+        const Concern* concern = Concern::get(player.GetHappinessModifierValue(row, 0));
         if (!concern)
             continue;
         QVector<ContentmentLine>& side = concern->happinessChange < 1 ? rows.negative : rows.positive;
@@ -259,7 +259,7 @@ ContentmentRows contentmentRows(const CPlayer& player)
 InjuryStatusRows injuryStatusRows(const CPlayer& player)
 {
     InjuryStatusRows rows;
-    const InjuryType* type = DATABASE::GetInjuryType(player.GetInjuryId());
+    const InjuryType* type = InjuryType::get(player.GetInjuryId());
     rows.injured = type != nullptr;
     rows.status = player.GetInjuryStateText();
     if (!type) {

@@ -94,7 +94,7 @@ void leaveClub(CPersonal& staff, CTeam& club)
 
 void releaseFromClub(int staffId, CTeam& club)
 {
-    if (CPersonal* holder = DATABASE::GetPersonal(staffId))
+    if (CPersonal* holder = CPersonal::get(staffId))
         if (holder->teamId == club.id)
             leaveClub(*holder, club);
     if (club.headCoachId == staffId)
@@ -123,7 +123,7 @@ void joinClub(CPersonal& staff, CTeam& club)
         club.humanTeam = staff.humanManager;
         break;
     case JOB_HEAD_COACH:
-        if (CPersonal* coach = DATABASE::GetPersonal(club.headCoachId)) {
+        if (CPersonal* coach = CPersonal::get(club.headCoachId)) {
             if (coach->id != staff.id && coach->job == JOB_GM_HEAD_COACH)
                 coach->job = JOB_GENERAL_MANAGER;  // he keeps the general manager's post
             else if (coach->id != staff.id)
@@ -154,7 +154,7 @@ const QVector<StaffEditField>& staffEditFields()
 StaffEditRecord loadStaffEdit(int staffId)
 {
     StaffEditRecord r;
-    const CPersonal* staff = DATABASE::GetPersonal(staffId);
+    const CPersonal* staff = CPersonal::get(staffId);
     if (!staff)
         return r;
     r.valid = true;
@@ -165,7 +165,7 @@ StaffEditRecord loadStaffEdit(int staffId)
     r.birthYear = staff->birthDate.year();
     r.birthMonth = staff->birthDate.month();
     r.birthDay = staff->birthDate.day();
-    if (const City* city = DATABASE::GetCity(staff->birthCity))
+    if (const City* city = City::get(staff->birthCity))
         r.city = city->GetFullName();
     r.nation = staff->nation;
     r.retired = staff->retired;
@@ -179,7 +179,7 @@ StaffEditRecord loadStaffEdit(int staffId)
 EditSaveResult saveStaffEdit(const StaffEditRecord& r)
 {
     EditSaveResult result;
-    CPersonal* staff = DATABASE::GetPersonal(r.staffId);
+    CPersonal* staff = CPersonal::get(r.staffId);
     if (!staff || !r.valid) {
         result.error = tr("There is no staff member %1 to save.").arg(r.staffId);
         return result;
@@ -201,7 +201,7 @@ EditSaveResult saveStaffEdit(const StaffEditRecord& r)
         result.error = tr("Nationality names no nation.");
         return result;
     }
-    if (r.clubId != stored.clubId && r.clubId != -1 && !DATABASE::GetTeam(r.clubId)) {
+    if (r.clubId != stored.clubId && r.clubId != -1 && !CTeam::get(r.clubId)) {
         result.error = tr("Current Team names no club.");
         return result;
     }
@@ -244,8 +244,8 @@ EditSaveResult saveStaffEdit(const StaffEditRecord& r)
     const bool retires = r.retired && !staff->humanManager;
     staff->retired = retires;
     const int clubId = retires ? -1 : r.clubId;
-    CTeam* oldClub = DATABASE::GetTeam(staff->teamId);
-    CTeam* newClub = DATABASE::GetTeam(clubId);
+    CTeam* oldClub = CTeam::get(staff->teamId);
+    CTeam* newClub = CTeam::get(clubId);
     if (oldClub && oldClub != newClub) {
         // Leaving for another club keeps the contract typed in; leaving for none ends it.
         const int salary = staff->salary;

@@ -19,8 +19,8 @@ namespace {
 
 const CTeam* humanManagersTeam()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ int rosterLimitRequest(RosterDressOutcome outcome)
 
 RosterDressOutcome toggleRosterDress(int playerId)
 {
-    CPlayer* player = DATABASE::GetPlayer(playerId);
-    const CTeam* team = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+    CPlayer* player = CPlayer::get(playerId);
+    const CTeam* team = player ? CTeam::get(player->GetTeamId()) : nullptr;
     const CTeam* managerTeam = rosterManagerTeam();
     if (!team || !managerTeam || player->IsOnWaivers())
         return RosterDressOutcome::Nothing;
@@ -41,7 +41,7 @@ RosterDressOutcome toggleRosterDress(int playerId)
 
 bool toggleTrainingMark(int playerId, TrainingMark mark, const QList<CPlayer*>& listed)
 {
-    CPlayer* player = DATABASE::GetPlayer(playerId);
+    CPlayer* player = CPlayer::get(playerId);
     if (!player)
         return false;
     const int area = int(mark);

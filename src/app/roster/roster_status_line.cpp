@@ -28,8 +28,8 @@ bool excluded(const CPlayer& player)
 // The limits and money of a club in its league, as the active-roster and farm-team lines show them.
 void fillClubLimits(RosterStatusValues& v, const CTeam& club)
 {
-    const CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(club.GetLeagueId());
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     const bool capped = rules && rules->SalaryCap > 0;
     v.activeRoster = club.GetActiveRosterCount();
     v.countsActiveRoster = rules && rules->ActiveRoster > 0 && rules->ActiveRoster < 99;
@@ -58,7 +58,7 @@ int rosterCountedContracts(const CTeam& team)
             continue;
         if (player->WaiverClaimTeam == -2 && player->IsOnWaivers())
             continue;
-        const CTeam* playsFor = DATABASE::GetTeam(player->GetTeamId());
+        const CTeam* playsFor = CTeam::get(player->GetTeamId());
         if (player->GetTeamId() == team.GetId() || (playsFor && playsFor->IsParentTeam(team.GetId())))
             ++count;
     }
@@ -82,8 +82,8 @@ RosterStatusValues rosterStatusValues(const CTeam* team, int view, const QList<C
                 ++(player->IsSkater() ? v.skaters : v.goalies);
         return v;
     }
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(team->GetLeagueId());
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     for (const CPlayer* player : listed) {
         if (!player)
             continue;
@@ -99,7 +99,7 @@ RosterStatusValues rosterStatusValues(const CTeam* team, int view, const QList<C
         fillClubLimits(v, *team);
     } else if (view >= 0) {
         v.kind = RosterStatusValues::Farm;
-        if (const CTeam* farm = DATABASE::GetTeam(view))
+        if (const CTeam* farm = CTeam::get(view))
             fillClubLimits(v, *farm);
         else
             v.rosterMax = v.dressedMax = v.payroll = v.cap = v.floor = QStringLiteral("-");

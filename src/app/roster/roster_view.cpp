@@ -24,7 +24,7 @@ QList<CPlayer*> waiverPlayers(const CLeague& league)
 {
     QList<CPlayer*> list;
     for (int i = 0; i < league.m_vWaivers.size(); i += 2) {
-        CPlayer* player = league.m_vWaivers.at(i) >= 0 ? DATABASE::GetPlayer(league.m_vWaivers.at(i)) : nullptr;
+        CPlayer* player = league.m_vWaivers.at(i) >= 0 ? CPlayer::get(league.m_vWaivers.at(i)) : nullptr;
         if (player && passesFilter(player))
             list.append(player);
     }
@@ -50,13 +50,13 @@ QList<CPlayer*> collected(int kind, const CTeam* team, int shortlistIndex)
 
 CTeam* rosterCurrentTeam()
 {
-    return g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : DATABASE::GetTeam(g_CurrentTeam);
+    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
 }
 
 CTeam* rosterManagerTeam()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 int rosterEffectiveView(const CTeam* team, int view)
@@ -83,8 +83,8 @@ QList<CPlayer*> rosterViewPlayers(const CTeam* team, int view, int shortlistInde
         return team->nationalRoster;
     }
     if (view >= 0)
-        return collected(PLAYER_LIST_ROSTER, DATABASE::GetTeam(view), -1);
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        return collected(PLAYER_LIST_ROSTER, CTeam::get(view), -1);
+    const CLeague* league = CLeague::get(team->GetLeagueId());
     if (view == ROSTER_VIEW_WAIVERS)
         return league ? waiverPlayers(*league) : QList<CPlayer*>();
     if (view == ROSTER_VIEW_TRADING_BLOCK)
@@ -134,9 +134,9 @@ CTeam* rosterHistoryTeam(const RosterHistoryState& state)
     if (state.teamId < 0)
         return nullptr;
     switch (state.teamType) {
-    case TEAM_TYPE_CLUB: return DATABASE::GetTeam(state.teamId);
-    case TEAM_TYPE_ALL_STAR: return DATABASE::GetAllStarTeam(state.teamId);
-    case TEAM_TYPE_NATIONAL: return DATABASE::GetNationalTeam(state.teamId);
+    case TEAM_TYPE_CLUB: return CTeam::get(state.teamId);
+    case TEAM_TYPE_ALL_STAR: return CTeam::getAllStar(state.teamId);
+    case TEAM_TYPE_NATIONAL: return CTeam::getNational(state.teamId);
     default: return nullptr;
     }
 }

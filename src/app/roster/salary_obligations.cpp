@@ -122,8 +122,8 @@ QVector<QString> salaryObligationHeaders(int currentYear)
 QVector<SalaryObligationRow> salaryObligationRows(const CTeam* team, bool capHits)
 {
     QVector<SalaryObligationRow> rows;
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     if (!rules)
         return rows;
     QList<CPlayer*> groups[3];

@@ -8,6 +8,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
+#include "world/personal.h"
 #include "world/tournaments/tournament.h"
 
 #include <algorithm>
@@ -42,11 +43,11 @@ QList<ScheduleGameKey> scheduleDayGames(bool tournamentMode, int leagueIndex, in
     if (!day.isValid())
         return keys;
     if (tournamentMode) {
-        if (const CTournament* tournament = DATABASE::GetTournament(tournamentIndex))
+        if (const CTournament* tournament = CTournament::get(tournamentIndex))
             appendDatedGames(keys, tournament->m_lGames, day, ScheduleGameKey{-1, true, tournamentIndex, -1});
         return keys;
     }
-    const CLeague* league = DATABASE::GetLeague(leagueIndex);
+    const CLeague* league = CLeague::get(leagueIndex);
     if (!league)
         return keys;
     for (int i = 0; i < league->m_lGames.size(); ++i)
@@ -108,7 +109,7 @@ ScheduleGrid scheduleGrid(int count, int width, int minimumHeight)
 ScheduleGameAction scheduleCellAction(const ScheduleGameKey& key)
 {
     const ScheduleGameSource source = findScheduleGame(key, false);
-    return scheduleGameAction(source, false, DATABASE::GetPersonal(g_CurrentManagerIndex), worldCurrentDate());
+    return scheduleGameAction(source, false, CPersonal::get(g_CurrentManagerIndex), worldCurrentDate());
 }
 
 QList<QVariant> scheduleHistoryValues(int leagueIndex, const QDate& date, bool tournamentMode)

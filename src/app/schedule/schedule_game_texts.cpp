@@ -30,7 +30,7 @@ ScheduleGameSource nationalGame(const ScheduleGameKey& key)
     ScheduleGameSource source;
     source.national = true;
     source.teams = ScheduleGameSource::NationalTeams;
-    source.tournament = DATABASE::GetTournament(g_CurrentTournamentIndex);
+    source.tournament = CTournament::get(g_CurrentTournamentIndex);
     source.game = source.tournament ? gameAt(source.tournament->m_lGames, key.gameIndex) : nullptr;
     if (!source.game)
         source.tournament = nullptr;
@@ -46,7 +46,7 @@ QString tr(const char* text)
 
 ScheduleGameSource findScheduleGame(const ScheduleGameKey& key, bool summary)
 {
-    CLeague* league = DATABASE::GetLeague(g_CurrentLeagueId);
+    CLeague* league = CLeague::get(g_CurrentLeagueId);
     if (!league)
         return summary ? ScheduleGameSource() : nationalGame(key);
     if (key.nationalTeams && !summary)
@@ -64,7 +64,7 @@ ScheduleGameSource findScheduleGame(const ScheduleGameKey& key, bool summary)
         source.teams = ScheduleGameSource::AllStars;
         source.allStar = true;
     } else if (key.tournament >= 0) {
-        source.tournament = DATABASE::GetTournament(key.tournament);
+        source.tournament = CTournament::get(key.tournament);
         source.game = source.tournament ? gameAt(source.tournament->m_lGames, key.gameIndex) : nullptr;
     }
     if (!source.game)
@@ -76,13 +76,13 @@ CTeam* scheduleGameTeam(const ScheduleGameSource& source, int teamId)
 {
     switch (source.teams) {
     case ScheduleGameSource::AllStars:
-        return DATABASE::GetAllStarTeam(teamId);
+        return CTeam::getAllStar(teamId);
     case ScheduleGameSource::NationalTeams:
-        return DATABASE::GetNationalTeam(teamId);
+        return CTeam::getNational(teamId);
     case ScheduleGameSource::Clubs:
         break;
     }
-    return DATABASE::GetTeam(teamId);
+    return CTeam::get(teamId);
 }
 
 QStringList scheduleColumnHeaders()
@@ -196,12 +196,12 @@ ScheduleGameToOpen scheduleGameToOpen(const ScheduleGameKey& key)
 {
     ScheduleGameToOpen target;
     if (key.tournament >= 0)
-        target.tournament = DATABASE::GetTournament(key.tournament);
-    CLeague* league = DATABASE::GetLeague(g_CurrentLeagueId);
+        target.tournament = CTournament::get(key.tournament);
+    CLeague* league = CLeague::get(g_CurrentLeagueId);
     if (key.gameType == GAME_ALL_STAR)
         target.game = league ? gameAt(league->m_lAllStarGames, key.gameIndex) : nullptr;
     else
-        target.game = DATABASE::GetGame(g_CurrentLeagueId, key.tournament, key.gameIndex, -1);
+        target.game = Game::get(g_CurrentLeagueId, key.tournament, key.gameIndex, -1);
     target.league = target.tournament && target.tournament->m_iType == kClubTournamentType ? nullptr : league;
     return target;
 }

@@ -66,7 +66,7 @@ QString teamLink(const CTeam* team, bool national, bool scoredMore)
 QString typeText(const Game& game, const CTournament* tournament, const CTeam& team)
 {
     const bool ownPlayoffs = tournament && tournament->IsPlayoffType() && tournament->m_iLeagueId == team.leagueId;
-    if (tournament && DATABASE::GetLeague(team.leagueId) && !ownPlayoffs)
+    if (tournament && CLeague::get(team.leagueId) && !ownPlayoffs)
         return QCoreApplication::translate("TeamScheduleScreen", "Tournament");
     return game.GetTypeName();
 }
@@ -75,7 +75,7 @@ QString typeText(const Game& game, const CTournament* tournament, const CTeam& t
 
 CTeam* teamScheduleTeamOnView()
 {
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
 }
 
 QString teamScheduleResult(const Game& game, const CTeam* team)
@@ -105,7 +105,7 @@ TeamSchedule teamScheduleRows(const CTeam* team)
     const bool national = team->teamType == TEAM_TYPE_NATIONAL;
     QVector<Found> found;
     if (team->teamType == TEAM_TYPE_CLUB) {
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (!league)
             return schedule;
         collect(found, league->m_lGames, *team, -1);
@@ -174,7 +174,7 @@ TeamScheduleLinkAction teamScheduleLinkAction(const QString& link, int leagueId)
         const int id = rest.toInt(&ok);
         if (!ok || id < 0)
             return action;
-        const CTeam* team = national ? DATABASE::GetNationalTeam(id) : DATABASE::GetTeam(id);
+        const CTeam* team = national ? CTeam::getNational(id) : CTeam::get(id);
         if (!team)
             return action;
         action.kind = TeamScheduleLinkAction::OpenRoster;
@@ -196,9 +196,9 @@ TeamScheduleLinkAction teamScheduleLinkAction(const QString& link, int leagueId)
     // Only an All-Star game is looked up by its type; every other game by its list.
     const int type = parts.at(2).toInt() == GAME_ALL_STAR ? int(GAME_ALL_STAR) : -1;
     // A tournament index that names no tournament finds no game rather than a league game.
-    if (tournament >= 0 && !DATABASE::GetTournament(tournament))
+    if (tournament >= 0 && !CTournament::get(tournament))
         return action;
-    const Game* game = DATABASE::GetGame(leagueId, tournament, gameIndex, type);
+    const Game* game = Game::get(leagueId, tournament, gameIndex, type);
     if (!game || !game->m_bPlayed)
         return action;
     action.kind = TeamScheduleLinkAction::OpenBoxScore;

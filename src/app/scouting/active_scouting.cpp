@@ -23,13 +23,13 @@ QString tr(const char* text)
 
 CPersonal* manager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 CTeam* managerTeam()
 {
     const CPersonal* m = manager();
-    return m ? DATABASE::GetTeam(m->GetTeamId()) : nullptr;
+    return m ? CTeam::get(m->GetTeamId()) : nullptr;
 }
 
 bool onManagersTeam(const CPlayer& player, const CTeam& team)
@@ -39,7 +39,7 @@ bool onManagersTeam(const CPlayer& player, const CTeam& team)
 
 bool foreignerLimitReached(const CPlayer& player, const CTeam& team)
 {
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     return league && league->IsPlayerForeigner(&player, &team) && !team.CheckForeignerLimit();
 }
 
@@ -63,11 +63,11 @@ QList<CPlayer*> activeScoutingPlayers(const CTeam* shown, const CTeam* ownTeam, 
                                       const ScoutedPlayerFilter& filter)
 {
     QList<CPlayer*> players;
-    const CPersonal* scout = scoutId >= 0 ? DATABASE::GetPersonal(scoutId) : nullptr;
+    const CPersonal* scout = scoutId >= 0 ? CPersonal::get(scoutId) : nullptr;
     if (!shown || !ownTeam || shown != ownTeam || !scout)
         return players;
     for (int32_t id : scout->scoutedPlayers) {
-        CPlayer* player = DATABASE::GetPlayer(id);
+        CPlayer* player = CPlayer::get(id);
         if (player && !player->IsSlotFree() && (!filter || filter(*player)))
             players.append(player);
     }
@@ -168,7 +168,7 @@ QuickActionResult quickTradeOffer(CPlayer* player)
     CTeam* team = managerTeam();
     if (!player || !team)
         return result;
-    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, team, DATABASE::GetTeam(player->FranchiseId), false);
+    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), false);
     result.openTrade = g_CurrentTradeOfferId >= 0;
     return result;
 }
@@ -183,7 +183,7 @@ QuickActionResult quickTransferOffer(CPlayer* player)
         result.message = tr("Too many Foreigners on the Active Roster.");
         return result;
     }
-    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, team, DATABASE::GetTeam(player->FranchiseId), true);
+    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, team, CTeam::get(player->FranchiseId), true);
     result.openTrade = g_CurrentTradeOfferId >= 0;
     return result;
 }

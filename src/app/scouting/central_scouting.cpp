@@ -56,7 +56,7 @@ QList<CentralScoutingRow> centralScoutingRows(const CLeague* league, int list, i
     }
     const QList<PlayerValueEntry>& items = league->m_lScoutingLists[index];
     for (int i = 0; i < items.size() && (limit < 0 || i < limit); ++i) {
-        CPlayer* player = DATABASE::GetPlayer(items.at(i).playerId);
+        CPlayer* player = CPlayer::get(items.at(i).playerId);
         if (!player || player->IsSlotFree())
             continue;
         CentralScoutingRow row;

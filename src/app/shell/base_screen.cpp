@@ -124,5 +124,5 @@ void BaseScreen::callSteam() {}
 void BaseScreen::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal)
 {
     if (m_upperArea)
-        m_upperArea->UpdateUpperAreaInfo(nation, league, DATABASE::GetTeam(team), player, personal);
+        m_upperArea->UpdateUpperAreaInfo(nation, league, CTeam::get(team), player, personal);
 }

@@ -14,6 +14,7 @@
 #include "ui/screens/league/next_season_screen.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/teams/team.h"
 
 #include <vector>
 
@@ -73,11 +74,11 @@ void BaseScreen::openNextSeasonScreen(bool hist)
     opening.topBar = [this](ScreenBase*) {
         if (!m_upperArea)
             return;
-        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         TopBarInfo info;
         if (topBarInfoFor(TopBarKind::Team, -1, false, info))
             m_upperArea->UpdateUpperAreaInfo(info.nation, info.league,
-                                             DATABASE::GetTeam(manager ? manager->teamId : info.team), info.player,
+                                             CTeam::get(manager ? manager->teamId : info.team), info.player,
                                              info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                              info.tournament);
     };
@@ -86,7 +87,7 @@ void BaseScreen::openNextSeasonScreen(bool hist)
 
 void BaseScreen::openExpandLeagueDialog(int league)
 {
-    const CLeague* record = DATABASE::GetLeague(league);
+    const CLeague* record = CLeague::get(league);
     if (!record || m_currentDialog || m_progressDialog)
         return;
     auto* dialog = new ExpandLeagueDialog(this, league, tr("Do you want to Expand the %1?").arg(record->GetAbbreviation()),

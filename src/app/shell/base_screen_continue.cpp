@@ -228,8 +228,8 @@ const CLeague* simulatedLeague(int league)
 // The club on view's league, which the free-agent centre shows.
 const CLeague* centreLeague()
 {
-    const CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
-    return club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const CTeam* club = CTeam::get(g_CurrentTeam);
+    return club ? CLeague::get(club->GetLeagueId()) : nullptr;
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
 void BaseScreen::openKeyScreen(int screenId, bool selectClub, bool selectLeague)
 {
     // Without a club (or with a club id that names none) the current team and league stay as they are.
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr) {
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr) {
         if (selectClub)
             g_CurrentTeam = club->GetId();
         if (selectLeague)

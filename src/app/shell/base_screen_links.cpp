@@ -11,6 +11,7 @@
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 
 namespace {
@@ -18,8 +19,8 @@ namespace {
 // The league of the human manager's team; false when he or his team is missing.
 bool managerLeague(uint16_t& leagueId)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (!team)
         return false;
     leagueId = uint16_t(team->GetLeagueId());
@@ -82,12 +83,12 @@ void BaseScreen::openLabelLink(QUrl link)
     }
     case LinkKind::TeamInfo:
     case LinkKind::Team:
-        if (!DATABASE::GetTeam(target.number))
+        if (!CTeam::get(target.number))
             return;
         g_CurrentTeam = target.number;
         break;
     case LinkKind::NationalTeam:
-        if (!DATABASE::GetNationalTeam(target.number))
+        if (!CTeam::getNational(target.number))
             return;
         g_CurrentTeam = target.number;
         break;
@@ -97,7 +98,7 @@ void BaseScreen::openLabelLink(QUrl link)
         break;
     case LinkKind::PlayerGame:
         // A player of the game being played: his in-game card over the paused game; an id of nobody opens nothing.
-        if (!DATABASE::GetPlayer(target.number))
+        if (!CPlayer::get(target.number))
             return;
         g_SelectedPlayerId = target.number;
         openGameReportPlayerstatsScreen();

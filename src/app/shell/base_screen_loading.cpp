@@ -182,12 +182,12 @@ void BaseScreen::openHomeScreen(bool hist)
             m_currentDialog->raise();
     }
     // The human manager's club, league and nation become the selection.
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* team = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* team = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (team) {
         g_CurrentTeam = team->GetId();
         g_CurrentLeagueId = uint16_t(team->GetLeagueId());
-        if (const CLeague* league = DATABASE::GetLeague(team->GetLeagueId()))
+        if (const CLeague* league = CLeague::get(team->GetLeagueId()))
             g_SelectedNationIndex = league->m_nNationIndex;
     }
     if (m_upperArea) {

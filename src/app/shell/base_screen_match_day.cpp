@@ -17,6 +17,7 @@
 #include "ui/screens/matchday/game_report_screen.h"
 #include "ui/screens/matchday/game_screen.h"
 #include "ui/screens/matchday/game_stats_screen.h"
+#include "world/players/player.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMetaObject>
@@ -238,7 +239,7 @@ void BaseScreen::openGameReportScreen()
 void BaseScreen::openGameReportPlayerstatsScreen()
 {
     closeCurrentScreen();
-    if (!m_gameScreen || !DATABASE::GetPlayer(g_SelectedPlayerId))
+    if (!m_gameScreen || !CPlayer::get(g_SelectedPlayerId))
         return;
     auto* card = new GameReportPlayerstatsScreen(this);
     // Back to the game while it runs; once it has been played, on to its final score.

@@ -10,6 +10,8 @@
 #include "news/message.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/news/manager_news_screen.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QMetaObject>
 
@@ -19,10 +21,10 @@ namespace {
 void applyNewsMode(ManagerNewsScreen* screen, int teamValue, int leagueValue)
 {
     if (teamValue >= 0) {
-        const int team = DATABASE::GetTeam(g_CurrentTeam) ? g_CurrentTeam : teamValue;
+        const int team = CTeam::get(g_CurrentTeam) ? g_CurrentTeam : teamValue;
         screen->setMode(team, -1);
     } else if (leagueValue >= 0) {
-        const int league = DATABASE::GetLeague(g_CurrentLeagueId) ? int(g_CurrentLeagueId) : leagueValue;
+        const int league = CLeague::get(g_CurrentLeagueId) ? int(g_CurrentLeagueId) : leagueValue;
         screen->setMode(-1, league);
     } else {
         screen->setMode(-1, -1);
@@ -111,7 +113,7 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
         // "Discuss Trade" opens the offer its letter was written about, which the answer itself made the current
         // offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile, opens nothing.
         const Message* message = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr;
-        const TradeOffer* offer = message ? DATABASE::GetTradeOffer(message->action) : nullptr;
+        const TradeOffer* offer = message ? TradeOffer::get(message->action) : nullptr;
         if (!offer || offer->status == TRADE_STATUS_CLOSED || g_CurrentTradeOfferId != offer->id) {
             openMessageDialog(tr("Attention!"), tr("This trade offer is closed."), QString(), tr("CANCEL"), QString());
             return;

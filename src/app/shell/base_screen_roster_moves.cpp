@@ -32,10 +32,10 @@ void BaseScreen::openChangeNumberDialog(int playerId, int number)
 void BaseScreen::openTradeEligibleAnswer(int team, int player)
 {
     closeDialog();
-    const CPlayer* picked = DATABASE::GetPlayer(player);
+    const CPlayer* picked = CPlayer::get(player);
     if (!picked)
         return;
-    const CTeam* club = DATABASE::GetTeam(team);
+    const CTeam* club = CTeam::get(team);
     const QString text = team == -1 || !club
                              ? QObject::tr("No other team is interested in %1").arg(picked->GetShortName())
                              : QObject::tr("%1 picked from %2").arg(picked->GetShortName(), club->GetName(false));

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/schedule/schedule_screen.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QMetaObject>
 
@@ -30,7 +31,7 @@ void BaseScreen::openScheduleScreen(bool hist, bool nat_tournament)
         const bool tournament = schedule ? schedule->tournamentMode() : nat_tournament;
         TopBarInfo info;
         if (topBarInfoFor(tournament ? TopBarKind::Tournament : TopBarKind::League, -1, false, info))
-            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, CTeam::get(info.team), info.player,
                                              info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                              info.tournament);
     };

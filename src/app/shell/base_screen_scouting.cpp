@@ -7,7 +7,7 @@
 
 void BaseScreen::openAddScoutJobDialog(int scout)
 {
-    const CPersonal* person = DATABASE::GetPersonal(scout);
+    const CPersonal* person = CPersonal::get(scout);
     if (!person || m_currentDialog || m_progressDialog)
         return;
     auto* dialog = new AddScoutJobDialog(this, scout, tr("%1 Assignment").arg(person->GetFullName()), QString(),

@@ -16,7 +16,7 @@
 
 void BaseScreen::openEndOfSeasonDialog(int league)
 {
-    const CLeague* shown = DATABASE::GetLeague(league);
+    const CLeague* shown = CLeague::get(league);
     QString title;
     if (shown && g_WorldState) {
         const int year = g_WorldState->current_year;

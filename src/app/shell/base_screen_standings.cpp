@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/standings/standings_screen.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMetaObject>
@@ -53,7 +54,7 @@ void BaseScreen::openStandingsScreen(bool hist, int mode)
             standings && standings->mode() == kStandingsSelectedTournament ? TopBarKind::Tournament : TopBarKind::League;
         TopBarInfo info;
         if (topBarInfoFor(kind, -1, false, info))
-            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, CTeam::get(info.team), info.player,
                                              info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                              info.tournament);
     };

@@ -64,7 +64,7 @@ QStringList StaffContractOptionTexts(const int32_t salaries[3], const int32_t se
 StaffContractTerms StaffContractTermsFor(const CPersonal& member, const CTeam& team)
 {
     StaffContractTerms terms;
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     if (!league)
         return terms;
     terms.demand = member.GetSalaryDemand(league);
@@ -121,14 +121,14 @@ StaffSigningResult SignStaffContract(CPersonal* member, CTeam* team, int32_t sal
     if (!member || !team)
         return result;
     const int32_t index = staffIndexOf(member);
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (member->job == JOB_HEAD_COACH) {
         if (manager && manager->job == JOB_GM_HEAD_COACH) {
             manager->job = JOB_GENERAL_MANAGER;
             result.managerBecameGeneralManager = true;
         } else {
             const int32_t previousIndex = team->headCoachId;
-            CPersonal* previous = DATABASE::GetPersonal(previousIndex);
+            CPersonal* previous = CPersonal::get(previousIndex);
             if (previous && previous != manager && previous != member && ReleaseStaffFromClub(*team, *previous))
                 result.releasedHeadCoach = previousIndex;
         }

@@ -125,7 +125,7 @@ QVector<StaffProfileRating> StaffProfileRatingLayout()
 StaffProfilePage BuildStaffProfilePage(int32_t staffId, const QDate& today, int split)
 {
     StaffProfilePage page;
-    const CPersonal* s = DATABASE::GetPersonal(staffId);
+    const CPersonal* s = CPersonal::get(staffId);
     if (!s) {
         for (const QString& name : StaffProfileValueNames())
             page.values.append({name, tr("-"), -1});
@@ -133,11 +133,11 @@ StaffProfilePage BuildStaffProfilePage(int32_t staffId, const QDate& today, int 
     }
     page.found = true;
     const QString dash = tr("-");
-    const CTeam* team = s->teamId >= 0 ? DATABASE::GetTeam(s->teamId) : nullptr;
-    const Nation* nation = s->nation < 9999 ? DATABASE::GetNation(s->nation) : nullptr;
-    const City* city = s->birthCity >= 0 ? DATABASE::GetCity(s->birthCity) : nullptr;
-    const Region* region = s->scoutingRegionId > -1 ? DATABASE::FindRegion(s->scoutingRegionId) : nullptr;
-    const State* state = s->scoutingStateId > -1 ? DATABASE::FindState(s->scoutingStateId) : nullptr;
+    const CTeam* team = s->teamId >= 0 ? CTeam::get(s->teamId) : nullptr;
+    const Nation* nation = s->nation < 9999 ? Nation::get(s->nation) : nullptr;
+    const City* city = s->birthCity >= 0 ? City::get(s->birthCity) : nullptr;
+    const Region* region = s->scoutingRegionId > -1 ? Region::find(s->scoutingRegionId) : nullptr;
+    const State* state = s->scoutingStateId > -1 ? State::find(s->scoutingStateId) : nullptr;
     auto add = [&page](const char* name, const QString& text, int flag = -1) {
         page.values.append({QLatin1String(name), text, flag});
     };
@@ -161,7 +161,7 @@ StaffProfilePage BuildStaffProfilePage(int32_t staffId, const QDate& today, int 
     add("_Salary", team ? moneyToString(s->salary) : dash);
     // The one expiry rule of staff contracts (the league's contract month counted), as on the club staff page.
     const int expiry = team && s->job != JOB_TEAM_OWNER
-                           ? StaffContractExpiryYear(*s, DATABASE::GetLeague(team->GetLeagueId()), today)
+                           ? StaffContractExpiryYear(*s, CLeague::get(team->GetLeagueId()), today)
                            : -1;
     add("_SignedThrough", expiry < 0 ? dash : QString::number(expiry));
     add("_Region", region ? region->GetName() : (state ? state->GetName() : dash));
@@ -183,10 +183,10 @@ StaffProfilePage BuildStaffProfilePage(int32_t staffId, const QDate& today, int 
         const CLeague* league = nullptr;
         if (club) {
             const int32_t inSeason = club->GetLeagueInSeason(r->year);
-            league = inSeason >= 0 ? DATABASE::GetLeague(inSeason) : nullptr;
+            league = inSeason >= 0 ? CLeague::get(inSeason) : nullptr;
         }
         if (!league)
-            league = DATABASE::GetLeague(r->leagueId);
+            league = CLeague::get(r->leagueId);
         row.cells << QStringLiteral("%1/%2").arg(r->year).arg(twoDigitYear(uint16_t(r->year + 1)))
                   << (club ? club->GetFullName(-1) : QString()) << (league ? league->GetAbbreviation() : QString())
                   << CPerson::JobTitleText(r->job) << QString::number(r->gamesPlayed) << QString::number(r->wins)

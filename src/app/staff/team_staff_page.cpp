@@ -30,7 +30,7 @@ CPersonal* staffAt(int32_t index)
 StaffPageValue nationValue(const QString& name, const CPersonal& member)
 {
     StaffPageValue v{name, QString(), -1};
-    if (member.nation < 9999 && DATABASE::GetNation(member.nation))
+    if (member.nation < 9999 && Nation::get(member.nation))
         v.nationFlag = member.nation;
     else
         v.text = tr("-");
@@ -106,9 +106,9 @@ QString TeamStaffPage::valueOf(const QString& objectName) const
 TeamStaffPage BuildTeamStaffPage(const CTeam& team, const QDate& today)
 {
     TeamStaffPage page;
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     if (!league)
-        league = DATABASE::GetLeague(g_CurrentLeagueId);
+        league = CLeague::get(g_CurrentLeagueId);
     const ClubLeadingPersons persons = FindClubLeadingPersons(team.id);
     auto add = [&page](const QString& name, const QString& text) { page.values.append({name, text, -1}); };
     const QString dash = tr("-");
@@ -260,7 +260,7 @@ QString HeadCoachDismissalRefusalText(const CTeam& team, const CPersonal& coach)
 QList<CPersonal*> StaffFreeAgentsFor(const CTeam& team, int jobFilter)
 {
     QList<CPersonal*> list;
-    if (!DATABASE::GetLeague(team.GetLeagueId()))
+    if (!CLeague::get(team.GetLeagueId()))
         return list;
     for (CPersonal* member : qAsConst(g_PersonalList)) {
         if (!member || member->teamId != -1 || member->retired || member->staffRetired)
@@ -288,7 +288,7 @@ QVector<StaffMenuEntry> StaffFreeAgentMenuEntries(const CPersonal* manager, cons
         break;
     case JOB_HEAD_COACH:
         if (member->teamId == -1) {
-            const CPersonal* coach = DATABASE::GetPersonal(shown->headCoachId);
+            const CPersonal* coach = CPersonal::get(shown->headCoachId);
             const bool taken = shown->headCoachId != manager->GetId() && coach && coach->teamId == shown->id;
             entries.append({tr("Hire Head Coach"), A::HireHeadCoach, !taken});
         }
@@ -322,14 +322,14 @@ QVector<StaffMenuEntry> ScoutMenuEntries(const CPersonal* manager, const CTeam* 
 
 CTeam* StaffPagesCurrentTeam()
 {
-    return g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : DATABASE::GetTeam(g_CurrentTeam);
+    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
 }
 
 void StaffPagesRestoreTeam(int teamId)
 {
     if (teamId < 0)
         return;
-    const CTeam* team = g_NationalTeamsView ? DATABASE::GetNationalTeam(teamId) : DATABASE::GetTeam(teamId);
+    const CTeam* team = g_NationalTeamsView ? CTeam::getNational(teamId) : CTeam::get(teamId);
     if (team)
         g_CurrentTeam = team->GetId();
 }

@@ -63,14 +63,14 @@ private:
 
 uint16_t nationIndexOfLeague(int32_t leagueId)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     return league ? league->m_nNationIndex : uint16_t(0xFFFF);
 }
 
 const CTeam* humanManagersClub()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 void dropDatabase(DATABASE* db)
@@ -270,7 +270,7 @@ ModernGameStarted startModernGameOverOpenGame(const ModernGameStart& start, Prog
 
 uint16_t loadedGameNationIndex()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (manager && manager->GetTeamId() < 0) {
         const int nation = findNationByName(QStringLiteral("The United States"));
         return nation < 0 ? uint16_t(0xFFFF) : uint16_t(nation);

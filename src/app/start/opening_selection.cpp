@@ -16,13 +16,13 @@ void selectFirstClubAfterLoad(bool loaded)
 
 void selectManagersClub()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    g_CurrentTeam = manager && DATABASE::GetTeam(manager->teamId) ? manager->teamId : -1;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    g_CurrentTeam = manager && CTeam::get(manager->teamId) ? manager->teamId : -1;
 }
 
 void selectManagersClubOrFirst()
 {
-    if (DATABASE::GetPersonal(g_CurrentManagerIndex))
+    if (CPersonal::get(g_CurrentManagerIndex))
         selectManagersClub();
     else
         g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;

@@ -265,7 +265,7 @@ QString personnelBirthplaceText(int32_t birthCity)
     const City* city = birthCity >= 0 && birthCity < g_CityList.size() ? g_CityList.at(birthCity) : nullptr;
     if (!city)
         return QStringLiteral(" ");
-    const Nation* nation = DATABASE::GetNation(city->GetNationIndex());
+    const Nation* nation = Nation::get(city->GetNationIndex());
     const QString nationName = nation ? nation->GetName() : QString();
     if (nationName == QLatin1String("The United States") || nationName == QLatin1String("Canada"))
         return city->GetNameWithState();
@@ -275,11 +275,11 @@ QString personnelBirthplaceText(int32_t birthCity)
 QString personnelRegionText(const CPersonal& staff)
 {
     if (staff.scoutingRegionId > -1) {
-        const Region* region = DATABASE::FindRegion(staff.scoutingRegionId);
+        const Region* region = Region::find(staff.scoutingRegionId);
         return region ? region->GetName() : QStringLiteral("-");
     }
     if (staff.scoutingStateId > -1) {
-        const State* state = DATABASE::FindState(staff.scoutingStateId);
+        const State* state = State::find(staff.scoutingStateId);
         return state ? state->GetName() : QStringLiteral("-");
     }
     return QStringLiteral("-");

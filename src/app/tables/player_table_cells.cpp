@@ -34,8 +34,8 @@ constexpr Qt::Alignment kRight = Qt::AlignRight;
 
 const LeagueRules* rulesOfTeamLeague(const CTeam* team)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 bool hasSalaryCap(const LeagueRules* rules)
@@ -190,22 +190,22 @@ CLeague* playerTableContextLeague(const CTeam* team, int seasonYear)
         return nullptr;
     if (seasonYear >= 0) {
         if (const TeamSeasonRecord* record = team->GetSeasonRecord(seasonYear))
-            return DATABASE::GetLeague(record->leagueId);
+            return CLeague::get(record->leagueId);
     }
-    return DATABASE::GetLeague(team->GetLeagueId());
+    return CLeague::get(team->GetLeagueId());
 }
 
 PlayerTableContext playerTableContext(int teamId, int seasonYear, CTeam* shownTeam)
 {
     PlayerTableContext context;
-    context.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    context.managerTeam = context.manager ? DATABASE::GetTeam(context.manager->GetTeamId()) : nullptr;
-    context.managerLeague = context.managerTeam ? DATABASE::GetLeague(context.managerTeam->GetLeagueId()) : nullptr;
-    context.currentTeam = shownTeam ? shownTeam : DATABASE::GetTeam(g_CurrentTeam);
-    context.contextTeam = teamId >= 0 ? DATABASE::GetTeam(teamId) : context.currentTeam;
+    context.manager = CPersonal::get(g_CurrentManagerIndex);
+    context.managerTeam = context.manager ? CTeam::get(context.manager->GetTeamId()) : nullptr;
+    context.managerLeague = context.managerTeam ? CLeague::get(context.managerTeam->GetLeagueId()) : nullptr;
+    context.currentTeam = shownTeam ? shownTeam : CTeam::get(g_CurrentTeam);
+    context.contextTeam = teamId >= 0 ? CTeam::get(teamId) : context.currentTeam;
     context.nationalTeam = context.currentTeam && context.currentTeam->teamType == TEAM_TYPE_NATIONAL;
     context.contextLeague = playerTableContextLeague(context.contextTeam, seasonYear);
-    context.contextRules = context.contextLeague ? DATABASE::GetRules(context.contextLeague->GetRulesIndex()) : nullptr;
+    context.contextRules = context.contextLeague ? LeagueRules::get(context.contextLeague->GetRulesIndex()) : nullptr;
     return context;
 }
 
@@ -233,7 +233,7 @@ QString infoViewMoneyText(const CPlayer& player, const PlayerTableContext& conte
     int32_t amount = 0;
     if (!isTeam(shown, contract->GetTeamId())) {
         if (isTeam(shown, player.GetFranchiseId()) || isTeam(shown, player.GetTeamId())) {
-            const bool cap = hasSalaryCap(rulesOfTeamLeague(DATABASE::GetTeam(contract->GetTeamId())));
+            const bool cap = hasSalaryCap(rulesOfTeamLeague(CTeam::get(contract->GetTeamId())));
             const bool managersOrganisation = isTeam(context.managerTeam, player.GetFranchiseId());
             amount = player.GetCurrentCapHit(cap && managersOrganisation ? 1 : 2);
         }
@@ -254,7 +254,7 @@ QString infoViewLengthText(const CPlayer& player)
 
 QString infoViewOrganisationText(const CPlayer& player)
 {
-    const CTeam* organisation = player.GetFranchiseId() >= 0 ? DATABASE::GetTeam(player.GetFranchiseId()) : nullptr;
+    const CTeam* organisation = player.GetFranchiseId() >= 0 ? CTeam::get(player.GetFranchiseId()) : nullptr;
     return organisation ? organisation->GetAbbreviation() : QStringLiteral("-");
 }
 
@@ -279,7 +279,7 @@ QString injuryToolTipText(const CPlayer& player, bool nationalForm)
 {
     if (player.GetInjuryId() < 0)
         return QString();
-    const InjuryType* type = DATABASE::GetInjuryType(player.GetInjuryId());
+    const InjuryType* type = InjuryType::get(player.GetInjuryId());
     if (!type)
         return QString();
     const QString name = capitalizeWords(type->GetName());

@@ -80,17 +80,17 @@ DraftClassCells draftClassCells(const CPlayer& player, const CTeam* managerTeam,
     cells.league = QStringLiteral("-");
     const CTeam* club = nullptr;
     if (draft) {
-        const CTeam* holder = DATABASE::GetTeam(player.GetLeagueRightsTeam(draft->m_iExpansionLeagueId >= 0 && draft->m_bExpansionDraft
+        const CTeam* holder = CTeam::get(player.GetLeagueRightsTeam(draft->m_iExpansionLeagueId >= 0 && draft->m_bExpansionDraft
                                                                                  ? draft->m_iExpansionLeagueId
                                                                                  : -1));
         if (draft->m_bExpansionDraft && holder)
             club = holder;
     }
     if (!club)
-        club = DATABASE::GetTeam(player.GetFranchiseId());
+        club = CTeam::get(player.GetFranchiseId());
     if (club) {
         cells.team = club->GetName(true);
-        if (const CLeague* league = DATABASE::GetLeague(club->GetLeagueId()))
+        if (const CLeague* league = CLeague::get(club->GetLeagueId()))
             cells.league = league->GetAbbreviation();
     }
     const int rank = managerTeam ? managerTeam->GetDraftListRank(&player) : 0;
@@ -103,7 +103,7 @@ DraftClassCells draftClassCells(const CPlayer& player, const CTeam* managerTeam,
 
 QString draftRightsTeamText(const CPlayer& player)
 {
-    const CTeam* club = player.GetTeamId() >= 0 ? DATABASE::GetTeam(player.GetTeamId()) : nullptr;
+    const CTeam* club = player.GetTeamId() >= 0 ? CTeam::get(player.GetTeamId()) : nullptr;
     return club ? club->GetNameWithLeague() : tr("Free Agent");
 }
 

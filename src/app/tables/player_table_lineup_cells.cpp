@@ -140,7 +140,7 @@ QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, 
         v.append(numberText(0, player.GetAverageGameRating(0, statsLeagueId, -1)));
         player.SkaterTotals = skaters;
         player.GoalieTotals = goalies;
-        const CLeague* league = managerTeam ? DATABASE::GetLeague(managerTeam->GetLeagueId()) : nullptr;
+        const CLeague* league = managerTeam ? CLeague::get(managerTeam->GetLeagueId()) : nullptr;
         // The stars as a number ("3.5"): the narrow column has no room for star pictures, and the letter of the
         // scouting report that the text ends with means nothing to a reader of this list.
         QString stars = starRatingText(&player, managerTeam, player.GetPerceivedAbility(managerTeam, league));

@@ -33,7 +33,7 @@ constexpr int kRowFrom = 6;
 
 QString clubName(int32_t id)
 {
-    const CTeam* team = id >= 0 ? DATABASE::GetTeam(id) : nullptr;
+    const CTeam* team = id >= 0 ? CTeam::get(id) : nullptr;
     return team ? team->GetFullName(-1) : QStringLiteral("-");
 }
 
@@ -56,8 +56,8 @@ int clubsOfSeason(const CLeague& league, int year)
 
 const CLeague* leagueOfTeam(const CPlayer& player)
 {
-    const CTeam* team = DATABASE::GetTeam(player.GetTeamId());
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CTeam* team = CTeam::get(player.GetTeamId());
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ QString centralScoutingGrade(int place)
 
 QVector<QVariant> centralScoutingRowValues(CPlayer& player, int kind)
 {
-    const CTeam* team = DATABASE::GetTeam(player.GetTeamId());
+    const CTeam* team = CTeam::get(player.GetTeamId());
     const CLeague* league = leagueOfTeam(player);
     const QString dash = QStringLiteral("-");
     QVector<QVariant> values;

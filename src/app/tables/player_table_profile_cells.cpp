@@ -211,7 +211,7 @@ void fillRatings(ProfileRowCells& cells, const CPlayer& player, int kind, const 
 void fillContract(ProfileRowCells& cells, const CPlayer& player)
 {
     QVector<QVariant>& v = cells.values;
-    const CTeam* organisation = player.GetFranchiseId() >= 0 ? DATABASE::GetTeam(player.GetFranchiseId()) : nullptr;
+    const CTeam* organisation = player.GetFranchiseId() >= 0 ? CTeam::get(player.GetFranchiseId()) : nullptr;
     v[3] = organisation ? organisation->GetFullName(-1) : dash();
     const Contract* contract = player.GetContract(false, false);
     if (!contract) {
@@ -234,7 +234,7 @@ void fillTraining(ProfileRowCells& cells, const CPlayer& player, const PlayerTab
 {
     cells.values[3] = unhappyMark(player);
     cells.values[4] = levelMark(player);
-    const CTeam* club = player.GetTeamId() >= 0 ? DATABASE::GetTeam(player.GetTeamId()) : nullptr;
+    const CTeam* club = player.GetTeamId() >= 0 ? CTeam::get(player.GetTeamId()) : nullptr;
     if (!club) {
         cells.complete = false;
         return;
@@ -364,10 +364,10 @@ int scoutedRating(const CPlayer& player, uint16_t value, bool capped, const Play
 
 QString birthplaceText(const CPlayer& player)
 {
-    const City* city = player.birthCity >= 0 ? DATABASE::GetCity(player.birthCity) : nullptr;
+    const City* city = player.birthCity >= 0 ? City::get(player.birthCity) : nullptr;
     if (!city)
         return QStringLiteral(" ");
-    const Nation* nation = DATABASE::GetNation(city->GetNationIndex());
+    const Nation* nation = Nation::get(city->GetNationIndex());
     if (nation && (nation->GetName() == QLatin1String("The United States") || nation->GetName() == QLatin1String("Canada")))
         return city->GetNameWithState();
     return city->GetName();
@@ -381,7 +381,7 @@ QString biographyInjuryToolTip(const CPlayer& player)
 
 const InjuryType* healthViewInjury(const CPlayer& player)
 {
-    return player.GetInjuryId() >= 0 ? DATABASE::GetInjuryType(player.GetInjuryId()) : nullptr;
+    return player.GetInjuryId() >= 0 ? InjuryType::get(player.GetInjuryId()) : nullptr;
 }
 
 QString minorOptionText(const CPlayer& player)
@@ -389,9 +389,9 @@ QString minorOptionText(const CPlayer& player)
     const Contract* contract = player.GetContract(false, false);
     if (!contract)
         return tr("-");
-    const CTeam* club = DATABASE::GetTeam(contract->GetTeamId());
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CTeam* club = CTeam::get(contract->GetTeamId());
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules || !rules->MinorOption)
         return tr("-");
     return contract->HasMinorOption() ? tr("Yes") : tr("No");
@@ -404,8 +404,8 @@ QString unhappyMark(const CPlayer& player)
 
 QString levelMark(const CPlayer& player)
 {
-    const CTeam* club = player.GetTeamId() >= 0 ? DATABASE::GetTeam(player.GetTeamId()) : nullptr;
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const CTeam* club = player.GetTeamId() >= 0 ? CTeam::get(player.GetTeamId()) : nullptr;
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (!league)
         return QString();
     const double gap = 7.5 - player.GetLeagueAdjustedAbility(league);

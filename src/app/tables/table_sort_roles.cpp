@@ -32,7 +32,7 @@ int compareDoubles(long double a, long double b)
 
 const CPlayer* playerOf(const TableSortRow& row)
 {
-    return row.retired ? DATABASE::GetRetiredPlayer(row.id) : DATABASE::GetPlayer(row.id);
+    return row.retired ? CPlayer::getRetired(row.id) : CPlayer::get(row.id);
 }
 
 // A missing object is one fixed key before every object; 2 when both exist and the keys must decide.
@@ -88,8 +88,8 @@ int comparePlayers(TableSortRole role, const TableSortRow& ra, const TableSortRo
 int compareNations(TableSortRole role, const TableSortRow& ra, const TableSortRow& rb)
 {
     // A nation id outside the list reads as an empty name and a population of 0.
-    const Nation* a = DATABASE::GetNation(ra.id);
-    const Nation* b = DATABASE::GetNation(rb.id);
+    const Nation* a = Nation::get(ra.id);
+    const Nation* b = Nation::get(rb.id);
     if (role == TableSortRole::NationName)
         return sign(QString::compare(a ? a->GetName() : QString(), b ? b->GetName() : QString(), Qt::CaseSensitive));
     return compareValues(a ? a->GetPopulation() : 0, b ? b->GetPopulation() : 0);
@@ -97,8 +97,8 @@ int compareNations(TableSortRole role, const TableSortRow& ra, const TableSortRo
 
 int compareTeams(TableSortRole role, const TableSortRow& ra, const TableSortRow& rb)
 {
-    const CTeam* a = DATABASE::GetTeam(ra.id);
-    const CTeam* b = DATABASE::GetTeam(rb.id);
+    const CTeam* a = CTeam::get(ra.id);
+    const CTeam* b = CTeam::get(rb.id);
     const int existence = compareExistence(a, b);
     if (existence != 2)
         return existence;

@@ -8,6 +8,7 @@
 #include "engine/tactic.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
@@ -305,7 +306,7 @@ RoleSlotState teamRoleSlotState(const CTeam& team, int kind, int slot, bool offe
     const QVector<int32_t>& players = team.lines.lists[kTeamPlayerList[kind]];
     const auto roleAt = [&roles](int i) { return i >= 0 && i < roles.size() ? roles.at(i) : -1; };
     const auto playerAt = [&players](int i) {
-        return i >= 0 && i < players.size() && players.at(i) >= 0 ? DATABASE::GetPlayer(players.at(i)) : nullptr;
+        return i >= 0 && i < players.size() && players.at(i) >= 0 ? CPlayer::get(players.at(i)) : nullptr;
     };
     state.selectedRole = roleById(roleAt(slot)) ? roleAt(slot) : -1;
     state.player = playerAt(slot);
@@ -379,8 +380,8 @@ bool roleAllowedAt(const PlayerRole& role, int position)
 
 const CLeague* roleRatingLeague()
 {
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CTeam* team = CTeam::get(g_CurrentTeam);
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTactic* tactic, const CLeague* league,

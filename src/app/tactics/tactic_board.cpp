@@ -253,7 +253,7 @@ void placeBoardMarkers(const ZoneChart charts[32], int line, bool offensive, int
             markerSlot(line, marker, &list, &place);
             const QVector<int32_t>* ids = team ? &team->lines.lists[list] : nullptr;
             shown.playerId = ids && place < ids->size() ? ids->at(place) : -1;
-            const CPlayer* player = shown.playerId >= 0 ? DATABASE::GetPlayer(shown.playerId) : nullptr;
+            const CPlayer* player = shown.playerId >= 0 ? CPlayer::get(shown.playerId) : nullptr;
             shown.text = player ? QString::number(player->GetJerseyNumber()) : markerFallbackText(line, marker);
         }
     }

@@ -92,8 +92,8 @@ QList<CPlayer*> depthChartProspects(const CTeam& team)
             player->IsRookie(team.GetLeagueId()))
             prospects.append(player);
     // The potential as the human manager's club sees it: its own report when it holds one.
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* seen = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* seen = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     sortBest(prospects, [seen](const CPlayer& p) {
         if (seen)
             if (const ScoutReport* report = seen->GetScoutReport(&p))
@@ -108,8 +108,8 @@ QList<CPlayer*> depthChartProspects(const CTeam& team)
 QVector<DepthChartPick> depthChartPicks(const CTeam& team)
 {
     QVector<DepthChartPick> picks;
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
-    const Draft* draft = league && league->m_iDraftIndex >= 0 ? DATABASE::GetDraft(league->m_iDraftIndex) : nullptr;
+    const CLeague* league = CLeague::get(team.GetLeagueId());
+    const Draft* draft = league && league->m_iDraftIndex >= 0 ? Draft::get(league->m_iDraftIndex) : nullptr;
     if (!draft)
         return picks;
     int k = 0;

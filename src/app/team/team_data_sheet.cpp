@@ -32,7 +32,7 @@ QString clubLines(QList<CTeam*> clubs, const QString& empty)
     QStringList lines;
     for (const CTeam* club : qAsConst(clubs)) {
         QString line = club->GetLinkText(true, false, false, false);
-        if (const CLeague* league = DATABASE::GetLeague(club->GetLeagueId()))
+        if (const CLeague* league = CLeague::get(club->GetLeagueId()))
             line += QStringLiteral(", ") + league->GetAbbreviation();
         lines.append(line);
     }
@@ -53,7 +53,7 @@ QString draftSection(const CTeam& team, const Draft& draft, int firstYear, bool 
         bool first = true;
         for (int r = 1; r <= draft.m_nRounds; ++r)
             for (const CTeam* t : qAsConst(g_TeamList)) {
-                const CLeague* league = t ? DATABASE::GetLeague(t->GetLeagueId()) : nullptr;
+                const CLeague* league = t ? CLeague::get(t->GetLeagueId()) : nullptr;
                 if (!league || !hasDraft(*league, draft.m_iId))
                     continue;
                 const int32_t owner = secondTable ? t->GetPickTwoOwner(y, r) : t->GetPickOwner(y, r);
@@ -103,16 +103,16 @@ QString teamNumberLines(const CTeam& team, uint16_t kind)
 
 QString teamDraftPickLines(const CTeam& team, const QDate& today)
 {
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     if (!league)
         return QString();
     QString text;
-    if (const Draft* first = league->m_iDraftIndex >= 0 ? DATABASE::GetDraft(league->m_iDraftIndex) : nullptr)
+    if (const Draft* first = league->m_iDraftIndex >= 0 ? Draft::get(league->m_iDraftIndex) : nullptr)
         text += draftSection(team, *first, teamDraftFirstYear(*first, today), false);
     text += QStringLiteral("<br><br><br>");
     // The second draft's years follow its own date, as the first draft's do: its pick tables hold the seasons
     // from its own draft year on.
-    if (const Draft* second = league->m_iSecondDraftIndex >= 0 ? DATABASE::GetDraft(league->m_iSecondDraftIndex)
+    if (const Draft* second = league->m_iSecondDraftIndex >= 0 ? Draft::get(league->m_iSecondDraftIndex)
                                                                : nullptr)
         text += draftSection(team, *second, teamDraftFirstYear(*second, today), true);
     return text;
@@ -124,10 +124,10 @@ TeamDataSheet teamDataSheet(const CTeam* team, const QDate& today)
     if (!team)
         return sheet;
     sheet.shown = true;
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+    const CLeague* league = CLeague::get(team->GetLeagueId());
     const int32_t ownerIndex = team->GetOwner();
-    const CPersonal* owner = ownerIndex >= 0 ? DATABASE::GetPersonal(ownerIndex) : nullptr;
-    const Arena* arena = team->arenaId >= 0 ? DATABASE::GetArena(team->arenaId) : nullptr;
+    const CPersonal* owner = ownerIndex >= 0 ? CPersonal::get(ownerIndex) : nullptr;
+    const Arena* arena = team->arenaId >= 0 ? Arena::get(team->arenaId) : nullptr;
     sheet.name = team->GetFullName(-1);
     sheet.shortName = team->shownByNickname ? team->GetNickname() : QString();
     sheet.abbreviation = team->GetAbbreviation();
@@ -154,7 +154,7 @@ TeamInfoCard teamInfoCard(const CTeam& team)
     const QString none = QCoreApplication::translate("TeamInfoScreen", "-");
     TeamInfoCard card;
     card.title = QCoreApplication::translate("TeamInfoScreen", "%1:  Team Info").arg(team.GetFullName(-1));
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     card.league = league ? league->GetName() : none;
     card.conference = league && league->GetNumberOfConferences() != 0 ? league->GetConferenceName(team.conferenceIndex)
                                                                         : none;
@@ -164,14 +164,14 @@ TeamInfoCard teamInfoCard(const CTeam& team)
     card.spareBudget = moneyToString(team.GetAvailableMoneyFas(true));
     card.marketSize = marketSizeText(int16_t(team.market));
     card.fanLoyalty = fanLoyaltyText(int16_t(team.fans));
-    const Arena* arena = team.arenaId >= 0 ? DATABASE::GetArena(team.arenaId) : nullptr;
+    const Arena* arena = team.arenaId >= 0 ? Arena::get(team.arenaId) : nullptr;
     card.arenaName = arena ? arena->GetName() : none;
     card.arenaCapacity = arena ? groupedNumberText(arena->capacity) : none;
     card.arenaQuality = arena ? arena->GetQualityText() : none;
     card.arenaClubSeats = arena ? groupedNumberText(arena->extraCapacity) : none;
-    const CTeam* farm = DATABASE::GetTeam(team.GetFarmTeam(1));
+    const CTeam* farm = CTeam::get(team.GetFarmTeam(1));
     card.affiliation = farm ? farm->GetFullName(-1) : none;
-    const CTeam* parent = team.parentTeams[0] >= 0 ? DATABASE::GetTeam(team.parentTeams[0]) : nullptr;
+    const CTeam* parent = team.parentTeams[0] >= 0 ? CTeam::get(team.parentTeams[0]) : nullptr;
     card.affiliationFrom = parent ? parent->GetFullName(-1) : none;
     return card;
 }

@@ -25,7 +25,7 @@ QString tr(const char* text)
 
 const CLeague* leagueOf(const CTeam& team)
 {
-    return DATABASE::GetLeague(team.GetLeagueId());
+    return CLeague::get(team.GetLeagueId());
 }
 
 int pickOwner(const CTeam& team, int table, int year, int round)
@@ -60,7 +60,7 @@ const char* teamEditColourCaption(int target)
 TeamArenaRows teamArenaRows(int arenaIndex)
 {
     TeamArenaRows rows;
-    if (const Arena* arena = DATABASE::GetArena(arenaIndex)) {
+    if (const Arena* arena = Arena::get(arenaIndex)) {
         rows.arena = true;
         rows.name = arena->GetName();
         rows.capacity = arena->capacity;
@@ -85,7 +85,7 @@ const Draft* teamEditDraft(const CTeam& team, int table)
     const CLeague* league = leagueOf(team);
     if (!league)
         return nullptr;
-    return DATABASE::GetDraft(table == 0 ? league->GetDraftIndex() : league->GetSecondDraftIndex());
+    return Draft::get(table == 0 ? league->GetDraftIndex() : league->GetSecondDraftIndex());
 }
 
 QVector<int> teamPickOwnerChoices(const CTeam& team)
@@ -102,7 +102,7 @@ QVector<int> teamPickOwnerChoices(const CTeam& team)
 TeamEditRecord loadTeamEdit(int teamId)
 {
     TeamEditRecord r;
-    CTeam* team = DATABASE::GetTeam(teamId);
+    CTeam* team = CTeam::get(teamId);
     if (!team)
         return r;
     r.valid = true;
@@ -112,7 +112,7 @@ TeamEditRecord loadTeamEdit(int teamId)
     r.abbreviation = team->displayAbbreviation;
     r.nickFirst = team->nicknameFirst;
     r.alwaysNick = team->shownByNickname;
-    if (const City* city = DATABASE::GetCity(team->cityId))
+    if (const City* city = City::get(team->cityId))
         r.city = city->GetFullName();
     r.market = team->market;
     r.fanLoyalty = team->fans;
@@ -164,7 +164,7 @@ void removeFiles(const QDir* folder, const QStringList& names)
 EditSaveResult saveTeamEdit(const TeamEditRecord& r)
 {
     EditSaveResult result;
-    CTeam* team = DATABASE::GetTeam(r.teamId);
+    CTeam* team = CTeam::get(r.teamId);
     if (!team || !r.valid) {
         result.error = tr("There is no club %1 to save.").arg(r.teamId);
         return result;
@@ -196,7 +196,7 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
                                .arg(range.value);
             return result;
         }
-    if (r.arenaIndex != stored.arenaIndex && r.arenaIndex != -1 && !DATABASE::GetArena(r.arenaIndex)) {
+    if (r.arenaIndex != stored.arenaIndex && r.arenaIndex != -1 && !Arena::get(r.arenaIndex)) {
         result.error = tr("Arena names no arena.");
         return result;
     }
@@ -206,7 +206,7 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
             const TeamPickRow& row = r.picks[table].at(n);
             const bool unchanged = n < stored.picks[table].size() && stored.picks[table].at(n).owner == row.owner;
             if (!unchanged && !owners.contains(row.owner)) {
-                const CTeam* other = DATABASE::GetTeam(row.owner);
+                const CTeam* other = CTeam::get(row.owner);
                 result.error = tr("The %1 pick of round %2 can go to a club of the same league only; %3 is not one.")
                                    .arg(row.year)
                                    .arg(row.round)
@@ -242,7 +242,7 @@ EditSaveResult saveTeamEdit(const TeamEditRecord& r)
     team->fans = uint16_t(r.fanLoyalty);
     team->arenaId = r.arenaIndex;
     team->averageHomeAttendance = r.averageAttendance;
-    if (Arena* arena = DATABASE::GetArena(r.arenaIndex)) {
+    if (Arena* arena = Arena::get(r.arenaIndex)) {
         setText(arena->name, r.arena.name);
         arena->capacity = r.arena.capacity;
         arena->quality = uint16_t(r.arena.quality);

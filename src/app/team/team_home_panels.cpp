@@ -100,7 +100,7 @@ void teamHomeStandings(CTeam& team, CLeague& league, QString& header, QVector<Te
 QVector<TeamHomeNextGame> teamHomeNextGames(const CTeam& team, int maxRows, const QDate& today)
 {
     QVector<TeamHomeNextGame> rows;
-    const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
+    const CLeague* league = CLeague::get(team.GetLeagueId());
     if (!league || maxRows <= 0)
         return rows;
     QVector<const Game*> games;
@@ -125,7 +125,7 @@ QVector<TeamHomeNextGame> teamHomeNextGames(const CTeam& team, int maxRows, cons
             row.dateText = shortDateText(row.date);
         const bool home = int32_t(game->m_nHomeTeamId) == team.id;
         const int32_t opponentId = home ? game->m_nAwayTeamId : game->m_nHomeTeamId;
-        const CTeam* opponent = DATABASE::GetTeam(opponentId);
+        const CTeam* opponent = CTeam::get(opponentId);
         const QString abbreviation = opponent ? opponent->GetAbbreviation() : QStringLiteral("-");
         row.opponentText = (home ? tr("vs %1") : tr("@ %1")).arg(abbreviation);
         row.opponentId = opponentId;
@@ -193,7 +193,7 @@ TeamHomeAffiliation teamHomeAffiliation(const CTeam* club)
     entry.team = const_cast<CTeam*>(club);
     entry.name = club->GetLinkText(true, false, false, false);
     entry.record = club->GetRecordText();
-    const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    const CLeague* league = CLeague::get(club->GetLeagueId());
     entry.league = league ? league->GetName() : QString();
     return entry;
 }
@@ -201,7 +201,7 @@ TeamHomeAffiliation teamHomeAffiliation(const CTeam* club)
 TeamHomePage teamHomePage(CTeam* team, int nextGameRows, int windowHeight, const QDate& today)
 {
     TeamHomePage page;
-    CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     if (!league)
         return page;
     page.shown = true;
@@ -223,9 +223,9 @@ TeamHomePage teamHomePage(CTeam* team, int nextGameRows, int windowHeight, const
     for (int i = 0; i < 3 && i < form.size(); ++i)
         page.cold.append(teamHomeFormText(*form.at(i)));
     for (int k = 1; k <= 4; ++k) {
-        page.farms[size_t(k - 1)] = teamHomeAffiliation(DATABASE::GetTeam(team->GetFarmTeam(k)));
+        page.farms[size_t(k - 1)] = teamHomeAffiliation(CTeam::get(team->GetFarmTeam(k)));
         const int32_t parentId = team->parentTeams[k - 1];
-        page.parents[size_t(k - 1)] = teamHomeAffiliation(parentId >= 0 ? DATABASE::GetTeam(parentId) : nullptr);
+        page.parents[size_t(k - 1)] = teamHomeAffiliation(parentId >= 0 ? CTeam::get(parentId) : nullptr);
     }
     page.fourthFarmShown = windowHeight > 760;
     page.fourthParentShown = windowHeight >= 900;

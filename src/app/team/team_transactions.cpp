@@ -30,7 +30,7 @@ bool inSeason(const QDate& date, uint16_t season)
 // A team id of the entry counts only when it names a club of the list.
 bool namesClub(int32_t teamId, int32_t clubId)
 {
-    return teamId == clubId && DATABASE::GetTeam(teamId) != nullptr;
+    return teamId == clubId && CTeam::get(teamId) != nullptr;
 }
 
 void collectOwn(const QList<CPlayer*>& players, bool retired, const CTeam& team, uint16_t season,
@@ -61,7 +61,7 @@ int32_t firstPlayer(const QList<int32_t>& a, const QList<int32_t>& b, bool retir
     int32_t best = -1;
     for (const QList<int32_t>* list : {&a, &b})
         for (int32_t id : *list) {
-            const CPlayer* player = retired ? DATABASE::GetRetiredPlayer(id) : DATABASE::GetPlayer(id);
+            const CPlayer* player = retired ? CPlayer::getRetired(id) : CPlayer::get(id);
             if (player && (best < 0 || id < best))
                 best = id;
         }
@@ -84,7 +84,7 @@ void collectTrades(const CTeam& team, uint16_t season, QVector<TeamTransactionEn
         }
         if (personId < 0)
             continue;
-        const CPlayer* player = retired ? DATABASE::GetRetiredPlayer(personId) : DATABASE::GetPlayer(personId);
+        const CPlayer* player = retired ? CPlayer::getRetired(personId) : CPlayer::get(personId);
         TeamTransactionEntry entry;
         entry.date = trade->date;
         entry.kind = 1;
@@ -172,12 +172,12 @@ QVector<TeamTransactionRow> teamTransactionRows(const CTeam* team, uint16_t seas
             remembered = e.date;
         }
         const bool archived = e.kind == 14;
-        const CPlayer* player = e.ownerRetired || archived ? DATABASE::GetRetiredPlayer(e.personId)
-                                                           : DATABASE::GetPlayer(e.personId);
+        const CPlayer* player = e.ownerRetired || archived ? CPlayer::getRetired(e.personId)
+                                                           : CPlayer::get(e.personId);
         if (!player)
             continue;
-        const CTeam* newTeam = DATABASE::GetTeam(e.newTeamId);
-        const CTeam* oldTeam = DATABASE::GetTeam(e.oldTeamId);
+        const CTeam* newTeam = CTeam::get(e.newTeamId);
+        const CTeam* oldTeam = CTeam::get(e.oldTeamId);
         TeamTransactionRow row;
         row.third = playerCell(*player, e.ownerRetired || archived);
         row.transaction = plain(e.text);
@@ -191,7 +191,7 @@ QVector<TeamTransactionRow> teamTransactionRows(const CTeam* team, uint16_t seas
             row.newTeam = teamLinkOr(newTeam, none);
             if (e.text.isEmpty()) {
                 // A trade of the trade history: what both sides received, without the "TRADE: " lead.
-                const TradeHistoryEntry* trade = DATABASE::GetTradeHistoryEntry(e.tradeIndex);
+                const TradeHistoryEntry* trade = TradeHistoryEntry::get(e.tradeIndex);
                 QString text;
                 if (trade)
                     text = trade->GetText().mid(trade->isTransfer ? 10 : 7);

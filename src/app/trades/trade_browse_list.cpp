@@ -24,7 +24,7 @@ QString tr(const char* text)
 
 const Draft* draftOf(const CTeam* team, bool second)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     const int32_t index = league ? (second ? league->GetSecondDraftIndex() : league->GetDraftIndex()) : -1;
     return index >= 0 ? g_DraftList.value(index, nullptr) : nullptr;
 }
@@ -75,7 +75,7 @@ QList<CPlayer*> tradeBrowsePlayers(const TradeOffer& offer, int32_t browseTeamId
 QVector<TradePickRow> tradeBrowsePicks(const TradeOffer& offer, int32_t browseTeamId, bool second)
 {
     QVector<TradePickRow> rows;
-    const CTeam* browse = DATABASE::GetTeam(browseTeamId);
+    const CTeam* browse = CTeam::get(browseTeamId);
     const Draft* draft = draftOf(browse, second);
     if (!browse || !draft)
         return rows;

@@ -46,8 +46,8 @@ CPlayer* playerAt(int32_t id)
 
 const LeagueRules* rulesOf(const CTeam* team)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 bool humanRun(const CTeam* team)
@@ -92,14 +92,14 @@ QString gmLine(const CTeam* club, const TradeOffer& offer)
 CTeam* tradeManagersClub()
 {
     const CPersonal* manager = g_PersonalList.value(g_CurrentManagerIndex, nullptr);
-    return manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    return manager ? CTeam::get(manager->teamId) : nullptr;
 }
 
 CTeam* tradeOwnClub()
 {
     if (CTeam* club = tradeManagersClub())
         return club;
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
 }
 
 TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersClub)
@@ -107,7 +107,7 @@ TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersCl
     TradeOfferModes modes;
     const LeagueRules* managersRules = rulesOf(managersClub);
     if (const CPlayer* main = playerAt(offer.mainPlayerId)) {
-        const CTeam* organisation = DATABASE::GetTeam(main->FranchiseId);
+        const CTeam* organisation = CTeam::get(main->FranchiseId);
         if (managersClub && managersClub->IsTradePossible(main))
             modes.transfer = false;
         else
@@ -116,7 +116,7 @@ TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersCl
         modes.transfer = !managersRules->Trading ||
                          (managersRules->TradingDeadline && managersRules->TradingDeadlineDate < today());
     }
-    const CTeam* proposer = DATABASE::GetTeam(offer.proposerTeamId);
+    const CTeam* proposer = CTeam::get(offer.proposerTeamId);
     const LeagueRules* rules = rulesOf(proposer);
     if (proposer && rules && rules->SalaryCap >= 1 && proposer->GetSalaryCapSpare(true) < 0)
         modes.immediate = true;
@@ -184,7 +184,7 @@ TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, 
         }
         if (kind == TRADE_BROWSE_PLAYERS) {
             if (player->WaiverFlags[0] && !player->WaiverFlags[1]) {
-                const CTeam* browse = DATABASE::GetTeam(browseTeamId);
+                const CTeam* browse = CTeam::get(browseTeamId);
                 result.message = browse && browse == tradeManagersClub()
                                      ? tr("It's not possible to trade %1!").arg(player->GetShortName())
                                      : tr("The %1 will not trade %2!")
@@ -308,7 +308,7 @@ QVector<TradeSideRow> tradeSideRows(const TradeOffer& offer, int side)
                   {side == 0 ? offer.proposerSecondPicks : offer.partnerSecondPicks, 2}};
     for (const auto& table : tables)
         for (int i = 0; i + 1 < table.picks.size(); i += 2)
-            if (const CTeam* issuer = DATABASE::GetTeam(table.picks.at(i + 1))) {
+            if (const CTeam* issuer = CTeam::get(table.picks.at(i + 1))) {
                 TradeSideRow row;
                 row.text = issuer->GetDraftPickText(table.picks.at(i), table.draftNumber == 1);
                 row.pickIndex = table.picks.at(i);
@@ -377,8 +377,8 @@ TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commis
 
 QString tradeSummaryText(const TradeOffer& offer)
 {
-    CTeam* one = DATABASE::GetTeam(offer.proposerTeamId);
-    CTeam* two = DATABASE::GetTeam(offer.partnerTeamId);
+    CTeam* one = CTeam::get(offer.proposerTeamId);
+    CTeam* two = CTeam::get(offer.partnerTeamId);
     QString info;
     const CTeam* writer = humanRun(one) ? one : two;
     CTeam* about = humanRun(one) ? two : one;
@@ -437,7 +437,7 @@ TradeOffer* mirrorTradeOffer(TradeOffer& old)
     offer->isTrade = true;
     offer->answerDelay = answerDelayFrom(double(g_Random.randInt()) * (1.0 / 4294967296.0) + 0x1p-64);
     g_CurrentTradeOfferId = offer->id;
-    if (TradeOffer* before = DATABASE::GetTradeOffer(copy.id)) {
+    if (TradeOffer* before = TradeOffer::get(copy.id)) {
         before->status = TRADE_STATUS_CLOSED;
         settleTradeOfferLetters(copy.id);
     }
@@ -448,7 +448,7 @@ TradeProposal proposeTradeOffer(int32_t offerId)
 {
     TradeProposal proposal;
     proposal.offerId = offerId;
-    TradeOffer* offer = DATABASE::GetTradeOffer(offerId);
+    TradeOffer* offer = TradeOffer::get(offerId);
     if (!offer || offer->status == TRADE_STATUS_CLOSED) {
         proposal.message = tr("This trade offer is closed.");
         return proposal;
@@ -463,7 +463,7 @@ TradeProposal proposeTradeOffer(int32_t offerId)
     }
     CTeam* managersClub = tradeManagersClub();
     const TradeOfferModes modes = tradeOfferModes(*offer, managersClub);
-    CTeam* proposer = DATABASE::GetTeam(offer->proposerTeamId);
+    CTeam* proposer = CTeam::get(offer->proposerTeamId);
     if (modes.immediate) {
         proposal.immediate = true;
         TradeOffer* judged = offer;
@@ -471,10 +471,10 @@ TradeProposal proposeTradeOffer(int32_t offerId)
             judged = mirrorTradeOffer(*offer);
             proposal.mirrored = true;
         }
-        CTeam* evaluating = DATABASE::GetTeam(judged->proposerTeamId);
+        CTeam* evaluating = CTeam::get(judged->proposerTeamId);
         // The club that answers is the partner of the offer in hand; the grading judges from the proposer's
         // side when it is given the proposing club.
-        CTeam* partner = DATABASE::GetTeam(judged->partnerTeamId);
+        CTeam* partner = CTeam::get(judged->partnerTeamId);
         if (judged->isTrade)
             proposal.grade = partner && !humanRun(partner) ? gradeTradeOffer(partner, judged, false)
                                                            : gradeTradeOffer(evaluating, judged, true);

@@ -48,7 +48,7 @@ std::optional<LineupDrop> readLineupDrop(const QString& text)
     const std::optional<uint32_t> player = readDigits(fields.at(1), uint32_t(INT32_MAX));
     if (!player)
         return std::nullopt;
-    const CPlayer* named = DATABASE::GetPlayer(int32_t(*player));
+    const CPlayer* named = CPlayer::get(int32_t(*player));
     if (!named || named->IsSlotFree())
         return std::nullopt;
     LineupDrop drop;

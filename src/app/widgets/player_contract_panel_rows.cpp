@@ -29,12 +29,12 @@ constexpr int kDefaultSeasonEndMonth = 6;
 
 const CLeague* leagueOf(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 int seasonEndMonth(const CLeague& league)
@@ -74,8 +74,8 @@ QString freeAgentTypeText(const CPlayer& player, const Contract* renewal, const 
                        : restricted;
         return player.UnrestrictedAtEnd ? unrestricted : restricted;
     }
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CLeague* managerLeague = manager ? leagueOf(DATABASE::GetTeam(manager->GetTeamId())) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CLeague* managerLeague = manager ? leagueOf(CTeam::get(manager->GetTeamId())) : nullptr;
     const LeagueRules* managerRules = rulesOf(managerLeague);
     if (!managerRules || !managerRules->HasRestrictedFreeAgents())
         return tr("-");
@@ -109,14 +109,14 @@ ContractPanelRows contractPanelRows(const CPlayer* player, bool retired)
     const Contract* contract = contracted ? player->GetContract(false, true) : nullptr;
     const Contract* renewal = contracted ? player->GetContract(true, false) : nullptr;
 
-    const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-    const CTeam* club = DATABASE::GetTeam(player->teamId);
+    const CTeam* organisation = CTeam::get(player->FranchiseId);
+    const CTeam* club = CTeam::get(player->teamId);
     const CLeague* league = leagueOf(club ? club : organisation);
     const LeagueRules* organisationRules = rulesOf(leagueOf(organisation));
 
     if (contract) {
         // A contract whose club has gone names nobody.
-        const CTeam* contractClub = DATABASE::GetTeam(contract->GetTeamId());
+        const CTeam* contractClub = CTeam::get(contract->GetTeamId());
         rows.team = contractClub ? contractClub->GetLinkText(false, false, false, false) : tr("-");
         rows.salary = moneyToString(player->GetCurrentSalary(false, false));
     } else {

@@ -24,7 +24,7 @@ constexpr int kJuniorPreferenceAge = 21;
 PersonalDetailsNation nationOf(uint16_t index)
 {
     PersonalDetailsNation entry;
-    if (const Nation* nation = DATABASE::GetNation(index)) {
+    if (const Nation* nation = Nation::get(index)) {
         entry.nationIndex = index;
         entry.code = nation->GetAbbreviation();
         entry.name = nation->GetName();
@@ -65,9 +65,9 @@ PersonalDetailsRows personalDetailsRows(const CPlayer* player)
         rows.shootsCaption = tr("Catches");
     rows.shoots = player->GetShootsText();
 
-    const CTeam* team = DATABASE::GetTeam(player->teamId);
+    const CTeam* team = CTeam::get(player->teamId);
     if (!team)
-        team = DATABASE::GetTeam(player->FranchiseId);
+        team = CTeam::get(player->FranchiseId);
     if (team)
         rows.team = team->GetLinkText(false, false, false, false);
     else

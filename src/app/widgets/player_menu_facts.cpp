@@ -28,18 +28,18 @@ bool isFarmOf(const CTeam* organisation, int32_t teamId, int& number)
 PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
 {
     PlayerMenuFacts f;
-    CPlayer* player = DATABASE::GetPlayer(playerId);
+    CPlayer* player = CPlayer::get(playerId);
     if (!player)
         return f;
     f.playerExists = true;
     f.retired = player->retired;
 
-    const CPersonal* manager = DATABASE::GetPersonal(managerIndex);
-    const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
-    const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseId());
-    const CTeam* userTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-    const CLeague* league = franchise ? DATABASE::GetLeague(franchise->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CPersonal* manager = CPersonal::get(managerIndex);
+    const CTeam* team = CTeam::get(player->GetTeamId());
+    const CTeam* franchise = CTeam::get(player->GetFranchiseId());
+    const CTeam* userTeam = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
+    const CLeague* league = franchise ? CLeague::get(franchise->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 
     f.hasTeam = team != nullptr;
     f.hasFranchise = franchise != nullptr;
@@ -100,7 +100,7 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
                                rules && !rules->OptionFlag2;
     // The junior club his contract assigns him to, in a league not linked to another one.
     if (const Contract* current = player->GetContract(false, false)) {
-        const CTeam* assigned = current->JuniorTeamId >= 0 ? DATABASE::GetTeam(current->JuniorTeamId) : nullptr;
+        const CTeam* assigned = current->JuniorTeamId >= 0 ? CTeam::get(current->JuniorTeamId) : nullptr;
         const bool foreignerCheck = franchise != userTeam;
         f.loanTeamEligible = league && assigned && assigned != team &&
                              assigned->IsEligiblePlayer(player, foreignerCheck, false);

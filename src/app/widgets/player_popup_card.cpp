@@ -47,8 +47,8 @@ int averageOf(const CPlayer& player, const player_ratings::AttributeSlot (&group
 // A category value as the human manager's club sees it.
 int seenValue(const CPlayer& player, int value)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     return seenRatingValue(player, manager, club, value);
 }
 
@@ -75,9 +75,9 @@ QString seasonText(int season)
 // The league column: the line's league, else the league the team played in that season.
 QString leagueText(int lineLeague, int season, const CTeam& team)
 {
-    const CLeague* league = DATABASE::GetLeague(lineLeague);
+    const CLeague* league = CLeague::get(lineLeague);
     if (!league)
-        league = DATABASE::GetLeague(team.GetLeagueInSeason(season));
+        league = CLeague::get(team.GetLeagueInSeason(season));
     if (!league)
         return QString();
     const bool historical = g_WorldState && g_WorldState->game_mode == 2;
@@ -117,7 +117,7 @@ QVector<PopupCardSeasonRow> seasonRows(const QList<Line*>& lines, Figures figure
             continue;
         if (++counted > kSeasonRows)
             break;
-        const CTeam* team = DATABASE::GetTeam(line->teamId);
+        const CTeam* team = CTeam::get(line->teamId);
         if (!team)
             continue;
         PopupCardSeasonRow row;
@@ -157,7 +157,7 @@ QVector<PopupCardSeasonRow> goalieRows(const CPlayer& player)
 
 CPlayer* popupCardPlayer(int playerId, bool retired)
 {
-    CPlayer* player = retired ? DATABASE::GetRetiredPlayer(playerId) : DATABASE::GetPlayer(playerId);
+    CPlayer* player = retired ? CPlayer::getRetired(playerId) : CPlayer::get(playerId);
     if (!player || player->IsSlotFree())
         return nullptr;
     return player;
@@ -192,7 +192,7 @@ PopupCardContent popupCardContent(CPlayer& player)
     content.title = player.GetHoverCardTitle();
     content.info = player.GetHoverCardLine();
     for (uint16_t nation : {player.nation, player.secondNation, player.thirdNation})
-        if (DATABASE::GetNation(nation))
+        if (Nation::get(nation))
             content.nations.append(nation);
     content.ability = userPerceivedRating(player, false);
     content.potential = userPerceivedRating(player, true);

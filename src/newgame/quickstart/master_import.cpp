@@ -536,8 +536,8 @@ void MasterImport::finishGeography()
     // Each nation's cities, largest first, through each city's state; a city whose state or nation is not in
     // the lists stays out of every nation.
     for (City* city : qAsConst(g_CityList)) {
-        const State* state = DATABASE::GetState(city->stateIndex);
-        Nation* nation = state ? DATABASE::GetNation(state->nationIndex) : nullptr;
+        const State* state = State::get(city->stateIndex);
+        Nation* nation = state ? Nation::get(state->nationIndex) : nullptr;
         if (!nation) {
             trace(QStringLiteral("City %1 names no state or nation").arg(city->name));
             continue;

@@ -95,7 +95,7 @@ void transferRegion(Stream& s, Region& r)
             index = int32_t(g_NationList.indexOf(r.nations.at(i)));
         s.i32(index);
         if (!s.writing())
-            if (Nation* nation = DATABASE::GetNation(index))
+            if (Nation* nation = Nation::get(index))
                 readNations.append(nation);
     }
     const QList<State*> ownStates = r.byStates ? r.states : QList<State*>();
@@ -105,7 +105,7 @@ void transferRegion(Stream& s, Region& r)
         int32_t index = s.writing() ? int32_t(g_StateList.indexOf(ownStates.at(i))) : -1;
         s.i32(index);
         if (!s.writing())
-            if (State* state = DATABASE::GetState(index))
+            if (State* state = State::get(index))
                 readStates.append(state);
     }
     if (!s.writing()) {

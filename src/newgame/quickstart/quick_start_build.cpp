@@ -10,6 +10,7 @@
 #include "newgame/quickstart/world_completion.h"
 #include "newgame/quickstart/world_selection.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>

@@ -64,10 +64,10 @@ void linkPlayoffTournaments()
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
             continue;
-        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         if (!rules)
             continue;
-        if (CTournament* playoffs = DATABASE::GetTournament(rules->PlayoffsTournament))
+        if (CTournament* playoffs = CTournament::get(rules->PlayoffsTournament))
             playoffs->m_iLeagueId = league->m_iId;
     }
 }
@@ -83,7 +83,7 @@ void createAllStarTeams()
         appendAllStarTeam(conferences ? kWest : kBlue, n);
         appendAllStarTeam(conferences ? kEast : kRed, n);
         if (conferences)
-            if (LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex))
+            if (LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex))
                 rules->AllStarTeamFormat = 1;
     }
 }
@@ -113,7 +113,7 @@ void dropRightsWithoutDrafts()
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!playable(league))
             continue;
-        LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         const auto hasDraft = [](int32_t index) { return index >= 0 && index < g_DraftList.size(); };
         if (rules && rules->LeagueRights && !hasDraft(league->GetDraftIndex()) &&
             !hasDraft(league->GetSecondDraftIndex()))

@@ -33,7 +33,7 @@ QDate today()
 
 CLeague* leagueOf(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    return team ? CLeague::get(team->leagueId) : nullptr;
 }
 
 // Team-season records by (league, season year): what a league's count of clubs in a season reads.
@@ -66,7 +66,7 @@ void completeDraftRecords(CPlayer& player, const SeasonCounts& counts)
     enum Column { Draft = 0, Year = 1, Round = 2, PickInRound = 3, Team = 4, Overall = 5 };
     for (int row = 0; row < player.GetDraftHistoryCount(); ++row) {
         const int32_t draftId = player.GetDraftHistoryValue(row, Draft);
-        if (draftId >= 0 && DATABASE::GetDraft(draftId)) {
+        if (draftId >= 0 && Draft::get(draftId)) {
             const int clubs = draftingClubs(draftId, player.GetDraftHistoryValue(row, Year), counts);
             const int32_t round = player.GetDraftHistoryValue(row, Round);
             const int32_t pick = player.GetDraftHistoryValue(row, PickInRound);
@@ -77,7 +77,7 @@ void completeDraftRecords(CPlayer& player, const SeasonCounts& counts)
                 player.SetDraftRecordValue(row, Overall, pick + round * clubs);
         }
         // A club that drafted him and holds no rights of him now has given them up.
-        const CTeam* drafting = DATABASE::GetTeam(player.GetDraftHistoryValue(row, Team));
+        const CTeam* drafting = CTeam::get(player.GetDraftHistoryValue(row, Team));
         if (drafting && drafting->leagueId >= 0 && player.GetLeagueRightsTeam(drafting->leagueId) == RIGHTS_NOBODY)
             player.SetLeagueRightsTeam(drafting->leagueId, RIGHTS_RELEASED);
     }
@@ -99,8 +99,8 @@ void fixPlayoffLine(uint16_t teamId, uint16_t year, uint16_t gameKind, int32_t& 
 {
     if (tournament != 0 || gameKind != kPlayoffLineKind)
         return;
-    const CTeam* team = DATABASE::GetTeam(teamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueInSeason(year)) : nullptr;
+    const CTeam* team = CTeam::get(teamId);
+    const CLeague* league = team ? CLeague::get(team->GetLeagueInSeason(year)) : nullptr;
     if (const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr)
         tournament = playoffs->m_iId;
 }
@@ -108,7 +108,7 @@ void fixPlayoffLine(uint16_t teamId, uint16_t year, uint16_t gameKind, int32_t& 
 // A role template of his own position group: centre 19, winger 33, defenceman 1, goalie 11.
 void fitTemplateToPosition(CPlayer& player)
 {
-    const PlayerTemplate* shape = player.TemplateIndex >= 0 ? DATABASE::GetPlayerTemplate(player.TemplateIndex)
+    const PlayerTemplate* shape = player.TemplateIndex >= 0 ? PlayerTemplate::get(player.TemplateIndex)
                                                             : nullptr;
     if (!shape)
         return;
@@ -161,9 +161,9 @@ void preparePlayersForSeason()
             continue;
         if (!player->retired) {
             if (int32_t(player->FranchiseId) != -1) {
-                const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+                const CTeam* organisation = CTeam::get(player->FranchiseId);
                 const CLeague* league = leagueOf(organisation);
-                const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+                const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
                 if (rules && rules->UsesPlayerRights())
                     player->SetLeagueRightsTeam(league->m_iId, organisation->id);
             } else {

@@ -27,13 +27,13 @@ QDate today()
 
 const CTeam* activeTeam(int32_t index)
 {
-    const CTeam* team = index >= 0 ? DATABASE::GetTeam(index) : nullptr;
+    const CTeam* team = index >= 0 ? CTeam::get(index) : nullptr;
     return team && team->active ? team : nullptr;
 }
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 // The minor option on the current contract of a young player of the league whose rules keep it; a foreigner
@@ -87,7 +87,7 @@ void adjustPlayerContracts(bool historical)
         const CTeam* organisation = activeTeam(player->FranchiseId);
         if (!organisation)
             continue;
-        const CLeague* league = DATABASE::GetLeague(organisation->leagueId);
+        const CLeague* league = CLeague::get(organisation->leagueId);
         const LeagueRules* rules = rulesOf(league);
         Contract* contract = player->GetContract(false, false);
         // The contract was signed in an earlier contract year than the one the world starts in.

@@ -80,7 +80,7 @@ const Draft* draftAt(int32_t index)
 void addLeagueCalendar(CLeague& league)
 {
     const int32_t id = league.m_iId;
-    LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    LeagueRules* rules = LeagueRules::get(league.m_nRulesIndex);
     const bool hasGames = !league.m_lGames.isEmpty() && league.m_lGames.first();
     if (rules && rules->AllStarDates && !league.m_lAllStarGames.isEmpty() && league.m_lAllStarGames.last()) {
         const QDate day = league.m_lAllStarGames.last()->m_Date;
@@ -148,7 +148,7 @@ JuniorRightsLeague juniorRightsLeague(LeagueRule rule)
         if (league && league->GetAbbreviation() == abbreviation)
             found.league = league;
     if (found.league)
-        found.region = DATABASE::GetRegion(found.league->GetRegionIndex());
+        found.region = Region::get(found.league->GetRegionIndex());
     return found;
 }
 
@@ -204,9 +204,9 @@ void giveScoutsTheirHomeState()
     for (CPersonal* member : qAsConst(g_PersonalList)) {
         if (!member || member->job != JOB_SCOUT || member->scoutingRegionId != -1 || member->scoutingStateId != -1)
             continue;
-        const City* city = DATABASE::GetCity(member->birthCity);
+        const City* city = City::get(member->birthCity);
         // The scouting state is kept by id, as the staff pages look it up.
-        if (const State* state = city ? DATABASE::GetState(city->stateIndex) : nullptr)
+        if (const State* state = city ? State::get(city->stateIndex) : nullptr)
             member->scoutingStateId = state->id;
     }
 }
@@ -244,8 +244,8 @@ void releaseMajorJuniorRights(bool historical)
         if (release && age >= 16 && age <= 20 && player->JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR) {
             bool held = false;
             for (const JuniorRightsLeague& l : leagues)
-                held = held || DATABASE::GetTeam(player->GetLeagueRightsTeam(l.league->m_iId)) != nullptr;
-            const City* city = DATABASE::GetCity(player->birthCity);
+                held = held || CTeam::get(player->GetLeagueRightsTeam(l.league->m_iId)) != nullptr;
+            const City* city = City::get(player->birthCity);
             if (!held && city) {
                 for (const JuniorRightsLeague& l : leagues)
                     if (l.region && l.region->ContainsCity(*city)) {

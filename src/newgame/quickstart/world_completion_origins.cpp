@@ -43,7 +43,7 @@ bool takesRule(const CLeague* league, LeagueRule rule)
 // club from now on, without the salaries of his old organisation; a major-junior club keeps him on loan.
 void settleOrganisation(CPlayer& player, CTeam& organisation)
 {
-    CTeam* club = DATABASE::GetTeam(player.teamId);
+    CTeam* club = CTeam::get(player.teamId);
     if (!organisation.active || (club && !club->active))
         return;
     if (!club) {
@@ -52,7 +52,7 @@ void settleOrganisation(CPlayer& player, CTeam& organisation)
     }
     if (club == &organisation || listsParent(*club, organisation.id))
         return;
-    if (takesRule(DATABASE::GetLeague(club->leagueId), LeagueRule::MajorJunior))
+    if (takesRule(CLeague::get(club->leagueId), LeagueRule::MajorJunior))
         return;
     player.FranchiseId = club->id;
     if (Contract* contract = player.GetContract(false, false)) {
@@ -76,10 +76,10 @@ void giveNeededContract(CPlayer& player)
                 return;
         }
     }
-    const CTeam* organisation = DATABASE::GetTeam(player.FranchiseId);
+    const CTeam* organisation = CTeam::get(player.FranchiseId);
     if (!organisation || !organisation->active)
         return;
-    const CLeague* league = DATABASE::GetLeague(organisation->leagueId);
+    const CLeague* league = CLeague::get(organisation->leagueId);
     // An active club always has a league here (the selection deactivates the others); without one there are
     // no rules to make a contract by.
     if (!league)
@@ -88,8 +88,8 @@ void giveNeededContract(CPlayer& player)
         player.CreateNewContract(false, years, false, false, false);
         return;
     }
-    const CTeam* club = DATABASE::GetTeam(player.teamId);
-    const CLeague* clubLeague = club ? DATABASE::GetLeague(club->leagueId) : nullptr;
+    const CTeam* club = CTeam::get(player.teamId);
+    const CLeague* clubLeague = club ? CLeague::get(club->leagueId) : nullptr;
     if (!clubLeague)
         return;
     if (takesRule(clubLeague, LeagueRule::JuniorNoTeamTerms))
@@ -108,7 +108,7 @@ void releaseRightsPastDraftAge(CPlayer& player)
     for (const CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive || player.GetLeagueRightsTeam(league->m_iId) != RIGHTS_NOBODY)
             continue;
-        const Draft* draft = DATABASE::GetDraft(league->GetDraftIndex());
+        const Draft* draft = Draft::get(league->GetDraftIndex());
         if (!draft || !draft->m_Date.isValid())
             continue;
         int age = draft->m_Date.year() - player.birthDate.year();
@@ -128,7 +128,7 @@ void releaseRightsPastDraftAge(CPlayer& player)
 
 bool clubGone(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team && (team->leagueId == -1 || !team->active);
 }
 
@@ -159,39 +159,39 @@ const Region* freeAgentBirthRegion()
 
 void settleBirthplace(CPlayer& player, const Region* freeAgentRegion)
 {
-    if (const Nation* nation = DATABASE::GetNation(player.nation)) {
+    if (const Nation* nation = Nation::get(player.nation)) {
         if (player.birthCity == -1)
             player.birthCity = nation->PickRandomCity(false);
         return;
     }
-    if (const City* city = DATABASE::GetCity(player.birthCity)) {
+    if (const City* city = City::get(player.birthCity)) {
         const int32_t nation = city->GetNationIndex();
-        if (DATABASE::GetNation(nation))
+        if (Nation::get(nation))
             player.nation = uint16_t(nation);
         return;
     }
     if (int32_t(player.teamId) >= 0) {
-        const CTeam* club = DATABASE::GetTeam(player.teamId);
-        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->leagueId) : nullptr;
+        const CTeam* club = CTeam::get(player.teamId);
+        const CLeague* league = club && club->active ? CLeague::get(club->leagueId) : nullptr;
         if (!league)
             return;
-        if (DATABASE::GetNation(league->GetNationIndex())) {
+        if (Nation::get(league->GetNationIndex())) {
             player.nation = league->GetNationIndex();
-        } else if (const Region* region = DATABASE::GetRegion(league->GetRegionIndex())) {
+        } else if (const Region* region = Region::get(league->GetRegionIndex())) {
             const int32_t drawn = region->PickRandomNation(false);
-            if (DATABASE::GetNation(drawn))
+            if (Nation::get(drawn))
                 player.nation = uint16_t(drawn);
         }
-        if (const Nation* nation = DATABASE::GetNation(player.nation))
+        if (const Nation* nation = Nation::get(player.nation))
             player.birthCity = nation->PickRandomCity(false);
         return;
     }
     if (!freeAgentRegion)
         return;
     player.birthCity = freeAgentRegion->PickRandomCity(false);
-    if (const City* city = DATABASE::GetCity(player.birthCity)) {
+    if (const City* city = City::get(player.birthCity)) {
         const int32_t nation = city->GetNationIndex();
-        if (DATABASE::GetNation(nation))
+        if (Nation::get(nation))
             player.nation = uint16_t(nation);
     }
 }
@@ -204,11 +204,11 @@ void recordLoanClub(CPlayer& player)
     const int32_t teamId = player.teamId;
     if (organisation < 0 || teamId < 0 || organisation == teamId)
         return;
-    const CTeam* club = DATABASE::GetTeam(teamId);
+    const CTeam* club = CTeam::get(teamId);
     if (!club || !club->active || listsParent(*club, organisation))
         return;
     Contract* contract = player.GetContract(false, false);
-    if (contract && DATABASE::GetLeague(club->leagueId)) {
+    if (contract && CLeague::get(club->leagueId)) {
         contract->JuniorTeamId = club->id;
         contract->JuniorReturnAge = 0;
     }
@@ -228,7 +228,7 @@ void settlePlayerContractsAndOrigins(ProgressSink& progress)
         CPlayer* player = g_PlayerList.at(j);
         if (!player)
             continue;
-        CTeam* organisation = int32_t(player->FranchiseId) >= 0 ? DATABASE::GetTeam(player->FranchiseId) : nullptr;
+        CTeam* organisation = int32_t(player->FranchiseId) >= 0 ? CTeam::get(player->FranchiseId) : nullptr;
         if (organisation) {
             settleOrganisation(*player, *organisation);
             giveNeededContract(*player);

@@ -19,7 +19,7 @@ namespace {
 
 bool inactiveClub(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     return team && !team->active;
 }
 

@@ -70,20 +70,20 @@ void setClubNationsAndRegions()
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         if (!league)
             continue;
         const QString abbreviation = league->GetAbbreviation();
         if (leagueTakesRule(LeagueRule::ClubNationFromCity, abbreviation)) {
-            const City* city = DATABASE::GetCity(team->cityId);
-            const State* state = city ? DATABASE::GetState(city->stateIndex) : nullptr;
-            if (state && DATABASE::GetNation(state->nationIndex)) {
+            const City* city = City::get(team->cityId);
+            const State* state = city ? State::get(city->stateIndex) : nullptr;
+            if (state && Nation::get(state->nationIndex)) {
                 team->nationId = uint16_t(state->nationIndex);
                 team->representedRegionId = -1;
             }
         } else if (leagueTakesRule(LeagueRule::MixedNationClubs, abbreviation)) {
             team->nationId = CTeam::kNoNation;
-            if (DATABASE::GetRegion(league->GetRegionIndex()))
+            if (Region::get(league->GetRegionIndex()))
                 team->representedRegionId = league->GetRegionIndex();
         } else {
             team->nationId = league->GetNationIndex();
@@ -144,7 +144,7 @@ void settleLeagueLevelsAndRulesDates()
         if (!league || !league->m_bActive)
             continue;
         league->CalculateAbilityLevels();
-        LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
         // Without an off-season date there is nothing to count back from: the rules keep their dates.
         if (rules && league->m_FreeAgencyDate.isValid()) {
             rules->FreeAgencyDate = league->m_FreeAgencyDate.addDays(-7);
@@ -160,7 +160,7 @@ void clearInactiveParentClubs()
         if (!team)
             continue;
         for (int32_t& parent : team->parentTeams) {
-            const CTeam* named = DATABASE::GetTeam(parent);
+            const CTeam* named = CTeam::get(parent);
             if (named && !named->active)
                 parent = -1;
         }
@@ -172,7 +172,7 @@ void moveFeederPlayersToParents()
     trace("Teams 3");
     QList<CTeam*> feeders;
     for (CTeam* team : qAsConst(g_TeamList)) {
-        const CLeague* league = team && team->active ? DATABASE::GetLeague(team->leagueId) : nullptr;
+        const CLeague* league = team && team->active ? CLeague::get(team->leagueId) : nullptr;
         if (league && leagueTakesRule(LeagueRule::AffiliateFeeder, league->GetAbbreviation()))
             feeders.append(team);
     }
@@ -190,7 +190,7 @@ void moveFeederPlayersToParents()
         int32_t parents[2];
         int parentCount = 0;
         for (int slot = 0; slot < 2; ++slot) {
-            const CTeam* parent = DATABASE::GetTeam(feeder->parentTeams[slot]);
+            const CTeam* parent = CTeam::get(feeder->parentTeams[slot]);
             if (parent && parent->active && parent != feeder)
                 parents[parentCount++] = parent->id;
         }

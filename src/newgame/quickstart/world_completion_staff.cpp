@@ -29,7 +29,7 @@ void addStaff(int32_t job, int32_t teamIndex, CLeague* league)
 
 CLeague* leagueOf(const CTeam& team)
 {
-    return DATABASE::GetLeague(team.leagueId);
+    return CLeague::get(team.leagueId);
 }
 
 QDate today()
@@ -136,7 +136,7 @@ void payStaffWagesSoFar(bool historical)
         return;
     const QDate date = today();
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
-        const CTeam* team = staff ? DATABASE::GetTeam(staff->teamId) : nullptr;
+        const CTeam* team = staff ? CTeam::get(staff->teamId) : nullptr;
         if (!team || !team->active)
             continue;
         const int32_t days = contractDaysSoFar(leagueOf(*team), date);

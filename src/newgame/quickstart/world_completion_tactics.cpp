@@ -12,7 +12,7 @@ void chooseClubTactics(CTeam& team)
 {
     CTactic** tacticSlots[4] = {&team.offenceTactic, &team.defenceTactic, &team.powerPlayTactic, &team.penaltyKillTactic};
     for (int kind = 0; kind < 4; ++kind) {
-        *tacticSlots[kind] = DATABASE::GetTactic(team.KiChooseTactic(kind));
+        *tacticSlots[kind] = CTactic::get(team.KiChooseTactic(kind));
         // Where no tactic of the kind rates for the roster, the first of the kind: a slot without a tactic leaves
         // every unit of its kind empty.
         for (int t = 0; t < g_TacticList.size() && !*tacticSlots[kind]; ++t)

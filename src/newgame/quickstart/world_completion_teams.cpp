@@ -22,7 +22,7 @@ bool playableClub(const CTeam* team)
 {
     if (!team || !team->active)
         return false;
-    const CLeague* league = DATABASE::GetLeague(team->leagueId);
+    const CLeague* league = CLeague::get(team->leagueId);
     return league && league->m_bPlayable;
 }
 
@@ -30,8 +30,8 @@ bool playableClub(const CTeam* team)
 // club he plays for; none unless both are active clubs.
 int32_t ownerOf(const CPlayer& player)
 {
-    const CTeam* organisation = DATABASE::GetTeam(player.FranchiseId);
-    const CTeam* club = DATABASE::GetTeam(player.teamId);
+    const CTeam* organisation = CTeam::get(player.FranchiseId);
+    const CTeam* club = CTeam::get(player.teamId);
     if (!organisation || !club || !organisation->active || !club->active)
         return -1;
     if (organisation == club)
@@ -53,7 +53,7 @@ void buildFranchiseRosters()
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player)
             continue;
-        CTeam* owner = DATABASE::GetTeam(ownerOf(*player));
+        CTeam* owner = CTeam::get(ownerOf(*player));
         if (playableClub(owner))
             owner->AddToFranchiseRoster(player);
     }
@@ -99,10 +99,10 @@ void checkFranchiseRosters()
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || listed.contains(player))
             continue;
-        CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-        CTeam* club = DATABASE::GetTeam(player->teamId);
+        CTeam* organisation = CTeam::get(player->FranchiseId);
+        CTeam* club = CTeam::get(player->teamId);
         const auto inPlayableLeague = [](const CTeam* team) {
-            const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+            const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
             return league && league->m_bPlayable;
         };
         if (!inPlayableLeague(organisation) || !inPlayableLeague(club))

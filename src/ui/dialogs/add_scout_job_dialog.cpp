@@ -67,7 +67,7 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
     : BaseDialog(parent, 900, 550, title, displayText, ok_button, cancel_button, help_button), m_scoutId(scoutId)
 {
     m_panel->setGraphicsEffect(makeDropShadow());
-    const CPersonal* scout = DATABASE::GetPersonal(scoutId);
+    const CPersonal* scout = CPersonal::get(scoutId);
     static const CPersonal kNobody;
     const CPersonal& who = scout ? *scout : kNobody;
     m_choice = scoutJobChoiceFor(who, currentYear());
@@ -196,7 +196,7 @@ void AddScoutJobDialog::fillReportBox(int selected)
 
 void AddScoutJobDialog::updateJobDialog()
 {
-    const CPersonal* scout = DATABASE::GetPersonal(m_scoutId);
+    const CPersonal* scout = CPersonal::get(m_scoutId);
     static const CPersonal kNobody;
     const CPersonal& who = scout ? *scout : kNobody;
     auto* regionBox = find<ComboBoxYellow>("_RegionCombo");
@@ -319,7 +319,7 @@ ScoutJobChoice AddScoutJobDialog::currentChoice() const
 
 void AddScoutJobDialog::okReactionSlot()
 {
-    if (CPersonal* scout = DATABASE::GetPersonal(m_scoutId))
+    if (CPersonal* scout = CPersonal::get(m_scoutId))
         storeScoutJob(*scout, currentChoice());
     emit updateMainScreen();
     emit closeDialog();

@@ -29,8 +29,8 @@ ApplyForJobDialog::ApplyForJobDialog(QWidget* parent, QString title, QString tex
     heading->setObjectName(QStringLiteral("apply_for_job_heading"));
     heading->setGeometry(25, 75, 550, 20);
 
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* team = CTeam::get(g_CurrentTeam);
     if (!manager || !team) {
         // Nobody to hire or no club to join: nothing to choose, only CANCEL works.
         heading->setText(tr("There is no club to apply to."));
@@ -55,8 +55,8 @@ ApplyForJobDialog::ApplyForJobDialog(QWidget* parent, QString title, QString tex
 
 void ApplyForJobDialog::okReactionSlot()
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CTeam* team = DATABASE::GetTeam(m_club);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CTeam* team = CTeam::get(m_club);
     if (!manager || !team) {
         emit closeDialog();
         return;

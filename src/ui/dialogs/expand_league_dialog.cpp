@@ -35,7 +35,7 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, QString titl
     : BaseDialog(parent, 1000, 410, title, displayText, ok_button, cancel_button, help_button), m_league(league)
 {
     m_panel->setGraphicsEffect(makeDropShadow());
-    const CLeague* record = DATABASE::GetLeague(league);
+    const CLeague* record = CLeague::get(league);
     const ExpansionPlan plan = record ? expansionPlan(*record) : ExpansionPlan();
     const int widths[] = {120, 120, 110, 55, 90, 100, 160, 130, 75};
     const char* const headers[] = {"Target", "Name", "Nickname", "Abbr.", "Fan Loyalty", "Market Size", "City",
@@ -149,7 +149,7 @@ void ExpandLeagueDialog::SelectTeamTwo()
 
 void ExpandLeagueDialog::okReactionSlot()
 {
-    CLeague* league = DATABASE::GetLeague(m_league);
+    CLeague* league = CLeague::get(m_league);
     if (!league) {
         emit closeDialog();
         return;

@@ -177,7 +177,7 @@ void AddRemoveGmDialog::ChangeTeam(QAction* action)
     const int id = action->data().toInt(&ok);
     if (!ok)
         return;
-    refuse(moveHumanManager(m_selected, id >= 0 ? DATABASE::GetTeam(id) : nullptr));
+    refuse(moveHumanManager(m_selected, id >= 0 ? CTeam::get(id) : nullptr));
     updateDialog();
 }
 
@@ -209,7 +209,7 @@ void AddRemoveGmDialog::CloseDialogSlot()
     for (CPersonal* manager : qAsConst(m_added)) {
         if (!g_PersonalList.contains(manager) || !manager->humanManager)
             continue;
-        if (CTeam* club = DATABASE::GetTeam(manager->GetTeamId()))
+        if (CTeam* club = CTeam::get(manager->GetTeamId()))
             writeAddedManagerReports(*club, progress);
     }
     emit closeDialog();

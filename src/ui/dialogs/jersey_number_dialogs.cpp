@@ -16,8 +16,8 @@ namespace {
 
 CTeam* managersClub()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->teamId) : nullptr;
 }
 
 QLabel* hintBox(QLabel* panel, const QRect& rect)
@@ -148,7 +148,7 @@ void AssignNumbersDialog::showReaction()
 {
     if (!m_team)
         return;
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CPlayer* holder = m_view.holder;
     const bool gaveDesired = m_view.player && m_view.offersDesired && m_view.player->JerseyNumber == m_view.desired;
     const AssignReaction reaction = reactToNumber(*m_team, m_view, m_pending, manager);

@@ -5,6 +5,7 @@
 #include "app/dialogs/question_texts.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
+#include "world/personal.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtWidgets/QGraphicsDropShadowEffect>

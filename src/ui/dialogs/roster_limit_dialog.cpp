@@ -5,6 +5,8 @@
 #include "app/dialogs/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
 
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QLabel>
@@ -44,7 +46,7 @@ void RosterLimitDialog::okReactionSlot()
     if (outcome.tradeEligibleAnswer)
         emit openTradeEligibleAnswer(outcome.answerTeam, g_SelectedPlayerId);
     emit UpdateUpperAreaInfo(-1, g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId),
-                             DATABASE::GetTeam(g_CurrentTeam), g_SelectedPlayerId, -1);
+                             CTeam::get(g_CurrentTeam), g_SelectedPlayerId, -1);
     emit UpdateMainScreen();
     if (!outcome.tradeEligibleAnswer)
         emit closeDialog();

@@ -70,7 +70,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, QString title, QString
     for (int32_t id = 0; id < PlayableLeagues::kFirstSwitchableId; ++id) {
         auto* row = new BoxRowLabel(contentLabel);
         row->setGeometry(0, 25 + id * kRowHeight, width, kRowHeight);
-        if (const CLeague* league = DATABASE::GetLeague(id))
+        if (const CLeague* league = CLeague::get(id))
             row->setText(league->GetName());
     }
 

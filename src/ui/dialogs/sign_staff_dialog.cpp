@@ -18,10 +18,10 @@ namespace {
 
 CTeam* signingClub()
 {
-    if (CTeam* team = DATABASE::GetTeam(g_CurrentTeam))
+    if (CTeam* team = CTeam::get(g_CurrentTeam))
         return team;
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->teamId) : nullptr;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ SignStaffDialog::SignStaffDialog(QWidget* parent, QString title, QString text, Q
     heading->setGeometry(25, 75, 550, 20);
     QPushButton* ok = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
 
-    const CPersonal* member = DATABASE::GetPersonal(g_SelectedStaffId);
+    const CPersonal* member = CPersonal::get(g_SelectedStaffId);
     const CTeam* team = signingClub();
     if (member && team)
         m_terms = StaffContractTermsFor(*member, *team);
@@ -72,8 +72,8 @@ SignStaffDialog::SignStaffDialog(QWidget* parent, QString title, QString text, Q
 
 void SignStaffDialog::okReactionSlot()
 {
-    CPersonal* member = DATABASE::GetPersonal(m_staffId);
-    CTeam* team = DATABASE::GetTeam(m_club);
+    CPersonal* member = CPersonal::get(m_staffId);
+    CTeam* team = CTeam::get(m_club);
     if (!m_terms.offered() || !member || !team) {
         emit closeDialog();
         return;

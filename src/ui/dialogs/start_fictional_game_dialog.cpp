@@ -244,7 +244,7 @@ bool StartFictionalGameDialog::confirmFormat()
         values.leagueAbbreviation = abbreviation->text();
 
     // A custom farm league has one club for each club of the main league; the hint on the page says how many.
-    const CLeague* main = DATABASE::GetLeague(0);
+    const CLeague* main = CLeague::get(0);
     const int topTeams = main ? main->GetNumberOfTeams(-1, -1) : 0;
     if (!farmStructureAccepted(m_nLeague, m_structure.customStructure, values.leagues[0], topTeams))
         return false;

@@ -346,7 +346,7 @@ void StartFictionalGameDialog::refillFormatPage()
     auto* structure = field<ComboBox>(page, QStringLiteral("_SelectPreDefinedStructure"));
     const QStringList ownLeagues = levelDefaultLeagueAbbreviations(quickStartFolder, m_nLeague);
     if (farm) {
-        const CLeague* main = DATABASE::GetLeague(0);
+        const CLeague* main = CLeague::get(0);
         const int topTeams = main ? main->GetNumberOfTeams(-1, -1) : 0;
         const QVector<StructureChoice> choices = farmStructureChoices(topTeams, m_bPreDefinedStructure[0], ownLeagues);
         fillStructureList(choices, 0);
@@ -477,7 +477,7 @@ void StartFictionalGameDialog::showCustomFields()
     if (auto* box = field<ComboBox>(page, QStringLiteral("_NumDivsVal")))
         box->setCurrentIndex(box->findData(f.divisionsPerConference));
     if (auto* hint = field<QLabel>(page, QStringLiteral("_MinorTeamInfo"))) {
-        const CLeague* main = DATABASE::GetLeague(0);
+        const CLeague* main = CLeague::get(0);
         const bool farmCustom = custom && m_nLeague == WizardLevel::Farm && main;
         if (farmCustom)
             hint->setText(minorTeamInfoText(main->GetNumberOfTeams(-1, -1)));
@@ -706,7 +706,7 @@ void StartFictionalGameDialog::buildTeamGrid(const QList<CLeague*>& leagues)
             loyalty->addItems(fans);
             loyalty->setCurrentIndex(qMin<int>(team->fans, fans.size() - 1));
             setPopupHeight(loyalty, 75);
-            const Arena* arena = team->arenaId >= 0 && team->arenaId < g_ArenaList.size() ? DATABASE::GetArena(team->arenaId)
+            const Arena* arena = team->arenaId >= 0 && team->arenaId < g_ArenaList.size() ? Arena::get(team->arenaId)
                                                                                           : nullptr;
             auto* arenaName = new LineEdit(m_pTeamGrid);
             arenaName->setObjectName(QStringLiteral("_TeamArena") + key);

@@ -132,7 +132,7 @@ void AddSubscriptonDialog::updateDialog()
 
 void AddSubscriptonDialog::okReactionSlot()
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const ComboBoxYellow* combo = m_kind == 0 ? m_teams : (m_kind == 1 ? m_leagues : m_tournaments);
     // An empty list (a league without active clubs) adds nothing.
     if (manager && combo && combo->currentIndex() >= 0) {
@@ -156,7 +156,7 @@ NewsSubscriptionDialog::NewsSubscriptionDialog(QWidget* parent, const QString& t
 void NewsSubscriptionDialog::createDialog()
 {
     m_panel->setGraphicsEffect(makeDropShadow());
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     bool checked[8] = {};
     for (int i = 0; i < 8; ++i)
         checked[i] = manager && manager->IsSubscribed(m_leagueId, m_teamId, m_tournamentId, i);
@@ -165,7 +165,7 @@ void NewsSubscriptionDialog::createDialog()
 
 void NewsSubscriptionDialog::okReactionSlot()
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (manager) {
         bool flags[8];
         readCategoryBoxes(m_panel, flags);

@@ -8,6 +8,7 @@
 #include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QByteArray>
 
@@ -149,7 +150,7 @@ Menu* UpperArea::openMenu(USHORT index)
         m_openMenu->close();
         m_openMenu = nullptr;
     }
-    computeTabStyles(DATABASE::GetTeam(g_CurrentTeam));
+    computeTabStyles(CTeam::get(g_CurrentTeam));
     applyTabStyles();
     auto* menu = new Menu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,13 +28,13 @@ const int kStripTypePlayer = 12;
 
 CPersonal* humanManager()
 {
-    return g_DATABASE ? DATABASE::GetPersonal(g_CurrentManagerIndex) : nullptr;
+    return g_DATABASE ? CPersonal::get(g_CurrentManagerIndex) : nullptr;
 }
 
 // The team of g_CurrentTeam; an id that names no team counts as none.
 CTeam* currentTeam()
 {
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
 }
 
 void showPicture(QLabel* label, const QImage& image)
@@ -50,7 +50,7 @@ void showPicture(QLabel* label, const QImage& image)
 // The manager's club: his team id when it names a team.
 CTeam* managerClub(const CPersonal* manager)
 {
-    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    return manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 // Today's game of a club in its league or a tournament the league takes part in.
@@ -128,13 +128,13 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
     bool styleCurrentTeamAfter = false;
 
     if (player >= 0) {
-        CPlayer* p = retired ? DATABASE::GetRetiredPlayer(player) : DATABASE::GetPlayer(player);
+        CPlayer* p = retired ? CPlayer::getRetired(player) : CPlayer::get(player);
         if (!p) {
             // An id that names no player shows nobody: the texts go, the pictures stay as they are.
             m_headline->clear();
             m_subLine->clear();
         } else {
-            CTeam* team = DATABASE::GetTeam(p->GetTeamId());
+            CTeam* team = CTeam::get(p->GetTeamId());
             if (team)
                 SetUpperAreaStyle(team);
             clearPictures();
@@ -162,7 +162,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
         m_headline->setText(upperCaseVisibleText(teamHeadlineLink(*t, year)));
         m_headline->adjustSize();
         if (t->teamType == TEAM_TYPE_NATIONAL) {
-            const CTournament* tour = tournament >= 0 ? DATABASE::GetTournament(tournament) : nullptr;
+            const CTournament* tour = tournament >= 0 ? CTournament::get(tournament) : nullptr;
             if (tour) {
                 m_subLine->setText(tournamentSubLine(tour->GetNameWithoutYear(), year, tour->GetStartDate().month()));
                 m_subLine->show();
@@ -178,7 +178,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
         SetUpperAreaStyle(t);
     } else if (league >= 0) {
         // A league id that names nothing leaves the bar as it is.
-        if (CLeague* l = DATABASE::GetLeague(league)) {
+        if (CLeague* l = CLeague::get(league)) {
             clearPictures();
             showPicture(m_bigLogo, l->GetLogo());
             m_headline->setText(upperCaseVisibleText(leagueHeadlineLink(*l, year)));
@@ -189,7 +189,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
         }
         styleCurrentTeamAfter = true;
     } else if (tournament >= 0) {
-        if (CTournament* tour = DATABASE::GetTournament(tournament)) {
+        if (CTournament* tour = CTournament::get(tournament)) {
             clearPictures();
             showPicture(m_bigLogo, tour->GetLogo());
             m_headline->setText(upperCaseVisibleText(tournamentHeadlineLink(*tour, year)));
@@ -200,8 +200,8 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
             emitBackground(nullptr, nullptr);
         styleCurrentTeamAfter = true;
     } else if (personal >= 0) {
-        CPersonal* staff = DATABASE::GetPersonal(personal);
-        CTeam* team = staff ? DATABASE::GetTeam(staff->GetTeamId()) : nullptr;
+        CPersonal* staff = CPersonal::get(personal);
+        CTeam* team = staff ? CTeam::get(staff->GetTeamId()) : nullptr;
         clearPictures();
         if (staff) {
             if (team)
@@ -303,7 +303,7 @@ void UpperArea::UpdateUpperArea()
 
     const CPersonal* manager = humanManager();
     const CTeam* club = managerClub(manager);
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     const int nationalTeamId = manager ? manager->nationalTeamId : -1;
 
     m_finishToday->setText(finishTodayText(club != nullptr, club && clubPlaysToday(*club), manager && manager->coachGames,
@@ -396,7 +396,7 @@ void UpperArea::updateGameLabel(QDate date, USHORT day)
     const CTeam* club = managerClub(manager);
     // Without a club the row looks in league 0, the rule the calendar has always had; an id that names no league
     // shows no game.
-    const CLeague* league = manager ? DATABASE::GetLeague(club ? club->GetLeagueId() : 0) : nullptr;
+    const CLeague* league = manager ? CLeague::get(club ? club->GetLeagueId() : 0) : nullptr;
     if (league && club) {
         const int id = club->GetId();
         const Game* found = nullptr;

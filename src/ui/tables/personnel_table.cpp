@@ -12,6 +12,7 @@
 #include "world/orders/staff_table_orders.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/teams/team.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
@@ -111,7 +112,7 @@ void PersonnelTable::buildRows()
 {
     clear();
     hide();
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* team = CTeam::get(g_CurrentTeam);
     setStyleSheet(tableHeaderStyleSheet(useTeamColors ? team : nullptr, false));
     if (isPersonnelKindWithColumns(tableKind)) {
         const QVector<PersonnelColumn> columns = personnelColumns(tableKind, title);
@@ -145,7 +146,7 @@ void PersonnelTable::buildRows()
                 continue;
             auto* item = new QTreeWidgetItem(this);
             const QVector<PersonnelCell> cells = personnelCells(tableKind, *member);
-            const Nation* nation = member->nation < 9999 ? DATABASE::GetNation(member->nation) : nullptr;
+            const Nation* nation = member->nation < 9999 ? Nation::get(member->nation) : nullptr;
             for (int c = 0; c < cells.size() && c < columns.size(); ++c) {
                 const PersonnelCell& cell = cells.at(c);
                 if (cell.flag) {

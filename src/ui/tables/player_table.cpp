@@ -81,7 +81,7 @@ CPlayer* PlayerTable::dragPlayerOf(const QTreeWidgetItem* item) const
         return nullptr;
     bool ok = false;
     const int id = item->text(g_DragIdColumn).toInt(&ok);
-    return ok ? DATABASE::GetPlayer(id) : nullptr;
+    return ok ? CPlayer::get(id) : nullptr;
 }
 
 void PlayerTable::mousePressEvent(QMouseEvent* event)
@@ -96,7 +96,7 @@ void PlayerTable::mousePressEvent(QMouseEvent* event)
     const CPlayer* player = dragPlayerOf(itemAt(event->pos()));
     if (!player)
         return;
-    const CTeam* shown = shownTeam ? shownTeam : DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* shown = shownTeam ? shownTeam : CTeam::get(g_CurrentTeam);
     const bool anyPlayer = shown && shown->teamType != TEAM_TYPE_CLUB;
     if (!player->Dressed && !anyPlayer)
         return;

@@ -66,7 +66,7 @@ void PlayerTable::buildDraftClassView(const PlayerTableContext& context)
         setItemWidget(item, 5, health);
         QLabel* nation = playerTableRowLabel(this, "_Nation");
         if (player->nation < g_NationList.size())
-            if (const Nation* record = DATABASE::GetNation(player->nation)) {
+            if (const Nation* record = Nation::get(player->nation)) {
                 nation->setPixmap(rowFlag(record));
                 nation->setToolTip(record->GetName());
             }
@@ -105,7 +105,7 @@ void PlayerTable::buildDraftRightsView(const PlayerTableContext&)
             continue;
         auto* item = new TableItem(this);
         if (player->nation != 9999)
-            if (const Nation* record = DATABASE::GetNation(player->nation))
+            if (const Nation* record = Nation::get(player->nation))
                 item->setIcon(2, QIcon(rowFlag(record)));
         item->setText(0, player->GetPositionShort(false));
         item->setText(1, player->GetLineEditorName(false, true, -1));

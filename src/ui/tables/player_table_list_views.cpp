@@ -24,7 +24,7 @@ QLabel* nationLabel(QWidget* table, const CPlayer& player)
 {
     QLabel* label = playerTableRowLabel(table, "_Nation");
     if (player.GetNationIndex() < g_NationList.size())
-        if (const Nation* nation = DATABASE::GetNation(player.GetNationIndex())) {
+        if (const Nation* nation = Nation::get(player.GetNationIndex())) {
             label->setPixmap(rowFlag(nation));
             label->setToolTip(nation->GetName());
         }

@@ -12,6 +12,7 @@
 #include "world/nation.h"
 #include "world/person.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QHeaderView>
@@ -41,7 +42,7 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
     firstColumnMode = uint16_t(firstColumnModeArg);
     clear();
     hide();
-    if (!shownTeam && !DATABASE::GetTeam(g_CurrentTeam) && DATABASE::GetTeam(0))
+    if (!shownTeam && !CTeam::get(g_CurrentTeam) && CTeam::get(0))
         g_CurrentTeam = 0;
     const PlayerTableContext context = playerTableContext(teamId, seasonYear, shownTeam);
     setStyleSheet(tableHeaderStyleSheet(useTeamColors ? context.contextTeam : nullptr, true));
@@ -111,7 +112,7 @@ void PlayerTable::placePersonMarks(QTreeWidgetItem* item, const CPlayer& player,
         setItemWidget(item, 3, injury);
     }
     QLabel* nation = playerTableRowLabel(this, "_Nation");
-    if (const Nation* record = nationIndex >= 0 ? DATABASE::GetNation(nationIndex) : nullptr) {
+    if (const Nation* record = nationIndex >= 0 ? Nation::get(nationIndex) : nullptr) {
         // The flag pictures are drawn large; the row keeps its height with a small copy.
         nation->setPixmap(record->GetFlag().scaled(30, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         nation->setToolTip(record->GetName());

@@ -131,7 +131,7 @@ void LineupLabel::ShowHeatLevel()
         }
         icon->hide();
     }
-    const CPlayer* player = m_iPlayerId >= 0 ? DATABASE::GetPlayer(m_iPlayerId) : nullptr;
+    const CPlayer* player = m_iPlayerId >= 0 ? CPlayer::get(m_iPlayerId) : nullptr;
     if (!player) {
         setToolTip(QString());
         return;

@@ -17,6 +17,7 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "foundation/settings.h"
+#include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
 
@@ -76,7 +77,7 @@ bool isPlayerList(int code)
 
 QPixmap teamLogo(int teamId, bool national, const QSize& size)
 {
-    CTeam* team = national ? DATABASE::GetNationalTeam(teamId) : DATABASE::GetTeam(teamId);
+    CTeam* team = national ? CTeam::getNational(teamId) : CTeam::get(teamId);
     if (!team)
         return QPixmap();
     const QImage& logo = team->GetLogo();
@@ -134,7 +135,7 @@ void HomescreenLabel::buildMenu()
     add(HOME_STANDINGS);
     add(HOME_YESTERDAYS_SCORES);
     add(HOME_WAIVERS);
-    if (const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+    if (const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex)) {
         QMenu* shortlists = m_menu->addMenu(tr("Shortlists"));
         for (int i = 0; i < manager->shortlists.size(); ++i)
             if (const Shortlist* list = manager->shortlists.at(i))
@@ -373,12 +374,12 @@ void HomescreenLabel::updateContent()
             // The shortlist's players are the list the player pages step through.
             g_BrowseList.clear();
             for (const HomeListRow& row : content.rows)
-                if (CPlayer* player = DATABASE::GetPlayer(row.playerId))
+                if (CPlayer* player = CPlayer::get(row.playerId))
                     g_BrowseList.append(player);
         } else if (m_content == HOME_INJURIES) {
             g_BrowseList.clear();
             for (const HomeListRow& row : content.rows)
-                if (CPlayer* player = DATABASE::GetPlayer(row.playerId))
+                if (CPlayer* player = CPlayer::get(row.playerId))
                     g_BrowseList.append(player);
         }
         fillTable(content);
@@ -606,7 +607,7 @@ void HomescreenLabel::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int teamId = numberIn(item, kTeamIdColumn);
     if (teamId < 0)
         return;
-    g_CurrentTeam = DATABASE::GetTeam(teamId) ? teamId : -1;
+    g_CurrentTeam = CTeam::get(teamId) ? teamId : -1;
     emit openRosterScreen(false, -1, -1);
 }
 
@@ -641,7 +642,7 @@ void HomescreenLabel::openLabelLinkSlot(QString link)
     if (world.team) {
         g_CurrentTeam = world.team->id;
         g_CurrentLeagueId = uint16_t(world.team->GetLeagueId());
-        if (const CLeague* league = DATABASE::GetLeague(world.team->GetLeagueId()))
+        if (const CLeague* league = CLeague::get(world.team->GetLeagueId()))
             g_SelectedNationIndex = league->m_nNationIndex;
     }
     const HomeBoxLink target = parseHomeBoxLink(link);
@@ -653,7 +654,7 @@ void HomescreenLabel::openLabelLinkSlot(QString link)
         g_CurrentGameIndex = target.id;
         // The look-up takes the All-Star kind (4) or any other game (-1): a regular-season type would find none.
         const bool allStar = target.gameType == GAME_ALL_STAR;
-        const Game* game = DATABASE::GetGame(g_CurrentLeagueId, target.tournament, target.id, allStar ? 4 : -1);
+        const Game* game = Game::get(g_CurrentLeagueId, target.tournament, target.id, allStar ? 4 : -1);
         if (game && game->m_bPlayed)
             emit openReportScreen(false, allStar);
     }
@@ -673,7 +674,7 @@ void HomescreenLabel::openShortlistSlot()
 
 void HomescreenLabel::clearShortlistSlot()
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (manager && m_shortlistIndex >= 0 && m_shortlistIndex < manager->shortlists.size())
         manager->ClearShortlist(m_shortlistIndex);
     updateContent();

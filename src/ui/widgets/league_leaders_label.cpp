@@ -89,10 +89,10 @@ void LeagueLeadersLabel::SetLeaders(const LeagueStatsScope& scope, int statCode,
     }
     auto teamOf = [&scope](const CPlayer& player) -> CTeam* {
         if (scope.tournament && scope.tournament->IsNationalTeamTournament()) {
-            const Nation* nation = DATABASE::GetNation(player.nation);
-            return nation ? DATABASE::GetNationalTeam(nation->GetNationalTeamIndex()) : nullptr;
+            const Nation* nation = Nation::get(player.nation);
+            return nation ? CTeam::getNational(nation->GetNationalTeamIndex()) : nullptr;
         }
-        return DATABASE::GetTeam(player.GetTeamId());
+        return CTeam::get(player.GetTeamId());
     };
     CPlayer* first = entries.first().player;
     m_picture->setPixmap(QPixmap::fromImage(first->GetPortrait()));

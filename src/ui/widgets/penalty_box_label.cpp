@@ -40,7 +40,7 @@ void PenaltyBoxLabel::SetPenalty(CPlayer* player)
 
 void PenaltyBoxLabel::UpdatePenalty()
 {
-    const CPlayer* player = m_iPlayerId >= 0 ? DATABASE::GetPlayer(m_iPlayerId) : nullptr;
+    const CPlayer* player = m_iPlayerId >= 0 ? CPlayer::get(m_iPlayerId) : nullptr;
     if (player)
         m_text->setText(penaltyBoxText(*player));
 }

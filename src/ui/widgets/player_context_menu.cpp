@@ -161,12 +161,12 @@ PlayerContextMenu* PlayerContextMenu::forScreen(QWidget* screen)
     return menu;
 }
 
-CPlayer* PlayerContextMenu::player() const { return DATABASE::GetPlayer(m_playerId); }
-CTeam* PlayerContextMenu::team() const { return DATABASE::GetTeam(m_teamId); }
-CTeam* PlayerContextMenu::franchise() const { return DATABASE::GetTeam(m_franchiseId); }
-CTeam* PlayerContextMenu::userTeam() const { return DATABASE::GetTeam(m_userTeamId); }
+CPlayer* PlayerContextMenu::player() const { return CPlayer::get(m_playerId); }
+CTeam* PlayerContextMenu::team() const { return CTeam::get(m_teamId); }
+CTeam* PlayerContextMenu::franchise() const { return CTeam::get(m_franchiseId); }
+CTeam* PlayerContextMenu::userTeam() const { return CTeam::get(m_userTeamId); }
 CLeague* PlayerContextMenu::league() const { return roster::leagueOf(franchise()); }
-CPersonal* PlayerContextMenu::manager() const { return DATABASE::GetPersonal(m_managerIndex); }
+CPersonal* PlayerContextMenu::manager() const { return CPersonal::get(m_managerIndex); }
 
 Contract* PlayerContextMenu::contract() const
 {
@@ -181,7 +181,7 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
     m_managerIndex = g_CurrentManagerIndex;
     CPlayer* p = player();
     PlayerMenuFacts facts;
-    CTeam* national = tournament ? DATABASE::GetNationalTeam(g_CurrentTeam) : nullptr;
+    CTeam* national = tournament ? CTeam::getNational(g_CurrentTeam) : nullptr;
     if (p && national && national->IsHumanControlled()) {
         // Only the player and the manager are taken afresh; the club-mode teams keep their last values.
         m_nationalTeamIndex = g_CurrentTeam;
@@ -230,13 +230,13 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
                 text = text.arg(org ? org->GetAbbreviation() : QString(), leagueAbbreviation(org));
                 break;
             case PlayerMenuItem::ToFarmTeam: {
-                const CTeam* farm = org ? DATABASE::GetTeam(org->GetFarmTeam(entry.farm)) : nullptr;
+                const CTeam* farm = org ? CTeam::get(org->GetFarmTeam(entry.farm)) : nullptr;
                 text = text.arg(farm ? farm->GetAbbreviation() : QString(), leagueAbbreviation(farm));
                 break;
             }
             case PlayerMenuItem::AssignToLoanTeam: {
                 const Contract* c = contract();
-                const CTeam* loan = c ? DATABASE::GetTeam(c->JuniorTeamId) : nullptr;
+                const CTeam* loan = c ? CTeam::get(c->JuniorTeamId) : nullptr;
                 text = text.arg(loan ? loan->GetAbbreviation() : QString(), leagueAbbreviation(loan));
                 break;
             }

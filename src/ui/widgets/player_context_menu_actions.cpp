@@ -123,7 +123,7 @@ void PlayerContextMenu::LentPlayer()
     const Contract* c = contract();
     // The junior club his contract assigns him to; the contract's own club is his organisation.
     m_iTargetTeamId = c ? c->JuniorTeamId : -1;
-    const CTeam* loan = DATABASE::GetTeam(m_iTargetTeamId);
+    const CTeam* loan = CTeam::get(m_iTargetTeamId);
     if (loan && !loan->IsEligiblePlayer(player(), true, true)) {
         emit openMessageDialog(tr("Warning"),
                                tr("Transaction not possible. The %1 have reached their foreigner limit.")
@@ -138,7 +138,7 @@ void PlayerContextMenu::MoveToTeam(bool minors_check)
 {
     CPlayer* p = player();
     // The menu offers a move only towards an existing club; a slot reached without one does nothing.
-    if (!p || !DATABASE::GetTeam(m_iTargetTeamId))
+    if (!p || !CTeam::get(m_iTargetTeamId))
         return;
     setUserMove();
     emit openRosterLimitDialog(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId);
@@ -182,7 +182,7 @@ void PlayerContextMenu::RemoveFromLinesSlot()
 void PlayerContextMenu::ReplaceWithSlot(QAction* action)
 {
     CTeam* t = team();
-    const CPlayer* candidate = DATABASE::GetPlayer(actionValue(action));
+    const CPlayer* candidate = CPlayer::get(actionValue(action));
     if (!player() || !t || !candidate)
         return;
     g_SelectedPlayerId = m_playerId;
@@ -251,7 +251,7 @@ void PlayerContextMenu::AppointAssistantTwoSlot() { appoint(2); }
 void PlayerContextMenu::AddToShortlist(QAction* action)
 {
     CPersonal* boss = manager();
-    const CPlayer* p = DATABASE::GetPlayer(g_SelectedPlayerId);
+    const CPlayer* p = CPlayer::get(g_SelectedPlayerId);
     if (boss && p)
         boss->AddToShortlist(actionValue(action), p);
     emit updateActiveSceen();
@@ -260,7 +260,7 @@ void PlayerContextMenu::AddToShortlist(QAction* action)
 void PlayerContextMenu::RemoveFromShortlist(QAction* action)
 {
     CPersonal* boss = manager();
-    const CPlayer* p = DATABASE::GetPlayer(g_SelectedPlayerId);
+    const CPlayer* p = CPlayer::get(g_SelectedPlayerId);
     if (boss && p)
         boss->RemoveFromShortlist(actionValue(action), p);
     emit updateActiveSceen();
@@ -276,7 +276,7 @@ void PlayerContextMenu::AssignScout(QAction* action)
                                tr("CANCEL"), QString());
         return;
     }
-    rostermoves::AssignScout(DATABASE::GetPersonal(actionValue(action)), *p, userTeam());
+    rostermoves::AssignScout(CPersonal::get(actionValue(action)), *p, userTeam());
 }
 
 void PlayerContextMenu::OpenWaiverPickSlot()
@@ -361,7 +361,7 @@ void PlayerContextMenu::openTransferSlot()
 void PlayerContextMenu::AddToNationalTeamSlot()
 {
     CPlayer* p = player();
-    CTeam* national = DATABASE::GetNationalTeam(m_nationalTeamIndex);
+    CTeam* national = CTeam::getNational(m_nationalTeamIndex);
     if (!p || !national)
         return;
     switch (rostermoves::AddToNationalRoster(*national, *p)) {
@@ -380,7 +380,7 @@ void PlayerContextMenu::AddToNationalTeamSlot()
 void PlayerContextMenu::RemoveFromNationalTeamSlot()
 {
     CPlayer* p = player();
-    CTeam* national = DATABASE::GetNationalTeam(m_nationalTeamIndex);
+    CTeam* national = CTeam::getNational(m_nationalTeamIndex);
     if (p && national)
         rostermoves::RemoveFromNationalRoster(*national, *p);
     emit updateActiveSceen();

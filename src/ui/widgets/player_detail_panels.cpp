@@ -176,7 +176,7 @@ void fillNation(const QWidget& box, const NationSlot& slot, const PersonalDetail
     QLabel* flag = child(box, slot.flag);
     if (!flag)
         return;
-    const Nation* nation = DATABASE::GetNation(entry.nationIndex);
+    const Nation* nation = Nation::get(entry.nationIndex);
     if (nation && entry.nationIndex >= 0) {
         flag->setPixmap(nation->GetFlag());
         flag->setToolTip(entry.name);

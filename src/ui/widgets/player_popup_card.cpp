@@ -9,6 +9,7 @@
 #include "ui/widgets/table.h"
 #include "world/nation.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPixmap>
@@ -105,7 +106,7 @@ void PlayerPopupLabel::SetPlayer(CPlayer* player)
 
     for (int i = 0; i < 3; ++i) {
         QLabel* flag = findChild<QLabel*>(QLatin1String(kNationalityNames[i]));
-        const Nation* nation = i < content.nations.size() ? DATABASE::GetNation(content.nations.at(i)) : nullptr;
+        const Nation* nation = i < content.nations.size() ? Nation::get(content.nations.at(i)) : nullptr;
         if (!flag)
             continue;
         if (nation) {
@@ -145,7 +146,7 @@ void PlayerPopupLabel::SetPlayer(CPlayer* player)
     }
 
     m_table->setColumns(content.widths, content.headers);
-    m_table->setHeaderStyle(DATABASE::GetTeam(player->teamId));
+    m_table->setHeaderStyle(CTeam::get(player->teamId));
     const int seasonColumn = content.headers.size() - 1;
     for (const PopupCardSeasonRow& row : content.rows) {
         auto* item = new QTreeWidgetItem(m_table);

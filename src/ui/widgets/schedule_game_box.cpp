@@ -129,7 +129,7 @@ void GameLabel::UpdateBox(bool summary)
         }
     }
 
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     switch (scheduleGameAction(source, summary, manager, worldCurrentDate())) {
     case ScheduleGameAction::Play:
         m_play->show();

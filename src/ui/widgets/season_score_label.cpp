@@ -170,8 +170,8 @@ void LeagueAwardsLabel::ShowDialog()
     const CPersonal* manager = g_CurrentManagerIndex >= 0 && g_CurrentManagerIndex < g_PersonalList.size()
                                    ? g_PersonalList.at(g_CurrentManagerIndex)
                                    : nullptr;
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CTeam* team = manager ? CTeam::get(manager->teamId) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     const QList<AwardCard> cards =
         seasonAwardCards(league, g_WorldState ? g_WorldState->current_year : -1);
     for (int i = 0; i < cards.size(); ++i) {

@@ -40,7 +40,7 @@ StandartLabelClickCalendar::StandartLabelClickCalendar(QWidget* parent) : QLabel
 void HeaderLabel::setStyle(CTeam* team)
 {
     if (!team)
-        team = DATABASE::GetTeam(g_CurrentTeam);
+        team = CTeam::get(g_CurrentTeam);
     if (!team || !g_CSettings || !g_CSettings->team_colors)
         return;
     // The skin's header template uses the table headers' markers, so both fill them one way.

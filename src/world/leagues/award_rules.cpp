@@ -45,13 +45,13 @@ void trace(const QString& text)
 
 int32_t gamesPerTeam(const CLeague& league)
 {
-    const LeagueRules* rules = DATABASE::GetRules(league.GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league.GetRulesIndex());
     return rules ? rules->GetGamesPerTeam() : 0;
 }
 
 CTeam* teamOf(const CPlayer& player)
 {
-    return player.GetTeamId() >= 0 ? DATABASE::GetTeam(player.GetTeamId()) : nullptr;
+    return player.GetTeamId() >= 0 ? CTeam::get(player.GetTeamId()) : nullptr;
 }
 
 bool isPastWinner(const Award& award, int32_t personId)
@@ -193,7 +193,7 @@ void nominateStaff(Award& award, CLeague& league)
             continue;
         const bool jobFits = coach ? (person->job == JOB_HEAD_COACH || person->job == JOB_GM_HEAD_COACH)
                                    : (person->job == JOB_GENERAL_MANAGER || person->job == JOB_GM_HEAD_COACH);
-        CTeam* club = DATABASE::GetTeam(person->GetTeamId());
+        CTeam* club = CTeam::get(person->GetTeamId());
         if (!jobFits || !club || club->GetLeagueId() != league.GetId())
             continue;
         const StaffSeasonRecord* record = person->FindSeasonRecord(league.GetId(), -1, club->GetId(), year, kRegularSeason);
@@ -371,7 +371,7 @@ void computeAwardNominees(Award* award, CLeague* league)
                     continue;
                 int32_t v = int32_t(g_Random.randScaled(10) + 1 + p->Sportmanship + p->Temperament - p->Aggression -
                                     p->Fighting);
-                if (const PlayerTemplate* t = p->TemplateIndex >= 0 ? DATABASE::GetPlayerTemplate(p->TemplateIndex) : nullptr) {
+                if (const PlayerTemplate* t = p->TemplateIndex >= 0 ? PlayerTemplate::get(p->TemplateIndex) : nullptr) {
                     const QString name = t->GetName();
                     if (name.contains(QLatin1String("Tec")))
                         v += 20;
@@ -433,7 +433,7 @@ void winFromNominees(Award& award, CLeague* league)
     for (int row = 0; row < award.m_iNomineeRows; ++row) {
         if (award.GetNomineeValue(row, 1) != year)
             continue;
-        CPlayer* player = DATABASE::GetPlayer(award.GetNomineeValue(row, 2));
+        CPlayer* player = CPlayer::get(award.GetNomineeValue(row, 2));
         if (!player) {
             noWinner(type);
             return;
@@ -458,16 +458,16 @@ void winStaff(Award& award, CLeague* league)
     for (int row = 0; row < award.m_iNomineeRows; ++row) {
         if (award.GetNomineeValue(row, 1) != year)
             continue;
-        CPersonal* person = DATABASE::GetPersonal(award.GetNomineeValue(row, 2));
+        CPersonal* person = CPersonal::get(award.GetNomineeValue(row, 2));
         if (coach && !person)
             break;
         if (!person || (!coach && person->GetTeamId() < 0))
             continue;
         const int32_t leagueId = league ? league->GetId() : -1;
-        CTeam* team = person->GetTeamId() >= 0 ? DATABASE::GetTeam(person->GetTeamId()) : nullptr;
+        CTeam* team = person->GetTeamId() >= 0 ? CTeam::get(person->GetTeamId()) : nullptr;
         if (!team)
             if (const StaffSeasonRecord* record = person->FindSeasonRecord(leagueId, -1, -1, year, kRegularSeason))
-                team = DATABASE::GetTeam(record->teamId);
+                team = CTeam::get(record->teamId);
         if (team)
             PostAwardWinnerNews(&award, nullptr, team, league, person);
         recordWinner(award, person->GetId());
@@ -644,7 +644,7 @@ bool tournamentFinalist(const CTournament& tournament, const CPlayer& p)
 
 int32_t championNationId(const CTournament& tournament)
 {
-    const CTeam* champion = DATABASE::GetNationalTeam(tournament.GetChampion());
+    const CTeam* champion = CTeam::getNational(tournament.GetChampion());
     const Nation* nation = champion ? champion->GetNation() : nullptr;
     return nation ? nation->id : -1;
 }

@@ -19,6 +19,9 @@ enum DraftOrderType : uint16_t { DRAFT_ORDER_REVERSE_STANDINGS = 0, DRAFT_ORDER_
 class Draft
 {
 public:
+    // The draft with this id (its index in g_DraftList); null for any other id.
+    static Draft* get(int32_t id);
+
     // The record version written to "draft.dat"; versions 0 to 2 are read as well.
     static constexpr int32_t kFileVersion = 3;
     // The fewest bytes of a draft record (null name, empty lists, version 1 layout).

@@ -1,7 +1,6 @@
 // The draft's class: the pool of every kind of draft, the human clubs' scouting of it, the pick values, new
 // prospects of a fictional world and the release of rights of players a league can no longer draft.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"
@@ -44,7 +43,7 @@ bool isGone(const CPlayer* player)
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 bool inLeagues(int32_t leagueId, const QList<CLeague*>& leagues)
@@ -130,12 +129,12 @@ void CLeague::GenerateScoutReports(CPlayer* player)
 
 void CLeague::UpdateUndraftedRights(bool all)
 {
-    const Draft* draft = DATABASE::GetDraft(m_iDraftIndex);
+    const Draft* draft = Draft::get(m_iDraftIndex);
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (isGone(player))
             continue;
         if (player->GetLeagueRightsTeam(m_iId) < 0) {
-            const CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* franchise = CTeam::get(player->FranchiseId);
             const bool attached = franchise || player->teamId >= 0;
             const bool ownLeague = franchise && franchise->leagueId == m_iId;
             if (!(attached && all) && !ownLeague && pastDraftAges(*player, draft))
@@ -143,8 +142,8 @@ void CLeague::UpdateUndraftedRights(bool all)
         }
         if (!all)
             continue;
-        const CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
-        const CLeague* home = franchise && franchise->active ? DATABASE::GetLeague(franchise->leagueId) : nullptr;
+        const CTeam* franchise = CTeam::get(player->FranchiseId);
+        const CLeague* home = franchise && franchise->active ? CLeague::get(franchise->leagueId) : nullptr;
         if (!home || !home->m_bActive)
             continue;
         for (const CLeague* other : qAsConst(g_LeagueList))
@@ -218,7 +217,7 @@ void CLeague::GenerateProspects()
         return nullptr;
     };
 
-    const Draft* draft = DATABASE::GetDraft(m_iDraftIndex);
+    const Draft* draft = Draft::get(m_iDraftIndex);
     int reuseFrom = 0;
     for (CLeague* league : qAsConst(leagues)) {
         if (league->m_iLeagueType != LEAGUE_SENIOR)
@@ -277,7 +276,7 @@ void Draft::BuildPickValues()
     const uint16_t picks = uint16_t(m_nPicksPerRound * m_nRounds);
     for (int i = 0; i < picks; ++i)
         m_lPickValues.append(0.0);
-    const CLeague* owner = DATABASE::GetLeague(GetLeagueIndex());
+    const CLeague* owner = CLeague::get(GetLeagueIndex());
     const int teams = owner ? activeTeamsOf(*owner) : 0;
     const int n = std::min(int(picks), m_lPool.size());
     for (int i = 0; i < n; ++i) {
@@ -333,10 +332,10 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
         for (CPlayer* player : qAsConst(g_PlayerList)) {
             if (isGone(player))
                 continue;
-            CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
+            CTeam* franchise = CTeam::get(player->FranchiseId);
             CTeam* owner = franchise && franchise->leagueId == first->m_iId
                                ? franchise
-                               : DATABASE::GetTeam(player->GetLeagueRightsTeam(first->m_iId));
+                               : CTeam::get(player->GetLeagueRightsTeam(first->m_iId));
             if (!owner || owner->IsExpansionTeam() || owner->protectedList.contains(player))
                 continue;
             if (player->GetAge() < m_iMinimumAgeOne || !player->IsProtectionEligible(owner, this))
@@ -380,7 +379,7 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
                 if (taken)
                     break;
                 taken = player->GetLeagueRightsTeam(league->m_iId) >= 0;
-                const Draft* other = DATABASE::GetDraft(league->m_iDraftIndex);
+                const Draft* other = Draft::get(league->m_iDraftIndex);
                 taken = taken || (other && other->m_lPool.contains(player));
             }
             if (taken)
@@ -400,7 +399,7 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
         }
         if (player->nation == 9999)
             continue;
-        const CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* franchise = CTeam::get(player->FranchiseId);
         if (franchise && inLeagues(franchise->leagueId, given))
             continue;
         if (m_nJuniorStatus != 0 && m_nJuniorStatus != player->JuniorStatus)
@@ -424,12 +423,12 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
         if (coach < 0)
             continue;
         const int32_t scout = team->GetBestScout(false);
-        CPersonal* evaluator = DATABASE::GetPersonal(scout >= 0 ? scout : coach);
+        CPersonal* evaluator = CPersonal::get(scout >= 0 ? scout : coach);
         QList<CPlayer*> ranking = m_lPool;
         std::sort(ranking.begin(), ranking.end(), LessByPerceivedPotentialDesc);
         ranking = ranking.mid(0, m_nPicksPerRound);
-        const CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
-        const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+        const CPersonal* manager = CPersonal::get(team->GetGeneralManager());
+        const CTeam* managerTeam = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
         if (evaluator && managerTeam && inLeagues(managerTeam->leagueId, given))
             PostDraftRankingNews(team, evaluator, m_iId, ranking);
     }

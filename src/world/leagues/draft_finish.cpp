@@ -1,5 +1,4 @@
 // Draft::Finish: what a draft leaves behind once its last pick is made, by kind of draft.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"
@@ -81,8 +80,8 @@ void finishInitialDraft(Draft& draft)
     // Salaries from a year before the free-agency date up to today, the world date following the days paid.
     const QDate savedDate = today();
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        const CTeam* franchise = player ? DATABASE::GetTeam(player->FranchiseId) : nullptr;
-        const CLeague* league = franchise && franchise->active ? DATABASE::GetLeague(franchise->leagueId) : nullptr;
+        const CTeam* franchise = player ? CTeam::get(player->FranchiseId) : nullptr;
+        const CLeague* league = franchise && franchise->active ? CLeague::get(franchise->leagueId) : nullptr;
         if (!initialDraftOf(league, id))
             continue;
         QDate start;
@@ -99,7 +98,7 @@ void finishInitialDraft(Draft& draft)
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team)
             continue;
-        CLeague* league = DATABASE::GetLeague(team->leagueId);
+        CLeague* league = CLeague::get(team->leagueId);
         if (team->active && initialDraftOf(league, id)) {
             for (int i = 0; i < 8; ++i)
                 team->tacticSettings[CTeam::kFirstIceTimeTarget + i] = kNewClubIceTimes[i];
@@ -113,7 +112,7 @@ void finishInitialDraft(Draft& draft)
             team->draftList.clear();
             team->AssignTeamJerseyNumbers();
         }
-        CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
+        CPersonal* manager = CPersonal::get(team->GetGeneralManager());
         if (team->humanTeam && league && manager)
             PostLeagueRulesNews(league, team, manager);
     }
@@ -127,7 +126,7 @@ void finishInitialDraft(Draft& draft)
         if (league->m_iSecondDraftIndex >= 0)
             drafts.append(league->m_iSecondDraftIndex);
         for (int32_t draftId : qAsConst(drafts)) {
-            Draft* own = DATABASE::GetDraft(draftId);
+            Draft* own = Draft::get(draftId);
             if (!own || !own->m_lPool.isEmpty())
                 continue;
             QList<CLeague*> co;
@@ -136,7 +135,7 @@ void finishInitialDraft(Draft& draft)
                     co.append(other);
             own->PrepareDraftClass(league, co.value(0, nullptr), co.value(1, nullptr));
         }
-        const Draft* first = DATABASE::GetDraft(league->m_iDraftIndex);
+        const Draft* first = Draft::get(league->m_iDraftIndex);
         if (!first)
             continue;
         for (CPlayer* player : qAsConst(g_PlayerList))
@@ -154,7 +153,7 @@ void refreshExpansionReports(CTeam& team, CPlayer& player, const CTeam& franchis
             report = candidate;
             break;
         }
-    CPersonal* scout = DATABASE::GetPersonal(team.GetBestScout(true));
+    CPersonal* scout = CPersonal::get(team.GetBestScout(true));
     const int count = team.id == franchise.id || team.id == player.teamId ? 4 : 1 + int(g_Random.randScaled(3.0));
     if (!report) {
         if (!scout)
@@ -174,10 +173,10 @@ void refreshExpansionReports(CTeam& team, CPlayer& player, const CTeam& franchis
 
 void finishExpansionDraft(Draft& draft)
 {
-    CLeague* league = DATABASE::GetLeague(draft.m_iExpansionLeagueId);
+    CLeague* league = CLeague::get(draft.m_iExpansionLeagueId);
     if (!league)
         return;
-    const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(league->m_nRulesIndex);
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team || !team->active || team->leagueId != league->m_iId)
             continue;
@@ -185,14 +184,14 @@ void finishExpansionDraft(Draft& draft)
             for (CPlayer* player : qAsConst(g_PlayerList)) {
                 if (!player || player->IsSlotFree() || player->retired)
                     continue;
-                const CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
+                const CTeam* franchise = CTeam::get(player->FranchiseId);
                 if (!franchise || !franchise->humanTeam)
                     continue;
                 if (gameMode() == kFictionalMode || franchise->leagueId == team->leagueId)
                     refreshExpansionReports(*team, *player, *franchise);
             }
         team->protectedList.clear();
-        CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
+        CPersonal* manager = CPersonal::get(team->GetGeneralManager());
         if (team->humanTeam && team->IsExpansionTeam() && manager) {
             PostLeagueRulesNews(league, team, manager);
             if (team->IsAiControlled(TASK_ROSTER_MOVES))

@@ -1,5 +1,4 @@
 // Draft::createHistoricalDraftClass: the real players of the year join the world and fill the entry draft.
-#include "database/database.h"
 #include "database/historical_players_file.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
@@ -96,7 +95,7 @@ void Draft::createHistoricalDraftClass(CLeague* league, QList<CPlayer*>& filePla
 
         for (int i = 0; i < h->GetLeagueRightsCount(); ++i) {
             h->SetLeagueRightsTeamAt(i, RIGHTS_NOBODY);
-            CLeague* rightsLeague = DATABASE::GetLeague(h->LeagueRights.at(i).LeagueId);
+            CLeague* rightsLeague = CLeague::get(h->LeagueRights.at(i).LeagueId);
             if (rightsLeague && !rightsLeagues.contains(rightsLeague))
                 rightsLeagues.append(rightsLeague);
         }

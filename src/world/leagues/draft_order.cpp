@@ -1,7 +1,6 @@
 // Draft::buildDraftOrder: the pick order of an initial, expansion or entry draft, with the entry draft's
 // lottery among the clubs that missed the playoffs.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"
@@ -243,7 +242,7 @@ void Draft::buildDraftOrder(CLeague* first, CLeague* second, CLeague* third)
 
         bool moved = false;
         for (int i = 0; i < m_vOrder.size(); ++i) {
-            CTeam* team = DATABASE::GetTeam(m_vOrder.at(i));
+            CTeam* team = CTeam::get(m_vOrder.at(i));
             if (team && team->IsNewTeam()) {
                 team->SetNewTeam(false);
                 const int32_t id = m_vOrder.takeAt(i);

@@ -25,6 +25,10 @@ enum GameType : uint16_t {
 class Game
 {
 public:
+    // A game by its place: of the league's schedule (tournamentId -1) or the tournament's (gameType -1), or of
+    // the league's all-star games (gameType 4); null for any other place.
+    static Game* get(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType);
+
     // Values per row of the four result tables.
     static constexpr int kTableColumns = 10;
     // The fewest bytes a game takes in the Game stream (every container empty).

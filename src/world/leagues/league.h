@@ -63,6 +63,9 @@ enum RatingColumn { RATING_MIN = 0, RATING_AVERAGE = 1, RATING_GOOD = 2, RATING_
 class CLeague
 {
 public:
+    // The league with this id (its index in g_LeagueList); null for any other id.
+    static CLeague* get(int32_t id);
+
     // The record version written to "leagues.dat"; versions 0 to 7 are read as well (8 added the awards' playoff-end
     // flag).
     static constexpr int32_t kFileVersion = 8;

@@ -2,7 +2,6 @@
 // lookups of the ranking lists.
 #include "world/leagues/league.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/draft.h"
 #include "world/nation.h"
@@ -20,8 +19,8 @@ namespace {
 // North-American: the league of the club he plays for belongs to the United States or Canada.
 bool isNorthAmerican(const CPlayer& player)
 {
-    const CTeam* team = DATABASE::GetTeam(player.teamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CTeam* team = CTeam::get(player.teamId);
+    const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
     const Nation* nation = league ? g_NationList.value(league->m_nNationIndex, nullptr) : nullptr;
     return nation && (nation->GetName() == QLatin1String("The United States") ||
                       nation->GetName() == QLatin1String("Canada"));
@@ -67,7 +66,7 @@ QList<CPlayer*> rankedPlayers(const CLeague& league, const QList<PlayerValueEntr
 {
     QList<CPlayer*> ranked;
     for (const PlayerValueEntry& item : list) {
-        CPlayer* player = DATABASE::GetPlayer(item.playerId);
+        CPlayer* player = CPlayer::get(item.playerId);
         if (!player || player->IsSlotFree())
             continue;
         player->sortValue = bureauScore(league, *player);
@@ -101,7 +100,7 @@ void CLeague::RankMidseasonCentralScouting()
     for (int i = 0; i < 4; ++i)
         m_lScoutingLists[kMidseasonFirst + i].clear();
     for (const CPlayer* player : rankedPlayers(*this, m_lScoutingLists[kFuturesList])) {
-        if (!DATABASE::GetTeam(player->teamId))
+        if (!CTeam::get(player->teamId))
             continue;
         const int group = (isNorthAmerican(*player) ? 0 : 2) + (player->Position == POSITION_GOALIE ? 1 : 0);
         QList<PlayerValueEntry>& list = m_lScoutingLists[kMidseasonFirst + group];
@@ -121,7 +120,7 @@ void CLeague::UpdateCentralScouting()
 {
     for (QList<PlayerValueEntry>& list : m_lScoutingLists)
         list.clear();
-    const Draft* draft = DATABASE::GetDraft(m_iDraftIndex);
+    const Draft* draft = Draft::get(m_iDraftIndex);
     if (!draft)
         return;
     QList<CPlayer*> candidates;
@@ -130,7 +129,7 @@ void CLeague::UpdateCentralScouting()
             continue;
         if (player->GetLeagueRightsTeam(m_iId) != -1 || player->nation == 9999)
             continue;
-        const CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* franchise = CTeam::get(player->FranchiseId);
         if (franchise && franchise->leagueId == m_iId)
             continue;
         if (draft->FitsDraft(*player, false))
@@ -142,7 +141,7 @@ void CLeague::UpdateCentralScouting()
     int counts[4] = {0, 0, 0, 0};
     QList<PlayerValueEntry>& futures = m_lScoutingLists[kFuturesList];
     for (const CPlayer* player : qAsConst(candidates)) {
-        if (!DATABASE::GetTeam(player->teamId))
+        if (!CTeam::get(player->teamId))
             continue;
         const int group = (isNorthAmerican(*player) ? 0 : 2) + (player->Position == POSITION_GOALIE ? 1 : 0);
         if (counts[group] >= kCaps[group])

@@ -9,7 +9,6 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 #include "foundation/globals.h"
-#include "database/database.h"
 
 #include <algorithm>
 

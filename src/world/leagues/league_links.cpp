@@ -2,7 +2,6 @@
 // calendar link of the human manager's game and the season series of two clubs.
 #include "world/leagues/league.h"
 
-#include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
@@ -43,13 +42,13 @@ QString translated(const char* text)
 
 QString teamAbbreviation(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     return team ? team->GetAbbreviation() : QString();
 }
 
 QString teamName(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     return team ? team->GetName() : QString();
 }
 
@@ -57,7 +56,7 @@ QString teamName(int32_t id)
 // one goes by its name.
 QString teamShortName(int32_t id)
 {
-    const CTeam* team = DATABASE::GetTeam(id);
+    const CTeam* team = CTeam::get(id);
     if (!team)
         return QString();
     return team->GetAbbreviation().isEmpty() ? team->GetName() : team->GetAbbreviation();
@@ -100,7 +99,7 @@ QString CLeague::GetGameResultLink(int32_t index, const CTournament* tournament)
     const Game* game = index >= 0 && index < games.size() ? games.at(index) : nullptr;
     if (!game)
         return QString();
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const bool away = manager && manager->GetTeamId() == int32_t(game->GetAwayTeamId());
     if (!game->m_bPlayed) {
         // The schedule screen, where the coming game is found.

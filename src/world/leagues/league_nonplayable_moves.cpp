@@ -2,7 +2,6 @@
 // (up to a parent club, to a college, to a league of the club's weighted lists, on loan, released or retired)
 // and the roster and foreign-player limits. Human-run clubs are never touched.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
@@ -32,12 +31,12 @@ double u()
 
 CLeague* leagueOfTeam(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    return team ? CLeague::get(team->leagueId) : nullptr;
 }
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 bool computerRuns(const CTeam* team)
@@ -60,7 +59,7 @@ QList<CTeam*> farmTeamsByLeague(const CTeam& organisation)
 {
     QList<CTeam*> farms;
     for (int n = 1;; ++n) {
-        CTeam* farm = DATABASE::GetTeam(organisation.GetFarmTeam(n));
+        CTeam* farm = CTeam::get(organisation.GetFarmTeam(n));
         if (!farm)
             break;
         farms.append(farm);
@@ -83,12 +82,12 @@ bool recentlyInPlayableLeague(const CPlayer& player)
 {
     const int since = currentYear() - 3;
     for (const SkaterSeasonLine* line : player.SkaterSeasonLines) {
-        const CLeague* league = line ? DATABASE::GetLeague(line->leagueId) : nullptr;
+        const CLeague* league = line ? CLeague::get(line->leagueId) : nullptr;
         if (league && league->m_bPlayable && line->year >= since)
             return true;
     }
     for (const GoalieSeasonLine* line : player.GoalieSeasonLines) {
-        const CLeague* league = line ? DATABASE::GetLeague(line->leagueId) : nullptr;
+        const CLeague* league = line ? CLeague::get(line->leagueId) : nullptr;
         if (league && league->m_bPlayable && line->year >= since)
             return true;
     }
@@ -99,7 +98,7 @@ bool recentlyInPlayableLeague(const CPlayer& player)
 bool releaseOrRetire(CPlayer& player)
 {
     if (recentlyInPlayableLeague(player) || player.GetPerceivedPotential(nullptr, nullptr) >= 5.5) {
-        if (CTeam* organisation = DATABASE::GetTeam(player.FranchiseId))
+        if (CTeam* organisation = CTeam::get(player.FranchiseId))
             organisation->ReleasePlayer(&player, false);
         return true;
     }
@@ -162,7 +161,7 @@ void CLeague::MoveJuniorToCollege(CPlayer* player)
     for (int draw = 0; draw < kCollegeDraws; ++draw) {
         CTeam* team = candidates.at(std::min(int(candidates.size() * u()), int(candidates.size()) - 1));
         const CLeague* league = leagueOfTeam(team);
-        if (CTeam* holder = DATABASE::GetTeam(player->GetLeagueRightsTeam(league->m_iId)))
+        if (CTeam* holder = CTeam::get(player->GetLeagueRightsTeam(league->m_iId)))
             team = holder;
         const LeagueRules* rules = rulesOf(leagueOfTeam(team));
         if (team && computerRuns(team) && rules && team->CountOrganisationPlayers() < rules->ContractMaximum) {
@@ -201,7 +200,7 @@ bool CLeague::MoveToWeightedLeague(const QVector<int32_t>& weightedList, CPlayer
         }
         if (row < 0)
             break;
-        CLeague* target = DATABASE::GetLeague(rows.at(2 * row));
+        CLeague* target = CLeague::get(rows.at(2 * row));
         const LeagueRules* targetRules = rulesOf(target);
         const int age = player->GetAge();
         if (!target || !targetRules || target->m_bPlayable || age > targetRules->MaximumAge ||
@@ -211,7 +210,7 @@ bool CLeague::MoveToWeightedLeague(const QVector<int32_t>& weightedList, CPlayer
             continue;
         }
         const int32_t holderId = player->GetLeagueRightsTeam(target->m_iId);
-        CTeam* club = DATABASE::GetTeam(holderId);
+        CTeam* club = CTeam::get(holderId);
         if (club && club->leagueId < 0) {
             if (g_trace_mode)
                 writeTraceLine(QStringLiteral("Team-Rights set for team without league (%1, %2)")
@@ -238,7 +237,7 @@ bool CLeague::MoveToWeightedLeague(const QVector<int32_t>& weightedList, CPlayer
         }
         if (target->m_iLeagueType != LEAGUE_EUROPEAN_JUNIOR)
             return MovePlayer(player, club, false);
-        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* organisation = CTeam::get(player->FranchiseId);
         const CLeague* organisationLeague = leagueOfTeam(organisation);
         if (!organisationLeague || club->prestige <= organisation->prestige)
             break;
@@ -259,7 +258,7 @@ void CLeague::KiSeasonEndMoves()
     for (CPlayer* player : players) {
         if (!mayMove(player) || player->IsLoaned())
             continue;
-        CTeam* team = DATABASE::GetTeam(player->teamId);
+        CTeam* team = CTeam::get(player->teamId);
         if (!team || team->leagueId != m_iId || player->teamId != player->FranchiseId || !computerRuns(team))
             continue;
         const double ability = player->GetPerceivedAbility(team, this);
@@ -287,7 +286,7 @@ void CLeague::KiSeasonEndMoves()
             bool blocked = false;
             CTeam* parent = nullptr;
             for (int slot = 0; slot < kParentSlots && !parent; ++slot)
-                parent = DATABASE::GetTeam(team->parentTeams[slot]);
+                parent = CTeam::get(team->parentTeams[slot]);
             const CLeague* parentLeague = leagueOfTeam(parent);
             if (parent && parentLeague && parent->IsEligiblePlayer(player, true, false) &&
                 parentLeague->m_nAbilityLevels[0] < player->Overall) {
@@ -304,7 +303,7 @@ void CLeague::KiSeasonEndMoves()
                     target = parent;
             }
             if (!target && m_iLeagueType == LEAGUE_EUROPEAN_JUNIOR) {
-                target = FindFarmTeamForPlayer(player, DATABASE::GetTeam(player->FranchiseId), rules);
+                target = FindFarmTeamForPlayer(player, CTeam::get(player->FranchiseId), rules);
                 if (target)
                     blocked = false;
             }
@@ -320,7 +319,7 @@ void CLeague::KiSeasonEndMoves()
             CTeam* target = nullptr;
             bool playableFits = false;
             for (int n = 1; n <= 8; ++n) {
-                CTeam* farm = DATABASE::GetTeam(team->GetFarmTeam(n));
+                CTeam* farm = CTeam::get(team->GetFarmTeam(n));
                 const CLeague* farmLeague = leagueOfTeam(farm);
                 if (!farm || !farmLeague || !farm->IsEligiblePlayer(player, true, false) ||
                     farmLeague->m_nAbilityLevels[3] <= player->Overall)
@@ -337,7 +336,7 @@ void CLeague::KiSeasonEndMoves()
         }
         // Too old for the league, or graduated from college.
         if (!moved && player->teamId == team->id && (age > rules->MaximumAge || graduated)) {
-            CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            CTeam* organisation = CTeam::get(player->FranchiseId);
             const CLeague* organisationLeague = leagueOfTeam(organisation);
             const bool parentOrganisation = organisation && team->IsParentTeam(organisation->id);
             const auto canUse = [&](const CTeam* club) {

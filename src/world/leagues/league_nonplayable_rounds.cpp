@@ -1,7 +1,6 @@
 // CLeague::SimulateNonPlayableRound: one statistical round of a league that is not simulated game by game.
 // No games are played; every participating player gets a stat line drawn from his ratings and the league's
 // figures.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/club_members.h"
@@ -67,7 +66,7 @@ struct GoalieSlot
 
 void CLeague::SimulateNonPlayableRound(uint16_t round)
 {
-    const LeagueRules* rules = DATABASE::GetRules(m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(m_nRulesIndex);
     const int skaters = rules && rules->EligibleSkater > 0 ? rules->EligibleSkater : 18;
     const double* t = m_dEngineTargets;
     const double g = (t[3] + t[4] + t[5] + t[13]) / (2.0 * skaters);

@@ -1,7 +1,6 @@
 // CLeague::MovePlayer: the one move of the computer's roster work in leagues not simulated game by game, with
 // the contract, rights and transaction the new club's league asks for.
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/leagues/league.h"
@@ -22,12 +21,12 @@ constexpr int32_t kMoveLock = 999;
 
 CLeague* leagueOfTeam(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    return team ? CLeague::get(team->leagueId) : nullptr;
 }
 
 const LeagueRules* rulesOfLeague(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 bool hasSeasons(const Contract& contract)
@@ -50,7 +49,7 @@ void setEverySeason(Contract& contract, int32_t salary)
 // The contract the new league asks for.
 void adaptContract(CPlayer& player, Contract& contract, const CTeam& club, const CLeague& league)
 {
-    const CTeam* former = DATABASE::GetTeam(contract.TeamId);
+    const CTeam* former = CTeam::get(contract.TeamId);
     const CLeague* formerLeague = leagueOfTeam(former);
     const bool formerJunior = formerLeague && formerLeague->m_iLeagueType != LEAGUE_SENIOR;
     const bool namesClub = contract.TeamId == club.id;
@@ -119,10 +118,10 @@ bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
         return false;
     }
     // The franchise roster follows the organisation in every league, so that no roster keeps a player who left.
-    if (CTeam* organisation = loan ? nullptr : DATABASE::GetTeam(player->FranchiseId))
+    if (CTeam* organisation = loan ? nullptr : CTeam::get(player->FranchiseId))
         organisation->franchiseRoster.removeAll(player);
     const int32_t fromTeam = player->teamId;
-    if (CTeam* previous = DATABASE::GetTeam(fromTeam)) {
+    if (CTeam* previous = CTeam::get(fromTeam)) {
         previous->RemoveFromRosterLists(player);
         previous->RemoveFromLines(player->id);
         previous->RemoveCaptain(player->id);

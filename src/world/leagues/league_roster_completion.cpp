@@ -1,7 +1,6 @@
 // CLeague::KiCompleteRosters: on August 31 every computer-run top club of the league releases its weak
 // prospects and signs the best players whose rights it holds, within the salary cap, its budget and the
 // league's contract rules.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
@@ -59,7 +58,7 @@ bool hasParent(const CTeam& team)
 
 void CLeague::KiCompleteRosters()
 {
-    const LeagueRules* rules = DATABASE::GetRules(m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(m_nRulesIndex);
     if (!rules)
         return;
     for (CTeam* team : qAsConst(g_TeamList)) {
@@ -109,8 +108,8 @@ void CLeague::KiCompleteRosters()
                 continue;
             if (rules->MaxForeignPlayers < 99 && IsPlayerForeigner(player, team))
                 continue;
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-            const CLeague* organisationLeague = organisation ? DATABASE::GetLeague(organisation->leagueId) : nullptr;
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
+            const CLeague* organisationLeague = organisation ? CLeague::get(organisation->leagueId) : nullptr;
             if (organisation) {
                 const int32_t relation = organisationLeague ? organisationLeague->GetLeagueRelation(m_iId) : 0;
                 if (relation == 0 || relation == RELATION_REFUSE)
@@ -120,10 +119,10 @@ void CLeague::KiCompleteRosters()
         }
 
         const auto relationBars = [this](const CPlayer* player, const CTeam* club) {
-            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
             if (!organisation || organisation == club)
                 return false;
-            const CLeague* league = DATABASE::GetLeague(organisation->leagueId);
+            const CLeague* league = CLeague::get(organisation->leagueId);
             const int32_t relation = league ? league->GetLeagueRelation(m_iId) : 0;
             return relation < 1 && relation != RELATION_SIGNING_WINDOW;
         };

@@ -14,6 +14,9 @@ class QDataStream;
 class LeagueRules
 {
 public:
+    // The rules with this id (their index in g_RulesList); null for any other id.
+    static LeagueRules* get(int32_t id);
+
     // The record version this code writes; files of versions 0 to 6 are read as well.
     static constexpr int32_t kCurrentRecordVersion = 8;
     // The largest single salary when a league has no cap (or no rules record).

@@ -1,6 +1,5 @@
 // CLeague::CreateSplitSeasonSchedule: on the split day the table splits into two groups, each of which plays a
 // round robin of its own from tomorrow; the playoffs and the relegation round follow the new season end.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -114,7 +113,7 @@ private:
 
 void CLeague::CreateSplitSeasonSchedule()
 {
-    const LeagueRules* rules = DATABASE::GetRules(m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(m_nRulesIndex);
     if (!rules)
         return;
     QList<CTeam*> teams;
@@ -157,7 +156,7 @@ void CLeague::CreateSplitSeasonSchedule()
                 if (!game || game->GetDate() < tomorrow)
                     continue;
                 for (int32_t id : {int32_t(game->GetHomeTeamId()), int32_t(game->GetAwayTeamId())})
-                    if (CTeam* team = DATABASE::GetTeam(id); team && team->leagueId == m_iId)
+                    if (CTeam* team = CTeam::get(id); team && team->leagueId == m_iId)
                         team->RescheduleAroundDate(game->GetDate());
             }
             break;

@@ -46,7 +46,7 @@ void clearCaptaincy(CTeam& team, int32_t playerId)
 // He leaves his organisation's franchise roster, whether or not he plays for a team at the moment.
 void leaveFranchise(CPlayer* player)
 {
-    if (CTeam* organisation = DATABASE::GetTeam(player->FranchiseId))
+    if (CTeam* organisation = CTeam::get(player->FranchiseId))
         organisation->franchiseRoster.removeAll(player);
 }
 
@@ -58,7 +58,7 @@ void joinFranchise(CTeam& team, CPlayer* player)
 
 bool leagueIsActive(const CTeam* team)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->leagueId) : nullptr;
     return league && league->m_bActive;
 }
 
@@ -86,7 +86,7 @@ void CLeague::CountDownWaivers()
 
 void CLeague::MoveOnWaiver(CPlayer* player, uint16_t days, int32_t destinationTeam)
 {
-    if (!player || DATABASE::GetPlayer(player->id) != player) {
+    if (!player || CPlayer::get(player->id) != player) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("Move On Waiver - Player -> NULL "));
         return;
@@ -102,7 +102,7 @@ void CLeague::MoveOnWaiver(CPlayer* player, uint16_t days, int32_t destinationTe
     for (CTeam* team : qAsConst(g_TeamList))
         if (team && team->active && team->CheckWaiverForPlayer(player->id))
             team->RemoveWaiverPick(player->id);
-    CTeam* club = DATABASE::GetTeam(player->teamId);
+    CTeam* club = CTeam::get(player->teamId);
     if (club)
         clearCaptaincy(*club, player->id);
 
@@ -127,7 +127,7 @@ void CLeague::MoveOnWaiver(CPlayer* player, uint16_t days, int32_t destinationTe
     player->Dressed = false;
     player->WaiverClaimTeam = destinationTeam;
 
-    CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+    CTeam* organisation = CTeam::get(player->FranchiseId);
     if (player->GetPerceivedAbility(organisation, this) > 6.8 || player->GetPerceivedPotential(organisation, this) > 7.4)
         PostPlacedOnWaiversNews(player, organisation, this);
     raiseEvent(kPlacedOnWaiversEvent, {{this, SOT_LEAGUE}, {player, SOT_PLAYER}, {organisation, SOT_TEAM}});
@@ -135,7 +135,7 @@ void CLeague::MoveOnWaiver(CPlayer* player, uint16_t days, int32_t destinationTe
 
 void CLeague::ResolveWaiver(int32_t playerId)
 {
-    CPlayer* player = DATABASE::GetPlayer(playerId);
+    CPlayer* player = CPlayer::get(playerId);
     if (!player) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("Resolve Waiver - Player -> NULL "), QString::number(playerId));
@@ -163,8 +163,8 @@ void CLeague::ResolveWaiver(int32_t playerId)
     }
     player->RosterStatus = 0;
 
-    CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
-    CTeam* playedFor = DATABASE::GetTeam(player->teamId);
+    CTeam* organisation = CTeam::get(player->FranchiseId);
+    CTeam* playedFor = CTeam::get(player->teamId);
     const QDate today = waiverToday();
 
     if (!winner) {
@@ -175,7 +175,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
             else if (organisation && !organisation->storedPlayerList4.contains(player))
                 organisation->storedPlayerList4.append(player);
         } else {
-            CTeam* destination = DATABASE::GetTeam(destinationId);
+            CTeam* destination = CTeam::get(destinationId);
             if (destination) {
                 if (!destination->IsParentTeam(player->FranchiseId) && destination->id != player->FranchiseId)
                     leaveFranchise(player);
@@ -238,7 +238,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
         setPlayerClub(*player, winner->id);
     else
         winner->KiPlaceReturningPlayers(true);
-    if (CTeam* team = DATABASE::GetTeam(player->teamId))
+    if (CTeam* team = CTeam::get(player->teamId))
         team->AssignJerseyNumber(player);
     if (humanWinner)
         winner->CompleteScoutReport(player);
@@ -257,7 +257,7 @@ int32_t CLeague::ReassignWaiverClaim(CPlayer* player)
     CTeam* chosen = nullptr;
     int best = 999;
     for (int32_t teamId : qAsConst(player->OfferTeams)) {
-        CTeam* team = DATABASE::GetTeam(teamId);
+        CTeam* team = CTeam::get(teamId);
         if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || !team->CheckWaiverForPlayer(player->id))
             continue;
         if (int(team->GetStandingsPosition()) < best) {
@@ -272,7 +272,7 @@ int32_t CLeague::ReassignWaiverClaim(CPlayer* player)
     player->RosterStatus = 0;
     player->WaiverFlags[0] = true;
     player->OfferTeams.removeOne(chosen->id);
-    if (CTeam* playedFor = DATABASE::GetTeam(player->teamId))
+    if (CTeam* playedFor = CTeam::get(player->teamId))
         playedFor->RemoveFromRosterLists(player);
     leaveFranchise(player);
     setPlayerClub(*player, -1);

@@ -1,7 +1,6 @@
 // The orders with which the world ranks players: by their own values, by the sort keys a routine fills, by a statistic.
 #include "world/orders/player_ranking_orders.h"
 
-#include "database/database.h"
 #include "world/orders/order_support.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -88,8 +87,8 @@ double perceivedPotential(const CPlayer& p)
 // The report level the human manager's club has on the player: 0 without a manager, a club or a report.
 int humanClubReportLevel(const CPlayer& player)
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* club = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     const ScoutReport* report = club ? club->GetScoutReport(&player) : nullptr;
     return report ? int(report->level) : 0;
 }

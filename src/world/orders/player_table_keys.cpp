@@ -1,7 +1,6 @@
 // The sort keys of the player tables' columns: each player's key worked out once, and the order over the keys.
 #include "world/orders/player_table_keys.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/injury_type.h"
@@ -175,7 +174,7 @@ int truncatedToInt(double value)
 
 const InjuryType* injuryTypeOf(const CPlayer& player)
 {
-    return player.InjuryId >= 0 ? DATABASE::GetInjuryType(player.InjuryId) : nullptr;
+    return player.InjuryId >= 0 ? InjuryType::get(player.InjuryId) : nullptr;
 }
 
 QString dashOr(const CTeam* team, QString (*text)(const CTeam&))
@@ -331,11 +330,11 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
         break;
     }
     case K::P11OrganisationAbbreviation:
-        item.text = dashOr(DATABASE::GetTeam(p.FranchiseId), [](const CTeam& t) { return t.GetAbbreviation(); });
+        item.text = dashOr(CTeam::get(p.FranchiseId), [](const CTeam& t) { return t.GetAbbreviation(); });
         break;
     case K::P12WaiverEligible: k0 = p.IsWaiverEligible(true, false) ? 1 : 0; break;
     case K::P13BirthCity: {
-        const City* city = DATABASE::GetCity(p.birthCity);
+        const City* city = City::get(p.birthCity);
         if (city)
             item.text = city->GetName();
         break;
@@ -346,7 +345,7 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
     case K::P17MajorRole: k0 = p.Role; break;
     case K::P18SupplementaryRole: k0 = p.SecondRole == 0 ? 99 : p.SecondRole; break;
     case K::P19SeasonsInLeague: {
-        const CTeam* team = DATABASE::GetTeam(p.teamId);
+        const CTeam* team = CTeam::get(p.teamId);
         k0 = team ? p.CountSeasonsInLeague(team->GetLeagueId()) : 0;
         break;
     }
@@ -386,15 +385,15 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
         }
         break;
     case K::P30ContractValue: k0 = p.GetCurrentSalary(false, false); break;
-    case K::P31OrganisationName: item.text = dashOr(DATABASE::GetTeam(p.FranchiseId), teamFullName); break;
+    case K::P31OrganisationName: item.text = dashOr(CTeam::get(p.FranchiseId), teamFullName); break;
     case K::P32OrganisationWithLeague:
         item.text =
-            dashOr(DATABASE::GetTeam(p.FranchiseId), [](const CTeam& t) { return t.GetNameWithLeague(); });
+            dashOr(CTeam::get(p.FranchiseId), [](const CTeam& t) { return t.GetNameWithLeague(); });
         break;
-    case K::P33TeamName: item.text = dashOr(DATABASE::GetTeam(p.teamId), teamFullName); break;
+    case K::P33TeamName: item.text = dashOr(CTeam::get(p.teamId), teamFullName); break;
     case K::P34OrganisationLeague: {
-        const CTeam* organisation = DATABASE::GetTeam(p.FranchiseId);
-        const CLeague* league = organisation ? DATABASE::GetLeague(organisation->GetLeagueId()) : nullptr;
+        const CTeam* organisation = CTeam::get(p.FranchiseId);
+        const CLeague* league = organisation ? CLeague::get(organisation->GetLeagueId()) : nullptr;
         item.text = league ? league->GetAbbreviation(0, nullptr) : QStringLiteral("-");
         break;
     }
@@ -418,8 +417,8 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
     case K::P39OnShortlist: k0 = viewer.manager && viewer.manager->IsOnShortlist(&p, -1) ? 0 : 1; break;
     case K::P40RightsTeamName: {
         const int32_t draftLeague = viewer.currentDraft ? viewer.currentDraft->GetLeagueIndex() : -1;
-        const CTeam* rights = draftLeague >= 0 ? DATABASE::GetTeam(p.GetLeagueRightsTeam(draftLeague)) : nullptr;
-        item.text = dashOr(rights ? rights : DATABASE::GetTeam(p.FranchiseId), teamFullName);
+        const CTeam* rights = draftLeague >= 0 ? CTeam::get(p.GetLeagueRightsTeam(draftLeague)) : nullptr;
+        item.text = dashOr(rights ? rights : CTeam::get(p.FranchiseId), teamFullName);
         break;
     }
     case K::P41TrainingFocus: k0 = p.GetTrainingFocus(); break;
@@ -431,8 +430,8 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
         k0 = p.GetLastSeasonWithTeam(viewer.currentTeam ? viewer.currentTeam->id : -1);
         break;
     case K::P44TeamLeague: {
-        const CTeam* team = DATABASE::GetTeam(p.teamId);
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        const CTeam* team = CTeam::get(p.teamId);
+        const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
         item.text = league ? league->GetAbbreviation(0, nullptr) : QStringLiteral("-");
         break;
     }
@@ -582,10 +581,10 @@ void fillDraftOrScoutingKey(SortItem& item, CPlayer& p, const PlayerTableKey& ke
         item.k[0] = DraftPickInRoundsOf(p, row, perRound);
         return;
     }
-    case K::D3DraftingTeam: item.text = emptyOrFullName(DATABASE::GetTeam(draftRowValue(p, row, 4))); return;
-    case K::D4DraftedFromTeam: item.text = emptyOrFullName(DATABASE::GetTeam(draftRowValue(p, row, 6))); return;
+    case K::D3DraftingTeam: item.text = emptyOrFullName(CTeam::get(draftRowValue(p, row, 4))); return;
+    case K::D4DraftedFromTeam: item.text = emptyOrFullName(CTeam::get(draftRowValue(p, row, 6))); return;
     case K::D5DraftYear: item.k[0] = p.GetDraftRankingValue(row, 1); return;
-    case K::D6DraftingTeamOfDraft: item.text = emptyOrFullName(DATABASE::GetTeam(p.GetDraftRankingValue(row, 4))); return;
+    case K::D6DraftingTeamOfDraft: item.text = emptyOrFullName(CTeam::get(p.GetDraftRankingValue(row, 4))); return;
     case K::D7DraftRound: item.k[0] = p.GetDraftRankingValue(row, 2); return;
     case K::D8DraftOverallPick: item.k[0] = p.GetDraftRankingValue(row, 5); return;
     case K::C5RankingTalent: item.k[0] = p.listValue2; return;
@@ -739,15 +738,15 @@ uint16_t PlayerRatingRawValue(const CPlayer& p, PlayerRatingValue rating)
 PlayerTableViewer PlayerTableViewerFor(int32_t currentTeamId, int32_t currentDraftId, uint16_t currentLeagueId)
 {
     PlayerTableViewer viewer;
-    viewer.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    viewer.manager = CPersonal::get(g_CurrentManagerIndex);
     if (viewer.manager) {
         viewer.seesAllRatings = viewer.manager->SeesAllRatings();
-        viewer.team = DATABASE::GetTeam(viewer.manager->GetTeamId());
-        viewer.teamLeague = viewer.team ? DATABASE::GetLeague(viewer.team->GetLeagueId()) : nullptr;
+        viewer.team = CTeam::get(viewer.manager->GetTeamId());
+        viewer.teamLeague = viewer.team ? CLeague::get(viewer.team->GetLeagueId()) : nullptr;
     }
-    viewer.currentTeam = DATABASE::GetTeam(currentTeamId);
-    viewer.currentDraft = DATABASE::GetDraft(currentDraftId);
-    viewer.currentLeague = currentLeagueId == 0xFFFF ? nullptr : DATABASE::GetLeague(currentLeagueId);
+    viewer.currentTeam = CTeam::get(currentTeamId);
+    viewer.currentDraft = Draft::get(currentDraftId);
+    viewer.currentLeague = currentLeagueId == 0xFFFF ? nullptr : CLeague::get(currentLeagueId);
     viewer.currentLeagueId = currentLeagueId;
     return viewer;
 }

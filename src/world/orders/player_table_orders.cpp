@@ -1,7 +1,6 @@
 // The orders of the player tables' columns: the context rules, the choice of a column's key and the sort.
 #include "world/orders/player_table_orders.h"
 
-#include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -461,15 +460,15 @@ int gameRatingTypeForScope(int scope)
 
 const LeagueRules* PlayerTableContextRules(int32_t teamId, int seasonYear)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     if (!team)
         return nullptr;
     int32_t leagueId = team->GetLeagueId();
     if (seasonYear >= 0)
         if (const TeamSeasonRecord* record = team->GetSeasonRecord(seasonYear))
             leagueId = record->leagueId;
-    const CLeague* league = DATABASE::GetLeague(leagueId);
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(leagueId);
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& result)

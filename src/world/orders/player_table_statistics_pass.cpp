@@ -1,5 +1,4 @@
 // The statistics pass of the player tables: each listed player's totals summed for the table's scope before it sorts.
-#include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_table_orders.h"
@@ -95,10 +94,10 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
     s.league = context.statsLeagueId;
     s.previous = context.previousSeason;
     s.lastYear = g_WorldState ? g_WorldState->current_year - 1 : 0;
-    const CLeague* league = DATABASE::GetLeague(context.statsLeagueId);
+    const CLeague* league = CLeague::get(context.statsLeagueId);
     s.playoffs = league ? league->GetPlayoffTournament() : nullptr;
     s.tournament = context.scopeObject;
-    const CTeam* currentTeam = DATABASE::GetTeam(context.currentTeamId);
+    const CTeam* currentTeam = CTeam::get(context.currentTeamId);
     const int32_t currentTeamId = currentTeam ? currentTeam->id : -1;
 
     for (CPlayer* player : players) {
@@ -131,7 +130,7 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
         case 47:
         case 48:
             // A player without a team has no league to sum: his row shows "-" and sorts as none.
-            if (const CTeam* team = DATABASE::GetTeam(p.teamId)) {
+            if (const CTeam* team = CTeam::get(p.teamId)) {
                 if (kind == 47)
                     p.SumSkaterStats(team->GetLeagueId(), -1, -1, 1, -1);
                 else

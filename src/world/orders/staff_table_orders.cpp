@@ -1,7 +1,6 @@
 // The staff tables' column orders: the keys of the staff member's own record and of his season records.
 #include "world/orders/staff_table_orders.h"
 
-#include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "world/city.h"
@@ -166,23 +165,23 @@ bool isCareerKind(int kind)
 
 QString birthCityText(const CPersonal& s)
 {
-    const City* city = s.birthCity >= 0 ? DATABASE::GetCity(s.birthCity) : nullptr;
+    const City* city = s.birthCity >= 0 ? City::get(s.birthCity) : nullptr;
     return city ? city->GetName() : QString();
 }
 
 const Nation* nationOf(const CPersonal& s)
 {
-    return s.nation < 9999 ? DATABASE::GetNation(s.nation) : nullptr;
+    return s.nation < 9999 ? Nation::get(s.nation) : nullptr;
 }
 
 QString regionKeyText(const CPersonal& s)
 {
     if (s.scoutingRegionId > -1) {
-        const Region* region = DATABASE::FindRegion(s.scoutingRegionId);
+        const Region* region = Region::find(s.scoutingRegionId);
         return region ? region->GetName() : QString();
     }
     if (s.scoutingStateId > -1) {
-        if (const State* state = DATABASE::FindState(s.scoutingStateId))
+        if (const State* state = State::find(s.scoutingStateId))
             return state->GetName();
     }
     return QStringLiteral("-");

@@ -1,7 +1,6 @@
 // Contract: construction, the salary table and the computations made from it, and the years-left text.
 #include "world/players/contract.h"
 
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
@@ -179,9 +178,9 @@ bool Contract::IsTwoWayUnder(const LeagueRules* rules) const
 
 bool Contract::IsTwoWay() const
 {
-    const CTeam* team = DATABASE::GetTeam(TeamId);
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    return IsTwoWayUnder(league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr);
+    const CTeam* team = CTeam::get(TeamId);
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    return IsTwoWayUnder(league ? LeagueRules::get(league->GetRulesIndex()) : nullptr);
 }
 
 bool Contract::HasTwoWaySalaries() const

@@ -28,7 +28,7 @@ bool buriedRelief(const LeagueRules* contractRules, int32_t salary, double& coun
 double Contract::GetCapHit(const CPlayer* player, bool fromSalaries, bool prorate, bool perDay, bool keepMinor,
                            bool claimTeam) const
 {
-    const CTeam* contractTeam = DATABASE::GetTeam(TeamId);
+    const CTeam* contractTeam = CTeam::get(TeamId);
     if (!contractTeam) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("Get Cap Hit - No Team "));
@@ -47,9 +47,9 @@ double Contract::GetCapHit(const CPlayer* player, bool fromSalaries, bool prorat
     // The club he is counted with: the club claiming him off waivers when asked, else the club he plays for.
     const CTeam* team = nullptr;
     if (claimTeam && player->RosterStatus == 2)
-        team = DATABASE::GetTeam(player->WaiverClaimTeam);
+        team = CTeam::get(player->WaiverClaimTeam);
     if (!team)
-        team = DATABASE::GetTeam(player->teamId);
+        team = CTeam::get(player->teamId);
     const LeagueRules* teamRules = contracts::rulesOfTeam(team);
     const bool onReserve = player->RosterStatus == 3;
     const bool buried = team && team->IsParentTeam(contractTeam->GetId());

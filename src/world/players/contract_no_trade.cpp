@@ -1,5 +1,4 @@
 // The clubs a player with a no-trade or no-movement clause may not be traded to.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
@@ -33,7 +32,7 @@ double noTradeThreshold(const CTeam& club)
 void Contract::BuildNoTradeList(const CPlayer& player)
 {
     NoTradeTeams.clear();
-    const CTeam* own = DATABASE::GetTeam(TeamId);
+    const CTeam* own = CTeam::get(TeamId);
     if (!own || own->GetLeagueId() < 0)
         return;
     for (const CTeam* club : qAsConst(g_TeamList)) {

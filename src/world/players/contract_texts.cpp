@@ -1,7 +1,6 @@
 // The texts of a contract the player lists show: its type with the leagues it covers, and its termination clause's league.
 #include "world/players/contract.h"
 
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -28,7 +27,7 @@ QString typeName(uint16_t type)
 
 const CLeague* leagueOf(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 // The leagues an organisation contract of a farm club covers besides its own: the parent's league and those of
@@ -43,7 +42,7 @@ QList<const CLeague*> organisationLeagues(const CTeam& club, const CLeague& leag
     if (const CLeague* own = leagueOf(parent))
         leagues.append(own);
     for (int n = 1; n <= 4; ++n) {
-        const CTeam* farm = DATABASE::GetTeam(parent->GetFarmTeam(n));
+        const CTeam* farm = CTeam::get(parent->GetFarmTeam(n));
         if (!farm)
             break;
         const CLeague* farmLeague = leagueOf(farm);
@@ -60,7 +59,7 @@ QList<const CLeague*> organisationLeagues(const CTeam& club, const CLeague& leag
 QString Contract::GetTypeText() const
 {
     QString text = typeName(Type);
-    const CTeam* club = DATABASE::GetTeam(TeamId);
+    const CTeam* club = CTeam::get(TeamId);
     const CLeague* league = leagueOf(club);
     if (!league)
         return text;
@@ -71,8 +70,8 @@ QString Contract::GetTypeText() const
         return text + QStringLiteral(")");
     }
     if (IsTwoWay()) {
-        const CLeague* first = leagueOf(DATABASE::GetTeam(club->GetFarmTeam(1)));
-        const CLeague* second = first ? leagueOf(DATABASE::GetTeam(club->GetFarmTeam(2))) : nullptr;
+        const CLeague* first = leagueOf(CTeam::get(club->GetFarmTeam(1)));
+        const CLeague* second = first ? leagueOf(CTeam::get(club->GetFarmTeam(2))) : nullptr;
         if (first && second)
             return text + QStringLiteral(" (%1/%2/%3)").arg(league->GetAbbreviation(), first->GetAbbreviation(),
                                                             second->GetAbbreviation());
@@ -84,6 +83,6 @@ QString Contract::GetTypeText() const
 
 QString Contract::GetLeagueName() const
 {
-    const CLeague* league = TerminationLeague == -1 ? nullptr : DATABASE::GetLeague(TerminationLeague);
+    const CLeague* league = TerminationLeague == -1 ? nullptr : CLeague::get(TerminationLeague);
     return league ? league->GetName() : tr("None");
 }

@@ -186,6 +186,13 @@ struct DressingClubFacts {
 class CPlayer : public CPerson
 {
 public:
+    // The active player with this id (his index in g_PlayerList); null for any other id.
+    static CPlayer* get(int32_t id);
+    // The retired player with this id (his index in g_RetiredPlayerList); null for any other id.
+    static CPlayer* getRetired(int32_t id);
+    // The first active player whose external id (kept from the master database) equals the key.
+    static CPlayer* findByExternalId(int32_t key);
+
     // Record version written to the player files; every version from 0 on is read.
     static constexpr int32_t kRecordVersion = 26;
     static constexpr int kLineChemistrySlots = 10;

@@ -30,7 +30,7 @@ int seasonLinesInLeague(const CPlayer& player, int32_t leagueId)
 {
     int count = 0;
     const auto visit = [&](int32_t teamId) {
-        const CTeam* team = DATABASE::GetTeam(teamId);
+        const CTeam* team = CTeam::get(teamId);
         if (team && team->GetLeagueId() == leagueId)
             ++count;
     };
@@ -129,7 +129,7 @@ void CPlayer::CreateNewContract(bool professional, uint16_t years, bool noEntryL
 
 void CPlayer::SetNewContractOfferIni(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     if (!team) {
         trace("SetNewContractOfferIni - Team -> NULL ");
         return;
@@ -228,7 +228,7 @@ void CPlayer::WithdrawContractOffers()
     for (Contract& c : Contracts) {
         if (c.Status != CONTRACT_STATUS_OFFER)
             continue;
-        CTeam* team = DATABASE::GetTeam(c.TeamId);
+        CTeam* team = CTeam::get(c.TeamId);
         if (!team)
             continue;
         c.Status = CONTRACT_STATUS_WITHDRAWN;
@@ -268,7 +268,7 @@ void CPlayer::ReleaseForFoldedLeague1925(QList<QPair<int32_t, int32_t>>& dispers
         return;
     constexpr int32_t kRightsLeague = 0;
     if ((GetContractYearsLeft(true) == 1 && !GetContract(true, false)) ||
-        DATABASE::GetTeam(GetLeagueRightsTeam(kRightsLeague))) {
+        CTeam::get(GetLeagueRightsTeam(kRightsLeague))) {
         organisation->ReleasePlayer(this, false);
         if (GetLeagueRightsTeam(kRightsLeague) == RIGHTS_NOBODY)
             SetLeagueRightsTeam(kRightsLeague, RIGHTS_RELEASED);
@@ -286,7 +286,7 @@ void CPlayer::ReleaseForFoldedLeague1978(QList<QPair<int32_t, int32_t>>& dispers
 {
     constexpr int32_t kRightsLeague = 0;
     const int born = birthDate.year();
-    if (born == 1959 || born == 1960 || DATABASE::GetTeam(GetLeagueRightsTeam(kRightsLeague)))
+    if (born == 1959 || born == 1960 || CTeam::get(GetLeagueRightsTeam(kRightsLeague)))
         return;
     if (RosterStatus == 3) {
         SetLeagueRightsTeam(kRightsLeague, RIGHTS_RELEASED);

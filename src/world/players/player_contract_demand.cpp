@@ -90,7 +90,7 @@ int gamesInStrongLeagues(const CPlayer& player, const CLeague& league)
 {
     int games = 0;
     const auto count = [&](int32_t competition, int32_t leagueId, int played) {
-        const CLeague* lineLeague = competition == -1 ? DATABASE::GetLeague(leagueId) : nullptr;
+        const CLeague* lineLeague = competition == -1 ? CLeague::get(leagueId) : nullptr;
         if (lineLeague && lineLeague->m_dLevel >= league.m_dLevel)
             games += played;
     };
@@ -113,7 +113,7 @@ void CPlayer::SetContractDemand(int index, bool ownScaleOnly, bool entryTerms)
     if (index < 0 || index >= Contracts.size())
         return;
     Contract* c = &Contracts[index];
-    CTeam* team = DATABASE::GetTeam(c->TeamId);
+    CTeam* team = CTeam::get(c->TeamId);
     CLeague* league = contracts::leagueOfTeam(team);
     if (!team || !league)
         return;
@@ -141,7 +141,7 @@ void CPlayer::SetContractDemand(int index, bool ownScaleOnly, bool entryTerms)
 
     if (chosen >= 0) {
         const Contract& o = Contracts.at(chosen);
-        const CLeague* offerLeague = contracts::leagueOfTeam(DATABASE::GetTeam(o.TeamId));
+        const CLeague* offerLeague = contracts::leagueOfTeam(CTeam::get(o.TeamId));
         if (PrefersStrongerLeague && offerLeague && offerLeague->m_dLevel > league->m_dLevel) {
             c->Status = CONTRACT_STATUS_DECLINED;
             return;
@@ -317,7 +317,7 @@ void CPlayer::ReduceContractDemand(int32_t score, int index)
         return;
     }
     Contract& c = Contracts[index];
-    CTeam* team = DATABASE::GetTeam(c.TeamId);
+    CTeam* team = CTeam::get(c.TeamId);
     const CLeague* league = contracts::leagueOfTeam(team);
     if (!team || !league) {
         traceMissing("ReduceContractDemand - Team -> NULL ");
@@ -396,7 +396,7 @@ int bridgeAge(const CPlayer& player, const Contract& c)
 
 bool CPlayer::IsBridgeContractCandidate(const Contract& c) const
 {
-    const CTeam* team = DATABASE::GetTeam(c.TeamId);
+    const CTeam* team = CTeam::get(c.TeamId);
     const CLeague* league = contracts::leagueOfTeam(team);
     const LeagueRules* rules = contracts::rulesOfLeague(league);
     if (!rules || !rules->RestrictedFas)
@@ -411,7 +411,7 @@ bool CPlayer::IsBridgeContractCandidate(const Contract& c) const
 
 bool CPlayer::RollBridgeContract(const Contract& c) const
 {
-    const LeagueRules* rules = contracts::rulesOfTeam(DATABASE::GetTeam(c.TeamId));
+    const LeagueRules* rules = contracts::rulesOfTeam(CTeam::get(c.TeamId));
     const int ufaAge = rules ? rules->RestrictedAge : 0;
     int growth = 0;
     if (Position == POSITION_GOALIE)
@@ -427,7 +427,7 @@ bool CPlayer::RollBridgeContract(const Contract& c) const
 
 void CPlayer::ApplyBridgeContract(Contract& c)
 {
-    CTeam* team = DATABASE::GetTeam(c.TeamId);
+    CTeam* team = CTeam::get(c.TeamId);
     const LeagueRules* rules = contracts::rulesOfTeam(team);
     const int ufaAge = rules ? rules->RestrictedAge : 0;
     const int t = int(drawUnit() * 100.0 + 1.0);

@@ -2,6 +2,10 @@
 // extension answers of a player under contract, and the off-season fall of an unwanted free agent's asking.
 #include "foundation/trace_log.h"
 #include "database/database.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/leagues/draft.h"
 #include "foundation/globals.h"
 #include "news/news_frame.h"
 #include "news/offer_sheet_letters.h"
@@ -39,7 +43,7 @@ bool isStanding(const Contract& contract)
 // July, or a small offer of a lower league from mid-July to the end of August, is answered at once.
 bool answersEarly(const Contract& offer)
 {
-    const CLeague* league = contracts::leagueOfTeam(DATABASE::GetTeam(offer.TeamId));
+    const CLeague* league = contracts::leagueOfTeam(CTeam::get(offer.TeamId));
     if (!league)
         return false;
     const QDate today = contracts::today();
@@ -65,13 +69,13 @@ bool clubMayDealWith(const CTeam& club, const CPlayer& player)
         return false;
     }
     const int32_t holder = player.GetLeagueRightsTeam(league->GetId());
-    return holder == club.GetId() || holder == RIGHTS_RELEASED || !DATABASE::GetDraft(league->m_iDraftIndex);
+    return holder == club.GetId() || holder == RIGHTS_RELEASED || !Draft::get(league->m_iDraftIndex);
 }
 
 // A user's decision is asked for: the club has a general manager and he runs its roster moves himself.
 bool userDecides(const CTeam& club)
 {
-    return DATABASE::GetPersonal(club.GetGeneralManager()) && !club.IsAiControlled(TASK_ROSTER_MOVES);
+    return CPersonal::get(club.GetGeneralManager()) && !club.IsAiControlled(TASK_ROSTER_MOVES);
 }
 
 // A restricted free agent's accepted offer from a club that does not hold his rights: the holder of his rights
@@ -134,7 +138,7 @@ void CPlayer::ProcessContractOffers()
             offer.SalaryMood = -1;
             offer.Score = 9;
         }
-        CTeam* club = DATABASE::GetTeam(offer.TeamId);
+        CTeam* club = CTeam::get(offer.TeamId);
         if (!club || !club->IsAiControlled(TASK_TRANSACTIONS))
             return;
         club->offeredMoneySum -= firstSlotSalary(offer);
@@ -171,11 +175,11 @@ void CPlayer::ProcessContractOffers()
                     if (i == best || !isStanding(Contracts.at(i)) || Contracts.at(i).ChosenOffer)
                         continue;
                     dropOffer(i, true);
-                    if (isUserClub(DATABASE::GetTeam(Contracts.at(i).TeamId)))
+                    if (isUserClub(CTeam::get(Contracts.at(i).TeamId)))
                         passedOver.append(i);
                 }
             }
-            if (isUserClub(DATABASE::GetTeam(Contracts.at(best).TeamId)))
+            if (isUserClub(CTeam::get(Contracts.at(best).TeamId)))
                 PostOfferAnswerMessage(this, &Contracts.at(best));
             else if (waits)
                 for (int i : passedOver)
@@ -184,7 +188,7 @@ void CPlayer::ProcessContractOffers()
             for (int i = 0; i < Contracts.size(); ++i) {
                 const Contract& offer = Contracts.at(i);
                 if (offer.Status != CONTRACT_STATUS_OFFER || offer.ChosenOffer || !offer.WillSign ||
-                    !isUserClub(DATABASE::GetTeam(offer.TeamId)))
+                    !isUserClub(CTeam::get(offer.TeamId)))
                     continue;
                 dropOffer(i, false);
                 if (waits)
@@ -206,7 +210,7 @@ void CPlayer::ProcessContractOffers()
                     if (i == best || !isStanding(Contracts.at(i)) || Contracts.at(i).ChosenOffer)
                         continue;
                     dropOffer(i, true);
-                    const CTeam* club = DATABASE::GetTeam(Contracts.at(i).TeamId);
+                    const CTeam* club = CTeam::get(Contracts.at(i).TeamId);
                     if (waits && isUserClub(club) && club->GetId() != winnerClub)
                         PostOfferDeclinedMessage(this, &Contracts.at(i));
                 }
@@ -218,7 +222,7 @@ void CPlayer::ProcessContractOffers()
             const double factor = calendarDayOf(today).month == 7 ? 0.985 : 0.99;  // kept parts: every free agent asks
             for (int leagueId = 0; leagueId < AskingSalaries.size(); ++leagueId) {
                 const int32_t asking = AskingSalaries.at(leagueId);
-                const CLeague* league = DATABASE::GetLeague(leagueId);
+                const CLeague* league = CLeague::get(leagueId);
                 const LeagueRules* rules = contracts::rulesOfLeague(league);
                 if (asking < 0 || !league || !league->IsActive() || league->m_nSeasonPhase != SEASON_OFFSEASON ||
                     !rules)
@@ -231,7 +235,7 @@ void CPlayer::ProcessContractOffers()
         Contract& offer = Contracts[best];
         if (offer.DaysUntilAnswer > 0 && !answersEarly(offer))
             return;
-        CTeam* club = DATABASE::GetTeam(offer.TeamId);
+        CTeam* club = CTeam::get(offer.TeamId);
         CLeague* league = contracts::leagueOfTeam(club);
         if (!club || !league) {
             if (g_trace_mode)
@@ -239,7 +243,7 @@ void CPlayer::ProcessContractOffers()
             return;
         }
         const LeagueRules* rules = contracts::rulesOfLeague(league);
-        CTeam* rightsHolder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
+        CTeam* rightsHolder = CTeam::get(GetLeagueRightsTeam(league->GetId()));
         if (rules && rules->RestrictedFas && IsRestrictedByOtherTeam(club) && rightsHolder && rightsHolder != club) {
             resolveOfferSheet(*this, offer, *club, *league, *rightsHolder);
             return;
@@ -257,7 +261,7 @@ void CPlayer::ProcessContractOffers()
             continue;
         const uint16_t score = ScoreOffer(i);
         Contract& extension = Contracts[i];
-        CTeam* club = DATABASE::GetTeam(extension.TeamId);
+        CTeam* club = CTeam::get(extension.TeamId);
         if (score == 0) {
             extension.Status = CONTRACT_STATUS_NEXT;
             ChangeContentment(15);
@@ -300,7 +304,7 @@ void CPlayer::ProcessContractOffers()
         [&](const Contract& c) {
             if (!underContract || !isStanding(c) || c.OwnOrganisation)
                 return false;
-            const CTeam* club = DATABASE::GetTeam(c.TeamId);
+            const CTeam* club = CTeam::get(c.TeamId);
             return club && club->active && clubMayDealWith(*club, *this) && club->CanSignPlayer(this, true);
         },
         chosen, best);
@@ -316,7 +320,7 @@ void CPlayer::ProcessContractOffers()
             SetContractDemand(i, false, false);
             offer.SalaryMood = -1;
             offer.Score = 9;
-            CTeam* club = DATABASE::GetTeam(offer.TeamId);
+            CTeam* club = CTeam::get(offer.TeamId);
             if (isUserClub(club)) {
                 if (userOffer < 0)
                     userOffer = i;
@@ -333,14 +337,14 @@ void CPlayer::ProcessContractOffers()
         Contracts[best].ChosenOffer = true;
         if (chosen < 0) {
             const int lost = passOver(best);
-            if (isUserClub(DATABASE::GetTeam(Contracts.at(best).TeamId)))
+            if (isUserClub(CTeam::get(Contracts.at(best).TeamId)))
                 PostOfferAnswerMessage(this, &Contracts.at(best));
             else if (lost >= 0)
                 PostOfferDeclinedMessage(this, &Contracts.at(lost));
         } else {
             Contracts[chosen].ChosenOffer = false;
             passOver(best);
-            if (isUserClub(DATABASE::GetTeam(Contracts.at(chosen).TeamId)))
+            if (isUserClub(CTeam::get(Contracts.at(chosen).TeamId)))
                 PostOfferDeclinedMessage(this, &Contracts.at(chosen));
         }
     } else if (best >= 0) {
@@ -350,7 +354,7 @@ void CPlayer::ProcessContractOffers()
         return;
 
     Contract& offer = Contracts[best];
-    CTeam* club = DATABASE::GetTeam(offer.TeamId);
+    CTeam* club = CTeam::get(offer.TeamId);
     const Contract* current = GetContract(false, false);
     if (isUserClub(contracts::organisationOf(*this)) && current && current->Type != CONTRACT_TYPE_JUNIOR &&
         !club->CanSignPlayer(this, true)) {
@@ -363,7 +367,7 @@ void CPlayer::ProcessContractOffers()
         if (i == best || other.Status != CONTRACT_STATUS_OFFER || other.ChosenOffer)
             continue;
         other.Status = CONTRACT_STATUS_WITHDRAWN;
-        if (CTeam* otherClub = DATABASE::GetTeam(other.TeamId))
+        if (CTeam* otherClub = CTeam::get(other.TeamId))
             otherClub->offeredMoneySum -= firstSlotSalary(other);
     }
     SignWithTeam(&offer, false, true);

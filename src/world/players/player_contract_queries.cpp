@@ -162,7 +162,7 @@ bool CPlayer::IsWillingToSignWith(const SigningClubFacts& club) const
     // Within the continent of the club he plays for he goes anywhere.
     if (const CTeam* current = contracts::clubOf(*this)) {
         const Nation* currentNation = current->GetNation();
-        if (clubContinent && currentNation && DATABASE::GetContinent(currentNation->continentIndex) == clubContinent)
+        if (clubContinent && currentNation && Continent::get(currentNation->continentIndex) == clubContinent)
             return true;
     }
     int reluctance = MoveReluctance;

@@ -2,7 +2,6 @@
 // organisation and the world's date and season year. Ids outside their lists give null.
 #pragma once
 
-#include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
@@ -38,12 +37,12 @@ inline int32_t nationOfLeague(const CLeague& league)
 
 inline CLeague* leagueOfTeam(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return team ? CLeague::get(team->GetLeagueId()) : nullptr;
 }
 
 inline LeagueRules* rulesOfLeague(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    return league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
 }
 
 inline LeagueRules* rulesOfTeam(const CTeam* team)
@@ -53,12 +52,12 @@ inline LeagueRules* rulesOfTeam(const CTeam* team)
 
 inline CTeam* organisationOf(const CPlayer& player)
 {
-    return DATABASE::GetTeam(player.FranchiseId);
+    return CTeam::get(player.FranchiseId);
 }
 
 inline CTeam* clubOf(const CPlayer& player)
 {
-    return DATABASE::GetTeam(player.teamId);
+    return CTeam::get(player.teamId);
 }
 
 inline QDate today()

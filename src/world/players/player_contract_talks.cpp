@@ -116,7 +116,7 @@ bool hasUnevenSalaries(const Contract& c)
 
 double leagueLevelOf(const Contract& c)
 {
-    const CLeague* league = contracts::leagueOfTeam(DATABASE::GetTeam(c.TeamId));
+    const CLeague* league = contracts::leagueOfTeam(CTeam::get(c.TeamId));
     return league ? league->m_dLevel : 0.0;
 }
 
@@ -129,7 +129,7 @@ double CPlayer::GetOfferValue(int index)
         return 0.0;
     }
     Contract& c = Contracts[index];
-    CTeam* team = DATABASE::GetTeam(c.TeamId);
+    CTeam* team = CTeam::get(c.TeamId);
     const CLeague* league = contracts::leagueOfTeam(team);
     if (!team || !league) {
         traceMissing("GetOfferValue - Team -> NULL ");
@@ -265,11 +265,11 @@ bool CPlayer::IsBetterOffer(int a, int b)
         ca.Demand = cb.Demand;
     if (ca.DemandedYears > cb.DemandedYears) {
         cb.DemandedYears = ca.DemandedYears;
-        if (refusesWeakerLeague(contracts::leagueOfTeam(DATABASE::GetTeam(cb.TeamId)), *this))
+        if (refusesWeakerLeague(contracts::leagueOfTeam(CTeam::get(cb.TeamId)), *this))
             cb.DemandedYears = 1;
     } else {
         ca.DemandedYears = cb.DemandedYears;
-        if (refusesWeakerLeague(contracts::leagueOfTeam(DATABASE::GetTeam(ca.TeamId)), *this))
+        if (refusesWeakerLeague(contracts::leagueOfTeam(CTeam::get(ca.TeamId)), *this))
             ca.DemandedYears = 1;
     }
     const double va = GetOfferValue(a);
@@ -291,7 +291,7 @@ void CPlayer::CloseOpenOffers()
         if (c.Status != CONTRACT_STATUS_OFFER)
             continue;
         c.Status = CONTRACT_STATUS_DECLINED;
-        CTeam* team = DATABASE::GetTeam(c.TeamId);
+        CTeam* team = CTeam::get(c.TeamId);
         if (team && (!team->IsAiControlled(TASK_TRANSACTIONS) || c.WillSign))
             team->offeredMoneySum -= std::max<int32_t>(0, c.GetSalary(0, 0));
     }
@@ -369,7 +369,7 @@ bool AskForResponse(CPlayer* player, Contract* proposal)
     const bool extensionTalks =
         !freeAgentTalks && open && c.NewProposal && player->FranchiseId >= 0 && c.TeamId == player->FranchiseId;
     if (!freeAgentTalks && !extensionTalks) {
-        const CTeam* team = DATABASE::GetTeam(c.TeamId);
+        const CTeam* team = CTeam::get(c.TeamId);
         if (!team || !team->CanSignPlayer(player, true))
             return false;
     }

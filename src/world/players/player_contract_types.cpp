@@ -7,6 +7,7 @@
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "world/continent.h"
+#include "world/leagues/draft.h"
 #include "world/nation.h"
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
@@ -19,8 +20,8 @@ namespace contracts {
 
 QString continentNameOfNation(int32_t nationIndex)
 {
-    const Nation* nation = DATABASE::GetNation(nationIndex);
-    const Continent* continent = nation ? DATABASE::GetContinent(nation->continentIndex) : nullptr;
+    const Nation* nation = Nation::get(nationIndex);
+    const Continent* continent = nation ? Continent::get(nation->continentIndex) : nullptr;
     return continent ? continent->GetName() : QString();
 }
 
@@ -60,7 +61,7 @@ void forEachSeasonLine(const CPlayer& player, Visit visit)
 
 uint16_t CPlayer::GetContractNextTyp(int32_t leagueId) const
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     if (!league) {
         traceMissing("GetContractNextTyp - League -> NULL ");
         return CONTRACT_TYPE_STANDARD;
@@ -77,7 +78,7 @@ uint16_t CPlayer::GetContractNextTyp(int32_t leagueId) const
         return CONTRACT_TYPE_STANDARD;
     bool playedThere = false;
     forEachSeasonLine(*this, [&](int, int32_t teamId, int32_t lineLeague, int games) {
-        const CTeam* team = DATABASE::GetTeam(teamId);
+        const CTeam* team = CTeam::get(teamId);
         if (team && lineLeague < kNoLeague && games > 0 && team->GetLeagueId() == leagueId)
             playedThere = true;
     });
@@ -100,7 +101,7 @@ bool CPlayer::IsEntryLevelAgeEligible(const CLeague* league) const
                 if (year >= draftYear || northAmerican)
                     return;
                 earlier = true;
-                const CLeague* played = DATABASE::GetLeague(lineLeague);
+                const CLeague* played = CLeague::get(lineLeague);
                 if (played && contracts::continentNameOfNation(played->m_nNationIndex) == QLatin1String("North America"))
                     northAmerican = true;
             });
@@ -125,7 +126,7 @@ bool CPlayer::IsEntryLevelEligible(const CTeam* team) const
     for (const Contract& contract : Contracts) {
         if (contract.Status != CONTRACT_STATUS_CURRENT && contract.Status != CONTRACT_STATUS_ENDED)
             continue;
-        const CTeam* contractTeam = DATABASE::GetTeam(contract.TeamId);
+        const CTeam* contractTeam = CTeam::get(contract.TeamId);
         if (!contractTeam)
             continue;
         const CLeague* contractLeague = contracts::leagueOfTeam(contractTeam);
@@ -187,14 +188,14 @@ void CPlayer::UpdateUnrestrictedStatus(const Contract& contract)
         return;
     int firstSeason = 9999;
     forEachSeasonLine(*this, [&](int year, int32_t teamId, int32_t, int games) {
-        const CTeam* team = DATABASE::GetTeam(teamId);
+        const CTeam* team = CTeam::get(teamId);
         if (team && team->GetLeagueId() == league->GetId() && games >= rules->AccruedSeasonGames)
             firstSeason = std::min(firstSeason, year);
     });
     int seasons = 0;
     int lastCounted = -1;
     forEachSeasonLine(*this, [&](int year, int32_t teamId, int32_t, int) {
-        const CTeam* team = DATABASE::GetTeam(teamId);
+        const CTeam* team = CTeam::get(teamId);
         if (team && team->GetLeagueId() == league->GetId() && year >= firstSeason && year != lastCounted) {
             ++seasons;
             lastCounted = year;
@@ -252,7 +253,7 @@ QString CPlayer::GetRightsExpiryText(const CTeam* team) const
     const CLeague* organisationLeague = contracts::leagueOfTeam(contracts::organisationOf(*this));
     for (int row = 0; row < DraftHistoryCount; ++row) {
         const int32_t draftId = GetDraftHistoryValue(row, 0);
-        if (!DATABASE::GetDraft(draftId) || draftId != league->m_iDraftIndex || HasSeasonLineInLeague(league->GetId(), 0))
+        if (!Draft::get(draftId) || draftId != league->m_iDraftIndex || HasSeasonLineInLeague(league->GetId(), 0))
             continue;
         int year = GetDraftHistoryValue(row, 1) + (JuniorStatus == JUNIOR_STATUS_EUROPEAN_JUNIOR ? 4 : 2);
         year = std::max(year, today.month() < 7 ? today.year() : today.year() + 1);

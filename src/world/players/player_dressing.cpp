@@ -1,7 +1,7 @@
 // The player dressed or scratched by hand, within his league's dressed maximum and foreigner limit.
 #include "world/players/player.h"
 
-#include "database/database.h"
+#include "world/teams/team.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
 
@@ -25,6 +25,6 @@ void CPlayer::Scratch()
 {
     Dressed = false;
     LineupChanged = true;
-    if (CTeam* team = DATABASE::GetTeam(GetTeamId()))
+    if (CTeam* team = CTeam::get(GetTeamId()))
         team->RemoveFromLines(id);
 }

@@ -28,7 +28,7 @@ const CTeam* userClub()
     if (g_CurrentManagerIndex < 0 || g_CurrentManagerIndex >= g_PersonalList.size())
         return nullptr;
     const CPersonal* manager = g_PersonalList.at(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    return manager ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 // The rules' switch that always allows a two-way qualifying offer.
@@ -57,7 +57,7 @@ class Reply
 {
 public:
     Reply(CPlayer& player, Contract& offer)
-        : p(player), c(offer), team(DATABASE::GetTeam(offer.TeamId)), league(contracts::leagueOfTeam(team)),
+        : p(player), c(offer), team(CTeam::get(offer.TeamId)), league(contracts::leagueOfTeam(team)),
           user(userClub())
     {
     }
@@ -95,7 +95,7 @@ private:
         const int32_t wanted = p.WantedTerminationLeague;
         if (wanted == -1 || (user && wanted == user->GetLeagueId()))
             return QString();
-        const CLeague* wantedLeague = DATABASE::GetLeague(wanted);
+        const CLeague* wantedLeague = CLeague::get(wanted);
         if (!wantedLeague)
             return QString();
         return kBreak + QStringLiteral("Additionally I want a %1 termination clause.").arg(wantedLeague->GetAbbreviation());

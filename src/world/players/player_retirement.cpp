@@ -4,6 +4,8 @@
 #include "ai/trade_offer.h"
 #include "foundation/trace_log.h"
 #include "database/database.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -42,7 +44,7 @@ int32_t topLevelGames(const QList<Line*>& lines, bool goalie)
         const Line* line = lines.at(i);
         if (!line || line->competitionId != -1)
             continue;
-        const CLeague* league = DATABASE::GetLeague(line->leagueId);
+        const CLeague* league = CLeague::get(line->leagueId);
         if (!league)
             continue;
         if (goalie ? league->m_dLevel >= 1.0 : league->m_dLevel == 1.0)
@@ -61,7 +63,7 @@ CTeam* newestLineClub(const QList<Line*>& lines)
         if (line && (!newest || line->year > newest->year ||
                      (line->year == newest->year && line->sequence > newest->sequence)))
             newest = line;
-    return newest ? DATABASE::GetTeam(newest->teamId) : nullptr;
+    return newest ? CTeam::get(newest->teamId) : nullptr;
 }
 
 template <class List>
@@ -184,7 +186,7 @@ void CPlayer::Retire()
     // every season it still runs.
     if (const Contract* current = GetContract(false, false)) {
         const int yearsLeft = current->GetYearsLeft();
-        CTeam* charged = DATABASE::GetTeam(current->TeamId);
+        CTeam* charged = CTeam::get(current->TeamId);
         if (!charged)
             charged = club;
         // A charge, never a credit: a cap hit lowered below nothing by salary kept elsewhere charges nothing.

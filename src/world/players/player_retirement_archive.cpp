@@ -4,7 +4,8 @@
 
 #include "ai/trade_history.h"
 #include "foundation/trace_log.h"
-#include "database/database.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
@@ -52,7 +53,7 @@ double highestLeagueLevel(const QList<Line*>& lines)
     double level = 0.0;
     bool found = false;
     for (const Line* line : lines) {
-        const CLeague* league = line ? DATABASE::GetLeague(line->leagueId) : nullptr;
+        const CLeague* league = line ? CLeague::get(line->leagueId) : nullptr;
         if (league && (!found || league->m_dLevel > level)) {
             level = league->m_dLevel;
             found = true;
@@ -65,7 +66,7 @@ template <class Line>
 bool hasPlayableLine(const QList<Line*>& lines)
 {
     for (const Line* line : lines) {
-        const CLeague* league = line ? DATABASE::GetLeague(line->leagueId) : nullptr;
+        const CLeague* league = line ? CLeague::get(line->leagueId) : nullptr;
         if (league && league->m_bPlayable)
             return true;
     }
@@ -81,7 +82,7 @@ CTeam* latestLineClub(const QList<Line*>& lines)
         if (line && (!latest || line->year > latest->year ||
                      (line->year == latest->year && line->sequence > latest->sequence)))
             latest = line;
-    return latest ? DATABASE::GetTeam(latest->teamId) : nullptr;
+    return latest ? CTeam::get(latest->teamId) : nullptr;
 }
 
 // Each club of a playable league he wore a number for, once, with the number of its first such line.
@@ -92,8 +93,8 @@ void considerNumbers(CPlayer& player, const QList<Line*>& lines)
     for (const Line* line : lines) {
         if (!line || numberWorn(*line) == 0)
             continue;
-        const CLeague* league = DATABASE::GetLeague(line->leagueId);
-        CTeam* team = DATABASE::GetTeam(line->teamId);
+        const CLeague* league = CLeague::get(line->leagueId);
+        CTeam* team = CTeam::get(line->teamId);
         if (!league || !league->m_bPlayable || !team || asked.contains(team->id))
             continue;
         asked.append(team->id);
@@ -116,7 +117,7 @@ void drawPreferences(CPersonal& staff, const CPlayer& player)
         staff.physicalPreference = band(0.2, 3, 0.8, 2, 1);
         return;
     }
-    const PlayerTemplate* archetype = DATABASE::GetPlayerTemplate(player.TemplateIndex);
+    const PlayerTemplate* archetype = PlayerTemplate::get(player.TemplateIndex);
     if (!archetype)
         return;  // the generated preferences stay
     const QString name = archetype->GetName();
@@ -198,7 +199,7 @@ CPersonal* startStaffCareer(const CPlayer& player)
     drawPreferences(*staff, player);
 
     // The part of the world he knows: mostly none, else the region around his birthplace, else its state.
-    const City* birthCity = DATABASE::GetCity(player.birthCity);
+    const City* birthCity = City::get(player.birthCity);
     const State* birthState = birthCity ? birthCity->GetState() : nullptr;
     if (r() < 0.8) {
         staff->scoutingRegionId = -1;
@@ -271,7 +272,7 @@ void traceUnknownIds(const QList<int32_t>& ids, const char* where)
     if (!g_trace_mode)
         return;
     for (int32_t personId : ids)
-        if (personId >= 0 && !DATABASE::GetPlayer(personId))
+        if (personId >= 0 && !CPlayer::get(personId))
             traceUnknownPlayer(where, personId);
 }
 
@@ -287,7 +288,7 @@ void moveAwardRows(QList<int32_t>& rows, int32_t rowCount, int32_t oldId, int32_
         if (personId == oldId) {
             rows[at + 2] = newId;
             rows[at + 3] = 1;
-        } else if (personId >= 0 && !DATABASE::GetPlayer(personId)) {
+        } else if (personId >= 0 && !CPlayer::get(personId)) {
             traceUnknownPlayer("award row", personId);
         }
     }
@@ -309,7 +310,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 {
     // Every reference to him is rewritten by his id, so the id must name this very record.
     const int32_t oldId = id;
-    if (InRetiredList || DATABASE::GetPlayer(oldId) != this) {
+    if (InRetiredList || CPlayer::get(oldId) != this) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("ArchiveRetiredPlayer - Player not in the active list "),
                            QString::number(oldId));
@@ -368,7 +369,7 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
     for (PlayerTransaction& transaction : Transactions) {
         if (transaction.PersonId == oldId)
             transaction.PersonId = newId;
-        else if (g_trace_mode && transaction.PersonId >= 0 && !DATABASE::GetPlayer(transaction.PersonId))
+        else if (g_trace_mode && transaction.PersonId >= 0 && !CPlayer::get(transaction.PersonId))
             traceUnknownPlayer("transaction", transaction.PersonId);
     }
     for (CLeague* each : qAsConst(g_LeagueList))

@@ -25,7 +25,7 @@ bool CPlayer::SendDown(CTeam* team)
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->IsActive() || league->m_iLeagueType != LEAGUE_MAJOR_JUNIOR)
             continue;
-        if (CTeam* holder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()))) {
+        if (CTeam* holder = CTeam::get(GetLeagueRightsTeam(league->GetId()))) {
             juniorClub = holder;
             juniorLeague = league;
             break;
@@ -149,7 +149,7 @@ void CPlayer::PurgeContractOffers()
     for (int i = Contracts.size() - 1; i >= 0; --i) {
         const Contract& contract = Contracts.at(i);
         bool remove = contract.Status == CONTRACT_STATUS_WITHDRAWN || contract.Status == CONTRACT_STATUS_DECLINED;
-        if (contract.Status == CONTRACT_STATUS_OFFER && !DATABASE::GetTeam(contract.TeamId)) {
+        if (contract.Status == CONTRACT_STATUS_OFFER && !CTeam::get(contract.TeamId)) {
             // An offer of a club that no longer exists can never be signed.
             remove = true;
             if (g_trace_mode)
@@ -157,7 +157,7 @@ void CPlayer::PurgeContractOffers()
         } else if (contract.Status == CONTRACT_STATUS_OFFER && (!contract.WillSign || contract.OwnOrganisation)) {
             remove = true;
             // The money the club held back for the offer is free again.
-            if (CTeam* offering = DATABASE::GetTeam(contract.TeamId))
+            if (CTeam* offering = CTeam::get(contract.TeamId))
                 offering->offeredMoneySum -= std::max<int32_t>(0, contract.GetSalary(0, 0));
         }
         if (remove)
@@ -177,7 +177,7 @@ void CPlayer::ExpireDraftRights(bool strict)
         if (holder < 0 || holder == FranchiseId || HasSeasonLineInLeague(league->GetId(), 0))
             continue;
         for (int row = 0; row < DraftHistoryCount; ++row) {
-            const Draft* draft = DATABASE::GetDraft(GetDraftHistoryValue(row, 0));
+            const Draft* draft = Draft::get(GetDraftHistoryValue(row, 0));
             if (!draft || (draft->m_iId != league->m_iDraftIndex && draft->m_iId != league->m_iSecondDraftIndex))
                 continue;
             const int draftYear = GetDraftHistoryValue(row, 1);
@@ -232,7 +232,7 @@ void CPlayer::UpdateJuniorTeamLeague(const CLeague* league)
     const LeagueRules* rules = contracts::rulesOfLeague(league);
     if (!rules || !rules->RestrictedFas || FranchiseId >= 0)
         return;
-    const CTeam* holder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
+    const CTeam* holder = CTeam::get(GetLeagueRightsTeam(league->GetId()));
     if (!holder)
         return;
     const auto playedFor = [holder](auto lines) {
@@ -251,7 +251,7 @@ bool CPlayer::IsRestrictedByOtherTeam(const CTeam* team) const
     const LeagueRules* rules = contracts::rulesOfLeague(league);
     if (!rules || FranchiseId >= 0 || !rules->RestrictedFas)
         return false;
-    const CTeam* holder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
+    const CTeam* holder = CTeam::get(GetLeagueRightsTeam(league->GetId()));
     return holder && holder != team && holder->GetLeagueId() == league->GetId() && JuniorTeamLeague == league->GetId();
 }
 

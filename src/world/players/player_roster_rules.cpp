@@ -139,7 +139,7 @@ bool CPlayer::CanBeAssignedToAffiliate() const
     }
     if (contract->JuniorTeamId >= 0 && contract->JuniorReturnAge > 0 &&
         int(GetAgeByYear(contracts::seasonYear())) < int(contract->JuniorReturnAge)) {
-        const CTeam* juniorClub = DATABASE::GetTeam(contract->JuniorTeamId);
+        const CTeam* juniorClub = CTeam::get(contract->JuniorTeamId);
         if (!juniorClub || !organisation || juniorClub->GetLeagueId() != organisation->GetLeagueId())
             return false;
     }

@@ -94,7 +94,7 @@ void scanSeasons(const QList<Line*>& lines, const CLeague& league, bool goalie, 
         const Line* line = lines.at(i);
         if (!line)
             continue;
-        const CLeague* played = DATABASE::GetLeague(line->leagueId);
+        const CLeague* played = CLeague::get(line->leagueId);
         const bool regular = line->gameKind == kRegularSeasonLine;
         const bool leagueLine = line->competitionId == -1;
         const int gp = line->gamesPlayed;
@@ -216,7 +216,7 @@ int32_t CPlayer::CalculateSalaryValue(const CLeague* league, const CTeam* team, 
         const double share = winShareLastYear(*team, today.year() - 1);
         if (share >= 0.0)
             m = cut(m * (1.0 - share * Ambition / 200.0));
-        if (const CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager()))
+        if (const CPersonal* manager = CPersonal::get(team->GetGeneralManager()))
             m = cut(m * (1.1 - manager->negotiating / 100.0));
         if (const Nation* teamNation = team->GetNation()) {
             const int32_t nationIndex = g_NationList.indexOf(const_cast<Nation*>(teamNation));
@@ -233,7 +233,7 @@ int32_t CPlayer::CalculateSalaryValue(const CLeague* league, const CTeam* team, 
 
     SeasonScan scan;
     const bool goalie = Position == POSITION_GOALIE;
-    if (const PlayerTemplate* tmpl = DATABASE::GetPlayerTemplate(TemplateIndex)) {
+    if (const PlayerTemplate* tmpl = PlayerTemplate::get(TemplateIndex)) {
         const bool scoringSkater = tmpl->number == 0 || tmpl->number == 2;
         if (goalie)
             scanSeasons(GoalieSeasonLines, *league, true, false, today.year(), scan);
@@ -349,7 +349,7 @@ int32_t CPlayer::GetAskingSalary(const CLeague* league, const CTeam* team, bool 
 
 void CPlayer::AddAskingSalaryForLeague(int32_t leagueId)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     if (!league || !league->m_bPlayable) {
         AskingSalaries.append(0);
         return;
@@ -364,8 +364,8 @@ void CPlayer::UpdateForNewSeason()
 {
     if (JuniorStatus == JUNIOR_STATUS_NONE || GetAge() < 21)
         return;
-    const CTeam* club = DATABASE::GetTeam(teamId);
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const CTeam* club = CTeam::get(teamId);
+    const CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (league && league->m_iLeagueType == LEAGUE_SENIOR)
         JuniorStatus = JUNIOR_STATUS_NONE;
 }
@@ -425,7 +425,7 @@ double CPlayer::GetTradeRating(const CTeam* a, const CTeam* b) const
             v -= 0.25;
     }
     const CTeam* organisation = contracts::organisationOf(*this);
-    if (const CPersonal* manager = organisation ? DATABASE::GetPersonal(organisation->GetGeneralManager()) : nullptr)
+    if (const CPersonal* manager = organisation ? CPersonal::get(organisation->GetGeneralManager()) : nullptr)
         v += manager->negotiating / 50;
     const int age = GetAge();
     if (a != organisation)

@@ -34,7 +34,7 @@ bool signableBy(const CPlayer& player, const SigningClubFacts::Club* club, const
         // anywhere (most free agents) has nobody holding them in any league, so his parents are not looked up.
         if (!player.LeagueRights.isEmpty()) {
             for (int32_t parentId : team->parentTeams) {
-                const CTeam* parent = DATABASE::GetTeam(parentId);
+                const CTeam* parent = CTeam::get(parentId);
                 if (parent && player.GetLeagueRightsTeam(parent->GetLeagueId()) >= 0)
                     return false;
             }
@@ -82,9 +82,9 @@ bool signableBy(const CPlayer& player, const SigningClubFacts::Club* club, const
 bool CPlayer::IsSignableBy(int32_t teamId, int32_t leagueId) const
 {
     if (teamId < 0)
-        return signableBy(*this, nullptr, DATABASE::GetLeague(leagueId), 0);
+        return signableBy(*this, nullptr, CLeague::get(leagueId), 0);
     SigningClubFacts::Club club;
-    club.read(DATABASE::GetTeam(teamId));
+    club.read(CTeam::get(teamId));
     return signableBy(*this, &club, club.league, worldCurrentYear());
 }
 

@@ -3,6 +3,7 @@
 #include "ai/trade_offer.h"
 #include "foundation/trace_log.h"
 #include "database/database.h"
+#include "world/teams/team.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "news/achievements.h"
@@ -50,8 +51,8 @@ bool isUserClub(const CTeam* club)
 // The club of the manager the user plays; null when there is none.
 CTeam* currentManagerClub()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->teamId) : nullptr;
 }
 
 bool achievementsOpen()
@@ -73,7 +74,7 @@ int32_t nationIndexOf(const Nation* nation)
 
 int32_t continentOfNation(int32_t nationIndex)
 {
-    const Nation* nation = DATABASE::GetNation(nationIndex);
+    const Nation* nation = Nation::get(nationIndex);
     return nation ? int32_t(nation->continentIndex) : -1;
 }
 
@@ -83,7 +84,7 @@ bool hasSeasonLineWithClub(const CPlayer& player, Test test)
 {
     const auto check = [&](const auto& lines) {
         for (const auto* line : lines)
-            if (line && test(DATABASE::GetTeam(line->teamId)))
+            if (line && test(CTeam::get(line->teamId)))
                 return true;
         return false;
     };
@@ -94,7 +95,7 @@ bool hasSeasonLineWithClub(const CPlayer& player, Test test)
 // settle: the less adaptable he is, and the further from anything he knows, the longer.
 void addSettlingInConcern(CPlayer& player, const CTeam& club)
 {
-    const City* city = DATABASE::GetCity(club.cityId);
+    const City* city = City::get(club.cityId);
     if (!city)
         return;
     double x = (20.0 - player.Adaptability) * 0.25;
@@ -186,7 +187,7 @@ void protectOnDeadlineEve(CPlayer& player, CTeam& club, const CLeague& league)
         if (event && !event->done && event->type == kProtectionDeadlineEvent && event->league == league.GetId() &&
             event->date == today.addDays(1))
             deadlineTomorrow = true;
-    const Draft* draft = DATABASE::GetDraft(league.m_iDraftIndex);
+    const Draft* draft = Draft::get(league.m_iDraftIndex);
     if (deadlineTomorrow && draft && !draft->m_bFinished && !club.protectedList.contains(&player))
         club.protectedList.append(&player);
 }
@@ -245,7 +246,7 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
         return;
     }
     Contract& offer = Contracts[offerIndex];
-    CTeam* club = DATABASE::GetTeam(offer.TeamId);
+    CTeam* club = CTeam::get(offer.TeamId);
     CLeague* league = contracts::leagueOfTeam(club);
     if (!club || !league) {
         trace(QStringLiteral("SignWithTeam - Team -> NULL "), QString::number(offer.TeamId));
@@ -281,7 +282,7 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
     for (const Contract& other : qAsConst(Contracts)) {
         if (other.Status != CONTRACT_STATUS_OFFER || other.ChosenOffer || other.TeamId == club->GetId())
             continue;
-        CTeam* offering = DATABASE::GetTeam(other.TeamId);
+        CTeam* offering = CTeam::get(other.TeamId);
         if (isUserClub(offering))
             PostFormerPlayerSignedMessage(this, offering, club);
     }

@@ -10,6 +10,9 @@ class QDataStream;
 class PlayerTemplate
 {
 public:
+    // The template with this id (its index in g_PlayerTemplateList); null for any other id.
+    static PlayerTemplate* get(int32_t id);
+
     static constexpr int32_t kCurrentRecordVersion = 1;
     static constexpr int kValueCount = 52;
 

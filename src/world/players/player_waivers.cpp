@@ -35,7 +35,7 @@ void countProfessionalGames(const QList<Line*>& lines, QMap<int, SeasonGames>& s
         } else if (line->leagueId == 1) {
             if (counted)
                 season.second += line->gamesPlayed;
-        } else if (const CLeague* league = DATABASE::GetLeague(line->leagueId)) {
+        } else if (const CLeague* league = CLeague::get(line->leagueId)) {
             if (league->m_iLeagueType != LEAGUE_SENIOR)
                 season.junior += line->gamesPlayed;
         }
@@ -158,7 +158,7 @@ bool CPlayer::IsWaiverEligible(bool playoffFreeze, bool ownTeam)
     for (const Contract& contract : Contracts) {
         if (contract.Type != CONTRACT_TYPE_ENTRY_LEVEL)
             continue;
-        const CTeam* team = DATABASE::GetTeam(contract.TeamId);
+        const CTeam* team = CTeam::get(contract.TeamId);
         if (team && team->GetLeagueId() == league->GetId()) {
             start = contract.CreatedDate;
             break;

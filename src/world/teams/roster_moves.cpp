@@ -3,6 +3,8 @@
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/personal.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team_roster_support.h"
@@ -13,12 +15,12 @@ namespace {
 
 CTeam* teamOfPlayer(const CPlayer& player)
 {
-    return DATABASE::GetTeam(player.GetTeamId());
+    return CTeam::get(player.GetTeamId());
 }
 
 const LeagueRules* organisationRules(const CPlayer& player)
 {
-    return roster::rulesOf(roster::leagueOf(DATABASE::GetTeam(player.GetFranchiseId())));
+    return roster::rulesOf(roster::leagueOf(CTeam::get(player.GetFranchiseId())));
 }
 
 // Happiness events of the captaincy roles: lost (captain, first, second assistant) and won.
@@ -84,7 +86,7 @@ int MoveToTeamCode(CPlayer& player, int32_t targetTeamId, bool minorsCheck)
         if (contract && contract->NoMovementClause)
             return kNoMovementClause;
     }
-    const CTeam* target = DATABASE::GetTeam(targetTeamId);
+    const CTeam* target = CTeam::get(targetTeamId);
     if (target && !target->KiCheckPlayerMinMaxAge(&player, true, true))
         return kWrongAge;
     if (player.IsWaiverEligible(true, false))
@@ -119,7 +121,7 @@ QVector<CaptaincyEvent> AppointCaptaincy(CTeam& team, CPlayer& player, int slot)
         events.append(CaptaincyEvent{to.id, event});
     };
     if (*target != player.id)
-        if (CPlayer* previous = DATABASE::GetPlayer(*target))
+        if (CPlayer* previous = CPlayer::get(*target))
             give(*previous, kLostRole[slot]);
     *target = player.id;
     // At most one other role was his: the captaincy is looked at first.
@@ -164,7 +166,7 @@ int32_t OpenTradeOffer(const CPlayer& player, CTeam* userTeam, CTeam* organisati
         offer->mainPlayerId = player.id;
     } else {
         const int32_t holder = player.GetLeagueRightsTeam(userTeam->GetLeagueId());
-        if (DATABASE::GetTeam(holder))
+        if (CTeam::get(holder))
             offer->partnerTeamId = holder;
         offer->partnerRights.append(player.id);
     }

@@ -1,7 +1,7 @@
 // The signing club's facts taken once for the signing checks of a scan.
 #include "world/teams/signing_club_facts.h"
 
-#include "database/database.h"
+#include "world/continent.h"
 #include "foundation/date_parts.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -13,8 +13,8 @@
 void SigningClubFacts::Club::read(const CTeam* club)
 {
     team = club;
-    league = club ? DATABASE::GetLeague(club->leagueId) : nullptr;
-    rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    league = club ? CLeague::get(club->leagueId) : nullptr;
+    rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     if (!rules)
         return;
     minimumAge = rules->MinimumAge;
@@ -26,9 +26,9 @@ SigningClubFacts SigningClubFacts::of(const CTeam& team)
 {
     SigningClubFacts facts;
     facts.club.read(&team);
-    facts.listed.read(DATABASE::GetTeam(team.id));
+    facts.listed.read(CTeam::get(team.id));
     facts.nation = team.GetNation();
-    facts.continent = facts.nation ? DATABASE::GetContinent(facts.nation->continentIndex) : nullptr;
+    facts.continent = facts.nation ? Continent::get(facts.nation->continentIndex) : nullptr;
     if (facts.club.league && facts.club.rules)
         facts.foreignLimit = facts.club.rules->GetForeignPlayerLimitForNations(facts.club.league->GetNationId(),
                                                                               facts.nation ? facts.nation->id : -1);

@@ -193,6 +193,13 @@ public:
 class CTeam
 {
 public:
+    // The club with this id (its index in g_TeamList); null for any other id.
+    static CTeam* get(int32_t id);
+    // The all-star team with this id (its index in g_AllStarTeamList); null for any other id.
+    static CTeam* getAllStar(int32_t id);
+    // The national team with this id (its index in g_NationalTeamList); null for any other id.
+    static CTeam* getNational(int32_t id);
+
     // The record version this code writes; versions 0 to 15 are read.
     static constexpr int32_t kCurrentRecordVersion = 17;
     static constexpr int kTacticSettingCount = 61;

@@ -1,7 +1,6 @@
 // The champion club's players on winning a title: their Big Games, their happiness and the title transaction.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
@@ -15,7 +14,7 @@ constexpr uint8_t kTitleTransaction = 16;
 
 void CTeam::ApplyChampionshipEffects(int32_t tournamentId)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     for (CPlayer* player : qAsConst(franchiseRoster)) {
         if (!player || player->GetTeamId() != id)
             continue;

@@ -1,7 +1,6 @@
 // CTeam::KiMakeDraftPick: the pick a computer club makes in an entry, initial or expansion draft.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "database/world_queries.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -49,7 +48,7 @@ double uniform()
 
 bool careerEnding(const CPlayer& player)
 {
-    const InjuryType* type = player.InjuryId >= 0 ? DATABASE::GetInjuryType(player.InjuryId) : nullptr;
+    const InjuryType* type = player.InjuryId >= 0 ? InjuryType::get(player.InjuryId) : nullptr;
     return type && type->flag;
 }
 
@@ -122,12 +121,12 @@ const CPersonal* judgeOf(const CTeam& club, const CPlayer& player)
             const CPersonal* staff = g_PersonalList.at(place);
             if (!staff || staff->teamId != club.id || staff->job != JOB_SCOUT)
                 continue;
-            const Region* region = DATABASE::FindRegion(int32_t(staff->GetScoutingAssignmentValue(0, 0)));
+            const Region* region = Region::find(int32_t(staff->GetScoutingAssignmentValue(0, 0)));
             if (region && region->ContainsCity(*birthCity) &&
                 (!best || staff->evaluatePotential > best->evaluatePotential))
                 best = staff;
         }
-    return best ? best : DATABASE::GetPersonal(club.GetGeneralManager());
+    return best ? best : CPersonal::get(club.GetGeneralManager());
 }
 
 // The judge reads a hidden surprise right, is misled by it, or sees nothing; without a surprise, one player in a
@@ -161,7 +160,7 @@ bool passedOverByHistory(const CPlayer& player)
     bool eastern = false;
     bool northAmerican = false;
     for (uint16_t index : {player.nation, player.secondNation, player.thirdNation}) {
-        const Nation* nation = index != CTeam::kNoNation ? DATABASE::GetNation(index) : nullptr;
+        const Nation* nation = index != CTeam::kNoNation ? Nation::get(index) : nullptr;
         if (!nation)
             continue;
         const QString name = nation->GetName();
@@ -234,7 +233,7 @@ bool makeReserveRoom(CTeam& club, const CLeague& league, const LeagueRules* rule
 
 void makeEntryPick(CTeam& club, Draft& draft, CLeague& league)
 {
-    const LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(league.m_nRulesIndex);
     const bool junior = league.m_iLeagueType != LEAGUE_SENIOR;
     int needGoalies = 0, needDefence = 0, needForwards = 0;
     if (junior) {
@@ -260,9 +259,9 @@ void makeEntryPick(CTeam& club, Draft& draft, CLeague& league)
         needForwards = rosterTarget(league.m_nRosterForwards, 13) + 4 - forwards;
     }
 
-    const Region* preferred = DATABASE::FindRegion(club.homeRegionId);
+    const Region* preferred = Region::find(club.homeRegionId);
     if (!preferred)
-        preferred = DATABASE::FindRegion(league.GetRegionIndex());
+        preferred = Region::find(league.GetRegionIndex());
     QList<CPlayer*> ranking;
     ranking.reserve(draft.m_lPool.size());
     // The club's factor for each position, asked once per position of this pick: it counts the club's drafted
@@ -323,7 +322,7 @@ void makeEntryPick(CTeam& club, Draft& draft, CLeague& league)
         !makeReserveRoom(club, league, rules, chosen->GetPerceivedPotential(&club, &league)))
         return;
     chosen->ApplyDraftSelection(&draft, &club);
-    const CTeam* playsFor = DATABASE::GetTeam(chosen->teamId);
+    const CTeam* playsFor = CTeam::get(chosen->teamId);
     if (g_GameSettings && g_GameSettings->achievements_enabled && g_WorldState && g_WorldState->game_mode == 0 &&
         league.m_iId == 0 && playsFor && playsFor->IsHumanControlled()) {
         const CAchievements* achievement = AchievementAt(kBigLeagueAchievement);
@@ -395,7 +394,7 @@ void signInitialPick(CTeam& club, Draft& draft, CLeague& league, const LeagueRul
     countByListedPosition(club.franchiseRoster, goalies, defence, forwards);
     const bool goalieSurplus = !player.IsSkater() && goalies > rosterTarget(league.m_nRosterGoalies, 2);
     if (openSlots <= 0 || goalieSurplus) {
-        if (CTeam* farm = DATABASE::GetTeam(club.GetFarmTeam(0)))
+        if (CTeam* farm = CTeam::get(club.GetFarmTeam(0)))
             player.teamId = farm->id;
         else
             player.RosterStatus = 3;
@@ -404,7 +403,7 @@ void signInitialPick(CTeam& club, Draft& draft, CLeague& league, const LeagueRul
 
 void makeInitialPick(CTeam& club, Draft& draft, CLeague& league)
 {
-    const LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(league.m_nRulesIndex);
     const int rounds = draft.m_nRounds;
     int goalies = 0, defence = 0, forwards = 0;
     countByListedPosition(club.franchiseRoster, goalies, defence, forwards);
@@ -474,7 +473,7 @@ void takeExpansionPlayer(CTeam& club, Draft& draft, CPlayer& player, CTeam& form
         int32_t(draft.m_nRound) * draft.m_nPicksPerRound + draft.m_nPick, former.id};
     for (int column = 0; column < CPlayer::kDraftHistoryColumns; ++column)
         player.SetDraftRecordValue(row, column, values[column]);
-    if (CTeam* playedFor = DATABASE::GetTeam(player.teamId)) {
+    if (CTeam* playedFor = CTeam::get(player.teamId)) {
         playedFor->RemoveFromLines(player.id);
         playedFor->RemoveCaptain(player.id);
     }
@@ -482,9 +481,9 @@ void takeExpansionPlayer(CTeam& club, Draft& draft, CPlayer& player, CTeam& form
     former.RemoveCaptain(player.id);
     former.workingFlag2 = true;
     former.franchiseRoster.removeAll(&player);
-    if (CTeam* playedFor = DATABASE::GetTeam(player.teamId))
+    if (CTeam* playedFor = CTeam::get(player.teamId))
         playedFor->RemoveFromRosterLists(&player);
-    if (CLeague* league = DATABASE::GetLeague(former.leagueId))
+    if (CLeague* league = CLeague::get(former.leagueId))
         league->RemoveFromTradingBlock(&player);
     player.FranchiseId = club.id;
     player.teamId = club.id;
@@ -509,7 +508,7 @@ void takeExpansionPlayer(CTeam& club, Draft& draft, CPlayer& player, CTeam& form
 
 CTeam* makeExpansionPick(CTeam& club, Draft& draft, CLeague& league)
 {
-    const LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(league.m_nRulesIndex);
     int goalies = 0, defence = 0, forwards = 0;
     countByListedPosition(club.franchiseRoster, goalies, defence, forwards);
     const int needGoalies = rosterTarget(league.m_nRosterGoalies, 2) - goalies;
@@ -557,7 +556,7 @@ CTeam* makeExpansionPick(CTeam& club, Draft& draft, CLeague& league)
     for (CPlayer* player : qAsConst(candidates)) {
         if (careerEnding(*player) || player->InjuryDaysLeft > 60)
             continue;
-        CTeam* former = DATABASE::GetTeam(player->FranchiseId);
+        CTeam* former = CTeam::get(player->FranchiseId);
         const Contract* contract = player->GetContract(false, false);
         const double capHit = contract ? contract->GetCapHit(player, true, false, false, false, true) : 0.0;
         if (former && former->leagueId == league.m_iId && capHit <= money) {
@@ -594,13 +593,13 @@ int32_t CTeam::RoundDraftSalary(int32_t value)
 
 CTeam* CTeam::KiMakeDraftPick(int32_t draftId)
 {
-    Draft* draft = DATABASE::GetDraft(draftId);
+    Draft* draft = Draft::get(draftId);
     if (!draft) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("KiMakeDraftPick - Draft -> NULL "));
         return nullptr;
     }
-    CLeague* league = DATABASE::GetLeague(leagueId);
+    CLeague* league = CLeague::get(leagueId);
     if (!league)
         return nullptr;
     if (draft->m_bInitialDraft) {

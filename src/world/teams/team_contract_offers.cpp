@@ -248,7 +248,7 @@ void applySalaryStructure(Contract& contract, int length, int32_t salary, int64_
 
 bool CTeam::MakeContractOffer(int32_t playerId, int32_t salaryLimit)
 {
-    CPlayer* player = DATABASE::GetPlayer(playerId);
+    CPlayer* player = CPlayer::get(playerId);
     if (!player) {
         trace(QStringLiteral("MakeContractOffer - Player -> NULL "));
         return false;
@@ -488,7 +488,7 @@ bool CTeam::MakeContractOffer(int32_t playerId, int32_t salaryLimit)
 
 int32_t CTeam::GetOfferValue(int32_t playerId) const
 {
-    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CPlayer* player = CPlayer::get(playerId);
     const CLeague* league = contracts::leagueOfTeam(this);
     if (!player || !league) {
         trace(QStringLiteral("GetOfferValue - Player -> NULL "));

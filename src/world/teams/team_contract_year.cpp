@@ -1,7 +1,6 @@
 // CTeam's contract year: when a club may extend its expiring contracts, the computer's extension of the first
 // due player, the renewed offers of a human-run club, and whether the club holds an open offer at all.
 #include "ai/trade_offer.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
@@ -119,7 +118,7 @@ void CTeam::KiExtendContracts()
     // The first due player who is not part of an open trade; a list of traded players waits.
     int index = -1;
     for (int i = 0; i < expiringContracts.size(); ++i) {
-        const CPlayer* candidate = DATABASE::GetPlayer(expiringContracts.at(i));
+        const CPlayer* candidate = CPlayer::get(expiringContracts.at(i));
         if (!candidate || !inOpenTrade(*candidate)) {
             index = i;
             break;
@@ -127,7 +126,7 @@ void CTeam::KiExtendContracts()
     }
     if (index < 0)
         return;
-    CPlayer* player = DATABASE::GetPlayer(expiringContracts.takeAt(index));
+    CPlayer* player = CPlayer::get(expiringContracts.takeAt(index));
     if (!player)
         return;
     // Once the regular season is over, the league hears of a good player still under contract with the club whose
@@ -235,7 +234,7 @@ void CTeam::ReopenRejectedOffers()
         if (rights != -1 && rights != id)
             continue;
         Contract* offer = GetRejectedOffer(player);
-        if (!offer || !DATABASE::GetTeam(offer->TeamId) || !DATABASE::GetTeam(offer->TeamId)->IsAiControlled(2) ||
+        if (!offer || !CTeam::get(offer->TeamId) || !CTeam::get(offer->TeamId)->IsAiControlled(2) ||
             offer->Demand <= 0)
             continue;
         // Each open offer is counted once in the money in open offers: a lapsed one never gave its share back.

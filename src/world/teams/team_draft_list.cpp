@@ -1,6 +1,5 @@
 // CTeam's draft list and its pick from it: the club's ranking of the prospects it wants, and what taking one
 // gives the club in an entry, initial or expansion draft.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "database/world_queries.h"
@@ -100,7 +99,7 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         joinClub(*this, *chosen);
         chosen->CreateNewContract(true, 0, true, false, false);
         const int32_t salary =
-            roundMoney(chosen->CalculateSalaryValue(DATABASE::GetLeague(leagueId), this, true, false, false), true);
+            roundMoney(chosen->CalculateSalaryValue(CLeague::get(leagueId), this, true, false, false), true);
         if (Contract* contract = chosen->GetContract(false, false)) {
             const int years = contract->GetYearsLeft();
             for (int slot = 0; slot < contract->SlotCount; ++slot) {
@@ -112,8 +111,8 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         endOpenBusiness(*this, *chosen);
     } else if (draft->m_bExpansionDraft) {
         addHistoryRow(*chosen, *draft, *this);
-        CTeam* owner = DATABASE::GetTeam(chosen->FranchiseId);
-        if (CTeam* playedFor = DATABASE::GetTeam(chosen->teamId)) {
+        CTeam* owner = CTeam::get(chosen->FranchiseId);
+        if (CTeam* playedFor = CTeam::get(chosen->teamId)) {
             playedFor->RemoveFromLines(chosen->id);
             clearCaptaincy(*playedFor, chosen->id);
         }
@@ -123,7 +122,7 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         }
         if (owner)
             owner->franchiseRoster.removeAll(chosen);
-        if (CTeam* playedFor = DATABASE::GetTeam(chosen->teamId))
+        if (CTeam* playedFor = CTeam::get(chosen->teamId))
             playedFor->RemoveFromRosterLists(chosen);
         joinClub(*this, *chosen);
         if (Contract* contract = chosen->GetContract(false, false))

@@ -1,5 +1,6 @@
 // CTeam's contract extensions: the computer prices and shapes a player's next contract and signs it at once,
 // tenders a restricted player a qualifying offer, or gives up on him; and the two counts its budget reads.
+#include "database/database.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

@@ -2,7 +2,7 @@
 // send-downs from the first to the second farm team, and the weekly exchange between farm teams.
 #include "world/teams/team_roster_support.h"
 
-#include "database/database.h"
+#include "world/leagues/league_rules.h"
 #include "news/player_news.h"
 #include "world/club_members.h"
 #include "world/game_settings.h"
@@ -357,8 +357,8 @@ void CTeam::KiExchangeFarmPlayers()
         CTeam& strong = *farms.at(i + 1);
         const CLeague* weakLeague = leagueOf(&weak);
         const CLeague* strongLeague = leagueOf(&strong);
-        const LeagueRules* weakRules = DATABASE::GetRules(weakLeague->m_nRulesIndex);
-        const LeagueRules* strongRules = DATABASE::GetRules(strongLeague->m_nRulesIndex);
+        const LeagueRules* weakRules = LeagueRules::get(weakLeague->m_nRulesIndex);
+        const LeagueRules* strongRules = LeagueRules::get(strongLeague->m_nRulesIndex);
         if (!weakRules)
             continue;
 

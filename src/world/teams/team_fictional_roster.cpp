@@ -2,7 +2,6 @@
 #include "world/teams/team.h"
 #include "world/teams/team_fictional.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
@@ -34,7 +33,7 @@ int32_t truncated(double value)
 
 const LeagueRules* rulesOfLeague(const CLeague* league)
 {
-    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    return league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
 }
 
 // A senior club's room: the active roster and the contract maximum, each only when it is a limit (an active
@@ -56,7 +55,7 @@ int seniorRoom(const LeagueRules& rules)
 
 uint16_t fictionalRosterSize(const CTeam& club)
 {
-    const CLeague* found = DATABASE::GetLeague(club.leagueId);
+    const CLeague* found = CLeague::get(club.leagueId);
     const LeagueRules* foundRules = rulesOfLeague(found);
     if (!found || !foundRules)
         return 0;
@@ -66,8 +65,8 @@ uint16_t fictionalRosterSize(const CTeam& club)
     if (league.m_iLeagueType == LEAGUE_SENIOR) {
         const int own = seniorRoom(rules);
         n = own >= 0 ? own : kUnlimitedRosterSize;
-        if (const CTeam* farm = DATABASE::GetTeam(club.GetFarmTeam(1))) {
-            const LeagueRules* farmRules = rulesOfLeague(DATABASE::GetLeague(farm->leagueId));
+        if (const CTeam* farm = CTeam::get(club.GetFarmTeam(1))) {
+            const LeagueRules* farmRules = rulesOfLeague(CLeague::get(farm->leagueId));
             if (farmRules) {
                 const int room = seniorRoom(*farmRules);
                 n += room >= 0 ? room : kUnlimitedRosterSize;
@@ -228,7 +227,7 @@ uint16_t fictionalQualityTier(int position, int k, bool prospectMode, const std:
 
 void CTeam::FillFictionalRoster(bool initialDraft, bool prospectMode)
 {
-    CLeague* league = DATABASE::GetLeague(leagueId);
+    CLeague* league = CLeague::get(leagueId);
     const LeagueRules* rules = rulesOfLeague(league);
     if (!league || !rules)
         return;
@@ -319,7 +318,7 @@ void CTeam::CreateFictionalTeamStaff()
 
 void CTeam::FitFictionalPayroll()
 {
-    const LeagueRules* rules = rulesOfLeague(DATABASE::GetLeague(leagueId));
+    const LeagueRules* rules = rulesOfLeague(CLeague::get(leagueId));
     if (!rules)
         return;
     const int64_t money = GetAvailableMoneyFas(true);

@@ -1,7 +1,6 @@
 // CTeam's free agency as the computer runs it: claims from the league's waiver list, the needs table and the
 // shortlist of affordable free agents, the offer sheets to other clubs' restricted free agents, the review of the
 // players' answers and the new offers for open needs.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
@@ -181,7 +180,7 @@ void CTeam::KiClaimWaivers()
         const int32_t waived = league->m_vWaivers.at(i);
         if (waived < 0)
             continue;
-        CPlayer* player = DATABASE::GetPlayer(waived);
+        CPlayer* player = CPlayer::get(waived);
         if (!player || player->retired || player->FranchiseId == id || !IsEligiblePlayer(player, true, false))
             continue;
         const int group = roster::groupOf(player->Position);
@@ -266,7 +265,7 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
                 break;
             addNeed(*this, best, 2);
         }
-        if (CTeam* farmClub = DATABASE::GetTeam(GetFarmTeam(1))) {
+        if (CTeam* farmClub = CTeam::get(GetFarmTeam(1))) {
             const CLeague* farmLeague = roster::leagueOf(farmClub);
             if (farmLeague) {
                 farmClub->UpdateActiveRoster(true);
@@ -463,7 +462,7 @@ void CTeam::KiMakeFreeAgentOffers()
     UpdatePositionStrengths();
     int organisation = franchiseRoster.size();
     for (int32_t parentId : parentTeams)
-        if (const CTeam* parent = DATABASE::GetTeam(parentId))
+        if (const CTeam* parent = CTeam::get(parentId))
             for (const CPlayer* player : parent->franchiseRoster)
                 if (player && player->teamId == id)
                     ++organisation;
@@ -487,7 +486,7 @@ void CTeam::KiMakeFreeAgentOffers()
     // Each drop takes one row off, so the walk ends even on a list a damaged file repeated an id in.
     const auto dropRow = [this](int i) { RemoveOfferSheetTarget(offerSheetTargets.at(i)); };
     for (int i = 0; i + kOfferSheetRow <= offerSheetTargets.size();) {
-        CPlayer* player = DATABASE::GetPlayer(offerSheetTargets.at(i));
+        CPlayer* player = CPlayer::get(offerSheetTargets.at(i));
         if (!player || player->IsSlotFree() || player->retired || player->HasContractOffer() ||
             !CanSignPlayer(player, true)) {
             dropRow(i);

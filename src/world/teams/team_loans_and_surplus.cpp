@@ -1,6 +1,5 @@
 // CTeam's moves at the turn of the season and the month: loaned players come home, tryouts end, better
 // organisation players are promoted within the cap, and an over-full roster sends its weakest surplus down.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/player_news.h"
 #include "world/club_members.h"

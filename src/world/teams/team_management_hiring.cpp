@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "database/world_queries.h"
+#include "engine/tactic.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "world/leagues/league.h"
@@ -158,7 +159,7 @@ void sortCandidates(QList<Candidate>& list)
 
 CPersonal* currentHumanManager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 bool isProtectedHuman(const CPersonal& person, int32_t staffId)
@@ -229,12 +230,12 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
         const bool human = gm && person->humanManager;
         const CLeague* hisLeague = nullptr;
         if (person->teamId >= 0) {
-            const CTeam* hisTeam = DATABASE::GetTeam(person->teamId);
+            const CTeam* hisTeam = CTeam::get(person->teamId);
             if (!hisTeam || !hisTeam->active)
                 continue;
             if (!gm && hisTeam->IsHumanControlled())
                 continue;
-            hisLeague = DATABASE::GetLeague(hisTeam->leagueId);
+            hisLeague = CLeague::get(hisTeam->leagueId);
         }
         if (!human && !(person->reputation < 100.0 * level))
             continue;
@@ -262,7 +263,7 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
             score -= (!gm && league.m_iLeagueType != LEAGUE_SENIOR) ? 2 * (age - 50) : age - 50;
         if (team.localStaffPreference > 0 && team.IsStaffFromTeamRegion(person))
             score += 5 * int(team.localStaffPreference);
-        score = foreignerPenalties(score, teamNation, DATABASE::GetNation(person->nation));
+        score = foreignerPenalties(score, teamNation, Nation::get(person->nation));
         if (!gm && job == JOB_ASSISTANT_COACH && person->coachingGoalies > 10)
             score -= 2 * (int(person->coachingGoalies) - 10);
         if (human) {
@@ -301,7 +302,7 @@ CPersonal* searchCandidates(const CTeam& team, const CLeague& league, Search sea
 // The computer's hire takes the post: he leaves his former club, and joins this one at his demand.
 void takeOnHire(CTeam& team, const CLeague& league, CPersonal& hire, int32_t hireId, int32_t job)
 {
-    CTeam* former = DATABASE::GetTeam(hire.teamId);
+    CTeam* former = CTeam::get(hire.teamId);
     // The season with the club he leaves is marked as left.
     if (former) {
         if (StaffSeasonRecord* record =
@@ -353,12 +354,12 @@ CPersonal* promoteGeneralManager(const CTeam& team, bool chained)
     CPersonal* farmManager = nullptr;
     bool farmFound = false;
     for (int n = 1; n <= CTeam::kParentSlots; ++n) {
-        const CTeam* farm = DATABASE::GetTeam(team.GetFarmTeam(n));
-        const CLeague* farmLeague = farm ? DATABASE::GetLeague(farm->leagueId) : nullptr;
+        const CTeam* farm = CTeam::get(team.GetFarmTeam(n));
+        const CLeague* farmLeague = farm ? CLeague::get(farm->leagueId) : nullptr;
         if (!farmLeague || !(farmLeague->m_dLevel > 0.0))
             continue;
         farmFound = true;
-        farmManager = DATABASE::GetPersonal(farm->GetGeneralManager());
+        farmManager = CPersonal::get(farm->GetGeneralManager());
     }
     if (farmFound && farmManager && !farmManager->staffRetired && !farmManager->retired &&
         !(chained && farmManager->humanManager) && !ranked.contains(farmManager)) {
@@ -398,14 +399,14 @@ CPersonal* promoteHeadCoach(const CTeam& team)
     int32_t farmCoachId = -1;
     bool farmFound = false;
     for (int n = 1; n <= CTeam::kParentSlots; ++n) {
-        const CTeam* farm = DATABASE::GetTeam(team.GetFarmTeam(n));
-        const CLeague* farmLeague = farm ? DATABASE::GetLeague(farm->leagueId) : nullptr;
+        const CTeam* farm = CTeam::get(team.GetFarmTeam(n));
+        const CLeague* farmLeague = farm ? CLeague::get(farm->leagueId) : nullptr;
         if (!farmLeague || !(farmLeague->m_dLevel > 0.0) || farm->IsHumanControlled())
             continue;
         farmFound = true;
         farmCoachId = farm->headCoachId;
     }
-    CPersonal* farmCoach = farmFound ? DATABASE::GetPersonal(farmCoachId) : nullptr;
+    CPersonal* farmCoach = farmFound ? CPersonal::get(farmCoachId) : nullptr;
     if (farmCoach && !farmCoach->staffRetired && !farmCoach->retired && !farmCoach->humanManager)
         list.append({farmCoach, farmCoachId, farmCoach->reputation});
     if (list.isEmpty())
@@ -425,7 +426,7 @@ CPersonal* promoteHeadCoach(const CTeam& team)
 
 CLeague* hiringLeague(const CTeam& team, const char* routine)
 {
-    CLeague* league = DATABASE::GetLeague(team.leagueId);
+    CLeague* league = CLeague::get(team.leagueId);
     if (!league && g_trace_mode)
         writeTraceLine(QString::fromLatin1(routine) + QStringLiteral(" - League -> NULL "), team.GetName());
     return league;
@@ -466,13 +467,13 @@ CTeam* CTeam::KiHireGeneralManager(bool chained)
 
     const int32_t hireId = staffIdOf(chosen);
     const int32_t formerJob = chosen->job;
-    CTeam* former = DATABASE::GetTeam(chosen->teamId);
+    CTeam* former = CTeam::get(chosen->teamId);
     takeOnHire(*this, *league, *chosen, hireId, JOB_GENERAL_MANAGER);
     triggerStory(65, league, chosen, SOT_GENERAL_MANAGER, this);
     coverStaffBudget(*this);
     PostManagementHiredNews(this, chosen, true);
     gmOfferFlag = false;
-    if (CPersonal* owner = DATABASE::GetPersonal(GetOwner()))
+    if (CPersonal* owner = CPersonal::get(GetOwner()))
         owner->confidence = 70;
 
     if (!former || former == this) {
@@ -525,13 +526,13 @@ CTeam* CTeam::KiHireHeadCoach()
 
     const int32_t hireId = staffIdOf(chosen);
     const int32_t formerJob = chosen->job;
-    CTeam* former = DATABASE::GetTeam(chosen->teamId);
+    CTeam* former = CTeam::get(chosen->teamId);
     takeOnHire(*this, *league, *chosen, hireId, JOB_HEAD_COACH);
     triggerStory(69, league, chosen, SOT_MANAGER, this);
     // The new coach brings his own tactics.
     CTactic** tacticSlots[4] = {&offenceTactic, &defenceTactic, &powerPlayTactic, &penaltyKillTactic};
     for (int kind = 0; kind < 4; ++kind)
-        if (CTactic* tactic = DATABASE::GetTactic(KiChooseTactic(kind)))
+        if (CTactic* tactic = CTactic::get(KiChooseTactic(kind)))
             *tacticSlots[kind] = tactic;
     coverStaffBudget(*this);
     PostManagementHiredNews(this, chosen, false);
@@ -564,7 +565,7 @@ CTeam* CTeam::KiHireHeadCoach()
 void CTeam::FireGeneralManager()
 {
     const int32_t managerId = GetGeneralManager();
-    CPersonal* manager = DATABASE::GetPersonal(managerId);
+    CPersonal* manager = CPersonal::get(managerId);
     if (!manager || isProtectedHuman(*manager, managerId))
         return;
     CascadeScope scope;
@@ -579,7 +580,7 @@ void CTeam::FireGeneralManager()
     } else {
         PostStaffFiredNews(this, manager, true);
     }
-    CLeague* league = DATABASE::GetLeague(leagueId);
+    CLeague* league = CLeague::get(leagueId);
     triggerStory(66, league, manager, SOT_GENERAL_MANAGER, this);
 
     if (ownersGoal == 0)
@@ -607,7 +608,7 @@ void CTeam::FireHeadCoach()
 {
     CascadeScope scope;
     const int32_t coachId = headCoachId;
-    CPersonal* coach = DATABASE::GetPersonal(coachId);
+    CPersonal* coach = CPersonal::get(coachId);
     if (coach && !isProtectedHuman(*coach, coachId)) {
         if (generalManagerId == coachId) {
             // He also runs the club: letting him go empties both posts, which the general manager's dismissal
@@ -624,7 +625,7 @@ void CTeam::FireHeadCoach()
             coach->contractYears = 0;
             coach->teamId = -1;
             RemoveStaffMember(coachId);
-            triggerStory(70, DATABASE::GetLeague(leagueId), coach, SOT_MANAGER, this);
+            triggerStory(70, CLeague::get(leagueId), coach, SOT_MANAGER, this);
             if (StaffSeasonRecord* record = coach->FindSeasonRecord(leagueId, -1, id, currentYear(), 1))
                 record->fired = true;
             coach->CloseJobHistoryEntry();
@@ -642,7 +643,7 @@ void CTeam::FireHeadCoach()
             assistants.append(i);
     }
     for (int32_t assistantId : qAsConst(assistants)) {
-        CPersonal* assistant = DATABASE::GetPersonal(assistantId);
+        CPersonal* assistant = CPersonal::get(assistantId);
         if (!assistant || assistant->teamId != id || assistant->job != JOB_ASSISTANT_COACH)
             continue;  // hired away meanwhile
         if (1.0 + 100.0 * g_Random.rand() > 50.0)
@@ -659,7 +660,7 @@ bool CTeam::IsStaffFromTeamRegion(const CPersonal* person) const
 {
     if (!person)
         return false;
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     int32_t regionId = homeRegionId;
     if (regionId == -1)
         regionId = league ? league->m_iRegionId : -1;
@@ -668,7 +669,7 @@ bool CTeam::IsStaffFromTeamRegion(const CPersonal* person) const
             return true;
         return league && person->nation == league->m_nNationIndex;
     }
-    const Region* region = DATABASE::FindRegion(regionId);
+    const Region* region = Region::find(regionId);
     if (!region || person->nation == kNoNation)
         return true;
     return region->ContainsNationIndex(person->nation);
@@ -678,6 +679,6 @@ void CTeam::ReleaseNationalTeamManager()
 {
     if (teamType != TEAM_TYPE_NATIONAL)
         return;
-    if (CPersonal* manager = DATABASE::GetPersonal(GetGeneralManager()))
+    if (CPersonal* manager = CPersonal::get(GetGeneralManager()))
         manager->nationalTeamId = -1;
 }

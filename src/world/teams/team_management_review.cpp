@@ -1,7 +1,6 @@
 // CTeam: the owner's review of the general manager and the head coach a week after the league's season.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
@@ -35,7 +34,7 @@ int seasonsAtClub(const CPersonal& person, int32_t teamId, int32_t leagueId)
 
 int CTeam::GetManagementFiringChance(bool headCoach) const
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
     const bool champion = playoffs && playoffs->GetChampion() == id;
     // A week after the season the club made the playoffs exactly when it stands in the tournament's bracket.

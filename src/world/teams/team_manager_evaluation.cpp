@@ -1,7 +1,6 @@
 // CTeam: the owner's verdict on the general manager and the head coach after each decided game.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
@@ -232,7 +231,7 @@ void CTeam::EvaluateManagerAfterGame(bool won)
     const CLeague* league = g_LeagueList.value(leagueId);
     if (!league)
         return;  // every part walks the league's games
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     const CTournament* playoffs = league->GetPlayoffTournament();
     const bool qualifies = playoffs && playoffs->tournamentEligibility(this);
     const TeamSeasonRecord* last = GetLastSeasonRecord();

@@ -2,7 +2,6 @@
 // one way every writer and reader names the player of a retired-number entry.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/text_category_news.h"
 #include "world/leagues/award.h"
@@ -29,7 +28,7 @@ int32_t RetiredNumber::PersonOfRetiredPlayer(int32_t retiredIndex)
 
 CPlayer* RetiredNumber::Person() const
 {
-    return personId >= 0 ? DATABASE::GetPlayer(personId) : DATABASE::GetRetiredPlayer(-1 - personId);
+    return personId >= 0 ? CPlayer::get(personId) : CPlayer::getRetired(-1 - personId);
 }
 
 void RetiredNumber::MovedToRetiredList(QList<CTeam*>& teams, int32_t playerId, int32_t retiredIndex)
@@ -91,8 +90,8 @@ void CTeam::LiftNumberHonour(uint16_t number)
 BarCountResult CTeam::CountNumberHonourBars(CPlayer* player) const
 {
     BarCountResult result;
-    const CLeague* league = DATABASE::GetLeague(leagueId);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CLeague* league = CLeague::get(leagueId);
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!player || !rules)
         return result;
     const double g = rules->GetGamesPerTeam();
@@ -140,7 +139,7 @@ void CTeam::RetireOrHonourNumber(CPlayer* player, uint16_t number)
             return;
         // An award won in a season he spent with this club.
         bool awarded = false;
-        const CLeague* league = DATABASE::GetLeague(leagueId);
+        const CLeague* league = CLeague::get(leagueId);
         for (const Award* award : league->m_lAwards) {
             if (!award)
                 continue;

@@ -2,7 +2,6 @@
 // without a number.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/roster_letters.h"
@@ -35,7 +34,7 @@ void CTeam::KiHandleNumberRequests()
     QList<CPlayer*> requests;
     BuildNumberChangeProposals(requests);
     const bool computerDecides = !humanTeam || IsAiControlled(TASK_ROSTER_MOVES);
-    const CPersonal* manager = DATABASE::GetPersonal(GetGeneralManager());
+    const CPersonal* manager = CPersonal::get(GetGeneralManager());
     QList<CPlayer*> asking;
     for (CPlayer* player : qAsConst(requests)) {
         const uint16_t wanted = player ? player->NumberProposal : 0;

@@ -3,7 +3,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
+#include "world/leagues/draft.h"
 #include "foundation/globals.h"
 #include "news/news_frame.h"
 #include "news/offer_sheet_letters.h"
@@ -76,7 +76,7 @@ int32_t firstSeasonSalary(const Contract& offer)
 
 int CTeam::GetContractOffer(int32_t playerId) const
 {
-    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CPlayer* player = CPlayer::get(playerId);
     if (!player) {
         trace(QStringLiteral("GetContractOffer - Player -> NULL "));
         return -1;
@@ -91,7 +91,7 @@ int CTeam::GetContractOffer(int32_t playerId) const
 
 int32_t CTeam::GetOfferedCapHit() const
 {
-    const CLeague* league = DATABASE::GetLeague(GetLeagueId());
+    const CLeague* league = CLeague::get(GetLeagueId());
     if (!league || league->m_nSeasonPhase == SEASON_REGULAR)
         return 0;
     double sum = 0.0;
@@ -108,7 +108,7 @@ int32_t CTeam::GetOfferedCapHit() const
 
 bool CTeam::GetIsContractOfferClosed(int32_t playerId) const
 {
-    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CPlayer* player = CPlayer::get(playerId);
     if (!player) {
         trace(QStringLiteral("GetIsContractOfferClosed - Player -> NULL "));
         return false;
@@ -159,7 +159,7 @@ bool CTeam::CheckPlayerRights(const CPlayer* player) const
         trace(QStringLiteral("CheckPlayerRights - Player -> NULL "));
         return false;
     }
-    if (!DATABASE::GetDraft(league->m_iDraftIndex))
+    if (!Draft::get(league->m_iDraftIndex))
         return true;
     const int32_t holder = player->GetLeagueRightsTeam(league->GetId());
     return holder == id || holder == RIGHTS_RELEASED;
@@ -170,7 +170,7 @@ CTeam* CTeam::GetRightsHolder(const CPlayer* player) const
     const CLeague* league = contracts::leagueOfTeam(this);
     if (!player || !league)
         return nullptr;
-    return DATABASE::GetTeam(player->GetLeagueRightsTeam(league->GetId()));
+    return CTeam::get(player->GetLeagueRightsTeam(league->GetId()));
 }
 
 bool CTeam::CanPayOfferSheetCompensation(const CPlayer* player, int32_t salary) const
@@ -206,7 +206,7 @@ bool CTeam::WillMatchOfferSheet(const CPlayer* player, const Contract* offer) co
 
 void CTeam::TakeOverOfferSheet(Contract& offer)
 {
-    CTeam* offering = DATABASE::GetTeam(offer.TeamId);
+    CTeam* offering = CTeam::get(offer.TeamId);
     if (!offering) {
         trace(QStringLiteral("match_offer_sheet: contract -> no team"));
         offering = this;
@@ -235,7 +235,7 @@ void CTeam::match_offer_sheet(CPlayer* player, Contract* offer)
 void CTeam::PayOfferSheetCompensation(int32_t playerId)
 {
     offerSheetReady = false;
-    CPlayer* player = DATABASE::GetPlayer(playerId);
+    CPlayer* player = CPlayer::get(playerId);
     if (!player) {
         trace(QStringLiteral("PayOfferSheetCompensation - Player -> NULL "));
         return;

@@ -1,7 +1,6 @@
 // A club's prestige and the clean-ups a new game runs on its clubs: trading block, over-age players, player scores.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -15,7 +14,7 @@
 void CTeam::CalculatePrestige()
 {
     prestige = 0;
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     if (!league)
         return;
     const int32_t historicalBudget = league->m_iFinancialValueB;
@@ -43,7 +42,7 @@ void CTeam::CalculatePrestige()
     for (const TeamSeasonRecord* record : seasonRecords) {
         if (!record || record->seasonYear < year - 4)
             continue;
-        const CLeague* then = DATABASE::GetLeague(record->leagueId);
+        const CLeague* then = CLeague::get(record->leagueId);
         if (!then)
             continue;
         ++seasons;
@@ -67,7 +66,7 @@ void CTeam::CalculatePrestige()
 
 void CTeam::ClearTradingBlock()
 {
-    CLeague* league = DATABASE::GetLeague(leagueId);
+    CLeague* league = CLeague::get(leagueId);
     if (!league)
         return;
     for (int i = league->m_lTradingBlock.size() - 1; i >= 0; --i) {
@@ -79,8 +78,8 @@ void CTeam::ClearTradingBlock()
 
 void CTeam::TrimOveragePlayers()
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = CLeague::get(leagueId);
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     if (!rules)
         return;
     const int limit = rules->OveragePlayers == 0 ? 99 : rules->OveragePlayers;

@@ -1,6 +1,5 @@
 // CTeam's signings of players whose league rights it holds: a promising rights player at a time, a junior
 // club's recruit from a generic junior league, and the high-potential draftees at the change of season.
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"

@@ -1,7 +1,6 @@
 // The computer's goalie roles and roster roles for a club's players before the regular season.
 #include "world/teams/team_roster_support.h"
 
-#include "database/database.h"
 #include "world/personal.h"
 #include "world/players/player_template.h"
 

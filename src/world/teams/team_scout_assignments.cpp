@@ -2,7 +2,6 @@
 // the continent, the rest and a spread), the home region and continent, and the home-area test.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -79,12 +78,12 @@ bool regionContains(const Region* outer, const Region* inner)
 
 Region* CTeam::GetHomeRegion() const
 {
-    const City* city = DATABASE::GetCity(cityId);
+    const City* city = City::get(cityId);
     if (city)
         for (Region* region : qAsConst(g_RegionList))
             if (region && region->byStates && region->ContainsCity(*city))
                 return region;
-    const Region* own = DATABASE::FindRegion(homeRegionId);
+    const Region* own = Region::find(homeRegionId);
     if (own)
         for (Region* region : qAsConst(g_RegionList))
             if (region && region->byStates && region->Overlaps(*own))
@@ -94,12 +93,12 @@ Region* CTeam::GetHomeRegion() const
 
 Continent* CTeam::GetHomeContinent() const
 {
-    if (const City* city = DATABASE::GetCity(cityId)) {
+    if (const City* city = City::get(cityId)) {
         const State* state = city->GetState();
         const Nation* nation = state ? g_NationList.value(state->nationIndex, nullptr) : nullptr;
         return nation ? g_ContinentList.value(nation->continentIndex, nullptr) : nullptr;
     }
-    const Region* own = DATABASE::FindRegion(homeRegionId);
+    const Region* own = Region::find(homeRegionId);
     return own ? own->GetContinent() : nullptr;
 }
 
@@ -132,7 +131,7 @@ bool CTeam::HasRegionScouts(int32_t regionIndex, int focus, int n) const
 bool CTeam::IsInHomeArea(const Region* region, const CLeague* league, const CTeam* team) const
 {
     const Nation* N = g_NationList.value(nationId, nullptr);
-    const Region* G = DATABASE::FindRegion(representedRegionId);
+    const Region* G = Region::find(representedRegionId);
     if (region) {
         if (region->GetName() == QLatin1String("Rest of World"))
             return false;
@@ -145,7 +144,7 @@ bool CTeam::IsInHomeArea(const Region* region, const CLeague* league, const CTea
         return L == N;
     }
     if (team) {
-        const City* city = DATABASE::GetCity(team->cityId);
+        const City* city = City::get(team->cityId);
         if (!city)
             return false;
         if (!N)
@@ -174,7 +173,7 @@ void CTeam::KiAssignScoutJobs()
 
     const WorldState* world = g_WorldState;
     const int32_t year = world ? world->current_year : worldCurrentDate().year();
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     const LeagueRules* rules = league ? g_RulesList.value(league->GetRulesIndex(), nullptr) : nullptr;
     const int32_t E = rules && rules->MaximumAge < 99 ? year - rules->MaximumAge + 1 : -1;
     const int32_t Y = rules && rules->MinimumAge < 9999 ? year - rules->MinimumAge + 1 : -1;
@@ -188,12 +187,12 @@ void CTeam::KiAssignScoutJobs()
         return;
     }
 
-    const Draft* draftA = league ? DATABASE::GetDraft(league->m_iDraftIndex) : nullptr;
-    const Draft* draftB = league ? DATABASE::GetDraft(league->m_iSecondDraftIndex) : nullptr;
-    const Region* A1 = draftA ? DATABASE::FindRegion(draftA->m_iRegionOne) : nullptr;
-    const Region* A2 = draftA ? DATABASE::FindRegion(draftA->m_iRegionTwo) : nullptr;
-    const Region* B1 = draftB ? DATABASE::FindRegion(draftB->m_iRegionOne) : nullptr;
-    const Region* B2 = draftB ? DATABASE::FindRegion(draftB->m_iRegionTwo) : nullptr;
+    const Draft* draftA = league ? Draft::get(league->m_iDraftIndex) : nullptr;
+    const Draft* draftB = league ? Draft::get(league->m_iSecondDraftIndex) : nullptr;
+    const Region* A1 = draftA ? Region::find(draftA->m_iRegionOne) : nullptr;
+    const Region* A2 = draftA ? Region::find(draftA->m_iRegionTwo) : nullptr;
+    const Region* B1 = draftB ? Region::find(draftB->m_iRegionOne) : nullptr;
+    const Region* B2 = draftB ? Region::find(draftB->m_iRegionTwo) : nullptr;
     const Region* H = GetHomeRegion();
     const Continent* K = GetHomeContinent();
     auto prospectColumns = [&](const Region* R) {

@@ -3,7 +3,6 @@
 #include "world/teams/team.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/scouting_news.h"
 #include "world/city.h"
@@ -62,11 +61,11 @@ void CTeam::GenerateScoutReport(CPlayer* player)
     const CTeam* playsFor = g_TeamList.value(player->teamId, nullptr);
     if (playsFor) {
         if (playsFor->cityId == -1)
-            hometownRegion = DATABASE::FindRegion(playsFor->homeRegionId);
+            hometownRegion = Region::find(playsFor->homeRegionId);
         else
-            city = DATABASE::GetCity(playsFor->cityId);
+            city = City::get(playsFor->cityId);
     } else {
-        city = DATABASE::GetCity(player->birthCity);
+        city = City::get(player->birthCity);
     }
     if (!city && !hometownRegion) {
         if (!playsFor && g_trace_mode)
@@ -117,13 +116,13 @@ void CTeam::GenerateScoutReport(CPlayer* player)
         const int32_t regionValue = int32_t(staff->GetScoutingAssignmentValue(0, 0));
         const int32_t leagueValue = int32_t(staff->GetScoutingAssignmentValue(0, 1));
         int rows = 0;
-        if (regionValue >= 0 && S && DATABASE::FindRegion(regionValue) == S)
+        if (regionValue >= 0 && S && Region::find(regionValue) == S)
             ++rows;
         else if (regionValue < 0 && leagueValue >= 0 && leagueValue == playerLeague)
             ++rows;
         double F = 5.0 * rows * (staff->evaluateAbilities / 25.0);
         double G = 5.0 * rows * (staff->evaluatePotential / 25.0);
-        if (DATABASE::FindRegion(staff->scoutingRegionId) == H) {
+        if (Region::find(staff->scoutingRegionId) == H) {
             F *= 2.0;
             G *= 2.0;
         }

@@ -1,7 +1,6 @@
 // CTeam: whether a club may sign a player today and the sentence that says why not, and its transfer agreements.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/city.h"
@@ -62,7 +61,7 @@ const Nation* nationAt(uint16_t index)
 
 const CLeague* leagueOf(const CTeam* team)
 {
-    return team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    return team ? CLeague::get(team->leagueId) : nullptr;
 }
 
 // Everything the two operations need to know about the club, the player and his organisation.
@@ -80,7 +79,7 @@ struct SigningCase
         : team(t), player(p), league(l)
     {
         rules = facts.club.rules;
-        organisation = DATABASE::GetTeam(player.FranchiseId);
+        organisation = CTeam::get(player.FranchiseId);
         organisationLeague = leagueOf(organisation);
     }
 
@@ -114,7 +113,7 @@ struct SigningCase
     SignableRefusal signableRefusalKind() const
     {
         for (int i = 0; i < player.GetLeagueRightsCount(); ++i) {
-            const CLeague* rightsLeague = DATABASE::GetLeague(player.LeagueRights.at(i).LeagueId);
+            const CLeague* rightsLeague = CLeague::get(player.LeagueRights.at(i).LeagueId);
             if (rightsLeague && rightsLeague->m_dLevel >= league.m_dLevel &&
                 rightsLeague->GetLeagueRelation(league.m_iId) == RELATION_REFUSE)
                 return SignableRefusal::RightsLeague;
@@ -167,7 +166,7 @@ struct SigningCase
     QString contractAbroadReason() const
     {
         if (!rightsOpen()) {
-            const CTeam* holder = DATABASE::GetTeam(rightsHolder());
+            const CTeam* holder = CTeam::get(rightsHolder());
             if (holder)
                 return tr("You don't own the %1 rights to this player, the %2 currently own them. You would need to "
                           "acquire them via trade to sign the player.")
@@ -266,7 +265,7 @@ struct SigningCase
         const Nation* own = nationAt(player.nation);
         if (own && (own->GetName() == QLatin1String("The United States") || own->GetName() == QLatin1String("Canada")))
             return false;
-        const City* city = DATABASE::GetCity(player.birthCity);
+        const City* city = City::get(player.birthCity);
         if (!city)
             return false;
         for (const Region* region : qAsConst(g_RegionList))
@@ -343,10 +342,10 @@ bool CTeam::HasTransferAgreement(int32_t playerId) const
 
 int32_t CTeam::GetTransferFee(int32_t playerId) const
 {
-    const CPlayer* player = DATABASE::GetPlayer(playerId);
+    const CPlayer* player = CPlayer::get(playerId);
     if (!player || player->FranchiseId < 0)
         return 0;
-    if (const CLeague* organisationLeague = leagueOf(DATABASE::GetTeam(player->FranchiseId))) {
+    if (const CLeague* organisationLeague = leagueOf(CTeam::get(player->FranchiseId))) {
         const int32_t fixedFee = organisationLeague->GetLeagueRelation(organisationLeague->m_iId);
         if (fixedFee > 0)
             return fixedFee;

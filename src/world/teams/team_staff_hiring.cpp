@@ -2,7 +2,6 @@
 #include "world/teams/team.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
@@ -93,14 +92,14 @@ int CTeam::GetVacantStaffJob() const
     static const int kOrder[5][2] = {{COACH_SLOT_OFFENSIVE, 3}, {COACH_SLOT_DEFENSIVE, 2}, {COACH_SLOT_GOALIE, 1},
                                      {COACH_SLOT_SKILL, 4},     {COACH_SLOT_TRAINER, 5}};
     for (const auto& entry : kOrder)
-        if (!DATABASE::GetPersonal(coachingStaffSlots[entry[0]]))
+        if (!CPersonal::get(coachingStaffSlots[entry[0]]))
             return entry[1];
     return 0;
 }
 
 void CTeam::KiHireStaff(int32_t job)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     const int32_t money = staffBudget - staffCompensation - GetStaffPayroll();
     CPersonal* affordable = nullptr;
     int32_t affordableDemand = 0;
@@ -136,7 +135,7 @@ void CTeam::KiHireStaff(int32_t job)
 
 CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     if (!league) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("KiHireAssistantCoach - League -> NULL "), GetName());
@@ -153,8 +152,8 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
         if (job != JOB_HEAD_COACH && job != JOB_SCOUT && job != JOB_ASSISTANT_COACH)
             continue;
         if (person->teamId >= 0) {
-            const CTeam* club = DATABASE::GetTeam(person->teamId);
-            const CLeague* hisLeague = club ? DATABASE::GetLeague(club->leagueId) : nullptr;
+            const CTeam* club = CTeam::get(person->teamId);
+            const CLeague* hisLeague = club ? CLeague::get(club->leagueId) : nullptr;
             if (freeOnly || !club || !club->active || !hisLeague)
                 continue;
             const bool coachFromBelow = job == JOB_HEAD_COACH && hisLeague->m_dLevel < level;
@@ -171,7 +170,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
             score -= league->m_iLeagueType == LEAGUE_SENIOR ? age - 50 : 2 * (age - 50);
         if (localStaffPreference > 0 && IsStaffFromTeamRegion(person))
             score += 5 * int(localStaffPreference);
-        const Nation* hisNation = DATABASE::GetNation(person->nation);
+        const Nation* hisNation = Nation::get(person->nation);
         if (teamNation && hisNation && teamNation != hisNation) {
             score -= score * 5 / 100;
             if (teamNation->continentIndex != hisNation->continentIndex)
@@ -200,7 +199,7 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
     CPersonal* hire = list.first().person;
     const int32_t hireId = staffIdOf(hire);
     const int32_t formerJob = hire->job;
-    CTeam* former = DATABASE::GetTeam(hire->teamId);
+    CTeam* former = CTeam::get(hire->teamId);
     leaveClub(*hire, hireId, former);
     hire->teamId = id;
     hire->job = JOB_ASSISTANT_COACH;

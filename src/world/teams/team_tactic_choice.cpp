@@ -3,7 +3,6 @@
 #include "world/teams/team.h"
 #include "world/teams/team_tactic_choice.h"
 
-#include "database/database.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -346,7 +345,7 @@ struct ClubChoice
 void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, CategoryRoles& categoryRoles,
                     SlotBests& slotBests)
 {
-    const CLeague* league = DATABASE::GetLeague(team.leagueId);
+    const CLeague* league = CLeague::get(team.leagueId);
     // The values of each pooled skater, in storage kept between choices (each entry is large).
     thread_local std::vector<RoleRatingValues> values;
     for (CPlayer* player : team.franchiseRoster) {
@@ -376,8 +375,8 @@ void readClubChoice(const CTeam& team, ClubChoice& choice, RoleFits& fits, Categ
     categoryRoles.reset();
     slotBests.reset(choice.candidates.size());
 
-    choice.coach = DATABASE::GetPersonal(team.headCoachId);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    choice.coach = CPersonal::get(team.headCoachId);
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     choice.offsetA = (rules ? rules->OffensiveStyleOffset : 0) + team.tacticStyleWeights[0];
     choice.offsetB = (rules ? rules->PhysicalStyleOffset : 0) + team.tacticStyleWeights[1];
 }

@@ -1,7 +1,6 @@
 // CTeam: the computer's training focus for the club's players and every player's training factors.
 #include "world/teams/team.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/club_members.h"
@@ -127,7 +126,7 @@ void CTeam::CalculateTrainingFactors(QList<CPlayer*> players)
         d += f[DEFENCE] ? 1 : 0;
         gk += f[GOALIE] ? 1 : 0;
     }
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     const bool playable = league && league->m_bPlayable;
     int forwardRating = 10, defenceRating = 10, goalieRating = 10;
     uint16_t cm = 0, cmg = 0, cp = 0, co = 0, cd = 0, cg = 0;

@@ -87,6 +87,11 @@ constexpr int32_t kTournamentFileVersion = 6;
 class CTournament
 {
 public:
+    // The tournament with this id (its index in g_TournamentList); null for any other id.
+    static CTournament* get(int32_t id);
+    // The edition of the competition with this key held in the season starting in July of that year; null when none.
+    static CTournament* findOfSeason(int32_t key, uint16_t year);
+
     static constexpr int kRoundCount = 8;
     static constexpr int kGroupCount = 8;
     static constexpr int kArenaCount = 4;

@@ -2,7 +2,6 @@
 #include "world/tournaments/tournament.h"
 
 #include "foundation/trace_log.h"
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "world/game_settings.h"
@@ -75,7 +74,7 @@ void CTournament::CheckPlayoffChallengeMilestones()
             g_WorldState->current_year > int32_t(challenge->last_season))
             continue;
         const int32_t teamId = challenge->GetTeamId();
-        const CTeam* team = teamId == -1 ? nullptr : DATABASE::GetTeam(teamId);
+        const CTeam* team = teamId == -1 ? nullptr : CTeam::get(teamId);
         if (!team || (milestone.belowEightyPoints && team->currentStatLine.points >= 80) ||
             !standsInRound(*series, team))
             continue;

@@ -2,7 +2,6 @@
 // exchange of the marked clubs at the change of season.
 #include "world/tournaments/tournament.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
@@ -23,8 +22,8 @@ namespace {
 
 CTeam* humanClub()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 void grantGoingUp(const CTeam* team, const char* key)
@@ -45,7 +44,7 @@ bool inLeague(const CTeam* team, int32_t leagueId)
 
 bool playable(int32_t leagueId)
 {
-    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const CLeague* league = CLeague::get(leagueId);
     return league && league->m_bPlayable;
 }
 
@@ -128,7 +127,7 @@ void exchange(CTeam& down, CTeam& up, CLeague* upper, CLeague* lower)
     const int32_t division = down.divisionIndex;
     up.ClearLines();
     for (int32_t& parent : up.parentTeams) {
-        CTeam* owner = parent >= 0 ? DATABASE::GetTeam(parent) : nullptr;
+        CTeam* owner = parent >= 0 ? CTeam::get(parent) : nullptr;
         if (!owner || !inLeague(owner, upper->m_iId))
             continue;
         bringHome(up, *owner);
@@ -180,7 +179,7 @@ void exchange(CTeam& down, CTeam& up, CLeague* upper, CLeague* lower)
             if (player->GetFranchiseId() == up.id) {
                 up.AddToFranchiseRoster(player);
             } else if (player->GetTeamId() == up.id) {
-                const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+                const CTeam* organisation = CTeam::get(player->GetFranchiseId());
                 if (!organisation)
                     continue;
                 bool farm = false;
@@ -203,8 +202,8 @@ bool CTournament::IsRelegationType(int32_t type)
 
 void CTournament::DecideRelegationByTable()
 {
-    const CLeague* upper = DATABASE::GetLeague(m_iLeagueId);
-    const LeagueRules* rules = upper ? DATABASE::GetRules(upper->m_nRulesIndex) : nullptr;
+    const CLeague* upper = CLeague::get(m_iLeagueId);
+    const LeagueRules* rules = upper ? LeagueRules::get(upper->m_nRulesIndex) : nullptr;
     const int places = rules ? int(rules->RelegationTeams) : 0;
     QList<CTeam*> table;
     for (CTeam* team : qAsConst(m_lParticipants))
@@ -310,8 +309,8 @@ void CTournament::RemarkRelegatedTeams()
 
 void CTournament::ExchangeRelegatedTeams()
 {
-    CLeague* upper = DATABASE::GetLeague(m_iLeagueId);
-    CLeague* lower = DATABASE::GetLeague(m_iSecondLeagueId);
+    CLeague* upper = CLeague::get(m_iLeagueId);
+    CLeague* lower = CLeague::get(m_iSecondLeagueId);
     QList<CTeam*> candidates = m_lParticipants;
     if (candidates.isEmpty() && !m_lRound0.isEmpty()) {
         if (m_lRound0.first().m_pTeam1)

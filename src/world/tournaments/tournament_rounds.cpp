@@ -1,7 +1,6 @@
 // CTournament: the end check after a day's last game, the change to the next round and the end of an edition.
 #include "world/tournaments/tournament.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "world/game_settings.h"

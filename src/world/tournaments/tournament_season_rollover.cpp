@@ -120,7 +120,7 @@ void dismissalCheck(CTeam* team)
 {
     if (!team)
         return;
-    CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
+    CPersonal* manager = CPersonal::get(team->GetGeneralManager());
     if (!manager || !manager->humanManager)
         return;
     const int r = int(g_Random.randScaled(101.0));
@@ -178,7 +178,7 @@ void CTournament::createSeasonTournaments()
         archive(*this);
         for (int32_t subId : qAsConst(edition->m_lSubTournaments)) {
             const CTournament* sub = g_TournamentList.value(subId, nullptr);
-            const CLeague* league = sub ? DATABASE::GetLeague(sub->m_iLeagueId) : nullptr;
+            const CLeague* league = sub ? CLeague::get(sub->m_iLeagueId) : nullptr;
             if (!league)
                 continue;
             if (LeagueEvent* event = findEvent(22, league->m_iId, -1)) {
@@ -191,7 +191,7 @@ void CTournament::createSeasonTournaments()
         for (int group = 1; group <= 8; ++group)
             if (const QList<CTeam*>* teams = GroupByNumber(group))
                 for (CTeam* team : *teams) {
-                    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+                    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
                     if (league && !league->m_bPlayable)
                         team->franchiseRoster.clear();
                 }
@@ -287,7 +287,7 @@ void CTournament::createSeasonTournaments()
         CTournament* edition = newEdition(*this, 1);
         const Nation* old = NationOfCity(m_iHostCityId);
         const bool wasFirst = old && old->GetName() == QLatin1String("Canada");
-        const Nation* next = DATABASE::GetNation(
+        const Nation* next = Nation::get(
             findNationByName(wasFirst ? QStringLiteral("Czech Republic") : QStringLiteral("Canada")));
         const int32_t city = next ? next->PickRandomCity(true) : -1;
         if (city >= 0)

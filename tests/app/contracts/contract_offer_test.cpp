@@ -75,7 +75,7 @@ protected:
             team->staffBudget = 5000000;
             team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
         }
-        manager = DATABASE::GetPersonal(club->generalManagerId);
+        manager = CPersonal::get(club->generalManagerId);
         manager->humanManager = true;
         manager->job = JOB_GM_HEAD_COACH;
         g_CurrentManagerIndex = manager->id;

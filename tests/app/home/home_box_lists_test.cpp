@@ -400,7 +400,7 @@ TEST_F(HomeLists, LeadersRankedAndCutAtFifty)
     // Team leaders list only the team's players.
     const HomeListTable teamTable = homeLeaders(12, world.league, team(1), g_WorldState->current_year);
     for (const HomeListRow& row : teamTable.rows)
-        EXPECT_EQ(DATABASE::GetPlayer(row.playerId)->GetTeamId(), team(1)->id);
+        EXPECT_EQ(CPlayer::get(row.playerId)->GetTeamId(), team(1)->id);
     EXPECT_TRUE(homeLeaders(11, world.league, nullptr, g_WorldState->current_year).rows.isEmpty());
 }
 

@@ -188,7 +188,7 @@ TEST_F(LeagueExpansion, TwoClubsJoinBeforeTheSeasonAndPlayIt)
     EXPECT_EQ(deadline->date, result.draft->GetDate().addDays(-1));
 
     // Every club, new ones included, plays the rules' game count.
-    const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+    const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
     ASSERT_NE(rules, nullptr);
     const QHash<int32_t, int> games = gamesPerClub();
     EXPECT_EQ(games.size(), 6);

@@ -363,7 +363,7 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
     EXPECT_EQ(first.at(1).kind, ActionRequest::OpenScreen);
     EXPECT_EQ(first.at(1).signal, QByteArray("openTradeOfferScreen"));
     const int32_t offerId = g_CurrentTradeOfferId;
-    const TradeOffer* offer = DATABASE::GetTradeOffer(offerId);
+    const TradeOffer* offer = TradeOffer::get(offerId);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->proposerTeamId, human->id);
     EXPECT_EQ(offer->partnerTeamId, other->id);
@@ -379,16 +379,16 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
     EXPECT_FALSE(trade.offerTradeAtOnce);
     for (const ActionMenuEntry& e : trade.entries)
         EXPECT_FALSE(e.enabled);
-    DATABASE::GetTradeOffer(offerId)->proposerPlayers.append(playerOf(human)->id);
+    TradeOffer::get(offerId)->proposerPlayers.append(playerOf(human)->id);
     EXPECT_TRUE(planActionMenu(19, -1, false).offerTradeAtOnce);
     // An offer the other club agreed to, opened again: "Finalize Trade" at once, nothing more to offer.
-    DATABASE::GetTradeOffer(offerId)->status = TRADE_STATUS_AGREED;
+    TradeOffer::get(offerId)->status = TRADE_STATUS_AGREED;
     trade = planActionMenu(19, -1, false);
     EXPECT_FALSE(trade.offerTradeAtOnce);
     EXPECT_FALSE(trade.entries.at(0).enabled);
     EXPECT_TRUE(trade.entries.at(1).enabled);
     EXPECT_FALSE(trade.entries.at(2).enabled) << "only a commissioner forces a trade";
-    DATABASE::GetTradeOffer(offerId)->status = TRADE_STATUS_NEW;
+    TradeOffer::get(offerId)->status = TRADE_STATUS_NEW;
     EXPECT_EQ(dispatchActionMenu(19, 0, -1).at(0).signal, QByteArray("offerTrade"));
 }
 
@@ -420,7 +420,7 @@ TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
     world.rules->ForeignLimitLeagueNation = 99;
     world.rules->ForeignLimitOtherNation = 99;
     ASSERT_EQ(dispatchActionMenu(13, -3, -1).size(), 2);
-    const TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    const TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->isTrade);
 }

@@ -53,7 +53,7 @@ TEST_F(ActionMenuTrades, CompleteTradeFromTheInboxMenuHappensOnce)
 {
     TradeOffer* proposal = offer(other, human, theirs, ours);
     auto* letter = new Message;
-    letter->StampPersonal(DATABASE::GetPersonal(g_CurrentManagerIndex));
+    letter->StampPersonal(CPersonal::get(g_CurrentManagerIndex));
     letter->action = proposal->id;
     letter->SetTitle(QStringLiteral("Trade proposal"));
     w.db.DeliverMessage(letter, true);

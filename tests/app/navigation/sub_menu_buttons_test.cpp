@@ -350,7 +350,7 @@ protected:
         t->m_iSecondLeagueId = second;
         t->m_sName = QStringLiteral("Fixture Cup 2020");
         if (type == 38)
-            t->m_lLeagues.append(DATABASE::GetLeague(league));
+            t->m_lLeagues.append(CLeague::get(league));
         g_TournamentList.append(t);
         return t;
     }

@@ -65,7 +65,7 @@ protected:
         }
         for (CTeam* team : world.teams)
             team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
-        manager = DATABASE::GetPersonal(world.teams.at(0)->generalManagerId);
+        manager = CPersonal::get(world.teams.at(0)->generalManagerId);
         manager->humanManager = true;
         manager->commissionerMode = true;
         g_CurrentManagerIndex = manager->id;

@@ -42,14 +42,14 @@ TEST_F(PlayerEdit, AnUnchangedRecordSavesEveryPlayerUnchanged)
     free->Contracts.clear();
     for (CPlayer* player : g_PlayerList) {
         const QByteArray before = bytes(*player);
-        const int rosterSize = DATABASE::GetTeam(player->GetFranchiseId())
-                                   ? DATABASE::GetTeam(player->GetFranchiseId())->franchiseRoster.size()
+        const int rosterSize = CTeam::get(player->GetFranchiseId())
+                                   ? CTeam::get(player->GetFranchiseId())->franchiseRoster.size()
                                    : 0;
         const EditSaveResult result = savePlayerEdit(loadPlayerEdit(player->id));
         ASSERT_TRUE(result.saved) << result.error.toStdString();
         EXPECT_TRUE(result.notes.isEmpty()) << result.notes.join('\n').toStdString();
         EXPECT_EQ(bytes(*player), before) << "player " << player->id;
-        if (CTeam* org = DATABASE::GetTeam(player->GetFranchiseId())) {
+        if (CTeam* org = CTeam::get(player->GetFranchiseId())) {
             EXPECT_EQ(org->franchiseRoster.size(), rosterSize);
         }
         EXPECT_EQ(result.message(), QStringLiteral("Saved!"));
@@ -255,7 +255,7 @@ TEST_F(PlayerEdit, TheChangesSurviveASaveAndReloadOfTheGame)
     EXPECT_EQ(reloaded.teamId, g_TeamList.at(2)->id);
     EXPECT_EQ(reloaded.capHit, 990000);
     EXPECT_EQ(reloaded.values, saved.values);
-    EXPECT_TRUE(g_TeamList.at(2)->franchiseRoster.contains(DATABASE::GetPlayer(id)));
+    EXPECT_TRUE(g_TeamList.at(2)->franchiseRoster.contains(CPlayer::get(id)));
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(ProfileContractTest, RightsRows)
 {
     CLeague* second = world.addLeague(2);
     second->m_sName = QStringLiteral("Alpine League");
-    LeagueRules* secondRules = DATABASE::GetRules(second->GetRulesIndex());
+    LeagueRules* secondRules = LeagueRules::get(second->GetRulesIndex());
     ASSERT_NE(secondRules, nullptr);
     secondRules->LeagueRights = true;
     secondRules->MaximumAge = 0;

@@ -259,7 +259,7 @@ TEST_F(ProfileSummaryTest, RecentSeasonsOfTheTradedSkater)
         EXPECT_EQ(cells.at(1).value.toInt(), fx.skater->GetAgeForSeason(year, 2)) << r;
         EXPECT_TRUE(cells.at(2).link.startsWith(QStringLiteral("<a href=Team#%1_%2 ").arg(expected[r].team).arg(year)))
             << cells.at(2).link.toStdString();
-        EXPECT_TRUE(cells.at(2).link.contains(DATABASE::GetTeam(expected[r].team)->GetFullName(year)));
+        EXPECT_TRUE(cells.at(2).link.contains(CTeam::get(expected[r].team)->GetFullName(year)));
         EXPECT_TRUE(cells.at(3).link.startsWith(QStringLiteral("<a href=League#%1_%2 ").arg(league()->m_iId).arg(year)));
         EXPECT_EQ(cells.at(4).value.toInt(), expected[r].games) << r;
     }

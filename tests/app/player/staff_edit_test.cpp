@@ -22,7 +22,7 @@ TEST_F(StaffEdit, AnUnchangedRecordSavesEveryStaffMemberUnchanged)
 
 TEST_F(StaffEdit, AnImpossibleBirthDateAndAnUnknownCityKeepTheOldValues)
 {
-    CPersonal* staff = DATABASE::GetPersonal(club(1)->generalManagerId);
+    CPersonal* staff = CPersonal::get(club(1)->generalManagerId);
     const QDate born = staff->birthDate;
     StaffEditRecord record = loadStaffEdit(staff->id);
     record.birthMonth = 2;
@@ -41,7 +41,7 @@ TEST_F(StaffEdit, AnImpossibleBirthDateAndAnUnknownCityKeepTheOldValues)
 
 TEST_F(StaffEdit, AValueOutOfRangeIsRefusedNamingTheField)
 {
-    CPersonal* staff = DATABASE::GetPersonal(club(1)->generalManagerId);
+    CPersonal* staff = CPersonal::get(club(1)->generalManagerId);
     const QByteArray before = bytes(*staff);
     StaffEditRecord record = loadStaffEdit(staff->id);
     record.values[QStringLiteral("_Motivation")] = 21;
@@ -54,8 +54,8 @@ TEST_F(StaffEdit, AValueOutOfRangeIsRefusedNamingTheField)
 
 TEST_F(StaffEdit, AGeneralManagerMovedToAnotherClubReleasesItsGeneralManager)
 {
-    CPersonal* mover = DATABASE::GetPersonal(club(1)->generalManagerId);
-    CPersonal* released = DATABASE::GetPersonal(club(2)->generalManagerId);
+    CPersonal* mover = CPersonal::get(club(1)->generalManagerId);
+    CPersonal* released = CPersonal::get(club(2)->generalManagerId);
     StaffEditRecord record = loadStaffEdit(mover->id);
     record.clubId = club(2)->id;
     record.values[QStringLiteral("_Salary")] = 250000;
@@ -68,9 +68,9 @@ TEST_F(StaffEdit, AGeneralManagerMovedToAnotherClubReleasesItsGeneralManager)
     EXPECT_EQ(released->salary, 0);
     const int moverId = mover->id;
     ASSERT_TRUE(saveAndReload());
-    EXPECT_EQ(DATABASE::GetTeam(2)->generalManagerId, moverId);
-    EXPECT_EQ(DATABASE::GetPersonal(moverId)->teamId, 2);
-    EXPECT_EQ(DATABASE::GetPersonal(moverId)->salary, 250000);
+    EXPECT_EQ(CTeam::get(2)->generalManagerId, moverId);
+    EXPECT_EQ(CPersonal::get(moverId)->teamId, 2);
+    EXPECT_EQ(CPersonal::get(moverId)->salary, 250000);
 }
 
 TEST_F(StaffEdit, AHumanManagerCannotBeRetired)

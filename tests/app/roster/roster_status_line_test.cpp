@@ -251,7 +251,7 @@ TEST_F(RosterStatusValuesTest, AFarmViewReadsTheFarmTeamsLimits)
     const RosterStatusValues v = rosterStatusValues(club, farm->GetId(), roster);
     EXPECT_EQ(v.kind, RosterStatusValues::Farm);
     EXPECT_EQ(v.activeRoster, farm->GetActiveRosterCount());
-    const LeagueRules* farmRules = DATABASE::GetRules(DATABASE::GetLeague(farm->GetLeagueId())->GetRulesIndex());
+    const LeagueRules* farmRules = LeagueRules::get(CLeague::get(farm->GetLeagueId())->GetRulesIndex());
     ASSERT_NE(farmRules, nullptr);
     EXPECT_EQ(v.dressedMax, QString::number(farmRules->DressedList));
     EXPECT_EQ(rosterStatusValues(club, 9999, roster).rosterMax, QStringLiteral("-")) << "a farm id naming no team";

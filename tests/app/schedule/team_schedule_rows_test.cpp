@@ -329,7 +329,7 @@ TEST_F(TeamScheduleWorld, LinksAskForTheRosterOrThePlayedGamesBoxScore)
         const TeamScheduleLinkAction action = teamScheduleLinkAction(href, leagueId);
         EXPECT_EQ(action.kind == K::OpenBoxScore, row.game->m_bPlayed) << href.toStdString();
         if (action.kind == K::OpenBoxScore) {
-            EXPECT_EQ(DATABASE::GetGame(leagueId, action.tournament, action.number, -1), row.game);
+            EXPECT_EQ(Game::get(leagueId, action.tournament, action.number, -1), row.game);
         }
     }
 }

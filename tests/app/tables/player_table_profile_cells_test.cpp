@@ -359,7 +359,7 @@ TEST_F(PlayerTableProfileCells, ABiographyRow)
     City* canadian = nullptr;
     City* swedish = nullptr;
     for (City* city : g_CityList) {
-        const Nation* nation = DATABASE::GetNation(city->GetNationIndex());
+        const Nation* nation = Nation::get(city->GetNationIndex());
         if (nation && nation->GetName() == QLatin1String("Canada") && !canadian)
             canadian = city;
         if (nation && nation->GetName() == QLatin1String("Sweden") && !swedish)

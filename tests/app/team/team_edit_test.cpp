@@ -30,11 +30,11 @@ TEST_F(TeamEdit, AnUnchangedRecordSavesEveryClubUnchanged)
 {
     for (CTeam* team : world.teams) {
         const QByteArray before = bytes(*team);
-        const QByteArray arena = bytes(*DATABASE::GetArena(team->arenaId));
+        const QByteArray arena = bytes(*Arena::get(team->arenaId));
         const EditSaveResult result = saveTeamEdit(loadTeamEdit(team->id));
         ASSERT_TRUE(result.saved) << result.error.toStdString();
         EXPECT_EQ(bytes(*team), before) << "club " << team->id;
-        EXPECT_EQ(bytes(*DATABASE::GetArena(team->arenaId)), arena);
+        EXPECT_EQ(bytes(*Arena::get(team->arenaId)), arena);
     }
 }
 
@@ -44,7 +44,7 @@ TEST_F(TeamEdit, NoneAsArenaEmptiesTheRowsAndWritesNoArena)
     EXPECT_FALSE(none.arena);
     EXPECT_TRUE(none.name.isEmpty());
     EXPECT_EQ(none.capacity, 0);
-    const QByteArray arena = bytes(*DATABASE::GetArena(club(0)->arenaId));
+    const QByteArray arena = bytes(*Arena::get(club(0)->arenaId));
     TeamEditRecord record = loadTeamEdit(club(0)->id);
     record.arenaIndex = -1;
     record.arena = none;

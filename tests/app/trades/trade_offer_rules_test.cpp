@@ -232,7 +232,7 @@ TEST_F(TradeRules, ACounterOfferSwapsTheSidesWithoutMoneyAndClosesTheProposal)
     const int32_t before = proposal->id;
     TradeOffer* counter = mirrorTradeOffer(*proposal);
     ASSERT_NE(counter->id, before);
-    EXPECT_EQ(DATABASE::GetTradeOffer(before)->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(TradeOffer::get(before)->status, TRADE_STATUS_CLOSED);
     EXPECT_EQ(counter->proposerTeamId, human->id);
     EXPECT_EQ(counter->partnerTeamId, partner->id);
     EXPECT_TRUE(counter->proposerPlayers == QVector<int32_t>{mine.at(0)->id});
@@ -261,8 +261,8 @@ TEST_F(TradeRules, OfferTradeOnAComputerClubsProposalSendsTheCounterOfferAndClos
     ASSERT_TRUE(answer.message.isEmpty()) << answer.message.toStdString();
     EXPECT_TRUE(answer.sent);
     EXPECT_TRUE(answer.mirrored);
-    EXPECT_EQ(DATABASE::GetTradeOffer(before)->status, TRADE_STATUS_CLOSED);
-    TradeOffer* counter = DATABASE::GetTradeOffer(answer.offerId);
+    EXPECT_EQ(TradeOffer::get(before)->status, TRADE_STATUS_CLOSED);
+    TradeOffer* counter = TradeOffer::get(answer.offerId);
     ASSERT_NE(counter, nullptr);
     EXPECT_NE(counter->id, before);
     EXPECT_EQ(counter->proposerTeamId, human->id);

@@ -365,8 +365,8 @@ TEST_F(FilterDialogs, TheLeagueChoiceActsAtOnceAndOpensTheRookieBox)
         if (!helper.PlayerPassesFilter(player, true))
             continue;
         ++inLeague;
-        ASSERT_NE(DATABASE::GetTeam(player->teamId), nullptr);
-        EXPECT_EQ(DATABASE::GetTeam(player->teamId)->leagueId, second->GetId());
+        ASSERT_NE(CTeam::get(player->teamId), nullptr);
+        EXPECT_EQ(CTeam::get(player->teamId)->leagueId, second->GetId());
     }
     EXPECT_EQ(inLeague, 12) << "the new league's two clubs, six players each";
     settle();

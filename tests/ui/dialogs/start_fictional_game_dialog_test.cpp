@@ -383,26 +383,26 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     // What was typed is in the world.
     EXPECT_EQ(club->name, QStringLiteral("Riverton Rapids"));
     EXPECT_EQ(club->market, 5);
-    ASSERT_TRUE(DATABASE::GetCity(club->cityId));
-    EXPECT_EQ(DATABASE::GetCity(club->cityId)->GetNameWithState(), newCity);
-    ASSERT_TRUE(DATABASE::GetArena(club->arenaId));
-    EXPECT_EQ(DATABASE::GetArena(club->arenaId)->capacity, 12345);
+    ASSERT_TRUE(City::get(club->cityId));
+    EXPECT_EQ(City::get(club->cityId)->GetNameWithState(), newCity);
+    ASSERT_TRUE(Arena::get(club->arenaId));
+    EXPECT_EQ(Arena::get(club->arenaId)->capacity, 12345);
     EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Polar Crown League"));
-    const LeagueRules* rules = DATABASE::GetRules(g_LeagueList.at(0)->m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(g_LeagueList.at(0)->m_nRulesIndex);
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->TradingDeadlineDate.month(), 2);
     EXPECT_EQ(rules->DressedList, 21);
     EXPECT_EQ(rules->ActiveRoster, 21);
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team->leagueId == 1) {
-            const CTeam* parent = DATABASE::GetTeam(team->parentTeams[0]);
+            const CTeam* parent = CTeam::get(team->parentTeams[0]);
             ASSERT_TRUE(parent) << qPrintable(team->name);
             EXPECT_EQ(parent->leagueId, 0);
         }
 
     // The wizard's world plays: the continue driver over the top league's first week plays the games of every
     // league on those days and moves the standings.
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     ASSERT_TRUE(manager);
     // The user leaves his games, lines and roster moves to the computer, as the manager set-up offers.
     manager->coachGames = false;
@@ -490,7 +490,7 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_EQ(g_WorldState->game_mode, 1);
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team->leagueId == 1) {
-            const CTeam* parent = DATABASE::GetTeam(team->parentTeams[0]);
+            const CTeam* parent = CTeam::get(team->parentTeams[0]);
             ASSERT_TRUE(parent) << qPrintable(team->name);
             EXPECT_EQ(parent->leagueId, 0);
         }
@@ -535,7 +535,7 @@ TEST_F(FictionalWizard, ACustomLeagueOfTwoConferencesOfTwoDivisionsOffersItsPlay
     choose(formats, codes.indexOf(18));
     click(wizard, "dialog_button_ok");
     EXPECT_EQ(title(wizard), QStringLiteral("START THE GAME OR ADD MORE LEAGUES"));
-    const LeagueRules* rules = DATABASE::GetRules(g_LeagueList.at(0)->m_nRulesIndex);
+    const LeagueRules* rules = LeagueRules::get(g_LeagueList.at(0)->m_nRulesIndex);
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->RegSeasonGames, 40);
     EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Maple Shield League"));

@@ -220,7 +220,7 @@ public:
         const int32_t managed = g_CurrentTeam;
         const CTeam* abroad = nullptr;
         for (const CTeam* team : qAsConst(g_TeamList)) {
-            const CLeague* league = team && team->IsActive() ? DATABASE::GetLeague(team->leagueId) : nullptr;
+            const CLeague* league = team && team->IsActive() ? CLeague::get(team->leagueId) : nullptr;
             if (!abroad && league && league->GetAbbreviation() == QLatin1String("SHU"))
                 abroad = team;
         }
@@ -299,8 +299,8 @@ private:
     // The manager's club shows its own logo from the game's pictures, and every league in use has its levels.
     void expectPicturesAndLevelsOfTheShownClubs()
     {
-        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-        const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+        const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+        const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
         ASSERT_TRUE(team && g_DATABASE->m_pTeamLogoDir);
         QString logo;
         team->GetLogoFileName(logo, true);
@@ -343,11 +343,11 @@ private:
 
     void playAWeek()
     {
-        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         ASSERT_TRUE(manager);
-        const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
+        const CTeam* team = CTeam::get(manager->GetTeamId());
         ASSERT_TRUE(team);
-        const CLeague* league = DATABASE::GetLeague(team->leagueId);
+        const CLeague* league = CLeague::get(team->leagueId);
         ASSERT_TRUE(league);
         manager->coachGames = false;
         manager->aiLineups = true;

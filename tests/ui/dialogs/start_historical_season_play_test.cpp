@@ -207,7 +207,7 @@ TEST_F(HistoricalSeasonPlay, TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeag
     ASSERT_TRUE(club && club->active && club->leagueId == 0);
     ASSERT_NO_FATAL_FAILURE(finishManagerSetUp(club->id));
     ASSERT_EQ(g_CurrentTeam, club->id);
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     ASSERT_TRUE(manager);
     // He leaves his games, lines and roster moves to the computer, as the set-up offers.
     manager->coachGames = false;
@@ -239,8 +239,8 @@ TEST_F(HistoricalSeasonPlay, TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeag
     // Only clubs in play are scheduled (a club that left the league keeps its league id).
     for (const CLeague* league : {top, western})
         for (const Game* game : qAsConst(league->m_lGames)) {
-            const CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
-            const CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());
+            const CTeam* home = CTeam::get(game->GetHomeTeamId());
+            const CTeam* away = CTeam::get(game->GetAwayTeamId());
             ASSERT_TRUE(home && away);
             EXPECT_TRUE(home->active && away->active) << qPrintable(home->name) << " v " << qPrintable(away->name);
         }
@@ -283,7 +283,7 @@ TEST_F(HistoricalSeasonPlay, TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeag
     }
     EXPECT_GT(received, 0);
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        const CTeam* organisation = CTeam::get(player->FranchiseId);
         if (!player->retired && organisation) {
             EXPECT_TRUE(organisation->active) << qPrintable(player->HistoricalId);
         }
@@ -295,8 +295,8 @@ TEST_F(HistoricalSeasonPlay, TheSeasonOf1925IsPlayedIntoTheNextWithTheFoldedLeag
     bool entered = false;
     for (const Game* game : qAsConst(top->m_lGames)) {
         ASSERT_TRUE(game);
-        const CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
-        const CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());
+        const CTeam* home = CTeam::get(game->GetHomeTeamId());
+        const CTeam* away = CTeam::get(game->GetAwayTeamId());
         ASSERT_TRUE(home && away);
         EXPECT_TRUE(home->active && away->active && home->leagueId == 0 && away->leagueId == 0)
             << qPrintable(home->name) << " " << home->active << " " << home->leagueId << " v "
@@ -339,7 +339,7 @@ TEST_F(HistoricalSeasonPlay, AChallengeOfTheShippedListReachesItsHomeScreen)
     ASSERT_TRUE(qobject_cast<CreateManagerDialog*>(base->currentDialog())) << qPrintable(messageText());
     EXPECT_EQ(g_WorldState->current_year, int(challenge->first_season));
     ASSERT_NO_FATAL_FAILURE(finishManagerSetUp(-1));
-    const CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* club = CTeam::get(g_CurrentTeam);
     ASSERT_TRUE(club);
     EXPECT_TRUE(club->active);
     ASSERT_NO_FATAL_FAILURE(lookAtScreens(QStringLiteral("challenge")));

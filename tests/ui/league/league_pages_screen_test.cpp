@@ -94,7 +94,7 @@ struct LeagueGame
         world->generateRosters();
         const int year = g_WorldState->current_year;
         for (CPlayer* player : qAsConst(g_PlayerList)) {
-            const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
+            const CTeam* team = CTeam::get(player->GetTeamId());
             if (!team || team->GetLeagueId() != league->GetId())
                 continue;
             const int i = world->teams.indexOf(const_cast<CTeam*>(team));

@@ -601,7 +601,7 @@ TEST(GameLineupScreen, IceTimeBoxesEditTheRunningGamesCopyOfTheUsersSideOnly)
 TEST(GameLineupScreen, InShorterGamesTheLinesBoxesStopAtTheGameLength)
 {
     EditorGame game(0);
-    LeagueRules* rules = DATABASE::GetRules(game.games.world.league->GetRulesIndex());
+    LeagueRules* rules = LeagueRules::get(game.games.world.league->GetRulesIndex());
     ASSERT_NE(rules, nullptr);
     rules->PeriodLength = 15;
     game.games.prepare(0, 1, 732);

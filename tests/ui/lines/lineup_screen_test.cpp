@@ -381,7 +381,7 @@ TEST(LineupScreen, AnInjuredPlayerIsDrawnRedUntilHighlighted)
 {
     LineupClub club;
     const int32_t id = club.team->GetForwardSlot(0);
-    CPlayer* injured = DATABASE::GetPlayer(id);
+    CPlayer* injured = CPlayer::get(id);
     ASSERT_NE(injured, nullptr);
     injured->InjuryId = 0;
     injured->InjuryRecovering = false;
@@ -397,7 +397,7 @@ TEST(LineupScreen, IceTimeBoxesEditTheTeamsTargetsAndStopAtTheGameLength)
 {
     LineupClub club;
     // A league of 15-minute periods.
-    LeagueRules* rules = DATABASE::GetRules(club.games.world.league->GetRulesIndex());
+    LeagueRules* rules = LeagueRules::get(club.games.world.league->GetRulesIndex());
     ASSERT_NE(rules, nullptr);
     rules->PeriodLength = 15;
     club.open(0);
@@ -639,7 +639,7 @@ TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
 
     LineupLabel* goalie = club.slot(FAMILY_GOALIE, 0);
     ASSERT_GE(goalie->m_iPlayerId, 0);
-    DATABASE::GetPlayer(goalie->m_iPlayerId)->StreakCounter = 0;
+    CPlayer::get(goalie->m_iPlayerId)->StreakCounter = 0;
     screen->ShowPlayer();
     EXPECT_EQ(goalie->toolTip(), QStringLiteral("Heat Level 0: \"Cold\""));
     EXPECT_FALSE(goalie->heatIcon(0)->isHidden());

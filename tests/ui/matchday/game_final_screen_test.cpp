@@ -4,6 +4,7 @@
 #include "ui/matchday/match_up_test_support.h"
 
 #include "app/matchday/final_score_figures.h"
+#include "sim/game_recording.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"
@@ -133,7 +134,7 @@ TEST_F(GameFinalScreenTest, ShowsTheRecordedGameAndRecordsItOnlyOnce)
 TEST_F(GameFinalScreenTest, AGameTheLiveScreenRecordedIsNotRecordedAgain)
 {
     Game* game = playedUnrecorded(42);
-    ASSERT_TRUE(sim.finishLiveGame());
+    ASSERT_TRUE(finishLiveGame(sim));
     ASSERT_TRUE(game->m_bPlayed);
     const Counts recorded = counts(game);
     auto screen = std::make_unique<GameFinalScreen>(&parent);
@@ -162,7 +163,7 @@ TEST_F(GameFinalScreenTest, ContinueClosesTheMatchOnceAndBoxscoreStaysHidden)
 TEST_F(GameFinalScreenTest, AGameWithoutALeagueShowsItsScoreWithoutRecords)
 {
     Game* game = playedUnrecorded(44);
-    ASSERT_TRUE(sim.finishLiveGame());
+    ASSERT_TRUE(finishLiveGame(sim));
     game->m_iLeagueId = 77;
     const int32_t league = team0()->leagueId;
     team0()->leagueId = -1;

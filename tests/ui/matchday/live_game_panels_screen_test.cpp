@@ -246,7 +246,7 @@ TEST_F(LiveGamePanels, AfterTheFinalWhistleThePlayerStatisticsAndGoaliesEqualThe
         ASSERT_EQ(table->topLevelItemCount(), playerStatsPlayers(game, home, STATS_SET_SKATERS).size());
         for (int row = 0; row < table->topLevelItemCount(); ++row) {
             QTreeWidgetItem* item = table->topLevelItem(row);
-            const CPlayer* p = DATABASE::GetPlayer(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
+            const CPlayer* p = CPlayer::get(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
             ASSERT_NE(p, nullptr);
             ASSERT_EQ(bool(p->GameIsHome), home);
             // The game is recorded at the final whistle: its lines are the players' stored lines of this game.
@@ -480,7 +480,7 @@ TEST_F(LiveGamePanels, ALinesPanelInTheScreensPlaceMovesWithThePlay)
         for (const QString& row : rows(SIDE_AWAY)) {
             const int at = row.indexOf(QStringLiteral("player_game#"));
             ASSERT_GE(at, 0) << row.toStdString();
-            const CPlayer* p = DATABASE::GetPlayer(row.mid(at + 12).section(QLatin1Char(' '), 0, 0).toInt());
+            const CPlayer* p = CPlayer::get(row.mid(at + 12).section(QLatin1Char(' '), 0, 0).toInt());
             ASSERT_NE(p, nullptr) << row.toStdString();
             EXPECT_EQ(p->GetTeamId(), sim.awayTeam->id) << row.toStdString();
         }
@@ -545,7 +545,7 @@ TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatist
     }
     ASSERT_NE(waiting, -1);
     const int32_t ended = rows.at(2)->playerId();
-    DATABASE::GetPlayer(ended)->GameStateValueA = -1;
+    CPlayer::get(ended)->GameStateValueA = -1;
     box.updateBox();
     for (PenaltyBoxLabel* row : rows)
         EXPECT_NE(row->playerId(), ended);

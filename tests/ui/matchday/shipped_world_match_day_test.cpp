@@ -218,7 +218,7 @@ protected:
         ASSERT_EQ(finishToday->text().trimmed(), QStringLiteral("PLAY GAME"))
             << "no game of the user's club from " << qPrintable(first.toString(Qt::ISODate)) << " to "
             << qPrintable(g_WorldState->current_date.toString(Qt::ISODate));
-        const CTeam* team = DATABASE::GetTeam(club);
+        const CTeam* team = CTeam::get(club);
         ASSERT_NE(team, nullptr);
         ASSERT_TRUE(team->HasGameToday());
         const TodaysGame today = clubGameToday(*team);
@@ -292,7 +292,7 @@ protected:
         for (uint16_t period = 1; period < kShootoutPeriod; ++period)
             for (const GameEvent* event : own->m_lEvents)
                 if (event && event->m_nKind == kGoalEvent && event->m_nPeriod == period) {
-                    const CPlayer* scorer = DATABASE::GetPlayer(event->m_iPlayer1);
+                    const CPlayer* scorer = CPlayer::get(event->m_iPlayer1);
                     names << (scorer ? scorer->GetFullName() : QStringLiteral("<no player %1>").arg(event->m_iPlayer1));
                 }
         return names;
@@ -313,7 +313,7 @@ protected:
             std::printf("[ refused  ] %s\n", qPrintable(messageText()));
             base->closeDialog();
             settle();
-            CTeam* ownClub = DATABASE::GetTeam(club);
+            CTeam* ownClub = CTeam::get(club);
             ASSERT_NE(ownClub, nullptr);
             for (CPlayer* player : qAsConst(g_PlayerList))
                 if (player && player->teamId == club && player->Dressed && player->GetInjuryDaysLeft() > 0)
@@ -506,7 +506,7 @@ protected:
     void tradeFromTheProfile()
     {
         rkv_test::ConnectionGuard guard;
-        CTeam* own = DATABASE::GetTeam(club);
+        CTeam* own = CTeam::get(club);
         ASSERT_NE(own, nullptr);
         CTeam* partner = nullptr;
         for (CTeam* team : qAsConst(g_TeamList))
@@ -541,7 +541,7 @@ protected:
             base->closeDialog();
             settle();
         }
-        offer = DATABASE::GetTradeOffer(offerId);
+        offer = TradeOffer::get(offerId);
         ASSERT_NE(offer, nullptr);
         ASSERT_EQ(offer->status, TRADE_STATUS_BY_HUMAN) << "sent, the answer comes after some days";
         const QDate sent = g_WorldState->current_date;

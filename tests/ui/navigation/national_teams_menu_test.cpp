@@ -158,7 +158,7 @@ TEST_F(NationalTeamsPanel, ItOpensOnTheNationsTeamAndItsSelectorsChangeNationTea
     ASSERT_NE(menu, nullptr);
     // A club gave way to the nation's first national team, the club tournament to the national-team one.
     EXPECT_TRUE(g_NationalTeamsView);
-    EXPECT_EQ(DATABASE::GetNationalTeam(g_CurrentTeam), g_NationalTeamList.at(0));
+    EXPECT_EQ(CTeam::getNational(g_CurrentTeam), g_NationalTeamList.at(0));
     EXPECT_EQ(g_CurrentTournamentIndex, tournaments.at(0)->m_iId);
     EXPECT_EQ(menu->nationSelector()->text(), QStringLiteral("THE UNITED STATES"));
     EXPECT_EQ(menu->teamSelector()->text(), QStringLiteral("USA"));
@@ -181,7 +181,7 @@ TEST_F(NationalTeamsPanel, ItOpensOnTheNationsTeamAndItsSelectorsChangeNationTea
     ASSERT_NE(sweden, nullptr);
     sweden->trigger();
     settle();
-    EXPECT_EQ(DATABASE::GetNationalTeam(g_CurrentTeam), g_NationalTeamList.at(2));
+    EXPECT_EQ(CTeam::getNational(g_CurrentTeam), g_NationalTeamList.at(2));
     EXPECT_EQ(menu->teamSelector()->text(), QStringLiteral("SWEDEN"));
     // The nation arrows step through the nation list and wrap.
     const QList<QPushButton*> nexts = menu->findChildren<QPushButton*>(QStringLiteral("upper_area_next_button_small"));
@@ -244,7 +244,7 @@ TEST_F(NationalTeamsPanel, TheTournamentsScheduleOpensTheScheduleOfTheNationalTe
 TEST_F(NationalTeamsPanel, TheWorldEntriesKeepTheNationalTeamOnViewInTheTopBar)
 {
     rkv_test::ConnectionGuard guard;
-    const CTeam* club = DATABASE::GetTeam(2);
+    const CTeam* club = CTeam::get(2);
     ASSERT_NE(club, nullptr);
     ASSERT_NE(panelOnSweden(), nullptr);
     ASSERT_EQ(g_CurrentTeam, 2);

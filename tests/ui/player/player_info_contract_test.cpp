@@ -154,7 +154,7 @@ TEST_F(ProfileContractPage, ThePageFillsForTheSkaterTheGoalieAndTheRetiredPlayer
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto screen = open(c.id, c.retired);
-        CPlayer* player = c.retired ? profile->retired : DATABASE::GetPlayer(c.id);
+        CPlayer* player = c.retired ? profile->retired : CPlayer::get(c.id);
         ASSERT_EQ(screen->player(), player);
         const Contract* current = c.retired ? nullptr : player->GetContract(false, true);
         const Contract* next = player->GetContract(true, false);
@@ -234,7 +234,7 @@ TEST_F(ProfileContractPage, RightsAndDraftRowsCarryTheKeysTheirClicksRead)
     CLeague* league = profile->world.league;
     CLeague* second = profile->world.addLeague(2);
     second->m_sName = QStringLiteral("Alpine Junior League");
-    DATABASE::GetRules(second->GetRulesIndex())->LeagueRights = true;
+    LeagueRules::get(second->GetRulesIndex())->LeagueRights = true;
     skater->ClearLeagueRights();
     skater->SetLeagueRightsTeam(league->m_iId, profile->club1->id);
     skater->SetLeagueRightsTeam(second->m_iId, RIGHTS_RELEASED);

@@ -201,7 +201,7 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     EXPECT_EQ(g_CurrentGameIndex, game->world->league->m_lGames.indexOf(overtime));
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     EXPECT_EQ(g_CurrentLeagueId, uint16_t(game->world->league->m_iId));
-    EXPECT_EQ(DATABASE::GetGame(g_CurrentLeagueId, g_CurrentTournamentIndex, g_CurrentGameIndex, -1), overtime);
+    EXPECT_EQ(Game::get(g_CurrentLeagueId, g_CurrentTournamentIndex, g_CurrentGameIndex, -1), overtime);
     // The box score of that game is on view; the schedule again for the team link.
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 49);

@@ -157,7 +157,7 @@ protected:
         EXPECT_EQ(g_ScreenHistory.size(), 10) << "the history is reset";
         EXPECT_EQ(base->currentDialog(), nullptr);
         EXPECT_EQ(base->progressDialog(), nullptr);
-        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         ASSERT_TRUE(manager);
         EXPECT_EQ(g_CurrentTeam, manager->GetTeamId()) << "the human manager's club";
     }

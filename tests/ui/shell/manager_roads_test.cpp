@@ -115,7 +115,7 @@ protected:
         emit dialog->closeLoadGameDialog(gameFolder);
         settle();
         ASSERT_NE(current<HomeScreen>(), nullptr) << qPrintable(messageText());
-        club = DATABASE::GetTeam(g_CurrentTeam);
+        club = CTeam::get(g_CurrentTeam);
         ASSERT_NE(club, nullptr);
         manager = findHumanSide().manager;
         ASSERT_NE(manager, nullptr);
@@ -207,7 +207,7 @@ protected:
             const MessageLink* link = message ? g_DATABASE->FindMessageLink(message->id, manager->GetId()) : nullptr;
             if (!link || !link->popUp || link->done || message->hidden)
                 continue;
-            const TradeOffer* offer = message->action >= 0 ? DATABASE::GetTradeOffer(message->action) : nullptr;
+            const TradeOffer* offer = message->action >= 0 ? TradeOffer::get(message->action) : nullptr;
             std::printf("[ waiting  ] %d read %d %s %s offer status %d %s\n", message->action, int(link->read),
                         qPrintable(message->date.toString(Qt::ISODate)), qPrintable(message->GetTitle()),
                         offer ? int(offer->status) : -9,
@@ -340,7 +340,7 @@ QString ManagerRoads::setUpError;
 TEST_F(ManagerRoads, AnExpiringPlayerIsRenewedBySubmitOffer)
 {
     std::printf("[ date     ] %s phase %d\n", qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
-                DATABASE::GetLeague(club->GetLeagueId())->m_nSeasonPhase);
+                CLeague::get(club->GetLeagueId())->m_nSeasonPhase);
     const QList<CPlayer*> expiring = upcomingFreeAgents(*club);
     ASSERT_FALSE(expiring.isEmpty());
     CPlayer* player = expiring.first();
@@ -360,7 +360,7 @@ TEST_F(ManagerRoads, AnExpiringPlayerIsRenewedBySubmitOffer)
 
 TEST_F(ManagerRoads, AFreeAgentIsSignedBySubmitOffer)
 {
-    const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    const CLeague* league = CLeague::get(club->GetLeagueId());
     const QList<CPlayer*> free = transferCentreFreeAgents(*league, club->id, false);
     ASSERT_FALSE(free.isEmpty());
     CPlayer* player = nullptr;
@@ -460,7 +460,7 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     std::printf("[ trade    ] offered: %s\n", qPrintable(sent));
     EXPECT_TRUE(sent.contains(partner->GetFullName(-1))) << "he is told where his offer went and when the answer comes: "
                                                           << qPrintable(sent);
-    offer = DATABASE::GetTradeOffer(offerId);
+    offer = TradeOffer::get(offerId);
     ASSERT_NE(offer, nullptr);
     ASSERT_EQ(offer->status, TRADE_STATUS_BY_HUMAN);
 
@@ -529,7 +529,7 @@ TEST_F(ManagerRoads, AComputerClubsProposalKeepsItsAnswersAfterDiscussTradeAndIs
     ASSERT_TRUE(answers.contains(QStringLiteral("Complete Trade"))) << qPrintable(answers.join(", "));
     ASSERT_TRUE(choose(QStringLiteral("Discuss Trade"))) << qPrintable(answers.join(", "));
     ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
-    EXPECT_EQ(current<TradeOfferScreen>()->offer(), DATABASE::GetTradeOffer(offerId));
+    EXPECT_EQ(current<TradeOfferScreen>()->offer(), TradeOffer::get(offerId));
     std::printf("[ proposal ] discussed: %s\n", qPrintable(actionTexts().join(", ")));
     // Back to the letter without a counter-offer: it still asks for his answer.
     base->openManagerNewsScreen(false, letter->id, -1, -1);
@@ -659,9 +659,9 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
     manager->aiDraft = false;
     manager->aiLineups = true;
     club->AssignTeamJerseyNumbers();
-    CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    CLeague* league = CLeague::get(club->GetLeagueId());
     ASSERT_NE(league, nullptr);
-    Draft* draft = DATABASE::GetDraft(league->m_iDraftIndex);
+    Draft* draft = Draft::get(league->m_iDraftIndex);
     ASSERT_NE(draft, nullptr);
     ASSERT_FALSE(draft->m_lPool.isEmpty());
     // The league's entry draft the day after tomorrow.

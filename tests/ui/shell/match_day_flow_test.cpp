@@ -790,7 +790,7 @@ TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumes
     QTreeWidgetItem* row = firstSkaterRow(report, &table);
     ASSERT_NE(row, nullptr);
     const int rowPlayer = row->data(23, Qt::UserRole).toInt();
-    ASSERT_NE(DATABASE::GetPlayer(rowPlayer), nullptr);
+    ASSERT_NE(CPlayer::get(rowPlayer), nullptr);
     g_SelectedPlayerId = -1;
     emit table->itemClicked(row, 3);
     settle();

@@ -146,7 +146,7 @@ protected:
     // lines and roster moves to the computer as the manager set-up offers.
     void playUntil(const QDate& last)
     {
-        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         ASSERT_TRUE(manager);
         manager->coachGames = false;
         manager->aiLineups = true;
@@ -205,7 +205,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
         GTEST_SKIP() << "no OpenGL context for the faces on this X server";
     newGame();
     ASSERT_TRUE(g_GameSettings && g_GameSettings->use_facegen) << "a new game draws faces";
-    const CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    const CTeam* club = CTeam::get(g_CurrentTeam);
     ASSERT_TRUE(club);
     const QList<CPlayer*> roster = rosterOf(club->id);
     ASSERT_FALSE(roster.isEmpty());

@@ -136,7 +136,7 @@ protected:
             ASSERT_NE(flag, nullptr) << "row " << row;
             EXPECT_TRUE(flag->pixmap() && !flag->pixmap()->isNull()) << qPrintable(item->text(2));
             EXPECT_FALSE(flag->toolTip().isEmpty()) << qPrintable(item->text(2));
-            const CPlayer* player = DATABASE::GetPlayer(item->text(19).toInt());
+            const CPlayer* player = CPlayer::get(item->text(19).toInt());
             ASSERT_NE(player, nullptr) << "row " << row;
             if (player->Position == POSITION_GOALIE) {
                 ++goalies;
@@ -152,9 +152,9 @@ protected:
         base->openStandingsScreen(false, -1);
         settle();
         ASSERT_NE(current<StandingsScreen>(), nullptr);
-        const CTeam* team = DATABASE::GetTeam(club);
+        const CTeam* team = CTeam::get(club);
         ASSERT_NE(team, nullptr);
-        CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        CLeague* league = CLeague::get(team->GetLeagueId());
         ASSERT_NE(league, nullptr);
         QLabel* logo = bar->bigLogoLabel();
         ASSERT_NE(logo, nullptr);

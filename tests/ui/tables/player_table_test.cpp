@@ -376,7 +376,7 @@ TEST_F(PlayerTables, InfoCellsNameColoursAndRowWidgets)
     EXPECT_EQ(table->itemWidget(row(1), 3), nullptr) << "a healthy player shows his absence code";
     auto* nation = qobject_cast<QLabel*>(table->itemWidget(row(1), 4));
     ASSERT_NE(nation, nullptr);
-    EXPECT_EQ(nation->toolTip(), DATABASE::GetNation(healthy->nation)->GetName());
+    EXPECT_EQ(nation->toolTip(), Nation::get(healthy->nation)->GetName());
     auto* mood = qobject_cast<QLabel*>(table->itemWidget(row(1), 5));
     ASSERT_NE(mood, nullptr);
     EXPECT_EQ(mood->toolTip(), healthy->GetHappinessText());

@@ -233,7 +233,7 @@ TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
     settle();
     TradeOfferScreen* screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
-    const QVector<TradeContentEntry> entries = tradeContentEntries(club(0), DATABASE::GetTeam(screen->partnerTeamId()));
+    const QVector<TradeContentEntry> entries = tradeContentEntries(club(0), CTeam::get(screen->partnerTeamId()));
     const int rights = tradeContentIndexOf(entries, screen->partnerTeamId(), TRADE_BROWSE_RIGHTS);
     ASSERT_GE(rights, 0);
     screen->TableContentSlot(rights);
@@ -248,7 +248,7 @@ TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
     g_CurrentTeam = club(2)->id;
     TradeOfferScreen fresh(entry, base);
     EXPECT_EQ(fresh.contentIndex(),
-              tradeContentIndexOf(tradeContentEntries(club(0), DATABASE::GetTeam(fresh.partnerTeamId())),
+              tradeContentIndexOf(tradeContentEntries(club(0), CTeam::get(fresh.partnerTeamId())),
                                   fresh.partnerTeamId(), TRADE_BROWSE_PLAYERS));
     EXPECT_NE(fresh.contentIndex(), 0);
 }

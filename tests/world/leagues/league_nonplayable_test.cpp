@@ -240,7 +240,7 @@ TEST_F(NonPlayableMoves, SeasonEndMovesSendPlayersToTheWeightedLeaguesButNeverTo
     expectHumanClubUntouched();
     int moved = 0;
     for (CPlayer* player : g_PlayerList) {
-        const CTeam* team = DATABASE::GetTeam(player->teamId);
+        const CTeam* team = CTeam::get(player->teamId);
         if (!team || team->leagueId != target->m_iId)
             continue;
         ++moved;
@@ -423,7 +423,7 @@ protected:
     {
         QMap<QDate, QList<const Game*>> byDate;
         for (const Game* game : world.league->m_lGames)
-            if (DATABASE::GetTeam(game->GetHomeTeamId())->conferenceIndex == conference)
+            if (CTeam::get(game->GetHomeTeamId())->conferenceIndex == conference)
                 byDate[game->GetDate()].append(game);
         return byDate;
     }
@@ -520,7 +520,7 @@ TEST_F(SplitSeason, LeagueGamesMakeWayForAClubTournamentGame)
     QMap<int32_t, QList<QDate>> datesOf;
     QDate last;
     for (const Game* game : world.league->m_lGames) {
-        const int conference = DATABASE::GetTeam(game->GetHomeTeamId())->conferenceIndex;
+        const int conference = CTeam::get(game->GetHomeTeamId())->conferenceIndex;
         ++(conference == 0 ? groupOneGames : groupTwoGames);
         for (int32_t id : {int32_t(game->GetHomeTeamId()), int32_t(game->GetAwayTeamId())})
             datesOf[id].append(game->GetDate());

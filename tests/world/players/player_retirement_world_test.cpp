@@ -348,10 +348,10 @@ TEST_F(RetirementWorldTest, AVeteranTheComputerWouldSendDownRetiresAndIsArchived
     const int32_t teammateId = teammate->id;
     saveCloseAndLoad();
 
-    CPlayer* loaded = DATABASE::GetRetiredPlayer(newId);
+    CPlayer* loaded = CPlayer::getRetired(newId);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetFullName(), name);
-    EXPECT_TRUE(DATABASE::GetPlayer(oldId)->IsSlotFree());
+    EXPECT_TRUE(CPlayer::get(oldId)->IsSlotFree());
     ASSERT_EQ(g_TradeHistoryList.size(), 1);
     EXPECT_EQ(g_TradeHistoryList.first()->retiredToB, QList<int32_t>{newId});
     EXPECT_EQ(g_TradeHistoryList.first()->playersToA, QList<int32_t>{teammateId});

@@ -65,7 +65,7 @@ void DropDownMenu::addPictureButton(QAbstractButton* button)
 void DropDownMenu::applyPanelStyle()
 {
     QString sheet;
-    CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    CTeam* team = CTeam::get(g_CurrentTeam);
     if (team && g_CSettings && g_CSettings->team_colors) {
         sheet = menuPanelStyle(g_CSettings->style_upper_area_menu, team->GetSecondaryColor(), team->GetTextColor());
         AdjustTextColor(team);

@@ -26,7 +26,7 @@ namespace {
 // The national team on view: g_CurrentTeam names an entry of the national-team list while the national view is on.
 CTeam* selectedNationalTeam()
 {
-    return g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : nullptr;
+    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : nullptr;
 }
 
 void selectNationalTeam(const CTeam* team)
@@ -221,7 +221,7 @@ void NationalTeamsMenu::updateDialog()
     }
     m_teamSelector->setMenu(m_teamMenu);
 
-    if (const CTournament* tournament = DATABASE::GetTournament(g_CurrentTournamentIndex))
+    if (const CTournament* tournament = CTournament::get(g_CurrentTournamentIndex))
         showIn(m_tournamentSelector, tournament->GetNameWithoutYear().toUpper());
     m_tournamentPosition = 0;
     for (int i = 0; i < m_tournamentList.size(); ++i) {
@@ -270,7 +270,7 @@ void NationalTeamsMenu::selectTeam(QAction* action)
         bool isNumber = false;
         const int index = action->data().toInt(&isNumber);
         if (isNumber)
-            selectNationalTeam(DATABASE::GetNationalTeam(index));
+            selectNationalTeam(CTeam::getNational(index));
         const int position = m_teamList.indexOf(selectedNationalTeam());
         if (position >= 0)
             m_teamPosition = position;
@@ -285,7 +285,7 @@ void NationalTeamsMenu::SelectTournament(QAction* action)
     if (action) {
         bool isNumber = false;
         const int id = action->data().toInt(&isNumber);
-        if (isNumber && DATABASE::GetTournament(id))
+        if (isNumber && CTournament::get(id))
             g_CurrentTournamentIndex = id;
     }
     emit updateUpperArea(-1, -1, nullptr, -1, -1, -1, false, false, -1, g_CurrentTournamentIndex);

@@ -26,12 +26,12 @@ namespace {
 
 CLeague* selectedLeague()
 {
-    return DATABASE::GetLeague(g_CurrentLeagueId);
+    return CLeague::get(g_CurrentLeagueId);
 }
 
 CTeam* selectedTeam()
 {
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
 }
 
 QIcon logoIcon(const QImage& logo)
@@ -496,7 +496,7 @@ void TeamLeagueMenu::selectTeam(QAction* action)
         const int id = action->data().toInt(&isNumber);
         if (!isNumber)
             return;
-        g_CurrentTeam = DATABASE::GetTeam(id) ? id : -1;
+        g_CurrentTeam = CTeam::get(id) ? id : -1;
         m_teamPosition = teamMenuClubPosition(m_teamList, g_CurrentTeam);
     }
     emit updateUpperArea(-1, -1, selectedTeam(), -1, -1, -1, false, false, -1, -1);
@@ -507,7 +507,7 @@ void TeamLeagueMenu::selectTeam(QAction* action)
 void TeamLeagueMenu::updateTeam()
 {
     // While the national view is on, the selection names an entry of the national-team list, not a club.
-    CTeam* shown = g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : selectedTeam();
+    CTeam* shown = g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : selectedTeam();
     g_NationalTeamsView = false;
     CTeam* team = teamMenuOpeningTeam(shown, findHumanSide().team, selectedLeague());
     g_CurrentTeam = team ? team->GetId() : -1;

@@ -91,8 +91,8 @@ void relay(QWidget* panel, ComplexMenuDialog* container)
 
 CTeam* managersClub()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    return manager ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void GameMenuDialog::LeagueChangedSlot(const QString& text)
     bool ok = false;
     const uint id = text.toUShort(&ok);
     g_CurrentLeagueId = uint16_t(ok ? id : 0);
-    if (const CLeague* league = DATABASE::GetLeague(g_CurrentLeagueId))
+    if (const CLeague* league = CLeague::get(g_CurrentLeagueId))
         g_SelectedNationIndex = league->GetNationIndex();
     emit ReloadTeamLeaueMenu();
     emit updateMainScreen();

@@ -163,10 +163,10 @@ void LeagueMenuDialog::SelectLeague(QAction* action)
 {
     bool isNumber = false;
     const int id = action ? action->data().toInt(&isNumber) : -1;
-    if (!isNumber || !DATABASE::GetLeague(id))
+    if (!isNumber || !CLeague::get(id))
         return;
     g_CurrentLeagueId = uint16_t(id);
-    if (const CLeague* league = DATABASE::GetLeague(id))
+    if (const CLeague* league = CLeague::get(id))
         g_SelectedNationIndex = league->GetNationIndex();
     emit ReloadTeamLeaueMenu();
     emit updateUpperArea(-1, id, nullptr, -1, -1);
@@ -286,7 +286,7 @@ void LeagueMenuDialog::openDraftLogThreeSlot() { openDraftLog(2); }
 void LeagueMenuDialog::openDraftLog(int entry)
 {
     emit closeComplexMenu();
-    const Draft* draft = draftLogCommandDraft(DATABASE::GetLeague(g_CurrentLeagueId), entry);
+    const Draft* draft = draftLogCommandDraft(CLeague::get(g_CurrentLeagueId), entry);
     if (!draft)
         return;
     g_SelectedDraftId = draft->m_iId;
@@ -373,7 +373,7 @@ void TeamMenuDialog::selectTeam(int row)
     // The row's own data names the club: the box's order is not the team list's.
     bool isNumber = false;
     const int id = m_teams->itemData(row).toInt(&isNumber);
-    CTeam* team = isNumber ? DATABASE::GetTeam(id) : nullptr;
+    CTeam* team = isNumber ? CTeam::get(id) : nullptr;
     if (!team)
         return;
     g_CurrentTeam = team->GetId();

@@ -62,7 +62,7 @@ ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWid
     m_gameType = historyInt(entry, 4, 1) == 5 ? 5 : 1;
     g_SortColumn = uint16_t(std::max(1, historyInt(entry, 5, 1)));
     g_SortAscending = historyInt(entry, 6, 1) != 0 ? 1 : 0;
-    if (DATABASE::GetTeam(historyInt(entry, 7, -1)))
+    if (CTeam::get(historyInt(entry, 7, -1)))
         g_CurrentTeam = historyInt(entry, 7, -1);
     m_draftUnderWay = historyInt(entry, 8, 0) != 0;
     m_keepSort = true;
@@ -161,7 +161,7 @@ void ProtectPlayersScreen::applyColumnSet(PlayerTable& table, bool defaultSort)
 {
     table.tableKind = m_columnSet;
     table.statsScope = m_gameType;
-    if (m_columnSet >= 11 && m_columnSet != 19 && DATABASE::GetLeague(m_leagueId))
+    if (m_columnSet >= 11 && m_columnSet != 19 && CLeague::get(m_leagueId))
         table.statsLeagueId = m_leagueId;
     m_idColumn = leagueRosterIdColumn(m_columnSet);
     if (defaultSort && m_columnSet == 0) {
@@ -179,7 +179,7 @@ void ProtectPlayersScreen::updateScreen()
 {
     m_leagueId = g_CurrentLeagueId;
     m_teamId = g_CurrentTeam;
-    m_team = DATABASE::GetTeam(m_teamId);
+    m_team = CTeam::get(m_teamId);
     emit updateActionMenu(kProtectPlayersScreenId, -1);
     m_eligibleTable->hide();
     m_eligibleTable->clear();
@@ -224,13 +224,13 @@ void ProtectPlayersScreen::updateScreen()
 
 bool ProtectPlayersScreen::managerWorksForClub() const
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return m_team && manager && manager->teamId == m_team->GetId();
 }
 
 CPlayer* ProtectPlayersScreen::selectedPlayer() const
 {
-    return g_SelectedPlayerId >= 0 ? DATABASE::GetPlayer(g_SelectedPlayerId) : nullptr;
+    return g_SelectedPlayerId >= 0 ? CPlayer::get(g_SelectedPlayerId) : nullptr;
 }
 
 void ProtectPlayersScreen::buildContextMenu()

@@ -63,8 +63,8 @@ bool RemovePlayersScreen::fogOfWar() const
 void RemovePlayersScreen::chooseClub()
 {
     // The human manager's club, else the league's first active club.
-    if (const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex))
-        if (DATABASE::GetTeam(manager->teamId)) {
+    if (const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex))
+        if (CTeam::get(manager->teamId)) {
             m_teamId = manager->teamId;
             return;
         }
@@ -142,11 +142,11 @@ void RemovePlayersScreen::buildUi()
 void RemovePlayersScreen::updateScreen()
 {
     m_leagueId = g_CurrentLeagueId;
-    CLeague* league = DATABASE::GetLeague(m_leagueId);
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    CLeague* league = CLeague::get(m_leagueId);
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules)
         return;
-    CTeam* club = DATABASE::GetTeam(m_teamId);
+    CTeam* club = CTeam::get(m_teamId);
     m_table->hide();
     m_table->clear();
     clearTableSortRoles();
@@ -191,7 +191,7 @@ void RemovePlayersScreen::updateScreen()
 void RemovePlayersScreen::buildContextMenu()
 {
     m_contextMenu->clear();
-    if (!mayReleaseFor(DATABASE::GetTeam(m_teamId)))
+    if (!mayReleaseFor(CTeam::get(m_teamId)))
         return;
     QAction* action = m_contextMenu->addAction(tr("Release Player"));
     action->setObjectName(QStringLiteral("ReleasePlayer"));
@@ -207,15 +207,15 @@ void RemovePlayersScreen::openContextMenu()
 
 void RemovePlayersScreen::ReleasePlayerSlot()
 {
-    CTeam* club = DATABASE::GetTeam(m_teamId);
+    CTeam* club = CTeam::get(m_teamId);
     if (club && mayReleaseFor(club))
-        releaseClubPlayer(*club, g_SelectedPlayerId >= 0 ? DATABASE::GetPlayer(g_SelectedPlayerId) : nullptr);
+        releaseClubPlayer(*club, g_SelectedPlayerId >= 0 ? CPlayer::get(g_SelectedPlayerId) : nullptr);
     updateScreen();
 }
 
 void RemovePlayersScreen::AskAssistant()
 {
-    CTeam* club = DATABASE::GetTeam(m_teamId);
+    CTeam* club = CTeam::get(m_teamId);
     if (club && mayReleaseFor(club))
         releaseByAssistant(*club);
     updateScreen();

@@ -128,8 +128,8 @@ void SigningListScreen::resizeEvent(QResizeEvent* event)
 void SigningListScreen::updateScreen()
 {
     m_teamId = g_CurrentTeam;
-    CTeam* club = DATABASE::GetTeam(m_teamId);
-    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    CTeam* club = CTeam::get(m_teamId);
+    CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     emit UpdateUpperAreaInfo(-1, -1, club, -1, -1);
     m_table->hide();
     m_table->clear();

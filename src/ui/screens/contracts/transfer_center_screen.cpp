@@ -37,7 +37,7 @@ const QString kLinkStyle = QStringLiteral(" style=\"color: #3EC6EF;text-decorati
 
 CPersonal* manager()
 {
-    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return CPersonal::get(g_CurrentManagerIndex);
 }
 
 QString teamLink(const CTeam& team)
@@ -256,8 +256,8 @@ void TransferCenterScreen::resizeEvent(QResizeEvent* event)
 
 void TransferCenterScreen::updateScreen()
 {
-    CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
-    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    CTeam* club = CTeam::get(g_CurrentTeam);
+    CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (!club || !league)
         return;
     clearTableSortRoles();
@@ -346,7 +346,7 @@ void TransferCenterScreen::fillSignings(const CLeague& league)
     for (int i = 0; i < shown; ++i) {
         const TransferCentreSigning& s = signings.at(i);
         const Contract* contract = s.player->GetContract(false, false);
-        const CTeam* team = DATABASE::GetTeam(s.teamId);
+        const CTeam* team = CTeam::get(s.teamId);
         auto* item = new TableItem(m_signings);
         item->setText(0, numericDateText(s.date));
         item->setText(1, s.player->GetPositionShort(false));
@@ -389,7 +389,7 @@ void TransferCenterScreen::fillOffers(CTeam& club)
     if (own && own->GetTeamId() == club.id) {
         for (const TransferCentreOffer& row : transferCentreOffers(club)) {
             auto* item = new TableItem(m_offers);
-            const CTeam* top = DATABASE::GetTeam(row.topOfferTeamId);
+            const CTeam* top = CTeam::get(row.topOfferTeamId);
             item->setText(0, row.player->GetPositionShort(false));
             item->setText(1, row.player->GetFullName());
             item->setText(2, moneyToString(row.offer->GetAverageSalary(false)));
@@ -502,7 +502,7 @@ void TransferCenterScreen::UpdateTransferCenter()
     m_simFlag = true;
     if (m_firstUpdate) {
         const CPersonal* own = manager();
-        const CTeam* team = own ? DATABASE::GetTeam(own->GetTeamId()) : nullptr;
+        const CTeam* team = own ? CTeam::get(own->GetTeamId()) : nullptr;
         const QString colour = team && team->GetSecondaryColor().name() != QStringLiteral("#ffffff")
                                    ? team->GetPrimaryColor().name()
                                    : QStringLiteral("#000000");
@@ -582,7 +582,7 @@ void TransferCenterScreen::openLabelLinkSlot(QString text)
     if (hash >= 0 && tail.isEmpty())
         return;
     const int id = tail.toInt();
-    if (id < 0 || !DATABASE::GetTeam(id))
+    if (id < 0 || !CTeam::get(id))
         return;
     g_CurrentTeam = id;
     emit openRosterScreen(false, -1, -1);

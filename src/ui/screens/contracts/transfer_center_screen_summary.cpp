@@ -129,10 +129,10 @@ void TransferSummaryScreen::updateScreen()
 {
     // The blocks leave room for the scroll bar beside them.
     const int U = m_scroll->width() - 15;
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CTeam* managerClub = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-    const CTeam* current = DATABASE::GetTeam(g_CurrentTeam);
-    const CLeague* league = current ? DATABASE::GetLeague(current->GetLeagueId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CTeam* managerClub = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
+    const CTeam* current = CTeam::get(g_CurrentTeam);
+    const CLeague* league = current ? CLeague::get(current->GetLeagueId()) : nullptr;
     if (!league)
         return;
 
@@ -247,7 +247,7 @@ void TransferSummaryScreen::openLabelLinkSlot(QString text)
     if (hash >= 0 && tail.isEmpty())
         return;
     const int id = tail.toInt();
-    if (id < 0 || !DATABASE::GetTeam(id))
+    if (id < 0 || !CTeam::get(id))
         return;
     g_CurrentTeam = id;
     emit openRosterScreen(false, -1, -1);

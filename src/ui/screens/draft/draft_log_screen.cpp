@@ -25,7 +25,7 @@ DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, kDraftLogSc
     // A fresh log starts in the order of the picks; later refreshes keep the user's sort.
     g_SortColumn = 1;
     g_SortAscending = 1;
-    m_season = draftLogDefaultSeason(DATABASE::GetDraft(m_draftId), DATABASE::GetLeague(m_leagueId));
+    m_season = draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId));
     buildUi();
 }
 
@@ -34,7 +34,7 @@ DraftLogScreen::DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     m_draftId = historyInt(entry, 0, g_SelectedDraftId);
     m_leagueId = historyInt(entry, 1, g_CurrentLeagueId);
     m_currentRow = std::max(0, historyInt(entry, 2, 0));
-    m_season = historyInt(entry, 3, draftLogDefaultSeason(DATABASE::GetDraft(m_draftId), DATABASE::GetLeague(m_leagueId)));
+    m_season = historyInt(entry, 3, draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId)));
     m_content = std::clamp(historyInt(entry, 4, 0), 0, 2);
     buildUi();
 }
@@ -89,7 +89,7 @@ void DraftLogScreen::buildUi()
 void DraftLogScreen::fillSeasons()
 {
     m_seasonBox->clear();
-    const QList<DraftLogSeason> seasons = draftLogSeasons(DATABASE::GetLeague(m_leagueId));
+    const QList<DraftLogSeason> seasons = draftLogSeasons(CLeague::get(m_leagueId));
     for (const DraftLogSeason& entry : seasons)
         m_seasonBox->addItem(entry.text, entry.value);
     m_seasonBox->setCurrentIndex(draftLogSeasonIndex(seasons, m_season));
@@ -109,7 +109,7 @@ void DraftLogScreen::resizeEvent(QResizeEvent* event)
 void DraftLogScreen::updateScreen()
 {
     m_draftId = g_SelectedDraftId;
-    m_season = draftLogDefaultSeason(DATABASE::GetDraft(m_draftId), DATABASE::GetLeague(m_leagueId));
+    m_season = draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId));
     fillSeasons();
     updateScreenSlot();
 }
@@ -117,8 +117,8 @@ void DraftLogScreen::updateScreen()
 void DraftLogScreen::updateScreenSlot()
 {
     m_draftId = g_SelectedDraftId;
-    const Draft* draft = DATABASE::GetDraft(m_draftId);
-    const CLeague* league = DATABASE::GetLeague(m_leagueId);
+    const Draft* draft = Draft::get(m_draftId);
+    const CLeague* league = CLeague::get(m_leagueId);
     if (draft)
         m_seasonBox->setEnabled(!draft->m_bInitialDraft && !draft->m_bExpansionDraft);
     const QList<DraftLogEntry> entries = draftLogPlayers(draft, league, m_season);
@@ -136,7 +136,7 @@ void DraftLogScreen::updateScreenSlot()
     m_table->players = m_players;
     m_table->tableKind = PLAYER_TABLE_DRAFT_LOG + m_content;
     m_table->seasonYear = m_season;
-    m_table->draftContext = DATABASE::GetDraft(m_draftId);
+    m_table->draftContext = Draft::get(m_draftId);
     if (league)
         m_table->statsLeagueId = league->GetId();
     g_IdColumn = uint16_t(playerTableIdColumn(m_table->tableKind));

@@ -59,8 +59,8 @@ DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
     m_leagueId = g_CurrentLeagueId;
     m_draftId = g_SelectedDraftId;
     // The draft's own league when the league on view holds another draft (a stop of the continue driver).
-    const CLeague* shown = DATABASE::GetLeague(m_leagueId);
-    const Draft* draft = DATABASE::GetDraft(m_draftId);
+    const CLeague* shown = CLeague::get(m_leagueId);
+    const Draft* draft = Draft::get(m_draftId);
     if (draft && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&
                              shown->m_iInitialDraftIndex != m_draftId && !draft->m_bExpansionDraft)))
         m_leagueId = draft->GetLeagueIndex();
@@ -419,7 +419,7 @@ void DraftScreen::openContextMenu()
 {
     m_menu->clear();
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!player)
         return;
     if (m_content == 0 && canOfferPick(context, player))
@@ -455,7 +455,7 @@ void DraftScreen::openContextMenu()
 void DraftScreen::AddToDraftListSlot()
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
     context.managerTeam->draftList.append(player);
@@ -466,7 +466,7 @@ void DraftScreen::AddToDraftListSlot()
 void DraftScreen::RemoveFromDraftListSlot()
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
     context.managerTeam->draftList.removeOne(player);
@@ -477,7 +477,7 @@ void DraftScreen::RemoveFromDraftListSlot()
 void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player || !action)
         return;
     context.managerTeam->SetDraftListRank(player, action->data().toInt());
@@ -487,8 +487,8 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
 
 void DraftScreen::AddToShortlist(QAction* action)
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!manager || !player || !action)
         return;
     manager->AddToShortlist(action->data().toInt(), player);
@@ -498,8 +498,8 @@ void DraftScreen::AddToShortlist(QAction* action)
 
 void DraftScreen::RemoveFromShortlist(QAction* action)
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!manager || !player || !action)
         return;
     manager->RemoveFromShortlist(action->data().toInt(), player);

@@ -41,13 +41,13 @@ void DraftScreen::afterAction(const DraftActionResult& result)
 
 void DraftScreen::DraftPlayerSlot()
 {
-    afterAction(checkHumanPick(flowState(), DATABASE::GetPlayer(g_SelectedPlayerId)));
+    afterAction(checkHumanPick(flowState(), CPlayer::get(g_SelectedPlayerId)));
 }
 
 void DraftScreen::FinalizePick()
 {
     DraftFlowState state = flowState();
-    afterAction(finalizeHumanPick(state, DATABASE::GetPlayer(g_SelectedPlayerId)));
+    afterAction(finalizeHumanPick(state, CPlayer::get(g_SelectedPlayerId)));
 }
 
 void DraftScreen::ContinueSlot()

@@ -181,7 +181,7 @@ void LeagueHistorySeasonDraftScreen::openLinkSlot(const QString& text)
     const int id = historyLinkNumber(text);
     if (id < 0)
         return;
-    g_CurrentTeam = DATABASE::GetTeam(id) ? id : -1;
+    g_CurrentTeam = CTeam::get(id) ? id : -1;
     g_NationalTeamsView = false;
     emit openTeamHistorySeasonDraftScreen(false, m_year);
 }
@@ -413,7 +413,7 @@ void LeagueStaffRankingScreen::updateScreen()
     takeSubject();
     const int kind = world() ? PersonnelGmRankings : PersonnelLeagueHistory;
     m_staffTable->title = tr("RANKINGS");
-    m_staffTable->staff = world() ? gmLeaderboardCandidates(m_kind, DATABASE::GetPersonal(g_CurrentManagerIndex))
+    m_staffTable->staff = world() ? gmLeaderboardCandidates(m_kind, CPersonal::get(g_CurrentManagerIndex))
                                   : leagueHistoryStaffList(m_league, m_kind);
     m_staffTable->tableKind = kind;
     g_IdColumn = personnelIdColumn(kind);

@@ -70,7 +70,7 @@ void LeagueHistoryPage::openLinkSlot(const QString& text)
         return;
     if (id < 0)
         return;
-    CTeam* team = national ? DATABASE::GetNationalTeam(id) : DATABASE::GetTeam(id);
+    CTeam* team = national ? CTeam::getNational(id) : CTeam::get(id);
     g_NationalTeamsView = national;
     g_CurrentTeam = team ? id : -1;
     openTeam(team);

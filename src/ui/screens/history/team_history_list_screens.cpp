@@ -206,7 +206,7 @@ TeamHistoryAlumniScreen::TeamHistoryAlumniScreen(const ScreenHistoryEntry& entry
     : TeamHistoryPage(parent, kTeamHistoryAlumniScreenId)
 {
     m_team = teamHistoryTeamOf(entry, 0);
-    m_draft = DATABASE::GetDraft(historyInt(entry, 1, -1));
+    m_draft = Draft::get(historyInt(entry, 1, -1));
     build();
 }
 
@@ -227,7 +227,7 @@ void TeamHistoryAlumniScreen::build()
     for (Draft* draft : teamHistoryAlumniDrafts(teamHistorySelectedTeam()))
         m_draftBox->addItem(draft->GetName(), draft->m_iId);
     if (m_draftBox->count() > 0)
-        m_draft = DATABASE::GetDraft(m_draftBox->itemData(0).toInt());
+        m_draft = Draft::get(m_draftBox->itemData(0).toInt());
     m_draftBox->hide();
     connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
     connect(m_draftBox, SIGNAL(activated(int)), this, SLOT(TableDraftSlot(int)));
@@ -244,7 +244,7 @@ void TeamHistoryAlumniScreen::TableContentSlot(int index)
 
 void TeamHistoryAlumniScreen::TableDraftSlot(int index)
 {
-    m_draft = DATABASE::GetDraft(m_draftBox->itemData(index).toInt());
+    m_draft = Draft::get(m_draftBox->itemData(index).toInt());
     updateScreen();
 }
 

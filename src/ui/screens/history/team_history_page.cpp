@@ -10,8 +10,8 @@
 CTeam* teamHistorySelectedTeam()
 {
     if (teamHistoryNationalMode())
-        return DATABASE::GetNationalTeam(g_CurrentTeam);
-    return DATABASE::GetTeam(g_CurrentTeam);
+        return CTeam::getNational(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
 }
 
 bool teamHistoryNationalMode()

@@ -11,6 +11,7 @@
 #include "ui/widgets/table.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>
@@ -126,7 +127,7 @@ void TeamHistorySeasonScreen::updateScreen()
 {
     takeSelectedTeam();
     const bool national = teamHistoryNationalMode();
-    const CTournament* tournament = national ? DATABASE::GetTournament(g_CurrentTournamentIndex) : nullptr;
+    const CTournament* tournament = national ? CTournament::get(g_CurrentTournamentIndex) : nullptr;
     const CLeague* league = national ? nullptr : teamHistorySeasonLeague(m_team, m_year);
 
     // Each season once.

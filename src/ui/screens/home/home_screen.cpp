@@ -61,7 +61,7 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
         connect(box, SIGNAL(openTransferCenterScreen(bool, bool)), this, SIGNAL(openTransferCenterScreen(bool, bool)));
         connect(box, SIGNAL(openLeagueStatsScreen(bool, int)), this, SIGNAL(openLeagueStatsScreen(bool, int)));
     }
-    if (!DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+    if (!CPersonal::get(g_CurrentManagerIndex)) {
         // No manager in control: the framework asks for one; the boxes wait hidden.
         for (HomescreenLabel* box : m_boxes)
             box->hide();
@@ -93,13 +93,13 @@ void HomeScreen::updateScreen()
 
 void HomeScreen::selectManagersTeam()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (!team)
         return;
     g_CurrentTeam = team->id;
     g_CurrentLeagueId = uint16_t(team->GetLeagueId());
-    if (const CLeague* league = DATABASE::GetLeague(team->GetLeagueId()))
+    if (const CLeague* league = CLeague::get(team->GetLeagueId()))
         g_SelectedNationIndex = league->m_nNationIndex;
 }
 

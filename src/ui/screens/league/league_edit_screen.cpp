@@ -97,7 +97,7 @@ void LeagueEditScreen::saveHistoryState()
 
 bool LeagueEditScreen::commissioner() const
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return manager && manager->commissionerMode;
 }
 
@@ -256,7 +256,7 @@ void LeagueEditScreen::buildAwardsBox()
     m_awardsArea->setGeometry(0, 25, A, m_awardsBox->height() - 35);
     m_awardsLabel = new QLabel(this);
     m_awardsLabel->setObjectName(QStringLiteral("transparent"));
-    const CLeague* league = DATABASE::GetLeague(g_CurrentLeagueId);
+    const CLeague* league = CLeague::get(g_CurrentLeagueId);
     const int n = league ? league->m_lAwards.size() : 0;
     for (int i = 0; i < n; ++i) {
         const Award* award = league->m_lAwards.at(i);
@@ -373,7 +373,7 @@ void LeagueEditScreen::resizeEvent(QResizeEvent* event)
 void LeagueEditScreen::updateScreen()
 {
     m_leagueIndex = g_CurrentLeagueId;
-    m_league = DATABASE::GetLeague(m_leagueIndex);
+    m_league = CLeague::get(m_leagueIndex);
     showActiveWidget();
     updateLeagueEditScreen();
 }

@@ -323,7 +323,7 @@ void LeagueEditScreen::remove_team_slot_final(int index)
 {
     if (!commissioner())
         return;
-    if (CTeam* team = DATABASE::GetTeam(index)) {
+    if (CTeam* team = CTeam::get(index)) {
         if (m_league && team->GetLeagueId() == m_league->GetId())
             team->DisbandTeam();
         return;
@@ -338,7 +338,7 @@ void LeagueEditScreen::add_team_slot(int index)
     m_structure.addTeam(index, g_TeamList.size());
     // The league's clubs get pick tables that fit its drafts.
     for (int draftIndex : {m_draftOneIndex, m_draftTwoIndex}) {
-        const Draft* draft = DATABASE::GetDraft(draftIndex);
+        const Draft* draft = Draft::get(draftIndex);
         if (!draft)
             continue;
         for (CTeam* team : qAsConst(g_TeamList))
@@ -374,7 +374,7 @@ void LeagueEditScreen::updateDraftTwo()
 // The fields of a draft that the page carries get its values; without the draft they are hidden.
 void LeagueEditScreen::fillDraftFields(int draftIndex, bool second)
 {
-    const Draft* draft = DATABASE::GetDraft(draftIndex);
+    const Draft* draft = Draft::get(draftIndex);
     const QString prefix = second ? QStringLiteral("_DraftTwo") : QStringLiteral("_Draft");
     auto named = [&](const char* one, const char* two) { return QLatin1String(second ? two : one); };
     auto show = [&](QWidget* widget) {

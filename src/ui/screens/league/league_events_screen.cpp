@@ -8,6 +8,7 @@
 #include "app/navigation/screen_history.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/leagues/league.h"
 #include "world/world_state.h"
 
 #include <QtCore/QVariant>
@@ -71,7 +72,7 @@ void LeagueEventsScreen::resizeEvent(QResizeEvent* event)
 void LeagueEventsScreen::updateScreen()
 {
     m_leagueId = g_CurrentLeagueId;
-    const CLeague* league = DATABASE::GetLeague(m_leagueId);
+    const CLeague* league = CLeague::get(m_leagueId);
     m_eventsTable->hide();
     m_eventsTable->clear();
     clearTableSortRoles();

@@ -192,7 +192,7 @@ void LeagueHomeScreen::resizeEvent(QResizeEvent* event)
 void LeagueHomeScreen::updateScreen()
 {
     m_leagueId = g_CurrentLeagueId;
-    m_league = DATABASE::GetLeague(m_leagueId);
+    m_league = CLeague::get(m_leagueId);
     if (!m_league) {
         writeTraceLine(QString(), QStringLiteral("League Home Screen - League -> NULL "));
         // Nothing of another league stays on view.
@@ -404,7 +404,7 @@ void LeagueHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
         return;
     bool ok = false;
     const int id = item->text(9).toInt(&ok);
-    if (!ok || id < 0 || !DATABASE::GetTeam(id))
+    if (!ok || id < 0 || !CTeam::get(id))
         return;
     g_CurrentTeam = id;
     emit openRosterScreen(false, -1, -1);
@@ -414,7 +414,7 @@ void LeagueHomeScreen::openLabelLinkSlot(QString text)
 {
     const int id = leagueHomeLinkTeam(text);
     // A link past the team list opens nothing: the roster never opens without a team.
-    if (id < 0 || !DATABASE::GetTeam(id))
+    if (id < 0 || !CTeam::get(id))
         return;
     g_CurrentTeam = id;
     emit openRosterScreen(false, -1, -1);

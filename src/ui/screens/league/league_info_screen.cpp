@@ -8,6 +8,7 @@
 #include "foundation/trace_log.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QPushButton>
@@ -104,10 +105,10 @@ void LeagueInfoScreen::placeSettingsButton()
 void LeagueInfoScreen::updateScreen()
 {
     m_league = g_CurrentLeagueId;
-    const CLeague* league = DATABASE::GetLeague(m_league);
+    const CLeague* league = CLeague::get(m_league);
     if (!league)
         writeTraceLine(QString(), QStringLiteral("League Info Screen - League -> NULL "));
-    else if (!DATABASE::GetRules(league->GetRulesIndex()))
+    else if (!LeagueRules::get(league->GetRulesIndex()))
         writeTraceLine(QString(), QStringLiteral("League Info Screen - Rules -> NULL "));
     const QMap<QString, QString> values = leagueInfoSheetValues(league);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

@@ -130,7 +130,7 @@ void LeagueRosterScreen::resizeEvent(QResizeEvent* event)
 void LeagueRosterScreen::updateScreen()
 {
     m_state.league = g_CurrentLeagueId;
-    m_league = DATABASE::GetLeague(m_state.league);
+    m_league = CLeague::get(m_state.league);
     m_table->hide();
     m_table->clear();
     clearTableSortRoles();

@@ -112,7 +112,7 @@ void LeagueSettingsScreen::resizeEvent(QResizeEvent* event)
 void LeagueSettingsScreen::updateScreen()
 {
     m_league = g_CurrentLeagueId;
-    const CLeague* league = DATABASE::GetLeague(m_league);
+    const CLeague* league = CLeague::get(m_league);
     if (!league)
         writeTraceLine(QStringLiteral("League Settings Screen - League -> NULL "), QString());
     for (const LeagueSettingsLevelRow& row : leagueSettingsLevelRows()) {
@@ -146,7 +146,7 @@ void LeagueSettingsScreen::ChangeLeagueSlot(int iNumber)
 
 void LeagueSettingsScreen::saveSlot()
 {
-    if (!DATABASE::GetLeague(m_league))
+    if (!CLeague::get(m_league))
         writeTraceLine(QStringLiteral("League Settings Screen - League -> NULL "), QString());
     LeagueEngineTargets targets;
     double* values[] = {&targets.goalsPerGame, &targets.assistsPerGoal, &targets.penaltiesPerGame};

@@ -465,7 +465,7 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     const int id = item->text(m_idColumn).toInt(&ok);
     if (m_state.view == LEAGUE_STATS_TEAM_STATS || m_state.view == LEAGUE_STATS_ATTENDANCE) {
         // The totals row carries -1 and opens nothing; neither does a club that is gone.
-        if (!ok || id < 0 || !DATABASE::GetTeam(id))
+        if (!ok || id < 0 || !CTeam::get(id))
             return;
         g_CurrentTeam = id;
         emit openRosterScreen(false, -1, -1);

@@ -43,7 +43,7 @@ void NextSeasonScreen::buildUi()
     m_editTab->setObjectName(QStringLiteral("tab_first"));
     m_editTab->setGeometry(info->width(), 0, 120, 28);
     connect(m_editTab, SIGNAL(clicked()), this, SIGNAL(openLeagueEditScreen()));
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     m_editTab->setVisible(manager && manager->commissionerMode);
     label("background_sub", {0, 28, W, 24});
     label("bottom_bar_bg", {0, H - 26, W, 26});

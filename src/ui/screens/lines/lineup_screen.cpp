@@ -31,7 +31,7 @@ QPushButton* viewButton(QWidget* parent, const QString& text, const QRect& place
 
 LineupScreen::LineupScreen(QWidget* parent, USHORT page) : ScreenBase(parent, kScreenId)
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
+    m_team = CTeam::get(g_CurrentTeam);
     m_tableKind = 32;
     g_SortColumn = 2;
     g_SortAscending = 1;

@@ -12,6 +12,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtWidgets/QCheckBox>
@@ -20,7 +21,7 @@
 
 void LineupScreen::updateScreen()
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
+    m_team = CTeam::get(g_CurrentTeam);
     m_league = nullptr;
     m_rules = nullptr;
     if (m_team) {
@@ -29,13 +30,13 @@ void LineupScreen::updateScreen()
         if (m_team->leagueId >= 0 && m_team->leagueId < g_LeagueList.size())
             m_league = g_LeagueList.at(m_team->leagueId);
         if (m_league)
-            m_rules = DATABASE::GetRules(m_league->GetRulesIndex());
+            m_rules = LeagueRules::get(m_league->GetRulesIndex());
     }
 
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     emit updateActionMenu(USHORT(kScreenId), -1);
 
-    m_editable = lineupEditable(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex));
+    m_editable = lineupEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     // Without rules the last length stands.
     if (m_editable && m_rules)
         m_gameMinutes = lineupGameLength(m_rules);

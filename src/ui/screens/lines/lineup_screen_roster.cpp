@@ -100,7 +100,7 @@ void LineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_rememberedRow = m_table->indexOfTopLevelItem(item);
     bool known = false;
     const int id = item->data(kLineupPoolIdColumn, Qt::DisplayRole).toInt(&known);
-    if (!known || !DATABASE::GetPlayer(id))
+    if (!known || !CPlayer::get(id))
         return;
     g_SelectedPlayerId = id;
     if (column != 0) {

@@ -12,6 +12,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/personal.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -109,7 +110,7 @@ void RoleLabel::SetRole(CPlayer* p, USHORT role, CTeam* team, CTeam* opteam, USH
     m_major->setGeometry(0, 0, 4, height());
     m_minor->setGeometry(0, 0, 4, height());
     const RoleBoxView view = roleBoxView(p, role, team, opteam, opteam ? g_CSim : nullptr, tactic_type, pos, max,
-                                         DATABASE::GetPersonal(g_CurrentManagerIndex));
+                                         CPersonal::get(g_CurrentManagerIndex));
     m_name->setGeometry(0, 0, view.hasRole ? w - 30 : w - 28, height());
     m_name->setText(view.hasRole ? elideText(view.name, m_name) : view.name);
     m_name->setToolTip(view.hasRole ? view.name : QString());

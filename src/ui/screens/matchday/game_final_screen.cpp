@@ -6,6 +6,7 @@
 #include "app/matchday/final_score_sides.h"
 #include "app/matchday/match_up_figures.h"
 #include "engine/sim.h"
+#include "sim/game_recording.h"
 #include "world/teams/team.h"
 
 #include <QtWidgets/QPushButton>
@@ -56,7 +57,7 @@ void GameFinalScreen::updateScreen()
     // that reaches the score unrecorded (the live game left by a page rather than by its end) is finished on the
     // live game's own road, which records a game once; a game left before its end stays unrecorded.
     if (g_CSim->clockSeconds == -1)
-        g_CSim->finishLiveGame();
+        finishLiveGame(*g_CSim);
     const FinalScoreFigures figures = finalScoreFigures(*g_CSim);
     if (!figures.game)
         return;

@@ -60,7 +60,7 @@ GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
 
     // The tabs wear the colours of the player's club; a player without one gets the program's plain pair.
     const CPlayer* shown = player();
-    const CTeam* team = shown ? DATABASE::GetTeam(shown->GetTeamId()) : nullptr;
+    const CTeam* team = shown ? CTeam::get(shown->GetTeamId()) : nullptr;
     const TabStyles styles = team ? tabStylesFor(team->GetPrimaryColor(), team->GetSecondaryColor())
                                   : tabStylesFor(QColor(0x2B, 0x33, 0x40), QColor(0x3E, 0xC6, 0xEF));
     m_tabStyle = styles.tab;
@@ -94,7 +94,7 @@ GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
 
 CPlayer* GameReportPlayerstatsScreen::player() const
 {
-    return DATABASE::GetPlayer(m_playerId);
+    return CPlayer::get(m_playerId);
 }
 
 void GameReportPlayerstatsScreen::updateScreen()

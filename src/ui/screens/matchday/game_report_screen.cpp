@@ -7,6 +7,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "world/leagues/game.h"
+#include "world/players/player.h"
 
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QPushButton>
@@ -30,7 +31,7 @@ void ScrollBoxGameLabel::SetBoxscore()
 void ScrollBoxGameLabel::openPlayer(int32_t id, int column)
 {
     // A row whose player is gone opens nothing (never another player's card).
-    if (column != 0 || !DATABASE::GetPlayer(id))
+    if (column != 0 || !CPlayer::get(id))
         return;
     g_SelectedPlayerId = id;
     emit openGameReportPlayerstatsScreen();

@@ -5,6 +5,7 @@
 #include "app/matchday/live_game_setup.h"
 #include "sim/live_game_pacing.h"
 #include "engine/sim.h"
+#include "sim/game_recording.h"
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/event_box.h"
 #include "ui/screens/match/panels/game_field_box.h"
@@ -251,7 +252,7 @@ void GameScreen::FinishGame()
 {
     // A game the user leaves before its end is not recorded here: only a finished game is.
     if (g_CSim && g_CSim->clockSeconds == -1)
-        g_CSim->finishLiveGame();
+        finishLiveGame(*g_CSim);
     if (!m_pacing) {
         emit closeMatch();
         return;

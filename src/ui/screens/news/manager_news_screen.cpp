@@ -11,6 +11,7 @@
 #include "ui/widgets/player_context_menu.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QVariant>
@@ -71,7 +72,7 @@ ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int messageId)
     : ScreenBase(parent, kManagerNewsScreenId), m_currentMessage(messageId)
 {
     // The team and league screens read the selected team; a world without one starts with its first club.
-    if (!DATABASE::GetTeam(g_CurrentTeam) && !g_TeamList.isEmpty() && g_TeamList.first())
+    if (!CTeam::get(g_CurrentTeam) && !g_TeamList.isEmpty() && g_TeamList.first())
         g_CurrentTeam = g_TeamList.first()->id;
     buildWidgets();
 }
@@ -187,7 +188,7 @@ void ManagerNewsScreen::buildWidgets()
             return;
         bool ok = false;
         const int id = anchor.mid(hash + 7).section(QLatin1Char(' '), 0, 0).toInt(&ok);
-        if (!ok || !DATABASE::GetPlayer(id))
+        if (!ok || !CPlayer::get(id))
             return;
         g_SelectedPlayerId = id;
         openContextMenuSlot();

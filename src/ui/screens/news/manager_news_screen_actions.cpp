@@ -58,7 +58,7 @@ void ManagerNewsScreen::deleteMessage()
         clearMessageText();
     }
     Message* message = g_DATABASE && m_currentMessage >= 1 ? g_DATABASE->GetMessage(m_currentMessage) : nullptr;
-    if (message && deleteInboxMessage(message, m_messages.contains(message), DATABASE::GetPersonal(g_CurrentManagerIndex)))
+    if (message && deleteInboxMessage(message, m_messages.contains(message), CPersonal::get(g_CurrentManagerIndex)))
         emit updateUpperAreaNewsIcon();
     m_currentMessage = -1;
     updateScreen();
@@ -66,7 +66,7 @@ void ManagerNewsScreen::deleteMessage()
 
 void ManagerNewsScreen::deleteAllMessages()
 {
-    deleteAllInboxMessages(m_messages, DATABASE::GetPersonal(g_CurrentManagerIndex));
+    deleteAllInboxMessages(m_messages, CPersonal::get(g_CurrentManagerIndex));
     emit updateUpperAreaNewsIcon();
     m_currentMessage = -1;
     clearMessageText();
@@ -76,7 +76,7 @@ void ManagerNewsScreen::deleteAllMessages()
 void ManagerNewsScreen::readAllMessages()
 {
     // The news icon follows the counter at once, as it does when one message is read.
-    if (readAllInboxMessages(m_messages, DATABASE::GetPersonal(g_CurrentManagerIndex)) > 0)
+    if (readAllInboxMessages(m_messages, CPersonal::get(g_CurrentManagerIndex)) > 0)
         emit updateUpperAreaNewsIcon();
     updateScreen();
 }

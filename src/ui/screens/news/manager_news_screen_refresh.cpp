@@ -28,14 +28,14 @@ constexpr int kMessageRowHeight = 60;
 
 CTeam* managersTeam(const CPersonal* manager)
 {
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    return manager ? CTeam::get(manager->GetTeamId()) : nullptr;
 }
 
 }  // namespace
 
 void ManagerNewsScreen::updateScreen()
 {
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (CTeam* team = managersTeam(manager)) {
         m_idCaption->setStyle(team);
         m_idValue->setStyle(team);
@@ -55,7 +55,7 @@ void ManagerNewsScreen::updateScreen()
 void ManagerNewsScreen::fillList()
 {
     m_messages = inboxListedMessages(mode(), m_teamNewsTeam, m_leagueNewsLeague, m_filterCode);
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     // A message that is gone (a stale history entry or link) gives way to the one the list opens with.
     if (m_currentMessage >= 1 && !(g_DATABASE && g_DATABASE->GetMessage(m_currentMessage)))
         m_currentMessage = -1;
@@ -83,7 +83,7 @@ void ManagerNewsScreen::showMessage(Message* message)
     m_idValue->setText(QString::number(message->id));
     m_idValue->show();
     if (mode() == InboxMode::Inbox) {
-        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
         const MessageLink* link = manager && g_DATABASE ? g_DATABASE->FindMessageLink(message->id, manager->GetId())
                                                         : nullptr;
         if (link) {
@@ -112,7 +112,7 @@ void ManagerNewsScreen::buildRows()
     m_table->hide();
     m_table->clear();
     m_rows = inboxRows(m_messages);
-    const CTeam* team = managersTeam(DATABASE::GetPersonal(g_CurrentManagerIndex));
+    const CTeam* team = managersTeam(CPersonal::get(g_CurrentManagerIndex));
     const QString dateStyle = team ? QString::fromLatin1(kDateRowStyle).arg(team->GetPrimaryColor().name())
                                    : QString::fromLatin1(kDateRowStyleWithoutTeam);
     // The rows fill the list's width, less the scroll bar when they are more than the list shows. (The view's own

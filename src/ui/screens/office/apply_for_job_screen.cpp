@@ -147,13 +147,13 @@ void ApplyForJobScreen::resizeEvent(QResizeEvent* event)
 void ApplyForJobScreen::updateScreen()
 {
     emit updateActionMenu(kApplyForJobScreenId, -1);
-    CTeam* club = DATABASE::GetTeam(m_clubId);
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CPersonal* owner = club ? DATABASE::GetPersonal(club->GetOwner()) : nullptr;
-    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    CTeam* club = CTeam::get(m_clubId);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CPersonal* owner = club ? CPersonal::get(club->GetOwner()) : nullptr;
+    CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     const Nation* nation =
-        league && league->m_nNationIndex != kNoNation ? DATABASE::GetNation(league->m_nNationIndex) : nullptr;
+        league && league->m_nNationIndex != kNoNation ? Nation::get(league->m_nNationIndex) : nullptr;
     const QString none = tr("-");
 
     if (owner && manager && !m_accepted && ensureOwnerOffer(*owner, *manager, league))
@@ -212,9 +212,9 @@ void ApplyForJobScreen::ContinueSlot()
     // nothing.
     if (m_accepting || m_accepted)
         return;
-    CTeam* club = DATABASE::GetTeam(m_clubId);
-    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CPersonal* owner = club ? DATABASE::GetPersonal(club->GetOwner()) : nullptr;
+    CTeam* club = CTeam::get(m_clubId);
+    CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CPersonal* owner = club ? CPersonal::get(club->GetOwner()) : nullptr;
     if (!club || !manager || !owner || owner->offerSalary == 0)
         return;
     m_accepting = true;

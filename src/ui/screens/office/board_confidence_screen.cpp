@@ -7,6 +7,7 @@
 #include "app/navigation/screen_history.h"
 #include "foundation/skin_paths.h"
 #include "world/nation.h"
+#include "world/personal.h"
 #include "world/world_state.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/skin_images.h"
@@ -159,7 +160,7 @@ void BoardConfidenceScreen::resizeEvent(QResizeEvent* event)
 void BoardConfidenceScreen::updateScreen()
 {
     const int year = g_WorldState ? g_WorldState->current_year : 0;
-    const BoardConfidenceSheet sheet = boardConfidenceSheet(DATABASE::GetPersonal(g_CurrentManagerIndex), year);
+    const BoardConfidenceSheet sheet = boardConfidenceSheet(CPersonal::get(g_CurrentManagerIndex), year);
     setText(this, "_Team", sheet.team);
     setText(this, "_Salary", sheet.salary);
     setText(this, "_SignedThrough", sheet.signedThrough);
@@ -168,7 +169,7 @@ void BoardConfidenceScreen::updateScreen()
     setText(this, "_DateOfBirth", sheet.dateOfBirth);
     setText(this, "_City", sheet.city);
     if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation"))) {
-        const Nation* nation = sheet.nation >= 0 ? DATABASE::GetNation(sheet.nation) : nullptr;
+        const Nation* nation = sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr;
         if (nation)
             flag->setPixmap(nation->GetFlag());
         else

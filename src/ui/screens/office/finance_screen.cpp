@@ -6,6 +6,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "world/nation.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
@@ -202,16 +203,16 @@ void FinanceScreen::updateScreen()
 {
     // A screen rebuilt from the history shows the club selected now.
     m_teamId = g_CurrentTeam;
-    m_team = DATABASE::GetTeam(m_teamId);
+    m_team = CTeam::get(m_teamId);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
-    const FinanceSheet sheet = financeSheet(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex));
+    const FinanceSheet sheet = financeSheet(m_team, CPersonal::get(g_CurrentManagerIndex));
     // Every field is written on every refresh, its colour too: nothing keeps another club's text or an old colour.
     for (const FinanceValue& value : sheet.values) {
         auto* label = findChild<QLabel*>(QLatin1String(value.objectName));
         if (!label)
             continue;
         if (qstrcmp(value.objectName, "TeamownerNatVal") == 0) {
-            const Nation* nation = sheet.ownerNation >= 0 ? DATABASE::GetNation(sheet.ownerNation) : nullptr;
+            const Nation* nation = sheet.ownerNation >= 0 ? Nation::get(sheet.ownerNation) : nullptr;
             if (nation) {
                 label->setText(QString());
                 label->setPixmap(nation->GetFlag());

@@ -83,12 +83,12 @@ void JobOffersScreen::updateScreen()
                         {QString(), tr("TEAM"), QString(), tr("LEAGUE"), tr("OBJECTIVE")});
     m_table->setHeaderStyle();
     m_table->clear();
-    for (const JobOfferRow& row : availableJobs(DATABASE::GetPersonal(g_CurrentManagerIndex))) {
+    for (const JobOfferRow& row : availableJobs(CPersonal::get(g_CurrentManagerIndex))) {
         auto* item = new TableItem(m_table);
-        if (CTeam* team = DATABASE::GetTeam(row.teamId))
+        if (CTeam* team = CTeam::get(row.teamId))
             item->setIcon(0, QIcon(QPixmap::fromImage(team->GetLogo())));
         item->setText(1, row.team);
-        if (CLeague* league = DATABASE::GetLeague(row.leagueId))
+        if (CLeague* league = CLeague::get(row.leagueId))
             item->setIcon(2, QIcon(QPixmap::fromImage(league->GetLogo())));
         item->setText(3, row.league);
         item->setText(4, row.objective);
@@ -100,7 +100,7 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
 {
     if (!item)
         return;
-    const CTeam* team = DATABASE::GetTeam(item->text(kIdColumn).toInt());
+    const CTeam* team = CTeam::get(item->text(kIdColumn).toInt());
     g_CurrentTeam = team ? team->id : -1;
     if (column == 0) {
         emit openTeamHomeScreen(false);
@@ -111,7 +111,7 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
 
 void JobOffersScreen::openContextMenu()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (!manager || g_CurrentTeam < 0)
         return;
     if (!manager->commissionerMode && manager->teamId != -1)

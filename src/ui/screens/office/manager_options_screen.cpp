@@ -30,7 +30,7 @@ namespace {
 
 CPersonal* managerAt(int index)
 {
-    return DATABASE::GetPersonal(index);
+    return CPersonal::get(index);
 }
 
 bool inChallenge()
@@ -313,7 +313,7 @@ void ManagerOptionsScreen::buildWidgets()
     const int usageX = int(TW * 0.6) + 10;
     rowLabel(m_control, true, QString(), QRect(0, 261, usageX - 10, 20), tr("Control Farm Teams:"));
     rowLabel(m_control, true, QString(), QRect(usageX, 261, TW - usageX, 20), tr("Select Player Usage:"));
-    CTeam* club = DATABASE::GetTeam(manager->teamId);
+    CTeam* club = CTeam::get(manager->teamId);
     if (!club)
         return;
     const QList<CTeam*> farms = club->GetFarmTeams(true);
@@ -471,7 +471,7 @@ void ManagerOptionsScreen::changeControlFarmTeam(int state)
     CPersonal* manager = managerAt(m_managerIndex);
     auto* box = qobject_cast<QCheckBox*>(sender());
     bool ok = false;
-    CTeam* farm = box ? DATABASE::GetTeam(box->objectName().toInt(&ok)) : nullptr;
+    CTeam* farm = box ? CTeam::get(box->objectName().toInt(&ok)) : nullptr;
     if (manager && farm && ok)
         setRunsFarmClub(*manager, *farm, state != 0);
     updateScreen();
@@ -481,7 +481,7 @@ void ManagerOptionsScreen::changeFarmPlayerUsageSetting(int index)
 {
     auto* usage = qobject_cast<ComboBox*>(sender());
     bool ok = false;
-    CTeam* farm = usage ? DATABASE::GetTeam(usage->objectName().toInt(&ok)) : nullptr;
+    CTeam* farm = usage ? CTeam::get(usage->objectName().toInt(&ok)) : nullptr;
     if (farm && ok && index >= CTeam::kUseBestProspects && index <= CTeam::kUseBestPlayers)
         farm->prospectWeightMode = uint16_t(index);
     updateScreen();
@@ -490,9 +490,9 @@ void ManagerOptionsScreen::changeFarmPlayerUsageSetting(int index)
 void ManagerOptionsScreen::setTeamControl(bool human)
 {
     CPersonal* manager = managerAt(m_managerIndex);
-    CTeam* club = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    CTeam* club = manager ? CTeam::get(manager->teamId) : nullptr;
     if (club)
-        if (CTeam* farm = DATABASE::GetTeam(club->GetFarmTeam(1)))
+        if (CTeam* farm = CTeam::get(club->GetFarmTeam(1)))
             setRunsFarmClub(*manager, *farm, human);
     updateScreen();
 }
@@ -520,10 +520,10 @@ void ManagerOptionsScreen::editSubscription(int kind)
     if (!ok)
         return;
     if (kind == 0) {
-        if (CLeague* league = DATABASE::GetLeague(id))
+        if (CLeague* league = CLeague::get(id))
             emit openNewsSubscriptionDialog(league, nullptr, nullptr);
     } else if (kind == 1) {
-        if (CTeam* team = DATABASE::GetTeam(id))
+        if (CTeam* team = CTeam::get(id))
             emit openNewsSubscriptionDialog(nullptr, team, nullptr);
     } else if (id >= 0 && id < g_TournamentList.size() && g_TournamentList.at(id)) {
         emit openNewsSubscriptionDialog(nullptr, nullptr, g_TournamentList.at(id));

@@ -174,7 +174,7 @@ void fillClubMenu(QMenu* menu, bool playableOnly)
 
 QString clubText(int teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(teamId);
+    const CTeam* team = CTeam::get(teamId);
     return team ? team->GetFullName(-1) : tr("Free Agent");
 }
 

@@ -131,7 +131,7 @@ void PersonalEditScreen::buildScreen()
     m_clubButton->setGeometry(row(box, 35, tr("Current Team"), true));
     m_clubMenu = new QMenu(box);
     m_clubMenu->setFixedWidth(b);
-    const CPersonal* staff = DATABASE::GetPersonal(m_staffId);
+    const CPersonal* staff = CPersonal::get(m_staffId);
     fillClubMenu(m_clubMenu, staff && staff->humanManager);
     m_clubButton->setMenu(m_clubMenu);
     connect(m_clubMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectTeam(QAction*)));
@@ -265,7 +265,7 @@ void PersonalEditScreen::saveSlot()
         return;
     const EditSaveResult result = saveStaffEdit(inputs());
     if (result.saved) {
-        m_selectedClub = DATABASE::GetPersonal(m_staffId) ? DATABASE::GetPersonal(m_staffId)->teamId : -1;
+        m_selectedClub = CPersonal::get(m_staffId) ? CPersonal::get(m_staffId)->teamId : -1;
         m_clubButton->setText(clubText(m_selectedClub));
         updateScreen();
     }

@@ -89,7 +89,7 @@ void PlayerEditScreen::buildScreen()
                               "GOALIE ATTRIBUTES", "PHYSICAL ATTRIBUTES", "POSITIONS"})
         m_attributeBoxes << new BackgroundLabel(this, QLatin1String(title));
     placeBoxes();
-    const CPlayer* player = DATABASE::GetPlayer(m_playerId);
+    const CPlayer* player = CPlayer::get(m_playerId);
     if (player)
         m_birthDate = player->birthDate;
     buildPersonalRows();
@@ -181,7 +181,7 @@ void PlayerEditScreen::buildPersonalRows()
     header(box, QString(), tr("Retired"), QRect(0, 295, a, 20), true);
     check(box, QStringLiteral("_retired"), QString(), QRect(a, 295, b, 18));
     ComboBox* templates = combo(box, QStringLiteral("_TemplateCombo"), row(315, "TemplateHeader", tr("Template"), true));
-    const CPlayer* player = DATABASE::GetPlayer(m_playerId);
+    const CPlayer* player = CPlayer::get(m_playerId);
     const bool goalie = player && player->Position == POSITION_GOALIE;
     templates->addItem(QStringLiteral("No Template"), -1);
     for (int i = 0; i < g_PlayerTemplateList.size(); ++i) {
@@ -299,7 +299,7 @@ void PlayerEditScreen::buildRightsRows()
         const CLeague* league = g_LeagueList.at(l);
         if (!league || !league->IsActive())
             continue;
-        const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex());
+        const LeagueRules* rules = LeagueRules::get(league->GetRulesIndex());
         if (!rules || !rules->UsesPlayerRights())
             continue;
         const int y = 20 * rows;

@@ -29,7 +29,7 @@ const char* const kCommissionerInputs[] = {"_City",        "_NationOneCombo", "_
 
 void PlayerEditScreen::updateScreen()
 {
-    const CPlayer* player = DATABASE::GetPlayer(m_playerId);
+    const CPlayer* player = CPlayer::get(m_playerId);
     if (!player)
         return;
     m_loaded = loadPlayerEdit(m_playerId);
@@ -117,7 +117,7 @@ void PlayerEditScreen::updateInjuryCombos()
 
 void PlayerEditScreen::updateAbilities(int)
 {
-    if (!DATABASE::GetPlayer(m_playerId))
+    if (!CPlayer::get(m_playerId))
         return;
     auto value = [this](const char* key) {
         const auto* input = findChild<QSpinBox*>(QLatin1String(key));
@@ -129,7 +129,7 @@ void PlayerEditScreen::updateAbilities(int)
             total += value(key);
         return total;
     };
-    const CPlayer* player = DATABASE::GetPlayer(m_playerId);
+    const CPlayer* player = CPlayer::get(m_playerId);
     const int mental = player->Position == POSITION_GOALIE
                            ? sum({"_Aggression", "_Determination", "_Teamplayer", "_Leadership", "_Professionalism",
                                   "_MentalToughness", "_Goalie Stamina"})

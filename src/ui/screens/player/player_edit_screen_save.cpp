@@ -82,13 +82,13 @@ void PlayerEditScreen::SelectFranchise(QAction* action)
 
 void PlayerEditScreen::calcCapHit()
 {
-    CPlayer* player = DATABASE::GetPlayer(m_playerId);
+    CPlayer* player = CPlayer::get(m_playerId);
     if (!player)
         return;
     const Contract* contract = player->GetContract(false, false);
-    const CTeam* team = DATABASE::GetTeam(m_selectedTeam);
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const CTeam* team = CTeam::get(m_selectedTeam);
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     int value = -1;
     // The computed figure of the stored salaries; the contract's own value is let go only at the save.
     if (contract && rules && rules->HasSalaryCap()) {
@@ -141,7 +141,7 @@ PlayerEditRecord PlayerEditScreen::inputs() const
 
 void PlayerEditScreen::saveSlot()
 {
-    if (!DATABASE::GetPlayer(m_playerId))
+    if (!CPlayer::get(m_playerId))
         return;
     const EditSaveResult result = savePlayerEdit(inputs());
     if (result.saved)

@@ -71,8 +71,8 @@ void PlayerInfoScreen::openScoutingSlot() {}
 
 void PlayerInfoScreen::openWaiverPickSlot()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (!team) {
         emit openMessageDialog(tr("Attention!"), tr("You need a team of your own to claim a player off waivers."),
                                QString(), tr("CANCEL"), QString());
@@ -116,7 +116,7 @@ void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int)
     if (!item)
         return;
     const int teamId = rowNumber(item, 6);
-    if (teamId < 0 || !DATABASE::GetTeam(teamId))
+    if (teamId < 0 || !CTeam::get(teamId))
         return;
     g_CurrentTeam = teamId;
     emit openRosterScreen(false, -1, -1);
@@ -127,12 +127,12 @@ void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int)
     if (!item)
         return;
     const int teamId = rowNumber(item, 6);
-    const CTeam* team = teamId >= 0 ? DATABASE::GetTeam(teamId) : nullptr;
+    const CTeam* team = teamId >= 0 ? CTeam::get(teamId) : nullptr;
     if (!team)
         return;
     g_CurrentTeam = teamId;
     g_CurrentLeagueId = uint16_t(team->GetLeagueId());
-    const Draft* draft = DATABASE::GetDraft(rowNumber(item, 7));
+    const Draft* draft = Draft::get(rowNumber(item, 7));
     const int year = rowNumber(item, 1);
     // An expansion draft is shown in its own year; an entry draft belongs to the season before its June.
     if (draft && draft->m_bExpansionDraft)
@@ -178,9 +178,9 @@ void PlayerInfoScreen::setScout(QAction* action)
         return;
     bool ok = false;
     const int scoutId = action->data().toInt(&ok);
-    CPersonal* scout = ok ? DATABASE::GetPersonal(scoutId) : nullptr;
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    CPersonal* scout = ok ? CPersonal::get(scoutId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     const ScoutReport* report = team && m_player ? team->GetScoutReport(m_player) : nullptr;
     if (report && report->level == 4) {
         emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),

@@ -77,5 +77,5 @@ void PlayerInfoScreen::fillCareerPage()
             cellAlignments.append(careerCellAlignment(c));
     }
     fillTable(m_careerTable, profileTableCells(career.rows), cellAlignments, career.headerAlignments,
-              m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr);
+              m_player ? CTeam::get(m_player->GetTeamId()) : nullptr);
 }

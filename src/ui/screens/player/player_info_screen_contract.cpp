@@ -6,6 +6,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtWidgets/QLabel>
 
@@ -134,7 +135,7 @@ void PlayerInfoScreen::fillContractPage()
     fillContractSeasonTables();
     fillContractRightsTable();
     fillContractDraftTable();
-    CTeam* club = m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr;
+    CTeam* club = m_player ? CTeam::get(m_player->GetTeamId()) : nullptr;
     for (Table* table : {m_contractSeasonsTable, m_contractRightsTable, m_contractDraftTable, m_renewedSeasonsTable}) {
         table->setHeaderStyle(club, nullptr);
         table->show();

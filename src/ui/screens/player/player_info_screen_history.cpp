@@ -8,6 +8,7 @@
 #include "ui/widgets/table.h"
 #include "world/person_services.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QAbstractItemView>
@@ -85,7 +86,7 @@ void PlayerInfoScreen::fillHistoryPage()
     case HISTORY_VIEW_INJURIES: fillInjuriesView(); break;
     default: return;
     }
-    m_eventTable->setHeaderStyle(m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr);
+    m_eventTable->setHeaderStyle(m_player ? CTeam::get(m_player->GetTeamId()) : nullptr);
     m_eventTable->show();
 }
 
@@ -108,7 +109,7 @@ void PlayerInfoScreen::fillCompleteHistory()
         }
         item->setData(2, Qt::DisplayRole, qint64(line.date.toJulianDay()));
     }
-    table->setHeaderStyle(m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr);
+    table->setHeaderStyle(m_player ? CTeam::get(m_player->GetTeamId()) : nullptr);
     table->show();
 }
 

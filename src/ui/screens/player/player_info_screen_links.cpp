@@ -8,6 +8,8 @@
 #include "database/database.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -60,7 +62,7 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
         return;
     case ProfileLink::Team: {
         // A club that no longer exists opens nothing.
-        if (!DATABASE::GetTeam(target.first))
+        if (!CTeam::get(target.first))
             return;
         g_CurrentTeam = target.first;
         // A link without a season counts as the current one.
@@ -72,7 +74,7 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
         return;
     }
     case ProfileLink::League:
-        if (!DATABASE::GetLeague(target.first))
+        if (!CLeague::get(target.first))
             return;
         g_CurrentLeagueId = uint16_t(target.first);
         emit openLeagueHistorySeasonScreen(false, target.season);
@@ -86,13 +88,13 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
             if (tournament < 0)
                 return;
             if (league == -1)
-                if (const CTournament* t = DATABASE::GetTournament(tournament))
+                if (const CTournament* t = CTournament::get(tournament))
                     league = t->m_iLeagueId;
         }
         g_CurrentGameIndex = target.first;
         g_CurrentTournamentIndex = tournament;
         g_CurrentLeagueId = uint16_t(league);
-        const Game* game = DATABASE::GetGame(league, tournament, target.first, target.gameType);
+        const Game* game = Game::get(league, tournament, target.first, target.gameType);
         if (game && game->m_bPlayed)
             emit openReportScreen(false, target.gameType == 4);
         return;

@@ -9,6 +9,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>
@@ -357,5 +358,5 @@ void PlayerInfoScreen::fillRecentSeasons()
     }
     table->setColumns(widths, headers);
     // The recent seasons' team and league links sit where their column's texts do.
-    fillTable(table, recent.rows, cellAlignments, headerAlignments, DATABASE::GetTeam(m_player->teamId), true);
+    fillTable(table, recent.rows, cellAlignments, headerAlignments, CTeam::get(m_player->teamId), true);
 }

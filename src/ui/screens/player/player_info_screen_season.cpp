@@ -45,7 +45,7 @@ void PlayerInfoScreen::fillSeasonPage()
         table->clear();
     }
     const SeasonStatsPage page = seasonStatsPage(m_player);
-    CTeam* club = m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr;
+    CTeam* club = m_player ? CTeam::get(m_player->GetTeamId()) : nullptr;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int i = 0; i < page.tables.size() && i < kSeasonTableCount; ++i) {

@@ -12,6 +12,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_context_menu.h"
 #include "world/game_settings.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QCursor>
@@ -30,7 +31,7 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         return;
     m_row = m_table->indexOfTopLevelItem(item);
     const int id = idOf(item);
-    if (!DATABASE::GetPlayer(id))
+    if (!CPlayer::get(id))
         return;
     if (button != 0) {
         emit ClosePlayerPopup();

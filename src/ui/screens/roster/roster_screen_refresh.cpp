@@ -35,7 +35,7 @@ void RosterScreen::updateScreen()
     CTeam* team = rosterCurrentTeam();
     if (!team)
         return;
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+    const CLeague* league = CLeague::get(team->GetLeagueId());
     // A club's limits and statistics belong to its league; All-Star and national teams list their own players.
     if (team->teamType == TEAM_TYPE_CLUB && !league)
         return;
@@ -98,7 +98,7 @@ void RosterScreen::refreshShortlistWidgets(bool shortlistView, bool nationalTeam
             button->hide();
         return;
     }
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const int count = manager ? manager->shortlists.size() : 0;
     m_shortlistCombo->clear();
     for (int i = 0; i < count; ++i) {

@@ -19,8 +19,8 @@ namespace {
 
 bool leagueHasCap(const CTeam* team)
 {
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
     return rules && rules->SalaryCap > 0;
 }
 
@@ -29,7 +29,7 @@ bool leagueHasCap(const CTeam* team)
 SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent) : ScreenBase(parent, kSalaryObligationsScreenId)
 {
     m_teamId = g_CurrentTeam;
-    m_team = DATABASE::GetTeam(m_teamId);
+    m_team = CTeam::get(m_teamId);
     m_mode = leagueHasCap(m_team) ? 1 : 0;
     buildScreen();
 }
@@ -112,7 +112,7 @@ void SalaryObligationsScreen::resizeEvent(QResizeEvent* event)
 void SalaryObligationsScreen::updateScreen()
 {
     m_teamId = g_CurrentTeam;
-    m_team = DATABASE::GetTeam(m_teamId);
+    m_team = CTeam::get(m_teamId);
     m_table->setHeaderStyle(m_team);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     m_table->hide();

@@ -55,8 +55,8 @@ bool blindMode()
 // The league of the human manager's club; -1 when he has none.
 int managersLeagueId()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* team = manager ? CTeam::get(manager->teamId) : nullptr;
     return team ? team->GetLeagueId() : -1;
 }
 
@@ -320,7 +320,7 @@ void SearchScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         emit openPlayerInfoScreen(false, retired, 0);
         return;
     }
-    if (retired || !DATABASE::GetPlayer(id))
+    if (retired || !CPlayer::get(id))
         return;  // a retired player has no roster moves
     g_SelectedPlayerId = id;
     emit ClosePlayerPopup();
@@ -333,7 +333,7 @@ void SearchScreen::OpenStaffSlot(QTreeWidgetItem* item, int button)
         return;
     bool ok = false;
     const int id = item->text(13).toInt(&ok);
-    if (!ok || !DATABASE::GetPersonal(id))
+    if (!ok || !CPersonal::get(id))
         return;
     g_SelectedStaffId = id;
     emit openStaffInfoScreen(false);

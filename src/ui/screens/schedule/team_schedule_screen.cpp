@@ -82,9 +82,9 @@ TeamScheduleScreen::TeamScheduleScreen(const ScreenHistoryEntry& entry, QWidget*
     m_rememberedRow = qMax(0, historyInt(entry, 1, 0));
     const int id = historyInt(entry, 0, -1);
     switch (historyInt(entry, 2, TEAM_TYPE_CLUB)) {
-    case TEAM_TYPE_CLUB: m_team = DATABASE::GetTeam(id); break;
-    case TEAM_TYPE_ALL_STAR: m_team = DATABASE::GetAllStarTeam(id); break;
-    case TEAM_TYPE_NATIONAL: m_team = DATABASE::GetNationalTeam(id); break;
+    case TEAM_TYPE_CLUB: m_team = CTeam::get(id); break;
+    case TEAM_TYPE_ALL_STAR: m_team = CTeam::getAllStar(id); break;
+    case TEAM_TYPE_NATIONAL: m_team = CTeam::getNational(id); break;
     default: break;
     }
     // Back to the schedule that was on view: the remembered row belongs to that team's list. Only a club can be

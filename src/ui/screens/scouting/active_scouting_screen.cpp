@@ -132,9 +132,9 @@ void ActiveScoutingScreen::attention(const QString& text)
 void ActiveScoutingScreen::updateScreen()
 {
     m_teamId = g_CurrentTeam;
-    const CTeam* shown = DATABASE::GetTeam(m_teamId);
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    const CTeam* own = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CTeam* shown = CTeam::get(m_teamId);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    const CTeam* own = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     m_scoutBox->clear();
     const QList<CPersonal*> scouts = shown ? clubScouts(*shown) : QList<CPersonal*>();
     if (m_scoutId < 0 && !scouts.isEmpty())
@@ -213,7 +213,7 @@ void ActiveScoutingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 void ActiveScoutingScreen::openContextMenu()
 {
     m_menu->clear();
-    const QuickActionPlan plan = quickActionPlan(DATABASE::GetPlayer(g_SelectedPlayerId));
+    const QuickActionPlan plan = quickActionPlan(CPlayer::get(g_SelectedPlayerId));
     switch (plan.offer) {
     case QuickOffer::OfferContract: m_menu->addAction(plan.offerText, this, SLOT(openOfferContractSlot())); break;
     case QuickOffer::TradeOffer: m_menu->addAction(plan.offerText, this, SLOT(openTradeOfferSlot())); break;
@@ -229,7 +229,7 @@ void ActiveScoutingScreen::openContextMenu()
 
 void ActiveScoutingScreen::openOfferContractSlot()
 {
-    const QuickActionResult result = quickOfferContract(DATABASE::GetPlayer(g_SelectedPlayerId));
+    const QuickActionResult result = quickOfferContract(CPlayer::get(g_SelectedPlayerId));
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openContract)
@@ -238,13 +238,13 @@ void ActiveScoutingScreen::openOfferContractSlot()
 
 void ActiveScoutingScreen::openTradeOfferSlot()
 {
-    if (quickTradeOffer(DATABASE::GetPlayer(g_SelectedPlayerId)).openTrade)
+    if (quickTradeOffer(CPlayer::get(g_SelectedPlayerId)).openTrade)
         emit openTradeOfferScreen(false);
 }
 
 void ActiveScoutingScreen::openTransferSlot()
 {
-    const QuickActionResult result = quickTransferOffer(DATABASE::GetPlayer(g_SelectedPlayerId));
+    const QuickActionResult result = quickTransferOffer(CPlayer::get(g_SelectedPlayerId));
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openTrade)
@@ -253,12 +253,12 @@ void ActiveScoutingScreen::openTransferSlot()
 
 void ActiveScoutingScreen::addToShortListSlot()
 {
-    if (quickToggleShortlist(DATABASE::GetPlayer(g_SelectedPlayerId)))
+    if (quickToggleShortlist(CPlayer::get(g_SelectedPlayerId)))
         updateScreen();
 }
 
 void ActiveScoutingScreen::removeFromShortListSlot()
 {
-    if (quickToggleShortlist(DATABASE::GetPlayer(g_SelectedPlayerId)))
+    if (quickToggleShortlist(CPlayer::get(g_SelectedPlayerId)))
         updateScreen();
 }

@@ -87,7 +87,7 @@ void CentralScoutingScreen::resizeEvent(QResizeEvent* event)
 void CentralScoutingScreen::updateScreen()
 {
     m_leagueId = g_CurrentLeagueId;
-    const CLeague* league = DATABASE::GetLeague(m_leagueId);
+    const CLeague* league = CLeague::get(m_leagueId);
     if (m_list < 0 || m_list > 3)
         return;
     m_regionBox->setVisible(centralScoutingByRegion(m_list));

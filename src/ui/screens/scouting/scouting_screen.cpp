@@ -102,7 +102,7 @@ void ScoutingScreen::updateScreen()
     m_team = StaffPagesCurrentTeam();
     m_teamId = m_team ? m_team->id : -1;
     emit updateActionMenu(USHORT(kScoutingScreenId), -1);
-    if (!ScoutingPageShown(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team)) {
+    if (!ScoutingPageShown(CPersonal::get(g_CurrentManagerIndex), m_team)) {
         m_info->show();
         m_table->hide();
         m_contentBox->hide();
@@ -134,7 +134,7 @@ bool ScoutingScreen::fillScoutMenu()
 {
     m_menu->clear();
     const QVector<StaffMenuEntry> entries =
-        ScoutMenuEntries(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team, DATABASE::GetPersonal(m_selectedScout));
+        ScoutMenuEntries(CPersonal::get(g_CurrentManagerIndex), m_team, CPersonal::get(m_selectedScout));
     for (const StaffMenuEntry& e : entries)
         m_menu->addAction(e.text, this, e.action == StaffMenuAction::AssignJob ? SLOT(AddNewJobSlot()) : SLOT(ClearJobSlot()));
     return !m_menu->isEmpty();
@@ -153,7 +153,7 @@ void ScoutingScreen::AddNewJobSlot()
 
 void ScoutingScreen::ClearJobSlot()
 {
-    CPersonal* scout = DATABASE::GetPersonal(m_selectedScout);
+    CPersonal* scout = CPersonal::get(m_selectedScout);
     if (scout && m_team && scout->teamId == m_team->id && scout->job == JOB_SCOUT)
         scout->ClearScoutingAssignment();
     updateScreen();
@@ -167,14 +167,14 @@ void ScoutingScreen::ReloadScoutScreenSlot()
 void ScoutingScreen::AssignScouts()
 {
     // The commands act on the user's own club only.
-    if (m_team && ScoutingPageShown(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team))
+    if (m_team && ScoutingPageShown(CPersonal::get(g_CurrentManagerIndex), m_team))
         m_team->KiAssignScoutJobs();
     updateScreen();
 }
 
 void ScoutingScreen::ClearScouts()
 {
-    if (m_team && ScoutingPageShown(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team))
+    if (m_team && ScoutingPageShown(CPersonal::get(g_CurrentManagerIndex), m_team))
         m_team->ClearScoutJobs();
     updateScreen();
 }

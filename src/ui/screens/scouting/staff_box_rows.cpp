@@ -25,7 +25,7 @@ QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate
 void setStaffBoxValue(QWidget* screen, const QString& objectName, const QString& text, int nationFlag)
 {
     for (QLabel* label : screen->findChildren<QLabel*>(objectName)) {
-        const Nation* nation = nationFlag >= 0 ? DATABASE::GetNation(nationFlag) : nullptr;
+        const Nation* nation = nationFlag >= 0 ? Nation::get(nationFlag) : nullptr;
         if (nation) {
             label->setText(QString());
             label->setPixmap(rowFlag(nation));

@@ -85,7 +85,7 @@ void StaffFreeAgentsScreen::updateScreen()
 {
     m_team = StaffPagesCurrentTeam();
     m_teamId = m_team ? m_team->id : -1;
-    if (!m_team || !DATABASE::GetLeague(m_team->GetLeagueId()))
+    if (!m_team || !CLeague::get(m_team->GetLeagueId()))
         return;
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     m_table->title = tr("AVAILABLE STAFF");
@@ -107,7 +107,7 @@ void StaffFreeAgentsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
         emit openStaffInfoScreen(false);
         return;
     }
-    if (!ManagerMayOpenStaffMenu(DATABASE::GetPersonal(g_CurrentManagerIndex)))
+    if (!ManagerMayOpenStaffMenu(CPersonal::get(g_CurrentManagerIndex)))
         return;
     g_SelectedStaffId = id;
     openContextMenu();
@@ -117,7 +117,7 @@ bool StaffFreeAgentsScreen::fillContextMenu()
 {
     m_menu->clear();
     const QVector<StaffMenuEntry> entries = StaffFreeAgentMenuEntries(
-        DATABASE::GetPersonal(g_CurrentManagerIndex), m_team, DATABASE::GetPersonal(g_SelectedStaffId));
+        CPersonal::get(g_CurrentManagerIndex), m_team, CPersonal::get(g_SelectedStaffId));
     for (const StaffMenuEntry& e : entries) {
         const char* slot = e.action == StaffMenuAction::HireScout   ? SLOT(HireScout())
                            : e.action == StaffMenuAction::HireHeadCoach ? SLOT(HireCoach())

@@ -191,7 +191,7 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
         emit openStaffInfoScreen(false);
         return;
     }
-    if (!ManagerMayOpenStaffMenu(DATABASE::GetPersonal(g_CurrentManagerIndex)))
+    if (!ManagerMayOpenStaffMenu(CPersonal::get(g_CurrentManagerIndex)))
         return;
     g_SelectedStaffId = id;
     openContextMenu();
@@ -200,8 +200,8 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
 bool TeamStaffScreen::fillContextMenu()
 {
     m_menu->clear();
-    const QVector<StaffMenuEntry> entries = TeamStaffMenuEntries(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team,
-                                                                 DATABASE::GetPersonal(g_SelectedStaffId));
+    const QVector<StaffMenuEntry> entries = TeamStaffMenuEntries(CPersonal::get(g_CurrentManagerIndex), m_team,
+                                                                 CPersonal::get(g_SelectedStaffId));
     for (const StaffMenuEntry& e : entries) {
         const char* slot = nullptr;
         switch (e.action) {
@@ -239,8 +239,8 @@ void TeamStaffScreen::AddNewJobSlot() { emit openAddScoutJobDialog(g_SelectedSta
 
 void TeamStaffScreen::ReleaseCoach()
 {
-    const CPersonal* coach = DATABASE::GetPersonal(g_SelectedStaffId);
-    const CTeam* team = coach ? DATABASE::GetTeam(coach->teamId) : nullptr;
+    const CPersonal* coach = CPersonal::get(g_SelectedStaffId);
+    const CTeam* team = coach ? CTeam::get(coach->teamId) : nullptr;
     if (!coach || !team)
         return;
     if (team->coachOnNotice) {
@@ -253,7 +253,7 @@ void TeamStaffScreen::ReleaseCoach()
 
 void TeamStaffScreen::ClearJobSlot()
 {
-    if (CPersonal* scout = DATABASE::GetPersonal(g_SelectedStaffId))
+    if (CPersonal* scout = CPersonal::get(g_SelectedStaffId))
         scout->ClearScoutingAssignment();
     updateScreen();  // the table shows the cleared job at once
 }

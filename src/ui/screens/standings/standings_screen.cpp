@@ -128,7 +128,7 @@ void StandingsScreen::resizeEvent(QResizeEvent* event)
 void StandingsScreen::updateScreen()
 {
     m_leagueIndex = g_CurrentLeagueId;
-    m_league = DATABASE::GetLeague(m_leagueIndex);
+    m_league = CLeague::get(m_leagueIndex);
     const int conferences = m_league ? m_league->GetNumberOfConferences() : 0;
     const int divisions = m_league ? m_league->GetNumberOfDivisions() : 0;
     m_mode = uint16_t(correctedStandingsMode(m_mode, conferences, divisions));
@@ -217,7 +217,7 @@ void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     if (!ok || teamId < 0)
         return;  // a header row
     const int kind = item->text(kStandingsTeamKindColumn).toInt();
-    CTeam* team = kind == TEAM_TYPE_NATIONAL ? DATABASE::GetNationalTeam(teamId) : DATABASE::GetTeam(teamId);
+    CTeam* team = kind == TEAM_TYPE_NATIONAL ? CTeam::getNational(teamId) : CTeam::get(teamId);
     if (!team)
         return;  // an id that names no team asks for no roster
     g_CurrentTeam = team->GetId();

@@ -11,6 +11,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -34,7 +35,7 @@ void StandingsScreen::buildBrackets()
 CTournament* StandingsScreen::tournamentOfMode() const
 {
     if (m_mode == kStandingsSelectedTournament)
-        return DATABASE::GetTournament(g_CurrentTournamentIndex);
+        return CTournament::get(g_CurrentTournamentIndex);
     if (!m_league)
         return nullptr;
     switch (m_mode) {
@@ -70,7 +71,7 @@ void StandingsScreen::showTournamentPage()
         showNotStartedMessage(*tournament);
         return;
     }
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const QVector<StandingsBlock> blocks = tournamentGroupBlocks(tournament, m_mode, m_league, manager);
     int h = 0;
     if (!blocks.isEmpty()) {

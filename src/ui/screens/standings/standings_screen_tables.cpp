@@ -9,6 +9,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QFont>
@@ -144,7 +145,7 @@ void StandingsScreen::showLeagueTables()
     if (m_league)
         m_league->GetStandingsHeaders(headers, -1, -1);
     setTableColumns(headers.size());
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const QVector<StandingsBlock> blocks = leagueStandingsBlocks(m_league, m_mode, manager);
     appendBlocks(blocks);
     m_table->show();

@@ -9,6 +9,7 @@
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtWidgets/QAbstractItemView>
@@ -81,8 +82,8 @@ void TacticDepthChartsScreen::build()
 
 void TacticDepthChartsScreen::updateScreen()
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
-    const bool editable = tacticsEditable(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex));
+    m_team = CTeam::get(g_CurrentTeam);
+    const bool editable = tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     for (int i = 0; i < m_choices.size(); ++i) {
         ComboBox* combo = m_choices.at(i);
         combo->setEnabled(editable);
@@ -94,7 +95,7 @@ void TacticDepthChartsScreen::updateScreen()
 
 void TacticDepthChartsScreen::SetDepthCharts(int)
 {
-    if (!m_team || !tacticsEditable(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex)))
+    if (!m_team || !tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex)))
         return;
     QList<int> values;
     for (ComboBox* combo : qAsConst(m_choices))

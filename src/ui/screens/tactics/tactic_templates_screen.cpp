@@ -17,6 +17,7 @@
 #include "ui/widgets/text_inputs.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QSignalBlocker>
@@ -82,10 +83,10 @@ void TacticTemplatesScreen::build()
 
 void TacticTemplatesScreen::updateScreen()
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
-    const CLeague* league = m_team ? DATABASE::GetLeague(m_team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
-    m_editable = league && tacticsEditable(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex));
+    m_team = CTeam::get(g_CurrentTeam);
+    const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
+    m_editable = league && tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     m_name->setEnabled(m_editable);
     emit m_editable ? enableTacticTemplateMenu() : disableTacticTemplateMenu();
     if (rules)

@@ -17,6 +17,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -149,11 +150,11 @@ int TacticsScreen::selectedLine() const
 
 void TacticsScreen::updateScreen()
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
-    const CLeague* league = m_team ? DATABASE::GetLeague(m_team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    m_team = CTeam::get(g_CurrentTeam);
+    const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     // A team without a league (or without one on view) is shown read-only, never with the last team's inputs.
-    m_editable = league && tacticsEditable(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex));
+    m_editable = league && tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     emit m_editable ? enableTacticTemplateMenu() : disableTacticTemplateMenu();
     if (rules)
         m_regulationMinutes = lineupGameLength(rules);
@@ -178,7 +179,7 @@ void TacticsScreen::updateScreen()
             continue;
         }
         const QVector<int32_t>& ids = m_team->lines.lists[list];
-        const CPlayer* player = slot < ids.size() && ids.at(slot) >= 0 ? DATABASE::GetPlayer(ids.at(slot)) : nullptr;
+        const CPlayer* player = slot < ids.size() && ids.at(slot) >= 0 ? CPlayer::get(ids.at(slot)) : nullptr;
         QLabel* name = m_players[2 * i];
         QLabel* rating = m_players[2 * i + 1];
         if (player) {

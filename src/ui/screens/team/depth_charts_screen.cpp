@@ -133,9 +133,9 @@ QLabel* DepthChartsScreen::linkLabel(const QString& text)
 
 void DepthChartsScreen::updateScreen()
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
+    m_team = CTeam::get(g_CurrentTeam);
     m_teamId = m_team ? m_team->id : g_CurrentTeam;
-    const CLeague* league = m_team ? DATABASE::GetLeague(m_team->GetLeagueId()) : nullptr;
+    const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
     if (!league)
         return;
 
@@ -174,7 +174,7 @@ void DepthChartsScreen::updateScreen()
         m_prospects->setItemWidget(item, 1, linkLabel(depthChartPlayerLink(*player, *m_team)));
         auto* flag = new QLabel(this);
         flag->setAlignment(Qt::AlignCenter);
-        if (const Nation* nation = player->nation < g_NationList.size() ? DATABASE::GetNation(player->nation) : nullptr) {
+        if (const Nation* nation = player->nation < g_NationList.size() ? Nation::get(player->nation) : nullptr) {
             flag->setPixmap(rowFlag(nation));
             flag->setToolTip(nation->GetName());
         }
@@ -184,9 +184,9 @@ void DepthChartsScreen::updateScreen()
         item->setText(4, player->GetPlayablePositionsText());
         item->setTextAlignment(4, Qt::AlignCenter);
         m_prospects->setItemWidget(item, 5, new StarLabel(this, player, true, true));
-        const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+        const CTeam* club = CTeam::get(player->GetTeamId());
         item->setText(6, club ? club->GetFullName(-1) : tr("Free Agent"));
-        const CLeague* clubLeague = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        const CLeague* clubLeague = club ? CLeague::get(club->GetLeagueId()) : nullptr;
         item->setText(7, clubLeague ? clubLeague->GetAbbreviation() : QStringLiteral("-"));
         item->setTextAlignment(7, Qt::AlignCenter);
         item->setText(8, QString::number(player->id));

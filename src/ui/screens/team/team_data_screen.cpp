@@ -190,7 +190,7 @@ void TeamDataScreen::resizeEvent(QResizeEvent* event)
 
 void TeamDataScreen::updateScreen()
 {
-    m_team = DATABASE::GetTeam(g_CurrentTeam);
+    m_team = CTeam::get(g_CurrentTeam);
     if (m_team)
         m_teamId = m_team->id;
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
@@ -240,7 +240,7 @@ void TeamDataScreen::openLabelLink(QUrl link)
         g_SelectedPlayerId = id;
         emit openPlayerInfoScreen(false, false, 0);
     } else if (s.contains(QLatin1String("team"))) {
-        if (!DATABASE::GetTeam(id))
+        if (!CTeam::get(id))
             return;  // a club link past the list does nothing
         g_CurrentTeam = id;
         emit openTeamDataScreen(false);

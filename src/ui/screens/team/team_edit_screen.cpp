@@ -43,7 +43,7 @@ TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, kTeamEditSc
 TeamEditScreen::TeamEditScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kTeamEditScreenId)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
-    if (DATABASE::GetTeam(m_teamId))
+    if (CTeam::get(m_teamId))
         g_CurrentTeam = m_teamId;
     buildScreen();
 }
@@ -195,13 +195,13 @@ void TeamEditScreen::paintSwatch(int target)
 
 void TeamEditScreen::updateScreen()
 {
-    if (CTeam* current = DATABASE::GetTeam(g_CurrentTeam))
+    if (CTeam* current = CTeam::get(g_CurrentTeam))
         m_teamId = current->id;
     m_loaded = loadTeamEdit(m_teamId);
     if (!m_loaded.valid)
         return;
     const TeamEditRecord& r = m_loaded;
-    CTeam* team = DATABASE::GetTeam(m_teamId);
+    CTeam* team = CTeam::get(m_teamId);
     m_editable = editorCommissionerMode();
     for (int c = 0; c < kTeamEditColours; ++c) {
         m_colours[c] = r.colours[c];
@@ -259,7 +259,7 @@ void TeamEditScreen::fillPickTable(int t)
 {
     Table* table = m_pickTables[t];
     table->clear();
-    const CTeam* team = DATABASE::GetTeam(m_teamId);
+    const CTeam* team = CTeam::get(m_teamId);
     const Draft* draft = team ? teamEditDraft(*team, t) : nullptr;
     // A league without this draft: its box stays away rather than standing empty.
     m_pickBoxes[t]->setVisible(draft != nullptr);
@@ -293,7 +293,7 @@ void TeamEditScreen::pickColor()
 {
     const int target = sender() ? sender()->property("colourTarget").toInt() : 0;
     m_colourTarget = target;
-    CTeam* team = DATABASE::GetTeam(m_teamId);
+    CTeam* team = CTeam::get(m_teamId);
     emit openColorPicker(team ? teamEditColour(*team, target) : QColor());
 }
 
@@ -322,7 +322,7 @@ TeamEditRecord TeamEditScreen::inputs() const
         r.fanLoyalty = editorInput<ComboBox>(this, "_FanLoyalty")->currentIndex();
     r.arenaIndex = currentData(editorInput<ComboBox>(this, "_Arena"), m_loaded.arenaIndex);
     r.averageAttendance = spinValue(findChild<QSpinBox*>(QStringLiteral("_AverageAttendance")), r.averageAttendance);
-    r.arena.arena = DATABASE::GetArena(r.arenaIndex) != nullptr;
+    r.arena.arena = Arena::get(r.arenaIndex) != nullptr;
     // The arena rows hold the chosen arena's values (updateArena), so an untouched row keeps what that arena has.
     const TeamArenaRows shown = teamArenaRows(r.arenaIndex);
     r.arena.name = editorInput<LineEdit>(this, "_ArenaName")->text();
@@ -345,7 +345,7 @@ void TeamEditScreen::saveSlot()
     const EditSaveResult result = saveTeamEdit(inputs());
     if (result.saved) {
         updateScreen();
-        emit UpdateUpperAreaInfo(-1, -1, DATABASE::GetTeam(m_teamId), -1, -1);
+        emit UpdateUpperAreaInfo(-1, -1, CTeam::get(m_teamId), -1, -1);
     }
     // A plain save needs no word; a refusal, or a value kept, does.
     if (!result.saved || !result.notes.isEmpty())

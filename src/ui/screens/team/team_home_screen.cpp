@@ -218,7 +218,7 @@ void TeamHomeScreen::resizeEvent(QResizeEvent* event)
 void TeamHomeScreen::updateScreen()
 {
     m_teamId = g_CurrentTeam;
-    m_team = DATABASE::GetTeam(m_teamId);
+    m_team = CTeam::get(m_teamId);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     if (!m_team && g_trace_mode)
         writeTraceLine(QStringLiteral("Team Home Screen - Team -> NULL "), QString());
@@ -341,7 +341,7 @@ void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int id = item->text(5).toInt();
     if (id < 0)
         return;
-    CTeam* team = DATABASE::GetTeam(id);
+    CTeam* team = CTeam::get(id);
     g_CurrentTeam = team ? id : -1;
     if (!team)
         return;  // no roster screen without a team

@@ -31,7 +31,7 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
     setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);
     label(this, "popupBG", QRect(0, 3, 1017, 620));
     label(this, "boxBlue", QRect(25, 55, 967, 350));
-    CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    CTeam* team = CTeam::get(g_CurrentTeam);
     const TeamInfoCard card = team ? teamInfoCard(*team) : TeamInfoCard();
     // The title above the tabs, which stand on the box's top edge.
     label(this, "header", QRect(33, 22, 600, 24), card.title);

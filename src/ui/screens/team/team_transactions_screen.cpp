@@ -38,7 +38,7 @@ TeamTransactionsScreen::TeamTransactionsScreen(const ScreenHistoryEntry& entry, 
     m_teamId = historyInt(entry, 0, -1);
     m_rowInView = qMax(0, historyInt(entry, 1, 0));
     m_season = uint16_t(historyInt(entry, 2, currentYear()));
-    g_CurrentTeam = DATABASE::GetTeam(m_teamId) ? m_teamId : -1;
+    g_CurrentTeam = CTeam::get(m_teamId) ? m_teamId : -1;
     buildWidgets();
 }
 
@@ -78,8 +78,8 @@ void TeamTransactionsScreen::buildWidgets()
 
 void TeamTransactionsScreen::fillSeasonBox()
 {
-    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    const CTeam* team = CTeam::get(g_CurrentTeam);
+    const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     m_seasonBox->clear();
     if (!league)
         return;
@@ -119,7 +119,7 @@ QWidget* TeamTransactionsScreen::cellWidget(const TeamTransactionCell& cell)
 void TeamTransactionsScreen::updateScreen()
 {
     m_teamId = g_CurrentTeam;
-    m_team = DATABASE::GetTeam(m_teamId);
+    m_team = CTeam::get(m_teamId);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     m_table->hide();
     m_table->clear();
@@ -172,7 +172,7 @@ void TeamTransactionsScreen::openLabelLinkSlot(QString text)
     if (hash < 0 || hash == text.size() - 1)
         return;
     const int id = text.mid(hash + 1).section(QLatin1Char(' '), 0, 0).toInt();
-    if (id < 0 || !DATABASE::GetTeam(id))
+    if (id < 0 || !CTeam::get(id))
         return;  // no roster screen without a team
     g_CurrentTeam = id;
     emit openRosterScreen(false, -1, -1);

@@ -52,7 +52,7 @@ TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kTradeO
     g_IdColumn = 1;
     g_SortColumn = 1;
     g_SortAscending = 1;
-    const TradeOffer* current = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    const TradeOffer* current = TradeOffer::get(g_CurrentTradeOfferId);
     // An offer closed meanwhile (a stale id) is no offer to show: a new one starts.
     if (!current || current->status == TRADE_STATUS_CLOSED)
         g_CurrentTradeOfferId = -1;
@@ -64,7 +64,7 @@ TradeOfferScreen::TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* par
     : ScreenBase(parent, kTradeOfferScreenId)
 {
     m_browseTeamId = historyInt(entry, 0, -1);
-    m_ownClub = DATABASE::GetTeam(m_browseTeamId);
+    m_ownClub = CTeam::get(m_browseTeamId);
     if (!m_ownClub)
         m_ownClub = tradeOwnClub();
     m_columnSet = uint16_t(qMax(0, historyInt(entry, 1, 0)));
@@ -79,7 +79,7 @@ TradeOfferScreen::TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* par
     m_browseRow = qMax(0, historyInt(entry, 9, 0));
     m_openedWithOffer = historyInt(entry, 10, 0) != 0;
     m_keepSort = true;
-    const TradeOffer* current = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    const TradeOffer* current = TradeOffer::get(g_CurrentTradeOfferId);
     if (!current || current->status == TRADE_STATUS_CLOSED) {
         g_CurrentTradeOfferId = -1;
         m_openedWithOffer = false;
@@ -99,7 +99,7 @@ void TradeOfferScreen::saveHistoryState()
 
 TradeOffer* TradeOfferScreen::offer() const
 {
-    return DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    return TradeOffer::get(g_CurrentTradeOfferId);
 }
 
 QString TradeOfferScreen::summaryText() const
@@ -284,7 +284,7 @@ void TradeOfferScreen::fillTeamCombo()
     int preselect = -1;
     if (current)
         preselect = current->partnerTeamId;
-    else if (const CTeam* shown = DATABASE::GetTeam(g_CurrentTeam); shown && shown != mine &&
+    else if (const CTeam* shown = CTeam::get(g_CurrentTeam); shown && shown != mine &&
                                                                      shown->GetLeagueId() == league)
         preselect = shown->id;
     // A partner chosen on the way in (the club on view) shows its players first.
@@ -303,7 +303,7 @@ void TradeOfferScreen::fillTeamCombo()
     }
     if (current && m_openedWithOffer) {
         // The offer names its clubs: the box shows the other club alone (a club of another league included).
-        CTeam* other = DATABASE::GetTeam(mine && current->proposerTeamId == mine->id ? current->partnerTeamId
+        CTeam* other = CTeam::get(mine && current->proposerTeamId == mine->id ? current->partnerTeamId
                                                                                       : current->proposerTeamId);
         m_teamCombo->clear();
         if (other)

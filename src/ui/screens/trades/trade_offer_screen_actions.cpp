@@ -13,6 +13,7 @@
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QCursor>
@@ -30,7 +31,7 @@ void TradeOfferScreen::SelectTeamSlot(int index)
     if (!current || index < 0)
         return;
     const int id = m_teamCombo->itemData(index).toInt();
-    if (!DATABASE::GetTeam(id))
+    if (!CTeam::get(id))
         return;
     m_partnerTeamId = id;
     chooseTradePartner(*current, id);
@@ -63,7 +64,7 @@ void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         OpenContextMenu();
         return;
     }
-    if (picks || !DATABASE::GetPlayer(id))
+    if (picks || !CPlayer::get(id))
         return;  // a pick row has no profile
     g_SelectedPlayerId = id;
     g_BrowseList = m_playerList->players;
@@ -145,7 +146,7 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
     g_SelectedPlayerId = item->text(1).toInt();
     m_storedPickIndex = item->text(2).toInt();
     if (button == 0) {
-        if (g_SelectedPlayerId >= 0 && DATABASE::GetPlayer(g_SelectedPlayerId)) {
+        if (g_SelectedPlayerId >= 0 && CPlayer::get(g_SelectedPlayerId)) {
             emit ClosePlayerPopup();
             emit openPlayerInfoScreen(false, false, 0);
         }
@@ -244,8 +245,8 @@ void TradeOfferScreen::OfferTradeSlot()
     }
     if (proposal.sent) {
         // The answer comes days later, in the inbox: he is told so, on the home screen the sending opens.
-        const TradeOffer* sent = DATABASE::GetTradeOffer(proposal.offerId);
-        const CTeam* answering = sent ? DATABASE::GetTeam(sent->partnerTeamId) : nullptr;
+        const TradeOffer* sent = TradeOffer::get(proposal.offerId);
+        const CTeam* answering = sent ? CTeam::get(sent->partnerTeamId) : nullptr;
         emit openHomeScreen(false);
         if (answering)
             emit openMessageDialog(tr("Trade Offer"), tradeOfferSentText(*sent, *answering), tr("Ok"), QString(),
@@ -260,8 +261,8 @@ void TradeOfferScreen::finalize()
         showMessage(tr("This trade offer no longer exists."));
         return;
     }
-    const bool boughtByUser = !current->isTrade && DATABASE::GetTeam(current->proposerTeamId) &&
-                              DATABASE::GetTeam(current->proposerTeamId)->humanTeam;
+    const bool boughtByUser = !current->isTrade && CTeam::get(current->proposerTeamId) &&
+                              CTeam::get(current->proposerTeamId)->humanTeam;
     const int32_t bought = current->mainPlayerId;
     const TradeCompletion result = completeTradeOffer(g_CurrentTradeOfferId);
     if (!result.done) {

@@ -33,7 +33,7 @@ bool blindMode()
 
 bool commissioner()
 {
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     return manager && manager->commissionerMode;
 }
 
@@ -44,7 +44,7 @@ QVector<TradeContentEntry> TradeOfferScreen::contentEntries() const
     const TradeOffer* current = offer();
     if (!current)
         return {};
-    return tradeContentEntries(DATABASE::GetTeam(current->proposerTeamId), DATABASE::GetTeam(current->partnerTeamId));
+    return tradeContentEntries(CTeam::get(current->proposerTeamId), CTeam::get(current->partnerTeamId));
 }
 
 void TradeOfferScreen::selectContent(int index)
@@ -101,7 +101,7 @@ void TradeOfferScreen::TableSetSlot(int index)
 void TradeOfferScreen::fillSideTable(int side, TradeOffer& current)
 {
     Table* table = sideTable(side);
-    CTeam* club = DATABASE::GetTeam(side == 0 ? current.proposerTeamId : current.partnerTeamId);
+    CTeam* club = CTeam::get(side == 0 ? current.proposerTeamId : current.partnerTeamId);
     table->hide();
     table->clear();
     table->setColumns({table->width() - 2, -1}, {tradeSideTitle(club), tr("ID")});
@@ -126,8 +126,8 @@ void TradeOfferScreen::updateScreen()
     TradeOffer* current = offer();
     if (!current)
         return;
-    CTeam* one = DATABASE::GetTeam(current->proposerTeamId);
-    m_partnerClub = DATABASE::GetTeam(current->partnerTeamId);
+    CTeam* one = CTeam::get(current->proposerTeamId);
+    m_partnerClub = CTeam::get(current->partnerTeamId);
     m_pickList->setHeaderStyle(one);
     m_sideOne->setHeaderStyle(one);
     m_sideTwo->setHeaderStyle(one);
@@ -175,7 +175,7 @@ void TradeOfferScreen::ShowTable()
         if (settings.known) {
             m_playerList->tableKind = m_columnSet;
             m_idColumn = uint16_t(playerTableIdColumn(m_columnSet));
-            const CTeam* browse = DATABASE::GetTeam(m_browseTeamId);
+            const CTeam* browse = CTeam::get(m_browseTeamId);
             m_playerList->statsLeagueId = rosterIsStatisticsSet(m_columnSet) && browse ? browse->GetLeagueId() : -1;
         }
         m_playerList->firstColumnMode = 0;

@@ -77,7 +77,7 @@ void WorldRankingScreen::updateScreen()
         auto* item = new TableItem(m_table);
         item->setText(0, QString::number(row.place));
         item->setText(1, row.name);
-        if (const Nation* nation = DATABASE::GetNation(row.nationIndex))
+        if (const Nation* nation = Nation::get(row.nationIndex))
             item->setIcon(2, QIcon(nation->GetFlag()));
         item->setText(3, row.division);
         for (int k = 0; k < 5; ++k)

@@ -77,7 +77,7 @@ void WorldScreen::updateScreen()
         auto* item = new TableItem(m_table);
         item->setText(0, row.name);
         item->setText(1, row.abbreviation);
-        if (const Nation* nation = DATABASE::GetNation(row.nationIndex))
+        if (const Nation* nation = Nation::get(row.nationIndex))
             item->setIcon(2, QIcon(nation->GetFlag()));
         item->setText(3, row.continent);
         item->setText(4, row.population);

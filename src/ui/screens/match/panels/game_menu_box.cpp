@@ -2,6 +2,7 @@
 #include "ui/screens/match/panels/game_menu_box.h"
 
 #include "engine/sim.h"
+#include "sim/game_recording.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -73,7 +74,7 @@ void GameMenuBox::finishGameSlot()
     // The result goes into the standings and statistics now, once: a game already recorded is left alone, and the
     // stars the end of the game picked are kept.
     if (g_CSim && g_CSim->clockSeconds == -1)
-        g_CSim->finishLiveGame();
+        finishLiveGame(*g_CSim);
 }
 
 void GameMenuBox::SimToEndSlot()

@@ -34,7 +34,7 @@ void PenaltyBox::createBox()
 void PenaltyBox::showRows()
 {
     for (PenaltyBoxLabel* row : m_rows) {
-        CPlayer* player = row->playerId() >= 0 ? DATABASE::GetPlayer(row->playerId()) : nullptr;
+        CPlayer* player = row->playerId() >= 0 ? CPlayer::get(row->playerId()) : nullptr;
         if (player) {
             row->UpdatePenalty();
             row->show();
@@ -92,7 +92,7 @@ void PenaltyBox::updateBox()
         if (id == -1)
             row->clearPenalty();
         else if (row->playerId() != id)
-            row->SetPenalty(DATABASE::GetPlayer(id));
+            row->SetPenalty(CPlayer::get(id));
     }
     showRows();
 }

@@ -109,7 +109,7 @@ void PlayerStatsBox::updateBox()
     int counted = 0;
     for (int i = 0; i < m_pTable->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pTable->topLevelItem(i);
-        const CPlayer* player = DATABASE::GetPlayer(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
+        const CPlayer* player = CPlayer::get(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
         if (!player || bool(player->GameIsHome) != m_bHomeShown)
             continue;
         ++counted;

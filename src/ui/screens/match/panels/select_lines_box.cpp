@@ -96,7 +96,7 @@ void SelectLinesBox::createBox()
         addSlot(QStringLiteral("RightDefender") + n, 50 + defenceWidth, y, defenceWidth);
     }
 
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     m_showsHomeSide =
         lineSelectionShowsHomeSide(manager ? manager->GetTeamId() : -1, g_CSim ? g_CSim->awayTeam : nullptr);
     updateLines();

@@ -1,4 +1,4 @@
-// CSim: construction of the match state, its tuning values and the program's single simulation object.
+// CSim: construction of the match state, its tuning values and resets, and the program's single simulation object.
 #include "engine/sim.h"
 
 CSim* g_CSim = nullptr;

@@ -1,7 +1,6 @@
 // CSim::validateActiveRoster: the league rules the human manager's roster must meet before his game starts.
 #include "engine/sim.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
