@@ -220,6 +220,9 @@ public:
     bool only_once_per_x2;
     bool used_x2;
     int16_t condition_result;  // -1 not yet computed, 0 false, 1 true
+    // No conditions and no exclusions, as its category's reset_for_game found (trusted only while the category's
+    // checksKnown holds): such a variant passes the check without a look at its lists.
+    bool unconditional = false;
     int32_t category_id;       // the owning category's id
     ParsedTemplate parsed;     // text taken apart as it is set (anew at use when the text was changed directly)
 };
@@ -253,6 +256,11 @@ public:
     bool restricted = false;  // once set, kept for the life of the category
     QList<TEXT_OBJECT*> objects;
     int32_t current_index = -1;
+    // Whether any variant names others it shuts out, found with each variant's unconditional flag by
+    // reset_for_game (the variants and their lists are read before it and not changed after), so that a choice
+    // does not look at every variant's lists again; until the first reset a choice looks for itself.
+    bool checksKnown = false;
+    bool anyExclusionList = false;
 };
 
 // Turns text categories and world objects into news, inbox and play-by-play sentences. One instance,
