@@ -102,9 +102,10 @@ struct ParsedTemplate
 
     void parse(const QString& text);
     bool parses(const QString& text) const { return source.constData() == text.constData() && source.size() == text.size(); }
-    // Appends the filled text to out: the template's literals and every token's value (a token met again takes
-    // the value of its first appearance; an empty value stands for " ").
-    void fill(const TextReplacementContext* context, QString& out) const;
+    // Writes the filled text into out from position at on (what stood there and after is replaced; at is at
+    // most out's size): the template's literals and every token's value (a token met again takes the value of
+    // its first appearance; an empty value stands for " ").
+    void fill(const TextReplacementContext* context, QString& out, int at) const;
     // What fill does to the program apart from the text: the values of the tokens that may draw a number or
     // read beyond the request's objects (every token but the plain reads, see tokenIsPlainRead), worked out in
     // the order fill works them out and dropped. Fill's other tokens draw nothing and change nothing.

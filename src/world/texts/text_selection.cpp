@@ -190,15 +190,13 @@ void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QStrin
         return;
     }
     // The ring string keeps its room from text to text; one still shared with a caller's copy or a template
-    // takes fresh room once, as the fill reserves the size it needs, rather than growing through it.
-    if (out.isDetached())
-        out.resize(0);
-    else
+    // takes fresh room once, as the fill sizes it for the whole text, rather than growing through it.
+    if (!out.isDetached())
         out = QString();
     // The trace prefix holds no token, so the scan of the prefixed text finds the template's own tokens.
     if (prefixed)
-        out += QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
-    parsed.fill(context, out);
+        out = QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
+    parsed.fill(context, out, prefixed ? out.size() : 0);
 }
 
 void TEXT_CATEGORY::reset_for_game()

@@ -419,7 +419,7 @@ void ParsedTemplate::parse(const QString& text)
     }
 }
 
-void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) const
+void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, int at) const
 {
     // The person each selector names, looked up on first need: the context stays as it is for the whole fill and
     // the lookup draws nothing, so one lookup serves every token with that selector. As personOfToken answers:
@@ -515,7 +515,6 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
         addText(value);
     }
     // The values stay alive in their array until the text is written; the names live in the world's table.
-    const int at = out.size();
     out.resize(at + length);
     QChar* to = out.data() + at;
     for (const Part& part : parts) {
