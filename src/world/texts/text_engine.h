@@ -106,6 +106,8 @@ struct ParsedTemplate
     // most out's size): the template's literals and every token's value (a token met again takes the value of
     // its first appearance; an empty value stands for " ").
     void fill(const TextReplacementContext* context, QString& out, int at) const;
+    // Appends it.
+    void fill(const TextReplacementContext* context, QString& out) const { fill(context, out, out.size()); }
     // What fill does to the program apart from the text: the values of the tokens that may draw a number or
     // read beyond the request's objects (every token but the plain reads, see tokenIsPlainRead), worked out in
     // the order fill works them out and dropped. Fill's other tokens draw nothing and change nothing.
