@@ -80,16 +80,23 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
         return QString();
     }
 
-    QString text;
-    if (category == 244 || category == 245)
-        text = QCoreApplication::translate("CSim", "Faceoff: ");
+    const bool faceoff = category == 244 || category == 245;
     if (!g_TextEngine) {
+        QString text;
+        if (faceoff)
+            text = QCoreApplication::translate("CSim", "Faceoff: ");
         text += QLatin1String(kTextCategoryNotFound);
         return text;
     }
-    text += g_TextEngine->getCategoryText(category, pairObjects[0], pairKinds[0], pairObjects[1], pairKinds[1],
-                                          pairObjects[2], pairKinds[2], pairObjects[3], pairKinds[3],
-                                          pairObjects[4], pairKinds[4], pairObjects[5], pairKinds[5]);
+    const QString& line = g_TextEngine->getCategoryText(category, pairObjects[0], pairKinds[0], pairObjects[1],
+                                                        pairKinds[1], pairObjects[2], pairKinds[2], pairObjects[3],
+                                                        pairKinds[3], pairObjects[4], pairKinds[4], pairObjects[5],
+                                                        pairKinds[5]);
+    // Most lines are the engine's text alone: shared with its ring string rather than appended to an empty one.
+    if (!faceoff)
+        return line;
+    QString text = QCoreApplication::translate("CSim", "Faceoff: ");
+    text += line;
     return text;
 }
 

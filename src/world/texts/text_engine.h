@@ -102,9 +102,12 @@ struct ParsedTemplate
 
     void parse(const QString& text);
     bool parses(const QString& text) const { return source.constData() == text.constData() && source.size() == text.size(); }
-    // Appends the filled text to out: the template's literals and every token's value (a token met again takes
-    // the value of its first appearance; an empty value stands for " ").
-    void fill(const TextReplacementContext* context, QString& out) const;
+    // Writes the filled text into out from position at on (what stood there and after is replaced; at is at
+    // most out's size): the template's literals and every token's value (a token met again takes the value of
+    // its first appearance; an empty value stands for " ").
+    void fill(const TextReplacementContext* context, QString& out, int at) const;
+    // Appends it.
+    void fill(const TextReplacementContext* context, QString& out) const { fill(context, out, out.size()); }
     // What fill does to the program apart from the text: the values of the tokens that may draw a number or
     // read beyond the request's objects (every token but the plain reads, see tokenIsPlainRead), worked out in
     // the order fill works them out and dropped. Fill's other tokens draw nothing and change nothing.
@@ -220,6 +223,9 @@ public:
     bool only_once_per_x2;
     bool used_x2;
     int16_t condition_result;  // -1 not yet computed, 0 false, 1 true
+    // No conditions and no exclusions, as its category's reset_for_game found (trusted only while the category's
+    // checksKnown holds): such a variant passes the check without a look at its lists.
+    bool unconditional = false;
     int32_t category_id;       // the owning category's id
     ParsedTemplate parsed;     // text taken apart as it is set (anew at use when the text was changed directly)
 };
@@ -253,6 +259,11 @@ public:
     bool restricted = false;  // once set, kept for the life of the category
     QList<TEXT_OBJECT*> objects;
     int32_t current_index = -1;
+    // Whether any variant names others it shuts out, found with each variant's unconditional flag by
+    // reset_for_game (the variants and their lists are read before it and not changed after), so that a choice
+    // does not look at every variant's lists again; until the first reset a choice looks for itself.
+    bool checksKnown = false;
+    bool anyExclusionList = false;
 };
 
 // Turns text categories and world objects into news, inbox and play-by-play sentences. One instance,

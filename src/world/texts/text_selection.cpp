@@ -190,25 +190,28 @@ void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QStrin
         return;
     }
     // The ring string keeps its room from text to text; one still shared with a caller's copy or a template
-    // takes fresh room once, as the fill reserves the size it needs, rather than growing through it.
-    if (out.isDetached())
-        out.resize(0);
-    else
+    // takes fresh room once, as the fill sizes it for the whole text, rather than growing through it.
+    if (!out.isDetached())
         out = QString();
     // The trace prefix holds no token, so the scan of the prefixed text finds the template's own tokens.
     if (prefixed)
-        out += QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
-    parsed.fill(context, out);
+        out = QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
+    parsed.fill(context, out, prefixed ? out.size() : 0);
 }
 
 void TEXT_CATEGORY::reset_for_game()
 {
     current_index = -1;
+    anyExclusionList = false;
     for (TEXT_OBJECT* object : objects) {
         object->reset_for_game();
         if (!object->conditions.isEmpty() || object->usage_chance > 0.0)
             restricted = true;
+        const bool excludes = !object->exclusion_list1.isEmpty() || !object->exclusion_list2.isEmpty();
+        object->unconditional = object->conditions.isEmpty() && !excludes;
+        anyExclusionList = anyExclusionList || excludes;
     }
+    checksKnown = true;
     last_used_object_id = -1;
 }
 
@@ -443,12 +446,22 @@ TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementConte
     int32_t high = INT_MIN;
     // Whether any variant names others it shuts out: most categories have none, and then taking a variant
     // shuts out nothing.
-    anyExclusion = false;
-    for (TEXT_OBJECT* object : qAsConst(objects)) {
-        object->condition_result = -1;
-        low = qMin(low, object->use_count);
-        high = qMax(high, object->use_count);
-        anyExclusion = anyExclusion || !object->exclusion_list1.isEmpty() || !object->exclusion_list2.isEmpty();
+    const bool known = checksKnown;
+    if (known) {
+        anyExclusion = anyExclusionList;
+        for (TEXT_OBJECT* object : qAsConst(objects)) {
+            object->condition_result = -1;
+            low = qMin(low, object->use_count);
+            high = qMax(high, object->use_count);
+        }
+    } else {
+        anyExclusion = false;
+        for (TEXT_OBJECT* object : qAsConst(objects)) {
+            object->condition_result = -1;
+            low = qMin(low, object->use_count);
+            high = qMax(high, object->use_count);
+            anyExclusion = anyExclusion || !object->exclusion_list1.isEmpty() || !object->exclusion_list2.isEmpty();
+        }
     }
 
     const int count = objects.size();
@@ -478,8 +491,9 @@ TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementConte
             // A variant with no conditions and no exclusions passes the check without a look at the context:
             // most play-by-play variants are such, and the check's own set-up costs more than the answer.
             if (o->condition_result < 0)
-                o->condition_result = (o->conditions.isEmpty() && o->exclusion_list1.isEmpty()
-                                       && o->exclusion_list2.isEmpty())
+                o->condition_result = (known ? o->unconditional
+                                             : o->conditions.isEmpty() && o->exclusion_list1.isEmpty()
+                                                   && o->exclusion_list2.isEmpty())
                                           || check_conditions(o)
                                       ? 1
                                       : 0;

@@ -12,6 +12,7 @@
 #include "world/leagues/game.h"
 #include "world/injury_type.h"
 #include "world/leagues/league.h"
+#include "world/name_table.h"
 #include "world/nation.h"
 #include "world/person.h"
 #include "world/personal.h"
@@ -122,27 +123,6 @@ const CPerson* personOfToken(const TextReplacementContext* context, int n)
     if (!person && context)
         person = context->GetPerson(1);
     return person;
-}
-
-// Appends the value of a person token of a plain name form: " " without a person or for an empty name. The
-// two-part form is written piece by piece rather than joined first; it is never empty.
-void appendPersonNameOfForm(const CPerson* person, int form, QString& out)
-{
-    if (!person) {
-        out += QLatin1Char(' ');
-        return;
-    }
-    if (form == PERSON_FORM_LAST || form == PERSON_FORM_FIRST) {
-        const QString name = form == PERSON_FORM_LAST ? person->GetLastName() : person->GetFirstName();
-        if (name.isEmpty())
-            out += QLatin1Char(' ');
-        else
-            out += name;
-        return;
-    }
-    out += person->GetFirstName();
-    out += QLatin1Char(' ');
-    out += person->GetLastName();
 }
 
 // The groups of token names, in the order the name is tried against them.
@@ -439,11 +419,8 @@ void ParsedTemplate::parse(const QString& text)
     }
 }
 
-void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) const
+void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, int at) const
 {
-    // Room for the literals and a value of a few dozen characters per token (a link runs longer), so that most
-    // texts are written without growing the string again.
-    out.reserve(out.size() + source.size() + 48 * names.size());
     // The person each selector names, looked up on first need: the context stays as it is for the whole fill and
     // the lookup draws nothing, so one lookup serves every token with that selector. As personOfToken answers:
     // no selector and "#1" name the first person, and a selector without a person of its number falls back on
@@ -473,21 +450,57 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
         }
         return persons[n];
     };
-    // A template has a handful of tokens at most; their values for this text, computed in order of appearance.
-    // The plain name forms are not kept: they draw nothing, so a second appearance writes the same name again.
-    // A value still null is not computed yet: a computed one never is (an empty value is stored as " ").
-    QVarLengthArray<QString, 8> values(names.size());
+    // The texts a piece writes, up to three (a person's first name, a space, his last name), read where they
+    // live: the template, the name table, the values below.
+    struct Part
+    {
+        const QChar* data;
+        int size;
+    };
+    static const QChar kSpace = QLatin1Char(' ');
+    const auto nameText = [](const NameEntry* entry) -> const QString& {
+        return entry ? nameOrEmpty(entry->name) : g_EmptyString;
+    };
+    // A template has a handful of tokens at most; the values of those that are not plain name forms, computed in
+    // order of appearance (a value still null is not computed yet: a computed one never is, an empty value is
+    // stored as " "). The plain name forms draw nothing, so a second appearance reads the same name again.
+    QVarLengthArray<QString, 8> values;
+    // The whole text is measured first and written once into room taken once: the values are worked out in
+    // that first pass, in the order the pieces ask for them, so the draws come as they came piece by piece.
+    QVarLengthArray<Part, 24> parts;
     const QChar* const text = source.constData();
+    int length = 0;
+    const auto add = [&](const QChar* data, int size) {
+        parts.append(Part{data, size});
+        length += size;
+    };
+    const auto addText = [&](const QString& value) { add(value.constData(), value.size()); };
     for (const Piece& piece : pieces) {
         if (piece.token < 0) {
-            out.append(text + piece.start, piece.length);
+            add(text + piece.start, piece.length);
             continue;
         }
         const int form = personForms.at(piece.token);
         if (form != PERSON_FORM_OTHER) {
-            appendPersonNameOfForm(personFor(selectors.at(piece.token)), form, out);
+            // " " without a person or for an empty name; the two-part form is never empty.
+            const CPerson* person = personFor(selectors.at(piece.token));
+            if (!person) {
+                add(&kSpace, 1);
+            } else if (form == PERSON_FORM_LAST || form == PERSON_FORM_FIRST) {
+                const QString& name = nameText(form == PERSON_FORM_LAST ? person->lastName : person->firstName);
+                if (name.isEmpty())
+                    add(&kSpace, 1);
+                else
+                    addText(name);
+            } else {
+                addText(nameText(person->firstName));
+                add(&kSpace, 1);
+                addText(nameText(person->lastName));
+            }
             continue;
         }
+        if (values.isEmpty())
+            values.resize(names.size());
         QString& value = values[piece.token];
         if (value.isNull()) {
             const int group = groups.at(piece.token);
@@ -499,7 +512,14 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
             if (value.isEmpty())
                 value = QStringLiteral(" ");
         }
-        out += value;
+        addText(value);
+    }
+    // The values stay alive in their array until the text is written; the names live in the world's table.
+    out.resize(at + length);
+    QChar* to = out.data() + at;
+    for (const Part& part : parts) {
+        std::copy(part.data, part.data + part.size, to);
+        to += part.size;
     }
 }
 
