@@ -8,6 +8,8 @@
 #include "engine/sim.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "newgame/playable_leagues.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
@@ -241,6 +243,51 @@ TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt
     for (const LeagueHistoryBoardRow& row : boards)
         held += row.seasonHolder ? 1 : 0;
     EXPECT_GT(held, 0);
+}
+
+// A new game from a quick start, which carries no record books: the new-game road's preparation of the playable
+// leagues gives the league and its clubs blank books, the season's games fill them and after the change of season
+// the league's and the club's record boards name the finished season's best (they once stayed empty for good).
+TEST_F(TeamHistoryRoad, ANewGamesRecordBoardsHoldTheFinishedSeasonsBestAfterTheChangeOfSeason)
+{
+    ASSERT_TRUE(g_RecordLists.isEmpty()) << "a quick start carries no books";
+    RecordingProgressSink progress;
+    PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), &db, progress);
+    ASSERT_FALSE(g_RecordLists.isEmpty());
+    const QDate first = g_WorldState->current_date.addDays(1);
+    schedule(first, 0, 1);
+    schedule(first, 2, 3);
+    schedule(first.addDays(1), 2, 0);
+    schedule(first.addDays(1), 1, 3);
+    for (int day = 0; day < 3; ++day) {
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+    g_WorldState->current_date = world.league->m_FreeAgencyDate;
+    sim.simulateDay(false);
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_year, 2021);
+
+    // Each board's season holder is a player of the finished season with the board's figure of that season.
+    const QVector<LeagueHistoryBoardRow> boards = leagueHistoryBoards(world.league, nullptr, 0, nullptr);
+    ASSERT_FALSE(boards.isEmpty());
+    int held = 0;
+    for (const LeagueHistoryBoardRow& row : boards) {
+        if (!row.seasonHolder)
+            continue;
+        ++held;
+        EXPECT_TRUE(row.seasonHolder->PlayedInLeagueSeason(world.league->m_iId, 2020)) << qPrintable(row.caption);
+        EXPECT_FALSE(row.seasonValue.isEmpty()) << qPrintable(row.caption);
+        EXPECT_EQ(row.seasonText, QStringLiteral("2020/2021")) << qPrintable(row.caption);
+    }
+    EXPECT_GT(held, 0) << "the league's boards stayed empty";
+    int clubEntries = 0;
+    for (const RecordBoardEntry2* entry : g_RecordLists.boards2[2])
+        if (entry && entry->team == world.teams.at(0))
+            for (const RecordHolder2& holder : entry->holders)
+                clubEntries += holder.player && holder.value_a == 2020;
+    EXPECT_GT(clubEntries, 0) << "the club's season boards stayed empty";
 }
 
 }  // namespace
