@@ -34,6 +34,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,4 +267,34 @@ TEST_F(ShippedWorldScreens, ExploreGameWorldCountsTheLeaguesAndClubsOfTheirNatio
     EXPECT_EQ(leagues, activeLeagues);
     EXPECT_EQ(clubs, activeClubs);
     EXPECT_TRUE(canadaHasClubs);
+}
+
+// The INTERNATIONAL tab: its menu opens over the club's page, the tab stays the lit one and the top bar keeps one
+// set of colours.
+TEST_F(ShippedWorldScreensOnX, TheInternationalTabOpensItsMenuAtBothSizes)
+{
+    for (const QSize size : {QSize(1440, 900), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        if (window) {
+            g_CSettings->windowed = false;
+            ASSERT_TRUE(writeSettingsFile());
+            fx.stop();
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram(size));
+        if (gameFolder.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(newGame());
+        ASSERT_NO_FATAL_FAILURE(loadGame());
+        const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
+        picture(QStringLiteral("shipped_international_before_") + suffix);
+        bar->menuButton(4)->click();
+        settle();
+        picture(QStringLiteral("shipped_international_") + suffix);
+        // The tab of the open menu is the one lit; the other four share the plain style.
+        const QString lit = bar->menuButton(4)->styleSheet();
+        for (int tab = 0; tab < 4; ++tab) {
+            EXPECT_NE(bar->menuButton(tab)->styleSheet(), lit) << "tab " << tab;
+            EXPECT_EQ(bar->menuButton(tab)->styleSheet(), bar->menuButton(0)->styleSheet()) << "tab " << tab;
+        }
+        EXPECT_NE(bar->findChild<QWidget*>(QStringLiteral("UpperAreaMenu")), nullptr);
+    }
 }
