@@ -382,7 +382,7 @@ SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& w)
 
 CTeam* currentSubMenuTeam()
 {
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : DATABASE::GetTeam(g_CurrentTeam);
 }
 
 CLeague* currentSubMenuLeague()

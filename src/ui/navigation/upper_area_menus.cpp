@@ -2,6 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "foundation/app_globals.h"
+#include "app/navigation/sub_menu_buttons.h"
 #include "database/database.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/menus/manager_menu.h"
@@ -149,7 +150,7 @@ Menu* UpperArea::openMenu(USHORT index)
         m_openMenu->close();
         m_openMenu = nullptr;
     }
-    computeTabStyles(DATABASE::GetTeam(g_CurrentTeam));
+    computeTabStyles(currentSubMenuTeam());
     applyTabStyles();
     auto* menu = new Menu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 
 #include "foundation/app_globals.h"
 #include "app/navigation/finish_today.h"
+#include "app/navigation/sub_menu_buttons.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -32,9 +33,11 @@ CPersonal* humanManager()
 }
 
 // The team of g_CurrentTeam; an id that names no team counts as none.
+// The team on view, whose colours the bar wears: a national team while the national-teams view is on (read as a
+// club id, its index named an unrelated club, whose colours the bar took and whose roster tabs the strip showed).
 CTeam* currentTeam()
 {
-    return DATABASE::GetTeam(g_CurrentTeam);
+    return currentSubMenuTeam();
 }
 
 void showPicture(QLabel* label, const QImage& image)
