@@ -32,9 +32,9 @@ CPersonal* humanManager()
     return g_DATABASE ? DATABASE::GetPersonal(g_CurrentManagerIndex) : nullptr;
 }
 
-// The team of g_CurrentTeam; an id that names no team counts as none.
-// The team on view, whose colours the bar wears: a national team while the national-teams view is on (read as a
-// club id, its index named an unrelated club, whose colours the bar took and whose roster tabs the strip showed).
+// The team on view, whose colours the bar wears; an id that names no team counts as none. While the national-teams
+// view is on it is a national team (read as a club id, its index named an unrelated club, whose colours the bar
+// took and whose roster tabs the strip showed).
 CTeam* currentTeam()
 {
     return currentSubMenuTeam();
