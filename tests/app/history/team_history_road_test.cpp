@@ -86,6 +86,29 @@ protected:
         return game;
     }
 
+    // Four games over the next two days, each club in two of them, played day by day as the continue driver runs
+    // them: the day's games, then the day advance.
+    void playTwoGameDays()
+    {
+        const QDate first = g_WorldState->current_date.addDays(1);
+        schedule(first, 0, 1);
+        schedule(first, 2, 3);
+        schedule(first.addDays(1), 2, 0);
+        schedule(first.addDays(1), 1, 3);
+        for (int day = 0; day < 3; ++day) {
+            sim.simulateDay(false);
+            AdvanceWorldDate();
+        }
+    }
+    // The league's change of season on its free-agency date, played as the driver plays the day.
+    void changeOfSeason()
+    {
+        world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+        g_WorldState->current_date = world.league->m_FreeAgencyDate;
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+
     FixtureWorld world;
     CSim sim;
     GameSettings settings;
@@ -103,16 +126,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
 {
     CTeam* club = world.teams.at(0);
     DATABASE::CreateRecordBooks(true);
-    const QDate first = g_WorldState->current_date.addDays(1);
-    schedule(first, 0, 1);
-    schedule(first, 2, 3);
-    schedule(first.addDays(1), 2, 0);
-    schedule(first.addDays(1), 1, 3);
-    // Each day as the continue driver runs it: the day's games, then the day advance.
-    for (int day = 0; day < 3; ++day) {
-        sim.simulateDay(false);
-        AdvanceWorldDate();
-    }
+    playTwoGameDays();
     ASSERT_EQ(club->currentStatLine.GetGamesPlayed(), 2);
     const TeamStatLine played = club->currentStatLine;
     int goalsFor = 0;
@@ -140,10 +154,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
     EXPECT_EQ(seasons.rows.at(0).gamesPlayed, 2);
 
     // The change of season on the league's free-agency date.
-    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
-    g_WorldState->current_date = world.league->m_FreeAgencyDate;
-    sim.simulateDay(false);
-    AdvanceWorldDate();
+    changeOfSeason();
     ASSERT_EQ(g_WorldState->current_year, 2021);
     ASSERT_NE(club->GetSeasonRecord(2020), nullptr);
 
@@ -175,15 +186,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
 TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt)
 {
     DATABASE::CreateRecordBooks(true);
-    const QDate first = g_WorldState->current_date.addDays(1);
-    schedule(first, 0, 1);
-    schedule(first, 2, 3);
-    schedule(first.addDays(1), 2, 0);
-    schedule(first.addDays(1), 1, 3);
-    for (int day = 0; day < 3; ++day) {
-        sim.simulateDay(false);
-        AdvanceWorldDate();
-    }
+    playTwoGameDays();
     int goals = 0;
     for (const Game* game : world.league->m_lGames) {
         ASSERT_TRUE(game->m_bPlayed);
@@ -196,10 +199,7 @@ TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt
     EXPECT_TRUE(career.rows.at(0).running);
     EXPECT_DOUBLE_EQ(career.rows.at(0).goalsPerGame, goals / 4.0);
 
-    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
-    g_WorldState->current_date = world.league->m_FreeAgencyDate;
-    sim.simulateDay(false);
-    AdvanceWorldDate();
+    changeOfSeason();
     ASSERT_EQ(g_WorldState->current_year, 2021);
 
     career = leagueHistoryCareer(subject);
@@ -254,19 +254,8 @@ TEST_F(TeamHistoryRoad, ANewGamesRecordBoardsHoldTheFinishedSeasonsBestAfterTheC
     RecordingProgressSink progress;
     PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), &db, progress);
     ASSERT_FALSE(g_RecordLists.isEmpty());
-    const QDate first = g_WorldState->current_date.addDays(1);
-    schedule(first, 0, 1);
-    schedule(first, 2, 3);
-    schedule(first.addDays(1), 2, 0);
-    schedule(first.addDays(1), 1, 3);
-    for (int day = 0; day < 3; ++day) {
-        sim.simulateDay(false);
-        AdvanceWorldDate();
-    }
-    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
-    g_WorldState->current_date = world.league->m_FreeAgencyDate;
-    sim.simulateDay(false);
-    AdvanceWorldDate();
+    playTwoGameDays();
+    changeOfSeason();
     ASSERT_EQ(g_WorldState->current_year, 2021);
 
     // Each board's season holder is a player of the finished season with the board's figure of that season.
