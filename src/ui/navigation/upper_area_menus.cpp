@@ -2,13 +2,13 @@
 #include "ui/navigation/upper_area.h"
 
 #include "foundation/app_globals.h"
-#include "app/navigation/sub_menu_buttons.h"
 #include "database/database.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/menus/manager_menu.h"
 #include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
+#include "app/navigation/sub_menu_buttons.h"
 
 #include <QtCore/QByteArray>
 
