@@ -128,7 +128,10 @@ void scoreSeasonImage(const QString& fileName, const QString& rest, int season, 
     } else if (n == 0 || rest.at(0) == underscore) {
         score = 10;  // some other version of the image
     }
-    if (score > 0 && score + bonus > choice.bestScore) {
+    // Among the versions of no season the image of the name itself comes first, whatever order the folder lists
+    // them in: the jersey's cloth relief ("jersey_<club>_d.png") beside the jersey is no version of it.
+    const bool plainTie = n == 0 && score + bonus == choice.bestScore;
+    if (score > 0 && (score + bonus > choice.bestScore || plainTie)) {
         choice.bestScore = score + bonus;
         choice.fileName = fileName;
     }

@@ -2,6 +2,7 @@
 #include "newgame/playable_leagues.h"
 
 #include "database/database.h"
+#include "world/record_book.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "database/world_queries.h"
@@ -209,6 +210,10 @@ void prepare(const QList<CLeague*>& shown, DATABASE* database, ProgressSink& pro
         else
             team->franchiseRoster.clear();
     }
+    // A quick start carries no record books of its own: the playable leagues, their clubs and the national teams
+    // get blank ones now that the playable set is fixed, or their history's boards would stay empty for good.
+    if (g_RecordLists.isEmpty())
+        DATABASE::CreateRecordBooks(true);
     progress.close();
 }
 }

@@ -104,6 +104,10 @@ TEST_F(SeasonImageTest, ChoosesTheVersionThatFitsTheSeason)
         {{"team_abcd.png"}, "team.png", 2005, false, nullptr},
         {{"team_20x0-2009.png"}, "team.png", 2005, false, nullptr},  // looks like a range but is none
         {{"team_other.png"}, "team.png", 2005, false, "team_other.png"},
+        // The image of the name itself before another version of no season, in either order of the folder.
+        {{"team_d.png", "team.png"}, "team.png", 2005, false, "team.png"},
+        {{"team.png", "team_d.png"}, "team.png", 2005, false, "team.png"},
+        {{"team_other.png", "team.png", "team_alt.png"}, "team.png", 2005, false, "team.png"},
         {{"teamster.png"}, "team.png", 2005, false, nullptr},
         {{"TEAM.PNG", "team.Png"}, "team.png", 2005, false, nullptr},  // the extension's letter case counts
         {{"TEAM.png"}, "team.png", 2005, false, "TEAM.png"},           // the name's does not

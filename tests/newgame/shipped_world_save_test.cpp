@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/record_book.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -60,6 +61,18 @@ TEST(ShippedWorldSaveOpened, GivesTheNewGameWithItsManagerOnTheFirstClubOfTheTop
             EXPECT_GE(league->GetRatingLevel(group, RATING_MAX), league->GetRatingLevel(group, RATING_MIN));
         }
     }
+    // The new game keeps record books for its playable leagues and clubs: the history pages' boards fill from them
+    // as the seasons are played.
+    const CLeague* top = CLeague::get(0);
+    ASSERT_NE(top, nullptr);
+    int seasonBoards = 0;
+    for (const RecordBoardEntry2* entry : g_RecordLists.boards2[0])
+        seasonBoards += entry && entry->league == top;
+    EXPECT_GT(seasonBoards, 0);
+    int clubBoards = 0;
+    for (const RecordBoardEntry2* entry : g_RecordLists.boards2[2])
+        clubBoards += entry && entry->team == game.club;
+    EXPECT_GT(clubBoards, 0);
 }
 
 }  // namespace

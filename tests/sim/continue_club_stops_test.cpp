@@ -596,6 +596,48 @@ TEST_F(ClubStopsTest, TheAssistantsMendingPutsAHealthyGoalieInNetForAnInjuredSta
     EXPECT_TRUE(spare->Dressed);
 }
 
+// Two of his dressed players out injured, one of them without a healthy player of his group to stand in (every
+// undressed defenceman is hurt too): one stop names the day's reason; the run on dresses a stand-in where there is
+// one, scratches the other and lets the assistant rebuild the lines, and the day is played without another stop.
+TEST_F(ClubStopsTest, TwoInjuredDressedPlayersAreReportedOnceThenReplacedOrScratched)
+{
+    manager->breakOnInjury = manager->breakOnDayToDayInjury = manager->breakOnInjuryListReturn = false;
+    addGameToday(0, 1);
+    CPlayer* centre = nullptr;
+    for (CPlayer* p : players(club, POSITION_CENTRE))
+        if (p->Dressed && !centre)
+            centre = p;
+    CPlayer* defender = nullptr;
+    for (CPlayer* p : players(club))
+        if (p->Position <= POSITION_RIGHT_DEFENCE && p->Position != POSITION_GOALIE) {
+            if (p->Dressed && !defender)
+                defender = p;
+            else if (!p->Dressed) {
+                p->InjuryId = 0;
+                p->InjuryDaysLeft = 30;
+            }
+        }
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(defender, nullptr);
+    for (CPlayer* hurt : {centre, defender}) {
+        hurt->InjuryId = 0;
+        hurt->InjuryDaysLeft = 30;
+    }
+
+    RecordingHooks told;
+    EXPECT_EQ(runOneDay(told).daysSimulated, 0);
+    int injuredStops = 0;
+    for (const QString& stop : told.stops())
+        injuredStops += stop.contains(kInjuredDressedToHim) ? 1 : 0;
+    EXPECT_EQ(injuredStops, 1) << qPrintable(told.stops().join(QLatin1Char('\n')));
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_FALSE(centre->Dressed);
+    EXPECT_FALSE(defender->Dressed);
+    EXPECT_TRUE(club->HasNoInjuredPlayerDressed());
+}
+
 // A run that stops for a letter waiting for his answer opens the inbox on that letter, where its answers are.
 TEST_F(ClubStopsTest, AStopForALetterThatWaitsOpensTheInboxOnThatLetter)
 {

@@ -6,6 +6,7 @@
 #include "engine/sim.h"
 #include "foundation/program_switches.h"
 #include "foundation/trace_log.h"
+#include "world/personal.h"
 
 namespace rkv_test {
 

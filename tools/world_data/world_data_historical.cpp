@@ -21,6 +21,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
@@ -914,6 +915,23 @@ bool writeHistoricalGraphics(const QString& graphicsFolder, QString* error)
     for (int round = 0; round < rounds && written; ++round) {
         wear(round);
         written = world_pictures::writeWorldGraphics(graphicsFolder, error);
+    }
+    // The start screen's challenge cards show a challenge's club before any world is open: they find its logo by
+    // the club's abbreviation key, the code the challenges name it by.
+    const QDir logos(QDir(graphicsFolder).filePath(QStringLiteral("logo_teams")));
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!written || !team || team->GetAbbreviationKey().isEmpty())
+            continue;
+        QString logoName;
+        team->GetLogoFileName(logoName, true);
+        const QString key = team->GetAbbreviationKey() + QStringLiteral(".png");
+        if (logoName.isEmpty() || logos.exists(key) || !logos.exists(logoName))
+            continue;
+        if (!QFile::copy(logos.filePath(logoName), logos.filePath(key))) {
+            if (error)
+                *error = QStringLiteral("Cannot write the club logo %1").arg(logos.filePath(key));
+            written = false;
+        }
     }
     return written;
 }

@@ -112,7 +112,8 @@ SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& world);
 // the game settings and the world date. A selection that names nothing reads as none.
 SubMenuBuildState currentSubMenuBuildState(bool retiredPlayer);
 SubMenuWorld currentSubMenuWorld(int type, bool retiredPlayer);
-// The team of g_CurrentTeam (a club id), null when it names none.
+// The team on view: while the national-teams view is on g_CurrentTeam names a national team, otherwise a club;
+// null when it names none.
 CTeam* currentSubMenuTeam();
 // The league of g_CurrentLeagueId, null when it names none.
 CLeague* currentSubMenuLeague();

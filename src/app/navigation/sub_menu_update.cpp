@@ -382,7 +382,7 @@ SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& w)
 
 CTeam* currentSubMenuTeam()
 {
-    return CTeam::get(g_CurrentTeam);
+    return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
 }
 
 CLeague* currentSubMenuLeague()

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/personal.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QVector>
 

@@ -9,6 +9,7 @@
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "world/teams/team.h"
+#include "app/navigation/sub_menu_buttons.h"
 
 #include <QtCore/QByteArray>
 
@@ -150,7 +151,7 @@ Menu* UpperArea::openMenu(USHORT index)
         m_openMenu->close();
         m_openMenu = nullptr;
     }
-    computeTabStyles(CTeam::get(g_CurrentTeam));
+    computeTabStyles(currentSubMenuTeam());
     applyTabStyles();
     auto* menu = new Menu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/finish_today.h"
+#include "app/navigation/sub_menu_buttons.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -31,10 +32,12 @@ CPersonal* humanManager()
     return g_DATABASE ? CPersonal::get(g_CurrentManagerIndex) : nullptr;
 }
 
-// The team of g_CurrentTeam; an id that names no team counts as none.
+// The team on view, whose colours the bar wears; an id that names no team counts as none. While the national-teams
+// view is on it is a national team (read as a club id, its index named an unrelated club, whose colours the bar
+// took and whose roster tabs the strip showed).
 CTeam* currentTeam()
 {
-    return CTeam::get(g_CurrentTeam);
+    return currentSubMenuTeam();
 }
 
 void showPicture(QLabel* label, const QImage& image)

@@ -54,7 +54,7 @@ AchievementInfoLabelBig::AchievementInfoLabelBig(QWidget* parent)
 
 HistChallengeInfoLabel::HistChallengeInfoLabel(QWidget* parent) : QLabel(parent)
 {
-    m_icon = childLabel(this, nullptr, QRect(7, 10, 64, 64), false);
+    m_icon = childLabel(this, "challenge_logo", QRect(7, 10, 64, 64), false);
     m_icon->setScaledContents(true);
     m_header = childLabel(this, "AchievementsHeader", QRect(80, 10, 385, 55), true);
     m_text = childLabel(this, "AchievementsText", QRect(80, 65, 375, 105), true);

@@ -7,6 +7,8 @@
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "newgame/playable_leagues.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
@@ -83,6 +85,29 @@ protected:
         return game;
     }
 
+    // Four games over the next two days, each club in two of them, played day by day as the continue driver runs
+    // them: the day's games, then the day advance.
+    void playTwoGameDays()
+    {
+        const QDate first = g_WorldState->current_date.addDays(1);
+        schedule(first, 0, 1);
+        schedule(first, 2, 3);
+        schedule(first.addDays(1), 2, 0);
+        schedule(first.addDays(1), 1, 3);
+        for (int day = 0; day < 3; ++day) {
+            sim.simulateDay(false);
+            AdvanceWorldDate();
+        }
+    }
+    // The league's change of season on its free-agency date, played as the driver plays the day.
+    void changeOfSeason()
+    {
+        world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+        g_WorldState->current_date = world.league->m_FreeAgencyDate;
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+
     FixtureWorld world;
     CSim sim;
     GameSettings settings;
@@ -100,16 +125,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
 {
     CTeam* club = world.teams.at(0);
     DATABASE::CreateRecordBooks(true);
-    const QDate first = g_WorldState->current_date.addDays(1);
-    schedule(first, 0, 1);
-    schedule(first, 2, 3);
-    schedule(first.addDays(1), 2, 0);
-    schedule(first.addDays(1), 1, 3);
-    // Each day as the continue driver runs it: the day's games, then the day advance.
-    for (int day = 0; day < 3; ++day) {
-        sim.simulateDay(false);
-        AdvanceWorldDate();
-    }
+    playTwoGameDays();
     ASSERT_EQ(club->currentStatLine.GetGamesPlayed(), 2);
     const TeamStatLine played = club->currentStatLine;
     int goalsFor = 0;
@@ -137,10 +153,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
     EXPECT_EQ(seasons.rows.at(0).gamesPlayed, 2);
 
     // The change of season on the league's free-agency date.
-    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
-    g_WorldState->current_date = world.league->m_FreeAgencyDate;
-    sim.simulateDay(false);
-    AdvanceWorldDate();
+    changeOfSeason();
     ASSERT_EQ(g_WorldState->current_year, 2021);
     ASSERT_NE(club->GetSeasonRecord(2020), nullptr);
 
@@ -172,15 +185,7 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
 TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt)
 {
     DATABASE::CreateRecordBooks(true);
-    const QDate first = g_WorldState->current_date.addDays(1);
-    schedule(first, 0, 1);
-    schedule(first, 2, 3);
-    schedule(first.addDays(1), 2, 0);
-    schedule(first.addDays(1), 1, 3);
-    for (int day = 0; day < 3; ++day) {
-        sim.simulateDay(false);
-        AdvanceWorldDate();
-    }
+    playTwoGameDays();
     int goals = 0;
     for (const Game* game : world.league->m_lGames) {
         ASSERT_TRUE(game->m_bPlayed);
@@ -193,10 +198,7 @@ TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt
     EXPECT_TRUE(career.rows.at(0).running);
     EXPECT_DOUBLE_EQ(career.rows.at(0).goalsPerGame, goals / 4.0);
 
-    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
-    g_WorldState->current_date = world.league->m_FreeAgencyDate;
-    sim.simulateDay(false);
-    AdvanceWorldDate();
+    changeOfSeason();
     ASSERT_EQ(g_WorldState->current_year, 2021);
 
     career = leagueHistoryCareer(subject);
@@ -240,6 +242,40 @@ TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt
     for (const LeagueHistoryBoardRow& row : boards)
         held += row.seasonHolder ? 1 : 0;
     EXPECT_GT(held, 0);
+}
+
+// A new game from a quick start, which carries no record books: the new-game road's preparation of the playable
+// leagues gives the league and its clubs blank books, the season's games fill them and after the change of season
+// the league's and the club's record boards name the finished season's best (they once stayed empty for good).
+TEST_F(TeamHistoryRoad, ANewGamesRecordBoardsHoldTheFinishedSeasonsBestAfterTheChangeOfSeason)
+{
+    ASSERT_TRUE(g_RecordLists.isEmpty()) << "a quick start carries no books";
+    RecordingProgressSink progress;
+    PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), &db, progress);
+    ASSERT_FALSE(g_RecordLists.isEmpty());
+    playTwoGameDays();
+    changeOfSeason();
+    ASSERT_EQ(g_WorldState->current_year, 2021);
+
+    // Each board's season holder is a player of the finished season with the board's figure of that season.
+    const QVector<LeagueHistoryBoardRow> boards = leagueHistoryBoards(world.league, nullptr, 0, nullptr);
+    ASSERT_FALSE(boards.isEmpty());
+    int held = 0;
+    for (const LeagueHistoryBoardRow& row : boards) {
+        if (!row.seasonHolder)
+            continue;
+        ++held;
+        EXPECT_TRUE(row.seasonHolder->PlayedInLeagueSeason(world.league->m_iId, 2020)) << qPrintable(row.caption);
+        EXPECT_FALSE(row.seasonValue.isEmpty()) << qPrintable(row.caption);
+        EXPECT_EQ(row.seasonText, QStringLiteral("2020/2021")) << qPrintable(row.caption);
+    }
+    EXPECT_GT(held, 0) << "the league's boards stayed empty";
+    int clubEntries = 0;
+    for (const RecordBoardEntry2* entry : g_RecordLists.boards2[2])
+        if (entry && entry->team == world.teams.at(0))
+            for (const RecordHolder2& holder : entry->holders)
+                clubEntries += holder.player && holder.value_a == 2020;
+    EXPECT_GT(clubEntries, 0) << "the club's season boards stayed empty";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "world/teams/team.h"
 #include "world/texts/text_engine.h"
 #include "world/world_state.h"
+#include "news/historical_challenges.h"
+#include "ui/widgets/achievement_cards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -286,6 +288,26 @@ TEST_F(HistoricalStartOnX, BothDialogsReadWholeAtBothWindowSizes)
         auto* challenge = qobject_cast<StartHistChallengeDialog*>(screen->currentDialog());
         ASSERT_TRUE(challenge);
         look(window, challenge, QStringLiteral("historical_challenge_dialog") + suffix);
+        screen->closeDialog();
+        settle();
+        // The program's own challenges: each card shows its club's logo from the installed historical quick start.
+        qDeleteAll(g_HistChallengeList);
+        g_HistChallengeList.clear();
+        defineHistoricalChallenges();
+        QTest::mouseClick(start->findChild<StartScreenSmallButton*>(QStringLiteral("historical_challenge_button")),
+                          Qt::LeftButton);
+        settle();
+        challenge = qobject_cast<StartHistChallengeDialog*>(screen->currentDialog());
+        ASSERT_TRUE(challenge);
+        const QList<HistChallengeInfoLabel*> cards = challenge->findChildren<HistChallengeInfoLabel*>();
+        ASSERT_EQ(cards.size(), g_HistChallengeList.size());
+        for (const HistChallengeInfoLabel* card : cards) {
+            const auto* logo = card->findChild<QLabel*>(QStringLiteral("challenge_logo"));
+            ASSERT_TRUE(logo);
+            EXPECT_TRUE(logo->pixmap() && !logo->pixmap()->isNull())
+                << qPrintable(g_HistChallengeList.at(card->challengeId)->team_abbreviation);
+        }
+        look(window, challenge, QStringLiteral("historical_challenges_shipped") + suffix);
         screen->closeDialog();
         settle();
         shell.stop();

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
+#include "sim/club_cap_routines.h"
 #include "support/profile_world.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
@@ -288,6 +289,88 @@ TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
             g_PersonWorldServices = previous;
             g_DATABASE = nullptr;
             database.reset();
+        }
+        shell.stop();
+    }
+}
+
+// The club's uniform pictures are released at the season's end (30 June) and made again from the files the first
+// portraits wrote into the game's jersey and helmet folders: the player's portrait of the next season wears the
+// jersey it wore before.
+TEST_F(PortraitsOnX, APortraitOfTheNextSeasonWearsTheJerseyItWoreBefore)
+{
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(size.width());
+        rkv_test::ShellFixture shell;
+        shell.chooseWindow(size);
+        shell.start({QStringLiteral("/opt/tracemode/rinkvale")});
+        if (!g_MyFaceGen)
+            GTEST_SKIP() << "no OpenGL context for the faces on this X server";
+        BaseScreen* base = shell.baseScreen();
+        ASSERT_TRUE(rkv_test::installBuiltSkin());
+        base->closeDialog();
+        settle();
+        {
+            auto world = std::make_unique<rkv_test::ProfileWorld>();
+            QTemporaryDir folder;
+            picturesFolder = folder.path();
+            for (const char* name : {"player_pics", "personnel_pics", "team_logos", "jersey_pics", "helmet_pics"})
+                QDir(folder.path()).mkpath(QLatin1String(name));
+            auto database = std::make_unique<DATABASE>(QStringLiteral("Portraits.lg"));
+            database->m_bGameLoaded = true;
+            database->m_pPlayerPicsDir = new QDir(pictureFolderOf(true));
+            database->m_pPersonnelPicsDir = new QDir(pictureFolderOf(false));
+            database->m_pTeamLogoDir = new QDir(folder.path() + QStringLiteral("/team_logos"));
+            database->m_pJerseyPicsDir = new QDir(folder.path() + QStringLiteral("/jersey_pics"));
+            database->m_pHelmetPicsDir = new QDir(folder.path() + QStringLiteral("/helmet_pics"));
+            g_DATABASE = database.get();
+            const PersonWorldServices previous = g_PersonWorldServices;
+            g_PersonWorldServices.gameOpen = [] { return true; };
+            g_PersonWorldServices.pictureFolder = pictureFolderOf;
+            g_GameSettings->use_facegen = true;
+            world->club0->primaryColour = QColor(0, 45, 98);
+            world->club0->secondaryColour = QColor(200, 16, 46);
+            world->club0->textColour = Qt::white;
+            base->showUpperArea(true);
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            UpperArea* bar = base->upperArea();
+            const QString artefacts = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/');
+
+            auto portrait = [&](const QString& name) {
+                g_SelectedPlayerId = world->skaterId;
+                base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+                settle();
+                const QPixmap* shown = bar->personPictureLabel()->pixmap();
+                EXPECT_TRUE(portraitShown(shown)) << qPrintable(name);
+                const QImage image = shown ? shown->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+                EXPECT_TRUE(image.save(artefacts + name));
+                base->closeCurrentScreen();
+                settle();
+                return image;
+            };
+            const QImage before =
+                portrait(QStringLiteral("portrait_season_one_%1x%2.png").arg(size.width()).arg(size.height()));
+            ASSERT_FALSE(QDir(folder.path() + QStringLiteral("/jersey_pics")).isEmpty()) << "the jersey was written";
+            releaseCachedPictures(QDate(2021, 6, 30));
+            const QImage after =
+                portrait(QStringLiteral("portrait_season_two_%1x%2.png").arg(size.width()).arg(size.height()));
+            ASSERT_EQ(before.size(), after.size());
+            int differing = 0;
+            for (int y = 0; y < before.height(); ++y)
+                for (int x = 0; x < before.width(); ++x) {
+                    const QRgb a = before.pixel(x, y);
+                    const QRgb b = after.pixel(x, y);
+                    const int distance =
+                        std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                    differing += distance > 24 ? 1 : 0;
+                }
+            EXPECT_LT(differing, before.width() * before.height() / 100) << "the jersey of the next season is another";
+
+            g_PersonWorldServices = previous;
+            g_DATABASE = nullptr;
+            database.reset();
+            world.reset();
         }
         shell.stop();
     }

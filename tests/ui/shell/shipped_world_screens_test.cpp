@@ -3,6 +3,7 @@
 // earned, and the standings screen's top bar shows the user's league; on the X server, pictures at both sizes.
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
+#include "app/navigation/upper_area_texts.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "engine/sim.h"
@@ -14,9 +15,11 @@
 #include "foundation/user_messages.h"
 #include "support/shipped_save.h"
 #include "support/test_environment.h"
+#include "support/widgets/dialog_controls.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/load_game_dialog.h"
+#include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/roster/roster_screen.h"
@@ -34,6 +37,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,4 +270,58 @@ TEST_F(ShippedWorldScreens, ExploreGameWorldCountsTheLeaguesAndClubsOfTheirNatio
     EXPECT_EQ(leagues, activeLeagues);
     EXPECT_EQ(clubs, activeClubs);
     EXPECT_TRUE(canadaHasClubs);
+}
+
+// The INTERNATIONAL tab: its menu opens over the club's page, the tab stays the lit one and the top bar keeps one
+// set of colours.
+TEST_F(ShippedWorldScreensOnX, TheInternationalTabOpensItsMenuAtBothSizes)
+{
+    for (const QSize size : {QSize(1440, 900), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        if (window) {
+            g_CSettings->windowed = false;
+            ASSERT_TRUE(writeSettingsFile());
+            fx.stop();
+        }
+        ASSERT_NO_FATAL_FAILURE(startProgram(size));
+        if (gameFolder.isEmpty())
+            ASSERT_NO_FATAL_FAILURE(newGame());
+        ASSERT_NO_FATAL_FAILURE(loadGame());
+        const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
+        picture(QStringLiteral("shipped_international_before_") + suffix);
+        bar->menuButton(4)->click();
+        settle();
+        picture(QStringLiteral("shipped_international_") + suffix);
+        // The tab of the open menu is the one lit, in the colours of the national team on view (once those of the
+        // club whose id its index is); the other four share the plain style.
+        ASSERT_TRUE(g_NationalTeamsView);
+        const CTeam* nationalTeam = CTeam::getNational(g_CurrentTeam);
+        ASSERT_NE(nationalTeam, nullptr);
+        const QString lit = bar->menuButton(4)->styleSheet();
+        EXPECT_EQ(lit, tabStylesFor(nationalTeam->GetPrimaryColor(), nationalTeam->GetSecondaryColor()).selected);
+        for (int tab = 0; tab < 4; ++tab) {
+            EXPECT_NE(bar->menuButton(tab)->styleSheet(), lit) << "tab " << tab;
+            EXPECT_EQ(bar->menuButton(tab)->styleSheet(), bar->menuButton(0)->styleSheet()) << "tab " << tab;
+        }
+        EXPECT_NE(bar->findChild<QWidget*>(QStringLiteral("UpperAreaMenu")), nullptr);
+        // The national team's roster from its menu.
+        auto* menu = bar->findChild<QWidget*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        QPushButton* roster = rkv_test::buttonWithText(menu, QStringLiteral("Roster"));
+        ASSERT_NE(roster, nullptr);
+        roster->click();
+        settle();
+        picture(QStringLiteral("shipped_international_roster_") + suffix);
+        EXPECT_EQ(bar->menuButton(4)->styleSheet(), lit) << "the INTERNATIONAL tab stays the lit one";
+        // A national team's roster strip offers its active roster only: no club's contracts, waivers or lists.
+        ASSERT_NE(bar->subMenuStrip, nullptr);
+        for (const char* clubList : {"_contractMax", "_protectedList", "_injuryList", "_waiver", "_tradeBlock",
+                                     "_shortList", "_reserveList"}) {
+            const QPushButton* tab = bar->subMenuStrip->findChild<QPushButton*>(QLatin1String(clubList));
+            EXPECT_TRUE(!tab || tab->isHidden()) << clubList;
+        }
+        const QPushButton* active = bar->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_activeRoster"));
+        ASSERT_NE(active, nullptr);
+        EXPECT_FALSE(active->isHidden());
+    }
 }

@@ -305,8 +305,11 @@ TEST(StartScreen, HoverStylesFollowThePointer)
         EXPECT_EQ(colourOf(label), QLatin1String(c.away)) << where;
         hover(c.entry, true);
         EXPECT_EQ(colourOf(label), QLatin1String(c.over)) << where;
+        // A black caption stands on the lit tile, whatever the pointer's own hover state says.
+        EXPECT_EQ(c.entry->property("lit").toBool(), QLatin1String(c.over) == QLatin1String("black")) << where;
         hover(c.entry, false);
         EXPECT_EQ(colourOf(label), QLatin1String(c.away)) << where;
+        EXPECT_FALSE(c.entry->property("lit").toBool()) << where;
     }
 }
 

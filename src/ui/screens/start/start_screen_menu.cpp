@@ -7,7 +7,9 @@
 #include "ui/widgets/buttons.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
 
 namespace {
 
@@ -71,9 +73,22 @@ QLabel* caption(QWidget* parent, const char* objectName, const QRect& box, const
     return label;
 }
 
+// The tile is lit while its captions are black (the skin's "lit" tiles): a black caption on the dark tile would
+// not read, and the pointer's own hover state can miss a page shown under a resting pointer.
+void lightTile(QWidget* entry, bool lit)
+{
+    if (entry->property("lit").toBool() == lit)
+        return;
+    entry->setProperty("lit", lit);
+    entry->style()->unpolish(entry);
+    entry->style()->polish(entry);
+    entry->update();
+}
+
 void setBigCaptionStyles(QWidget* entry, bool hovered)
 {
     const bool enabled = entry->isEnabled();
+    lightTile(entry, hovered && enabled);
     if (auto* bold = entry->findChild<QLabel*>(QStringLiteral("start_buttons_bold")))
         bold->setStyleSheet(startCaptionStyle(StartCaption::Bold, hovered, enabled));
     if (auto* light = entry->findChild<QLabel*>(QStringLiteral("start_buttons_normal")))
@@ -130,6 +145,7 @@ void StartScreen::setSmallCaptionStyle(StartScreenSmallButton* button, bool hove
 {
     if (!button)
         return;
+    lightTile(button, hovered && button->isEnabled());
     // The sender's own caption: the settings page has entries of the same names as the menu's.
     for (auto* label : button->findChildren<QLabel*>(QStringLiteral("start_buttons_small")))
         label->setStyleSheet(startCaptionStyle(StartCaption::Small, hovered, button->isEnabled()));
