@@ -5,6 +5,7 @@
 #include "foundation/program_switches.h"
 #include "foundation/trace_log.h"
 #include "support/program_state.h"
+#include "world/personal.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVector>
