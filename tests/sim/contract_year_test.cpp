@@ -45,7 +45,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateContractYear()
 {
     return g_WorldState->current_date;
 }
@@ -69,7 +69,7 @@ protected:
         g_DATABASE = m_db;
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateContractYear;
         g_CurrentManagerIndex = -1;
         world.league->m_bPlayable = true;
         world.league->m_dLevel = 1.0;
@@ -425,7 +425,7 @@ TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
                         EXPECT_EQ(pass.eventDay(*asked, type, tomorrow),
                                   m_db->IsLeagueEventDay(type, asked->m_iId, tomorrow))
                             << "league " << asked->m_iId << ", type " << type << ", tomorrow " << tomorrow;
-                EXPECT_EQ(pass.protectionDeadline(*asked, stateDate()), protectionDeadlineDay(*asked, stateDate()))
+                EXPECT_EQ(pass.protectionDeadline(*asked, stateDateContractYear()), protectionDeadlineDay(*asked, stateDateContractYear()))
                     << "league " << asked->m_iId;
             }
         }
@@ -435,7 +435,7 @@ TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
     expectCalendarAnswers(eve);
     EXPECT_TRUE(eve.eventDay(*league(), 12, true));
     EXPECT_FALSE(eve.eventDay(*league(), 12, false));
-    EXPECT_TRUE(eve.protectionDeadline(*league(), stateDate()));
+    EXPECT_TRUE(eve.protectionDeadline(*league(), stateDateContractYear()));
 
     // The next day, with the deadline moved to it and the pre-season a day later.
     setDate(QDate(2020, 9, 1));
@@ -443,7 +443,7 @@ TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
     preseason->date = QDate(2020, 9, 2);
     LeagueDatesOfPass nextDay;
     expectCalendarAnswers(nextDay);
-    EXPECT_TRUE(nextDay.protectionDeadline(*league(), stateDate()));
+    EXPECT_TRUE(nextDay.protectionDeadline(*league(), stateDateContractYear()));
     EXPECT_TRUE(nextDay.eventDay(*league(), 12, true));
     EXPECT_FALSE(nextDay.eventDay(*farmLeague, 14, false));
 }

@@ -77,7 +77,7 @@ const char* const kStories = R"(<?xml version="1.0" encoding="UTF-8"?>
 </STORIES>
 )";
 
-constexpr int kClubs = 4;
+constexpr int kStorylineDaysClubs = 4;
 
 class StorylineDaysTest : public ::testing::Test
 {
@@ -195,7 +195,7 @@ protected:
         return engine().ongoing_stories.isEmpty() ? nullptr : engine().ongoing_stories.last();
     }
 
-    FixtureWorld world{kClubs};
+    FixtureWorld world{kStorylineDaysClubs};
     CSim sim;
     GameSettings settings;
     DATABASE* m_db = nullptr;

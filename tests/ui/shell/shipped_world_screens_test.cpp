@@ -38,12 +38,12 @@
 
 namespace {
 
-void settle()
+void settleShippedWorldScreens()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-int32_t firstTopLeagueClub()
+int32_t firstTopLeagueClubShippedWorldScreens()
 {
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team && team->active && team->leagueId == 0)
@@ -58,7 +58,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleShippedWorldScreens();
         fx.stop();
     }
 
@@ -69,7 +69,7 @@ protected:
         base = fx.baseScreen();
         ASSERT_NE(base, nullptr);
         base->closeDialog();
-        settle();
+        settleShippedWorldScreens();
         bar = base->upperArea();
         ASSERT_NE(bar, nullptr);
     }
@@ -94,9 +94,9 @@ protected:
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(gameFolder);
-        settle();
+        settleShippedWorldScreens();
         ASSERT_NE(current<HomeScreen>(), nullptr);
-        club = firstTopLeagueClub();
+        club = firstTopLeagueClubShippedWorldScreens();
         ASSERT_EQ(g_CurrentTeam, club);
     }
 
@@ -123,7 +123,7 @@ protected:
     void checkRoster()
     {
         base->openRosterScreen(false);
-        settle();
+        settleShippedWorldScreens();
         auto* roster = current<RosterScreen>();
         ASSERT_NE(roster, nullptr);
         PlayerTable* table = roster->table();
@@ -150,7 +150,7 @@ protected:
     void checkStandings()
     {
         base->openStandingsScreen(false, -1);
-        settle();
+        settleShippedWorldScreens();
         ASSERT_NE(current<StandingsScreen>(), nullptr);
         const CTeam* team = DATABASE::GetTeam(club);
         ASSERT_NE(team, nullptr);
@@ -248,7 +248,7 @@ TEST_F(ShippedWorldScreens, ExploreGameWorldCountsTheLeaguesAndClubsOfTheirNatio
             ++activeClubs;
     ASSERT_GT(activeLeagues, 1);
     bar->openWorldScreenSlot(false);
-    settle();
+    settleShippedWorldScreens();
     auto* screen = current<WorldScreen>();
     ASSERT_NE(screen, nullptr);
     Table* table = screen->table();
