@@ -1,6 +1,8 @@
 // ManagerModel: the record of the manager the user creates for a new game (names, nationality, birth, job, team), his rating points and templates, and the page flow that ends in game initialisation.
 #pragma once
 
+#include "sim/manager_season_score.h"  // kManagerRatingCount, the ratings' count
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -66,7 +68,6 @@ enum class ManagerRating : int {
     InGameTactics,
     Motivation,
 };
-constexpr int kManagerRatingCount = 14;
 constexpr int kGmRatingCount = 4;
 
 struct ManagerRatingInfo

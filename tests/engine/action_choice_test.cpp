@@ -13,7 +13,7 @@
 namespace {
 
 // Seeds a generator and starts it at the first output of the new seed.
-void reseed(RandomGenerator& generator, uint32_t seed)
+void reseedActionChoice(RandomGenerator& generator, uint32_t seed)
 {
     generator.seed(seed);
     generator.reload();
@@ -68,9 +68,9 @@ TEST_F(ActionPlayerTest, TheMirrorDefenderFillsTheFirstEntries)
     players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 15;
     int fromTheEntries = 0, fromTheStepList = 0;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
-        reseed(g_Random, seed);
+        reseedActionChoice(g_Random, seed);
         RandomGenerator reference;
-        reseed(reference, seed);
+        reseedActionChoice(reference, seed);
         CPlayer* chosen = sim.chooseActionPlayer(SIDE_HOME);
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(sim.actionCandidate(i), &players[SIDE_AWAY][4]);
@@ -115,7 +115,7 @@ TEST_F(ActionPlayerTest, MirrorSlotsBySituationAndPossession)
     for (const Row& row : rows) {
         sim.strengthSituation = row.situation;
         sim.puckCarrier = &players[row.possessing][row.carrierSlot];
-        reseed(g_Random, 2);
+        reseedActionChoice(g_Random, 2);
         sim.chooseActionPlayer(row.possessing);
         const CPlayer* mirror = row.mirrorSlot >= 0 ? &players[1 - row.possessing][row.mirrorSlot] : nullptr;
         SCOPED_TRACE(testing::Message() << "situation " << row.situation << ", side " << row.possessing);
@@ -141,7 +141,7 @@ TEST_F(ActionPlayerTest, ANeighbouringZoneWhoseFirstSlotIsEmptyGivesNobody)
     for (CPlayer& p : players[SIDE_AWAY])
         p.GameAttributes[GAME_POSITIONING] = 21;  // every roll succeeds
     players[SIDE_AWAY][3].GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
-    reseed(g_Random, 8);
+    reseedActionChoice(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][0]), 6);
     EXPECT_EQ(entries(&players[SIDE_AWAY][2]), 0);
@@ -163,7 +163,7 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     for (CPlayer& p : players[SIDE_AWAY])
         p.GameAttributes[GAME_POSITIONING] = 20;
     players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
-    reseed(g_Random, 8);
+    reseedActionChoice(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 8);
     EXPECT_EQ(entries(&players[SIDE_AWAY][0]), 6);
@@ -179,7 +179,7 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     for (CPlayer& p : players[SIDE_AWAY])
         p.GameAttributes[GAME_POSITIONING] = 1;
     sim.puckCarrier = &players[SIDE_HOME][0];  // mirror: 10 entries for the right defender (slot 4)
-    reseed(g_Random, 8);
+    reseedActionChoice(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][4]), 10);
     EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 4);
@@ -194,9 +194,9 @@ TEST_F(ActionPlayerTest, EmptyMirrorSlotFallsBackToAWeakerCheck)
     sim.puckCarrier = &players[SIDE_HOME][2];
     int fallbacks = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        reseed(g_Random, seed);
+        reseedActionChoice(g_Random, seed);
         RandomGenerator reference;
-        reseed(reference, seed);
+        reseedActionChoice(reference, seed);
         CPlayer* chosen = sim.chooseActionPlayer(SIDE_HOME);
         const int k = int(reference.rand() * 20);
         if (k == 10) {
@@ -214,7 +214,7 @@ TEST_F(ActionPlayerTest, EmptyMirrorSlotFallsBackToAWeakerCheck)
     for (CPlayer*& p : sim.playersOnIce[SIDE_AWAY])
         p = nullptr;
     rebuildStepLists();
-    reseed(g_Random, 3);
+    reseedActionChoice(g_Random, 3);
     EXPECT_EQ(sim.chooseActionPlayer(SIDE_HOME), nullptr);
 }
 
@@ -247,7 +247,7 @@ protected:
         sim.strengthSituation = situation;
         sim.currentZone = zone;
         std::map<int32_t, int> counts;
-        reseed(g_Random, 12345);
+        reseedActionChoice(g_Random, 12345);
         CPlayer* attacker = possessing == SIDE_HOME ? &carrier : &defender;
         CPlayer* checker = possessing == SIDE_HOME ? &defender : &carrier;
         for (int i = 0; i < draws; ++i)
@@ -365,9 +365,9 @@ TEST_F(ActionKindTest, TwoDrawsPerCallAndNothingOffTheGrid)
     for (int zone : {0, 5, 20, 25}) {
         sim.currentZone = zone;
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            reseed(g_Random, seed);
+            reseedActionChoice(g_Random, seed);
             RandomGenerator reference;
-            reseed(reference, seed);
+            reseedActionChoice(reference, seed);
             const int32_t kind = sim.chooseActionKind(SIDE_HOME, &carrier, &defender);
             reference.randInt();
             reference.randInt();

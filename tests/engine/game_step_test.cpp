@@ -18,7 +18,7 @@
 namespace {
 
 // Seeds the generator and refills its state, so the next draws are the seed's first ones.
-void reseed(uint32_t seed)
+void reseedGameStep(uint32_t seed)
 {
     g_Random.seed(seed);
     g_Random.reload();
@@ -29,7 +29,7 @@ class GameStepTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        reseed(77);
+        reseedGameStep(77);
         sim.game = &game;
         sim.leagueRules = &rules;
         sim.textOn = false;
@@ -189,11 +189,11 @@ TEST_F(GameStepTest, PlayStepDrawsInOrderAndKeepsTheClockAndKind)
     sim.tempoFactor = 1.0;
     // Nobody on the ice and even ratings: the in-game adjustments draw their pick, the action player draws his
     // table entry and the fallback; then comes the extra-second draw, then the action kind's two draws.
-    reseed(3);
+    reseedGameStep(3);
     for (int i = 0; i < 3; ++i)
         g_Random.rand();
     const bool extra = g_Random.rand() <= 0.15;
-    reseed(3);
+    reseedGameStep(3);
     const QStringList lines = sim.gameStep();
     EXPECT_EQ(lines, QStringList{QString()});
     EXPECT_EQ(sim.lastActionKind, sim.currentActionKind);
@@ -248,7 +248,7 @@ TEST_F(LoosePuckTest, StrongAttackerNeverLeavesItLoose)
     sim.stepOnIce[SIDE_HOME].append(&players[0]);
     int defenceWins = 0;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
-        reseed(seed);
+        reseedGameStep(seed);
         sim.loosePuck = true;
         sim.possessionSide = SIDE_HOME;
         sim.currentZone = 17;
@@ -334,7 +334,7 @@ TEST_F(LoosePuckTest, EachSideSendsTheFirstOfItsFastestPlayersNearThePuck)
             for (CPlayer& player : side)
                 player.pickKey = -7;
 
-        reseed(uint32_t(round + 1));
+        reseedGameStep(uint32_t(round + 1));
         sim.loosePuck = true;
         sim.stepPossession = sim.possessionSide = SIDE_HOME;
         sim.puckCarrier = nullptr;

@@ -20,7 +20,7 @@
 namespace {
 
 // Seeds a generator and starts it at the first output of the new seed.
-void reseed(RandomGenerator& generator, uint32_t seed)
+void reseedInGameAdjustments(RandomGenerator& generator, uint32_t seed)
 {
     generator.seed(seed);
     generator.reload();
@@ -102,7 +102,7 @@ TEST_F(InGameAdjustmentsTest, TheMatchupAndTheDefendingCoachSetLevelAndAmount)
     // level 2 lets the coin take the first of them, level 3 raises all fourteen.
     uint32_t seed = 1;
     for (RandomGenerator probe;; ++seed) {
-        reseed(probe, seed);
+        reseedInGameAdjustments(probe, seed);
         const double first = probe.rand();
         if (first >= 2.0 / 3.0 && first < 1.0 && probe.rand() < 0.5)
             break;
@@ -116,7 +116,7 @@ TEST_F(InGameAdjustmentsTest, TheMatchupAndTheDefendingCoachSetLevelAndAmount)
         std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
         sim.homeAttackDiff = row.difference;
         sim.awayDefendDiff = 0;
-        reseed(g_Random, seed);
+        reseedInGameAdjustments(g_Random, seed);
         sim.applyInGameAdjustments(SIDE_HOME);
         EXPECT_EQ(moves(), std::make_pair(row.moved, row.amount)) << "difference " << row.difference;
         EXPECT_GE(skater.GameAttributes[kWalkOrder[2]], 10) << "only raises on the favoured side";
@@ -124,7 +124,7 @@ TEST_F(InGameAdjustmentsTest, TheMatchupAndTheDefendingCoachSetLevelAndAmount)
     // At level 2 the coin took the first skipped attribute; the second stays.
     std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
     sim.homeAttackDiff = 6;
-    reseed(g_Random, seed);
+    reseedInGameAdjustments(g_Random, seed);
     sim.applyInGameAdjustments(SIDE_HOME);
     EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 11);
     EXPECT_EQ(skater.GameAttributes[GAME_OFFENSIVE_READ], 10);
@@ -135,9 +135,9 @@ TEST_F(InGameAdjustmentsTest, WithoutACoachEveryMatchupIsLevelOne)
     std::fill(std::begin(tactics[SIDE_HOME][0].skaterAdjustments), std::end(tactics[SIDE_HOME][0].skaterAdjustments), 1);
     sim.possessionSide = SIDE_HOME;
     sim.homeAttackDiff = 40;
-    reseed(g_Random, 5);
+    reseedInGameAdjustments(g_Random, 5);
     RandomGenerator reference;
-    reseed(reference, 5);
+    reseedInGameAdjustments(reference, 5);
     const int pick = int(reference.rand() * 3 + 1);
     sim.applyInGameAdjustments(SIDE_HOME);
     EXPECT_EQ(moves(), std::make_pair(14 - (pick - 1), 1));
@@ -176,9 +176,9 @@ TEST_F(InGameAdjustmentsTest, ASideWithoutAnEmphasisKeepsItsValuesAndTheStepStil
         std::fill(std::begin(away.skaterAdjustments), std::end(away.skaterAdjustments), row.away == EMPHASIS ? -1 : 0);
         sim.gameTactics[SIDE_HOME][0] = row.home == NO_TACTIC ? nullptr : &home;
         sim.gameTactics[SIDE_AWAY][1] = row.away == NO_TACTIC ? nullptr : &away;
-        reseed(g_Random, 11);
+        reseedInGameAdjustments(g_Random, 11);
         RandomGenerator reference;
-        reseed(reference, 11);
+        reseedInGameAdjustments(reference, 11);
         const int homePick = int(reference.rand() * 3 + 1);
         const int awayPick = int(reference.rand() * 3 + 1);
         sim.applyInGameAdjustments(SIDE_HOME);
@@ -196,11 +196,11 @@ TEST_F(InGameAdjustmentsTest, AnEvenMatchupSpendsOneDrawAndChangesNothing)
     sim.possessionSide = SIDE_HOME;
     sim.homeAttackDiff = 3;
     sim.awayDefendDiff = 3;
-    reseed(g_Random, 9);
+    reseedInGameAdjustments(g_Random, 9);
     sim.applyInGameAdjustments(SIDE_HOME);
     EXPECT_EQ(moves(), std::make_pair(0, 0));
     RandomGenerator reference;
-    reseed(reference, 9);
+    reseedInGameAdjustments(reference, 9);
     reference.randInt();
     EXPECT_EQ(g_Random.randInt(), reference.randInt());
 }
@@ -226,7 +226,7 @@ TEST_F(InGameAdjustmentsTest, TheWeakerSideLosesWhatItsTacticPlaysDownButNotBelo
     sim.possessionSide = SIDE_AWAY;
     sim.awayPowerPlayDiff = 0;
     sim.homePenaltyKillDiff = 5;  // d = -5 against a coach of 2: level 3, amount 2
-    reseed(g_Random, 4);
+    reseedInGameAdjustments(g_Random, 4);
     sim.applyInGameAdjustments(SIDE_AWAY);
     EXPECT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], 8);
     EXPECT_EQ(awaySkater.GameAttributes[GAME_AGGRESSION], 2);  // 2 - 2 would fall below 1: unchanged

@@ -35,9 +35,9 @@ uint32_t seedFor(int draws, const std::function<bool(const std::vector<double>&)
     return 1;
 }
 
-enum Outcome { NOTHING, LIGHT, SERIOUS };
+enum InGameInjuriesOutcome { NOTHING, LIGHT, SERIOUS };
 
-Outcome outcomeOf(double factor, const std::vector<double>& u)
+InGameInjuriesOutcome outcomeOf(double factor, const std::vector<double>& u)
 {
     if ((u[0] * 1000000.0 + 1.0) * factor <= 100.0)
         return SERIOUS;
@@ -190,7 +190,7 @@ TEST_F(InjuryRollTest, EventKindsDecideHowLikelyAndHowBadAnInjuryIs)
 {
     struct Row {
         int kind;
-        Outcome wanted;
+        InGameInjuriesOutcome wanted;
     };
     const Row rows[] = {{29, SERIOUS}, {29, LIGHT}, {29, NOTHING}, {28, SERIOUS}, {27, LIGHT},
                         {26, SERIOUS}, {6, LIGHT},  {0, NOTHING},  {7, NOTHING}};

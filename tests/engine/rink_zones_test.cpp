@@ -14,7 +14,7 @@
 namespace {
 
 // Seeds the generator and refills its state, so the next draws are the seed's first ones.
-void reseed(uint32_t seed)
+void reseedRinkZones(uint32_t seed)
 {
     g_Random.seed(seed);
     g_Random.reload();
@@ -23,7 +23,7 @@ void reseed(uint32_t seed)
 // The value the next draw will return after seeding, so a test can predict a picker's choice.
 double nextDraw(uint32_t seed)
 {
-    reseed(seed);
+    reseedRinkZones(seed);
     return g_Random.rand();
 }
 
@@ -171,9 +171,9 @@ TEST_F(ZoneSlotsTest, PassZoneDrawFollowsTheWeights)
     const std::vector<int> ownHalf = {5, 5, 1, 2, 3, 4, 6, 7, 8, 8, 8, 8, 9, 9};
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         const double u = nextDraw(seed);
-        reseed(seed);
+        reseedRinkZones(seed);
         EXPECT_EQ(sim.nextPassZone(&p[1], SIDE_HOME, 15), deep[indexFor(u, 5)]);
-        reseed(seed);
+        reseedRinkZones(seed);
         EXPECT_EQ(sim.nextPassZone(&p[2], SIDE_AWAY, 5), ownHalf[indexFor(u, 14)]);
     }
     // A receiver who is not on the ice has no zone.
@@ -192,7 +192,7 @@ TEST(PuckRecovery, RecoveringPlayerPoolWeights)
     // Pool A, A, A, A, B, B.
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         const double u = nextDraw(seed);
-        reseed(seed);
+        reseedRinkZones(seed);
         EXPECT_EQ(CSim::chooseRecoveringPlayer(zone, near, true), indexFor(u, 6) < 4 ? &a : &b);
     }
 
@@ -203,7 +203,7 @@ TEST(PuckRecovery, RecoveringPlayerPoolWeights)
     OnIceList near2;
     near2.append(&c);
     for (uint32_t seed = 1; seed <= 10; ++seed) {
-        reseed(seed);
+        reseedRinkZones(seed);
         EXPECT_EQ(CSim::chooseRecoveringPlayer(zone, near2, false), &c);
     }
     // Both lists empty: nobody.
@@ -221,7 +221,7 @@ TEST(PuckRecovery, LastPasserSkipsTheCarrierAndReordersTheList)
 
     sim.stepOnIce[SIDE_HOME].append(&carrier);
     sim.stepOnIce[SIDE_HOME].append(&mate);
-    reseed(5);
+    reseedRinkZones(5);
     EXPECT_EQ(sim.chooseLastPasser(SIDE_HOME), &mate);
     EXPECT_EQ(carrier.pickKey, 0);
     EXPECT_GE(mate.pickKey, 2);
@@ -229,11 +229,11 @@ TEST(PuckRecovery, LastPasserSkipsTheCarrierAndReordersTheList)
 
     // One draw per skater other than the carrier: the next draw is the second of the sequence.
     sim.stepOnIce[SIDE_HOME].append(&other);
-    reseed(9);
+    reseedRinkZones(9);
     const double first = g_Random.rand();
     const double second = g_Random.rand();
     const double third = g_Random.rand();
-    reseed(9);
+    reseedRinkZones(9);
     sim.chooseLastPasser(SIDE_HOME);
     EXPECT_EQ(g_Random.rand(), third);
     // Keys follow the list order at the time of the call (mate, carrier, other).

@@ -18,7 +18,7 @@
 namespace {
 
 // Seeds a generator and starts it at the first output of the new seed.
-void reseed(RandomGenerator& generator, uint32_t seed)
+void reseedTeamRatings(RandomGenerator& generator, uint32_t seed)
 {
     generator.seed(seed);
     generator.reload();
@@ -354,11 +354,11 @@ TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
     // Without a second coach nothing changes and nothing is drawn.
     hireCoach(teams[SIDE_HOME], 0, 8, 0);
     sim.homeCoachEdge = 77;
-    reseed(g_Random, 11);
+    reseedTeamRatings(g_Random, 11);
     sim.computeCoachEdges(false);
     EXPECT_EQ(sim.homeCoachEdge, 77);
     RandomGenerator reference;
-    reseed(reference, 11);
+    reseedTeamRatings(reference, 11);
     EXPECT_EQ(g_Random.randInt(), reference.randInt());
 
     // Home 8 x (0.8 + 1.2) + 2 = 18; away 5 x 2 = 10. With shots the period just ended adds its shot edge / 10.
@@ -367,8 +367,8 @@ TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
     addEvents(2, true, 14, 0);
     addEvents(2, false, 4, 0);
     for (bool withShots : {false, true}) {
-        reseed(g_Random, 3);
-        reseed(reference, 3);
+        reseedTeamRatings(g_Random, 3);
+        reseedTeamRatings(reference, 3);
         sim.computeCoachEdges(withShots);
         const int shotEdge = withShots ? 1 : 0;
         const int home = int(reference.rand() * 5 + 1 + 18 + shotEdge);
@@ -382,8 +382,8 @@ TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
     g_PersonalList[0]->offensivePreference = 7;  // home: 0 + 2
     g_PersonalList[1]->tactics = 0;              // away: 0
     for (uint32_t seed = 1; seed < 40; ++seed) {
-        reseed(g_Random, seed);
-        reseed(reference, seed);
+        reseedTeamRatings(g_Random, seed);
+        reseedTeamRatings(reference, seed);
         sim.computeCoachEdges(false);
         const int home = int(reference.rand() * 5 + 1 + 2);
         const int away = int(reference.rand() * 5 + 1);

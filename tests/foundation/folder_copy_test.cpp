@@ -11,7 +11,7 @@ namespace {
 
 using rkv_test::readTestFile;
 
-void write(const QString& path, const QByteArray& bytes)
+void writeFolderCopy(const QString& path, const QByteArray& bytes)
 {
     ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
@@ -23,9 +23,9 @@ protected:
     {
         source = QDir(dir.path()).filePath("source");
         target = QDir(dir.path()).filePath("target");
-        write(source + "/a.txt", "a");
-        write(source + "/text/b.txt", "b");
-        write(source + "/text/deep/c.txt", "c");
+        writeFolderCopy(source + "/a.txt", "a");
+        writeFolderCopy(source + "/text/b.txt", "b");
+        writeFolderCopy(source + "/text/deep/c.txt", "c");
         QDir().mkpath(source + "/empty");
         QDir().mkpath(target);
     }
@@ -47,8 +47,8 @@ TEST_F(FolderCopy, CountsFilesAndFolders)
 
 TEST_F(FolderCopy, OverwriteReplacesAndKeepsOtherFiles)
 {
-    write(target + "/text/b.txt", "old");
-    write(target + "/text/mine.txt", "mine");
+    writeFolderCopy(target + "/text/b.txt", "old");
+    writeFolderCopy(target + "/text/mine.txt", "mine");
     FolderCopyCounts counts;
     EXPECT_TRUE(copyFolder(source, target, counts, true, true));
     EXPECT_EQ(counts.filesCopied, 3);
@@ -61,7 +61,7 @@ TEST_F(FolderCopy, OverwriteReplacesAndKeepsOtherFiles)
 
 TEST_F(FolderCopy, WithoutOverwriteExistingFilesCountAsCopiedAndStay)
 {
-    write(target + "/a.txt", "old");
+    writeFolderCopy(target + "/a.txt", "old");
     FolderCopyCounts counts;
     EXPECT_TRUE(copyFolder(source, target, counts, false, false));
     EXPECT_EQ(counts.filesCopied, 1);
@@ -72,7 +72,7 @@ TEST_F(FolderCopy, WithoutOverwriteExistingFilesCountAsCopiedAndStay)
 
 TEST_F(FolderCopy, AFileWhereAFolderBelongsIsAFolderError)
 {
-    write(target + "/text", "not a folder");
+    writeFolderCopy(target + "/text", "not a folder");
     FolderCopyCounts counts;
     EXPECT_TRUE(copyFolder(source, target, counts, true, true));
     EXPECT_EQ(counts.folderErrors, 1);

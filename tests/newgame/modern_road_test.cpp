@@ -35,9 +35,9 @@
 namespace {
 
 // The action of a club's job offer letter (answered on the letter).
-constexpr int32_t kJobOfferAction = -5;
+constexpr int32_t kModernRoadJobOfferAction = -5;
 // The answer "Negotiate Offer" under a job offer letter.
-constexpr int kNegotiateOffer = 11;
+constexpr int kModernRoadNegotiateOffer = 11;
 
 class ModernRoad : public ::testing::Test
 {
@@ -161,7 +161,7 @@ TEST_F(ModernRoad, UnemployedManagerFindsJobOffersInHisInbox)
     g_DATABASE->GetInboxMessages(inbox, 0);
     QSet<int32_t> offeringClubs;
     for (const Message* message : qAsConst(inbox))
-        if (message->action == kJobOfferAction)
+        if (message->action == kModernRoadJobOfferAction)
             offeringClubs.insert(message->senderId);
     EXPECT_GE(offeringClubs.size(), result.jobOffers);
 }
@@ -179,16 +179,16 @@ TEST_F(ModernRoad, UnemployedManagerTakesAJobFromHisInboxAndTheSaveKeepsIt)
     g_DATABASE->GetInboxMessages(inbox, 0);
     QList<Message*> offers;
     for (Message* message : qAsConst(inbox))
-        if (message->action == kJobOfferAction)
+        if (message->action == kModernRoadJobOfferAction)
             offers.append(message);
     ASSERT_GE(offers.size(), 2);
     // The first letter as the inbox shows it: "Negotiate Offer" under it, which selects the club.
     Message* letter = offers.first();
-    const QString negotiate = QStringLiteral("pmanswer#%1/%2 ").arg(letter->id).arg(kNegotiateOffer);
+    const QString negotiate = QStringLiteral("pmanswer#%1/%2 ").arg(letter->id).arg(kModernRoadNegotiateOffer);
     ASSERT_TRUE(GetInboxAnswerLinks(letter->id).contains(negotiate))
         << "no answers under a letter of " << qPrintable(letter->date.toString(Qt::ISODate)) << " on "
         << qPrintable(workplace.state.current_date.toString(Qt::ISODate));
-    answerInboxMessage(letter->id, kNegotiateOffer);
+    answerInboxMessage(letter->id, kModernRoadNegotiateOffer);
     ASSERT_EQ(g_CurrentTeam, letter->senderId);
     CTeam* club = g_TeamList.at(g_CurrentTeam);
     const int32_t clubId = club->id;
@@ -217,7 +217,7 @@ TEST_F(ModernRoad, UnemployedManagerTakesAJobFromHisInboxAndTheSaveKeepsIt)
     }
     int newOffers = 0;
     for (int i = lettersBefore; i < g_DATABASE->m_lMessages.size(); ++i)
-        newOffers += g_DATABASE->m_lMessages.at(i) && g_DATABASE->m_lMessages.at(i)->action == kJobOfferAction;
+        newOffers += g_DATABASE->m_lMessages.at(i) && g_DATABASE->m_lMessages.at(i)->action == kModernRoadJobOfferAction;
     EXPECT_EQ(newOffers, 0);
 }
 

@@ -44,7 +44,7 @@
 
 namespace {
 
-QString builtFolder()
+QString builtFolderOpeningDay()
 {
     return QStringLiteral(RKV_OPENING_DAY_DIR);
 }
@@ -75,15 +75,15 @@ protected:
             g_GameSettings = &gameSettings;
             const QString quick = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games"));
             // The loader reads its quick start under this folder name.
-            if (!rkv_test::copyTestTree(builtFolder(), QDir(quick).filePath(QStringLiteral("Historical.quick")))) {
-                error = QStringLiteral("%1 cannot be copied").arg(builtFolder());
+            if (!rkv_test::copyTestTree(builtFolderOpeningDay(), QDir(quick).filePath(QStringLiteral("Historical.quick")))) {
+                error = QStringLiteral("%1 cannot be copied").arg(builtFolderOpeningDay());
                 return;
             }
             db = new DATABASE(QStringLiteral("Validator.lg"));
             g_DATABASE = db;
             loaded = db->LoadGame(true);
             error = db->LastError();
-            QFile world(QDir(builtFolder()).filePath(QStringLiteral("world.dat")));
+            QFile world(QDir(builtFolderOpeningDay()).filePath(QStringLiteral("world.dat")));
             if (world.open(QIODevice::ReadOnly)) {
                 QDataStream in(&world);
                 int32_t version = 0;
@@ -531,7 +531,7 @@ TEST_F(OpeningDay, TheTopLeagueKeepsACentralScoutingBureauOfTenScouts)
 
 TEST_F(OpeningDay, TheWorldsPicturesComeWithIt)
 {
-    const QDir graphics(QDir(builtFolder()).filePath(QStringLiteral("graphics")));
+    const QDir graphics(QDir(builtFolderOpeningDay()).filePath(QStringLiteral("graphics")));
     const QStringList pngs{QStringLiteral("*.png")};
     // One logo for every club, national and All-Star team and every league; jerseys, trophies and award
     // pictures beside them.
@@ -548,8 +548,8 @@ TEST_F(OpeningDay, ItsOwnLeagueCouplingsComeWithIt)
 {
     PlayableLeagues::Couplings table;
     QString error;
-    ASSERT_TRUE(QFileInfo::exists(QDir(builtFolder()).filePath(QLatin1String(PlayableLeagues::kCouplingsFileName))));
-    ASSERT_TRUE(PlayableLeagues::worldCouplings(builtFolder(), table, error)) << error.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(QDir(builtFolderOpeningDay()).filePath(QLatin1String(PlayableLeagues::kCouplingsFileName))));
+    ASSERT_TRUE(PlayableLeagues::worldCouplings(builtFolderOpeningDay(), table, error)) << error.toStdString();
     EXPECT_EQ(PlayableLeagues::coupledAbbreviations(QStringLiteral("LJL"), false, table),
               QStringList({QStringLiteral("PJHL"), QStringLiteral("GLJL")}));
     EXPECT_TRUE(PlayableLeagues::coupledAbbreviations(QStringLiteral("WHL"), false, table).isEmpty());

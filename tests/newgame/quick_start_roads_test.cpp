@@ -42,7 +42,7 @@
 namespace {
 
 // The reason given for a name that would lead out of the saved-games folder.
-constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
+constexpr const char* kQuickStartRoadsLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
 
 ModernGameStart named(const QString& typedName)
 {
@@ -151,10 +151,10 @@ TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
     const Case cases[] = {
         {"", "Invalid Game Name!", nullptr},
         {"   \t ", "Invalid Game Name!", nullptr},
-        {"a/b", kLeadsOut, nullptr},
-        {"a\\b", kLeadsOut, nullptr},
-        {"..", kLeadsOut, nullptr},
-        {"../Escape", kLeadsOut, nullptr},
+        {"a/b", kQuickStartRoadsLeadsOut, nullptr},
+        {"a\\b", kQuickStartRoadsLeadsOut, nullptr},
+        {"..", kQuickStartRoadsLeadsOut, nullptr},
+        {"../Escape", kQuickStartRoadsLeadsOut, nullptr},
         {"Season", "This game name already exists!", nullptr},
         {"  Season ", "This game name already exists!", nullptr},
         {"  My   First\tGame ", "", "My First Game.lg"},
@@ -175,7 +175,7 @@ TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
     const GameFolder::CreateResult tooLong = GameFolder::createGameFolder(QString(132, QLatin1Char('n')), saved);
     EXPECT_FALSE(tooLong.ok);
     EXPECT_EQ(tooLong.error, QStringLiteral("Invalid Game Name! A game name may have at most 131 characters."));
-    EXPECT_EQ(GameFolder::createGameFolder(QStringLiteral("a") + QChar(1) + QStringLiteral("b"), saved).error, QString::fromLatin1(kLeadsOut));
+    EXPECT_EQ(GameFolder::createGameFolder(QStringLiteral("a") + QChar(1) + QStringLiteral("b"), saved).error, QString::fromLatin1(kQuickStartRoadsLeadsOut));
     // One length for every road that names a game; a game saved under a longer name before still passes the
     // check the loading road makes.
     EXPECT_EQ(GameFolder::checkGameName(QString(200, QLatin1Char('n'))), tooLong.error);
@@ -197,8 +197,8 @@ TEST_F(QuickStartRoads, ARefusedNameOpensNoGameAndLeavesNoFolder)
         const char* typed;
         const char* reason;
     } refused[] = {{"", "Invalid Game Name!"},
-                   {"x/y", kLeadsOut},
-                   {"..", kLeadsOut},
+                   {"x/y", kQuickStartRoadsLeadsOut},
+                   {"..", kQuickStartRoadsLeadsOut},
                    {tooLong.c_str(), "Invalid Game Name! A game name may have at most 131 characters."}};
     for (const auto& c : refused) {
         const ModernGameStarted r = startModernGame(named(QString::fromLatin1(c.typed)), progress, messages);

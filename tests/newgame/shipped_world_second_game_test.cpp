@@ -23,7 +23,7 @@
 namespace {
 
 // From the opening day to the second day of games: the road, the first games of every league and their day after.
-constexpr int kDays = 6;
+constexpr int kShippedWorldSecondGameDays = 6;
 
 struct Played {
     int games = 0;
@@ -32,7 +32,7 @@ struct Played {
     QString folderName;
 };
 
-// One new game on the program's world objects of the workplace, seeded as a replay seeds it, played for kDays.
+// One new game on the program's world objects of the workplace, seeded as a replay seeds it, played for kShippedWorldSecondGameDays.
 Played playOpeningDays(rkv_test::NewGameWorkplace& workplace, uint32_t seed)
 {
     RecordingProgressSink progress;
@@ -48,7 +48,7 @@ Played playOpeningDays(rkv_test::NewGameWorkplace& workplace, uint32_t seed)
     played.folderName = game.folderName;
     played.started = workplace.state.current_date;
     QString error;
-    EXPECT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, played.started.addDays(kDays), error))
+    EXPECT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, played.started.addDays(kShippedWorldSecondGameDays), error))
         << qPrintable(error);
     played.games = rkv_test::playedGameCount();
     played.signature = rkv_test::worldSignature();

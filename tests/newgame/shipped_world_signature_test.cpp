@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDays = 30;
+constexpr int kShippedWorldSignatureDays = 30;
 
 TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
 {
@@ -47,7 +47,7 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     workplace.gameSettings.autosave_frequency = 4;  // never
 
     QString error;
-    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, workplace.state.current_date.addDays(kDays),
+    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, workplace.state.current_date.addDays(kShippedWorldSignatureDays),
                                               error))
         << qPrintable(error);
     const int played = rkv_test::playedGameCount();

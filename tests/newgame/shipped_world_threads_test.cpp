@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kDays = 4;
+constexpr int kShippedWorldThreadsDays = 4;
 
 struct Stretch {
     uint64_t signature = 0;
@@ -24,7 +24,7 @@ struct Stretch {
     QString error;
 };
 
-// The run's save, loaded afresh, played from the top league's first regular-season day for kDays days.
+// The run's save, loaded afresh, played from the top league's first regular-season day for kShippedWorldThreadsDays days.
 Stretch playStretch(int threads)
 {
     setGameThreadCount(threads);
@@ -44,7 +44,7 @@ Stretch playStretch(int threads)
             for (const Game* g : g_LeagueList.first()->m_lGames)
                 if (g && g->m_nType == GAME_REGULAR_SEASON && (!first.isValid() || g->m_Date < first))
                     first = g->m_Date;
-            if (!rkv_test::continueOpeningGame(workplace, game.club, first.addDays(kDays), stretch.error) &&
+            if (!rkv_test::continueOpeningGame(workplace, game.club, first.addDays(kShippedWorldThreadsDays), stretch.error) &&
                 stretch.error.isEmpty())
                 stretch.error = QStringLiteral("the days did not run");
             stretch.played = rkv_test::playedGameCount();

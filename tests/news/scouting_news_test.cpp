@@ -12,8 +12,8 @@
 
 namespace {
 
-struct LetterWorld {
-    LetterWorld() : db(QStringLiteral("Scouting.lg"))
+struct ScoutingNewsLetterWorld {
+    ScoutingNewsLetterWorld() : db(QStringLiteral("Scouting.lg"))
     {
         previous = g_DATABASE;
         g_DATABASE = &db;
@@ -35,7 +35,7 @@ struct LetterWorld {
             players.append(player);
         }
     }
-    ~LetterWorld()
+    ~ScoutingNewsLetterWorld()
     {
         g_DATABASE = previous;
         qDeleteAll(g_PersonalList);
@@ -90,7 +90,7 @@ struct LetterWorld {
 
 TEST(ScoutingReportsLetter, QuantityScoutHandsOverTheFirstPlayersOfHisQueue)
 {
-    LetterWorld w;
+    ScoutingNewsLetterWorld w;
     for (CPlayer* player : w.players)
         w.report(player, 0);
     CPersonal* scout = w.addScout(true, 3);
@@ -112,7 +112,7 @@ TEST(ScoutingReportsLetter, QuantityScoutHandsOverTheFirstPlayersOfHisQueue)
 
 TEST(ScoutingReportsLetter, QualityScoutListsOnlyReportsFreshEnoughForHisInterval)
 {
-    LetterWorld w;
+    ScoutingNewsLetterWorld w;
     w.report(w.players[0], 13, 1);
     w.report(w.players[1], 14);
     w.report(w.players[2], 0);
@@ -134,7 +134,7 @@ TEST(ScoutingReportsLetter, QualityScoutListsOnlyReportsFreshEnoughForHisInterva
 
 TEST(ScoutingReportsLetter, OneQueuedPlayerAndNothingSingledOutGivesAnEmptyLetter)
 {
-    LetterWorld w;
+    ScoutingNewsLetterWorld w;
     w.report(w.players[0], 0);
     CPersonal* scout = w.addScout(true, 1);
     scout->scoutCandidates = {w.players[0]->id};

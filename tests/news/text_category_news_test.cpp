@@ -25,9 +25,9 @@ namespace {
 
 // An open game's message store with one league, two clubs, a human general manager of the first club and a
 // computer-run manager of the second.
-struct NewsWorld
+struct TextCategoryNewsNewsWorld
 {
-    NewsWorld() : db(QStringLiteral("News.lg"))
+    TextCategoryNewsNewsWorld() : db(QStringLiteral("News.lg"))
     {
         previous = g_DATABASE;
         g_DATABASE = &db;
@@ -39,7 +39,7 @@ struct NewsWorld
         player = world.addPlayer(club->id);
         player->FranchiseId = club->id;
     }
-    ~NewsWorld()
+    ~TextCategoryNewsNewsWorld()
     {
         g_DATABASE = previous;
         qDeleteAll(g_PersonalList);
@@ -90,7 +90,7 @@ TEST(TextCategoryNews, RecoveryLettersGoToTheClubsManagerOnly)
     };
     for (const auto& letter : letters) {
         SCOPED_TRACE(letter.name);
-        NewsWorld w;
+        TextCategoryNewsNewsWorld w;
         letter.post(w.player, w.human);
         letter.post(w.player, nullptr);  // no manager: no letter
         ASSERT_EQ(w.db.m_lMessages.size(), 1);
@@ -110,7 +110,7 @@ TEST(TextCategoryNews, RecoveryLettersGoToTheClubsManagerOnly)
 
 TEST(TextCategoryNews, InjuryNewsReachesSubscribersOfTheClub)
 {
-    NewsWorld w;
+    TextCategoryNewsNewsWorld w;
     bool flags[NewsSubscription::kCategoryCount] = {};
     flags[CategoryInjuryNews] = true;
     w.human->teamSubscriptions.append(new NewsSubscription(w.club->id, flags));
@@ -130,7 +130,7 @@ TEST(TextCategoryNews, InjuryNewsReachesSubscribersOfTheClub)
 
 TEST(TextCategoryNews, AwardNewsOnlyForAwardsWithTexts)
 {
-    NewsWorld w;
+    TextCategoryNewsNewsWorld w;
     Award award;
     award.m_sName = QStringLiteral("Top Scorer Trophy");
     award.m_nType = AWARDS_TYPE_POINTS;

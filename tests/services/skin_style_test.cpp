@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void write(const QString& path, const QByteArray& bytes)
+void writeSkinStyle(const QString& path, const QByteArray& bytes)
 {
     ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
@@ -23,7 +23,7 @@ TEST(SkinStyle, PlaceholdersInAnyCaseAndCutAtAZeroByte)
     QByteArray sheetBytes("A { image: url([%SKINPATH]/a.png); font-family: \"[%fontname]\"; b: url([%skinpath]/b.png); }");
     sheetBytes.append('\0');
     sheetBytes.append("Z { }");
-    write(skin.filePath("default.qss"), sheetBytes);
+    writeSkinStyle(skin.filePath("default.qss"), sheetBytes);
     const QString sheet = loadStyleSheet(skin.path());
     const QString path = QDir(skin.path()).absolutePath();
     EXPECT_EQ(sheet, QStringLiteral("A { image: url(%1/a.png); font-family: \"Roboto\"; b: url(%1/b.png); }").arg(path));
@@ -54,7 +54,7 @@ TEST(SkinStyle, AMissingOrDamagedStyleSheetFallsBackToTheShippedOne)
         takeProgramDataNotices();
         QTemporaryDir skin;
         if (c.bytes)
-            write(skin.filePath("default.qss"), QByteArray(c.bytes));
+            writeSkinStyle(skin.filePath("default.qss"), QByteArray(c.bytes));
         const int traced = pendingTraceLineCount();
         const QString sheet = loadStyleSheet(skin.path());
         EXPECT_EQ(sheet, fillSkinPlaceholders(shippedStyleSheetText(), QDir(skin.path()).absolutePath()));
@@ -64,7 +64,7 @@ TEST(SkinStyle, AMissingOrDamagedStyleSheetFallsBackToTheShippedOne)
     }
     // A whole sheet with braces in comments and quoted texts is the skin's own.
     QTemporaryDir skin;
-    write(skin.filePath("default.qss"), QByteArray("/* { */ A { font-family: \"}\"; }"));
+    writeSkinStyle(skin.filePath("default.qss"), QByteArray("/* { */ A { font-family: \"}\"; }"));
     EXPECT_EQ(loadStyleSheet(skin.path()), QStringLiteral("/* { */ A { font-family: \"}\"; }"));
     EXPECT_TRUE(takeProgramDataNotices().isEmpty());
 }
@@ -72,7 +72,7 @@ TEST(SkinStyle, AMissingOrDamagedStyleSheetFallsBackToTheShippedOne)
 TEST(SkinStyle, SubButtonTemplatesFillThePlaceholdersOfTheFirstFourteenOnly)
 {
     QTemporaryDir skin;
-    write(skin.filePath("sub_buttons.txt"),
+    writeSkinStyle(skin.filePath("sub_buttons.txt"),
           "style_finish_today_button = url([%SKINPATH]/f.png) [%FONTNAME]\n"
           "style_goal_marker = url([%SKINPATH]/g.png)\n"
           "  style_pbp = x\n"

@@ -28,7 +28,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateClubStaffDay()
 {
     return g_WorldState->current_date;
 }
@@ -50,7 +50,7 @@ protected:
         g_DATABASE = m_db;
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-        g_PersonWorldServices.currentDate = &stateDate;  // the staff read the world's date, as in a game
+        g_PersonWorldServices.currentDate = &stateDateClubStaffDay;  // the staff read the world's date, as in a game
         world.league->m_bPlayable = true;
         world.league->m_dLevel = 0.6;
         world.generateRosters(5);

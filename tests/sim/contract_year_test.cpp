@@ -44,7 +44,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateContractYear()
 {
     return g_WorldState->current_date;
 }
@@ -68,7 +68,7 @@ protected:
         g_DATABASE = m_db;
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateContractYear;
         g_CurrentManagerIndex = -1;
         world.league->m_bPlayable = true;
         world.league->m_dLevel = 1.0;
@@ -424,7 +424,7 @@ TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
                         EXPECT_EQ(pass.eventDay(*asked, type, tomorrow),
                                   m_db->IsLeagueEventDay(type, asked->m_iId, tomorrow))
                             << "league " << asked->m_iId << ", type " << type << ", tomorrow " << tomorrow;
-                EXPECT_EQ(pass.protectionDeadline(*asked, stateDate()), protectionDeadlineDay(*asked, stateDate()))
+                EXPECT_EQ(pass.protectionDeadline(*asked, stateDateContractYear()), protectionDeadlineDay(*asked, stateDateContractYear()))
                     << "league " << asked->m_iId;
             }
         }
@@ -434,7 +434,7 @@ TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
     expectCalendarAnswers(eve);
     EXPECT_TRUE(eve.eventDay(*league(), 12, true));
     EXPECT_FALSE(eve.eventDay(*league(), 12, false));
-    EXPECT_TRUE(eve.protectionDeadline(*league(), stateDate()));
+    EXPECT_TRUE(eve.protectionDeadline(*league(), stateDateContractYear()));
 
     // The next day, with the deadline moved to it and the pre-season a day later.
     setDate(QDate(2020, 9, 1));
@@ -442,7 +442,7 @@ TEST_F(ContractYearDay, APassOverTheClubsAnswersAsTheLeagueCalendarDoes)
     preseason->date = QDate(2020, 9, 2);
     LeagueDatesOfPass nextDay;
     expectCalendarAnswers(nextDay);
-    EXPECT_TRUE(nextDay.protectionDeadline(*league(), stateDate()));
+    EXPECT_TRUE(nextDay.protectionDeadline(*league(), stateDateContractYear()));
     EXPECT_TRUE(nextDay.eventDay(*league(), 12, true));
     EXPECT_FALSE(nextDay.eventDay(*farmLeague, 14, false));
 }

@@ -39,7 +39,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateDevelopmentDay()
 {
     return g_WorldState->current_date;
 }
@@ -69,7 +69,7 @@ protected:
         g_DATABASE = m_db;
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateDevelopmentDay;
         second = world.addLeague(4);
         background = world.addLeague(2);
         world.generateRosters(5);

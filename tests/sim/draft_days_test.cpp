@@ -39,7 +39,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateDraftDays()
 {
     return g_WorldState->current_date;
 }
@@ -65,7 +65,7 @@ protected:
         g_DATABASE = m_db;
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateDraftDays;
         g_CurrentManagerIndex = -1;
         second = world.addLeague(4);
         for (CLeague* league : {world.league, second}) {

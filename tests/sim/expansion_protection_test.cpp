@@ -39,7 +39,7 @@ struct DayHooks : WindowContinueHooks {
     QStringList calls;
 };
 
-QDate stateDate()
+QDate stateDateExpansionProtection()
 {
     return g_WorldState->current_date;
 }
@@ -67,7 +67,7 @@ protected:
         g_DATABASE = &db;
         setLeagueEventCalendar(&events);
         m_previousDate = g_PersonWorldServices.currentDate;
-        g_PersonWorldServices.currentDate = &stateDate;  // ages on the world's date, as in a game
+        g_PersonWorldServices.currentDate = &stateDateExpansionProtection;  // ages on the world's date, as in a game
         world.league->m_bPlayable = true;
         world.league->m_nSeasonPhase = SEASON_OFFSEASON;
         for (uint16_t& gap : world.league->m_nLevelGaps)

@@ -26,7 +26,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-constexpr int kDays = 120;
+constexpr int kSaveReplayDays = 120;
 
 // One run of the world: built from the same seed, then played day by day, with or without a save, close and load
 // after every day. Its program folders, settings and world objects are its own.
@@ -151,7 +151,7 @@ private:
             if (team->leagueId == league.m_iId)
                 ids.append(team->id);
         const int n = ids.size();
-        for (int round = 0; round * spacing < kDays; ++round) {
+        for (int round = 0; round * spacing < kSaveReplayDays; ++round) {
             const int r = round % (n - 1);
             QList<int> order{ids.first()};
             for (int i = 0; i < n - 1; ++i)
@@ -194,12 +194,12 @@ TEST(SaveReplayTest, AFixtureWorldReloadedEveryDayPlaysAsThePlayedOnOne)
     rkv_test::FolderFiles played;
     {
         ReplayRun run;
-        played = run.play(kDays, false);
+        played = run.play(kSaveReplayDays, false);
     }
     rkv_test::FolderFiles reloaded;
     {
         ReplayRun run;
-        reloaded = run.play(kDays, true);
+        reloaded = run.play(kSaveReplayDays, true);
     }
     ASSERT_FALSE(played.isEmpty());
     ASSERT_FALSE(reloaded.isEmpty());

@@ -35,8 +35,8 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-constexpr int kClubs = 6;
-constexpr int kRounds = 2 * (kClubs - 1);
+constexpr int kSeasonAwardsClubs = 6;
+constexpr int kSeasonAwardsRounds = 2 * (kSeasonAwardsClubs - 1);
 constexpr int kPlayoffStartDay = 12;  // the first league plays on days 0-9, the second every other day to 18
 constexpr int kLastDay = 80;
 
@@ -90,9 +90,9 @@ protected:
         m_db->CreateGameFolders();
         setLeagueEventCalendar(&m_db->m_lLeagueEvents);
 
-        world.addLeague(kClubs);
+        world.addLeague(kSeasonAwardsClubs);
         for (LeagueRules* rules : qAsConst(g_RulesList)) {
-            rules->RegSeasonGames = kRounds;
+            rules->RegSeasonGames = kSeasonAwardsRounds;
             rules->PointsWin = 2;
             rules->PointsWinOvertime = rules->PointsWinPenaltys = 2;
             rules->PointsLossOvertime = rules->PointsLossPenaltys = 1;
@@ -238,7 +238,7 @@ protected:
         return counts;
     }
 
-    FixtureWorld world{kClubs};
+    FixtureWorld world{kSeasonAwardsClubs};
     CSim sim;
     GameSettings settings;
     QDate playoffEnded;
@@ -265,8 +265,8 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     CLeague& without = *g_LeagueList.at(1);
     const QDate firstEnd = withPlayoffs.GetRegularSeasonEnd();
     const QDate secondEnd = without.GetRegularSeasonEnd();
-    ASSERT_EQ(firstEnd, day(kRounds - 1));
-    ASSERT_EQ(secondEnd, day(2 * (kRounds - 1)));
+    ASSERT_EQ(firstEnd, day(kSeasonAwardsRounds - 1));
+    ASSERT_EQ(secondEnd, day(2 * (kSeasonAwardsRounds - 1)));
 
     // Up to the eve of the finalists' day nobody is nominated.
     while (g_WorldState->current_date < firstEnd.addDays(2))

@@ -31,11 +31,11 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-constexpr int kClubsPerLeague = 6;
-constexpr int kRounds = 2 * (kClubsPerLeague - 1);  // a double round robin
-constexpr int kPlayoffStartDay = 12;                 // the first league plays on days 0-9
+constexpr int kSeasonClubsPerLeague = 6;
+constexpr int kSeasonRounds = 2 * (kSeasonClubsPerLeague - 1);  // a double round robin
+constexpr int kSeasonPlayoffStartDay = 12;                 // the first league plays on days 0-9
 constexpr int kSaveAfterDays = 15;                   // the second league plays every other day, days 0-18
-constexpr int kLastDay = 80;                         // no season of this world lasts longer
+constexpr int kSeasonLastDay = 80;                         // no season of this world lasts longer
 constexpr uint8_t kSemiFinalWins = 3;                // best of five
 constexpr uint8_t kFinalWins = 4;                    // best of seven
 
@@ -108,10 +108,10 @@ protected:
         g_SimScreenShown = false;
         open();
 
-        world.addLeague(kClubsPerLeague);
+        world.addLeague(kSeasonClubsPerLeague);
         // Two point systems: two points for any win in the first league, three for a regulation win in the second.
         for (LeagueRules* rules : qAsConst(g_RulesList)) {
-            rules->RegSeasonGames = kRounds;
+            rules->RegSeasonGames = kSeasonRounds;
             rules->PointsWinOvertime = rules->PointsWinPenaltys = 2;
             rules->PointsLossOvertime = rules->PointsLossPenaltys = 1;
             rules->PointsDraw = 1;
@@ -132,7 +132,7 @@ protected:
         playoff->m_iFirstRound = ROUND_SEMI_FINALS;
         playoff->m_iSeriesFormat[3 - ROUND_SEMI_FINALS] = kSemiFinalWins;
         playoff->m_iSeriesFormat[3 - ROUND_FINAL] = kFinalWins;
-        playoff->m_dateStart = day(kPlayoffStartDay);
+        playoff->m_dateStart = day(kSeasonPlayoffStartDay);
         playoff->m_bActive = true;  // enabled: it is played once its start date comes
         g_TournamentList.append(playoff);
         g_TournamentTableServices.participants = leaguePlayoffBracket;
@@ -270,7 +270,7 @@ protected:
     void expectSeasonLinesSumTheGameLines() const;
     void expectSeriesDecidedByTheWinsNeeded() const;
 
-    FixtureWorld world{kClubsPerLeague};
+    FixtureWorld world{kSeasonClubsPerLeague};
     CSim sim;
     GameSettings settings;
     QDate playoffStarted;
@@ -291,7 +291,7 @@ void SeasonTest::expectEveryGamePlayedOnce() const
 {
     int leagueGames = 0;
     for (const CLeague* league : qAsConst(g_LeagueList)) {
-        ASSERT_EQ(league->m_lGames.size(), kClubsPerLeague / 2 * kRounds);
+        ASSERT_EQ(league->m_lGames.size(), kSeasonClubsPerLeague / 2 * kSeasonRounds);
         for (const Game* game : league->m_lGames) {
             EXPECT_TRUE(game->m_bPlayed) << "league " << league->m_iId << " game " << game->m_iId;
             EXPECT_NE(game->m_nHomeGoals, game->m_nAwayGoals) << "no game ends level";
@@ -302,7 +302,7 @@ void SeasonTest::expectEveryGamePlayedOnce() const
         EXPECT_TRUE(game->m_bPlayed) << "playoff game " << game->m_iId;
     // Every club played each league game once: its standings count them.
     for (const CTeam* team : qAsConst(g_TeamList))
-        EXPECT_EQ(team->currentStatLine.GetGamesPlayed(), kRounds) << "club " << team->id;
+        EXPECT_EQ(team->currentStatLine.GetGamesPlayed(), kSeasonRounds) << "club " << team->id;
     // A player has at most one game line per game, and only for played games of his club.
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         QMap<LineKey, int> lines;
@@ -317,7 +317,7 @@ void SeasonTest::expectEveryGamePlayedOnce() const
             ASSERT_EQ(it.value(), 1) << "player " << player->id << " has two lines of game "
                                      << std::get<3>(it.key()) << " (league " << std::get<0>(it.key()) << ")";
     }
-    EXPECT_EQ(leagueGames, 2 * kClubsPerLeague / 2 * kRounds);
+    EXPECT_EQ(leagueGames, 2 * kSeasonClubsPerLeague / 2 * kSeasonRounds);
 }
 
 void SeasonTest::expectStandingsFromTheResults() const
@@ -357,7 +357,7 @@ void SeasonTest::expectStandingsFromTheResults() const
         SCOPED_TRACE(testing::Message() << "club " << team->id);
         const TeamStatLine& line = team->currentStatLine;
         const Standing& want = expected.value(team->id);
-        EXPECT_EQ(want.games, kRounds);
+        EXPECT_EQ(want.games, kSeasonRounds);
         EXPECT_EQ(line.regulationWins, want.regulationWins);
         EXPECT_EQ(line.regulationLosses, want.regulationLosses);
         EXPECT_EQ(line.overtimeWins, want.overtimeWins);
@@ -463,12 +463,12 @@ TEST_F(SeasonTest, TwoLeaguesAndAPlayoffPlayedDayByDaySurviveASaveInTheMiddle)
         ASSERT_EQ(g_WorldState->current_date, day(n));
         simulateOneDay();
     }
-    ASSERT_EQ(playoffStarted, day(kPlayoffStartDay));
+    ASSERT_EQ(playoffStarted, day(kSeasonPlayoffStartDay));
     ASSERT_TRUE(playoff()->m_bActive) << "the playoff is under way at the save";
     ASSERT_FALSE(g_LeagueList.at(1)->m_lGames.last()->m_bPlayed) << "the second league is in mid-season";
     // Before its start the playoff had no games; once started, its first games come from tomorrow on.
     for (const Game* game : qAsConst(playoff()->m_lGames))
-        EXPECT_GT(game->m_Date, day(kPlayoffStartDay));
+        EXPECT_GT(game->m_Date, day(kSeasonPlayoffStartDay));
 
     const Snapshot before = snapshot();
     saveCloseAndLoad();
@@ -477,17 +477,17 @@ TEST_F(SeasonTest, TwoLeaguesAndAPlayoffPlayedDayByDaySurviveASaveInTheMiddle)
     EXPECT_TRUE(snapshot() == before) << "the loaded world is the saved one";
     EXPECT_EQ(settings.autosave_frequency, 4);
 
-    for (int n = kSaveAfterDays; n < kLastDay && (playoff()->m_bActive || playoffEnded.isNull()); ++n)
+    for (int n = kSaveAfterDays; n < kSeasonLastDay && (playoff()->m_bActive || playoffEnded.isNull()); ++n)
         simulateOneDay();
     // A few quiet days more: nothing is played twice.
     for (int n = 0; n < 3; ++n)
         simulateOneDay();
 
-    ASSERT_FALSE(playoff()->m_bActive) << "the playoff ends within " << kLastDay << " days";
+    ASSERT_FALSE(playoff()->m_bActive) << "the playoff ends within " << kSeasonLastDay << " days";
     QDate lastPlayoffGame;
     for (const Game* game : qAsConst(playoff()->m_lGames))
         lastPlayoffGame = std::max(lastPlayoffGame, game->m_Date);
-    EXPECT_EQ(playoffStarted, day(kPlayoffStartDay));
+    EXPECT_EQ(playoffStarted, day(kSeasonPlayoffStartDay));
     EXPECT_EQ(playoffEnded, lastPlayoffGame) << "the playoff closes on the day of its deciding game";
     EXPECT_EQ(playoff()->m_lParticipants.size(), 4);
 

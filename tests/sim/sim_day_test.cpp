@@ -523,7 +523,7 @@ TEST(ContinueTarget, ModesGiveTheirDates)
 }
 
 // Records what the driver asks of the window.
-struct RecordingHooks : WindowContinueHooks {
+struct SimDayRecordingHooks : WindowContinueHooks {
     void setTopBarEnabled(bool enabled) override { topBar.append(enabled); }
     void openManagerNews() override { ++news; }
     void openHomeScreen() override { ++home; }
@@ -546,7 +546,7 @@ TEST_F(SimDayTest, AWeekRunPlaysEachDaysGamesAndStopsOnMonday)
     for (int d = 0; d < 6; ++d)
         games.append(addLeagueGame(QDate(2020, 8, 13).addDays(d), d % 4, (d + 1) % 4));
 
-    RecordingHooks hooks;
+    SimDayRecordingHooks hooks;
     const ContinueRun run = progressWorld(PROGRESS_WEEK, hooks);
 
     EXPECT_EQ(run.daysSimulated, 4);
@@ -565,7 +565,7 @@ TEST_F(SimDayTest, AnEventRunStopsOnTheDayOfItsLeagueEvent)
     addManager();
     addLeagueEvent(events, today.addDays(3), 5, world.league->m_iId, QStringLiteral("Trading deadline"), -1);
     addLeagueEvent(events, today.addDays(2), 5, world.league->m_iId + 1, QStringLiteral("other league"), -1);
-    RecordingHooks hooks;
+    SimDayRecordingHooks hooks;
     const ContinueRun run = progressWorld(5, hooks);
     EXPECT_EQ(run.daysSimulated, 3);
     EXPECT_EQ(g_WorldState->current_date, today.addDays(3));
@@ -577,7 +577,7 @@ TEST_F(SimDayTest, ARunEndingOnThirtiethOfJuneOpensTheEndOfSeasonDialog)
     g_WorldState->current_date = QDate(2021, 6, 28);
     g_WorldState->sim_date = QDate(2021, 6, 30);
     settings.ignore_games = true;
-    RecordingHooks hooks;
+    SimDayRecordingHooks hooks;
     progressWorld(PROGRESS_TO_DATE, hooks);
     EXPECT_EQ(hooks.endOfSeason, QList<int>{world.league->m_iId});
     EXPECT_FALSE(settings.stop_season_end);  // fired: disarmed until the next day advance
@@ -586,7 +586,7 @@ TEST_F(SimDayTest, ARunEndingOnThirtiethOfJuneOpensTheEndOfSeasonDialog)
 
     // A second run that stops on the same day, before simulating it (the club plays), shows no second notice.
     addLeagueGame(QDate(2021, 6, 30), 0, 1);
-    RecordingHooks again;
+    SimDayRecordingHooks again;
     EXPECT_EQ(progressWorld(PROGRESS_TO_GAME, again).daysSimulated, 0);
     EXPECT_TRUE(again.endOfSeason.isEmpty());
 }
@@ -595,7 +595,7 @@ TEST_F(SimDayTest, ARetiredManagerStartsNoRunAndARunWithoutStopsEndsWithinAYear)
 {
     CPersonal* manager = addManager();
     manager->staffRetired = true;
-    RecordingHooks hooks;
+    SimDayRecordingHooks hooks;
     EXPECT_EQ(progressWorld(PROGRESS_DAY, hooks).daysSimulated, 0);
     EXPECT_EQ(hooks.createManager, 1);
     EXPECT_EQ(g_WorldState->current_date, today);
@@ -643,14 +643,14 @@ TEST_F(SimDayTest, RecordBoardsSortHighestFirstExceptCategoryThirteen)
 // ---- the continue driver's stop checks: the stop request, the manager's mail, his club's game
 
 // Hooks that record what the driver asks of the window and may act at the end of a simulated day.
-struct StopHooks : RecordingHooks {
+struct StopHooks : SimDayRecordingHooks {
     void showMessage(const QString& title, const QString& text, const QString&) override
     {
         messages.append(title + QLatin1Char('|') + text);
     }
     void dayDone(const QDate& date) override
     {
-        RecordingHooks::dayDone(date);
+        SimDayRecordingHooks::dayDone(date);
         if (afterDay)
             afterDay(days.size());
     }

@@ -76,7 +76,7 @@ const char* const kStories = R"(<?xml version="1.0" encoding="UTF-8"?>
 </STORIES>
 )";
 
-constexpr int kClubs = 4;
+constexpr int kStorylineDaysClubs = 4;
 
 class StorylineDaysTest : public ::testing::Test
 {
@@ -194,7 +194,7 @@ protected:
         return engine().ongoing_stories.isEmpty() ? nullptr : engine().ongoing_stories.last();
     }
 
-    FixtureWorld world{kClubs};
+    FixtureWorld world{kStorylineDaysClubs};
     CSim sim;
     GameSettings settings;
     DATABASE* m_db = nullptr;

@@ -40,10 +40,10 @@ using rkv_test::FixtureWorld;
 
 // The globals the day advance reads, a game database that keeps the news and letters with its event calendar,
 // and the news texts.
-class DayWorld
+class TradeOfferDayDayWorld
 {
 public:
-    explicit DayWorld(int clubs, uint32_t seed = 20201001)
+    explicit TradeOfferDayDayWorld(int clubs, uint32_t seed = 20201001)
         : world(clubs, seed), m_previousSim(g_CSim), m_previousSettings(g_GameSettings),
           m_previousIndex(g_SaveSlotIndex), m_previousCalendar(leagueEventCalendar()),
           m_previousManager(g_CurrentManagerIndex), m_previousDatabase(g_DATABASE)
@@ -63,7 +63,7 @@ public:
         g_Random.reload();
         m_textsStarted = rkv_test::startNewsTextEngine(m_folders.folder(DUDA_CUST_DATA), m_previousEngine);
     }
-    ~DayWorld()
+    ~TradeOfferDayDayWorld()
     {
         rkv_test::releaseTradingLeague(world);
         if (m_textsStarted) {
@@ -80,8 +80,8 @@ public:
         g_GameSettings = m_previousSettings;
         g_CSim = m_previousSim;
     }
-    DayWorld(const DayWorld&) = delete;
-    DayWorld& operator=(const DayWorld&) = delete;
+    TradeOfferDayDayWorld(const TradeOfferDayDayWorld&) = delete;
+    TradeOfferDayDayWorld& operator=(const TradeOfferDayDayWorld&) = delete;
 
     static void setDate(const QDate& date)
     {
@@ -142,8 +142,8 @@ private:
     bool m_textsStarted = false;
 };
 
-const QDate kDeadline(2020, 11, 15);
-const QDate kSeasonEnd(2021, 4, 10);
+const QDate kTradeOfferDayDeadline(2020, 11, 15);
+const QDate kTradeOfferDaySeasonEnd(2021, 4, 10);
 
 // The club's players by perceived ability, best first.
 QList<CPlayer*> byAbility(CTeam* club)
@@ -172,7 +172,7 @@ TradeOffer* buildOffer(CTeam* human, CTeam* partner)
     return offer;
 }
 
-int lettersAbout(const DayWorld& w, int32_t offerId, int from)
+int lettersAbout(const TradeOfferDayDayWorld& w, int32_t offerId, int from)
 {
     int count = 0;
     for (int i = from; i < w.db->m_lMessages.size(); ++i)
@@ -183,12 +183,12 @@ int lettersAbout(const DayWorld& w, int32_t offerId, int from)
 
 TEST(TradeOfferDay, ASentOfferIsAnsweredInTheInboxAfterSomeDaysAndFinalizedOnce)
 {
-    DayWorld w(4);
-    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
     CTeam* human = w.world.teams.at(0);
     CTeam* partner = w.world.teams.at(1);
     w.makeHuman(human);
-    DayWorld::setDate(QDate(2020, 10, 1));
+    TradeOfferDayDayWorld::setDate(QDate(2020, 10, 1));
     TradeOffer* offer = buildOffer(human, partner);
     const QVector<int32_t> given = offer->proposerPlayers;
     const QVector<int32_t> taken = offer->partnerPlayers;
@@ -234,12 +234,12 @@ TEST(TradeOfferDay, ASentOfferIsAnsweredInTheInboxAfterSomeDaysAndFinalizedOnce)
 
 TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMoves)
 {
-    DayWorld w(4);
-    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
     CTeam* human = w.world.teams.at(0);
     CTeam* partner = w.world.teams.at(1);
     w.makeHuman(human);
-    DayWorld::setDate(QDate(2020, 10, 1));
+    TradeOfferDayDayWorld::setDate(QDate(2020, 10, 1));
     TradeOffer* offer = buildOffer(human, partner);
     const QVector<int32_t> given = offer->proposerPlayers;
     const int before = w.db->m_lMessages.size();
@@ -265,13 +265,13 @@ TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMove
 
 TEST(TradeOfferDay, ThreeDaysBeforeTheDeadlineTheSameOfferIsGradedAtOnce)
 {
-    DayWorld w(4);
-    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    TradeOfferDayDayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kTradeOfferDayDeadline, kTradeOfferDaySeasonEnd);
     CTeam* human = w.world.teams.at(0);
     CTeam* partner = w.world.teams.at(1);
     w.makeHuman(human);
-    DayWorld::setDate(kDeadline.addDays(-3));
-    w.addEvent(5, kDeadline, w.world.league->m_iId);
+    TradeOfferDayDayWorld::setDate(kTradeOfferDayDeadline.addDays(-3));
+    w.addEvent(5, kTradeOfferDayDeadline, w.world.league->m_iId);
     TradeOffer* offer = buildOffer(human, partner);
     const TradeProposal proposal = proposeTradeOffer(offer->id);
     ASSERT_TRUE(proposal.message.isEmpty()) << proposal.message.toStdString();

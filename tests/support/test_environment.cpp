@@ -13,6 +13,9 @@
 #ifdef RKV_TEST_WITH_WIDGETS
 #include <QtWidgets/QApplication>
 #endif
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace rkv_test {
 
@@ -84,7 +87,16 @@ void ProgramEnvironment::SetUp()
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #ifdef RKV_TEST_WITH_WIDGETS
-    m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    {
+        // Qt never frees the screens and the cursor its platform plugin makes with the application object (no
+        // code of ours runs meanwhile). Left out of the leak check, they give it nothing to suppress, so it never
+        // starts the sanitizer's symbolizer, which would read the whole binary's debug information: a third of
+        // the CPU time of a widget test's process.
+#ifdef __SANITIZE_ADDRESS__
+        __lsan::ScopedDisabler platformScreens;
+#endif
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
 #else
     m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
 #endif

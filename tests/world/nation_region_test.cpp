@@ -21,7 +21,7 @@ namespace {
 
 using rkv_test::MiniWorld;
 
-void seed(uint32_t s)
+void seedNationRegion(uint32_t s)
 {
     g_Random.seed(s);
     g_Random.reload();
@@ -188,7 +188,7 @@ TEST(NationTalent, LevelFollowsTheThresholdsAtPositionsTwoToTen)
 TEST(NationRandomCity, DrawsByPopulationAboveTheNationsMinimum)
 {
     MiniWorld world;
-    seed(21);
+    seedNationRegion(21);
     QMap<int32_t, int> picks;
     for (int i = 0; i < 3000; ++i)
         ++picks[world.canada->PickRandomCity(false)];
@@ -330,7 +330,7 @@ TEST(RegionFigures, PopulationContinentAndIndex)
 TEST(RegionRandomNation, WeighsPopulationAndTalent)
 {
     MiniWorld world;
-    seed(33);
+    seedNationRegion(33);
     QMap<int32_t, int> picks;
     for (int i = 0; i < 3000; ++i)
         ++picks[world.northAmericaRegion->PickRandomNation(false)];
@@ -355,7 +355,7 @@ TEST(RegionRandomNation, WeighsPopulationAndTalent)
 TEST(RegionRandomCity, SkipsEmptyEntries)
 {
     MiniWorld world;
-    seed(4);
+    seedNationRegion(4);
     world.quebecRegion->cities = {nullptr, world.quebecCity, nullptr};
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(world.quebecRegion->PickRandomCity(false), 1);

@@ -193,7 +193,7 @@ QByteArray handMadeRecord(const Layout& l)
     return bytes;
 }
 
-QByteArray fileOf(int32_t version, const QList<QByteArray>& records)
+QByteArray fileOfPersonal(int32_t version, const QList<QByteArray>& records)
 {
     QByteArray bytes;
     {
@@ -214,7 +214,7 @@ QByteArray saved(const CPersonal& person)
 }
 
 // Reads the bytes at the version into a new staff member; the stream must end exactly with the record.
-std::unique_ptr<CPersonal> loaded(const QByteArray& bytes, int32_t version = kPersonalFileVersion)
+std::unique_ptr<CPersonal> loadedPersonal(const QByteArray& bytes, int32_t version = kPersonalFileVersion)
 {
     g_iPersonalFileVersion = version;
     auto person = std::make_unique<CPersonal>();
@@ -440,7 +440,7 @@ TEST_F(StaffTest, WriterProducesTheNewestLayoutByteForByte)
     Layout layout;
     layout.repeatedSubscription = false;  // the reader keeps one of them
     const QByteArray bytes = handMadeRecord(layout);
-    const auto person = loaded(bytes);
+    const auto person = loadedPersonal(bytes);
     EXPECT_EQ(saved(*person), bytes);
 }
 
@@ -448,8 +448,8 @@ TEST_F(StaffTest, FullyPopulatedRecordSurvivesSaveAndLoad)
 {
     Layout layout;
     layout.password = QStringLiteral("hunter2");
-    const auto first = loaded(handMadeRecord(layout));
-    const auto second = loaded(saved(*first));
+    const auto first = loadedPersonal(handMadeRecord(layout));
+    const auto second = loadedPersonal(saved(*first));
     expectSameStaff(*first, *second);
     // The values of the hand-made record arrived, not only equal values on both sides.
     EXPECT_EQ(second->birthDate, QDate(1980, 4, 5));
@@ -465,7 +465,7 @@ TEST_F(StaffTest, PlayerListsDropEmptyEntriesAndIdsWithoutAPlayer)
 {
     Layout layout;
     layout.unknownPlayers = true;
-    const auto person = loaded(handMadeRecord(layout));
+    const auto person = loadedPersonal(handMadeRecord(layout));
     EXPECT_EQ(person->storedPlayerList, (QList<int32_t>{0, 2}));
     EXPECT_EQ(person->scoutCandidates, (QList<int32_t>{1}));
     EXPECT_EQ(person->scoutedPlayers, (QList<int32_t>{2}));
@@ -479,7 +479,7 @@ TEST_F(StaffTest, EveryOlderRecordVersionReadsItsOwnLayout)
         SCOPED_TRACE(v);
         Layout layout;
         layout.version = v;
-        const auto p = loaded(handMadeRecord(layout), v);
+        const auto p = loadedPersonal(handMadeRecord(layout), v);
         // Items every version holds, the dropped words of versions below 4 included.
         EXPECT_EQ(p->patience, 11);
         EXPECT_EQ(p->offensivePreference, 3);
@@ -515,7 +515,7 @@ TEST_F(StaffTest, EveryOlderRecordVersionReadsItsOwnLayout)
 
 TEST_F(StaffTest, RepeatedSubscriptionIdKeepsTheFirstEntry)
 {
-    const auto p = loaded(handMadeRecord(Layout()));
+    const auto p = loadedPersonal(handMadeRecord(Layout()));
     ASSERT_EQ(p->leagueSubscriptions.size(), 1);
     EXPECT_EQ(p->leagueSubscriptions[0]->subscribedId, 3);
     EXPECT_TRUE(p->leagueSubscriptions[0]->categoryFlags[0]);
@@ -597,7 +597,7 @@ TEST_F(StaffTest, DefaultShortlistOnlyForTheFirstActiveManagerWithoutOne)
         layout.withShortlist = c.withShortlist;
         Layout second = layout;
         second.withShortlist = false;
-        QDataStream in(fileOf(c.version, {handMadeRecord(layout), handMadeRecord(second)}));
+        QDataStream in(fileOfPersonal(c.version, {handMadeRecord(layout), handMadeRecord(second)}));
         ASSERT_TRUE(readPersonalFile(in));
         ASSERT_EQ(g_PersonalList.size(), 2);
         ASSERT_EQ(g_PersonalList[0]->shortlists.size(), c.expectedShortlists);
@@ -622,11 +622,11 @@ TEST_F(StaffTest, DamagedFilesFailWithATraceAndLeaveTheListsAlone)
     }
     const Case cases[] = {
         {"empty file", QByteArray()},
-        {"later version", fileOf(kPersonalFileVersion + 1, {fullRecord})},
-        {"negative version", fileOf(-1, {fullRecord})},
+        {"later version", fileOfPersonal(kPersonalFileVersion + 1, {fullRecord})},
+        {"negative version", fileOfPersonal(-1, {fullRecord})},
         {"two billion records", hugeCount + fullRecord},
-        {"two billion philosophies", fileOf(kPersonalFileVersion, {handMadeRecord(tooMany)})},
-        {"one record missing", fileOf(kPersonalFileVersion, {fullRecord}).append(QByteArray(4, '\0'))
+        {"two billion philosophies", fileOfPersonal(kPersonalFileVersion, {handMadeRecord(tooMany)})},
+        {"one record missing", fileOfPersonal(kPersonalFileVersion, {fullRecord}).append(QByteArray(4, '\0'))
                                    .replace(7, 1, QByteArray(1, '\2'))},
     };
     for (const Case& c : cases) {
@@ -710,7 +710,7 @@ TEST_F(StaffTest, SavedBytesHoldNoClearPassword)
     EXPECT_FALSE(bytes.contains(utf16(QStringLiteral("Zamboni"))));
     EXPECT_FALSE(bytes.contains("Zamboni"));
     // The verifier is kept as it is: loading does not salt it again.
-    const auto back = loaded(bytes);
+    const auto back = loadedPersonal(bytes);
     EXPECT_EQ(back->passwordVerifier, person.passwordVerifier);
     EXPECT_TRUE(back->CheckPassword(QStringLiteral("Zamboni")));
 }
@@ -722,14 +722,14 @@ TEST_F(StaffTest, ClearPasswordOfAnOlderFileBecomesAVerifier)
     layout.password = QStringLiteral("hunter2");
     const QByteArray bytes = handMadeRecord(layout);
     ASSERT_TRUE(bytes.contains(utf16(QStringLiteral("hunter2"))));
-    const auto person = loaded(bytes, 11);
+    const auto person = loadedPersonal(bytes, 11);
     EXPECT_TRUE(person->HasPasswordVerifier());
     EXPECT_TRUE(person->CheckPassword(QStringLiteral("hunter2")));
     EXPECT_FALSE(person->CheckPassword(QStringLiteral("hunter3")));
     EXPECT_FALSE(person->CheckPassword(QString()));
     const QByteArray again = saved(*person);
     EXPECT_FALSE(again.contains(utf16(QStringLiteral("hunter2"))));
-    EXPECT_TRUE(loaded(again)->CheckPassword(QStringLiteral("hunter2")));
+    EXPECT_TRUE(loadedPersonal(again)->CheckPassword(QStringLiteral("hunter2")));
 }
 
 // ---- delegation, scouting row, league, philosophies ------------------------------------------------
@@ -765,16 +765,16 @@ TEST_F(StaffTest, DelegationTableFollowsTheFarmTeams)
         EXPECT_EQ(person.GetDelegationFlag(c.team, c.column), c.expected) << c.team << "/" << c.column;
 }
 
-QDate g_today;
-QDate today() { return g_today; }
+QDate g_todayPersonal;
+QDate todayPersonal() { return g_todayPersonal; }
 
 TEST_F(StaffTest, ScoutingAssignmentRowIsReplacedWhole)
 {
-    g_PersonWorldServices.currentDate = today;
+    g_PersonWorldServices.currentDate = todayPersonal;
     CPersonal scout;
     scout.scoutCandidates << 1 << 2;
     scout.scoutingPosition = 4;
-    g_today = QDate(2019, 7, 20);
+    g_todayPersonal = QDate(2019, 7, 20);
     scout.SetScoutingAssignment(3, -1, -1, -1, 1999, 2001, 2, true, false, 10.0, 90.5, 20.0, 99.0, 112, true,
                                 false, false, 1, false, true, false);
     EXPECT_EQ(scout.hasAssignment, 1);
@@ -792,7 +792,7 @@ TEST_F(StaffTest, ScoutingAssignmentRowIsReplacedWhole)
     EXPECT_EQ(scout.GetScoutingAssignmentValue(0, 21), 0.0);  // past the row
     EXPECT_EQ(scout.GetScoutingAssignmentValue(1, 0), 0.0);
 
-    g_today = QDate(2019, 10, 2);
+    g_todayPersonal = QDate(2019, 10, 2);
     scout.SetScoutingAssignment(5, 1, 2, -1, -1, -1, -1, false, true, 0, 99, 0, 99, 9999, false, true, true, 0,
                                 true, false, true);
     ASSERT_EQ(scout.scoutingAssignment.size(), CPersonal::kAssignmentColumns);

@@ -17,7 +17,7 @@
 namespace {
 
 template <class T>
-QByteArray saved(const T& record)
+QByteArray savedRecordStreams(const T& record)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -39,10 +39,10 @@ QDataStream::Status load(T& record, const QByteArray& bytes, bool* atEnd = nullp
 // Per record kind: a record with every field away from its default, a field-by-field comparison and what
 // a record read from an empty stream holds.
 template <class T>
-struct Kind;
+struct RecordStreamsKind;
 
 template <>
-struct Kind<InjuryType> {
+struct RecordStreamsKind<InjuryType> {
     static void fill(InjuryType& r)
     {
         for (int i = 0; i < 6; ++i)
@@ -81,7 +81,7 @@ struct Kind<InjuryType> {
 };
 
 template <>
-struct Kind<CHistChallenges> {
+struct RecordStreamsKind<CHistChallenges> {
     static void fill(CHistChallenges& r)
     {
         r.id = 7;
@@ -113,7 +113,7 @@ struct Kind<CHistChallenges> {
 };
 
 template <>
-struct Kind<LeagueEvent> {
+struct RecordStreamsKind<LeagueEvent> {
     static void fill(LeagueEvent& r)
     {
         r.league = 3;
@@ -150,7 +150,7 @@ struct Kind<LeagueEvent> {
 };
 
 template <>
-struct Kind<SaveSlotEntry> {
+struct RecordStreamsKind<SaveSlotEntry> {
     static void fill(SaveSlotEntry& r)
     {
         r.league_name = QStringLiteral("NCHL");
@@ -201,7 +201,7 @@ struct Kind<SaveSlotEntry> {
 };
 
 template <>
-struct Kind<GameSettings> {
+struct RecordStreamsKind<GameSettings> {
     static void fill(GameSettings& r)
     {
         // Every bool flipped and every number changed, so a swapped pair of items shows.
@@ -283,7 +283,7 @@ struct Kind<GameSettings> {
 };
 
 template <>
-struct Kind<WorldState> {
+struct RecordStreamsKind<WorldState> {
     static void fill(WorldState& r)
     {
         r.online_league = true;
@@ -350,29 +350,29 @@ TYPED_TEST_SUITE(RecordStreamTest, RecordKinds);
 TYPED_TEST(RecordStreamTest, RoundTripKeepsEveryStoredField)
 {
     TypeParam original;
-    Kind<TypeParam>::fill(original);
-    const QByteArray bytes = saved(original);
+    RecordStreamsKind<TypeParam>::fill(original);
+    const QByteArray bytes = savedRecordStreams(original);
     TypeParam copy;
     bool atEnd = false;
     EXPECT_EQ(load(copy, bytes, &atEnd), QDataStream::Ok);
     EXPECT_TRUE(atEnd) << "the reader must consume exactly what the writer wrote";
-    Kind<TypeParam>::expectEqual(original, copy);
-    EXPECT_EQ(saved(copy), bytes);
+    RecordStreamsKind<TypeParam>::expectEqual(original, copy);
+    EXPECT_EQ(savedRecordStreams(copy), bytes);
 }
 
 TYPED_TEST(RecordStreamTest, EmptyStreamReadsZeroFalseOrEmpty)
 {
     TypeParam record;
-    Kind<TypeParam>::fill(record);
+    RecordStreamsKind<TypeParam>::fill(record);
     EXPECT_NE(load(record, QByteArray()), QDataStream::Ok);
-    Kind<TypeParam>::expectEmpty(record);
+    RecordStreamsKind<TypeParam>::expectEmpty(record);
 }
 
 TYPED_TEST(RecordStreamTest, EveryCutShortStreamReportsReadPastEnd)
 {
     TypeParam original;
-    Kind<TypeParam>::fill(original);
-    const QByteArray bytes = saved(original);
+    RecordStreamsKind<TypeParam>::fill(original);
+    const QByteArray bytes = savedRecordStreams(original);
     for (int length = 0; length < bytes.size(); ++length) {
         TypeParam record;
         EXPECT_NE(load(record, bytes.left(length)), QDataStream::Ok) << "cut at " << length;
@@ -421,7 +421,7 @@ TEST_F(RecordLayout, InjuryTypeItemsInStoredOrder)
     EXPECT_TRUE(r.flag);
     EXPECT_EQ(r.occasion_weights[0], 1);
     EXPECT_EQ(r.occasion_weights[5], 6);
-    EXPECT_EQ(saved(r), bytes);
+    EXPECT_EQ(savedRecordStreams(r), bytes);
 }
 
 TEST_F(RecordLayout, HistChallengeItemsInStoredOrder)
@@ -471,7 +471,7 @@ TEST_F(RecordLayout, LeagueEventDateIsThreeNumbersAndImpossibleDatesStayInvalid)
     // An event without a date is written as 0, 0, 0 and comes back without one.
     LeagueEvent undated;
     LeagueEvent back;
-    load(back, saved(undated));
+    load(back, savedRecordStreams(undated));
     EXPECT_FALSE(back.date.isValid());
 }
 
@@ -498,7 +498,7 @@ TEST_F(RecordLayout, SaveSlotEntryItemsInStoredOrder)
     EXPECT_EQ(r.date_c, QDate(2003, 3, 3));
     EXPECT_TRUE(r.flag_c);
     EXPECT_EQ(r.number, 5);
-    EXPECT_EQ(saved(r), bytes);
+    EXPECT_EQ(savedRecordStreams(r), bytes);
 }
 
 TEST_F(RecordLayout, GameSettingsItemsInStoredOrder)
@@ -548,7 +548,7 @@ TEST_F(RecordLayout, GameSettingsItemsInStoredOrder)
     EXPECT_TRUE(r.allow_beards);
     EXPECT_EQ(r.hist_challenge, g_HistChallengeList.at(3));
     EXPECT_FALSE(r.stop_challenge_end);
-    EXPECT_EQ(saved(r), bytes);
+    EXPECT_EQ(savedRecordStreams(r), bytes);
 }
 
 TEST_F(RecordLayout, WorldStateItemsInWorldFileOrder)
@@ -576,7 +576,7 @@ TEST_F(RecordLayout, WorldStateItemsInWorldFileOrder)
     EXPECT_EQ(r.season_score_value, 77);
     EXPECT_EQ(r.season_score_list, (QList<int32_t>{-5, 6}));
     EXPECT_EQ(r.start_year, 2025);
-    EXPECT_EQ(saved(r), bytes);
+    EXPECT_EQ(savedRecordStreams(r), bytes);
 }
 
 }  // namespace

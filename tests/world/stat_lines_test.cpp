@@ -167,7 +167,7 @@ GameEvent filledEvent()
 }
 
 template <class Save>
-QByteArray bytesOf(Save save)
+QByteArray bytesOfStatLines(Save save)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -193,13 +193,13 @@ RecordCase recordCase(const char* name, int storedBytes, std::function<T()> make
     c.storedBytes = storedBytes;
     c.filledBytes = [make, save] {
         const T record = make();
-        return bytesOf([&](QDataStream& out) { save(out, record); });
+        return bytesOfStatLines([&](QDataStream& out) { save(out, record); });
     };
     c.reload = [save, load](const QByteArray& bytes, QByteArray* again) {
         QDataStream in(bytes);
         T record;
         const bool ok = load(in, record);
-        *again = bytesOf([&](QDataStream& out) { save(out, record); });
+        *again = bytesOfStatLines([&](QDataStream& out) { save(out, record); });
         return ok;
     };
     return c;
@@ -274,7 +274,7 @@ TEST(StatLineStreams, ShortStreamFailsAndLeavesTheRestZero)
 TEST(StatLineStreams, GoalieSeasonLineTrailingValueOnlyFromVersion19)
 {
     const GoalieSeasonLine line = filledGoalieSeason();
-    const QByteArray bytes = bytesOf([&](QDataStream& out) { line.Save(out); });
+    const QByteArray bytes = bytesOfStatLines([&](QDataStream& out) { line.Save(out); });
     const QByteArray v18 = bytes.left(bytes.size() - 2);
 
     QDataStream in18(v18);
@@ -295,7 +295,7 @@ TEST(StatLineStreams, GoalieSeasonLineTrailingValueOnlyFromVersion19)
 TEST(StatLineStreams, SkaterGameLineCarriesOneDoubleUpToVersion8)
 {
     const SkaterGameLine line = filledSkaterGame();
-    const QByteArray bytes = bytesOf([&](QDataStream& out) { line.Save(out); });
+    const QByteArray bytes = bytesOfStatLines([&](QDataStream& out) { line.Save(out); });
 
     QDataStream in8(bytes.left(bytes.size() - 16));
     SkaterGameLine old;
@@ -315,7 +315,7 @@ TEST(StatLineStreams, SkaterGameLineCarriesOneDoubleUpToVersion8)
 TEST(StatLineStreams, GameEventThirdDetailOnlyFromPlayersVersion18)
 {
     const GameEvent event = filledEvent();
-    const QByteArray bytes = bytesOf([&](QDataStream& out) { event.Save(out); });
+    const QByteArray bytes = bytesOfStatLines([&](QDataStream& out) { event.Save(out); });
 
     QDataStream in17(bytes.left(32));
     GameEvent old;
@@ -333,7 +333,7 @@ TEST(StatLineStreams, GameEventThirdDetailOnlyFromPlayersVersion18)
 TEST(StatLineStreams, PersonalVersion4SeasonRecordHasAValueAfterScore)
 {
     const StaffSeasonRecord record = filledStaffRecord();
-    const QByteArray v5 = bytesOf([&](QDataStream& out) { writeStaffSeasonRecord(out, record); });
+    const QByteArray v5 = bytesOfStatLines([&](QDataStream& out) { writeStaffSeasonRecord(out, record); });
     // Year..stint (10), competition (4), three marks (3), score (2): then the old value sits in between.
     QByteArray v4 = v5;
     v4.insert(19, QByteArray("\x12\x34", 2));
@@ -342,7 +342,7 @@ TEST(StatLineStreams, PersonalVersion4SeasonRecordHasAValueAfterScore)
     StaffSeasonRecord old;
     ASSERT_TRUE(readStaffSeasonRecord(in, old, 4));
     EXPECT_TRUE(in.atEnd());
-    const QByteArray again = bytesOf([&](QDataStream& out) { writeStaffSeasonRecord(out, old); });
+    const QByteArray again = bytesOfStatLines([&](QDataStream& out) { writeStaffSeasonRecord(out, old); });
     EXPECT_EQ(again, v5);
 }
 
@@ -352,13 +352,13 @@ TEST(StatLineStreams, StoredOrderOfSwappedAndSplitFields)
     SkaterGameLine game;
     game.powerPlayAssists = 0x0101;
     game.shorthandedGoals = 0x0202;
-    const QByteArray gameBytes = bytesOf([&](QDataStream& out) { game.Save(out); });
+    const QByteArray gameBytes = bytesOfStatLines([&](QDataStream& out) { game.Save(out); });
     EXPECT_EQ(gameBytes.mid(14 + 10, 4), QByteArray("\x01\x01\x02\x02", 4));
 
     SkaterSeasonLine season;
     season.powerPlayAssists = 0x0101;
     season.shorthandedGoals = 0x0202;
-    const QByteArray seasonBytes = bytesOf([&](QDataStream& out) { season.Save(out); });
+    const QByteArray seasonBytes = bytesOfStatLines([&](QDataStream& out) { season.Save(out); });
     EXPECT_EQ(seasonBytes.mid(14 + 10, 4), QByteArray("\x02\x02\x01\x01", 4));
 
     // A club line stores counters 16-20 before 15 and 14, and its result counters losses first.
@@ -368,7 +368,7 @@ TEST(StatLineStreams, StoredOrderOfSwappedAndSplitFields)
     team.statCounters[15] = 16;
     team.regulationLosses = 0x0404;
     team.homeTies = 0x0505;
-    const QByteArray teamBytes = bytesOf([&](QDataStream& out) { team.Save(out); });
+    const QByteArray teamBytes = bytesOfStatLines([&](QDataStream& out) { team.Save(out); });
     EXPECT_EQ(uint8_t(teamBytes.at(6 + 14 * 2 + 1)), 16);   // block position 15
     EXPECT_EQ(uint8_t(teamBytes.at(6 + 19 * 2 + 1)), 15);   // position 20
     EXPECT_EQ(uint8_t(teamBytes.at(6 + 20 * 2 + 1)), 14);   // position 21
@@ -380,7 +380,7 @@ TEST(StatLineStreams, StoredOrderOfSwappedAndSplitFields)
     event.m_nTeamId = 3;
     event.m_iPlayer1 = 0x01020304;
     event.m_nDetail1 = 9;
-    const QByteArray eventBytes = bytesOf([&](QDataStream& out) { event.Save(out); });
+    const QByteArray eventBytes = bytesOfStatLines([&](QDataStream& out) { event.Save(out); });
     EXPECT_EQ(eventBytes.mid(10, 6), QByteArray("\x00\x03\x01\x02\x03\x04", 6));
     EXPECT_EQ(eventBytes.mid(28, 2), QByteArray("\x00\x09", 2));
 }
@@ -408,7 +408,7 @@ TEST(StaffSeasonRecordList, SkipsEmptyEntriesAndRoundTrips)
     second.year = 2021;
     second.wins = 40;
     const QList<StaffSeasonRecord*> records{&first, nullptr, &second};
-    const QByteArray bytes = bytesOf([&](QDataStream& out) { writeStaffSeasonRecordList(out, records); });
+    const QByteArray bytes = bytesOfStatLines([&](QDataStream& out) { writeStaffSeasonRecordList(out, records); });
     EXPECT_EQ(bytes.size(), 4 + 2 * 33);
 
     QDataStream in(bytes);
@@ -428,13 +428,13 @@ TEST(StaffSeasonRecordList, DamagedCountFailsWithoutReadingOrAllocating)
         const char* name;
         QByteArray bytes;
     };
-    QByteArray oneShort = bytesOf([](QDataStream& out) {
+    QByteArray oneShort = bytesOfStatLines([](QDataStream& out) {
         out << int32_t(2);
         writeStaffSeasonRecord(out, StaffSeasonRecord());
     });
     const std::vector<Damage> cases{
-        {"two billion", bytesOf([](QDataStream& out) { out << int32_t(2000000000); })},
-        {"negative", bytesOf([](QDataStream& out) { out << int32_t(-1); })},
+        {"two billion", bytesOfStatLines([](QDataStream& out) { out << int32_t(2000000000); })},
+        {"negative", bytesOfStatLines([](QDataStream& out) { out << int32_t(-1); })},
         {"one record missing", oneShort},
         {"empty", QByteArray()},
     };
@@ -454,8 +454,8 @@ TEST(StaffSeasonRecordList, DamagedCountFailsWithoutReadingOrAllocating)
 
 TEST(StaffSeasonRecordList, TwoBillionOnASequentialDeviceStopsAtTheEnd)
 {
-    QByteArray bytes = bytesOf([](QDataStream& out) { out << int32_t(2000000000); });
-    bytes += bytesOf([](QDataStream& out) { writeStaffSeasonRecord(out, StaffSeasonRecord()); });
+    QByteArray bytes = bytesOfStatLines([](QDataStream& out) { out << int32_t(2000000000); });
+    bytes += bytesOfStatLines([](QDataStream& out) { writeStaffSeasonRecord(out, StaffSeasonRecord()); });
     // A sequential device cannot tell how much is left, so the reader must stop when the data ends.
     class SequentialSource : public QIODevice
     {
@@ -542,7 +542,7 @@ TEST(StatLineAdd, SkaterGameLineAddsEverythingButTheKey)
     EXPECT_EQ(sum.ratingDoubles[0], 2 * a.ratingDoubles[0]);
 
     sum.Clear();
-    const QByteArray cleared = bytesOf([&](QDataStream& out) { sum.Save(out); });
+    const QByteArray cleared = bytesOfStatLines([&](QDataStream& out) { sum.Save(out); });
     EXPECT_EQ(cleared, QByteArray(142, '\0'));
     EXPECT_EQ(sum.unstoredCounters[5], 0);
 }

@@ -13,7 +13,7 @@
 namespace {
 
 template <class Save>
-QByteArray bytesOf(Save save)
+QByteArray bytesOfUserCareer(Save save)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -81,7 +81,7 @@ TEST_F(UserCareerTest, FileRoundTripSkipsEmptySeasonEntries)
     EXPECT_FALSE(m_read[1]->flag);
 
     // The count written is that of the present records.
-    QByteArray one = bytesOf([&](QDataStream& out) { first->Save(out); });
+    QByteArray one = bytesOfUserCareer([&](QDataStream& out) { first->Save(out); });
     QDataStream in(one);
     QString name;
     uint16_t reputation = 0;
@@ -102,10 +102,10 @@ TEST_F(UserCareerTest, MissingFileIsAFirstRun)
 TEST_F(UserCareerTest, DamagedStreamsFailWithATraceLineAndAppendNothing)
 {
     QList<UserCareer*> source{newCareer(QStringLiteral("Kari Niemi"), 2)};
-    const QByteArray good = bytesOf([&](QDataStream& out) { saveUserCareers(out, source); });
+    const QByteArray good = bytesOfUserCareer([&](QDataStream& out) { saveUserCareers(out, source); });
     clearUserCareers(source);
 
-    const auto i32 = [](int32_t v) { return bytesOf([v](QDataStream& out) { out << v; }); };
+    const auto i32 = [](int32_t v) { return bytesOfUserCareer([v](QDataStream& out) { out << v; }); };
     QByteArray hugeSeasons = good;  // the season count sits right before the two 33-byte records
     hugeSeasons.replace(good.size() - 2 * 33 - 4, 4, i32(2000000000));
 

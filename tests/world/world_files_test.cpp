@@ -21,7 +21,7 @@ namespace {
 using rkv_test::MiniWorld;
 
 template <class Write>
-QByteArray bytesOf(Write write)
+QByteArray bytesOfWorldFiles(Write write)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -43,11 +43,11 @@ struct FileKind
 template <class T, class Read, class Write>
 void expectWrittenBackReadsTheSame(const QList<T*>& records, Read read, Write write)
 {
-    const QByteArray first = bytesOf([&](QDataStream& o) { write(o, records); });
+    const QByteArray first = bytesOfWorldFiles([&](QDataStream& o) { write(o, records); });
     QList<T*> again;
     QDataStream in(first);
     EXPECT_TRUE(read(in, again)) << "the accepted records, saved, are refused";
-    const QByteArray second = bytesOf([&](QDataStream& o) { write(o, again); });
+    const QByteArray second = bytesOfWorldFiles([&](QDataStream& o) { write(o, again); });
     EXPECT_EQ(first, second) << "the accepted records change between a save and the next";
     qDeleteAll(again);
 }
@@ -125,7 +125,7 @@ protected:
     QList<FileKind> kinds()
     {
         return {
-            {"continents.dat", [] { return bytesOf([](QDataStream& o) { writeContinentsFile(o, g_ContinentList); }); },
+            {"continents.dat", [] { return bytesOfWorldFiles([](QDataStream& o) { writeContinentsFile(o, g_ContinentList); }); },
              [](const QByteArray& b, bool compare) {
                  return readAndCompare(b, g_ContinentList, readContinentsFile, writeContinentsFile, [](const Continent& a, const Continent& r) {
                      EXPECT_EQ(r.id, a.id);
@@ -135,7 +135,7 @@ protected:
                      EXPECT_EQ(r.fourthValue, a.fourthValue);
                  }, compare);
              }},
-            {"states.dat", [] { return bytesOf([](QDataStream& o) { writeStatesFile(o, g_StateList); }); },
+            {"states.dat", [] { return bytesOfWorldFiles([](QDataStream& o) { writeStatesFile(o, g_StateList); }); },
              [](const QByteArray& b, bool compare) {
                  return readAndCompare(b, g_StateList, readStatesFile, writeStatesFile, [](const State& a, const State& r) {
                      EXPECT_EQ(r.id, a.id);
@@ -147,7 +147,7 @@ protected:
                      EXPECT_EQ(r.ethnicMix, a.ethnicMix);
                  }, compare);
              }},
-            {"cities.dat", [] { return bytesOf([](QDataStream& o) { writeCitiesFile(o, g_CityList); }); },
+            {"cities.dat", [] { return bytesOfWorldFiles([](QDataStream& o) { writeCitiesFile(o, g_CityList); }); },
              [](const QByteArray& b, bool compare) {
                  return readAndCompare(b, g_CityList, readCitiesFile, writeCitiesFile, [](const City& a, const City& r) {
                      EXPECT_EQ(r.index, a.index);
@@ -160,7 +160,7 @@ protected:
                      EXPECT_EQ(r.longitude, a.longitude);
                  }, compare);
              }},
-            {"nations.dat", [] { return bytesOf([](QDataStream& o) { writeNationsFile(o, g_NationList); }); },
+            {"nations.dat", [] { return bytesOfWorldFiles([](QDataStream& o) { writeNationsFile(o, g_NationList); }); },
              [](const QByteArray& b, bool compare) {
                  return readAndCompare(b, g_NationList, readNationsFile, writeNationsFile, [](const Nation& a, const Nation& r) {
                      EXPECT_EQ(r.id, a.id);
@@ -186,7 +186,7 @@ protected:
                      }
                  }, compare);
              }},
-            {"regions.dat", [] { return bytesOf([](QDataStream& o) { writeRegionsFile(o, g_RegionList); }); },
+            {"regions.dat", [] { return bytesOfWorldFiles([](QDataStream& o) { writeRegionsFile(o, g_RegionList); }); },
              [](const QByteArray& b, bool compare) {
                  auto read = [](QDataStream& in, QList<Region*>& list) { return readRegionsFile(in, list); };
                  return readAndCompare(b, g_RegionList, read, [](QDataStream& o, const QList<Region*>& l) { writeRegionsFile(o, l); }, [](const Region& a, const Region& r) {
@@ -201,7 +201,7 @@ protected:
                      EXPECT_EQ(r.cities, a.cities);
                  }, compare);
              }},
-            {"arenas.dat", [this] { return bytesOf([this](QDataStream& o) { writeArenasFile(o, arenas); }); },
+            {"arenas.dat", [this] { return bytesOfWorldFiles([this](QDataStream& o) { writeArenasFile(o, arenas); }); },
              [this](const QByteArray& b, bool compare) {
                  return readAndCompare(b, arenas, readArenasFile, writeArenasFile, [](const Arena& a, const Arena& r) {
                      EXPECT_EQ(r.id, a.id);
@@ -211,7 +211,7 @@ protected:
                      EXPECT_EQ(r.extraCapacity, a.extraCapacity);
                  }, compare);
              }},
-            {"penalty list", [this] { return bytesOf([this](QDataStream& o) { writePenaltyTypeList(o, penalties); }); },
+            {"penalty list", [this] { return bytesOfWorldFiles([this](QDataStream& o) { writePenaltyTypeList(o, penalties); }); },
              [this](const QByteArray& b, bool compare) {
                  return readAndCompare(b, penalties, readPenaltyTypeList, writePenaltyTypeList, [](const PenaltyType& a, const PenaltyType& r) {
                      EXPECT_EQ(r.id, a.id);
@@ -303,7 +303,7 @@ QByteArray withVersion(QByteArray bytes, int at, int32_t version)
 
 TEST_F(WorldFilesTest, RegionsOfVersionZeroAreReadAndNewerVersionsRefused)
 {
-    const QByteArray current = bytesOf([](QDataStream& o) { writeRegionsFile(o, g_RegionList); });
+    const QByteArray current = bytesOfWorldFiles([](QDataStream& o) { writeRegionsFile(o, g_RegionList); });
     struct Case { int32_t version; bool accepted; } cases[] = {{0, true}, {1, true}, {2, false}, {-1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -416,7 +416,7 @@ TEST(WorldRecordStreams, ReferencesAreCheckedWhenRead)
     EXPECT_EQ(region.cities, (QList<City*>{world.stockholm, nullptr, nullptr}));
     // Written back, the empty city entries keep their places as -1.
     Region again;
-    QByteArray rewritten = bytesOf([&](QDataStream& o) { region.Save(o); });
+    QByteArray rewritten = bytesOfWorldFiles([&](QDataStream& o) { region.Save(o); });
     QDataStream inAgain(rewritten);
     again.Load(inAgain);
     EXPECT_EQ(again.cities, region.cities);
@@ -427,7 +427,7 @@ TEST(WorldRecordStreams, PenaltyListSkipsEmptyEntriesAndCountsOnlyTheWrittenOnes
     PenaltyType minor;
     minor.name = QStringLiteral("Tripping");
     QList<PenaltyType*> list{nullptr, &minor, nullptr};
-    const QByteArray bytes = bytesOf([&](QDataStream& o) { writePenaltyTypeList(o, list); });
+    const QByteArray bytes = bytesOfWorldFiles([&](QDataStream& o) { writePenaltyTypeList(o, list); });
     QList<PenaltyType*> back;
     QDataStream in(bytes);
     ASSERT_TRUE(readPenaltyTypeList(in, back));

@@ -194,9 +194,9 @@ int simMenuTodayColumn(int qualifyingEvents)
                                                : kFirstEventColumn + kColumnStep;
 }
 
-TodaysGame simMenuTodaysGame(const CLeague* league, int teamId)
+SimMenuGame simMenuTodaysGame(const CLeague* league, int teamId)
 {
-    TodaysGame found;
+    SimMenuGame found;
     if (!league || teamId < 0)
         return found;
     found.game = league->GetTodaysGame(teamId);
@@ -252,7 +252,7 @@ bool prepareTodaysOwnGame()
     const SimMenuContext context = simMenuContext();
     if (!context.team || continueRunActive())
         return false;
-    const TodaysGame today = simMenuTodaysGame(context.league, context.team->GetId());
+    const SimMenuGame today = simMenuTodaysGame(context.league, context.team->GetId());
     if (!today.game || today.game->m_bPlayed)
         return false;
     CLeague* league = today.tournament && today.tournament->m_iType == 81 ? nullptr : context.league;

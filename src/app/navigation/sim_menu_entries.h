@@ -81,12 +81,12 @@ int simMenuTodayColumn(int qualifyingEvents);
 
 // The manager's club's unplayed game of today: the league's, else its playoff, relegation (upper and lower
 // league) and club tournaments' in that order. Both null when there is none.
-struct TodaysGame
+struct SimMenuGame
 {
     Game* game = nullptr;
     CTournament* tournament = nullptr;
 };
-TodaysGame simMenuTodaysGame(const CLeague* league, int teamId);
+SimMenuGame simMenuTodaysGame(const CLeague* league, int teamId);
 
 // The play button's text: "Play Game vs <away>" at home, else "Play Game at <home>", each club by its nickname or
 // else its full name.
@@ -101,7 +101,7 @@ struct SimMenuContents
     bool listsEvents = false;  // false without rules: the event entries are left as they are
     int qualifyingEvents = 0;
     int todayX = 395;
-    TodaysGame today;
+    SimMenuGame today;
     QString playText;  // empty: the play button is hidden
 };
 SimMenuContents simMenuContents();

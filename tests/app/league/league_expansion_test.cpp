@@ -37,7 +37,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateLeagueExpansion()
 {
     return g_WorldState->current_date;
 }
@@ -60,7 +60,7 @@ protected:
         g_DATABASE = &db;
         setLeagueEventCalendar(&events);
         m_previousDate = g_PersonWorldServices.currentDate;
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateLeagueExpansion;
         league = world.league;
         league->m_bPlayable = true;
         league->m_sAbbreviation = QStringLiteral("NCHL");

@@ -28,7 +28,7 @@ const PictureMenuEntry* entryNamed(const PictureMenuPlan& plan, const QString& t
     return nullptr;
 }
 
-QStringList texts(const PictureMenuPlan& plan)
+QStringList textsPictureMenu(const PictureMenuPlan& plan)
 {
     QStringList out;
     for (const PictureMenuEntry& e : plan.entries)
@@ -90,12 +90,12 @@ TEST_F(PictureMenuTest, TheProfilesOfferTheEntriesInOrderAndOtherScreensNone)
     const QStringList expected = {"Regenerate same picture", "New fictional picture", "Import photofit file",
                                   "Import photo file", "Auto-reload picture", "Set beard style", "Set hair color",
                                   "Set beard color", "Set facial type", "Set eye color", "Show Info"};
-    EXPECT_EQ(texts(planPictureMenu(kPictureMenuPlayerScreen, false)), expected);
-    EXPECT_EQ(texts(planPictureMenu(kPictureMenuStaffScreen, false)), expected);
+    EXPECT_EQ(textsPictureMenu(planPictureMenu(kPictureMenuPlayerScreen, false)), expected);
+    EXPECT_EQ(textsPictureMenu(planPictureMenu(kPictureMenuStaffScreen, false)), expected);
     QStringList developer = expected;
     developer.insert(10, QStringLiteral("Age += 5 years"));
     developer.insert(11, QStringLiteral("Weight += 10 lbs"));
-    EXPECT_EQ(texts(planPictureMenu(kPictureMenuPlayerScreen, true)), developer);
+    EXPECT_EQ(textsPictureMenu(planPictureMenu(kPictureMenuPlayerScreen, true)), developer);
     EXPECT_TRUE(planPictureMenu(5, true).entries.isEmpty());
 }
 

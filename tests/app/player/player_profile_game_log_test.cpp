@@ -19,7 +19,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-constexpr uint16_t kTournamentLeague = 9999;
+constexpr uint16_t kPlayerProfileGameLogTournamentLeague = 9999;
 
 Game* makeGame(int id, const QDate& date, int home, int away, uint16_t type, int tournamentKey = -1)
 {
@@ -116,8 +116,8 @@ TEST_F(ProfileGameLog, ASkaterGetsARowPerGameNewestFirstWithItsLinks)
                                line<SkaterGameLine>(0, league0, 1, 50),  // names no game
                                line<SkaterGameLine>(0, 77, 1, 0),        // a league that is gone
                                line<SkaterGameLine>(0, league0, 2, 0),
-                               line<SkaterGameLine>(0, kTournamentLeague, 5, 0, 7),
-                               line<SkaterGameLine>(0, kTournamentLeague, 5, 3, 7)};  // past the playoffs' games
+                               line<SkaterGameLine>(0, kPlayerProfileGameLogTournamentLeague, 5, 0, 7),
+                               line<SkaterGameLine>(0, kPlayerProfileGameLogTournamentLeague, 5, 3, 7)};  // past the playoffs' games
 
     const GameLog log = gameLogRows(skater);
 

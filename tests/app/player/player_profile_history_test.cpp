@@ -7,7 +7,7 @@
 
 namespace {
 
-ScreenHistoryEntry entryOf(const QList<QVariant>& values)
+ScreenHistoryEntry entryOfPlayerProfileHistory(const QList<QVariant>& values)
 {
     ScreenHistoryEntry entry;
     entry.screenId = 13;
@@ -30,7 +30,7 @@ TEST(PlayerProfileHistory, EveryStateComesBackFromItsSixValues)
     for (const PlayerProfileState& state : states) {
         const QList<QVariant> values = packPlayerProfileState(state);
         ASSERT_EQ(values.size(), 6);
-        EXPECT_TRUE(unpackPlayerProfileState(entryOf(values)) == state) << state.playerId;
+        EXPECT_TRUE(unpackPlayerProfileState(entryOfPlayerProfileHistory(values)) == state) << state.playerId;
     }
 }
 
@@ -52,7 +52,7 @@ TEST(PlayerProfileHistory, ADamagedSlotReadsAsNobodyOnTheFirstPage)
 {
     // Values that are no numbers: nobody, the active list, the first page and the default selections.
     const PlayerProfileState garbage = unpackPlayerProfileState(
-        entryOf({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QVariant(), QStringLiteral("?"),
+        entryOfPlayerProfileHistory({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QVariant(), QStringLiteral("?"),
                  QStringLiteral("-")}));
     EXPECT_EQ(garbage.playerId, -1);
     EXPECT_FALSE(garbage.retired);
@@ -62,7 +62,7 @@ TEST(PlayerProfileHistory, ADamagedSlotReadsAsNobodyOnTheFirstPage)
     EXPECT_EQ(garbage.historyView, 0);
 
     // Wider numbers are cut to the 16 bits the fields hold.
-    const PlayerProfileState wide = unpackPlayerProfileState(entryOf({5, 0, 1, 65536 + 2, 65536 + 5, 2}));
+    const PlayerProfileState wide = unpackPlayerProfileState(entryOfPlayerProfileHistory({5, 0, 1, 65536 + 2, 65536 + 5, 2}));
     EXPECT_EQ(wide.careerView, 2);
     EXPECT_EQ(wide.careerGameType, 5);
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kAway = 1;
-constexpr int kHome = 2;
+constexpr int kScheduleGameTextsAway = 1;
+constexpr int kScheduleGameTextsHome = 2;
 
 struct Goal
 {
@@ -27,12 +27,12 @@ struct Goal
 };
 
 // A game of away team 1 at home team 2 on `date`; played when stored goals are given.
-std::unique_ptr<Game> makeGame(const QDate& date, QList<Goal> goals = {}, int homeGoals = -1, int awayGoals = -1)
+std::unique_ptr<Game> makeGameScheduleGameTexts(const QDate& date, QList<Goal> goals = {}, int homeGoals = -1, int awayGoals = -1)
 {
     auto game = std::make_unique<Game>();
     game->m_Date = date;
-    game->m_nAwayTeamId = kAway;
-    game->m_nHomeTeamId = kHome;
+    game->m_nAwayTeamId = kScheduleGameTextsAway;
+    game->m_nHomeTeamId = kScheduleGameTextsHome;
     for (const Goal& goal : goals) {
         GameEvent event;
         event.m_nKind = 2;
@@ -48,7 +48,7 @@ std::unique_ptr<Game> makeGame(const QDate& date, QList<Goal> goals = {}, int ho
     return game;
 }
 
-QStringList texts(const ScheduleGameLine& line)
+QStringList textsScheduleGameTexts(const ScheduleGameLine& line)
 {
     return QStringList(std::begin(line.values), std::end(line.values));
 }
@@ -66,38 +66,38 @@ TEST(ScheduleGameScore, ColumnsShowPeriodsOvertimeShootoutAndTheStoredTotal)
         QStringList home;
     };
     Case cases[] = {
-        {"unplayed", makeGame(day), {" - ", " - ", " - ", "", " ", " - "}, {" - ", " - ", " - ", "", " ", " - "}},
-        {"regulation", makeGame(day, {{1, kAway}, {3, kHome}, {3, kHome}}, 2, 1),
+        {"unplayed", makeGameScheduleGameTexts(day), {" - ", " - ", " - ", "", " ", " - "}, {" - ", " - ", " - ", "", " ", " - "}},
+        {"regulation", makeGameScheduleGameTexts(day, {{1, kScheduleGameTextsAway}, {3, kScheduleGameTextsHome}, {3, kScheduleGameTextsHome}}, 2, 1),
          {"1", "0", "0", "", "", "1"}, {"0", "0", "2", "", "", "2"}},
-        {"overtime", makeGame(day, {{2, kHome}, {2, kAway}, {4, kAway}}, 1, 2),
+        {"overtime", makeGameScheduleGameTexts(day, {{2, kScheduleGameTextsHome}, {2, kScheduleGameTextsAway}, {4, kScheduleGameTextsAway}}, 1, 2),
          {"0", "1", "0", "1", "", "2"}, {"0", "1", "0", "0", "", "1"}},
         // Three shoot-out goals against two: the winner shows 1, the loser 0; the total is the stored result.
-        {"shoot-out", makeGame(day, {{5, kAway}, {5, kAway}, {5, kAway}, {5, kHome}, {5, kHome}, {4, kHome}}, 0, 1),
+        {"shoot-out", makeGameScheduleGameTexts(day, {{5, kScheduleGameTextsAway}, {5, kScheduleGameTextsAway}, {5, kScheduleGameTextsAway}, {5, kScheduleGameTextsHome}, {5, kScheduleGameTextsHome}, {4, kScheduleGameTextsHome}}, 0, 1),
          {"0", "0", "0", "0", "1", "1"}, {"0", "0", "0", "1", "0", "0"}},
-        {"even shoot-out counts", makeGame(day, {{5, kAway}, {5, kHome}}, 3, 3),
+        {"even shoot-out counts", makeGameScheduleGameTexts(day, {{5, kScheduleGameTextsAway}, {5, kScheduleGameTextsHome}}, 3, 3),
          {"0", "0", "0", "", "1", "3"}, {"0", "0", "0", "", "1", "3"}},
         // A goal of neither team counts for the home side.
-        {"stranger's goal", makeGame(day, {{1, 9}}, 1, 0), {"0", "0", "0", "", "", "0"}, {"1", "0", "0", "", "", "1"}},
+        {"stranger's goal", makeGameScheduleGameTexts(day, {{1, 9}}, 1, 0), {"0", "0", "0", "", "", "0"}, {"1", "0", "0", "", "", "1"}},
     };
     for (Case& c : cases) {
         const ScheduleGameScore score = scheduleGameScore(*c.game);
-        EXPECT_EQ(texts(score.away), c.away) << c.name;
-        EXPECT_EQ(texts(score.home), c.home) << c.name;
+        EXPECT_EQ(textsScheduleGameTexts(score.away), c.away) << c.name;
+        EXPECT_EQ(textsScheduleGameTexts(score.home), c.home) << c.name;
     }
 }
 
 TEST(ScheduleGameAction, PlayForTheOwnGameTodayViewForOthersReportWhenPlayed)
 {
     const QDate today(2020, 8, 15);
-    auto todays = makeGame(today);
-    auto tomorrows = makeGame(today.addDays(1));
-    auto played = makeGame(today.addDays(-1), {}, 2, 1);
+    auto todays = makeGameScheduleGameTexts(today);
+    auto tomorrows = makeGameScheduleGameTexts(today.addDays(1));
+    auto played = makeGameScheduleGameTexts(today.addDays(-1), {}, 2, 1);
     CPersonal homeCoach;
-    homeCoach.teamId = kHome;
+    homeCoach.teamId = kScheduleGameTextsHome;
     homeCoach.nationalTeamId = -1;
     CPersonal otherCoach;
     otherCoach.teamId = 7;
-    otherCoach.nationalTeamId = kAway;
+    otherCoach.nationalTeamId = kScheduleGameTextsAway;
     CPersonal jobless;
     jobless.teamId = -1;
     jobless.nationalTeamId = -1;
@@ -141,14 +141,14 @@ TEST(ScheduleGameAction, PlayForTheOwnGameTodayViewForOthersReportWhenPlayed)
 TEST(ScheduleSeriesText, TheSeriesOfBothTeamsFromTheHomeSide)
 {
     CTeam away;
-    away.id = kAway;
+    away.id = kScheduleGameTextsAway;
     away.abbreviation = QStringLiteral("MTL");
     CTeam home;
-    home.id = kHome;
+    home.id = kScheduleGameTextsHome;
     home.abbreviation = QStringLiteral("TOR");
     CTeam third;
     third.id = 3;
-    auto game = makeGame(QDate(2020, 5, 1), {}, 1, 2);
+    auto game = makeGameScheduleGameTexts(QDate(2020, 5, 1), {}, 1, 2);
 
     struct Case
     {
@@ -188,11 +188,11 @@ protected:
     {
         g_CurrentLeagueId = uint16_t(g_LeagueList.indexOf(world.league));
         for (int i = 0; i < 2; ++i)
-            world.league->m_lGames.append(makeGame(FixtureWorld::kToday.addDays(i)).release());
-        allStar = makeGame(FixtureWorld::kToday.addDays(3)).release();
+            world.league->m_lGames.append(makeGameScheduleGameTexts(FixtureWorld::kToday.addDays(i)).release());
+        allStar = makeGameScheduleGameTexts(FixtureWorld::kToday.addDays(3)).release();
         world.league->m_lAllStarGames.append(allStar);
         tournament = new CTournament;
-        tournament->m_lGames.append(makeGame(FixtureWorld::kToday, {}, 4, 3).release());
+        tournament->m_lGames.append(makeGameScheduleGameTexts(FixtureWorld::kToday, {}, 4, 3).release());
         tournament->m_iType = 81;
         g_TournamentList.append(tournament);
     }

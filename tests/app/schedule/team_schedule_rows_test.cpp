@@ -19,7 +19,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-Game* makeGame(const QDate& date, int home, int away, int homeGoals = -1, int awayGoals = -1, int lastPeriod = 3,
+Game* makeGameTeamScheduleRows(const QDate& date, int home, int away, int homeGoals = -1, int awayGoals = -1, int lastPeriod = 3,
                uint16_t type = GAME_REGULAR_SEASON)
 {
     auto* game = new Game;
@@ -64,14 +64,14 @@ protected:
         other = world.addLeague(1);
         g_DATABASE = &database;
         const QDate today = FixtureWorld::kToday;
-        league().m_lGames = {makeGame(today.addDays(3), 1, 0), makeGame(today.addDays(-4), 2, 0, 2, 3, 4),
-                             makeGame(today.addDays(-6), 3, 0, 4, 4), makeGame(today.addDays(-5), 2, 3, 1, 0)};
-        playoffs = tournament(0, league().m_iId, {makeGame(today.addDays(-1), 0, 1, 1, 0, 3, GAME_PLAYOFFS)});
-        relegation = tournament(25, other->m_iId, {makeGame(today.addDays(1), 2, 0, -1, -1, 3, GAME_RELEGATION)});
+        league().m_lGames = {makeGameTeamScheduleRows(today.addDays(3), 1, 0), makeGameTeamScheduleRows(today.addDays(-4), 2, 0, 2, 3, 4),
+                             makeGameTeamScheduleRows(today.addDays(-6), 3, 0, 4, 4), makeGameTeamScheduleRows(today.addDays(-5), 2, 3, 1, 0)};
+        playoffs = tournament(0, league().m_iId, {makeGameTeamScheduleRows(today.addDays(-1), 0, 1, 1, 0, 3, GAME_PLAYOFFS)});
+        relegation = tournament(25, other->m_iId, {makeGameTeamScheduleRows(today.addDays(1), 2, 0, -1, -1, 3, GAME_RELEGATION)});
         relegation->m_iSecondLeagueId = league().m_iId;
-        cup = tournament(38, -1, {makeGame(today.addDays(-4), 0, 4, 2, 1, 5)});
+        cup = tournament(38, -1, {makeGameTeamScheduleRows(today.addDays(-4), 0, 4, 2, 1, 5)});
         cup->m_lLeagues = {world.league, other};
-        foreign = tournament(0, other->m_iId, {makeGame(today.addDays(-2), 4, 0, 1, 1)});
+        foreign = tournament(0, other->m_iId, {makeGameTeamScheduleRows(today.addDays(-2), 4, 0, 1, 1)});
     }
     void TearDown() override
     {
@@ -151,15 +151,15 @@ TEST(TeamScheduleResult, LettersFromTheTeamsSide)
     };
     // Home team 1 against away team 2.
     Case cases[] = {
-        {"home win", std::unique_ptr<Game>(makeGame(day, 1, 2, 4, 3)), 1, "W"},
-        {"away loss", std::unique_ptr<Game>(makeGame(day, 1, 2, 4, 3)), 2, "L"},
-        {"overtime win", std::unique_ptr<Game>(makeGame(day, 1, 2, 4, 3, 4)), 1, "OTW"},
-        {"overtime loss", std::unique_ptr<Game>(makeGame(day, 1, 2, 4, 3, 4)), 2, "OTL"},
-        {"shoot-out win", std::unique_ptr<Game>(makeGame(day, 1, 2, 2, 3, 5)), 2, "SOW"},
-        {"shoot-out loss", std::unique_ptr<Game>(makeGame(day, 1, 2, 2, 3, 5)), 1, "SOL"},
-        {"tie", std::unique_ptr<Game>(makeGame(day, 1, 2, 2, 2)), 1, "T"},
-        {"unplayed", std::unique_ptr<Game>(makeGame(day, 1, 2)), 2, "-"},
-        {"neither side", std::unique_ptr<Game>(makeGame(day, 1, 2, 4, 3)), 7, ""},
+        {"home win", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 4, 3)), 1, "W"},
+        {"away loss", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 4, 3)), 2, "L"},
+        {"overtime win", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 4, 3, 4)), 1, "OTW"},
+        {"overtime loss", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 4, 3, 4)), 2, "OTL"},
+        {"shoot-out win", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 2, 3, 5)), 2, "SOW"},
+        {"shoot-out loss", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 2, 3, 5)), 1, "SOL"},
+        {"tie", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 2, 2)), 1, "T"},
+        {"unplayed", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2)), 2, "-"},
+        {"neither side", std::unique_ptr<Game>(makeGameTeamScheduleRows(day, 1, 2, 4, 3)), 7, ""},
     };
     for (Case& c : cases) {
         CTeam team;
@@ -260,7 +260,7 @@ TEST_F(TeamScheduleWorld, ANationalTeamListsOnlyNationalTeamTournamentGames)
 {
     CTeam* a = national(QStringLiteral("Northland"));
     CTeam* b = national(QStringLiteral("Southland"));
-    CTournament* championship = tournament(45, -1, {makeGame(FixtureWorld::kToday, b->id, a->id, 1, 2, 3,
+    CTournament* championship = tournament(45, -1, {makeGameTeamScheduleRows(FixtureWorld::kToday, b->id, a->id, 1, 2, 3,
                                                              GAME_NATIONAL_TOURNAMENT)});
     // Club 0 and club 1 share the national teams' ids 0 and 1: the club's games must not be listed.
     const TeamSchedule schedule = teamScheduleRows(a);
@@ -336,7 +336,7 @@ TEST_F(TeamScheduleWorld, LinksAskForTheRosterOrThePlayedGamesBoxScore)
 
 TEST_F(TeamScheduleWorld, AnOpponentIdThatNamesNoTeamShowsADashWithoutLinkOrLogo)
 {
-    league().m_lGames.append(makeGame(FixtureWorld::kToday.addDays(9), 0, 99, 2, 1));
+    league().m_lGames.append(makeGameTeamScheduleRows(FixtureWorld::kToday.addDays(9), 0, 99, 2, 1));
     const TeamSchedule schedule = teamScheduleRows(club(0));
     ASSERT_EQ(schedule.rows.size(), 7);
     const TeamScheduleRow& row = schedule.rows.last();

@@ -1,4 +1,4 @@
-// The standings pages without widgets: pages, column widths, columns by the rules, lines, marks and missing data.
+// The standings pages without widgets: pages, columnStandingsRows widths, columns by the rules, lines, marks and missing data.
 #include "app/standings/standings_rows.h"
 
 #include "foundation/globals.h"
@@ -99,14 +99,14 @@ protected:
     CPersonal manager;
 };
 
-int column(const StandingsBlock& block, const char* header)
+int columnStandingsRows(const StandingsBlock& block, const char* header)
 {
     return block.headers.indexOf(QString::fromLatin1(header));
 }
 
 QString cell(const StandingsBlock& block, int row, const char* header)
 {
-    const int c = column(block, header);
+    const int c = columnStandingsRows(block, header);
     return c < 0 ? QStringLiteral("<none>") : block.rows.at(row).cells.at(c).text;
 }
 
@@ -154,7 +154,7 @@ TEST(StandingsColumns, EveryHeaderCountGetsAWidthPerColumnAndOneStretchingName)
         EXPECT_EQ(widths.at(1), 35);
         EXPECT_LT(widths.at(2), 1) << count;  // the name stretches
         for (int i = 3; i < count; ++i)
-            EXPECT_GE(widths.at(i), 50) << count << " column " << i;
+            EXPECT_GE(widths.at(i), 50) << count << " columnStandingsRows " << i;
     }
     EXPECT_EQ(standingsColumnWidths(16), (QList<int>{35, 35, -170, 55, 50, 55, 60, 60, 55, 60, 60, 55, 60, 60, 60, 50}));
     EXPECT_EQ(standingsColumnWidths(14), (QList<int>{35, 35, -170, 55, 50, 55, 60, 55, 60, 60, 55, 60, 60, 60}));
@@ -187,9 +187,9 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         {"2-2-0-0", 2, 2, 0, 0, 1, false, 14, "15", "<none>", "11", "<none>", "<none>", "1"},
         // Three for a regulation win: the overtime and shootout wins apart.
         {"3-2-1-1", 3, 2, 1, 1, 0, false, 15, "10", "5", "5", "6", "<none>", "<none>"},
-        // A shootout loss worth more than an overtime loss: a column of its own.
+        // A shootout loss worth more than an overtime loss: a columnStandingsRows of its own.
         {"3-2-1-2", 3, 2, 1, 2, 0, false, 16, "10", "5", "5", "4", "2", "<none>"},
-        // Every optional column: ties give a point after a drawn overtime.
+        // Every optional columnStandingsRows: ties give a point after a drawn overtime.
         {"3-2-1-2-1", 3, 2, 1, 2, 1, true, 17, "10", "5", "5", "4", "2", "1"},
         // An overtime loss worth a point and no shootout points: the shootout losses are losses.
         {"2-2-1-0", 2, 2, 1, 0, 0, false, 14, "15", "<none>", "7", "4", "<none>", "<none>"},
@@ -225,7 +225,7 @@ TEST_F(StandingsLeague, EveryColumnFollowsTheRulesOfItsHeader)
         EXPECT_EQ(cell(b, 0, "GA"), QStringLiteral("41"));
         EXPECT_EQ(cell(b, 0, "DIFF"), QStringLiteral("12"));
         EXPECT_EQ(cell(b, 0, "S/O"), QStringLiteral("3-2"));
-        EXPECT_EQ(b.rows.first().cells.at(column(b, "GF")).value, QVariant(53));
+        EXPECT_EQ(b.rows.first().cells.at(columnStandingsRows(b, "GF")).value, QVariant(53));
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(StandingsLeague, APercentageLeagueShowsThousandthsInPlaceOfPoints)
     r.rw = 5, r.rl = 3, r.points = 10;  // 10 points of a possible 16
     setRecord(world.teams.at(0), r);
     const StandingsBlock b = leagueStandingsBlocks(world.league, kStandingsLeague, &manager).first();
-    EXPECT_EQ(column(b, "PTS"), -1);
+    EXPECT_EQ(columnStandingsRows(b, "PTS"), -1);
     const int row = [&] {
         for (int i = 0; i < b.rows.size(); ++i)
             if (b.rows.at(i).teamId == world.teams.at(0)->GetId())
@@ -264,7 +264,7 @@ TEST_F(StandingsLeague, APercentageLeagueShowsThousandthsInPlaceOfPoints)
     }();
     ASSERT_GE(row, 0);
     EXPECT_EQ(cell(b, row, "PCT"), QStringLiteral(".625"));
-    EXPECT_TRUE(b.rows.at(row).cells.at(column(b, "PCT")).bold);
+    EXPECT_TRUE(b.rows.at(row).cells.at(columnStandingsRows(b, "PCT")).bold);
     EXPECT_DOUBLE_EQ(world.teams.at(0)->GetPointsPercentage(), 0.625);
 }
 

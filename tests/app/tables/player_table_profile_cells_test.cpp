@@ -27,7 +27,7 @@
 
 namespace {
 
-QStringList labelsOf(const QList<PlayerTableColumn>& columns)
+QStringList labelsOfPlayerTableProfileCells(const QList<PlayerTableColumn>& columns)
 {
     QStringList labels;
     for (const PlayerTableColumn& column : columns)
@@ -35,7 +35,7 @@ QStringList labelsOf(const QList<PlayerTableColumn>& columns)
     return labels;
 }
 
-QList<int> widthsOf(const QList<PlayerTableColumn>& columns)
+QList<int> widthsOfPlayerTableProfileCells(const QList<PlayerTableColumn>& columns)
 {
     QList<int> widths;
     for (const PlayerTableColumn& column : columns)
@@ -92,10 +92,10 @@ TEST(PlayerTableProfileColumns, LabelsWidthsAndIdColumnsOfEveryKind)
     for (const Case& c : cases) {
         const QList<PlayerTableColumn> columns = profileViewColumns(c.kind, c.windowWidth, 0);
         if (!c.labels.isEmpty()) {
-            EXPECT_EQ(labelsOf(columns), c.labels) << c.kind;
+            EXPECT_EQ(labelsOfPlayerTableProfileCells(columns), c.labels) << c.kind;
         }
         if (!c.widths.isEmpty()) {
-            EXPECT_EQ(widthsOf(columns), c.widths) << c.kind << " at " << c.windowWidth;
+            EXPECT_EQ(widthsOfPlayerTableProfileCells(columns), c.widths) << c.kind << " at " << c.windowWidth;
         }
         EXPECT_EQ(playerTableIdColumn(c.kind), c.idColumn) << c.kind;
         EXPECT_GE(c.idColumn, columns.size()) << "the hidden values follow the visible columns of kind " << c.kind;

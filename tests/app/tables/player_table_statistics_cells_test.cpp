@@ -12,7 +12,7 @@
 
 namespace {
 
-QStringList labelsOf(const QList<PlayerTableColumn>& columns)
+QStringList labelsOfPlayerTableStatisticsCells(const QList<PlayerTableColumn>& columns)
 {
     QStringList labels;
     for (const PlayerTableColumn& column : columns)
@@ -92,7 +92,7 @@ TEST(PlayerTableStatisticsColumns, LabelsAndWidthsOfEachView)
     };
     for (const Case& c : cases) {
         const QList<PlayerTableColumn> columns = statisticsViewColumns(c.kind, 1440, 0);
-        EXPECT_EQ(labelsOf(columns), QStringList({"DRE", "POS", "NAME"}) + c.own) << c.kind;
+        EXPECT_EQ(labelsOfPlayerTableStatisticsCells(columns), QStringList({"DRE", "POS", "NAME"}) + c.own) << c.kind;
         ASSERT_EQ(columns.size(), c.own.size() + 3) << c.kind;
         EXPECT_EQ(columns.at(0).width, c.firstWidth) << c.kind;
         EXPECT_EQ(columns.at(1).width, -50) << c.kind;

@@ -17,7 +17,7 @@
 
 namespace {
 
-Contract contractOf(int teamId, int years, uint16_t status = CONTRACT_STATUS_CURRENT, int32_t salary = 1'500'000)
+Contract contractOfPlayerContractPanelRows(int teamId, int years, uint16_t status = CONTRACT_STATUS_CURRENT, int32_t salary = 1'500'000)
 {
     Contract contract;
     contract.Status = status;
@@ -30,8 +30,8 @@ Contract contractOf(int teamId, int years, uint16_t status = CONTRACT_STATUS_CUR
 
 TEST(ContractExpiry, YearFollowsTheMonthOfTheSeasonsEnd)
 {
-    const Contract oneYear = contractOf(0, 1);
-    const Contract threeYears = contractOf(0, 3, CONTRACT_STATUS_NEXT);
+    const Contract oneYear = contractOfPlayerContractPanelRows(0, 1);
+    const Contract threeYears = contractOfPlayerContractPanelRows(0, 3, CONTRACT_STATUS_NEXT);
     // After the June season end the running season ends next year; up to June it ends this year.
     EXPECT_EQ(contractExpiryYear(oneYear, QDate(2017, 8, 15), 6), 2018);
     EXPECT_EQ(contractExpiryYear(oneYear, QDate(2018, 6, 20), 6), 2018);
@@ -42,7 +42,7 @@ TEST(ContractExpiry, YearFollowsTheMonthOfTheSeasonsEnd)
     EXPECT_EQ(contractExpiryText(oneYear, &threeYears, QDate(2017, 8, 15), 6), QStringLiteral("2018, Renewed: 2021"));
     EXPECT_EQ(contractExpiryText(oneYear, &threeYears, QDate(2018, 3, 1), 6), QStringLiteral("2018, Renewed: 2021"));
     // A renewal signed with two years still to run starts after them.
-    EXPECT_EQ(contractExpiryText(contractOf(0, 2), &threeYears, QDate(2017, 8, 15), 6),
+    EXPECT_EQ(contractExpiryText(contractOfPlayerContractPanelRows(0, 2), &threeYears, QDate(2017, 8, 15), 6),
               QStringLiteral("2019, Renewed: 2022"));
 }
 
@@ -117,37 +117,37 @@ TEST_F(ContractRows, EachRowForEachKindOfContract)
         {"free agent", [](ContractRows& t) { t.placeWith(-1); }, false, -1, "Free Agent", "-", "-", "-", "-",
          "Restricted FA"},
         {"tryout before the contract", [](ContractRows& t) {
-             t.player->Contracts.append(contractOf(t.club(2)->GetId(), 2));
+             t.player->Contracts.append(contractOfPlayerContractPanelRows(t.club(2)->GetId(), 2));
              t.player->AddTryoutContract(t.club(1)->GetId());
          },
          false, 1, nullptr, "$1,500,000", "$0", "2021", "No (2022)", "Restricted FA"},
         {"current with a renewal", [](ContractRows& t) {
-             Contract current = contractOf(t.club(0)->GetId(), 2);
+             Contract current = contractOfPlayerContractPanelRows(t.club(0)->GetId(), 2);
              current.FixedCapHit = 2'750'000;
              t.player->Contracts.append(current);
-             t.player->Contracts.append(contractOf(t.club(0)->GetId(), 3, CONTRACT_STATUS_NEXT, 3'000'000));
+             t.player->Contracts.append(contractOfPlayerContractPanelRows(t.club(0)->GetId(), 3, CONTRACT_STATUS_NEXT, 3'000'000));
              t.player->WaiverSeason = 2019;
          },
          false, 0, nullptr, "$1,500,000", "$2,750,000", "2022, Renewed: 2025", "Yes (2019)", "Unrestricted FA"},
         {"retired", [](ContractRows& t) {
              t.placeWith(-1);
-             t.player->Contracts.append(contractOf(t.club(0)->GetId(), 2));
+             t.player->Contracts.append(contractOfPlayerContractPanelRows(t.club(0)->GetId(), 2));
          },
          true, -1, "Retired", "-", "-", "-", "-", "-"},
         {"league without rules", [](ContractRows& t) {
              CTeam* club = t.world.teams.last();
              t.placeWith(club->GetId());
-             t.player->Contracts.append(contractOf(club->GetId(), 1));
+             t.player->Contracts.append(contractOfPlayerContractPanelRows(club->GetId(), 1));
          },
          false, 4, nullptr, "$1,500,000", "-", "2021", "No (2022)", "Restricted FA"},
         {"club that is gone", [gone](ContractRows& t) {
              t.placeWith(gone);
-             t.player->Contracts.append(contractOf(gone, 2));
+             t.player->Contracts.append(contractOfPlayerContractPanelRows(gone, 2));
          },
          false, -1, "-", "$1,500,000", "-", "-", "-", "Restricted FA"},
         {"league without a cap", [](ContractRows& t) {
              t.rules->SalaryCap = 0;
-             t.player->Contracts.append(contractOf(t.club(0)->GetId(), 1));
+             t.player->Contracts.append(contractOfPlayerContractPanelRows(t.club(0)->GetId(), 1));
              t.player->UnrestrictedAtEnd = true;
          },
          false, 0, nullptr, "$1,500,000", "-", "2021", "No (2022)", "Unrestricted FA"},
@@ -184,8 +184,8 @@ TEST_F(ContractRows, NullPlayerLeavesEveryRowEmpty)
 
 TEST_F(ContractRows, RestrictedFreeAgencyCountsTheRenewalAndHisAge)
 {
-    player->Contracts.append(contractOf(club(0)->GetId(), 1));
-    player->Contracts.append(contractOf(club(0)->GetId(), 2, CONTRACT_STATUS_NEXT));
+    player->Contracts.append(contractOfPlayerContractPanelRows(club(0)->GetId(), 1));
+    player->Contracts.append(contractOfPlayerContractPanelRows(club(0)->GetId(), 2, CONTRACT_STATUS_NEXT));
     // 2 years + 1 + 24 = 27 does not exceed 27; at 25 he becomes unrestricted.
     player->birthDate = rkv_test::FixtureWorld::kToday.addYears(-24).addDays(-30);
     EXPECT_EQ(contractPanelRows(player, false).freeAgentType, QStringLiteral("Restricted FA"));
@@ -211,7 +211,7 @@ TEST_F(ContractRows, RestrictedFreeAgencyCountsTheRenewalAndHisAge)
 
 TEST_F(ContractRows, MinorOptionOnlyWhereTheOrganisationsLeagueUsesIt)
 {
-    Contract contract = contractOf(club(0)->GetId(), 2);
+    Contract contract = contractOfPlayerContractPanelRows(club(0)->GetId(), 2);
     contract.TwoWayOffered = true;
     player->Contracts.append(contract);
     EXPECT_FALSE(contractPanelRows(player, false).minorOptionShown);

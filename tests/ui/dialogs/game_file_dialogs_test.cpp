@@ -31,7 +31,7 @@ namespace {
 // The reason given for a name that would lead out of the saved-games folder.
 constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
 
-void touch(const QString& path, const QByteArray& bytes = "x")
+void touchGameFileDialogs(const QString& path, const QByteArray& bytes = "x")
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -74,8 +74,8 @@ protected:
     void addGame(const QString& name)
     {
         ASSERT_TRUE(QDir().mkpath(saved + QLatin1Char('/') + name + QStringLiteral(".lg/graphics/player_pics")));
-        touch(saved + QLatin1Char('/') + name + QStringLiteral(".lg/world.dat"));
-        touch(saved + QLatin1Char('/') + name + QStringLiteral(".lg/graphics/player_pics/7.png"));
+        touchGameFileDialogs(saved + QLatin1Char('/') + name + QStringLiteral(".lg/world.dat"));
+        touchGameFileDialogs(saved + QLatin1Char('/') + name + QStringLiteral(".lg/graphics/player_pics/7.png"));
     }
     LoadGameDialog* openLoadGame()
     {
@@ -172,7 +172,7 @@ TEST_F(GameFileDialogs, DeleteRefusesAnIndexEntryOutsideTheSavedGamesAndKeepsIt)
 {
     addGame(QStringLiteral("Alpha"));
     ASSERT_TRUE(QDir().mkpath(m_root.filePath(QStringLiteral("Keep.lg"))));
-    touch(m_root.filePath(QStringLiteral("Keep.lg/world.dat")));
+    touchGameFileDialogs(m_root.filePath(QStringLiteral("Keep.lg/world.dat")));
     // A crafted index: its entry names a folder beside the saved-games folder.
     auto* crafted = new SaveSlotEntry;
     crafted->game_name = QStringLiteral("Crafted");
@@ -322,9 +322,9 @@ TEST_F(GameFileDialogs, SaveAsCopiesTheOldFolderUnderTheSimplifiedName)
     // Without an open game the source is "None.lg".
     addGame(QStringLiteral("None"));
     QDir().mkpath(saved + QStringLiteral("/None.lg/messages"));
-    touch(saved + QStringLiteral("/None.lg/messages/1.txt"));
+    touchGameFileDialogs(saved + QStringLiteral("/None.lg/messages/1.txt"));
     QDir().mkpath(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds"));
-    touch(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds/a.png"));
+    touchGameFileDialogs(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds/a.png"));
     SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
                         QStringLiteral("CANCEL"), saved);
     dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("  My   Season "));
@@ -349,7 +349,7 @@ TEST_F(GameFileDialogs, SaveAsFailureRemovesThePartialFolderAndKeepsTheGameOnIts
     addGame(QStringLiteral("Old"));
     // A plain file named "graphics" in the old folder is copied first; the picture folder then cannot be made.
     ASSERT_TRUE(QDir(saved + QStringLiteral("/Old.lg/graphics")).removeRecursively());
-    touch(saved + QStringLiteral("/Old.lg/graphics"));
+    touchGameFileDialogs(saved + QStringLiteral("/Old.lg/graphics"));
     DATABASE* previous = g_DATABASE;
     auto game = std::make_unique<DATABASE>(QStringLiteral("Old"));
     game->m_sGameName = QStringLiteral("Old");

@@ -543,7 +543,7 @@ TEST_F(ManagerDialogs, AFailedSaveIsToldAndTheDialogStays)
 
 // ---- AddManagerDialog
 
-void clickRow(Table* table, int row, Qt::MouseButton mouse = Qt::LeftButton)
+void clickRowManagerDialogs(Table* table, int row, Qt::MouseButton mouse = Qt::LeftButton)
 {
     QTreeWidgetItem* item = table->topLevelItem(row);
     ASSERT_NE(item, nullptr);
@@ -575,7 +575,7 @@ TEST_F(ManagerDialogs, ManagersAreAddedShownAndRemovedThroughTheTable)
         EXPECT_TRUE(rating >= 5 && rating <= 13) << rating;
 
     // With one manager a right click offers nothing.
-    clickRow(table, 0, Qt::RightButton);
+    clickRowManagerDialogs(table, 0, Qt::RightButton);
     ASSERT_NE(contextMenu(dialog), nullptr);
     EXPECT_TRUE(contextMenu(dialog)->actions().isEmpty());
 
@@ -587,14 +587,14 @@ TEST_F(ManagerDialogs, ManagersAreAddedShownAndRemovedThroughTheTable)
     EXPECT_EQ(firstName->text(), QStringLiteral("Joe")) << "the new manager is shown";
 
     chooseTeam(dialog, 1);
-    clickRow(table, 0);
+    clickRowManagerDialogs(table, 0);
     EXPECT_EQ(firstName->text(), QStringLiteral("Anna"));
     EXPECT_EQ(table->topLevelItem(1)->text(0), QStringLiteral("Joe Average (%1)").arg(g_TeamList.at(1)->GetFullName()));
     EXPECT_EQ(teamAction(child<QPushButton>(dialog, "LeagueCombo")->menu(), 1), nullptr)
         << "a club one manager chose is not offered to the others";
 
     // Remove the first manager: the other is shown and every id is its list position again.
-    clickRow(table, 0, Qt::RightButton);
+    clickRowManagerDialogs(table, 0, Qt::RightButton);
     QMenu* menu = contextMenu(dialog);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Remove Manager"));
@@ -698,7 +698,7 @@ TEST_F(ManagerDialogs, TheOkAfterARefusalStartsTheGameAndOneWithoutHandsItOver)
 
     // One manager alone may run the farm club: remove the other.
     auto* table = child<Table>(dialog, "alternate_row_color");
-    clickRow(table, 1, Qt::RightButton);
+    clickRowManagerDialogs(table, 1, Qt::RightButton);
     contextMenu(dialog)->actions().first()->trigger();
     contextMenu(dialog)->hide();
     const int32_t index = dialog->setup().managerIndex();

@@ -28,7 +28,7 @@
 
 namespace {
 
-void settle()
+void settleRosterLimitDialog()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -122,7 +122,7 @@ TEST_F(RosterLimitDialogHost, EachCodeShowsItsMessageAndButtons)
         ASSERT_NE(button(dialog, "dialog_button"), nullptr);
         EXPECT_EQ(button(dialog, "dialog_button")->isVisibleTo(dialog), c.cancel);
         screen->closeDialog();
-        settle();
+        settleRosterLimitDialog();
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(RosterLimitDialogHost, OkCarriesOutAndCancelChangesNothing)
     RosterLimitDialog* dialog = open(13, -1);
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(button(dialog, "dialog_button"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(screen->currentDialog(), nullptr);
     EXPECT_EQ(player->RosterStatus, 0);
 
@@ -139,14 +139,14 @@ TEST_F(RosterLimitDialogHost, OkCarriesOutAndCancelChangesNothing)
     ASSERT_NE(dialog, nullptr);
     QSignalSpy refresh(dialog, SIGNAL(UpdateMainScreen()));
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(refresh.size(), 1);
     EXPECT_EQ(screen->currentDialog(), nullptr);
     EXPECT_EQ(player->RosterStatus, 3);
 
     dialog = open(8, club->id);
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_TRUE(world->league->m_lTradingBlock.contains(player));
 }
 
@@ -157,7 +157,7 @@ TEST_F(RosterLimitDialogHost, BadInputChangesNothing)
     RosterLimitDialog* dialog = open(4, -1);
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(player->GetTeamId(), team);
 
     g_SelectedPlayerId = 99999;
@@ -166,7 +166,7 @@ TEST_F(RosterLimitDialogHost, BadInputChangesNothing)
     EXPECT_TRUE(message(dialog).isEmpty());
     EXPECT_FALSE(button(dialog, "dialog_button")->isVisibleTo(dialog));
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(player->RosterStatus, 0);
     EXPECT_EQ(screen->currentDialog(), nullptr);
 }
@@ -176,7 +176,7 @@ TEST_F(RosterLimitDialogHost, OfferToTheWaiverTeamsEndsInTheShellsMessage)
     RosterLimitDialog* dialog = open(22, club->id);
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     auto* answer = qobject_cast<MessageDialog*>(screen->currentDialog());
     ASSERT_NE(answer, nullptr);
     const QString expected = QStringLiteral("No other team is interested in %1").arg(player->GetShortName());
@@ -207,7 +207,7 @@ TEST_F(RosterLimitDialogHost, TheComplianceBuyoutAndTheShopCarryOutTheirSteps)
     EXPECT_EQ(message(dialog),
               QStringLiteral("Are you sure you wish to use your compliance buyout on %1?").arg(player->GetFullName()));
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(player->GetFranchiseId(), -1);
     EXPECT_EQ(league->m_Date2, today.addDays(-1));
     runLeagueUpkeepSteps(today);
@@ -221,7 +221,7 @@ TEST_F(RosterLimitDialogHost, TheComplianceBuyoutAndTheShopCarryOutTheirSteps)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(message(dialog), QStringLiteral("Are you sure you wish to shop %1?").arg(shopped->GetFullName()));
     QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(manager->shopUses, 1);
     for (int i = offersBefore; i < g_TradeOfferList.size(); ++i) {
         const TradeOffer* offer = g_TradeOfferList.at(i);
@@ -234,7 +234,7 @@ TEST_F(RosterLimitDialogHost, TheComplianceBuyoutAndTheShopCarryOutTheirSteps)
     dialog = open(29, -1);
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(button(dialog, "dialog_button"), Qt::LeftButton);
-    settle();
+    settleRosterLimitDialog();
     EXPECT_EQ(manager->shopUses, 1);
     qDeleteAll(g_TradeOfferList);
     g_TradeOfferList.clear();

@@ -33,7 +33,7 @@
 
 namespace {
 
-void settle()
+void settleSimDialogs()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -45,7 +45,7 @@ void press(QWidget* dialog, const char* name)
     auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
     ASSERT_NE(button, nullptr) << name;
     button->click();
-    settle();
+    settleSimDialogs();
 }
 
 // The started program with its top bar; the bar's run request reaches the test's spy but starts no run.
@@ -136,14 +136,14 @@ TEST_F(SimDialogs, TheGameMenusStartScreenOpensOnlyOverAnOpenGame)
     ScreenBase* startUp = base->currentScreen();
     ASSERT_NE(qobject_cast<StartScreen*>(startUp), nullptr);
     base->openStartScreenFromGame();  // no game open: nothing happens
-    settle();
+    settleSimDialogs();
     EXPECT_EQ(base->currentScreen(), startUp);
 
     DATABASE game(QStringLiteral("Evening.lg"));
     g_DATABASE = &game;
     base->closeCurrentScreen();
     base->showUpperArea(true);
-    settle();
+    settleSimDialogs();
     bar->OpenGameMenu();
     auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
     ASSERT_NE(menu, nullptr);
@@ -153,11 +153,11 @@ TEST_F(SimDialogs, TheGameMenusStartScreenOpensOnlyOverAnOpenGame)
             entry = button;
     ASSERT_NE(entry, nullptr);
     entry->click();
-    settle();
+    settleSimDialogs();
     EXPECT_NE(qobject_cast<StartScreen*>(base->currentScreen()), nullptr);
     EXPECT_TRUE(bar->isHidden());
     base->closeCurrentScreen();
-    settle();
+    settleSimDialogs();
     g_DATABASE = nullptr;
 }
 

@@ -54,7 +54,7 @@ namespace {
 using rkv_test::buttonWithText;
 using rkv_test::teamAction;
 
-void settle()
+void settleStartFictionalGameDialog()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -68,13 +68,13 @@ protected:
         base = fx.baseScreen();
         ASSERT_TRUE(base);
         base->closeDialog();  // the first update's notes
-        settle();
+        settleStartFictionalGameDialog();
     }
     void TearDown() override
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleStartFictionalGameDialog();
         fx.stop();
         delete g_TextEngine;
         g_TextEngine = nullptr;
@@ -88,7 +88,7 @@ protected:
         ASSERT_TRUE(entry) << name;
         ASSERT_TRUE(entry->isEnabled()) << name;
         QTest::mouseClick(entry, Qt::LeftButton);
-        settle();
+        settleStartFictionalGameDialog();
     }
     QString messageText() const
     {
@@ -128,7 +128,7 @@ protected:
         ASSERT_TRUE(button) << name << " on " << qPrintable(title(wizard));
         ASSERT_TRUE(button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
-        settle();
+        settleStartFictionalGameDialog();
     }
     static QPushButton* shownButtonWithText(QWidget* wizard, const QString& text)
     {
@@ -174,7 +174,7 @@ protected:
         QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);  // to the news page
         QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);  // to the ratings page
         QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
-        settle();
+        settleStartFictionalGameDialog();
         EXPECT_EQ(messageText(), QString());
         EXPECT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
         EXPECT_EQ(base->currentDialog(), nullptr);
@@ -454,7 +454,7 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
         const ContinueRun done = progressWorld(PROGRESS_TO_DATE, days);
         if (done.daysSimulated == 0)
             break;
-        settle();
+        settleStartFictionalGameDialog();
     }
     EXPECT_GT(g_WorldState->current_date, lastDay) << qPrintable(days.stops.join(QLatin1Char('\n')));
     EXPECT_EQ(days.seen.size(), 7);
@@ -480,7 +480,7 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     const QDate today = g_WorldState->current_date;
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     base->loadGame(QStringLiteral("Wizard World.lg"));
-    settle();
+    settleStartFictionalGameDialog();
     ASSERT_TRUE(g_DATABASE) << qPrintable(messageText());
     EXPECT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
     EXPECT_EQ(g_TeamList.size(), teams);
@@ -571,7 +571,7 @@ TEST_F(FictionalWizard, TheGameNameIsCheckedAndCancelClearsTheWorld)
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_EQ(messageText(), QStringLiteral("Invalid Game Name!"));
     base->closeDialog();
-    settle();
+    settleStartFictionalGameDialog();
     EXPECT_EQ(base->currentDialog(), wizard) << "the wizard is back under the message";
 
     // A name whose folder exists: told, and the page returns with the name.
@@ -581,7 +581,7 @@ TEST_F(FictionalWizard, TheGameNameIsCheckedAndCancelClearsTheWorld)
     EXPECT_EQ(messageText(), QStringLiteral("This game name already exists!"));
     EXPECT_EQ(g_DATABASE, nullptr) << "nothing is created";
     base->closeDialog();
-    settle();
+    settleStartFictionalGameDialog();
     EXPECT_EQ(title(wizard), QStringLiteral("START THE GAME OR ADD MORE LEAGUES"));
     EXPECT_EQ(shown<LineEdit>(wizard, QStringLiteral("_GameName")), gameName);
     EXPECT_EQ(gameName->text(), QStringLiteral("Taken"));
@@ -600,7 +600,7 @@ TEST_F(FictionalWizard, TheGameNameIsCheckedAndCancelClearsTheWorld)
     ASSERT_TRUE(nameDialog);
     QTest::keyClicks(nameDialog->findChild<LineEditYellow*>(), QStringLiteral("Standard After Wizard"));
     QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-    settle();
+    settleStartFictionalGameDialog();
     ASSERT_TRUE(g_DATABASE) << qPrintable(messageText());
     EXPECT_EQ(g_WorldState->game_mode, 0);
 }
@@ -653,14 +653,14 @@ TEST_F(FictionalWizard, EveryOpenMenuEntryReachesItsDialogOrPage)
         if (!e.enabled)
             continue;
         QTest::mouseClick(entry, Qt::LeftButton);
-        settle();
+        settleStartFictionalGameDialog();
         EXPECT_TRUE(e.reached());
         // The wizard's CANCEL leaves no world behind; the other dialogs simply close.
         if (auto* wizard = qobject_cast<StartFictionalGameDialog*>(base->currentDialog()))
             click(wizard, "dialog_button_cancel");
         else if (base->currentDialog())
             base->closeDialog();
-        settle();
+        settleStartFictionalGameDialog();
         EXPECT_EQ(base->currentDialog(), nullptr);
     }
     EXPECT_TRUE(g_TeamList.isEmpty());
@@ -678,7 +678,7 @@ TEST_F(FictionalWizard, DamagedLeagueDataIsToldAndTheFormatPageStays)
     click(wizard, "dialog_button_ok");
     EXPECT_EQ(messageText(), QStringLiteral("The quick start is damaged: leagues.dat could not be read."));
     base->closeDialog();
-    settle();
+    settleStartFictionalGameDialog();
     EXPECT_EQ(base->currentDialog(), wizard);
     EXPECT_EQ(title(wizard), QStringLiteral("START A FICTIONAL GAME"));
     EXPECT_TRUE(shown<ComboBox>(wizard, QStringLiteral("_SelectPreDefinedStructure")));

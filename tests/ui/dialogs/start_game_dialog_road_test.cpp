@@ -48,7 +48,7 @@ namespace {
 using rkv_test::buttonWithText;
 using rkv_test::teamAction;
 
-void settle()
+void settleStartGameDialogRoad()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -101,13 +101,13 @@ public:
         ASSERT_TRUE(window);
         base = fx.baseScreen();
         base->closeDialog();
-        settle();
+        settleStartGameDialogRoad();
         rkv_test::ConnectionGuard guard;
         HoldLeagueDetail hold;
         auto look = [&](const char* name, QWidget* cutRoot) {
             if (!onX)
                 return;
-            settle();
+            settleStartGameDialogRoad();
             const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                                  QStringLiteral("/builder_road_%1_%2x%3.png")
                                      .arg(QLatin1String(name))
@@ -199,7 +199,7 @@ public:
         EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
         base->closeDialog();
         dialog->findChild<QPushButton*>(QStringLiteral("close"))->click();
-        settle();
+        settleStartGameDialogRoad();
         EXPECT_TRUE(dialog.isNull());
 
         // Offscreen the new game is made of what was written; on the X server, where only the pictures are new,
@@ -213,7 +213,7 @@ public:
         ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen())) << qPrintable(messageText());
         look("home", base);
         base->openRosterScreen(false);
-        settle();
+        settleStartGameDialogRoad();
         look("roster", base);
         expectPicturesAndLevelsOfTheShownClubs();
         // A club abroad: its roster with the flags of its players and the stars its league's levels give.
@@ -227,11 +227,11 @@ public:
         ASSERT_TRUE(abroad);
         g_CurrentTeam = abroad->id;
         base->openRosterScreen(false);
-        settle();
+        settleStartGameDialogRoad();
         look("roster_abroad", base);
         g_CurrentTeam = managed;
         base->openHomeScreen(false);
-        settle();
+        settleStartGameDialogRoad();
 
         // The week's play is the offscreen run's to check: on the X server only the pictures are new.
         if (!onX)
@@ -257,12 +257,12 @@ private:
             }
         ASSERT_NE(written, nullptr) << "the written quick start is offered";
         QTest::mouseClick(choice->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
+        settleStartGameDialogRoad();
         ASSERT_TRUE(g_DATABASE);
         auto* select = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
         ASSERT_TRUE(select) << qPrintable(messageText());
         QTest::mouseClick(select->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
+        settleStartGameDialogRoad();
         auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
         ASSERT_TRUE(manager) << qPrintable(messageText());
         QTest::mouseClick(buttonWithText(manager, QStringLiteral("No")), Qt::LeftButton);
@@ -273,7 +273,7 @@ private:
         first->trigger();
         for (int page = 0; page < 3; ++page)
             QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
-        settle();
+        settleStartGameDialogRoad();
     }
 
     // The run's shared save of the new-game road on the shipped quick start, opened by LOAD GAME.
@@ -286,7 +286,7 @@ private:
         auto* load = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(load, nullptr);
         emit load->closeLoadGameDialog(folder);
-        settle();
+        settleStartGameDialogRoad();
     }
 
     QString messageText() const
@@ -386,7 +386,7 @@ private:
             const ContinueRun done = progressWorld(PROGRESS_TO_DATE, days);
             if (done.daysSimulated == 0)
                 break;
-            settle();
+            settleStartGameDialogRoad();
         }
         EXPECT_GT(g_WorldState->current_date, lastDay) << qPrintable(days.stops.join(QLatin1Char('\n')));
         EXPECT_GT(days.played.games, 0);

@@ -28,7 +28,7 @@
 
 namespace {
 
-void settle()
+void settleStartGameDialog()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -51,15 +51,15 @@ QPushButton* final2014(StartGameDialog* dialog)
     return nullptr;
 }
 
-QPushButton* button(StartGameDialog* dialog, const char* name)
+QPushButton* buttonStartGameDialog(StartGameDialog* dialog, const char* name)
 {
     return dialog->findChild<QPushButton*>(QLatin1String(name));
 }
 
-struct HoldLeagueDetail
+struct StartGameDialogHoldLeagueDetail
 {
-    HoldLeagueDetail() { StartGameDialog::s_holdLeagueDetail = true; }
-    ~HoldLeagueDetail() { StartGameDialog::s_holdLeagueDetail = false; }
+    StartGameDialogHoldLeagueDetail() { StartGameDialog::s_holdLeagueDetail = true; }
+    ~StartGameDialogHoldLeagueDetail() { StartGameDialog::s_holdLeagueDetail = false; }
 };
 
 TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheChoiceOffers)
@@ -69,7 +69,7 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     BaseScreen* base = fx.baseScreen();
     base->closeDialog();
     rkv_test::ConnectionGuard guard;
-    HoldLeagueDetail hold;
+    StartGameDialogHoldLeagueDetail hold;
 
     QPointer<StartGameDialog> dialog = openBuilder(base);
     ASSERT_TRUE(dialog);
@@ -92,11 +92,11 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
         ASSERT_NE(detail, nullptr) << i;
         EXPECT_EQ(detail->currentText(), QStringLiteral("Full Detail"));
     }
-    EXPECT_EQ(button(dialog, "continue")->text(), QStringLiteral("Continue"));
+    EXPECT_EQ(buttonStartGameDialog(dialog, "continue")->text(), QStringLiteral("Continue"));
     EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("hist")), nullptr);
 
     // Create user: the world is made; the page's entries are not kept.
-    button(dialog, "continue")->click();
+    buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::CreateUserPage);
     QList<int> full;
     for (int i = 0; i < leagues; ++i)
@@ -105,7 +105,7 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     EXPECT_TRUE(dialog->wizard().worldCreated());
     EXPECT_GT(dialog->findChild<ComboBox*>(QStringLiteral("_NationCombo"))->count(), 0);
     EXPECT_GT(dialog->findChild<ComboBox*>(QStringLiteral("_FavTeam"))->count(), 0);
-    EXPECT_TRUE(button(dialog, "continue")->isEnabled());
+    EXPECT_TRUE(buttonStartGameDialog(dialog, "continue")->isEnabled());
     // The manager pictures the build draws into the data folder, stepped through by the two buttons.
     {
         auto* pic = dialog->findChild<QLabel*>(QStringLiteral("managerPic"));
@@ -117,21 +117,21 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
             return pic->pixmap() && pic->pixmap()->toImage() == QPixmap(pictures.filePath(files.at(i))).toImage();
         };
         EXPECT_TRUE(shows(0));
-        EXPECT_FALSE(button(dialog, "nextPicButton")->isHidden());
-        EXPECT_FALSE(button(dialog, "prevPicButton")->isHidden());
-        button(dialog, "prevPicButton")->click();
+        EXPECT_FALSE(buttonStartGameDialog(dialog, "nextPicButton")->isHidden());
+        EXPECT_FALSE(buttonStartGameDialog(dialog, "prevPicButton")->isHidden());
+        buttonStartGameDialog(dialog, "prevPicButton")->click();
         EXPECT_TRUE(shows(0)) << "nothing before the first";
-        button(dialog, "nextPicButton")->click();
+        buttonStartGameDialog(dialog, "nextPicButton")->click();
         EXPECT_TRUE(shows(1));
         for (int i = 0; i < files.size(); ++i)
-            button(dialog, "nextPicButton")->click();
+            buttonStartGameDialog(dialog, "nextPicButton")->click();
         EXPECT_TRUE(shows(files.size() - 1)) << "the last stays";
-        button(dialog, "prevPicButton")->click();
+        buttonStartGameDialog(dialog, "prevPicButton")->click();
         EXPECT_TRUE(shows(files.size() - 2));
     }
 
     // Select team: a club's players in each of the six roster sets.
-    button(dialog, "continue")->click();
+    buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::SelectTeamPage);
     const QList<Table*> tables = dialog->findChildren<Table*>(QStringLiteral("DBTable"));
     ASSERT_EQ(tables.size(), 2);
@@ -168,14 +168,14 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     EXPECT_EQ(teamLabel->text(), QStringLiteral("No Team"));
 
     // The quick start written and announced; the quick-start choice lists it.
-    button(dialog, "continue")->click();
+    buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_GE(messages.count(), 1);
     EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
     const QString folder = baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Majors2014.quick");
     EXPECT_TRUE(QDir(folder).exists());
     base->closeDialog();
     dialog->close();
-    settle();
+    settleStartGameDialog();
     EXPECT_TRUE(dialog.isNull());
     base->openLoadQuickstartDialog();
     auto* choice = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
@@ -186,7 +186,7 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     // Every quick start written is offered; the historical database is left to the historical starts.
     EXPECT_EQ(choice->rowCount(), written.size() - int(written.contains(QStringLiteral("Historical.quick"))));
     base->closeDialog();
-    settle();
+    settleStartGameDialog();
     fx.stop();
 }
 
@@ -197,17 +197,17 @@ TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHi
     BaseScreen* base = fx.baseScreen();
     base->closeDialog();
     rkv_test::ConnectionGuard guard;
-    HoldLeagueDetail hold;
+    StartGameDialogHoldLeagueDetail hold;
 
     QPointer<StartGameDialog> dialog = openBuilder(base);
     ASSERT_TRUE(dialog);
     QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    QPushButton* hist = button(dialog, "hist");
+    QPushButton* hist = buttonStartGameDialog(dialog, "hist");
     ASSERT_NE(hist, nullptr);
     EXPECT_EQ(hist->text(), QStringLiteral("Historical"));
     hist->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
-    button(dialog, "continue")->click();
+    buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::CreateUserPage);
     // The world of the history's two leagues, every club in the first.
     QStringList leagues;
@@ -217,9 +217,9 @@ TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHi
     ASSERT_FALSE(g_TeamList.isEmpty());
     for (const CTeam* team : qAsConst(g_TeamList))
         EXPECT_EQ(team->leagueId, 0) << qPrintable(team->abbreviationKey);
-    button(dialog, "continue")->click();
+    buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::SelectTeamPage);
-    button(dialog, "continue")->click();
+    buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_GE(messages.count(), 1);
     EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
     const QDir folder(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Historical.quick"));
@@ -231,7 +231,7 @@ TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHi
     EXPECT_FALSE(files.contains(QStringLiteral("league_event.dat")));
     base->closeDialog();
     dialog->close();
-    settle();
+    settleStartGameDialog();
     EXPECT_TRUE(dialog.isNull());
     fx.stop();
 }
@@ -243,18 +243,18 @@ TEST(StartGameDialogFlow, CloseTakesBackWhatTheImportPutInTheWorld)
     BaseScreen* base = fx.baseScreen();
     base->closeDialog();
     rkv_test::ConnectionGuard guard;
-    HoldLeagueDetail hold;
+    StartGameDialogHoldLeagueDetail hold;
 
     QPointer<StartGameDialog> dialog = openBuilder(base);
     ASSERT_TRUE(dialog);
     // Before any start the window can be left, and nothing is there to take back.
-    ASSERT_NE(button(dialog, "close"), nullptr);
+    ASSERT_NE(buttonStartGameDialog(dialog, "close"), nullptr);
     final2014(dialog)->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage);
     ASSERT_FALSE(g_NationList.isEmpty());
     ASSERT_NE(g_DATABASE, nullptr);
-    button(dialog, "close")->click();
-    settle();
+    buttonStartGameDialog(dialog, "close")->click();
+    settleStartGameDialog();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(g_DATABASE, nullptr);
     EXPECT_TRUE(g_TeamList.isEmpty());
@@ -262,8 +262,8 @@ TEST(StartGameDialogFlow, CloseTakesBackWhatTheImportPutInTheWorld)
     // A new builder opens again afterwards.
     dialog = openBuilder(base);
     ASSERT_TRUE(dialog);
-    button(dialog, "close")->click();
-    settle();
+    buttonStartGameDialog(dialog, "close")->click();
+    settleStartGameDialog();
     EXPECT_TRUE(dialog.isNull());
     fx.stop();
 }
@@ -283,11 +283,11 @@ TEST(StartGameDialogOnX, TheFourPagesReadWhole)
         Main* window = fx.start();
         BaseScreen* base = fx.baseScreen();
         base->closeDialog();
-        HoldLeagueDetail hold;
+        StartGameDialogHoldLeagueDetail hold;
         QPointer<StartGameDialog> dialog = openBuilder(base);
         ASSERT_TRUE(dialog);
         auto look = [&](const QString& name) {
-            settle();
+            settleStartGameDialog();
             const QPixmap picture = window->grab();
             const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name + suffix;
             EXPECT_TRUE(picture.save(path)) << path.toStdString();
@@ -297,9 +297,9 @@ TEST(StartGameDialogOnX, TheFourPagesReadWhole)
         look(QStringLiteral("start_game_database"));
         final2014(dialog)->click();
         look(QStringLiteral("start_game_league_detail"));
-        button(dialog, "continue")->click();
+        buttonStartGameDialog(dialog, "continue")->click();
         look(QStringLiteral("start_game_create_user"));
-        button(dialog, "continue")->click();
+        buttonStartGameDialog(dialog, "continue")->click();
         auto* teams = dialog->findChildren<Table*>(QStringLiteral("DBTable")).value(0);
         for (int i = 0; teams && i < teams->topLevelItemCount(); ++i)
             if (teams->topLevelItem(i)->text(1).toInt() >= 0) {
@@ -307,8 +307,8 @@ TEST(StartGameDialogOnX, TheFourPagesReadWhole)
                 break;
             }
         look(QStringLiteral("start_game_select_team"));
-        button(dialog, "close")->click();
-        settle();
+        buttonStartGameDialog(dialog, "close")->click();
+        settleStartGameDialog();
         fx.stop();
     }
 }
@@ -328,19 +328,19 @@ TEST(StartGameDialogOnX, TheHistoricalStartsLeagueDetailReadsWhole)
         Main* window = fx.start();
         BaseScreen* base = fx.baseScreen();
         base->closeDialog();
-        HoldLeagueDetail hold;
+        StartGameDialogHoldLeagueDetail hold;
         QPointer<StartGameDialog> dialog = openBuilder(base);
         ASSERT_TRUE(dialog);
-        button(dialog, "hist")->click();
+        buttonStartGameDialog(dialog, "hist")->click();
         ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage);
-        settle();
+        settleStartGameDialog();
         const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                              QStringLiteral("/start_game_league_detail_historical_%1x%2.png").arg(size.width()).arg(size.height());
         EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
         const QStringList cut = rkv_test::cutTexts(dialog);
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
-        button(dialog, "close")->click();
-        settle();
+        buttonStartGameDialog(dialog, "close")->click();
+        settleStartGameDialog();
         fx.stop();
     }
 }

@@ -41,7 +41,7 @@
 
 namespace {
 
-void settle()
+void settleStartHistoricalDialogs()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -56,7 +56,7 @@ protected:
         base = fx.baseScreen();
         ASSERT_TRUE(base);
         base->closeDialog();  // the first update's notes
-        settle();
+        settleStartHistoricalDialogs();
         // The small database stands in for the shipped one.
         QDir(historicalQuickStartFolder()).removeRecursively();
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_SMALL_DIR), historicalQuickStartFolder()));
@@ -76,7 +76,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleStartHistoricalDialogs();
         fx.stop();
         delete g_TextEngine;
         g_TextEngine = nullptr;
@@ -92,14 +92,14 @@ protected:
         ASSERT_TRUE(entry) << name;
         ASSERT_TRUE(entry->isEnabled()) << name;
         QTest::mouseClick(entry, Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
     }
     static void clickOk(QWidget* dialog)
     {
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
         ASSERT_TRUE(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
     }
     // The manager on the first active club of the top league, the set-up's OKs, and the home screen.
     void finishManagerSetUp()
@@ -128,7 +128,7 @@ protected:
         for (int page = 0; page < 4 && open; ++page)
             if (QPushButton* ok = rkv_test::buttonWithText(manager, QStringLiteral("OK")))
                 QTest::mouseClick(ok, Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
         EXPECT_EQ(messageText(), QString());
         EXPECT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
         EXPECT_EQ(base->currentDialog(), nullptr);
@@ -184,14 +184,14 @@ TEST_F(HistoricalStart, TheGameNameIsCheckedAndTheDialogStays)
         clickOk(dialog);
         EXPECT_EQ(messageText(), QLatin1String(c.message)) << c.typed;
         base->closeDialog();  // the message
-        settle();
+        settleStartHistoricalDialogs();
         EXPECT_TRUE(dialog->isVisible()) << "the start dialog stays for another try";
         EXPECT_EQ(g_DATABASE, nullptr);
         EXPECT_TRUE(g_TeamList.isEmpty());
         auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button"));
         ASSERT_TRUE(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
     }
     EXPECT_EQ(QDir(baseFolder(DUDA_SAVEDGAMES)).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Taken.lg")});
@@ -208,7 +208,7 @@ TEST_F(HistoricalStart, AChosenChallengeStartsItsSeason)
     EXPECT_EQ(content->height(), 440);  // two rows
     EXPECT_EQ(dialog->challengeCards.at(2)->pos(), QPoint(0, 220));
     QTest::mouseClick(dialog->challengeCards.at(1), Qt::LeftButton);
-    settle();
+    settleStartHistoricalDialogs();
     EXPECT_EQ(dialog->selectedChallenge, 1);
     EXPECT_EQ(dialog->challengeCards.at(1)->objectName(), QStringLiteral("selected"));
     EXPECT_EQ(dialog->challengeCards.at(0)->objectName(), QStringLiteral("normal"));
@@ -261,7 +261,7 @@ TEST_F(HistoricalStartOnX, BothDialogsReadWholeAtBothWindowSizes)
         ASSERT_EQ(window->size(), size);
         BaseScreen* screen = shell.baseScreen();
         screen->closeDialog();
-        settle();
+        settleStartHistoricalDialogs();
         QList<CHistChallenges*> saved = g_HistChallengeList;
         g_HistChallengeList.clear();
         for (int i = 0; i < 3; ++i) {
@@ -276,27 +276,27 @@ TEST_F(HistoricalStartOnX, BothDialogsReadWholeAtBothWindowSizes)
         ASSERT_TRUE(start);
         QTest::mouseClick(start->findChild<StartScreenSmallButton*>(QStringLiteral("historical_game_button")),
                           Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
         auto* season = qobject_cast<StartHistoricalDialog*>(screen->currentDialog());
         ASSERT_TRUE(season);
         look(window, season, QStringLiteral("historical_season_dialog") + suffix);
         screen->closeDialog();
-        settle();
+        settleStartHistoricalDialogs();
         QTest::mouseClick(start->findChild<StartScreenSmallButton*>(QStringLiteral("historical_challenge_button")),
                           Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
         auto* challenge = qobject_cast<StartHistChallengeDialog*>(screen->currentDialog());
         ASSERT_TRUE(challenge);
         look(window, challenge, QStringLiteral("historical_challenge_dialog") + suffix);
         screen->closeDialog();
-        settle();
+        settleStartHistoricalDialogs();
         // The program's own challenges: each card shows its club's logo from the installed historical quick start.
         qDeleteAll(g_HistChallengeList);
         g_HistChallengeList.clear();
         defineHistoricalChallenges();
         QTest::mouseClick(start->findChild<StartScreenSmallButton*>(QStringLiteral("historical_challenge_button")),
                           Qt::LeftButton);
-        settle();
+        settleStartHistoricalDialogs();
         challenge = qobject_cast<StartHistChallengeDialog*>(screen->currentDialog());
         ASSERT_TRUE(challenge);
         const QList<HistChallengeInfoLabel*> cards = challenge->findChildren<HistChallengeInfoLabel*>();
@@ -309,7 +309,7 @@ TEST_F(HistoricalStartOnX, BothDialogsReadWholeAtBothWindowSizes)
         }
         look(window, challenge, QStringLiteral("historical_challenges_shipped") + suffix);
         screen->closeDialog();
-        settle();
+        settleStartHistoricalDialogs();
         shell.stop();
         delete g_TextEngine;
         g_TextEngine = nullptr;

@@ -49,7 +49,7 @@
 
 namespace {
 
-void settle()
+void settleStartHistoricalSeasonPlay()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -79,7 +79,7 @@ protected:
         base = fx.baseScreen();
         ASSERT_TRUE(base);
         base->closeDialog();  // the first update's notes
-        settle();
+        settleStartHistoricalSeasonPlay();
         QDir(historicalQuickStartFolder()).removeRecursively();
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_HISTORICAL_DIR), historicalQuickStartFolder()));
     }
@@ -87,7 +87,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleStartHistoricalSeasonPlay();
         fx.stop();
         delete g_TextEngine;
         g_TextEngine = nullptr;
@@ -100,14 +100,14 @@ protected:
         auto* entry = start->findChild<StartScreenSmallButton*>(QLatin1String(name));
         ASSERT_TRUE(entry && entry->isEnabled()) << name;
         QTest::mouseClick(entry, Qt::LeftButton);
-        settle();
+        settleStartHistoricalSeasonPlay();
     }
     static void clickOk(QWidget* dialog)
     {
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
         ASSERT_TRUE(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
-        settle();
+        settleStartHistoricalSeasonPlay();
     }
     QString messageText() const
     {
@@ -133,7 +133,7 @@ protected:
         for (int page = 0; page < 4 && open; ++page)
             if (QPushButton* ok = rkv_test::buttonWithText(manager, QStringLiteral("OK")))
                 QTest::mouseClick(ok, Qt::LeftButton);
-        settle();
+        settleStartHistoricalSeasonPlay();
         EXPECT_EQ(messageText(), QString());
         EXPECT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
         EXPECT_EQ(base->currentDialog(), nullptr);
@@ -158,7 +158,7 @@ protected:
         };
         for (const auto& screen : screens) {
             screen.open();
-            settle();
+            settleStartHistoricalSeasonPlay();
             ASSERT_NE(base->currentScreen(), nullptr) << screen.name;
             if (QGuiApplication::platformName() != QLatin1String("xcb"))
                 continue;
@@ -330,7 +330,7 @@ TEST_F(HistoricalSeasonPlay, AChallengeOfTheShippedListReachesItsHomeScreen)
     ASSERT_FALSE(dialog->challengeCards.isEmpty());
     const int pick = int(dialog->challengeCards.size()) / 2;
     QTest::mouseClick(dialog->challengeCards.at(pick), Qt::LeftButton);
-    settle();
+    settleStartHistoricalSeasonPlay();
     ASSERT_EQ(dialog->selectedChallenge, pick);
     const CHistChallenges* challenge = g_HistChallengeList.value(pick, nullptr);
     ASSERT_TRUE(challenge);

@@ -47,7 +47,7 @@
 
 namespace {
 
-void settle()
+void settleCommissionerPages()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -87,7 +87,7 @@ struct CommissionerGame
     {
         base->closeDialog();
         base->closeCurrentScreen();
-        settle();
+        settleCommissionerPages();
         // What an expansion made belongs to no fixture: the schedules, arenas, drafts and staff.
         for (CLeague* each : qAsConst(g_LeagueList))
             if (each)
@@ -122,7 +122,7 @@ protected:
         g = std::make_unique<CommissionerGame>(fx);
         base = g->base;
         base->closeDialog();
-        settle();
+        settleCommissionerPages();
     }
     void TearDown() override
     {
@@ -138,7 +138,7 @@ protected:
     TeamLeagueMenu* openLeagueMenu()
     {
         base->upperArea()->OpenLeagueMenu();
-        settle();
+        settleCommissionerPages();
         return base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
     }
     void clickMenuEntry(const QString& caption)
@@ -151,7 +151,7 @@ protected:
                 entry = button;
         ASSERT_NE(entry, nullptr) << qPrintable(caption);
         entry->click();
-        settle();
+        settleCommissionerPages();
     }
     QPushButton* toolButton(LeagueEditScreen* editor, const QString& text)
     {
@@ -178,7 +178,7 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     EXPECT_TRUE(save->isVisible());
     // The Rules tab of the strip turns the page.
     base->upperArea()->openLeagueEditScreenSlot(false, 1);
-    settle();
+    settleCommissionerPages();
     ASSERT_EQ(current<LeagueEditScreen>(), editor);
     EXPECT_EQ(editor->page(), 1);
     auto* dressed = editor->findChild<SpinBox*>(QStringLiteral("_DressedList"));
@@ -194,7 +194,7 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     ASSERT_NE(points, nullptr);
     points->setValue(3);
     save->click();
-    settle();
+    settleCommissionerPages();
     EXPECT_EQ(g->league->GetName(), QStringLiteral("Commissioner Cup League"));
     EXPECT_EQ(g->world->rules->PointsWin, 3);
     EXPECT_EQ(g->world->rules->ActiveRoster, 21);
@@ -263,7 +263,7 @@ TEST_F(CommissionerPages, TheStructureSlotsAnswerByNameWithoutControlsOfTheirOwn
 TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
 {
     base->upperArea()->openLeagueEditScreenSlot(false, 0);
-    settle();
+    settleCommissionerPages();
     LeagueEditScreen* editor = current<LeagueEditScreen>();
     ASSERT_NE(editor, nullptr);
     QPushButton* expand = toolButton(editor, QStringLiteral("EXPAND LEAGUE"));
@@ -271,14 +271,14 @@ TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
     EXPECT_TRUE(expand->isEnabled()) << "1 July, the top league, commissioner mode";
     const int clubs = g_TeamList.size();
     expand->click();
-    settle();
+    settleCommissionerPages();
     auto* dialog = qobject_cast<ExpandLeagueDialog*>(base->currentDialog());
     ASSERT_NE(dialog, nullptr);
     auto* nameOne = dialog->findChild<LineEditYellow*>(QStringLiteral("team_name_0"));
     ASSERT_NE(nameOne, nullptr);
     nameOne->setText(QStringLiteral("Harbourside"));
     dialog->okReactionSlot();
-    settle();
+    settleCommissionerPages();
     EXPECT_EQ(g_TeamList.size(), clubs + 2);
     EXPECT_EQ(g_TeamList.at(clubs)->name, QStringLiteral("Harbourside"));
     EXPECT_TRUE(g_TeamList.at(clubs)->IsExpansionTeam());
@@ -288,14 +288,14 @@ TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
     QPushButton* create = toolButton(editor, QStringLiteral("CREATE PLAYER"));
     ASSERT_NE(create, nullptr);
     base->closeDialog();
-    settle();
+    settleCommissionerPages();
     create->click();
-    settle();
+    settleCommissionerPages();
     auto* creator = qobject_cast<CreatePlayerDialog*>(base->currentDialog());
     ASSERT_NE(creator, nullptr);
     const int players = g_PlayerList.size();
     creator->okReactionSlot();
-    settle();
+    settleCommissionerPages();
     ASSERT_EQ(g_PlayerList.size(), players + 1);
     EXPECT_EQ(g_SelectedPlayerId, g_PlayerList.last()->id);
     EXPECT_NE(current<PlayerInfoScreen>(), nullptr) << "the new player's profile opens";
@@ -309,14 +309,14 @@ TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu
     ASSERT_NE(next->editLeagueTab(), nullptr);
     EXPECT_TRUE(next->editLeagueTab()->isVisible());
     next->editLeagueTab()->click();
-    settle();
+    settleCommissionerPages();
     ASSERT_NE(current<LeagueEditScreen>(), nullptr);
     EXPECT_EQ(current<LeagueEditScreen>()->page(), 0);
 
     TeamLeagueMenu* menu = openLeagueMenu();
     ASSERT_NE(menu, nullptr);
     menu->openLeagueSettingsSlot();
-    settle();
+    settleCommissionerPages();
     LeagueSettingsScreen* settings = current<LeagueSettingsScreen>();
     ASSERT_NE(settings, nullptr);
     auto* goals = settings->findChild<QDoubleSpinBox*>(QStringLiteral("value_one"));
@@ -328,18 +328,18 @@ TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu
 
     // The league information sheet's button opens the settings too.
     base->upperArea()->openLeagueInfoScreenSlot(false);
-    settle();
+    settleCommissionerPages();
     ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
     auto* sheetButton = current<LeagueInfoScreen>()->findChild<QPushButton*>(QStringLiteral("_leagueSettings"));
     ASSERT_NE(sheetButton, nullptr);
     sheetButton->click();
-    settle();
+    settleCommissionerPages();
     EXPECT_NE(current<LeagueSettingsScreen>(), nullptr);
 
     // Without commissioner mode the page shows only its INFO tab.
     g->game.manager->commissionerMode = false;
     base->upperArea()->openNextSeasonScreenSlot(false);
-    settle();
+    settleCommissionerPages();
     ASSERT_NE(current<NextSeasonScreen>(), nullptr);
     EXPECT_FALSE(current<NextSeasonScreen>()->editLeagueTab()->isVisible());
 }

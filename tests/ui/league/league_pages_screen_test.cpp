@@ -48,7 +48,7 @@
 
 namespace {
 
-void settle()
+void settleLeaguePagesScreen()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -135,7 +135,7 @@ struct LeagueGame
     ~LeagueGame()
     {
         base->closeCurrentScreen();
-        settle();
+        settleLeaguePagesScreen();
         g_TournamentList.removeAll(tournament);
         delete tournament;
         if (leagueEventCalendar() == &events)
@@ -160,7 +160,7 @@ protected:
         g = std::make_unique<LeagueGame>(fx);
         base = g->base;
         base->closeDialog();
-        settle();
+        settleLeaguePagesScreen();
     }
     void TearDown() override
     {
@@ -178,7 +178,7 @@ protected:
     void clickMenuEntry(const QString& caption)
     {
         base->upperArea()->OpenLeagueMenu();
-        settle();
+        settleLeaguePagesScreen();
         auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
         ASSERT_NE(menu, nullptr);
         QPushButton* entry = nullptr;
@@ -187,7 +187,7 @@ protected:
                 entry = button;
         ASSERT_NE(entry, nullptr) << qPrintable(caption);
         entry->click();
-        settle();
+        settleLeaguePagesScreen();
     }
 
     rkv_test::ShellFixture fx;
@@ -227,25 +227,25 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     // F7 and F8 from another page; the key's list kind 0 is the free agents.
     clickMenuEntry(QStringLiteral("Rules"));
     QTest::keyRelease(base, Qt::Key_F8);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueStatsScreen>(), nullptr);
     QTest::keyRelease(base, Qt::Key_F7);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueRosterScreen>(), nullptr);
     EXPECT_EQ(current<LeagueRosterScreen>()->listKind(), -5);
 
     // A league link, the league home strip's tab, and a link naming no league (the page stays empty).
     base->openLabelLink(QStringLiteral("league#%1").arg(g->farm->GetId()));
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     EXPECT_EQ(current<LeagueHomeScreen>()->league(), g->farm);
     base->upperArea()->openLeagueRosterScreenSlot(false, -8);
-    settle();
+    settleLeaguePagesScreen();
     base->upperArea()->openLeagueHomeScreenSlot(false);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     base->openLabelLink(QStringLiteral("league#4000"));
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     EXPECT_EQ(current<LeagueHomeScreen>()->league(), nullptr);
     auto* goals = current<LeagueHomeScreen>()->findChild<QLabel*>(QStringLiteral("_GoalsOne"));
@@ -256,7 +256,7 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
 TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
 {
     base->upperArea()->openLeagueHomeScreenSlot(false);
-    settle();
+    settleLeaguePagesScreen();
     LeagueHomeScreen* home = current<LeagueHomeScreen>();
     ASSERT_NE(home, nullptr);
     auto button = [&home](const char* caption) {
@@ -278,17 +278,17 @@ TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
     EXPECT_TRUE(leader->text().contains(QLatin1String("<a href=player#")));
 
     button("TRANSACTIONS")->click();
-    settle();
+    settleLeaguePagesScreen();
     EXPECT_EQ(home->infoMode(), 2);
     EXPECT_FALSE(button("TRANSACTIONS")->isEnabled());
     EXPECT_TRUE(button("STANDINGS")->isEnabled());
 
     // Back: the page comes back with the transactions and their button selected.
     base->upperArea()->openLeagueInfoScreenSlot(false);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
     emit base->BackSlotClicked();
-    settle();
+    settleLeaguePagesScreen();
     home = current<LeagueHomeScreen>();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->infoMode(), 2);
@@ -297,15 +297,15 @@ TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
 
     // A standings row opens that club's roster.
     button("STANDINGS")->click();
-    settle();
+    settleLeaguePagesScreen();
     table = home->findChild<Table*>(QStringLiteral("alternate_row_color"));
     ASSERT_GT(table->topLevelItemCount(), 1);
     const int club = table->topLevelItem(1)->text(9).toInt();
     emit table->itemClicked(table->topLevelItem(1), 1);  // another button: nothing
-    settle();
+    settleLeaguePagesScreen();
     EXPECT_NE(current<LeagueHomeScreen>(), nullptr);
     emit table->itemClicked(table->topLevelItem(1), 0);
-    settle();
+    settleLeaguePagesScreen();
     EXPECT_NE(current<RosterScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club);
 }
@@ -314,7 +314,7 @@ TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
 {
     UpperArea* bar = base->upperArea();
     bar->openLeagueStatsScreenSlot(false, 0);
-    settle();
+    settleLeaguePagesScreen();
     LeagueStatsScreen* stats = current<LeagueStatsScreen>();
     ASSERT_NE(stats, nullptr);
     int shown = 0;
@@ -322,17 +322,17 @@ TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
         shown += box->isVisible() ? 1 : 0;
     EXPECT_EQ(shown, 10);
     bar->openLeagueStatsScreenSlot(false, 3);
-    settle();
+    settleLeaguePagesScreen();
     EXPECT_EQ(stats->view(), 3);
     EXPECT_FALSE(stats->skaterBoxes().first()->isVisible());
     bar->openLeagueStatsScreenSlot(false, 2);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_TRUE(stats->playerTable()->isVisible());
     EXPECT_EQ(stats->playerTable()->topLevelItemCount(), stats->playerTable()->players.size());
     EXPECT_GT(stats->playerTable()->topLevelItemCount(), 100);
 
     bar->openLeagueStatsScreenSlot(false, 1);
-    settle();
+    settleLeaguePagesScreen();
     TeamTable* teams = stats->teamTable();
     ASSERT_TRUE(teams->isVisible());
     ASSERT_EQ(teams->topLevelItemCount(), 9) << "eight clubs and the totals row";
@@ -341,7 +341,7 @@ TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
     EXPECT_EQ(g_SortColumn, 6);
     EXPECT_EQ(teams->topLevelItem(0)->text(24).toInt(), g->world->teams.at(7)->id);
     emit teams->itemClicked(teams->topLevelItem(8), 0);  // the totals row opens nothing
-    settle();
+    settleLeaguePagesScreen();
     EXPECT_EQ(current<LeagueStatsScreen>(), stats);
     // Goals (column 3), highest first: club 0 scored most; then lowest first. The order survives the next refill
     // and the switch of set.
@@ -357,11 +357,11 @@ TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
     EXPECT_EQ(teams->headerItem()->text(10), QStringLiteral("SHG"));
 
     bar->openLeagueStatsScreenSlot(false, 4);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_TRUE(stats->attendanceTable()->isVisible());
     EXPECT_EQ(stats->attendanceTable()->topLevelItemCount(), 8);
     emit stats->attendanceTable()->itemClicked(stats->attendanceTable()->topLevelItem(0), 0);
-    settle();
+    settleLeaguePagesScreen();
     EXPECT_NE(current<RosterScreen>(), nullptr);
 }
 
@@ -382,9 +382,9 @@ TEST_F(LeagueListsScreen, TwoHundredFiftyFreeAgentsMakeThreePages)
     g = std::make_unique<LeagueGame>(fx, 250);
     BaseScreen* base = g->base;
     base->closeDialog();
-    settle();
+    settleLeaguePagesScreen();
     base->upperArea()->openLeagueRosterScreenSlot(false, -5);
-    settle();
+    settleLeaguePagesScreen();
     auto* lists = qobject_cast<LeagueRosterScreen*>(base->currentScreen());
     ASSERT_NE(lists, nullptr);
     ASSERT_EQ(lists->table()->players.size(), 250);
@@ -406,7 +406,7 @@ TEST_F(LeagueListsScreen, TwoHundredFiftyFreeAgentsMakeThreePages)
     EXPECT_EQ(count->text(), QStringLiteral("Number of players: 250 / -"));
     // The trading block tab of the same page; the list is empty, one page.
     base->upperArea()->openLeagueRosterScreenSlot(false, -8);
-    settle();
+    settleLeaguePagesScreen();
     ASSERT_EQ(qobject_cast<LeagueRosterScreen*>(base->currentScreen()), lists);
     EXPECT_EQ(lists->listKind(), -8);
     EXPECT_EQ(lists->pager()->pageText(), QStringLiteral("1 / 1"));
@@ -497,7 +497,7 @@ TEST_F(LeagueHomeHeights, BoardsHideAt768And1050)
     g = std::make_unique<LeagueGame>(fx);
     BaseScreen* base = g->base;
     base->closeDialog();
-    settle();
+    settleLeaguePagesScreen();
     const uint16_t window = g_WindowHeight;
     const int32_t content = g_ContentHeight;
     const struct
@@ -509,9 +509,9 @@ TEST_F(LeagueHomeHeights, BoardsHideAt768And1050)
         g_WindowHeight = c.height;
         g_ContentHeight = 900;
         base->upperArea()->openLeagueInfoScreenSlot(false);
-        settle();
+        settleLeaguePagesScreen();
         base->upperArea()->openLeagueHomeScreenSlot(false);
-        settle();
+        settleLeaguePagesScreen();
         auto* home = qobject_cast<LeagueHomeScreen*>(base->currentScreen());
         ASSERT_NE(home, nullptr);
         auto shown = [home](const char* name) {

@@ -53,7 +53,7 @@
 
 namespace {
 
-void settle()
+void settleLineupScreenRoad()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -68,7 +68,7 @@ protected:
         base = game->base;
         ASSERT_NE(base, nullptr);
         base->closeDialog();
-        settle();
+        settleLineupScreenRoad();
         club = game->world->teams.at(0);
         game->manager->job = JOB_GM_HEAD_COACH;
         g_CurrentTeam = club->id;
@@ -86,7 +86,7 @@ protected:
     {
         base->closeDialog();
         base->closeCurrentScreen();
-        settle();
+        settleLineupScreenRoad();
         game.reset();
         fx.stop();
         clearScreenHistory();
@@ -95,14 +95,14 @@ protected:
     bool clickTeamMenuEntry(const QString& text)
     {
         base->upperArea()->OpenLeagueMenu();
-        settle();
+        settleLineupScreenRoad();
         auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
         if (!menu)
             return false;
         for (QPushButton* button : menu->findChildren<QPushButton*>())
             if (button->text() == text) {
                 button->click();
-                settle();
+                settleLineupScreenRoad();
                 return true;
             }
         return false;
@@ -114,7 +114,7 @@ protected:
         if (!tab)
             return false;
         tab->click();
-        settle();
+        settleLineupScreenRoad();
         return true;
     }
     bool press(QPushButton* button)
@@ -122,7 +122,7 @@ protected:
         if (!button || !button->isEnabled())
             return false;
         button->click();
-        settle();
+        settleLineupScreenRoad();
         return true;
     }
 
@@ -138,7 +138,7 @@ TEST_F(LineupRoad, F2TeamStrategyAndTheStripOpenTheLinesPages)
 {
     rkv_test::ConnectionGuard guard;
     QTest::keyRelease(base, Qt::Key_F2);
-    settle();
+    settleLineupScreenRoad();
     ASSERT_NE(lines(), nullptr) << "F2 opens the lines";
     EXPECT_EQ(lines()->page(), 0);
     EXPECT_EQ(lines()->shownTeam(), club);
@@ -162,7 +162,7 @@ TEST_F(LineupRoad, F2TeamStrategyAndTheStripOpenTheLinesPages)
 
     // TEAM > Strategy from another screen opens the even-strength page.
     base->openRosterScreen(false);
-    settle();
+    settleLineupScreenRoad();
     ASSERT_EQ(lines(), nullptr);
     ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Strategy")));
     ASSERT_NE(lines(), nullptr) << "TEAM > Strategy opens the lines";
@@ -170,7 +170,7 @@ TEST_F(LineupRoad, F2TeamStrategyAndTheStripOpenTheLinesPages)
 
     // The top bar's lineup command reaches the screen.
     emit base->clearLines();
-    settle();
+    settleLineupScreenRoad();
     EXPECT_EQ(club->GetForwardSlot(0), -1);
     EXPECT_EQ(club->GetGoalieSlot(0), -1);
 }
@@ -179,34 +179,34 @@ TEST_F(LineupRoad, ATacticNameAndARoleBoxOpenTheirPickers)
 {
     rkv_test::ConnectionGuard guard;
     QTest::keyRelease(base, Qt::Key_F2);
-    settle();
+    settleLineupScreenRoad();
     ASSERT_NE(lines(), nullptr);
     ASSERT_TRUE(clickStripTab("_pk_lines"));
     lines()->ShowTactics();
     auto* name = lines()->findChild<BasicButtonLabel*>(QStringLiteral("TacticNamePK"));
     ASSERT_NE(name, nullptr);
     QTest::mouseClick(name, Qt::LeftButton);
-    settle();
+    settleLineupScreenRoad();
     auto* picker = base->findChild<SelectTacticDialog*>();
     ASSERT_NE(picker, nullptr) << "the name opens the tactic picker";
     EXPECT_EQ(picker->type, 3);
     base->closeDialog();
-    settle();
+    settleLineupScreenRoad();
 
     RoleLabel* role = lines()->board().roleBoxes[7].value(0);
     ASSERT_NE(role, nullptr);
     QTest::mouseClick(role, Qt::LeftButton);
-    settle();
+    settleLineupScreenRoad();
     EXPECT_NE(base->findChild<SelectRoleDialog*>(), nullptr) << "the role box opens the role picker";
     base->closeDialog();
-    settle();
+    settleLineupScreenRoad();
 }
 
 TEST_F(LineupRoad, BackAndNextBringTheLinesBackAsTheyWereLeft)
 {
     rkv_test::ConnectionGuard guard;
     QTest::keyRelease(base, Qt::Key_F2);
-    settle();
+    settleLineupScreenRoad();
     ASSERT_NE(lines(), nullptr);
     ASSERT_TRUE(clickStripTab("_pk_lines"));
     auto* content = lines()->findChild<QComboBox*>(QStringLiteral("lineupContent"));
@@ -218,7 +218,7 @@ TEST_F(LineupRoad, BackAndNextBringTheLinesBackAsTheyWereLeft)
     lines()->HighlightPlayerSlot(highlighted);
 
     base->openRosterScreen(false);
-    settle();
+    settleLineupScreenRoad();
     ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr);
     ASSERT_TRUE(press(base->upperArea()->backButton()));
     LineupScreen* restored = lines();
@@ -462,7 +462,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
             BaseScreen* base = game.base;
             ASSERT_NE(base, nullptr);
             base->closeDialog();
-            settle();
+            settleLineupScreenRoad();
             game.manager->job = JOB_GM_HEAD_COACH;
             CTeam* club = game.world->teams.at(0);
             g_CurrentTeam = club->id;
@@ -484,7 +484,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
             QTest::keyRelease(base, Qt::Key_F2);
-            settle();
+            settleLineupScreenRoad();
             auto* screen = qobject_cast<LineupScreen*>(base->currentScreen());
             ASSERT_NE(screen, nullptr);
             const struct {
@@ -502,7 +502,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
                 QPushButton* tab = strip ? strip->findChild<QPushButton*>(QLatin1String(page.tab)) : nullptr;
                 ASSERT_NE(tab, nullptr);
                 tab->click();
-                settle();
+                settleLineupScreenRoad();
                 ASSERT_EQ(base->currentScreen(), screen);
                 if (page.leftView == 1)
                     screen->ShowGlobalTactics();
@@ -528,7 +528,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
                 EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
             }
             base->closeCurrentScreen();
-            settle();
+            settleLineupScreenRoad();
         }
         fx.stop();
         clearScreenHistory();

@@ -143,7 +143,7 @@ bool sameLines(const TeamLineSet& a, const TeamLineSet& b)
     return true;
 }
 
-QList<QVariant> attention(const QString& text)
+QList<QVariant> attentionLineupScreen(const QString& text)
 {
     return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString()};
 }
@@ -339,7 +339,7 @@ TEST(LineupScreen, TheBoardPlacesPlayersByTheStoredLinesRules)
         club.drop(FAMILY_GOALIE, 1, skater);
         EXPECT_TRUE(sameLines(club.team->lines, before));
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.takeFirst(), attention(QStringLiteral("Not possible to assign a skater.")));
+        EXPECT_EQ(messages.takeFirst(), attentionLineupScreen(QStringLiteral("Not possible to assign a skater.")));
     }
     // A drop without a player changes nothing.
     {

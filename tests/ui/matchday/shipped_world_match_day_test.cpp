@@ -81,7 +81,7 @@ constexpr uint16_t kShootoutPeriod = 5;
 // The seed of the user's game: the seeded game has goals, so the box score has scorers to name.
 constexpr uint32_t kGameSeed = 20170921;
 
-void settle()
+void settleShippedWorldMatchDay()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -102,7 +102,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleShippedWorldMatchDay();
         fx.stop();
         delete g_TextEngine;
         g_TextEngine = nullptr;
@@ -118,7 +118,7 @@ protected:
         if (size.isValid())
             ASSERT_EQ(window->size(), size);
         base->closeDialog();  // the first update's notes
-        settle();
+        settleShippedWorldMatchDay();
         bar = base->upperArea();
         ASSERT_NE(bar, nullptr);
     }
@@ -164,7 +164,7 @@ protected:
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(folder);
-        settle();
+        settleShippedWorldMatchDay();
         ASSERT_NE(current<HomeScreen>(), nullptr) << qPrintable(messageText());
         ASSERT_NE(g_DATABASE, nullptr);
         club = firstTopLeagueClub();
@@ -175,7 +175,7 @@ protected:
     void saveGame()
     {
         bar->OpenGameMenu();
-        settle();
+        settleShippedWorldMatchDay();
         auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
         ASSERT_NE(menu, nullptr);
         QToolButton* save = nullptr;
@@ -184,7 +184,7 @@ protected:
                 save = button;
         ASSERT_NE(save, nullptr);
         save->click();
-        settle();
+        settleShippedWorldMatchDay();
         ASSERT_EQ(messageText(), QString());
     }
 
@@ -198,7 +198,7 @@ protected:
         for (int press = 0; press < 400; ++press) {
             if (base->currentDialog()) {
                 base->closeDialog();  // a note the run stopped for
-                settle();
+                settleShippedWorldMatchDay();
             }
             const bool gameDay = finishToday->text().trimmed() == QLatin1String("PLAY GAME");
             if (gameDay && unreadMessageCount() == 0)
@@ -207,13 +207,13 @@ protected:
                 QPushButton* readAll = bar->inboxButton(0);
                 ASSERT_TRUE(readAll && readAll->isVisible() && readAll->isEnabled());
                 readAll->click();
-                settle();
+                settleShippedWorldMatchDay();
                 ASSERT_EQ(unreadMessageCount(), 0) << "Read All Messages reads the inbox";
                 continue;
             }
             ASSERT_TRUE(finishToday->isEnabled());
             finishToday->click();
-            settle();
+            settleShippedWorldMatchDay();
         }
         ASSERT_EQ(finishToday->text().trimmed(), QStringLiteral("PLAY GAME"))
             << "no game of the user's club from " << qPrintable(first.toString(Qt::ISODate)) << " to "
@@ -306,13 +306,13 @@ protected:
         g_Random.seed(kGameSeed);
         g_Random.reload();
         bar->finishTodayButton()->click();
-        settle();
+        settleShippedWorldMatchDay();
         if (!current<GameLineupScreen>() && base->currentDialog()) {
             // The roster check refused his dressed players (one is hurt): he goes over the roster and clicks the
             // first column of each hurt player to scratch him and of healthy ones to dress them, then PLAY GAME.
             std::printf("[ refused  ] %s\n", qPrintable(messageText()));
             base->closeDialog();
-            settle();
+            settleShippedWorldMatchDay();
             CTeam* ownClub = CTeam::get(club);
             ASSERT_NE(ownClub, nullptr);
             for (CPlayer* player : qAsConst(g_PlayerList))
@@ -323,7 +323,7 @@ protected:
                     !ownClub->HasEnoughPlayers(true))
                     player->Dress();
             bar->finishTodayButton()->click();
-            settle();
+            settleShippedWorldMatchDay();
         }
         GameLineupScreen* lineup = current<GameLineupScreen>();
         ASSERT_NE(lineup, nullptr) << "PLAY GAME opens the lines: " << qPrintable(messageText());
@@ -331,19 +331,19 @@ protected:
         QPushButton* lines = shownButton(lineup, "CONTINUE");
         ASSERT_NE(lines, nullptr);
         lines->click();
-        settle();
+        settleShippedWorldMatchDay();
         if (!current<GamePreviewScreen>() && base->currentDialog()) {
             // The roster check refused the lines: the assistant's lines, as a user asks for them.
             std::printf("[ refused  ] %s\n", qPrintable(messageText()));
             base->closeDialog();
-            settle();
+            settleShippedWorldMatchDay();
             ASSERT_EQ(current<GameLineupScreen>(), lineup);
             QPushButton* aiLines = shownButton(lineup, "AI LINES");
             ASSERT_NE(aiLines, nullptr);
             aiLines->click();
-            settle();
+            settleShippedWorldMatchDay();
             lines->click();
-            settle();
+            settleShippedWorldMatchDay();
         }
         GamePreviewScreen* preview = current<GamePreviewScreen>();
         ASSERT_NE(preview, nullptr) << "the lines' CONTINUE opens the preview: " << qPrintable(messageText());
@@ -352,7 +352,7 @@ protected:
         QPushButton* play = shownButton(preview, "PLAY GAME");
         ASSERT_NE(play, nullptr) << "the user coaches this game";
         play->click();
-        settle();
+        settleShippedWorldMatchDay();
         ASSERT_EQ(liveScreens().size(), 1) << "the live game";
         GameScreen* live = liveScreens().first();
         ASSERT_NE(live->menuBox(), nullptr);
@@ -372,7 +372,7 @@ protected:
         QPushButton* end = live->menuBox()->endGameButton();
         ASSERT_TRUE(end->isVisibleTo(live->menuBox()));
         end->click();
-        settle();
+        settleShippedWorldMatchDay();
 
         GameFinalScreen* final = current<GameFinalScreen>();
         ASSERT_NE(final, nullptr) << "END GAME opens the final score";
@@ -399,7 +399,7 @@ protected:
         QPushButton* onward = shownButton(final, "CONTINUE");
         ASSERT_NE(onward, nullptr);
         onward->click();
-        settle();
+        settleShippedWorldMatchDay();
         auto* boxscore = current<BoxscoreScreen>();
         ASSERT_NE(boxscore, nullptr) << "the final score's CONTINUE opens the box score";
         EXPECT_TRUE(liveScreens().isEmpty());
@@ -453,7 +453,7 @@ protected:
         for (QAction* action : menu->actions())
             if (action->text() == text && action->isEnabled()) {
                 action->trigger();
-                settle();
+                settleShippedWorldMatchDay();
                 return true;
             }
         return false;
@@ -520,7 +520,7 @@ protected:
 
         g_SelectedPlayerId = theirs->id;
         base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-        settle();
+        settleShippedWorldMatchDay();
         ASSERT_NE(current<PlayerInfoScreen>(), nullptr);
         ASSERT_TRUE(triggerAction(QStringLiteral("Make Trade Offer"))) << qPrintable(actionTexts().join(", "));
         TradeOfferScreen* screen = current<TradeOfferScreen>();
@@ -539,7 +539,7 @@ protected:
         if (base->currentDialog()) {
             std::printf("[ trade    ] %s\n", qPrintable(messageText()));
             base->closeDialog();
-            settle();
+            settleShippedWorldMatchDay();
         }
         offer = TradeOffer::get(offerId);
         ASSERT_NE(offer, nullptr);
@@ -550,12 +550,12 @@ protected:
         for (int press = 0; press < 20 && offer->status == TRADE_STATUS_BY_HUMAN; ++press) {
             if (base->currentDialog()) {
                 base->closeDialog();
-                settle();
+                settleShippedWorldMatchDay();
             }
             ASSERT_NE(finishToday->text().trimmed(), QStringLiteral("PLAY GAME"))
                 << "a game day before the answer, " << qPrintable(g_WorldState->current_date.toString(Qt::ISODate));
             finishToday->click();
-            settle();
+            settleShippedWorldMatchDay();
         }
         ASSERT_TRUE(offer->status == TRADE_STATUS_AGREED || offer->status == TRADE_STATUS_REFUSED)
             << "answered by " << qPrintable(g_WorldState->current_date.toString(Qt::ISODate)) << ", status "
@@ -570,7 +570,7 @@ protected:
         ASSERT_NE(letter, nullptr) << "the answer reaches the inbox";
         base->closeDialog();
         base->openManagerNewsScreen(false, letter->id, -1, -1);
-        settle();
+        settleShippedWorldMatchDay();
         ASSERT_NE(current<ManagerNewsScreen>(), nullptr);
 
         // "Discuss Trade Again": the trade screen on the offer the letter is about.
@@ -578,7 +578,7 @@ protected:
         ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
         EXPECT_EQ(current<TradeOfferScreen>()->offer(), offer);
         base->openManagerNewsScreen(false, letter->id, -1, -1);
-        settle();
+        settleShippedWorldMatchDay();
 
         const int trades = g_TradeHistoryList.size();
         std::printf("[ trade    ] %s\n", qPrintable(letter->GetBody().left(160)));
@@ -593,7 +593,7 @@ protected:
         if (base->currentDialog()) {
             std::printf("[ trade    ] %s\n", qPrintable(messageText()));
             base->closeDialog();
-            settle();
+            settleShippedWorldMatchDay();
         }
         EXPECT_EQ(mine->FranchiseId, partner->id);
         EXPECT_EQ(theirs->FranchiseId, own->id);
@@ -603,7 +603,7 @@ protected:
         EXPECT_TRUE(partner->franchiseRoster.contains(mine));
         // Carried out once: the letter offers it no more.
         base->openManagerNewsScreen(false, letter->id, -1, -1);
-        settle();
+        settleShippedWorldMatchDay();
         EXPECT_FALSE(actionTexts().contains(QStringLiteral("Complete Trade")));
         EXPECT_EQ(g_TradeHistoryList.size(), trades + 1);
     }

@@ -32,7 +32,7 @@
 
 namespace {
 
-void settle()
+void settleActionMenu()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -74,7 +74,7 @@ public:
         window = size.isValid() ? shell.startForWindow(size) : shell.start();
         base = shell.baseScreen();
         base->closeDialog();
-        settle();
+        settleActionMenu();
         world = std::make_unique<rkv_test::ProfileWorld>();
         database = std::make_unique<DATABASE>(QStringLiteral("Action Menu.lg"));
         database->m_bGameLoaded = true;
@@ -86,13 +86,13 @@ public:
         base->upperArea()->UpdateUpperArea();
         g_CurrentTeam = world->club0->id;
         base->openRosterScreen(false, -1, -1);
-        settle();
+        settleActionMenu();
     }
     ~ActionMenuShell()
     {
         base->closeDialog();
         base->closeCurrentScreen();
-        settle();
+        settleActionMenu();
         g_DATABASE = nullptr;
         database.reset();
         world.reset();
@@ -102,7 +102,7 @@ public:
     {
         g_SelectedPlayerId = playerId;
         base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-        settle();
+        settleActionMenu();
     }
     // A letter to the manager that asks for his decision.
     Message* letter(int32_t kind, const QString& title)
@@ -131,13 +131,13 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
     QAction* setup = entry(app.menu(), QStringLiteral("AI Setup Organization"));
     ASSERT_NE(setup, nullptr);
     setup->trigger();
-    settle();
+    settleActionMenu();
     EXPECT_TRUE(entries(app.menu()).contains(QStringLiteral("AI Setup Organization")));
 
     // A retired player's profile offers nothing: the button stays but cannot open an empty menu.
     g_SelectedPlayerId = app.world->retiredId;
     app.base->openPlayerInfoScreen(false, true, PlayerInfoScreen::ProfilePage);
-    settle();
+    settleActionMenu();
     EXPECT_TRUE(app.menu()->actions().isEmpty());
     ASSERT_NE(actionButton(app.base->upperArea()), nullptr);
     EXPECT_FALSE(actionButton(app.base->upperArea())->isEnabled());
@@ -157,7 +157,7 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
 
     // "Appoint Captain" gives him the letter at once; the refreshed menu no longer offers it.
     entry(app.menu(), QStringLiteral("Appoint Captain"))->trigger();
-    settle();
+    settleActionMenu();
     EXPECT_EQ(app.world->club0->captain, own->id);
     EXPECT_FALSE(entries(app.menu()).contains(QStringLiteral("Appoint Captain")));
 
@@ -169,7 +169,7 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
     ASSERT_NE(first, nullptr);
     const int number = first->data().toInt();
     first->trigger();
-    settle();
+    settleActionMenu();
     EXPECT_EQ(int(own->JerseyNumber), number);
 
     // Another club's player: the scout's submenu and a way to get him, and none of the editing.
@@ -189,7 +189,7 @@ TEST(ActionMenuLive, TheInboxMenuAnswersTheSelectedMessage)
     ActionMenuShell app;
     Message* reports = app.letter(-7, QStringLiteral("Scouting reports"));
     app.base->openManagerNewsScreen(false, reports->id, -1, -1);
-    settle();
+    settleActionMenu();
     ASSERT_NE(qobject_cast<ManagerNewsScreen*>(app.base->currentScreen()), nullptr);
     EXPECT_EQ(entries(app.menu()), (QStringList{"Read All Messages", "Delete All Messages", "Delete Message",
                                                 "New Assignment"}));
@@ -203,12 +203,12 @@ TEST(ActionMenuLive, TheInboxMenuAnswersTheSelectedMessage)
     }
     // The answer goes the road of the letter's own link: answered once, and the menu keeps only the commands.
     entry(app.menu(), QStringLiteral("New Assignment"))->trigger();
-    settle();
+    settleActionMenu();
     const MessageLink* link = app.database->FindMessageLink(reports->id, app.world->manager->id);
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->done);
     app.base->openManagerNewsScreen(false, reports->id, -1, -1);
-    settle();
+    settleActionMenu();
     EXPECT_EQ(entries(app.menu()), (QStringList{"Read All Messages", "Delete All Messages", "Delete Message"}));
 }
 
@@ -244,7 +244,7 @@ TEST(ActionMenuLive, TheScoutDialogStoresTheAssignment)
     shortlist->setChecked(false);
     EXPECT_TRUE(dialog->findChild<ComboBoxYellow*>(QStringLiteral("_TeamCombo"))->isEnabled());
     dialog->okReactionSlot();
-    settle();
+    settleActionMenu();
     EXPECT_EQ(scout->hasAssignment, 1);
     ASSERT_EQ(scout->scoutingAssignment.size(), 21);
     EXPECT_EQ(scout->scoutingAssignment.at(13), 9999.0);
@@ -271,7 +271,7 @@ QImage withMenu(Main* window, UpperArea* bar)
     QPushButton* button = actionButton(bar);
     QMenu* menu = bar->actionMenu();
     menu->popup(button->mapToGlobal(QPoint(button->width() - menu->width(), 27)));
-    settle();
+    settleActionMenu();
     QImage shot = window->grab().toImage();
     QPainter painter(&shot);
     painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
@@ -298,7 +298,7 @@ TEST_F(ActionMenuOnX, TheMenuOnTheProfileAndTheInboxAndTheScoutDialog)
 
         Message* reports = app.letter(-7, QStringLiteral("Scouting reports"));
         app.base->openManagerNewsScreen(false, reports->id, -1, -1);
-        settle();
+        settleActionMenu();
         keep(withMenu(app.window, app.base->upperArea()), QStringLiteral("action_menu_inbox"), size);
 
         auto* scout = new CPersonal;
@@ -312,11 +312,11 @@ TEST_F(ActionMenuOnX, TheMenuOnTheProfileAndTheInboxAndTheScoutDialog)
         g_PersonalList.append(scout);
         scout->id = g_PersonalList.size() - 1;
         app.base->openAddScoutJobDialog(scout->id);
-        settle();
+        settleActionMenu();
         ASSERT_NE(app.base->currentDialog(), nullptr);
         keep(app.window->grab().toImage(), QStringLiteral("scout_assignment_dialog"), size);
         app.base->closeDialog();
-        settle();
+        settleActionMenu();
         g_PersonalList.removeAll(scout);
         delete scout;
     }

@@ -33,7 +33,7 @@
 
 namespace {
 
-void settle()
+void settleMenusScreenshot()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -42,7 +42,7 @@ void settle()
     }
 }
 
-void keep(QWidget* widget, const QString& name)
+void keepMenusScreenshot(QWidget* widget, const QString& name)
 {
     const QPixmap picture = widget->grab();
     ASSERT_FALSE(picture.isNull());
@@ -125,7 +125,7 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
             g_CurrentTeam = club->GetId();
             g_CurrentLeagueId = uint16_t(game.world.league->GetId());
             base->closeCurrentScreen();
-            settle();
+            settleMenusScreenshot();
             base->showUpperArea(true);
             UpperArea* bar = base->upperArea();
             bar->SetUpperArea(0, 0);
@@ -142,7 +142,7 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
                 g_CSettings->team_colors = look.teamColours;
                 g_WorldState->new_game = look.fresh;
                 bar->OpenGameMenu();
-                settle();
+                settleMenusScreenshot();
                 auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
                 ASSERT_NE(menu, nullptr);
                 for (QToolButton* entry : menu->findChildren<QToolButton*>()) {
@@ -158,7 +158,7 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
                     EXPECT_LE(metrics.height() * entry->text().count(QLatin1Char('\n')) + metrics.height(),
                               entry->height() - 4);
                 }
-                keep(window, QStringLiteral("game_menu_%1_%2.png").arg(QLatin1String(look.name), suffix));
+                keepMenusScreenshot(window, QStringLiteral("game_menu_%1_%2.png").arg(QLatin1String(look.name), suffix));
             }
             // The bar's own lines read on the light club colour: the game's name on the colour itself, the date
             // and the calendar over their panels (grabbed from the window, with what lies under them).
@@ -168,26 +168,26 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
             }
             // The TEAM + LEAGUE panel with its entries held back until their screens exist, greyed.
             bar->OpenLeagueMenu();
-            settle();
-            keep(window, QStringLiteral("team_league_menu_club_%1.png").arg(suffix));
+            settleMenusScreenshot();
+            keepMenusScreenshot(window, QStringLiteral("team_league_menu_club_%1.png").arg(suffix));
             bar->closeDropDown();
             g_CSettings->team_colors = false;
             bar->OpenLeagueMenu();
-            settle();
-            keep(window, QStringLiteral("team_league_menu_plain_%1.png").arg(suffix));
+            settleMenusScreenshot();
+            keepMenusScreenshot(window, QStringLiteral("team_league_menu_plain_%1.png").arg(suffix));
             bar->closeDropDown();
-            settle();
+            settleMenusScreenshot();
             // The strips as their screens will show them: the league statistics and the league history.
             for (const int type : {3, 15}) {
                 auto* strip = new ButtonLabel(bar, type, false);
                 strip->show();
                 strip->raise();
-                settle();
+                settleMenusScreenshot();
                 for (QPushButton* tab : strip->findChildren<QPushButton*>())
                     if (tab->isVisible())
                         EXPECT_GT(drawnContrast(tab), tab->isEnabled() ? 3.0 : 1.5)
                             << type << " " << tab->text().toStdString();
-                keep(window, QStringLiteral("league_strip_%1_%2.png").arg(type).arg(suffix));
+                keepMenusScreenshot(window, QStringLiteral("league_strip_%1_%2.png").arg(type).arg(suffix));
                 delete strip;
             }
             g_DATABASE = nullptr;
@@ -220,7 +220,7 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
             g_DATABASE = nullptr;
         }
         base->openLoadQuickstartDialog();
-        settle();
+        settleMenusScreenshot();
         auto* dialog = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         auto* list = dialog->findChild<QTreeWidget*>();
@@ -235,15 +235,15 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
         ASSERT_NE(small, nullptr);
         list->setCurrentItem(small);
         dialog->OpenGameSlot(small, 0);  // the player's click on the quick start
-        settle();
+        settleMenusScreenshot();
         auto* description = dialog->findChild<QTextEdit*>();
         ASSERT_NE(description, nullptr);
         ASSERT_FALSE(description->toPlainText().isEmpty());
         // The description's text stands out from its box.
         EXPECT_GT(drawnContrast(description->viewport()), 4.5);
-        keep(window, QStringLiteral("quick_start_description_%1.png").arg(suffix));
+        keepMenusScreenshot(window, QStringLiteral("quick_start_description_%1.png").arg(suffix));
         base->closeDialog();
-        settle();
+        settleMenusScreenshot();
         QDir(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/SmallWorld.quick")))
             .removeRecursively();
         fx.stop();

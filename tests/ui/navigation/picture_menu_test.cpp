@@ -1,4 +1,4 @@
-// The top bar's PICTURE menu in the running program: on the player and staff profiles, each entry changes the
+// The top bar's PICTURE menu in the running program: on the player and staff profiles, each entryPictureMenu changes the
 // person's face and the top bar shows the new picture at once; without usable faces the face entries are off and
 // the bar shows the stored or default picture. Pictures of the open menu on the X server at both window sizes.
 #include "app/shell/base_screen.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-void settle()
+void settlePictureMenu()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -44,7 +44,7 @@ void settle()
     }
 }
 
-QAction* entry(QMenu* menu, const QString& text)
+QAction* entryPictureMenu(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
         if (action->text() == text)
@@ -55,7 +55,7 @@ QAction* entry(QMenu* menu, const QString& text)
 // The choice of a sub-menu whose value is given.
 QAction* choice(QMenu* menu, const QString& submenu, int value)
 {
-    QAction* sub = entry(menu, submenu);
+    QAction* sub = entryPictureMenu(menu, submenu);
     if (!sub || !sub->menu())
         return nullptr;
     for (QAction* action : sub->menu()->actions())
@@ -89,7 +89,7 @@ public:
         window = size.isValid() ? shell.startForWindow(size) : shell.start();
         base = shell.baseScreen();
         base->closeDialog();
-        settle();
+        settlePictureMenu();
         world = std::make_unique<rkv_test::ProfileWorld>();
         database = std::make_unique<DATABASE>(QStringLiteral("Picture Menu.lg"));
         database->m_bGameLoaded = true;
@@ -112,7 +112,7 @@ public:
     {
         base->closeDialog();
         base->closeCurrentScreen();
-        settle();
+        settlePictureMenu();
         qDeleteAll(g_BeardStyleList);
         g_BeardStyleList.clear();
         faces.reset();
@@ -125,13 +125,13 @@ public:
     {
         g_SelectedPlayerId = player->id;
         base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-        settle();
+        settlePictureMenu();
     }
     void openStaff(CPersonal* staff)
     {
         g_SelectedStaffId = g_PersonalList.indexOf(staff);
         base->openStaffInfoScreen(false);
-        settle();
+        settlePictureMenu();
     }
     UpperArea* bar() const { return base->upperArea(); }
     QMenu* menu() const { return bar()->pictureMenu(); }
@@ -175,7 +175,7 @@ TEST(PictureMenuLive, TheProfileShowsThePictureButtonWithTheMenuOfThePlayer)
     EXPECT_GE(app.menu()->width(), app.menu()->sizeHint().width());
     // Another screen: the button hides with the bar's refresh.
     app.base->openRosterScreen(false, -1, -1);
-    settle();
+    settlePictureMenu();
     EXPECT_FALSE(app.bar()->pictureButton()->isVisible());
 }
 
@@ -202,7 +202,7 @@ TEST(PictureMenuLive, EachChoiceChangesTheFaceAndTheTopBarShowsItAtOnce)
         QAction* chosen = choice(app.menu(), c.submenu, c.value);
         ASSERT_NE(chosen, nullptr) << c.submenu;
         chosen->trigger();
-        settle();
+        settlePictureMenu();
         ASSERT_NE(skater->face, nullptr);
         EXPECT_EQ(skater->face->*c.field, c.value) << c.submenu;
         EXPECT_EQ(barColour(app.bar()), rkv_test::StandInFaces::faceColour(*skater->face)) << c.submenu;
@@ -210,7 +210,7 @@ TEST(PictureMenuLive, EachChoiceChangesTheFaceAndTheTopBarShowsItAtOnce)
     }
     // The beard style is recorded for the picture too.
     choice(app.menu(), "Set beard style", 4)->trigger();
-    settle();
+    settlePictureMenu();
     EXPECT_EQ(app.world->skater->face->beardStyle, 4);
     EXPECT_EQ(app.world->skater->face->pictureBeardStyle, 4);
     EXPECT_EQ(barColour(app.bar()), rkv_test::StandInFaces::faceColour(*app.world->skater->face));
@@ -224,29 +224,29 @@ TEST(PictureMenuLive, NewFictionalAndTheFacialTypeDrawANewFaceAutoReloadForgetsI
     giveFace(skater).eyeColour = 3;
     app.openPlayer(skater);
     const int created = app.faces->newFaces;
-    entry(app.menu(), "New fictional picture")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "New fictional picture")->trigger();
+    settlePictureMenu();
     EXPECT_EQ(app.faces->newFaces, created + 1);
     EXPECT_EQ(skater->face->eyeColour, 0);
 
     skater->face->eyeColour = 3;
     choice(app.menu(), "Set facial type", 2)->trigger();
-    settle();
+    settlePictureMenu();
     EXPECT_EQ(skater->GetFaceEthnicity(), 2);
     EXPECT_EQ(skater->face->eyeColour, 0);
     EXPECT_EQ(choice(app.menu(), "Set facial type", 2)->text(), QStringLiteral("* Asian"));
 
     // Regenerating keeps the face as it is.
     skater->face->eyeColour = 1;
-    entry(app.menu(), "Regenerate same picture")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "Regenerate same picture")->trigger();
+    settlePictureMenu();
     EXPECT_EQ(skater->face->eyeColour, 1);
     EXPECT_EQ(barColour(app.bar()), rkv_test::StandInFaces::faceColour(*skater->face));
 
     // Auto-reload forgets the face; the bar's next look draws a new one.
     const int before = app.faces->newFaces;
-    entry(app.menu(), "Auto-reload picture")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "Auto-reload picture")->trigger();
+    settlePictureMenu();
     EXPECT_EQ(app.faces->newFaces, before + 1);
 }
 
@@ -259,12 +259,12 @@ TEST(PictureMenuLive, OnTheStaffProfileThePhotoImportReplacesThePicture)
     g_CSettings->photo_folder.clear();
     app.openStaff(staff);
     ASSERT_TRUE(app.bar()->pictureButton()->isVisible());
-    ASSERT_NE(entry(app.menu(), "Import photo file"), nullptr);
+    ASSERT_NE(entryPictureMenu(app.menu(), "Import photo file"), nullptr);
 
     // A cancelled dialog changes nothing; the empty folder has become the custom-data folder.
     chosenFile.clear();
-    entry(app.menu(), "Import photo file")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "Import photo file")->trigger();
+    settlePictureMenu();
     EXPECT_NE(staff->face, nullptr);
     EXPECT_FALSE(g_CSettings->photo_folder.isEmpty());
     EXPECT_EQ(chosenFolder, g_CSettings->photo_folder);
@@ -274,14 +274,14 @@ TEST(PictureMenuLive, OnTheStaffProfileThePhotoImportReplacesThePicture)
     image.fill(QColor(200, 30, 30));
     ASSERT_TRUE(image.save(photo));
     chosenFile = photo;
-    entry(app.menu(), "Import photo file")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "Import photo file")->trigger();
+    settlePictureMenu();
     EXPECT_EQ(staff->face, nullptr);
     EXPECT_EQ(g_CSettings->photo_folder, app.faces->folder.path());
     EXPECT_EQ(barColour(app.bar()), QColor(200, 30, 30));
     // Without a face the face's sub-menus are off, the facial type stays on.
-    EXPECT_FALSE(entry(app.menu(), "Set hair color")->isEnabled());
-    EXPECT_TRUE(entry(app.menu(), "Set facial type")->isEnabled());
+    EXPECT_FALSE(entryPictureMenu(app.menu(), "Set hair color")->isEnabled());
+    EXPECT_TRUE(entryPictureMenu(app.menu(), "Set facial type")->isEnabled());
 }
 
 TEST(PictureMenuLive, ShowInfoOpensTheInfoTextAndTheDeveloperEntriesNeedTheirSwitch)
@@ -291,24 +291,24 @@ TEST(PictureMenuLive, ShowInfoOpensTheInfoTextAndTheDeveloperEntriesNeedTheirSwi
     CPlayer* skater = app.world->skater;
     giveFace(skater);
     app.openPlayer(skater);
-    EXPECT_EQ(entry(app.menu(), "Age += 5 years"), nullptr);
-    entry(app.menu(), "Show Info")->trigger();
-    settle();
+    EXPECT_EQ(entryPictureMenu(app.menu(), "Age += 5 years"), nullptr);
+    entryPictureMenu(app.menu(), "Show Info")->trigger();
+    settlePictureMenu();
     ASSERT_NE(app.base->currentDialog(), nullptr);
     EXPECT_TRUE(app.base->currentDialog()->findChildren<QLabel*>().size() > 0);
     app.base->closeDialog();
-    settle();
+    settlePictureMenu();
 
     g_bDeveloperTools = true;
     app.bar()->updatePictureMenu(13);
     QSignalSpy refreshed(app.bar(), SIGNAL(updateMainScreen(bool, bool)));
     const QDate born = skater->birthDate;
-    entry(app.menu(), "Age += 5 years")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "Age += 5 years")->trigger();
+    settlePictureMenu();
     EXPECT_EQ(skater->birthDate, born.addYears(-5));
     const uint16_t weight = skater->weight;
-    entry(app.menu(), "Weight += 10 lbs")->trigger();
-    settle();
+    entryPictureMenu(app.menu(), "Weight += 10 lbs")->trigger();
+    settlePictureMenu();
     EXPECT_EQ(skater->weight, weight + 10);
     EXPECT_EQ(refreshed.count(), 2);
     g_bDeveloperTools = false;
@@ -327,27 +327,27 @@ TEST(PictureMenuLive, WithoutUsableFacesTheFaceEntriesAreOffAndTheBarShowsTheFal
     ASSERT_TRUE(stored.save(app.faces->picturePath(*skater, true)));
     app.openPlayer(skater);
     for (const char* text : {"Regenerate same picture", "New fictional picture", "Import photofit file"})
-        EXPECT_FALSE(entry(app.menu(), text)->isEnabled()) << text;
+        EXPECT_FALSE(entryPictureMenu(app.menu(), text)->isEnabled()) << text;
     EXPECT_EQ(barColour(app.bar()), QColor(10, 120, 10));
     choice(app.menu(), "Set hair color", 4)->trigger();
-    settle();
+    settlePictureMenu();
     EXPECT_EQ(skater->face->hairColour, 4);
     EXPECT_EQ(app.faces->renders, 0);
     EXPECT_EQ(barColour(app.bar()), QColor(10, 120, 10));
 }
 
 // The window with the open menu and its beard sub-menu drawn where they pop up.
-QImage withMenu(Main* window, UpperArea* bar)
+QImage withMenuPictureMenu(Main* window, UpperArea* bar)
 {
     QPushButton* button = bar->pictureButton();
     QMenu* menu = bar->pictureMenu();
     menu->popup(button->mapToGlobal(QPoint(0, 27)));
-    settle();
-    QAction* beards = entry(menu, "Set beard style");
+    settlePictureMenu();
+    QAction* beards = entryPictureMenu(menu, "Set beard style");
     QMenu* sub = beards ? beards->menu() : nullptr;
     if (sub) {
         sub->popup(menu->mapToGlobal(menu->actionGeometry(beards).topRight()));
-        settle();
+        settlePictureMenu();
     }
     QImage shot = window->grab().toImage();
     QPainter painter(&shot);
@@ -381,7 +381,7 @@ TEST_F(PictureMenuOnX, TheOpenMenuOnThePlayerAndTheStaffProfile)
         app.openPlayer(app.world->skater);
         const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
         const QString folder = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/');
-        EXPECT_TRUE(withMenu(app.window, app.bar()).save(folder + QStringLiteral("picture_menu_profile") + suffix));
+        EXPECT_TRUE(withMenuPictureMenu(app.window, app.bar()).save(folder + QStringLiteral("picture_menu_profile") + suffix));
         giveFace(app.world->manager);
         app.openStaff(app.world->manager);
         EXPECT_TRUE(app.window->grab().toImage().save(folder + QStringLiteral("picture_staff_profile") + suffix));

@@ -39,7 +39,7 @@
 
 namespace {
 
-void settle()
+void settlePortraitsOnX()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -104,7 +104,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
         // The skin's button and header templates, as the shipped program reads them.
         ASSERT_TRUE(rkv_test::installBuiltSkin());
         base->closeDialog();
-        settle();
+        settlePortraitsOnX();
         {
             auto world = std::make_unique<rkv_test::ProfileWorld>();
             QTemporaryDir folder;
@@ -145,7 +145,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
 
             g_SelectedPlayerId = world->skaterId;
             base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-            settle();
+            settlePortraitsOnX();
             UpperArea* bar = base->upperArea();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_player_profile)";
@@ -154,7 +154,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             // The open menu and its beard styles over the profile.
             QMenu* menu = bar->pictureMenu();
             menu->popup(bar->pictureButton()->mapToGlobal(QPoint(0, 27)));
-            settle();
+            settlePortraitsOnX();
             QImage shot = window->grab().toImage();
             QPainter painter(&shot);
             painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
@@ -164,14 +164,14 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
 
             g_SelectedPlayerId = world->goalieId;
             base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-            settle();
+            settlePortraitsOnX();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_goalie_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_goalie_profile") + suffix));
 
             g_SelectedStaffId = g_PersonalList.indexOf(world->manager);
             base->openStaffInfoScreen(false);
-            settle();
+            settlePortraitsOnX();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_staff_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
@@ -179,7 +179,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             // The roster shows a player's portrait on his hover card, over the row the pointer rests on.
             g_CurrentTeam = world->skater->teamId;
             base->openRosterScreen(false);
-            settle();
+            settlePortraitsOnX();
             auto* roster = base->findChild<RosterScreen*>();
             ASSERT_NE(roster, nullptr);
             auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
@@ -202,9 +202,9 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             const QRect rowRect = table->visualItemRect(row);
             const QPoint pointer(table->columnViewportPosition(2) + 40, rowRect.center().y());
             QCursor::setPos(table->viewport()->mapToGlobal(pointer));
-            settle();
+            settlePortraitsOnX();
             emit table->itemEntered(row, 2);
-            settle();
+            settlePortraitsOnX();
             auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
             ASSERT_NE(card, nullptr);
             EXPECT_TRUE(card->isVisible());
@@ -220,7 +220,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             base->ClosePlayerPopup();
 
             base->closeCurrentScreen();
-            settle();
+            settlePortraitsOnX();
             g_PersonWorldServices = previous;
             g_DATABASE = nullptr;
             database.reset();
@@ -244,7 +244,7 @@ TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
         ASSERT_TRUE(rkv_test::installBuiltSkin());
         base->closeDialog();
         base->closeCurrentScreen();
-        settle();
+        settlePortraitsOnX();
         {
             rkv_test::SimGameWorld game;
             game.settings.use_facegen = true;
@@ -272,7 +272,7 @@ TEST_F(PortraitsOnX, TheGamePreviewShowsBothSidesPortraits)
             g_UpperAreaHeight = 0;
             auto* screen = new GamePreviewScreen(base);
             screen->show();
-            settle();
+            settlePortraitsOnX();
             int portraits = 0;
             for (QLabel* label : screen->findChildren<QLabel*>())
                 if (label->objectName().endsWith(QLatin1String("_pic")) && label->isVisible() &&

@@ -61,7 +61,7 @@ QString entryName(const QAbstractButton* button)
     return text.isEmpty() ? button->objectName() : text;
 }
 
-void settle()
+void settleUnbuiltEntries()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -80,7 +80,7 @@ protected:
         g_CurrentTeam = game->world.teams.first()->GetId();
         g_CurrentLeagueId = uint16_t(game->world.league->GetId());
         base->closeCurrentScreen();
-        settle();
+        settleUnbuiltEntries();
         base->showUpperArea(true);
         bar = base->upperArea();
         ASSERT_NE(bar, nullptr);
@@ -89,7 +89,7 @@ protected:
     {
         if (bar)
             bar->closeDropDown();
-        settle();
+        settleUnbuiltEntries();
         g_DATABASE = nullptr;
         game.reset();
         g_CurrentTeam = -1;
@@ -130,7 +130,7 @@ protected:
     Menu* openPanel(void (UpperArea::*opener)())
     {
         (bar->*opener)();
-        settle();
+        settleUnbuiltEntries();
         return bar->findChild<Menu*>(QStringLiteral("UpperAreaMenu"));
     }
 
@@ -209,7 +209,7 @@ TEST_F(ShellGame, EveryStripTabIsLiveOnlyWhileItsRequestHasAReceiver)
 TEST_F(ShellGame, TheLiveGamesButtonsAreLiveOnlyWhileTheirPagesExist)
 {
     base->openGameScreen();
-    settle();
+    settleUnbuiltEntries();
     auto* screen = base->findChild<GameScreen*>();
     ASSERT_NE(screen, nullptr);
     QStringList waiting;
@@ -232,7 +232,7 @@ TEST_F(ShellGame, TheLiveGamesButtonsAreLiveOnlyWhileTheirPagesExist)
     EXPECT_EQ(checked, 4);
     std::cout << "Live game buttons held back: " << waiting.join(QStringLiteral(", ")).toStdString() << "\n";
     base->ReturnFromGameSlot();
-    settle();
+    settleUnbuiltEntries();
 }
 
 TEST_F(ShellGame, TheGamePanelKeepsEveryEntryInItsPlaceInEveryWorld)
@@ -289,7 +289,7 @@ TEST_F(ShellGame, TheGamePanelKeepsEveryEntryInItsPlaceInEveryWorld)
 TEST_F(ShellGame, LeagueStatsWithoutItsScreenLeavesTheScreenOnViewAsItWas)
 {
     bar->openStandingsScreenSlot(false);
-    settle();
+    settleUnbuiltEntries();
     auto* menu = openPanel<TeamLeagueMenu>(&UpperArea::OpenLeagueMenu);
     ASSERT_NE(menu, nullptr);
     ButtonLabel* strip = bar->subMenuStrip;
@@ -305,7 +305,7 @@ TEST_F(ShellGame, LeagueStatsWithoutItsScreenLeavesTheScreenOnViewAsItWas)
             stats = button;
     ASSERT_NE(stats, nullptr);
     stats->click();
-    settle();
+    settleUnbuiltEntries();
     if (requestHasReceiver(RequestSender::TopBar, "openLeagueStatsScreen(bool,int)")) {
         ASSERT_NE(bar->subMenuStrip, nullptr);
         EXPECT_EQ(int(bar->subMenuStrip->type), 3);  // the statistics screen exists now: its strip shows

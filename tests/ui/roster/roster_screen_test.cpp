@@ -14,6 +14,7 @@
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
+#include "support/widgets/tree_item_metatype.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/button_label.h"
@@ -47,8 +48,6 @@
 #include <QtWidgets/QComboBox>
 #include <gtest/gtest.h>
 #include <memory>
-
-Q_DECLARE_METATYPE(QTreeWidgetItem*)
 
 namespace {
 

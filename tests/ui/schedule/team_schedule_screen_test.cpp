@@ -42,8 +42,8 @@ enum Column
 {
     kDate = 0,
     kType = 1,
-    kAway = 3,
-    kHome = 5,
+    kAwayColumn = 3,
+    kHomeColumn = 5,
     kResult = 6,
     kScore = 7
 };
@@ -153,7 +153,7 @@ TEST_F(TeamSchedule, TheTeamMenuOpensTheClubsGamesInDateOrderWithTheirResults)
     EXPECT_TRUE(table->isVisibleTo(screen()));
     ASSERT_EQ(table->topLevelItemCount(), 4);
     EXPECT_EQ(table->columnCount(), 8);
-    EXPECT_EQ(table->headerItem()->text(kAway), QStringLiteral("AWAY TEAM"));
+    EXPECT_EQ(table->headerItem()->text(kAwayColumn), QStringLiteral("AWAY TEAM"));
     EXPECT_EQ(table->headerItem()->text(kScore), QStringLiteral("SCORE"));
 
     const QDate today = FixtureWorld::kToday;
@@ -167,12 +167,12 @@ TEST_F(TeamSchedule, TheTeamMenuOpensTheClubsGamesInDateOrderWithTheirResults)
         EXPECT_EQ(item->text(kResult), QLatin1String(results[r])) << r;
         ASSERT_NE(cell(r, kScore), nullptr) << r;
         EXPECT_TRUE(cell(r, kScore)->text().contains(QLatin1String(scores[r]) + QStringLiteral("</a>"))) << r;
-        EXPECT_EQ(cell(r, kAway)->objectName(), QStringLiteral("table_click")) << r;
+        EXPECT_EQ(cell(r, kAwayColumn)->objectName(), QStringLiteral("table_click")) << r;
     }
     // The overtime winner at home is marked, the visitor is not.
-    EXPECT_TRUE(cell(1, kHome)->text().contains(QStringLiteral("#4E6EFC")));
-    EXPECT_TRUE(cell(1, kAway)->text().contains(QStringLiteral("#3EC6EF")));
-    EXPECT_TRUE(cell(1, kHome)->text().contains(club(0)->GetFullName()));
+    EXPECT_TRUE(cell(1, kHomeColumn)->text().contains(QStringLiteral("#4E6EFC")));
+    EXPECT_TRUE(cell(1, kAwayColumn)->text().contains(QStringLiteral("#3EC6EF")));
+    EXPECT_TRUE(cell(1, kHomeColumn)->text().contains(club(0)->GetFullName()));
 }
 
 TEST_F(TeamSchedule, TheF4KeyOpensItAndATeamWithoutLeagueShowsNoTable)
@@ -211,7 +211,7 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     TeamScheduleScreen* schedule = screen();
     QSignalSpy roster(schedule, SIGNAL(openRosterScreen(bool, int, int)));
     // Row 1: club 1 visited club 0.
-    QLabel* visitor = cell(1, kAway);
+    QLabel* visitor = cell(1, kAwayColumn);
     ASSERT_TRUE(visitor->text().contains(QStringLiteral("Team#%1").arg(club(1)->id)));
     clickLink(visitor);
     ASSERT_EQ(roster.count(), 1);
@@ -229,7 +229,7 @@ TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRemem
     openFromTeamMenu();
     ASSERT_NE(screen(), nullptr);
     // Club 2, row 2: the link opens club 2's roster, so the schedule's team is no longer on view.
-    clickLink(cell(2, kHome));
+    clickLink(cell(2, kHomeColumn));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(g_CurrentTeam, club(2)->id);
     base->openManagerNewsScreen(false, -1, -1, -1);

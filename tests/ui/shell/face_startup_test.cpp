@@ -29,7 +29,7 @@
 
 namespace {
 
-void settle()
+void settleFaceStartup()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -84,7 +84,7 @@ int dialogsAboutFaces(rkv_test::ShellFixture& fx)
         if (!ok)
             break;
         QTest::mouseClick(ok, Qt::LeftButton);
-        settle();
+        settleFaceStartup();
     }
     return told;
 }
@@ -146,7 +146,7 @@ TEST(FaceStartup, FacesOffByTheSettingCanBeSwitchedOnAgainForTheNextStart)
     ASSERT_NE(enable, nullptr) << "the faces check box";
     EXPECT_FALSE(enable->isChecked());
     enable->setChecked(true);
-    settle();
+    settleFaceStartup();
     EXPECT_TRUE(g_CSettings->enable_facegen);
     // The notice that the change waits for the next start.
     ASSERT_NE(fx.baseScreen()->currentDialog(), nullptr);

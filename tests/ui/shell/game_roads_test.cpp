@@ -48,7 +48,7 @@
 namespace {
 
 // The reason given for a name that would lead out of the saved-games folder.
-constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
+constexpr const char* kGameRoadsLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
 
 using rkv_test::buttonWithText;
 using rkv_test::teamAction;
@@ -350,9 +350,9 @@ TEST_F(GameRoads, RefusedGameNamesAreToldAndMakeNothing)
         {"   ", "Invalid Game Name!"},
         {"", "Invalid Game Name!"},
         {"  Season1 ", "This game name already exists!"},
-        {"a/b", kLeadsOut},
-        {"..", kLeadsOut},
-        {"../Season9", kLeadsOut},
+        {"a/b", kGameRoadsLeadsOut},
+        {"..", kGameRoadsLeadsOut},
+        {"../Season9", kGameRoadsLeadsOut},
         {tooLong.c_str(), "Invalid Game Name! A game name may have at most 131 characters."},
     };
     for (const auto& c : cases) {
@@ -560,7 +560,7 @@ TEST_P(GameNameRefusalOnX, ATooLongNameIsRefusedWithItsReason)
     ASSERT_TRUE(message);
     text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->text(), QString::fromLatin1(kLeadsOut));
+    EXPECT_EQ(text->text(), QString::fromLatin1(kGameRoadsLeadsOut));
     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the whole reason is shown";
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();

@@ -66,7 +66,7 @@
 
 namespace {
 
-void settle()
+void settleManagerRoads()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -83,7 +83,7 @@ protected:
         if (!window || !fx->baseScreen())
             return;
         fx->baseScreen()->closeDialog();
-        settle();
+        settleManagerRoads();
         // The new game of the shipped quick start, from the run's shared save of it; each test loads it.
         gameFolder = rkv_test::placeShippedSave(&setUpError);
     }
@@ -92,7 +92,7 @@ protected:
         if (fx) {
             if (fx->baseScreen() && fx->baseScreen()->currentDialog())
                 fx->baseScreen()->closeDialog();
-            settle();
+            settleManagerRoads();
             fx->stop();
         }
         delete fx;
@@ -113,7 +113,7 @@ protected:
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(gameFolder);
-        settle();
+        settleManagerRoads();
         ASSERT_NE(current<HomeScreen>(), nullptr) << qPrintable(messageText());
         club = CTeam::get(g_CurrentTeam);
         ASSERT_NE(club, nullptr);
@@ -124,7 +124,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleManagerRoads();
     }
 
     template <class Screen>
@@ -145,7 +145,7 @@ protected:
             return QString();
         const QString text = messageText();
         base->closeDialog();
-        settle();
+        settleManagerRoads();
         return text;
     }
     QAction* action(const QString& text) const
@@ -163,7 +163,7 @@ protected:
         if (!a || !a->isEnabled())
             return false;
         a->trigger();
-        settle();
+        settleManagerRoads();
         return true;
     }
     QStringList actionTexts() const
@@ -178,7 +178,7 @@ protected:
     {
         g_SelectedPlayerId = player->id;
         base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-        settle();
+        settleManagerRoads();
     }
     // The talks as he walks them: Meet Demand, Ask For Response, then Submit Offer once it is open.
     void talk(const CPlayer* player, const QString& entry)
@@ -222,7 +222,7 @@ protected:
             if (!asks || (only >= 0 && message->id != only))
                 continue;
             base->openManagerNewsScreen(false, message->id, -1, -1);
-            settle();
+            settleManagerRoads();
             const QList<QAction*> entries = bar->actionMenu()->actions();
             std::printf("[ letter   ] %d %s: %s\n", message->action, qPrintable(message->GetTitle()),
                         qPrintable(actionTexts().join(", ")));
@@ -236,7 +236,7 @@ protected:
                 const int end = text.indexOf(QLatin1Char(' '), at);
                 emit bar->openLabelLink(text.mid(at, end - at));
             }
-            settle();
+            settleManagerRoads();
             answerDialog();
             closeMessage();
             return;
@@ -269,17 +269,17 @@ protected:
                     } else {
                         // Nobody left to number: the dialog says so, and CANCEL closes it.
                         QMetaObject::invokeMethod(dialog, "cancelReactionSlot");
-                        settle();
+                        settleManagerRoads();
                         continue;
                     }
-                    settle();
+                    settleManagerRoads();
                 }
             }
             if (ok && !ok->isHidden() && ok->isEnabled())
                 ok->click();
             else
                 QMetaObject::invokeMethod(dialog, "okReactionSlot");
-            settle();
+            settleManagerRoads();
         }
         EXPECT_EQ(base->currentDialog(), nullptr) << "the answer's dialog is done";
     }
@@ -287,14 +287,14 @@ protected:
     bool playMenu(const char* text)
     {
         bar->OpenSimMenu();
-        settle();
+        settleManagerRoads();
         auto* menu = bar->findChild<SimMenu*>(QStringLiteral("UpperAreaMenu"));
         if (!menu)
             return false;
         for (QPushButton* button : menu->findChildren<QPushButton*>())
             if (button->text() == QLatin1String(text)) {
                 button->click();
-                settle();
+                settleManagerRoads();
                 return true;
             }
         return false;
@@ -317,7 +317,7 @@ protected:
                 continue;
             }
             finishToday->click();
-            settle();
+            settleManagerRoads();
         }
         return done();
     }
@@ -472,7 +472,7 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     const bool accepted = offer->status == TRADE_STATUS_AGREED;
     closeMessage();
     base->openManagerNewsScreen(false, letter->id, -1, -1);
-    settle();
+    settleManagerRoads();
     if (accepted)
         EXPECT_TRUE(actionTexts().contains(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
     // Back on the trade screen from the letter, as he discusses the answer again.
@@ -487,7 +487,7 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
         EXPECT_FALSE(action(QStringLiteral("Finalize Trade"))->isEnabled()) << "nothing to finalize after a refusal";
         manager->commissionerMode = true;
         current<TradeOfferScreen>()->updateScreen();
-        settle();
+        settleManagerRoads();
         ASSERT_TRUE(choose(QStringLiteral("Force Trade"))) << qPrintable(actionTexts().join(", "));
     }
     std::printf("[ trade    ] finalized: %s\n", qPrintable(closeMessage()));
@@ -523,7 +523,7 @@ TEST_F(ManagerRoads, AComputerClubsProposalKeepsItsAnswersAfterDiscussTradeAndIs
     ASSERT_NE(letter, nullptr);
 
     base->openManagerNewsScreen(false, letter->id, -1, -1);
-    settle();
+    settleManagerRoads();
     ASSERT_NE(current<ManagerNewsScreen>(), nullptr);
     const QStringList answers = actionTexts();
     ASSERT_TRUE(answers.contains(QStringLiteral("Complete Trade"))) << qPrintable(answers.join(", "));
@@ -533,7 +533,7 @@ TEST_F(ManagerRoads, AComputerClubsProposalKeepsItsAnswersAfterDiscussTradeAndIs
     std::printf("[ proposal ] discussed: %s\n", qPrintable(actionTexts().join(", ")));
     // Back to the letter without a counter-offer: it still asks for his answer.
     base->openManagerNewsScreen(false, letter->id, -1, -1);
-    settle();
+    settleManagerRoads();
     EXPECT_TRUE(actionTexts().contains(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
     EXPECT_TRUE(actionTexts().contains(QStringLiteral("Reject Trade"))) << qPrintable(actionTexts().join(", "));
     EXPECT_TRUE(inboxMessageText(*letter).contains(QStringLiteral("Complete Trade"))) << "the letter's own links";
@@ -697,7 +697,7 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
 
     // Another "Next Month" from elsewhere: the day waits for him, on the draft screen.
     base->openHomeScreen(false);
-    settle();
+    settleManagerRoads();
     ASSERT_TRUE(playMenu("Next Month"));
     closeMessage();
     EXPECT_EQ(g_WorldState->current_date, day);
@@ -723,11 +723,11 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
                 pick = entry;
         ASSERT_NE(pick, nullptr);
         pick->trigger();
-        settle();
+        settleManagerRoads();
         auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
         ASSERT_NE(question, nullptr);
         question->okReactionSlot();
-        settle();
+        settleManagerRoads();
         closeMessage();
         ++made;
         EXPECT_EQ(draftedByHim(), made);

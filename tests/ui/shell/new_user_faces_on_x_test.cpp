@@ -45,7 +45,7 @@
 
 namespace {
 
-void settle()
+void settleNewUserFacesOnX()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -77,17 +77,17 @@ QString messageText(BaseScreen* base)
 }
 
 // The check that stands in for the driver's OpenGL test while one run lasts.
-class ForcedOpenGl
+class NewUserFacesOnXForcedOpenGl
 {
 public:
-    explicit ForcedOpenGl(bool available)
+    explicit NewUserFacesOnXForcedOpenGl(bool available)
     {
         s_available = available;
         g_FaceOpenGlCheck = [] { return s_available; };
     }
-    ~ForcedOpenGl() { g_FaceOpenGlCheck = nullptr; }
-    ForcedOpenGl(const ForcedOpenGl&) = delete;
-    ForcedOpenGl& operator=(const ForcedOpenGl&) = delete;
+    ~NewUserFacesOnXForcedOpenGl() { g_FaceOpenGlCheck = nullptr; }
+    NewUserFacesOnXForcedOpenGl(const NewUserFacesOnXForcedOpenGl&) = delete;
+    NewUserFacesOnXForcedOpenGl& operator=(const NewUserFacesOnXForcedOpenGl&) = delete;
 
 private:
     static inline bool s_available = false;
@@ -109,7 +109,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleNewUserFacesOnX();
         if (started)
             fx.stop();
     }
@@ -122,7 +122,7 @@ protected:
         base = fx.baseScreen();
         ASSERT_TRUE(base);
         base->closeDialog();  // the first update's notes
-        settle();
+        settleNewUserFacesOnX();
     }
 
     // The new game of the shipped quick start (the manager on the first club of the top league), from the run's
@@ -136,7 +136,7 @@ protected:
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_TRUE(dialog);
         emit dialog->closeLoadGameDialog(folder);
-        settle();
+        settleNewUserFacesOnX();
         EXPECT_EQ(messageText(base), QString());
         ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
         ASSERT_TRUE(g_DATABASE && g_DATABASE->m_bGameLoaded);
@@ -156,10 +156,10 @@ protected:
         for (int run = 0; run < 60 && g_WorldState->current_date < last; ++run) {
             manager->stopSimulation = 0;
             emit base->upperArea()->progressWorld(PROGRESS_TO_DATE);
-            settle();
+            settleNewUserFacesOnX();
             if (base->currentDialog())
                 base->closeDialog();
-            settle();
+            settleNewUserFacesOnX();
         }
         EXPECT_EQ(g_WorldState->current_date, last) << "the days are played";
     }
@@ -211,13 +211,13 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     ASSERT_FALSE(roster.isEmpty());
 
     // The manager's home page: its boxes are tables and the next game's logos.
-    settle();
+    settleNewUserFacesOnX();
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home"))));
     // The club's first game played (the computer coaching it), the club page's leader boxes have players to show.
     playUntilAfterTheClubsFirstGame();
     // The home page's top bar shows the manager's portrait in the club's staff jacket and cap.
     base->openHomeScreen(false);
-    settle();
+    settleNewUserFacesOnX();
     EXPECT_TRUE(isPortrait(base->upperArea()->personPictureLabel()->pixmap())) << "the manager's portrait";
     ASSERT_TRUE(g_DATABASE->m_pPersonnelPicsDir);
     EXPECT_FALSE(g_DATABASE->m_pPersonnelPicsDir->entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
@@ -225,7 +225,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
 
     // The roster: the hover card of the first row shows its player's portrait, drawn in the club's uniform.
     base->openRosterScreen(false);
-    settle();
+    settleNewUserFacesOnX();
     auto* rosterScreen = base->findChild<RosterScreen*>();
     ASSERT_TRUE(rosterScreen);
     auto* table = rosterScreen->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
@@ -233,9 +233,9 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     QTreeWidgetItem* row = table->topLevelItem(0);
     const QRect rowRect = table->visualItemRect(row);
     QCursor::setPos(table->viewport()->mapToGlobal(QPoint(table->columnViewportPosition(2) + 40, rowRect.center().y())));
-    settle();
+    settleNewUserFacesOnX();
     emit table->itemEntered(row, 2);
-    settle();
+    settleNewUserFacesOnX();
     auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
     ASSERT_TRUE(card && card->isVisible());
     auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
@@ -262,7 +262,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     ASSERT_TRUE(skater);
     g_SelectedPlayerId = skater->id;
     base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-    settle();
+    settleNewUserFacesOnX();
     UpperArea* bar = base->upperArea();
     ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
     ASSERT_TRUE(skater->face);
@@ -271,7 +271,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     QMenu* menu = bar->pictureMenu();
     ASSERT_TRUE(menu && bar->pictureButton()->isVisible());
     menu->popup(bar->pictureButton()->mapToGlobal(QPoint(0, bar->pictureButton()->height())));
-    settle();
+    settleNewUserFacesOnX();
     QImage withMenu = window->grab().toImage();
     {
         QPainter painter(&withMenu);
@@ -285,7 +285,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
             fresh = action;
     ASSERT_TRUE(fresh && fresh->isEnabled());
     fresh->trigger();
-    settle();
+    settleNewUserFacesOnX();
     ASSERT_TRUE(skater->face);
     EXPECT_NE(skater->face->faceCoordinates, before) << "a new face description";
     ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
@@ -297,7 +297,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
 
 TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
 {
-    ForcedOpenGl noGl(false);
+    NewUserFacesOnXForcedOpenGl noGl(false);
     start(QSize(1440, 900));
     EXPECT_EQ(g_MyFaceGen, nullptr);
     newGame();
@@ -307,7 +307,7 @@ TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
 
     // Every person keeps the stored or default picture: nothing was rendered.
     base->openHomeScreen(false);
-    settle();
+    settleNewUserFacesOnX();
     EXPECT_EQ(portraitsShown(window), 0);
     ASSERT_TRUE(g_DATABASE->m_pPlayerPicsDir);
     EXPECT_TRUE(g_DATABASE->m_pPlayerPicsDir->entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
@@ -315,7 +315,7 @@ TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
     ASSERT_FALSE(roster.isEmpty());
     g_SelectedPlayerId = roster.first()->id;
     base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-    settle();
+    settleNewUserFacesOnX();
     // The shipped world brings no stored pictures: the bar shows what the program shows without faces.
     EXPECT_FALSE(isPortrait(base->upperArea()->personPictureLabel()->pixmap()));
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("profile_faces_off"))));

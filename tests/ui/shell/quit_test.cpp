@@ -21,7 +21,7 @@ CloseGameDialog* quitDialog(rkv_test::ShellFixture& fx)
     return qobject_cast<CloseGameDialog*>(fx.baseScreen()->currentDialog());
 }
 
-void press(QWidget* dialog, const char* button)
+void pressQuit(QWidget* dialog, const char* button)
 {
     ASSERT_TRUE(dialog);
     auto* b = dialog->findChild<QPushButton*>(QLatin1String(button));
@@ -49,7 +49,7 @@ TEST(ShellQuit, TheFirstCloseAsksAndTheWindowStays)
     window->close();
     EXPECT_EQ(quitDialog(fx), dialog);
 
-    press(dialog, "dialog_button");
+    pressQuit(dialog, "dialog_button");
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(g_bCloseConfirmed);
@@ -60,7 +60,7 @@ TEST(ShellQuit, OkWithoutAGameClosesAtOnce)
     rkv_test::ShellFixture fx;
     Main* window = fx.start();
     window->close();
-    press(quitDialog(fx), "dialog_button_ok");
+    pressQuit(quitDialog(fx), "dialog_button_ok");
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(g_bCloseConfirmed);
     // The teardown ran: the program-wide objects are gone.
@@ -77,7 +77,7 @@ TEST(ShellQuit, OkWithAGameSavesItFirst)
     ASSERT_FALSE(QFileInfo::exists(game + QStringLiteral("/continents.dat")));
 
     window->close();
-    press(quitDialog(fx), "dialog_button_ok");
+    pressQuit(quitDialog(fx), "dialog_button_ok");
     EXPECT_TRUE(QFileInfo(game + QStringLiteral("/continents.dat")).isFile());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(g_DATABASE, nullptr);
@@ -91,7 +91,7 @@ TEST(ShellQuit, AFailedSaveKeepsTheWindowAndAsksAgain)
     g_DATABASE = new DATABASE(QStringLiteral("Vanished.lg"));
 
     window->close();
-    press(quitDialog(fx), "dialog_button_ok");
+    pressQuit(quitDialog(fx), "dialog_button_ok");
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(g_bCloseConfirmed);
     EXPECT_EQ(fx.baseScreen()->progressDialog(), nullptr);
@@ -102,11 +102,11 @@ TEST(ShellQuit, AFailedSaveKeepsTheWindowAndAsksAgain)
     ASSERT_NE(g_DATABASE, nullptr);
 
     // Cancel keeps playing; asking again and confirming quits without saving.
-    press(second, "dialog_button");
+    pressQuit(second, "dialog_button");
     EXPECT_TRUE(window->isVisible());
     window->close();
-    press(quitDialog(fx), "dialog_button_ok");
-    press(quitDialog(fx), "dialog_button_ok");
+    pressQuit(quitDialog(fx), "dialog_button_ok");
+    pressQuit(quitDialog(fx), "dialog_button_ok");
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(g_bCloseConfirmed);
 }

@@ -42,12 +42,12 @@
 
 namespace {
 
-void settle()
+void settleShippedWorldScreens()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-int32_t firstTopLeagueClub()
+int32_t firstTopLeagueClubShippedWorldScreens()
 {
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team && team->active && team->leagueId == 0)
@@ -62,7 +62,7 @@ protected:
     {
         if (base && base->currentDialog())
             base->closeDialog();
-        settle();
+        settleShippedWorldScreens();
         fx.stop();
     }
 
@@ -73,7 +73,7 @@ protected:
         base = fx.baseScreen();
         ASSERT_NE(base, nullptr);
         base->closeDialog();
-        settle();
+        settleShippedWorldScreens();
         bar = base->upperArea();
         ASSERT_NE(bar, nullptr);
     }
@@ -98,9 +98,9 @@ protected:
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(gameFolder);
-        settle();
+        settleShippedWorldScreens();
         ASSERT_NE(current<HomeScreen>(), nullptr);
-        club = firstTopLeagueClub();
+        club = firstTopLeagueClubShippedWorldScreens();
         ASSERT_EQ(g_CurrentTeam, club);
     }
 
@@ -127,7 +127,7 @@ protected:
     void checkRoster()
     {
         base->openRosterScreen(false);
-        settle();
+        settleShippedWorldScreens();
         auto* roster = current<RosterScreen>();
         ASSERT_NE(roster, nullptr);
         PlayerTable* table = roster->table();
@@ -154,7 +154,7 @@ protected:
     void checkStandings()
     {
         base->openStandingsScreen(false, -1);
-        settle();
+        settleShippedWorldScreens();
         ASSERT_NE(current<StandingsScreen>(), nullptr);
         const CTeam* team = CTeam::get(club);
         ASSERT_NE(team, nullptr);
@@ -252,7 +252,7 @@ TEST_F(ShippedWorldScreens, ExploreGameWorldCountsTheLeaguesAndClubsOfTheirNatio
             ++activeClubs;
     ASSERT_GT(activeLeagues, 1);
     bar->openWorldScreenSlot(false);
-    settle();
+    settleShippedWorldScreens();
     auto* screen = current<WorldScreen>();
     ASSERT_NE(screen, nullptr);
     Table* table = screen->table();

@@ -27,7 +27,7 @@
 
 namespace {
 
-QString readText(const QString& path)
+QString readTextStartup(const QString& path)
 {
     return QString::fromUtf8(rkv_test::readTestFile(path));
 }
@@ -39,7 +39,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 QString shippedTemplate(const rkv_test::ShellFixture& fx)
 {
-    return readText(fx.app + QStringLiteral("/default_data/text/english.xml"));
+    return readTextStartup(fx.app + QStringLiteral("/default_data/text/english.xml"));
 }
 
 }  // namespace
@@ -51,12 +51,12 @@ TEST(ShellStartup, FreshUserFolderGetsDefaultDataAppCfgAndSettings)
     ASSERT_TRUE(window);
 
     EXPECT_TRUE(g_bInstallDefaultData);
-    EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
+    EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
     EXPECT_TRUE(QFileInfo(fx.prefs + QStringLiteral("/settings.dat")).isFile());
     QString installed;
     EXPECT_TRUE(readConfigValue(fx.prefs, QStringLiteral("app.cfg"), QStringLiteral("last_install_version"), installed));
     EXPECT_EQ(installed, QStringLiteral("4.0 Build 35"));
-    EXPECT_TRUE(readText(fx.prefs + QStringLiteral("/app.cfg")).startsWith(QStringLiteral("last_install_version\n\t4.0 Build 35\n")));
+    EXPECT_TRUE(readTextStartup(fx.prefs + QStringLiteral("/app.cfg")).startsWith(QStringLiteral("last_install_version\n\t4.0 Build 35\n")));
     EXPECT_EQ(baseFolder(DUDA_USER_DATA), fx.user);
     EXPECT_EQ(baseFolder(DUDA_CUST_DATA), fx.user);
     EXPECT_EQ(baseFolder(DUDA_SAVEDGAMES), fx.user + QStringLiteral("/saved_games"));
@@ -116,8 +116,8 @@ TEST(ShellStartup, SecondStartInstallsNothingAndKeepsTheUsersFiles)
 
     fx.start();
     EXPECT_FALSE(g_bInstallDefaultData);
-    EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), QStringLiteral("edited by the user"));
-    EXPECT_EQ(readText(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine"));
+    EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), QStringLiteral("edited by the user"));
+    EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine"));
 }
 
 TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
@@ -151,7 +151,7 @@ TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
 
         fx.start();
         EXPECT_TRUE(g_bInstallDefaultData) << c.what;
-        EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx)) << c.what;
+        EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx)) << c.what;
         fx.stop();
 
         fx.start();
@@ -179,7 +179,7 @@ TEST(ShellStartup, AFailedInstallIsReportedAndTriedAgain)
     QFile::remove(fx.user + QStringLiteral("/text"));
     fx.start();
     EXPECT_TRUE(g_bInstallDefaultData);
-    EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
+    EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
     EXPECT_TRUE(QFileInfo::exists(fx.prefs + QStringLiteral("/app.cfg")));
 }
@@ -221,7 +221,7 @@ TEST(ShellStartup, DamagedOrMissingInputStillStarts)
         EXPECT_TRUE(window->isVisible()) << c.what;
         EXPECT_EQ(fx.baseScreen()->progressDialog(), nullptr) << c.what;
         EXPECT_EQ(!qApp->styleSheet().isEmpty(), c.styled) << c.what;
-        EXPECT_EQ(readText(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine")) << c.what;
+        EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine")) << c.what;
         // The settings file is sound again afterwards.
         EXPECT_TRUE(readSettingsFile()) << c.what;
     }
@@ -300,7 +300,7 @@ TEST(ShellStartup, TraceModeFromTheProgramPathWritesTheEarlyLinesFirst)
     fx.start({QStringLiteral("/opt/tracemode/rinkvale"), QStringLiteral("nofacegen")});
     EXPECT_TRUE(g_trace_mode);
     fx.stop();
-    const QString trace = readText(fx.user + QStringLiteral("/debug/rkv_trace.txt"));
+    const QString trace = readTextStartup(fx.user + QStringLiteral("/debug/rkv_trace.txt"));
     // Earlier starts in this process left lines waiting too; this start's lines are the last ones.
     const int argument = trace.lastIndexOf(QLatin1String("1.: /opt/tracemode/rinkvale"));
     const int skin = trace.lastIndexOf(QLatin1String("Default skin path (1): "));

@@ -18,7 +18,7 @@
 
 namespace {
 
-void settle()
+void settleAboutDialog()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -41,7 +41,7 @@ AboutDialog* openAbout(rkv_test::ShellFixture& fx)
     if (!about || !about->isVisible())
         return nullptr;
     QTest::mouseClick(about, Qt::LeftButton);
-    settle();
+    settleAboutDialog();
     return qobject_cast<AboutDialog*>(fx.baseScreen()->currentDialog());
 }
 
@@ -66,7 +66,7 @@ TEST(AboutDialog, TheSettingsPageOpensTheAboutBoxAndOkClosesIt)
     auto* ok = dialog->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
     ASSERT_TRUE(ok);
     QTest::mouseClick(ok, Qt::LeftButton);
-    settle();
+    settleAboutDialog();
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
     EXPECT_TRUE(fx.baseScreen()->findChildren<AboutDialog*>().isEmpty()) << "deleted on close";
     // The start screen stays on its settings page.

@@ -24,7 +24,7 @@
 
 namespace {
 
-void settle()
+void settleCreditsScreen()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -46,11 +46,11 @@ CreditsScreen* openCredits(rkv_test::ShellFixture& fx)
     if (!start || !creditsLink(start))
         return nullptr;
     QTest::mouseClick(creditsLink(start), Qt::LeftButton);
-    settle();
+    settleCreditsScreen();
     return qobject_cast<CreditsScreen*>(fx.baseScreen()->currentScreen());
 }
 
-QString cellText(Table* table, int row, int column)
+QString cellTextCreditsScreen(Table* table, int row, int column)
 {
     auto* label = qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(row), column));
     return label ? label->text() : QString();
@@ -96,8 +96,8 @@ TEST(CreditsScreen, TheCreditsLinkOpensTheCreditsAndBackReturnsWithTheHistoryUnt
         EXPECT_EQ(c.table->verticalScrollBarPolicy(), c.scroll);
         ASSERT_EQ(c.table->topLevelItemCount(), c.rows.size());
         for (int r = 0; r < c.rows.size(); ++r) {
-            EXPECT_EQ(cellText(c.table, r, 0), c.rows.at(r).heading) << r;
-            EXPECT_EQ(cellText(c.table, r, 1), c.rows.at(r).name) << r;
+            EXPECT_EQ(cellTextCreditsScreen(c.table, r, 0), c.rows.at(r).heading) << r;
+            EXPECT_EQ(cellTextCreditsScreen(c.table, r, 1), c.rows.at(r).name) << r;
             if (!c.rows.at(r).heading.isEmpty()) {
                 EXPECT_TRUE(qobject_cast<StandartLabelHead*>(c.table->itemWidget(c.table->topLevelItem(r), 0)));
             }
@@ -109,13 +109,13 @@ TEST(CreditsScreen, TheCreditsLinkOpensTheCreditsAndBackReturnsWithTheHistoryUnt
     ASSERT_TRUE(notices);
     EXPECT_EQ(notices->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     ASSERT_EQ(notices->topLevelItemCount(), 2);
-    EXPECT_EQ(cellText(notices, 1, 0), creditNoticeLines().at(1));
+    EXPECT_EQ(cellTextCreditsScreen(notices, 1, 0), creditNoticeLines().at(1));
 
     auto* back = credits->findChild<QPushButton*>(QStringLiteral("action_button"));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->text(), QStringLiteral("BACK"));
     QTest::mouseClick(back, Qt::LeftButton);
-    settle();
+    settleCreditsScreen();
     auto* start = qobject_cast<StartScreen*>(fx.baseScreen()->currentScreen());
     ASSERT_TRUE(start);
     EXPECT_EQ(start->currentPage(), StartScreen::Page::Menu);

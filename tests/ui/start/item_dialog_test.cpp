@@ -29,7 +29,7 @@ QStringList ownCutTexts(const QWidget* window)
     return cut;
 }
 
-void settle()
+void settleItemDialog()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -47,7 +47,7 @@ CreateItemDialog* openFromSettings(rkv_test::ShellFixture& fx)
                        ->findChildren<QPushButton*>(QStringLiteral("startscreen_dialog_button")))
         if (b->text() == QLatin1String("Create Item") && b->isVisible()) {
             QTest::mouseClick(b, Qt::LeftButton);
-            settle();
+            settleItemDialog();
             return qobject_cast<CreateItemDialog*>(fx.baseScreen()->currentDialog());
         }
     return nullptr;
@@ -74,7 +74,7 @@ TEST(ItemDialog, TheSettingsPageOpensAnEmptyFormThatOkAndCancelClose)
         EXPECT_EQ(fieldText(dialog, "title"), QString());
         EXPECT_EQ(fieldText(dialog, "description"), QString());
         QTest::mouseClick(dialog->panel()->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-        settle();
+        settleItemDialog();
         EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << button;
     }
 }
@@ -90,7 +90,7 @@ TEST(ItemDialog, AnEditShowsTheItemAndAnUnknownKindHasNoHeader)
     EXPECT_EQ(fieldText(dialog, "title"), QStringLiteral("Harbour jerseys"));
     EXPECT_EQ(fieldText(dialog, "description"), QStringLiteral("Blue and white"));
     QTest::mouseClick(dialog->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-    settle();
+    settleItemDialog();
     fx.baseScreen()->CreateItemDialogSlot(3, QStringLiteral("x"), QStringLiteral("y"));
     dialog = qobject_cast<CreateItemDialog*>(fx.baseScreen()->currentDialog());
     ASSERT_TRUE(dialog);

@@ -29,7 +29,7 @@ namespace {
 
 // The texts the window cuts, apart from the bottom strip's "/" separators (5 pixels wide since they were built;
 // not part of this work).
-QStringList ownCutTexts(const QWidget* window)
+QStringList ownCutTextsLoginStrip(const QWidget* window)
 {
     QStringList cut;
     for (const QString& line : rkv_test::cutTexts(window))
@@ -41,14 +41,14 @@ QStringList ownCutTexts(const QWidget* window)
 using rkv_test::LocalAccountService;
 using rkv_test::ShellFixture;
 
-void settle()
+void settleLoginStrip()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-StartScreen* startScreen(const ShellFixture& fx)
+StartScreen* startScreenLoginStrip(const ShellFixture& fx)
 {
     return fx.baseScreen() ? qobject_cast<StartScreen*>(fx.baseScreen()->currentScreen()) : nullptr;
 }
@@ -71,7 +71,7 @@ bool pumpUntil(ShellFixture& fx, const std::function<bool()>& done)
     for (int i = 0; client && i < 200 && !done(); ++i) {
         client->kit().waitForIncoming(100);
         fx.baseScreen()->callBackend();
-        settle();
+        settleLoginStrip();
     }
     return done();
 }
@@ -130,14 +130,14 @@ TEST(LoginStrip, WithoutAServiceAddressTheProgramHasNoClient)
     ShellFixture fx;
     fx.start();
     EXPECT_EQ(fx.baseScreen()->onlineClient(), nullptr);
-    EXPECT_EQ(startScreen(fx)->findChild<QWidget*>(QStringLiteral("connection_info")), nullptr);
+    EXPECT_EQ(startScreenLoginStrip(fx)->findChild<QWidget*>(QStringLiteral("connection_info")), nullptr);
 }
 
 TEST(LoginStrip, AnAddressOffThisMachineShowsOnlyThatTheServiceCannotBeReached)
 {
     ShellFixture fx;
     startWithService(fx, QStringLiteral("192.0.2.7:4000"));
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenLoginStrip(fx);
     ASSERT_TRUE(s);
     ASSERT_TRUE(fx.baseScreen()->onlineClient());
     expectView(s, View::NotConnected);
@@ -151,7 +151,7 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
     ASSERT_TRUE(service.start()) << service.error().toStdString();
     ShellFixture fx;
     startWithService(fx, service.address());
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenLoginStrip(fx);
     ASSERT_TRUE(s);
     OnlineClient* client = fx.baseScreen()->onlineClient();
     ASSERT_TRUE(client);
@@ -165,7 +165,7 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
 
     // "New user? Register" opens the registration dialog.
     QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("register_button")), Qt::LeftButton);
-    settle();
+    settleLoginStrip();
     auto* dialog = qobject_cast<CreateNewUserDialog*>(fx.baseScreen()->currentDialog());
     ASSERT_TRUE(dialog);
     auto field = [&](const char* name) { return dialog->panel()->findChild<LineEditYellow*>(QLatin1String(name)); };
@@ -177,13 +177,13 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
     field("pw")->setText(QStringLiteral("ice  cold "));
     field("pw_conf")->setText(QStringLiteral("ice cold"));
     QTest::mouseClick(ok, Qt::LeftButton);
-    settle();
+    settleLoginStrip();
     ASSERT_EQ(fx.baseScreen()->currentDialog(), dialog) << "a differing confirmation keeps the dialog open";
     EXPECT_FALSE(label(dialog->panel(), "registration_problem")->text().isEmpty());
     EXPECT_EQ(client->kit().pendingRequests(), 0) << "nothing sent";
     field("pw_conf")->setText(QStringLiteral("ice  cold "));
     QTest::mouseClick(ok, Qt::LeftButton);
-    settle();
+    settleLoginStrip();
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
     QLabel* outcome = label(s, "login_outcome");
     ASSERT_TRUE(outcome);
@@ -215,7 +215,7 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
     EXPECT_EQ(opened.first().toString(), QStringLiteral("https://accounts.rinkvale.example/profiles/new_skater"));
 
     QTest::mouseClick(loginButton(s, QStringLiteral("Logout")), Qt::LeftButton);
-    settle();
+    settleLoginStrip();
     expectView(s, View::LoggedOut);
     EXPECT_FALSE(client->isAuthenticated());
 }
@@ -224,20 +224,20 @@ TEST(LoginStrip, ARegistrationWhileTheServiceIsUnreachableIsRefusedWithAMessage)
 {
     ShellFixture fx;
     startWithService(fx, QStringLiteral("127.0.0.1:%1").arg(LocalAccountService::unusedPort()));
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenLoginStrip(fx);
     ASSERT_TRUE(s);
     expectView(s, View::NotConnected);
     EXPECT_EQ(label(s, "connection_info")->text(), QStringLiteral("Trying to connect to online services..."));
     fx.baseScreen()->openNewUserDialog();
-    settle();
+    settleLoginStrip();
     auto* dialog = qobject_cast<CreateNewUserDialog*>(fx.baseScreen()->currentDialog());
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-    settle();
+    settleLoginStrip();
     EXPECT_EQ(fx.baseScreen()->currentDialog(), dialog) << "stays open";
     EXPECT_FALSE(label(dialog->panel(), "registration_problem")->text().isEmpty());
     QTest::mouseClick(dialog->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button")), Qt::LeftButton);
-    settle();
+    settleLoginStrip();
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << "CANCEL closes";
 }
 
@@ -258,7 +258,7 @@ TEST(LoginStripOnX, TheStripsThreeViewsAndTheRegistrationDialogAtBothSizes)
             }
             const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name + suffix;
             EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
-            const QStringList problems = rkv_test::layoutProblems(window) + ownCutTexts(window);
+            const QStringList problems = rkv_test::layoutProblems(window) + ownCutTextsLoginStrip(window);
             EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
         };
         {
@@ -268,7 +268,7 @@ TEST(LoginStripOnX, TheStripsThreeViewsAndTheRegistrationDialogAtBothSizes)
         }
         ShellFixture fx;
         startWithService(fx, service.address(), size);
-        StartScreen* s = startScreen(fx);
+        StartScreen* s = startScreenLoginStrip(fx);
         ASSERT_TRUE(s);
         ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineClient()->isAvailable(); }));
         typeLogin(s, QStringLiteral("harbour_pike"), QStringLiteral("wrong"), false);
@@ -278,12 +278,12 @@ TEST(LoginStripOnX, TheStripsThreeViewsAndTheRegistrationDialogAtBothSizes)
         ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineClient()->isAuthenticated(); }));
         shoot(fx.window(), QStringLiteral("login_strip_logged_in"));
         fx.baseScreen()->openNewUserDialog();
-        settle();
+        settleLoginStrip();
         auto* dialog = qobject_cast<CreateNewUserDialog*>(fx.baseScreen()->currentDialog());
         ASSERT_TRUE(dialog);
         dialog->panel()->findChild<LineEditYellow*>(QStringLiteral("username"))->setText(QStringLiteral("bad name"));
         QTest::mouseClick(dialog->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
+        settleLoginStrip();
         shoot(fx.window(), QStringLiteral("registration_dialog"));
     }
 }

@@ -31,7 +31,7 @@
 
 namespace {
 
-StartScreen* startScreen(const rkv_test::ShellFixture& fx)
+StartScreen* shownStartScreen(const rkv_test::ShellFixture& fx)
 {
     return fx.baseScreen() ? qobject_cast<StartScreen*>(fx.baseScreen()->currentScreen()) : nullptr;
 }
@@ -41,11 +41,11 @@ StartScreen* reopen(rkv_test::ShellFixture& fx)
 {
     fx.baseScreen()->openStartScreen(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return startScreen(fx);
+    return shownStartScreen(fx);
 }
 
 template <typename T>
-T* child(const QWidget* parent, const char* name)
+T* childStartScreen(const QWidget* parent, const char* name)
 {
     return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
 }
@@ -87,7 +87,7 @@ TEST(StartScreen, StartUpEndsOnTheMenuWithTheLogoStrip)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->screenId(), 90);
     EXPECT_EQ(s->objectName(), QStringLiteral("StartScreen"));
@@ -100,11 +100,11 @@ TEST(StartScreen, StartUpEndsOnTheMenuWithTheLogoStrip)
     EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("login_button")), nullptr);
     EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("register_button")), nullptr);
 
-    auto* version = child<QLabel>(s, "version_number");
+    auto* version = childStartScreen<QLabel>(s, "version_number");
     ASSERT_TRUE(version);
     EXPECT_TRUE(version->text().startsWith(QLatin1String("Version: 4.0 Build 35, ")));
 
-    const QList<QLabel*> logos = child<QLabel>(s, "start_menu_logos")->findChildren<QLabel*>(QStringLiteral("club_logo"));
+    const QList<QLabel*> logos = childStartScreen<QLabel>(s, "start_menu_logos")->findChildren<QLabel*>(QStringLiteral("club_logo"));
     ASSERT_EQ(logos.size(), 31);
     for (int k = 0; k < logos.size(); ++k) {
         EXPECT_EQ(logos[k]->toolTip(), startScreenClubs().at(k));
@@ -112,11 +112,11 @@ TEST(StartScreen, StartUpEndsOnTheMenuWithTheLogoStrip)
     }
     for (const char* name : {"western_conference", "eastern_conference", "start_menu_logo", "tgrvdev_logo",
                              "eliteprospect_logo", "quillon_logo"}) {
-        auto* label = child<QLabel>(s, name);
+        auto* label = childStartScreen<QLabel>(s, name);
         ASSERT_TRUE(label) << name;
         EXPECT_FALSE(label->pixmap(Qt::ReturnByValue).isNull()) << name;
     }
-    auto* legal = child<QLabel>(s, "legal_text");
+    auto* legal = childStartScreen<QLabel>(s, "legal_text");
     ASSERT_TRUE(legal);
     EXPECT_TRUE(legal->text().contains(QChar(0x00A9)));
     EXPECT_TRUE(legal->text().contains(QLatin1String("fictional")));
@@ -149,14 +149,14 @@ TEST(StartScreen, FirstUpdateByWindowSizeAndSwitchesOncePerRun)
         rkv_test::ShellFixture fx;
         fx.screen = fx.available = c.screen;
         fx.start(QStringList{QStringLiteral("rinkvale"), QStringLiteral("nofacegen")} + c.switches);
-        ASSERT_TRUE(startScreen(fx)) << c.what;
+        ASSERT_TRUE(shownStartScreen(fx)) << c.what;
         BaseDialog* dialog = fx.baseScreen()->currentDialog();
         if (c.text.isEmpty()) {
             EXPECT_EQ(dialog, nullptr) << c.what;
         } else {
             ASSERT_TRUE(qobject_cast<MessageDialogLong*>(dialog)) << c.what;
-            EXPECT_EQ(child<QLabel>(dialog, "dialog_header")->text(), QStringLiteral("Attention!")) << c.what;
-            EXPECT_EQ(child<QLabel>(dialog, "dialog_text")->text(), c.text) << c.what;
+            EXPECT_EQ(childStartScreen<QLabel>(dialog, "dialog_header")->text(), QStringLiteral("Attention!")) << c.what;
+            EXPECT_EQ(childStartScreen<QLabel>(dialog, "dialog_text")->text(), c.text) << c.what;
             fx.baseScreen()->closeDialog();
         }
         // The start screen opened again in the same run stays quiet.
@@ -190,13 +190,13 @@ TEST(StartScreen, AFailedInstallIsReportedAfterTheSizeWarningNotOverIt)
     auto* warning = qobject_cast<MessageDialogLong*>(base->currentDialog());
     ASSERT_TRUE(warning);
     EXPECT_EQ(openDialogs(), 1);
-    QTest::mouseClick(child<QPushButton>(warning, "dialog_button_ok"), Qt::LeftButton);
+    QTest::mouseClick(childStartScreen<QPushButton>(warning, "dialog_button_ok"), Qt::LeftButton);
     settle();
     auto* report = qobject_cast<MessageDialog*>(base->currentDialog());
     ASSERT_TRUE(report);
-    EXPECT_TRUE(child<QLabel>(report, "dialog_text")->text().contains(QLatin1String("default data")));
+    EXPECT_TRUE(childStartScreen<QLabel>(report, "dialog_text")->text().contains(QLatin1String("default data")));
     EXPECT_EQ(openDialogs(), 1);
-    QTest::mouseClick(child<QPushButton>(report, "dialog_button_ok"), Qt::LeftButton);
+    QTest::mouseClick(childStartScreen<QPushButton>(report, "dialog_button_ok"), Qt::LeftButton);
     settle();
     EXPECT_EQ(base->currentDialog(), nullptr);
     EXPECT_EQ(openDialogs(), 0);
@@ -218,10 +218,10 @@ TEST(StartScreen, ContinueNeedsTheLastGamesFolder)
         g_CSettings->last_game = QString::fromLatin1(c.lastGame);
         StartScreen* s = reopen(fx);
         ASSERT_TRUE(s);
-        auto* entry = child<StartScreenSmallButton>(s, "continue_game_button");
+        auto* entry = childStartScreen<StartScreenSmallButton>(s, "continue_game_button");
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->isEnabled(), c.enabled) << c.lastGame;
-        EXPECT_EQ(colourOf(child<QLabel>(entry, "start_buttons_bold")),
+        EXPECT_EQ(colourOf(childStartScreen<QLabel>(entry, "start_buttons_bold")),
                   c.enabled ? QStringLiteral("#FEFEF4") : QStringLiteral("#404244"))
             << c.lastGame;
     }
@@ -231,7 +231,7 @@ TEST(StartScreen, EveryPageOpensAloneAndLeadsBackToTheMenu)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     struct Case
     {
@@ -246,12 +246,12 @@ TEST(StartScreen, EveryPageOpensAloneAndLeadsBackToTheMenu)
     };
     QWidget* menu = s->page(StartScreen::Page::Menu);
     for (const Case& c : cases) {
-        auto* entry = child<QPushButton>(menu, c.entry);
+        auto* entry = childStartScreen<QPushButton>(menu, c.entry);
         ASSERT_TRUE(entry) << c.entry;
         QTest::mouseClick(entry, Qt::LeftButton);
         EXPECT_EQ(s->currentPage(), c.page) << c.entry;
         EXPECT_EQ(visiblePages(s), 1) << c.entry;
-        auto* back = child<QPushButton>(s->page(c.page), c.back);
+        auto* back = childStartScreen<QPushButton>(s->page(c.page), c.back);
         ASSERT_TRUE(back) << c.entry;
         QTest::mouseClick(back, Qt::LeftButton);
         EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu) << c.entry;
@@ -260,7 +260,7 @@ TEST(StartScreen, EveryPageOpensAloneAndLeadsBackToTheMenu)
     EXPECT_EQ(s->currentSettingsTab(), 0);
 
     // The customization entry is never enabled: a click leaves the menu where it is.
-    auto* customization = child<QPushButton>(menu, "startscreen_steamworks_button");
+    auto* customization = childStartScreen<QPushButton>(menu, "startscreen_steamworks_button");
     ASSERT_TRUE(customization);
     EXPECT_FALSE(customization->isEnabled());
     QTest::mouseClick(customization, Qt::LeftButton);
@@ -277,7 +277,7 @@ TEST(StartScreen, HoverStylesFollowThePointer)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     QWidget* menu = s->page(StartScreen::Page::Menu);
     struct Case
@@ -288,18 +288,18 @@ TEST(StartScreen, HoverStylesFollowThePointer)
         const char* away;
     };
     const Case cases[] = {
-        {child<QWidget>(menu, "new_game_button"), "start_buttons_bold", "black", "#FEFEF4"},
-        {child<QWidget>(menu, "new_game_button"), "start_buttons_normal", "black", "#FEFEF4"},
-        {child<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "black", "#FEFEF4"},
-        {child<QWidget>(menu, "startscreen_load_button"), "start_buttons_small", "black", "#FEFEF4"},
+        {childStartScreen<QWidget>(menu, "new_game_button"), "start_buttons_bold", "black", "#FEFEF4"},
+        {childStartScreen<QWidget>(menu, "new_game_button"), "start_buttons_normal", "black", "#FEFEF4"},
+        {childStartScreen<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "black", "#FEFEF4"},
+        {childStartScreen<QWidget>(menu, "startscreen_load_button"), "start_buttons_small", "black", "#FEFEF4"},
         // An entry whose page is not part of the program yet looks disabled whatever the pointer does.
-        {child<QWidget>(menu, "startscreen_steamworks_button"), "start_buttons_small", "#404244", "#404244"},
-        {child<QWidget>(s->page(StartScreen::Page::Settings), "startscreen_exit_button"), "start_buttons_small",
+        {childStartScreen<QWidget>(menu, "startscreen_steamworks_button"), "start_buttons_small", "#404244", "#404244"},
+        {childStartScreen<QWidget>(s->page(StartScreen::Page::Settings), "startscreen_exit_button"), "start_buttons_small",
          "black", "#FEFEF4"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.entry) << c.caption;
-        auto* label = child<QLabel>(c.entry, c.caption);
+        auto* label = childStartScreen<QLabel>(c.entry, c.caption);
         ASSERT_TRUE(label) << c.caption;
         const std::string where = (c.entry->objectName() + QLatin1Char(' ') + QLatin1String(c.caption)).toStdString();
         EXPECT_EQ(colourOf(label), QLatin1String(c.away)) << where;
@@ -317,7 +317,7 @@ TEST(StartScreen, LinksAndEntriesReachTheirTargets)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     QList<QUrl> opened;
     const platform::OpenUrlHandler previous = platform::setOpenUrlHandler([&](const QUrl& url) {
@@ -338,13 +338,13 @@ TEST(StartScreen, LinksAndEntriesReachTheirTargets)
     QTest::mouseClick(bottomLink(s, QStringLiteral("CREDITS")), Qt::LeftButton);
     EXPECT_EQ(credits.count(), 1);
     QSignalSpy quickstart(s, SIGNAL(openLoadQuickstartDialog()));
-    QTest::mouseClick(child<QPushButton>(s, "startscreen_quickstart_button"), Qt::LeftButton);
+    QTest::mouseClick(childStartScreen<QPushButton>(s, "startscreen_quickstart_button"), Qt::LeftButton);
     EXPECT_EQ(quickstart.count(), 1);
     EXPECT_TRUE(qobject_cast<LoadQuickstartDialog*>(fx.baseScreen()->currentDialog()));
     fx.baseScreen()->closeDialog();
 
     // EXIT asks whether to quit.
-    QTest::mouseClick(child<QPushButton>(s->page(StartScreen::Page::Menu), "startscreen_exit_button"), Qt::LeftButton);
+    QTest::mouseClick(childStartScreen<QPushButton>(s->page(StartScreen::Page::Menu), "startscreen_exit_button"), Qt::LeftButton);
     EXPECT_TRUE(qobject_cast<CloseGameDialog*>(fx.baseScreen()->currentDialog()));
 }
 
@@ -352,7 +352,7 @@ TEST(StartScreen, RefreshesAndSimulationProgressKeepTheStartScreen)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     s->ShowAchievements();
     // The program-wide refresh refreshes the screen on view: the start screen comes back to its menu.
@@ -363,7 +363,7 @@ TEST(StartScreen, RefreshesAndSimulationProgressKeepTheStartScreen)
     fx.baseScreen()->updateSimScreen(0, true, true, false);
     fx.baseScreen()->updateSimScreen(-1, false);
     fx.baseScreen()->openSimScreen();
-    EXPECT_EQ(startScreen(fx), s);
+    EXPECT_EQ(shownStartScreen(fx), s);
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
 }
 
@@ -371,7 +371,7 @@ TEST(StartScreen, CaptionsFitTheirLabels)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     int checked = 0;
     for (auto* label : s->findChildren<QLabel*>()) {
@@ -392,7 +392,7 @@ TEST(StartScreen, MissingPicturesLeaveTheirLabelsEmpty)
     // No data folder beside the program: no skin, no pictures.
     rkv_test::ShellFixture fx(false, true);
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
     int pictures = 0;
     for (auto* label : s->findChildren<QLabel*>())
@@ -421,7 +421,7 @@ TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
         fx.screen = fx.available = c.screen;
         Main* window = fx.start();
         ASSERT_EQ(window->size(), c.window) << c.picture;
-        ASSERT_TRUE(startScreen(fx)) << c.picture;
+        ASSERT_TRUE(shownStartScreen(fx)) << c.picture;
         // The pointer of the X server rests in a corner, over no entry.
         QTest::mouseMove(window, QPoint(2, 2));
         for (int i = 0; i < 5; ++i) {
@@ -436,7 +436,7 @@ TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
         EXPECT_TRUE(problems.isEmpty()) << c.picture << ":\n" << problems.join('\n').toStdString();
 
         // The pointer over an entry: the hovered look is kept beside the plain one.
-        auto* entry = child<QWidget>(startScreen(fx)->page(StartScreen::Page::Menu), "new_game_button");
+        auto* entry = childStartScreen<QWidget>(shownStartScreen(fx)->page(StartScreen::Page::Menu), "new_game_button");
         ASSERT_TRUE(entry);
         QTest::mouseMove(entry, QPoint(100, 100));
         hover(entry, true);
@@ -455,7 +455,7 @@ TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
             const char* suffix;
         } pages[] = {{&StartScreen::ShowSettings, "_settings.png"}, {&StartScreen::ShowAchievements, "_achievements.png"}};
         for (const auto& page : pages) {
-            (startScreen(fx)->*page.show)();
+            (shownStartScreen(fx)->*page.show)();
             QCoreApplication::processEvents();
             const QString name = QString::fromLatin1(c.picture).replace(QLatin1String(".png"), QLatin1String(page.suffix));
             EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name));

@@ -28,7 +28,7 @@ namespace {
 
 // The texts the window cuts, apart from the bottom strip's "/" separators (5 pixels wide since they were built;
 // not part of this work).
-QStringList ownCutTexts(const QWidget* window)
+QStringList ownCutTextsStartSettingsPage(const QWidget* window)
 {
     QStringList cut;
     for (const QString& line : rkv_test::cutTexts(window))
@@ -39,14 +39,14 @@ QStringList ownCutTexts(const QWidget* window)
 
 using rkv_test::ShellFixture;
 
-void settle()
+void settleStartSettingsPage()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-StartScreen* startScreen(const ShellFixture& fx)
+StartScreen* startScreenStartSettingsPage(const ShellFixture& fx)
 {
     return fx.baseScreen() ? qobject_cast<StartScreen*>(fx.baseScreen()->currentScreen()) : nullptr;
 }
@@ -87,7 +87,7 @@ void choose(ComboBox* box, int index)
 {
     box->setCurrentIndex(index);
     emit box->activated(index);
-    settle();
+    settleStartSettingsPage();
 }
 
 // Reads "settings.dat" again over the program's settings.
@@ -101,7 +101,7 @@ TEST(StartSettingsPage, TheTabsShowOnePanelEachAndMarkTheirButton)
 {
     ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenStartSettingsPage(fx);
     ASSERT_TRUE(s);
     s->ShowSettings();
     ASSERT_EQ(panels(s).size(), 4);
@@ -135,7 +135,7 @@ TEST(StartSettingsPage, EachChangeIsWrittenToTheSettingsFile)
 {
     ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenStartSettingsPage(fx);
     ASSERT_TRUE(s);
     s->ShowSettings();
     QLabel* interface = panels(s).at(0);
@@ -199,7 +199,7 @@ TEST(StartSettingsPage, ASettingsFileThatCannotBeWrittenIsToldOnceAndTheValuesHo
     resetSettingsWriteProblem();
     ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenStartSettingsPage(fx);
     ASSERT_TRUE(s);
     // A folder where the file should be: no write can replace it.
     const QString path = fx.prefs + QStringLiteral("/settings.dat");
@@ -213,7 +213,7 @@ TEST(StartSettingsPage, ASettingsFileThatCannotBeWrittenIsToldOnceAndTheValuesHo
     EXPECT_TRUE(told->findChild<QLabel*>(QStringLiteral("dialog_text"))->text().contains(QLatin1String("settings.dat")));
     EXPECT_FALSE(g_CSettings->windowed) << "the value holds for the run";
     QTest::mouseClick(told->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-    settle();
+    settleStartSettingsPage();
     choose(beside<ComboBox>(interface, "window_size"), 10);
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << "told once";
     EXPECT_EQ(g_CSettings->window_size, QStringLiteral("1920 * 1080"));
@@ -224,7 +224,7 @@ TEST(StartSettingsPage, TheFaceOptionsAreDisabledWithoutAFaceSystemAndTheToolsOp
 {
     ShellFixture fx;
     fx.start();
-    StartScreen* s = startScreen(fx);
+    StartScreen* s = startScreenStartSettingsPage(fx);
     ASSERT_TRUE(s);
     s->ShowSettings();
     QLabel* faces = panels(s).at(2);
@@ -261,7 +261,7 @@ TEST(StartSettingsPageOnX, EveryPanelAtBothSizes)
     for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
         ShellFixture fx;
         Main* window = fx.startForWindow(size);
-        StartScreen* s = startScreen(fx);
+        StartScreen* s = startScreenStartSettingsPage(fx);
         ASSERT_TRUE(s);
         s->ShowSettings();
         const char* tabs[] = {"INTERFACE", "MISC", "FACES", "TROUBLESHOOTING"};
@@ -277,7 +277,7 @@ TEST(StartSettingsPageOnX, EveryPanelAtBothSizes)
                                      .arg(size.width())
                                      .arg(size.height());
             EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name));
-            const QStringList problems = rkv_test::layoutProblems(window) + ownCutTexts(window);
+            const QStringList problems = rkv_test::layoutProblems(window) + ownCutTextsStartSettingsPage(window);
             EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
         }
     }

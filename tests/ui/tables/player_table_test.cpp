@@ -10,6 +10,7 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/tree_item_metatype.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/star_labels.h"
 #include "ui/widgets/table.h"
@@ -29,8 +30,6 @@
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 #include <memory>
-
-Q_DECLARE_METATYPE(QTreeWidgetItem*)
 
 namespace {
 

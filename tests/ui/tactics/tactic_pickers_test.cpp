@@ -30,13 +30,13 @@
 
 namespace {
 
-void settle()
+void settleTacticPickers()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList texts(const QWidget* parent, const char* name)
+QStringList textsTacticPickers(const QWidget* parent, const char* name)
 {
     QStringList found;
     for (const QLabel* label : parent->findChildren<QLabel*>(QLatin1String(name)))
@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        settle();
+        settleTacticPickers();
         g_TacticList.removeAll(second);
         delete second;
         games.reset();
@@ -95,7 +95,7 @@ protected:
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
         ASSERT_NE(ok, nullptr);
         ok->click();
-        settle();
+        settleTacticPickers();
     }
 
     rkv_test::ConnectionGuard guard;
@@ -115,7 +115,7 @@ TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRoles
     screen->openTacticDialog(TACTIC_OFFENCE);
     auto* dialog = current<SelectTacticDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(texts(dialog->panel(), "start_buttons_bold"), QStringList{QStringLiteral("AVAILABLE OFFENSIVE TACTICS")});
+    EXPECT_EQ(textsTacticPickers(dialog->panel(), "start_buttons_bold"), QStringList{QStringLiteral("AVAILABLE OFFENSIVE TACTICS")});
     ASSERT_EQ(dialog->boxes().size(), 2);
     TacticInfoLabel* own = boxOf(dialog, first);
     TacticInfoLabel* other = boxOf(dialog, second);
@@ -161,7 +161,7 @@ TEST_F(PickerHost, ATypeOutsideTheFourListsNothingAndClearsNothing)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->boxes().isEmpty());
     EXPECT_EQ(dialog->content()->height(), 205);
-    EXPECT_EQ(texts(dialog->panel(), "start_buttons_bold"), QStringList{QString()});
+    EXPECT_EQ(textsTacticPickers(dialog->panel(), "start_buttons_bold"), QStringList{QString()});
     pressOk(dialog);
     EXPECT_EQ(club->lines.lists[TeamLineSet::PowerPlay5on4Roles].count(1), 10);
 }
@@ -178,7 +178,7 @@ TEST_F(PickerHost, TheGamePickerCaptionsByTypeAndClearsTheChosenSideOnly)
     auto* defence = current<SelectTacticDialogGame>();
     ASSERT_NE(defence, nullptr);
     ASSERT_EQ(defence->boxes().size(), 1);
-    EXPECT_EQ(texts(defence->boxes().at(0), "sub_header").value(0), QStringLiteral("Defense Tactic"));
+    EXPECT_EQ(textsTacticPickers(defence->boxes().at(0), "sub_header").value(0), QStringLiteral("Defense Tactic"));
     pressOk(defence);
 
     screen->openTacticDialogGame(TACTIC_OFFENCE, false);
@@ -227,9 +227,9 @@ TEST_F(PickerHost, TheRolePickerShowsTheLinematesSecondPassAndStoresAClick)
     screen->openRoleDialog(ROLE_UNIT_FORWARDS, 2, true);
     auto* dialog = current<SelectRoleDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(texts(dialog->content(), "start_buttons_bold"),
+    EXPECT_EQ(textsTacticPickers(dialog->content(), "start_buttons_bold"),
               (QStringList{QStringLiteral("Playmaker"), QStringLiteral("Grinder"), QStringLiteral("Enforcer")}));
-    const QStringList messages = texts(dialog->content(), "start_buttons");
+    const QStringList messages = textsTacticPickers(dialog->content(), "start_buttons");
     ASSERT_EQ(messages.size(), 2);
     // The second pass gives the centre his Grinder and the left wing the Playmaker column.
     EXPECT_TRUE(messages.at(0).contains(wing->GetLastName())) << messages.at(0).toStdString();
@@ -259,7 +259,7 @@ TEST_F(PickerHost, TheGameRolePickerOfAnEmptySlotSaysNoPlayerAndTheFourthLineLis
     auto* dialog = current<SelectRoleDialogGame>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->boxes().isEmpty());
-    EXPECT_TRUE(texts(dialog->content(), "start_buttons").contains(QStringLiteral("No Player Selected.")));
+    EXPECT_TRUE(textsTacticPickers(dialog->content(), "start_buttons").contains(QStringLiteral("No Player Selected.")));
     EXPECT_GE(dialog->content()->height(), 65);
     pressOk(dialog);
 
@@ -292,21 +292,21 @@ TEST_F(PickerHost, TheGameEditorsTacticNameOpensTheGamePickerForTheUsersSide)
     club->humanTeam = true;
     games->prepare(0, 1, 5);
     screen->openGameLineupScreen(false);
-    settle();
+    settleTacticPickers();
     auto* editor = qobject_cast<GameLineupScreen*>(screen->currentScreen());
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->ownTeam());
     auto* name = editor->findChild<BasicButtonLabel*>(QStringLiteral("TacticNameIngameDef"));
     ASSERT_NE(name, nullptr);
     QTest::mouseClick(name, Qt::LeftButton);
-    settle();
+    settleTacticPickers();
     auto* dialog = current<SelectTacticDialogGame>();
     ASSERT_NE(dialog, nullptr) << "the name opens the game's tactic picker";
     EXPECT_EQ(dialog->type, TACTIC_DEFENCE);
     EXPECT_TRUE(dialog->home);
     pressOk(dialog);
     screen->closeCurrentScreen();
-    settle();
+    settleTacticPickers();
     g_CurrentManagerIndex = previousManager;
     g_PersonalList.removeAll(&manager);
 }

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-void press(QWidget* w, Qt::MouseButton button, const QPoint& at)
+void pressDragLabels(QWidget* w, Qt::MouseButton button, const QPoint& at)
 {
     QMouseEvent event(QEvent::MouseButtonPress, at, button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &event);
@@ -49,7 +49,7 @@ void move(QWidget* w, Qt::MouseButtons held, const QPoint& at)
     QCoreApplication::sendEvent(w, &event);
 }
 
-void release(QWidget* w, Qt::MouseButton button)
+void releaseDragLabels(QWidget* w, Qt::MouseButton button)
 {
     QMouseEvent event(QEvent::MouseButtonRelease, QPoint(5, 5), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &event);
@@ -133,14 +133,14 @@ TEST_F(DragLabels, AMarkerAndAFilledSlotDragTheirTextsOnTheFirstSmallMove)
 {
     Recording<PositionLabel> marker(host.get());
     marker.m_usLabel = 7;
-    press(&marker, Qt::LeftButton, QPoint(10, 10));
+    pressDragLabels(&marker, Qt::LeftButton, QPoint(10, 10));
     move(&marker, Qt::LeftButton, QPoint(11, 10));
     EXPECT_EQ(marker.dragged, QStringList{QStringLiteral("7")});
 
     Recording<LineupLabel> slot(host.get());
     slot.m_usLabel = 4;
     slot.m_iPlayerId = 12;
-    press(&slot, Qt::LeftButton, QPoint(10, 10));
+    pressDragLabels(&slot, Qt::LeftButton, QPoint(10, 10));
     move(&slot, Qt::LeftButton, QPoint(10, 11));
     EXPECT_EQ(slot.dragged, QStringList{QStringLiteral("0/12/4")});
 }
@@ -149,16 +149,16 @@ TEST_F(DragLabels, NoDragWithOtherButtonsFarMovesAnEmptySlotOrDraggingOff)
 {
     const int far = QApplication::startDragDistance() + 5;
     Recording<PositionLabel> marker(host.get());
-    press(&marker, Qt::LeftButton, QPoint(10, 10));
+    pressDragLabels(&marker, Qt::LeftButton, QPoint(10, 10));
     move(&marker, Qt::LeftButton | Qt::RightButton, QPoint(11, 10));  // two buttons held
-    move(&marker, Qt::LeftButton, QPoint(10 + far, 10));              // already far from the press
+    move(&marker, Qt::LeftButton, QPoint(10 + far, 10));              // already far from the pressDragLabels
     move(&marker, Qt::NoButton, QPoint(11, 10));
     marker.m_bDrag = false;
     move(&marker, Qt::LeftButton, QPoint(11, 10));
     EXPECT_TRUE(marker.dragged.isEmpty());
 
     Recording<LineupLabel> empty(host.get());
-    press(&empty, Qt::LeftButton, QPoint(10, 10));
+    pressDragLabels(&empty, Qt::LeftButton, QPoint(10, 10));
     move(&empty, Qt::LeftButton, QPoint(11, 10));
     EXPECT_TRUE(empty.dragged.isEmpty()) << "an empty slot has nobody to drag";
 }
@@ -236,9 +236,9 @@ TEST_F(DragLabels, AZoneReportsTheDroppedPositionAndItsClicks)
     EXPECT_EQ(placed.at(0).at(0).value<USHORT>(), USHORT(7));
     EXPECT_EQ(placed.at(0).at(1).value<USHORT>(), USHORT(9));
 
-    release(&zone, Qt::LeftButton);
-    release(&zone, Qt::RightButton);
-    release(&zone, Qt::MiddleButton);
+    releaseDragLabels(&zone, Qt::LeftButton);
+    releaseDragLabels(&zone, Qt::RightButton);
+    releaseDragLabels(&zone, Qt::MiddleButton);
     EXPECT_EQ(clicked.count(), 2);
 }
 
@@ -251,22 +251,22 @@ TEST_F(DragLabels, ASlotsClicksClearHighlightAndStepTheHistory)
     QSignalSpy back(&slot, SIGNAL(BackSlotClicked()));
     QSignalSpy next(&slot, SIGNAL(NextSlotClicked()));
 
-    release(&slot, Qt::RightButton);
-    release(&slot, Qt::LeftButton);
+    releaseDragLabels(&slot, Qt::RightButton);
+    releaseDragLabels(&slot, Qt::LeftButton);
     slot.m_bClear = false;
-    release(&slot, Qt::RightButton);
+    releaseDragLabels(&slot, Qt::RightButton);
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(clicked.count(), 1);
 
     // At the start of the history neither way is open.
     resetScreenHistory();
-    release(&slot, Qt::BackButton);
-    release(&slot, Qt::ForwardButton);
+    releaseDragLabels(&slot, Qt::BackButton);
+    releaseDragLabels(&slot, Qt::ForwardButton);
     EXPECT_EQ(back.count() + next.count(), 0);
     g_HistoryCount = 3;
     g_HistoryCursor = 1;
-    release(&slot, Qt::BackButton);
-    release(&slot, Qt::ForwardButton);
+    releaseDragLabels(&slot, Qt::BackButton);
+    releaseDragLabels(&slot, Qt::ForwardButton);
     EXPECT_EQ(back.count(), 1);
     EXPECT_EQ(next.count(), 1);
 }

@@ -23,7 +23,7 @@
 #include <memory>
 
 // A screen with the relays a roster screen declares, without the jersey-number request.
-class MenuScreen : public QWidget
+class PlayerMenuActionsMenuScreen : public QWidget
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ public slots:
 };
 
 // The same with the jersey-number request.
-class NumberScreen : public MenuScreen
+class NumberScreen : public PlayerMenuActionsMenuScreen
 {
     Q_OBJECT
 
@@ -53,23 +53,23 @@ signals:
 namespace {
 
 // The action with this text, in the menu or one of its submenus; null when it is not offered.
-QAction* findAction(QMenu* menu, const QString& text)
+QAction* findActionPlayerMenuActions(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions()) {
         if (action->text() == text)
             return action;
         if (QMenu* sub = action->menu())
-            if (QAction* found = findAction(sub, text))
+            if (QAction* found = findActionPlayerMenuActions(sub, text))
                 return found;
     }
     return nullptr;
 }
 
 // The submenu of that title's item triggers the choice as the menu does.
-bool choose(QMenu* menu, const QString& submenu, const QString& text)
+bool choosePlayerMenuActions(QMenu* menu, const QString& submenu, const QString& text)
 {
-    QAction* item = findAction(menu, submenu);
-    QAction* choice = item && item->menu() ? findAction(item->menu(), text) : nullptr;
+    QAction* item = findActionPlayerMenuActions(menu, submenu);
+    QAction* choice = item && item->menu() ? findActionPlayerMenuActions(item->menu(), text) : nullptr;
     if (!choice)
         return false;
     emit item->menu()->triggered(choice);
@@ -100,7 +100,7 @@ protected:
         own->AddContract();
         stranger = world->addFictionalPlayer(other, 0, POSITION_CENTRE, 5, 25);
         stranger->InjuryId = -1;
-        screen = std::make_unique<MenuScreen>();
+        screen = std::make_unique<PlayerMenuActionsMenuScreen>();
         menu = PlayerContextMenu::forScreen(screen.get());
     }
     void TearDown() override
@@ -124,7 +124,7 @@ protected:
     }
     bool trigger(const QString& text)
     {
-        QAction* action = findAction(menu, text);
+        QAction* action = findActionPlayerMenuActions(menu, text);
         if (!action || !action->isEnabled())
             return false;
         action->trigger();
@@ -139,7 +139,7 @@ protected:
     CPersonal* manager = nullptr;
     CPlayer* own = nullptr;
     CPlayer* stranger = nullptr;
-    std::unique_ptr<MenuScreen> screen;
+    std::unique_ptr<PlayerMenuActionsMenuScreen> screen;
     PlayerContextMenu* menu = nullptr;
 };
 
@@ -159,14 +159,14 @@ TEST_F(PlayerMenuActions, ItemsReachTheirWorldChange)
          [&] { return club->captain == own->id; }},
         {"first assistant", [&] { return trigger(QStringLiteral("Appoint Assistant 1")); },
          [&] { return club->firstAlternateCaptain == own->id && club->captain == -1; }},
-        {"position", [&] { return choose(menu, QStringLiteral("Change Position"), QStringLiteral("Right Wing")); },
+        {"position", [&] { return choosePlayerMenuActions(menu, QStringLiteral("Change Position"), QStringLiteral("Right Wing")); },
          [&] { return own->Position == 5; }},
-        {"major role", [&] { return choose(menu, QStringLiteral("Change Major Role"), QStringLiteral("Grinder")); },
+        {"major role", [&] { return choosePlayerMenuActions(menu, QStringLiteral("Change Major Role"), QStringLiteral("Grinder")); },
          [&] { return own->Role == 11; }},
-        {"shortlist", [&] { return choose(menu, QStringLiteral("Add To Shortlist"), QStringLiteral("Targets")); },
+        {"shortlist", [&] { return choosePlayerMenuActions(menu, QStringLiteral("Add To Shortlist"), QStringLiteral("Targets")); },
          [&] { return manager->IsOnShortlist(own, 0); }},
         {"off the shortlist",
-         [&] { return choose(menu, QStringLiteral("Remove From Shortlist"), QStringLiteral("Targets")); },
+         [&] { return choosePlayerMenuActions(menu, QStringLiteral("Remove From Shortlist"), QStringLiteral("Targets")); },
          [&] { return !manager->IsOnShortlist(own, 0); }},
     };
     for (const Case& c : cases) {
@@ -282,7 +282,7 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
 {
     // A free scout of the user's club is offered and takes the player; no free scout leaves one disabled line.
     ASSERT_TRUE(openFor(stranger));
-    QAction* none = findAction(menu, QStringLiteral("No scouts without assignment!"));
+    QAction* none = findActionPlayerMenuActions(menu, QStringLiteral("No scouts without assignment!"));
     ASSERT_NE(none, nullptr);
     EXPECT_FALSE(none->isEnabled());
     auto* scout = new CPersonal;
@@ -291,7 +291,7 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
     scout->hasAssignment = 0;
     g_PersonalList.append(scout);
     ASSERT_TRUE(openFor(stranger));
-    EXPECT_TRUE(choose(menu, QStringLiteral("Assign Scout"), QStringLiteral("Assign %1").arg(scout->GetFullName())));
+    EXPECT_TRUE(choosePlayerMenuActions(menu, QStringLiteral("Assign Scout"), QStringLiteral("Assign %1").arg(scout->GetFullName())));
     EXPECT_EQ(scout->hasAssignment, 1);
     ASSERT_FALSE(scout->scoutCandidates.isEmpty());
     EXPECT_EQ(scout->scoutCandidates.first(), stranger->id);
@@ -300,10 +300,10 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
 
     // Jersey numbers need the commissioner mode; a free number is taken at once.
     ASSERT_TRUE(openFor(own));
-    EXPECT_FALSE(findAction(menu, QStringLiteral("Change Jersey Number"))->isEnabled());
+    EXPECT_FALSE(findActionPlayerMenuActions(menu, QStringLiteral("Change Jersey Number"))->isEnabled());
     manager->commissionerMode = true;
     ASSERT_TRUE(openFor(own));
-    QAction* numbers = findAction(menu, QStringLiteral("Change Jersey Number"));
+    QAction* numbers = findActionPlayerMenuActions(menu, QStringLiteral("Change Jersey Number"));
     ASSERT_TRUE(numbers->isEnabled());
     ASSERT_FALSE(numbers->menu()->actions().isEmpty());
     QAction* last = numbers->menu()->actions().last();
@@ -338,7 +338,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     const QDate today = g_WorldState->current_date;
     CLeague* league = world->league;
     auto enabled = [&](const QString& text) {
-        QAction* action = findAction(menu, text);
+        QAction* action = findActionPlayerMenuActions(menu, text);
         return action && action->isEnabled();
     };
 
@@ -353,13 +353,13 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     asked.clear();
     league->m_Date2 = today.addDays(-1);  // used today
     ASSERT_TRUE(openFor(own));
-    EXPECT_EQ(findAction(menu, QStringLiteral("Compliance Buyout")), nullptr);
+    EXPECT_EQ(findActionPlayerMenuActions(menu, QStringLiteral("Compliance Buyout")), nullptr);
     league->m_Date2 = today;
     rules->SalaryCap = 0;
     ASSERT_TRUE(openFor(own));
-    EXPECT_EQ(findAction(menu, QStringLiteral("Compliance Buyout")), nullptr);
+    EXPECT_EQ(findActionPlayerMenuActions(menu, QStringLiteral("Compliance Buyout")), nullptr);
     ASSERT_TRUE(openFor(stranger));  // another club's player
-    EXPECT_EQ(findAction(menu, QStringLiteral("Compliance Buyout")), nullptr);
+    EXPECT_EQ(findActionPlayerMenuActions(menu, QStringLiteral("Compliance Buyout")), nullptr);
 
     // The shop shows the manager's uses; the third is the last, and the trading deadline closes it.
     rules->TradingDeadline = true;
@@ -372,7 +372,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     EXPECT_EQ(asked.at(0).at(0).toInt(), 29);
     manager->shopUses = 3;
     ASSERT_TRUE(openFor(own));
-    ASSERT_NE(findAction(menu, QStringLiteral("Shop Player (3/3)")), nullptr);
+    ASSERT_NE(findActionPlayerMenuActions(menu, QStringLiteral("Shop Player (3/3)")), nullptr);
     EXPECT_FALSE(enabled(QStringLiteral("Shop Player (3/3)")));
     manager->shopUses = 2;
     rules->SetTradingDeadlineDate(today.addDays(-1));
@@ -393,7 +393,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     ASSERT_TRUE(opens.isValid());
     g_WorldState->current_date = opens.addDays(-1);
     ASSERT_TRUE(openFor(own));
-    EXPECT_EQ(findAction(menu, QStringLiteral("Renew Contract")), nullptr);
+    EXPECT_EQ(findActionPlayerMenuActions(menu, QStringLiteral("Renew Contract")), nullptr);
     g_WorldState->current_date = opens;
     ASSERT_TRUE(openFor(own));
     EXPECT_TRUE(enabled(QStringLiteral("Renew Contract")));
@@ -406,10 +406,10 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     own->OfferTeams = {other->id};
     rules->OptionFlag2 = false;
     ASSERT_TRUE(openFor(own));
-    EXPECT_NE(findAction(menu, QStringLiteral("Make player trade eligible")), nullptr);
+    EXPECT_NE(findActionPlayerMenuActions(menu, QStringLiteral("Make player trade eligible")), nullptr);
     rules->OptionFlag2 = true;
     ASSERT_TRUE(openFor(own));
-    EXPECT_EQ(findAction(menu, QStringLiteral("Make player trade eligible")), nullptr);
+    EXPECT_EQ(findActionPlayerMenuActions(menu, QStringLiteral("Make player trade eligible")), nullptr);
     own->WaiverFlags[0] = false;
     own->OfferTeams.clear();
 
@@ -426,7 +426,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     EXPECT_EQ(asked.at(0).at(1).toInt(), other->id);
     contract.JuniorTeamId = -1;
     ASSERT_TRUE(openFor(own));
-    EXPECT_EQ(findAction(menu, assign), nullptr);
+    EXPECT_EQ(findActionPlayerMenuActions(menu, assign), nullptr);
     rules->MinorOption = false;
 }
 

@@ -145,7 +145,7 @@ protected:
     }
 };
 
-void settle()
+void settlePlayerPopupCardScreenshot()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -184,7 +184,7 @@ TEST_F(PlayerCardOnX, ASkaterBesideThePointerAndAGoalieInTheCorner)
                 ASSERT_NE(card, nullptr);
                 ASSERT_TRUE(card->isVisible());
                 EXPECT_TRUE(base->rect().contains(card->geometry()));
-                settle();
+                settlePlayerPopupCardScreenshot();
                 const QPixmap picture = window->grab();
                 ASSERT_FALSE(picture.isNull());
                 const QString path = rkv_test::ProgramEnvironment::artefactFolder() +

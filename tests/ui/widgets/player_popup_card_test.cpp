@@ -33,7 +33,7 @@ namespace {
 using namespace player_ratings;
 
 template <std::size_t N>
-void setGroup(CPlayer& player, const AttributeSlot (&group)[N], int sum)
+void setGroupPlayerPopupCard(CPlayer& player, const AttributeSlot (&group)[N], int sum)
 {
     for (std::size_t i = 0; i < N; ++i)
         player.*(group[i].field) = uint16_t(sum / int(N) + (int(i) < sum % int(N) ? 1 : 0));
@@ -68,15 +68,15 @@ protected:
             qDeleteAll(p->GoalieSeasonLines);
             p->GoalieSeasonLines.clear();
         }
-        setGroup(*skater, kOffensive, 84);     // 12: "high"
-        setGroup(*skater, kDefensive, 31);     // 4: "very_low"
-        setGroup(*skater, kPhysical, 70);      // 10: no class
-        setGroup(*skater, kSkaterMental, 119); // 17: "very_high"
+        setGroupPlayerPopupCard(*skater, kOffensive, 84);     // 12: "high"
+        setGroupPlayerPopupCard(*skater, kDefensive, 31);     // 4: "very_low"
+        setGroupPlayerPopupCard(*skater, kPhysical, 70);      // 10: no class
+        setGroupPlayerPopupCard(*skater, kSkaterMental, 119); // 17: "very_high"
         for (int year = 2016; year <= 2019; ++year) {
             addSkaterSeason(*skater, year, world.teams.at(0)->id, world.league->m_iId, 1, 50 + year - 2016);
             addSkaterSeason(*skater, year, world.teams.at(0)->id, world.league->m_iId, 5, 6);
         }
-        setGroup(*goalie, kGoalie, 154);       // 14
+        setGroupPlayerPopupCard(*goalie, kGoalie, 154);       // 14
         host = std::make_unique<QWidget>();
         host->setGeometry(0, 0, 600, 400);
         host->show();

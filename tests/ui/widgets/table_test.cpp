@@ -6,6 +6,7 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/tree_item_metatype.h"
 #include "ui/widgets/table.h"
 #include "world/name_table.h"
 #include "world/players/player.h"
@@ -18,8 +19,6 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 #include <memory>
-
-Q_DECLARE_METATYPE(QTreeWidgetItem*)
 
 namespace {
 
@@ -37,7 +36,7 @@ protected:
     }
 };
 
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+void sendMouseTable(QWidget* target, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
@@ -113,14 +112,14 @@ TEST_F(PlainTables, ClicksReportTheButtonAndTheHistoryButtonsStepOnlyWhereTheyCa
     };
     for (const Case& c : {Case{Qt::LeftButton, 0}, Case{Qt::RightButton, 1}, Case{Qt::MiddleButton, 1}}) {
         clicked.clear();
-        sendMouse(viewport, QEvent::MouseButtonRelease, pointOf(first), c.button, Qt::NoButton);
+        sendMouseTable(viewport, QEvent::MouseButtonRelease, pointOf(first), c.button, Qt::NoButton);
         ASSERT_EQ(clicked.size(), 1) << c.button;
         EXPECT_EQ(clicked.at(0).at(0).value<QTreeWidgetItem*>(), first);
         EXPECT_EQ(clicked.at(0).at(1).toInt(), c.flag) << c.button;
     }
     // Over empty space the item is null.
     clicked.clear();
-    sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(10, 250), Qt::LeftButton, Qt::NoButton);
+    sendMouseTable(viewport, QEvent::MouseButtonRelease, QPoint(10, 250), Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked.at(0).at(0).value<QTreeWidgetItem*>(), nullptr);
 
@@ -128,16 +127,16 @@ TEST_F(PlainTables, ClicksReportTheButtonAndTheHistoryButtonsStepOnlyWhereTheyCa
     g_HistoryCount = 2;
     g_HistoryCursor = 0;
     clicked.clear();
-    sendMouse(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::BackButton, Qt::NoButton);
+    sendMouseTable(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::BackButton, Qt::NoButton);
     EXPECT_EQ(back.size(), 0) << "the first entry has nothing before it";
     ASSERT_EQ(clicked.size(), 1) << "the back button is a click with flag 1 too";
     EXPECT_EQ(clicked.at(0).at(1).toInt(), 1);
-    sendMouse(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::ForwardButton, Qt::NoButton);
+    sendMouseTable(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::ForwardButton, Qt::NoButton);
     EXPECT_EQ(next.size(), 1);
     g_HistoryCursor = 1;
-    sendMouse(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::ForwardButton, Qt::NoButton);
+    sendMouseTable(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::ForwardButton, Qt::NoButton);
     EXPECT_EQ(next.size(), 1) << "the last entry has nothing after it";
-    sendMouse(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::BackButton, Qt::NoButton);
+    sendMouseTable(viewport, QEvent::MouseButtonRelease, pointOf(first), Qt::BackButton, Qt::NoButton);
     EXPECT_EQ(back.size(), 1);
 }
 
@@ -148,15 +147,15 @@ TEST_F(PlainTables, TheFirstSmallMoveAfterAPressDragsTheRowsId)
     g_DragIdColumn = 1;
     QWidget* viewport = table->viewport();
     const QPoint at = pointOf(item);
-    sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseMove, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouseTable(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouseTable(viewport, QEvent::MouseMove, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
     EXPECT_TRUE(table->mimeTexts.isEmpty()) << "dragging is off";
     table->setDragEnabled(true);
-    sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseMove, at + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
+    sendMouseTable(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouseTable(viewport, QEvent::MouseMove, at + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(table->mimeTexts, QStringList({QStringLiteral("0/42")}));
-    sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(viewport, QEvent::MouseMove, at + QPoint(QApplication::startDragDistance(), 0), Qt::NoButton,
+    sendMouseTable(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouseTable(viewport, QEvent::MouseMove, at + QPoint(QApplication::startDragDistance(), 0), Qt::NoButton,
               Qt::LeftButton);
     EXPECT_EQ(table->mimeTexts.size(), 1) << "a first move at the drag distance starts no drag";
 }
@@ -184,11 +183,11 @@ TEST_F(PlainTables, TheHeaderStyleAndTheToolTipOfTheHoveredColumn)
     table->setColumns({100, 100, 100}, {QStringLiteral("SOG"), QStringLiteral("SOG "), QStringLiteral("XYZ")});
     auto* header = static_cast<Header*>(table->header());
     QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-    sendMouse(header->viewport(), QEvent::MouseMove, QPoint(150, 5), Qt::NoButton, Qt::NoButton);
+    sendMouseTable(header->viewport(), QEvent::MouseMove, QPoint(150, 5), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(header->hoveredSection, 1);
     EXPECT_EQ(table->hoveredHeaderText, QStringLiteral("SOG "));
     EXPECT_EQ(header->toolTip(), QStringLiteral("Shootout Goals"));
-    sendMouse(header->viewport(), QEvent::MouseMove, QPoint(250, 5), Qt::NoButton, Qt::NoButton);
+    sendMouseTable(header->viewport(), QEvent::MouseMove, QPoint(250, 5), Qt::NoButton, Qt::NoButton);
     EXPECT_TRUE(header->toolTip().isEmpty());
     QSignalSpy closed(table, SIGNAL(ClosePlayerPopup()));
     QEvent leave(QEvent::Leave);

@@ -10,6 +10,7 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+#include "support/stream_bytes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
@@ -97,15 +98,5 @@ public:
 private:
     WorldState* m_previousState;
 };
-
-// Bytes written by `write` into a fresh stream with the world files' settings.
-template <class Write>
-QByteArray streamBytes(Write write)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    write(out);
-    return bytes;
-}
 
 }  // namespace rkv_test

@@ -17,9 +17,9 @@
 
 namespace {
 
-QDate g_today(2017, 8, 15);
+QDate g_todayPlayerDevelopment(2017, 8, 15);
 uint16_t g_mode = 0;
-QDate today() { return g_today; }
+QDate todayPlayerDevelopment() { return g_todayPlayerDevelopment; }
 uint16_t gameMode() { return g_mode; }
 
 // Skater attribute indexes of the development routines.
@@ -79,7 +79,7 @@ int physicalSum(const CPlayer& p)
     return p.Acceleration + p.Agility + p.Balance + p.Speed + p.Stamina + p.Strength + p.Fighting;
 }
 
-// The n-th roll(N) the program-wide generator gives after seed s, read from a generator of its own.
+// The n-th roll(N) the program-wide generator gives after seedPlayerDevelopment s, read from a generator of its own.
 std::vector<double> drawsAfter(uint32_t s, int n)
 {
     RandomGenerator copy;
@@ -96,13 +96,13 @@ int rollOf(double u, int n)
     return 1 + int(std::floor(n * u));
 }
 
-void seed(uint32_t s)
+void seedPlayerDevelopment(uint32_t s)
 {
     g_Random.seed(s);
     g_Random.reload();
 }
 
-// The first seed from `from` on whose first draw gives a roll(n) that the test wants.
+// The first seedPlayerDevelopment from `from` on whose first draw gives a roll(n) that the test wants.
 template <typename Pred>
 uint32_t seedWhereFirstRoll(int n, Pred wanted, uint32_t from = 1)
 {
@@ -117,9 +117,9 @@ class PlayerDevelopment : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_today = QDate(2017, 8, 15);
+        g_todayPlayerDevelopment = QDate(2017, 8, 15);
         g_mode = 0;
-        g_PersonWorldServices.currentDate = &today;
+        g_PersonWorldServices.currentDate = &todayPlayerDevelopment;
         g_PersonWorldServices.gameMode = &gameMode;
         g_GameSettings = &m_settings;
         for (const char* name : {"TecOffPla Centre", "EnfPhy Winger", "PhyTwo Defenceman", "Goaltender", "Empty"}) {
@@ -129,7 +129,7 @@ protected:
                 t->SetValue(n, QLatin1String(name) == QLatin1String("Empty") ? 0 : 10);
             g_PlayerTemplateList.append(t);
         }
-        seed(20170815);
+        seedPlayerDevelopment(20170815);
     }
 
     void TearDown() override
@@ -143,11 +143,11 @@ protected:
         g_trace_mode = false;
     }
 
-    // A skater of the given age on today's date, all attributes 10, 6 ft and 180 lb.
+    // A skater of the given age on todayPlayerDevelopment's date, all attributes 10, 6 ft and 180 lb.
     std::unique_ptr<CPlayer> skater(int age, int position = POSITION_CENTRE, int templateIndex = 0)
     {
         auto p = std::make_unique<CPlayer>();
-        p->birthDate = g_today.addYears(-age);
+        p->birthDate = g_todayPlayerDevelopment.addYears(-age);
         p->Position = position;
         p->TemplateIndex = templateIndex;
         p->SetPositionRating(position, 0, 20);
@@ -197,7 +197,7 @@ TEST_F(PlayerDevelopment, PotentialMovesThePeakEarlierByTheBands)
         p->DefensivePotential = c.def;
         p->GoaliePotential = c.goa;
         p->PeakAgeMonths = 300;
-        seed(s);
+        seedPlayerDevelopment(s);
         p->AdjustPeakForPotential();
         EXPECT_EQ(p->PeakAgeMonths, c.expected) << c.off << "/" << c.def << "/" << c.goa;
     }
@@ -209,7 +209,7 @@ TEST_F(PlayerDevelopment, PeakStaysOnARollAbove85)
     p->OffensivePotential = 900;
     p->DefensivePotential = 900;
     p->PeakAgeMonths = 300;
-    seed(seedWhereFirstRoll(100, [](int r) { return r > 85; }));
+    seedPlayerDevelopment(seedWhereFirstRoll(100, [](int r) { return r > 85; }));
     p->AdjustPeakForPotential();
     EXPECT_EQ(p->PeakAgeMonths, 300);
 }
@@ -226,7 +226,7 @@ TEST_F(PlayerDevelopment, CareerCurveOfAForwardFollowsTheDrawsInOrder)
     p->Milestones.DeclineStartAges[2] = 25;
     const uint32_t s = 4242;
     const std::vector<double> u = drawsAfter(s, 14);
-    seed(s);
+    seedPlayerDevelopment(s);
     p->InitCareerCurve(true);
 
     const int peak = 12 * 24 + 2 * 20 - rollOf(u[0], 80);
@@ -276,11 +276,11 @@ TEST_F(PlayerDevelopment, PeakAgesByPositionAndSettings)
         auto forward = skater(25, POSITION_LEFT_WING);
         auto defence = skater(25, POSITION_RIGHT_DEFENCE);
         auto keeper = goalie(25);
-        seed(s);
+        seedPlayerDevelopment(s);
         forward->InitCareerCurve(true);
-        seed(s);
+        seedPlayerDevelopment(s);
         defence->InitCareerCurve(true);
-        seed(s);
+        seedPlayerDevelopment(s);
         keeper->InitCareerCurve(true);
         const double f = forward->PeakAgeMonths;
         EXPECT_GE(keeper->PeakAgeMonths, std::round(f * 1.21));
@@ -350,7 +350,7 @@ TEST_F(PlayerDevelopment, RatesWithoutRoomToGrowAndPastThePeak)
     q->OffensivePotential = 620;
     const uint32_t s = 77;
     const std::vector<double> u = drawsAfter(s, 9);
-    seed(s);
+    seedPlayerDevelopment(s);
     q->InitCareerCurve(true);
     EXPECT_DOUBLE_EQ(q->BaseGrowthRates[2], 120.0 / 12 * (0.8 + 0.25 * u[5]));
     EXPECT_DOUBLE_EQ(q->GrowthRates[2], q->BaseGrowthRates[2] * 0.5);
@@ -362,13 +362,13 @@ TEST_F(PlayerDevelopment, SurpriseIsOnlyRolledBelow27AndNeverCleared)
     for (uint32_t s = 1; s <= 400; ++s) {
         auto older = skater(27);
         older->PotentialSurprise = 2;
-        seed(s);
+        seedPlayerDevelopment(s);
         older->InitCareerCurve(false);
         EXPECT_EQ(older->PotentialSurprise, 2);
 
         auto young = skater(18);
         young->PotentialSurprise = 0;
-        seed(s);
+        seedPlayerDevelopment(s);
         young->InitCareerCurve(false);
         surprises += young->PotentialSurprise != 0;
     }
@@ -425,7 +425,7 @@ TEST_F(PlayerDevelopment, SeasonRatesMoveTogetherWithinTheConsistencyBand)
             p->Consistency = band.consistency;
             const double base[5] = {1.0, 2.0, 3.0, 4.0, 5.0};
             std::copy(std::begin(base), std::end(base), p->BaseGrowthRates);
-            seed(s);
+            seedPlayerDevelopment(s);
             p->RedrawGrowthRates();
             const double factor = p->GrowthRates[0];
             for (int i = 0; i < 5; ++i)
@@ -962,8 +962,8 @@ struct CareerResult {
 
 CareerResult runCareer(uint32_t s, int startAge, int years)
 {
-    g_today = QDate(2017, 8, 31);
-    seed(s);
+    g_todayPlayerDevelopment = QDate(2017, 8, 31);
+    seedPlayerDevelopment(s);
     CPlayer p;
     p.birthDate = QDate(2017 - startAge, 3, 10);
     p.Position = POSITION_CENTRE;
@@ -981,9 +981,9 @@ CareerResult runCareer(uint32_t s, int startAge, int years)
     p.InitCareerCurve(false);
     p.SetDevelopmentRates();
     for (int month = 0; month < years * 12; ++month) {
-        g_today = g_today.addMonths(1);
-        g_today = QDate(g_today.year(), g_today.month(), g_today.daysInMonth());
-        if (g_today.month() == 6)
+        g_todayPlayerDevelopment = g_todayPlayerDevelopment.addMonths(1);
+        g_todayPlayerDevelopment = QDate(g_todayPlayerDevelopment.year(), g_todayPlayerDevelopment.month(), g_todayPlayerDevelopment.daysInMonth());
+        if (g_todayPlayerDevelopment.month() == 6)
             p.RedrawGrowthRates();
         simulateMonth(p);
     }

@@ -19,7 +19,7 @@
 namespace {
 
 QDate s_today(2017, 8, 15);
-QDate today()
+QDate todayPlayerEvaluation()
 {
     return s_today;
 }
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         s_today = QDate(2017, 8, 15);
-        g_PersonWorldServices.currentDate = &today;
+        g_PersonWorldServices.currentDate = &todayPlayerEvaluation;
         rules = new LeagueRules;
         rules->MaximumAge = 99;
         g_RulesList.append(rules);

@@ -15,7 +15,7 @@
 namespace {
 
 // A player with something in every list and many fields off their defaults.
-void populate(CPlayer& p)
+void populatePlayerFiles(CPlayer& p)
 {
     p.firstNameId = 3;
     p.lastNameId = 4;
@@ -276,7 +276,7 @@ TEST(PlayerFiles, PopulatedPlayerSurvivesTheRoundTrip)
 {
     PlayerList written;
     written.players.append(new CPlayer);
-    populate(*written.players[0]);
+    populatePlayerFiles(*written.players[0]);
     written.players.append(new CPlayer);
     written.players[1]->id = 1;
 
@@ -510,7 +510,7 @@ TEST(PlayerFiles, DamagedPlayersFilesAreRefusedWhole)
     PlayerList written;
     for (int i = 0; i < 2; ++i) {
         written.players.append(new CPlayer);
-        populate(*written.players[i]);
+        populatePlayerFiles(*written.players[i]);
     }
     const QByteArray good = playersFileBytes(written.players);
 

@@ -38,7 +38,7 @@ int sumOf(const CPlayer& p, uint16_t CPlayer::*const (&group)[N])
 }
 
 template <int N>
-void setAll(CPlayer& p, uint16_t CPlayer::*const (&group)[N], uint16_t v)
+void setAllPlayerHistoricalTemplate(CPlayer& p, uint16_t CPlayer::*const (&group)[N], uint16_t v)
 {
     for (auto f : group)
         p.*f = v;
@@ -82,10 +82,10 @@ protected:
         p->Position = POSITION_CENTRE;
         for (auto f : kSkaterMental)
             p.get()->*f = 10;
-        setAll(*p, kPhysical, 10);
-        setAll(*p, kOffensive, 10);
-        setAll(*p, kDefensive, 10);
-        setAll(*p, kGoalie, 10);
+        setAllPlayerHistoricalTemplate(*p, kPhysical, 10);
+        setAllPlayerHistoricalTemplate(*p, kOffensive, 10);
+        setAllPlayerHistoricalTemplate(*p, kDefensive, 10);
+        setAllPlayerHistoricalTemplate(*p, kGoalie, 10);
         p->HistDebutYear = 1975;
         p->HistBreakthroughYear = 1980;
         p->HistPrimeYear = 1984;
@@ -185,7 +185,7 @@ TEST_F(HistoricalTemplate, LoweringStopsWhenEveryAttributeIsOne)
 {
     m_state.current_year = 2010;  // far past the late years: the target is negative
     auto p = skater();
-    setAll(*p, kOffensive, 1);
+    setAllPlayerHistoricalTemplate(*p, kOffensive, 1);
     p->Passing = 3;
     p->HistOffence = 300;
     p->ApplyHistoricalTemplate(true);
@@ -209,7 +209,7 @@ TEST_F(HistoricalTemplate, RaisingCapsAtTwentyAndPassesThePointOn)
     };
     for (const Case& c : cases) {
         auto p = skater();
-        setAll(*p, kOffensive, 10);
+        setAllPlayerHistoricalTemplate(*p, kOffensive, 10);
         p->Passing = c.passing;
         p->GettingOpen = c.passing == 19 ? 1 : 10;
         p->HistOffence = uint16_t(c.level);
@@ -244,7 +244,7 @@ TEST_F(HistoricalTemplate, FightingByTemplateName)
     };
     for (const Case& c : cases) {
         auto p = skater(c.templateIndex);
-        setAll(*p, kPhysical, 5);
+        setAllPlayerHistoricalTemplate(*p, kPhysical, 5);
         p->Fighting = c.fighting;
         p->HistPhysical = 800;  // target sum 112: many passes
         p->ApplyHistoricalTemplate(true);
@@ -271,7 +271,7 @@ TEST_F(HistoricalTemplate, FillFromTheTemplateScaledToTheGroupLevel)
     };
     for (const Case& c : cases) {
         auto p = skater(c.templateIndex);
-        setAll(*p, kSkaterMental, 0);
+        setAllPlayerHistoricalTemplate(*p, kSkaterMental, 0);
         if (c.someSet)
             p->Aggression = 14;
         p->MentalLevel = c.mentalLevel;
@@ -286,7 +286,7 @@ TEST_F(HistoricalTemplate, AStandInGroupLevelIsZeroAgainAfterwards)
 {
     m_state.current_year = 1986;
     auto p = skater();
-    setAll(*p, kSkaterMental, 0);
+    setAllPlayerHistoricalTemplate(*p, kSkaterMental, 0);
     p->Aggression = 14;
     p->HistMental = 750;
     p->MentalLevel = 0;
@@ -299,7 +299,7 @@ TEST_F(HistoricalTemplate, ASkaterGetsNoGoalieFit)
 {
     m_state.current_year = 1986;
     auto p = skater();
-    setAll(*p, kGoalie, 0);
+    setAllPlayerHistoricalTemplate(*p, kGoalie, 0);
     p->HistOffence = 700;
     p->HistGoalie = 500;
     p->ApplyHistoricalTemplate(true);

@@ -22,10 +22,10 @@
 
 namespace {
 
-QDate s_today(2017, 8, 15);
-QDate today()
+QDate s_todayPlayerInjury(2017, 8, 15);
+QDate todayPlayerInjury()
 {
-    return s_today;
+    return s_todayPlayerInjury;
 }
 
 void seedGame(uint32_t seed)
@@ -47,14 +47,14 @@ std::vector<double> referenceDraws(uint32_t seed, int count)
 }
 
 // One club (id 0) in a league (id 0) with a trainer (staff id 0), the injury types the test adds and the
-// world date s_today; everything is taken down again afterwards.
+// world date s_todayPlayerInjury; everything is taken down again afterwards.
 class InjuryWorld : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        s_today = QDate(2017, 8, 15);
-        g_PersonWorldServices.currentDate = &today;
+        s_todayPlayerInjury = QDate(2017, 8, 15);
+        g_PersonWorldServices.currentDate = &todayPlayerInjury;
         league = new CLeague;
         league->m_iId = 0;
         g_LeagueList.append(league);
@@ -328,7 +328,7 @@ TEST_F(InjuryWorld, GoalieFreshnessRecoversByRest)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.year << " " << row.goalieStamina << " " << row.before);
-        s_today = QDate(row.year, 11, 1);
+        s_todayPlayerInjury = QDate(row.year, 11, 1);
         league->m_nSeasonPhase = row.seasonPhase;
         CPlayer goalie;
         goalie.teamId = 0;

@@ -890,10 +890,10 @@ TEST_F(PerceivedRatingsTest, DraftRankingValue)
 // ---- With a league ----
 
 // League 0 with its rules and one club (team 0), put into the world lists for one test.
-class LeagueWorld
+class RatingsLeagueWorld
 {
 public:
-    LeagueWorld()
+    RatingsLeagueWorld()
     {
         league = new CLeague;
         const uint16_t gaps[5] = {100, 200, 300, 400, 500};  // mental, physical, offence, defence, goalie
@@ -913,7 +913,7 @@ public:
         team->leagueId = 0;
         g_TeamList.append(team);
     }
-    ~LeagueWorld()
+    ~RatingsLeagueWorld()
     {
         qDeleteAll(g_PlayerList);
         g_PlayerList.clear();
@@ -924,8 +924,8 @@ public:
         qDeleteAll(g_LeagueList);
         g_LeagueList.clear();
     }
-    LeagueWorld(const LeagueWorld&) = delete;
-    LeagueWorld& operator=(const LeagueWorld&) = delete;
+    RatingsLeagueWorld(const RatingsLeagueWorld&) = delete;
+    RatingsLeagueWorld& operator=(const RatingsLeagueWorld&) = delete;
 
     // A rostered player of team 0 whose best position is the given one.
     CPlayer* addPlayer(int best)
@@ -945,7 +945,7 @@ public:
 
 TEST_F(PerceivedRatingsTest, LeagueTermRaisesThePerceivedAndAdjustedValues)
 {
-    LeagueWorld world;
+    RatingsLeagueWorld world;
     // Skater quality 0.35 x 400 + 0.375 x 300 + 0.2 x 200 + 0.075 x 100 = 300.
     EXPECT_NEAR(player->GetPerceivedAbility(nullptr, world.league), 6.5 + 4.8, 1e-12);
     EXPECT_NEAR(player->GetPerceivedPotential(nullptr, world.league), 9.6 + 4.8, 1e-12);
@@ -959,7 +959,7 @@ TEST_F(PerceivedRatingsTest, LeagueTermRaisesThePerceivedAndAdjustedValues)
 
 TEST_F(PerceivedRatingsTest, ClubWithoutLeagueArgumentIsSeenInItsOwnLeague)
 {
-    LeagueWorld world;
+    RatingsLeagueWorld world;
     CLeague weakLeague;  // all quality values 0
     for (uint16_t& gap : weakLeague.m_nLevelGaps)
         gap = 0;
@@ -977,7 +977,7 @@ TEST_F(PerceivedRatingsTest, ClubWithoutLeagueArgumentIsSeenInItsOwnLeague)
 
 TEST_F(PlayerRatingsTest, LevelMismatchIsTheDistanceOfTheLeagueAdjustedAbilityFromSeven)
 {
-    LeagueWorld world;
+    RatingsLeagueWorld world;
     player->teamId = 0;
     player->Ability = 6.0;
     EXPECT_NEAR(player->GetLevelMismatch(), 2.24, 1e-12);  // |7 - 9.24|
@@ -987,7 +987,7 @@ TEST_F(PlayerRatingsTest, LevelMismatchIsTheDistanceOfTheLeagueAdjustedAbilityFr
 
 TEST_F(PlayerRatingsTest, NeededForRosterMinimumCountsTheRestOfHisTeamByGroup)
 {
-    LeagueWorld world;  // minimums: 1 goalie, 2 defencemen, 3 forwards
+    RatingsLeagueWorld world;  // minimums: 1 goalie, 2 defencemen, 3 forwards
     CPlayer* goalie = world.addPlayer(POSITION_GOALIE);
     CPlayer* defence = world.addPlayer(POSITION_LEFT_DEFENCE);
     world.addPlayer(POSITION_RIGHT_DEFENCE);

@@ -65,7 +65,7 @@ void writeHead(QDataStream& out, const PlayerRole& r)
         << r.defence_flag;
 }
 
-QByteArray fileOf(int32_t version, int32_t count, const std::function<void(QDataStream&)>& records)
+QByteArray fileOfPlayerRole(int32_t version, int32_t count, const std::function<void(QDataStream&)>& records)
 {
     return streamBytes([&](QDataStream& out) {
         out << version << count;
@@ -152,7 +152,7 @@ TEST_P(PlayerRoleOldVersion, ReadsTheItemsOfThatVersionAndKeepsDefaultsForTheRes
     source.defence_flag = true;
 
     // Two records, so a misread of the first would shift the second.
-    const QByteArray bytes = fileOf(c.version, 2, [&](QDataStream& out) {
+    const QByteArray bytes = fileOfPlayerRole(c.version, 2, [&](QDataStream& out) {
         for (int i = 0; i < 2; ++i) {
             writeHead(out, source);
             if (c.hasDroppedLists) {
@@ -225,12 +225,12 @@ TEST(PlayerRole, RecordCutShortGivesEmptyAndZeroItems)
     EXPECT_EQ(r.category_b, 0);
 }
 
-struct DamagedCase {
+struct PlayerRoleDamagedCase {
     const char* what;
     QByteArray bytes;
 };
 
-class PlayerRoleDamagedFile : public ::testing::TestWithParam<DamagedCase>
+class PlayerRoleDamagedFile : public ::testing::TestWithParam<PlayerRoleDamagedCase>
 {
 };
 
@@ -246,23 +246,23 @@ TEST_P(PlayerRoleDamagedFile, FailsWithATraceLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlayerRoleDamagedFile,
-    ::testing::Values(DamagedCase{"two billion roles", fileOf(3, 2000000000, [](QDataStream&) {})},
-                      DamagedCase{"negative count", fileOf(3, -1, [](QDataStream&) {})},
-                      DamagedCase{"future version", fileOf(4, 0, [](QDataStream&) {})},
-                      DamagedCase{"negative version", fileOf(-1, 0, [](QDataStream&) {})},
-                      DamagedCase{"dropped list of two billion",
-                                  fileOf(2, 1,
+    ::testing::Values(PlayerRoleDamagedCase{"two billion roles", fileOfPlayerRole(3, 2000000000, [](QDataStream&) {})},
+                      PlayerRoleDamagedCase{"negative count", fileOfPlayerRole(3, -1, [](QDataStream&) {})},
+                      PlayerRoleDamagedCase{"future version", fileOfPlayerRole(4, 0, [](QDataStream&) {})},
+                      PlayerRoleDamagedCase{"negative version", fileOfPlayerRole(-1, 0, [](QDataStream&) {})},
+                      PlayerRoleDamagedCase{"dropped list of two billion",
+                                  fileOfPlayerRole(2, 1,
                                          [](QDataStream& out) {
                                              writeHead(out, PlayerRole());
                                              out << int32_t(2000000000) << int32_t(1);
                                          })},
-                      DamagedCase{"empty stream", QByteArray()}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) { return "Case" + std::to_string(info.index); });
+                      PlayerRoleDamagedCase{"empty stream", QByteArray()}),
+    [](const ::testing::TestParamInfo<PlayerRoleDamagedCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(PlayerRole, FileOfSmallestRecordsIsNotTakenForADamagedCount)
 {
     for (int32_t version : {0, 3}) {
-        const QByteArray bytes = fileOf(version, 3, [&](QDataStream& out) {
+        const QByteArray bytes = fileOfPlayerRole(version, 3, [&](QDataStream& out) {
             for (int i = 0; i < 3; ++i) {
                 out << int32_t(i) << QString();
                 for (int slot = 0; slot < 42; ++slot)
@@ -287,7 +287,7 @@ TEST(PlayerRole, FileOfSmallestRecordsIsNotTakenForADamagedCount)
 
 TEST(PlayerRole, EmptyFileReadsAsNoRoles)
 {
-    QDataStream in(fileOf(3, 0, [](QDataStream&) {}));
+    QDataStream in(fileOfPlayerRole(3, 0, [](QDataStream&) {}));
     QList<PlayerRole*> read;
     EXPECT_TRUE(readPlayerRolesFile(in, read));
     EXPECT_TRUE(read.isEmpty());

@@ -11,7 +11,7 @@
 
 namespace {
 
-void reseed(uint32_t seed)
+void reseedPlayerScoutReports(uint32_t seed)
 {
     g_Random.seed(seed);
     g_Random.reload();
@@ -104,9 +104,9 @@ TEST_F(ScoutReportWorld, OnlyAFullReportOfAClubOutsideHisOrganisationGoesStale)
 TEST_F(ScoutReportWorld, AReportStartedThisWeekDrawsNothing)
 {
     addReport(scouting->id, 4, 0);
-    reseed(5);
+    reseedPlayerScoutReports(5);
     const uint32_t next = g_Random.randInt();
-    reseed(5);
+    reseedPlayerScoutReports(5);
     player->ProgressScoutReports();
     EXPECT_EQ(g_Random.randInt(), next);
 }
@@ -122,7 +122,7 @@ struct StaleCase
 TEST_F(ScoutReportWorld, AStaleReportsErrorDriftsOutButStopsAtHisOwnAndItsEstimateIsTakenAnew)
 {
     // A report of more than a hundred weeks always goes stale; the second draw is the drift.
-    reseed(17);
+    reseedPlayerScoutReports(17);
     g_Random.randScaled(100.0);
     const double step = std::floor(g_Random.randScaled(20.0) + 0.5);
     ASSERT_GT(step, 0.0);
@@ -142,7 +142,7 @@ TEST_F(ScoutReportWorld, AStaleReportsErrorDriftsOutButStopsAtHisOwnAndItsEstima
         player->ScoutingError = c.scoutingError;
         ScoutReport* report = addReport(scouting->id, 4, 150, c.error);
         report->perceivedPotential = c.potential;
-        reseed(17);
+        reseedPlayerScoutReports(17);
         player->ProgressScoutReports();
         double error = c.error < 0.0 ? c.error - step : c.error + step;
         if (c.error < 0.0)

@@ -77,7 +77,7 @@ TEST_F(PlayerSigning, AFreeAgentSignsAtOnceWithoutNewsWhenHeIsNoPlayerOfNote)
     EXPECT_EQ(w.inboxCount(4), 0);
 }
 
-struct TransactionCase
+struct PlayerSigningTransactionCase
 {
     const char* name;
     bool organisation;        // he belongs to the third club before
@@ -91,7 +91,7 @@ struct TransactionCase
 
 TEST_F(PlayerSigning, TheTransactionNamesHowHeCameAndTheFeeIsBooked)
 {
-    const TransactionCase cases[] = {
+    const PlayerSigningTransactionCase cases[] = {
         {"free agent", false, -1, -1, true, 0, TRANSACTION_SIGNING, QStringLiteral("Free Agent Signing")},
         {"organisation without contract", true, -1, -1, true, 250000, TRANSACTION_TRANSFER,
          QStringLiteral("Transfer (%1)").arg(moneyToString(250000))},
@@ -106,7 +106,7 @@ TEST_F(PlayerSigning, TheTransactionNamesHowHeCameAndTheFeeIsBooked)
     };
     CTeam* seller = w.thirdClub;
     CTeam* buyer = w.computerClub;
-    for (const TransactionCase& c : cases) {
+    for (const PlayerSigningTransactionCase& c : cases) {
         SCOPED_TRACE(c.name);
         w.league->m_lLeagueRelations = QList<int32_t>{c.fee};
         seller->leagueId = c.playedInLeague ? w.league->GetId() : -1;

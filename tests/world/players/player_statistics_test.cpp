@@ -169,7 +169,7 @@ TEST(SkaterTotalsTest, SeasonLinesCarryNoOnIceCountsAndAddKeepsTheLastKey)
     EXPECT_EQ(sum.OnIceShotsFor, 0);
 }
 
-struct GoalieCase {
+struct PlayerStatisticsGoalieCase {
     uint16_t shots;
     uint16_t goals;
     int32_t seconds;
@@ -178,13 +178,13 @@ struct GoalieCase {
     double goalsAgainstAverage;
 };
 
-class GoalieTotalsFigures : public ::testing::TestWithParam<GoalieCase>
+class GoalieTotalsFigures : public ::testing::TestWithParam<PlayerStatisticsGoalieCase>
 {
 };
 
 TEST_P(GoalieTotalsFigures, SavesSavePercentageAndGoalsAgainstAverage)
 {
-    const GoalieCase c = GetParam();
+    const PlayerStatisticsGoalieCase c = GetParam();
     GoalieGameLine line;
     line.gamesPlayed = 1;
     line.shotsAgainst = c.shots;
@@ -198,11 +198,11 @@ TEST_P(GoalieTotalsFigures, SavesSavePercentageAndGoalsAgainstAverage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoalieTotalsFigures,
-                         ::testing::Values(GoalieCase{30, 2, 3600, 28, 0.9333, 2.0},
-                                           GoalieCase{0, 0, 3600, 0, 0.0, 0.0},      // no shots
-                                           GoalieCase{25, 3, 0, 22, 0.88, 0.0},      // no minutes
-                                           GoalieCase{2, 5, 1800, 0, 0.0, 10.0},     // goals above shots
-                                           GoalieCase{40, 0, 7200, 40, 1.0, 0.0}));  // shutout
+                         ::testing::Values(PlayerStatisticsGoalieCase{30, 2, 3600, 28, 0.9333, 2.0},
+                                           PlayerStatisticsGoalieCase{0, 0, 3600, 0, 0.0, 0.0},      // no shots
+                                           PlayerStatisticsGoalieCase{25, 3, 0, 22, 0.88, 0.0},      // no minutes
+                                           PlayerStatisticsGoalieCase{2, 5, 1800, 0, 0.0, 10.0},     // goals above shots
+                                           PlayerStatisticsGoalieCase{40, 0, 7200, 40, 1.0, 0.0}));  // shutout
 
 TEST(GoalieTotalsTest, SeasonLinesLeaveGamesStartedOut)
 {

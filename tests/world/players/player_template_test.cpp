@@ -33,7 +33,7 @@ void expectSameTemplate(const PlayerTemplate& a, const PlayerTemplate& b)
         EXPECT_EQ(a.GetValue(n), b.GetValue(n)) << "value " << n;
 }
 
-QByteArray fileOf(int32_t version, int32_t count)
+QByteArray fileOfPlayerTemplate(int32_t version, int32_t count)
 {
     return streamBytes([&](QDataStream& out) { out << version << count; });
 }
@@ -138,9 +138,9 @@ TEST_P(PlayerTemplateRating, GroupSumOnItsScale)
     EXPECT_EQ((t.*c.rating)(), c.expected) << c.what;
 }
 
-const std::vector<int> kSkaterMental{7, 12, 13, 14, 15, 16, 27};
+const std::vector<int> kTemplateSkaterMental{7, 12, 13, 14, 15, 16, 27};
 const std::vector<int> kGoalieMental{7, 13, 15, 16, 26, 27, 51};
-const std::vector<int> kGoalie{25, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52};
+const std::vector<int> kTemplateGoalie{25, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52};
 const std::vector<int> kGroupTwo{18, 19, 20, 21, 22, 23, 24};
 const std::vector<int> kGroupThree{35, 36, 37, 38, 39, 40, 41};
 const std::vector<int> kGroupFour{28, 29, 30, 31, 32, 33, 34};
@@ -149,14 +149,14 @@ const std::vector<int> kOutsideGroups{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 17};
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, PlayerTemplateRating,
-    ::testing::Values(RatingCase{"skater mental full", kSkaterMental, 20, &PlayerTemplate::GetMentalRating, 1000},
-                      RatingCase{"skater mental empty", kSkaterMental, 0, &PlayerTemplate::GetMentalRating, 0},
+    ::testing::Values(RatingCase{"skater mental full", kTemplateSkaterMental, 20, &PlayerTemplate::GetMentalRating, 1000},
+                      RatingCase{"skater mental empty", kTemplateSkaterMental, 0, &PlayerTemplate::GetMentalRating, 0},
                       RatingCase{"skater mental 100", {7, 12, 13, 14, 15}, 20, &PlayerTemplate::GetMentalRating, 714},
                       RatingCase{"goalie mental full", kGoalieMental, 20, &PlayerTemplate::GetGoalieMentalRating,
                                  1000},
                       RatingCase{"goalie mental ignores 12", {12, 14}, 20, &PlayerTemplate::GetGoalieMentalRating, 0},
-                      RatingCase{"goalie full", kGoalie, 20, &PlayerTemplate::GetGoalieRating, 1000},
-                      RatingCase{"goalie half", kGoalie, 10, &PlayerTemplate::GetGoalieRating, 500},
+                      RatingCase{"goalie full", kTemplateGoalie, 20, &PlayerTemplate::GetGoalieRating, 1000},
+                      RatingCase{"goalie half", kTemplateGoalie, 10, &PlayerTemplate::GetGoalieRating, 500},
                       RatingCase{"group two", kGroupTwo, 10, &PlayerTemplate::GetGroupTwoRating, 500},
                       RatingCase{"group three", kGroupThree, 20, &PlayerTemplate::GetGroupThreeRating, 1000},
                       RatingCase{"group four", kGroupFour, 1, &PlayerTemplate::GetGroupFourRating, 50},
@@ -207,7 +207,7 @@ TEST(PlayerTemplate, RecordCutShortGivesZeroAndEmptyItems)
 
 TEST(PlayerTemplate, DamagedOrFutureFilesFailWithATraceLine)
 {
-    const QByteArray files[] = {fileOf(1, 2000000000), fileOf(1, -5), fileOf(2, 0), fileOf(-1, 0), QByteArray()};
+    const QByteArray files[] = {fileOfPlayerTemplate(1, 2000000000), fileOfPlayerTemplate(1, -5), fileOfPlayerTemplate(2, 0), fileOfPlayerTemplate(-1, 0), QByteArray()};
     for (const QByteArray& bytes : files) {
         QDataStream in(bytes);
         QList<PlayerTemplate*> read;

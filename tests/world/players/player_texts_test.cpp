@@ -50,7 +50,7 @@ protected:
 
 // ---- Positions ----------------------------------------------------------------------------------------
 
-struct PositionCase {
+struct PlayerTextsPositionCase {
     int position;
     const char* shortText;
     const char* shortWithD;
@@ -58,13 +58,13 @@ struct PositionCase {
     const char* lower;
 };
 
-class PositionTexts : public ::testing::TestWithParam<PositionCase>
+class PositionTexts : public ::testing::TestWithParam<PlayerTextsPositionCase>
 {
 };
 
 TEST_P(PositionTexts, ByPosition)
 {
-    const PositionCase c = GetParam();
+    const PlayerTextsPositionCase c = GetParam();
     CPlayer p;
     p.Position = c.position;
     EXPECT_EQ(p.GetPositionShort(false), QLatin1String(c.shortText));
@@ -74,14 +74,14 @@ TEST_P(PositionTexts, ByPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PositionTexts,
-                         ::testing::Values(PositionCase{0, "G", "G", "Goalie", "goalie"},
-                                           PositionCase{1, "LD", "D", "Defenceman", "defenceman"},
-                                           PositionCase{2, "RD", "D", "Defenceman", "defenceman"},
-                                           PositionCase{3, "LW", "LW", "Left Wing", "left wing"},
-                                           PositionCase{4, "C", "C", "Centre", "centre"},
-                                           PositionCase{5, "RW", "RW", "Right Wing", "right wing"},
-                                           PositionCase{-1, "", "", "", ""},
-                                           PositionCase{6, "", "", "", ""}));
+                         ::testing::Values(PlayerTextsPositionCase{0, "G", "G", "Goalie", "goalie"},
+                                           PlayerTextsPositionCase{1, "LD", "D", "Defenceman", "defenceman"},
+                                           PlayerTextsPositionCase{2, "RD", "D", "Defenceman", "defenceman"},
+                                           PlayerTextsPositionCase{3, "LW", "LW", "Left Wing", "left wing"},
+                                           PlayerTextsPositionCase{4, "C", "C", "Centre", "centre"},
+                                           PlayerTextsPositionCase{5, "RW", "RW", "Right Wing", "right wing"},
+                                           PlayerTextsPositionCase{-1, "", "", "", ""},
+                                           PlayerTextsPositionCase{6, "", "", "", ""}));
 
 TEST(PlayerPositionTexts, NounFollowsTheBestPositionForForwards)
 {

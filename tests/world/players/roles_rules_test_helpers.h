@@ -2,22 +2,13 @@
 #pragma once
 
 #include "foundation/trace_log.h"
+#include "support/stream_bytes.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
 
 namespace rkv_test {
-
-// Bytes written by `write` into a QDataStream with the library's default settings.
-template <typename Writer>
-QByteArray streamBytes(Writer write)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    write(out);
-    return bytes;
-}
 
 // Turns the trace log on for the life of the object and counts the lines written meanwhile.
 class TraceModeOn

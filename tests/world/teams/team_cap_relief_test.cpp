@@ -20,7 +20,7 @@ QDate stateDate()
 
 constexpr uint32_t kSeed = 4711;
 
-void reseed()
+void reseedTeamCapRelief()
 {
     g_Random.seed(kSeed);
     g_Random.reload();
@@ -29,11 +29,11 @@ void reseed()
 // The next draws of the reseeded generator as values in [0, 1]; the generator is reseeded again afterwards.
 std::vector<double> upcomingDraws(int count)
 {
-    reseed();
+    reseedTeamCapRelief();
     std::vector<double> draws;
     for (int i = 0; i < count; ++i)
         draws.push_back(double(g_Random.randInt()) / 4294967295.0);
-    reseed();
+    reseedTeamCapRelief();
     return draws;
 }
 
@@ -373,7 +373,7 @@ TEST_F(CapReliefWorld, ComputerOfferTakesSalaryShareAnswerDaysRoundsAndLengthFro
     player->PotentialRating = 6.0;
     club->storedPlayerList2.append(player);
 
-    reseed();
+    reseedTeamCapRelief();
     const RandomGenerator before = g_Random;
     club->KiSignPlayer(player);
 

@@ -24,7 +24,7 @@ namespace {
 
 using rkv_test::FixtureWorld;
 
-QDate stateDate()
+QDate stateDateTeamComputerDraftPick()
 {
     return g_WorldState->current_date;
 }
@@ -34,7 +34,7 @@ class PickWorld
 public:
     PickWorld()
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamComputerDraftPick;
         for (uint16_t& gap : world.league->m_nLevelGaps)
             gap = 0;  // the clubs see a player's ratings as they are
         club = world.teams.at(0);

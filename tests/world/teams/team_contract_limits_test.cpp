@@ -11,7 +11,7 @@ namespace {
 using rkv_test::LeagueWorld;
 
 // Ages and the club routines read today from the world state the fixture installs.
-QDate stateDate()
+QDate stateDateTeamContractLimits()
 {
     return g_WorldState->current_date;
 }
@@ -21,7 +21,7 @@ class ContractLimitsWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamContractLimits;
         league = world.addLeague();
         rules = g_RulesList.at(league->GetRulesIndex());
         club = world.addTeam(league->m_iId);

@@ -11,7 +11,7 @@ namespace {
 
 using rkv_test::SigningWorld;
 
-constexpr int32_t kAsked = 2000000;
+constexpr int32_t kTeamExtensionsAsked = 2000000;
 
 class TeamExtensions : public ::testing::Test
 {
@@ -27,7 +27,7 @@ protected:
     {
         CPlayer* player = w.addRosterPlayer(club, 4, 7.5);
         player->UnrestrictedAtEnd = unrestricted;
-        player->AskingSalaries = QList<int32_t>{kAsked};
+        player->AskingSalaries = QList<int32_t>{kTeamExtensionsAsked};
         player->happiness = 50;
         player->AddContract();
         Contract& current = player->Contracts.last();
@@ -93,8 +93,8 @@ TEST_P(TeamExtensionBudget, TheBudgetMustExceedTheAsk)
     EXPECT_EQ(next->TeamId, club->id);
     EXPECT_EQ(next->Type, CONTRACT_TYPE_STANDARD);
     EXPECT_TRUE(next->OwnOrganisation);
-    EXPECT_EQ(next->EntryLevelValue, kAsked) << "the ceiling is his ask";
-    EXPECT_EQ(next->GetAverageSalary(false), kAsked);
+    EXPECT_EQ(next->EntryLevelValue, kTeamExtensionsAsked) << "the ceiling is his ask";
+    EXPECT_EQ(next->GetAverageSalary(false), kTeamExtensionsAsked);
     EXPECT_GE(next->GetYearsLeft(), 1);
     EXPECT_EQ(next->DaysUntilAnswer, 0);
     EXPECT_EQ(next->CreatedDate, w.world.state.current_date) << "the date of his last extension";

@@ -13,8 +13,8 @@ using namespace rkv_test;
 namespace {
 
 // A league whose regular season runs from its first to its last game, `days` apart.
-struct CapWorld : LeagueWorld {
-    explicit CapWorld(int days)
+struct TeamInSeasonCapWorld : LeagueWorld {
+    explicit TeamInSeasonCapWorld(int days)
     {
         league = addLeague(82);
         league->m_nSeasonPhase = SEASON_REGULAR;
@@ -26,7 +26,7 @@ struct CapWorld : LeagueWorld {
             league->m_lGames.append(game);
         }
     }
-    ~CapWorld()
+    ~TeamInSeasonCapWorld()
     {
         qDeleteAll(league->m_lGames);
         league->m_lGames.clear();
@@ -40,7 +40,7 @@ TEST(InSeasonCap, MovesByTheDaysShareOfTheGapToTheCharges)
     const struct { int32_t charges; int32_t firstDay; } cases[] = {
         {60000000, 60000000}, {59000000, 60005556}, {61000000, 59994445}};
     for (const auto& c : cases) {
-        CapWorld world(180);
+        TeamInSeasonCapWorld world(180);
         world.club->regularSeasonSalaryCap = 60000000;
         world.club->capPenalties = {c.charges};  // no players: the penalty is the whole charge
         world.club->UpdateInSeasonCap();
@@ -56,14 +56,14 @@ TEST(InSeasonCap, MovesByTheDaysShareOfTheGapToTheCharges)
 TEST(InSeasonCap, TheSeasonsLastTwoDaysAddNothing)
 {
     for (int daysBeforeEnd : {1, 0, -3}) {
-        CapWorld world(180);
+        TeamInSeasonCapWorld world(180);
         world.state.current_date = world.league->GetRegularSeasonEnd().addDays(-daysBeforeEnd);
         world.club->regularSeasonSalaryCap = 60000000;
         world.club->capPenalties = {59000000};
         world.club->UpdateInSeasonCap();
         EXPECT_EQ(world.club->regularSeasonSalaryCap, 60000000) << daysBeforeEnd << " days before the end";
     }
-    CapWorld world(2);
+    TeamInSeasonCapWorld world(2);
     world.club->regularSeasonSalaryCap = 60000000;
     world.club->capPenalties = {59000000};
     world.club->UpdateInSeasonCap();
@@ -76,7 +76,7 @@ TEST(InSeasonCap, TheStepWithTheLeaguesDatesGivenMovesTheCapAsTheStepThatReadsTh
 {
     for (int day : {-2, 0, 1, 90, 177, 178, 179, 180, 183}) {
         for (int32_t charges : {0, 59000000, 61000000, 123456789}) {
-            CapWorld world(180);
+            TeamInSeasonCapWorld world(180);
             world.state.current_date = world.league->GetRegularSeasonStart().addDays(day);
             world.club->capPenalties = {charges};
             world.club->regularSeasonSalaryCap = 60000000;

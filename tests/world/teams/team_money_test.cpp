@@ -14,7 +14,7 @@ namespace {
 using rkv_test::LeagueWorld;
 
 // Ages and the club routines read today from the world state the fixture installs.
-QDate stateDate()
+QDate stateDateTeamMoney()
 {
     return g_WorldState->current_date;
 }
@@ -24,7 +24,7 @@ class TeamMoneyWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamMoney;
         league = world.addLeague();
         rules = g_RulesList.at(league->GetRulesIndex());
         rules->MinimumSalary = 500000;
@@ -130,7 +130,7 @@ TEST_F(TeamMoneyWorld, BuriedTwoWayPlayersCountTheirMinorSalaryAndTheBuriedRelie
     EXPECT_EQ(club->GetPayroll(true, true, false), 2000000 + 500000);
 }
 
-struct CapCase
+struct TeamMoneyCapCase
 {
     const char* name;
     QDate today;
@@ -145,7 +145,7 @@ TEST_F(TeamMoneyWorld, SalaryCapAllowanceShrinksAsTheFirstGameNears)
     rules->SalaryCap = 60000000;
     club->regularSeasonSalaryCap = 59000000;
     league->m_FirstGameDate = QDate(2020, 9, 3);
-    const CapCase cases[] = {
+    const TeamMoneyCapCase cases[] = {
         {"40 days before", QDate(2020, 7, 25), false, true, SEASON_OFFSEASON, 66000000},
         {"18 days before", QDate(2020, 8, 16), false, true, SEASON_OFFSEASON, 64500000},
         {"10 days before", QDate(2020, 8, 24), false, true, SEASON_PRESEASON, 63000000},
@@ -156,7 +156,7 @@ TEST_F(TeamMoneyWorld, SalaryCapAllowanceShrinksAsTheFirstGameNears)
         {"without the allowance asked for", QDate(2020, 8, 24), false, false, SEASON_PRESEASON, 66000000},
         {"regular season: the stored cap", QDate(2020, 8, 24), false, true, SEASON_REGULAR, 59000000},
     };
-    for (const CapCase& c : cases) {
+    for (const TeamMoneyCapCase& c : cases) {
         SCOPED_TRACE(c.name);
         world.state.current_date = c.today;
         club->humanTeam = c.human;

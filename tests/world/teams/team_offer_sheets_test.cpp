@@ -22,7 +22,7 @@ namespace {
 
 using Pick = std::pair<int, int>;  // draft year, round
 
-constexpr int kFirstYear = 2021;  // the draft after today's date (15 January 2020)
+constexpr int kTeamOfferSheetsFirstYear = 2021;  // the draft after today's date (15 January 2020)
 
 // One league of three-round drafts with the bracket thresholds 1,000,000 ... 6,000,000, an offering club, the
 // club holding the player's rights, and the restricted player himself.
@@ -37,8 +37,8 @@ protected:
         rules = g_RulesList.first();
         offering = world.addTeam(league->m_iId);
         holder = world.addTeam(league->m_iId);
-        offering->FillPickTable(false, kFirstYear, 3);
-        holder->FillPickTable(false, kFirstYear, 3);
+        offering->FillPickTable(false, kTeamOfferSheetsFirstYear, 3);
+        holder->FillPickTable(false, kTeamOfferSheetsFirstYear, 3);
         player = world.addPlayer();
         player->birthDate = QDate(1996, 5, 1);
         player->SetLeagueRightsTeam(league->m_iId, holder->id);
@@ -68,7 +68,7 @@ protected:
     std::set<Pick> picksGone() const
     {
         std::set<Pick> gone;
-        for (int year = kFirstYear; year < kFirstYear + CTeam::kPickTableSeasons; ++year)
+        for (int year = kTeamOfferSheetsFirstYear; year < kTeamOfferSheetsFirstYear + CTeam::kPickTableSeasons; ++year)
             for (int round = 1; round <= 3; ++round)
                 if (offering->GetPickOwner(year, round) != offering->id)
                     gone.insert({year, round});
@@ -95,20 +95,20 @@ TEST_F(OfferSheetWorld, TheClubMustStillOwnTheOwnPicksOfTheSalarysBracket)
         bool expected;
     };
     const Case cases[] = {
-        {"at the lowest threshold nothing is owed", 1000000, {kFirstYear, 3}, true, true},
-        {"a dollar above it costs next year's third", 1000001, {kFirstYear, 3}, true, false},
+        {"at the lowest threshold nothing is owed", 1000000, {kTeamOfferSheetsFirstYear, 3}, true, true},
+        {"a dollar above it costs next year's third", 1000001, {kTeamOfferSheetsFirstYear, 3}, true, false},
         {"the first bracket with all picks", 1000001, {0, 0}, true, true},
-        {"the second bracket costs a second, not a third", 2000001, {kFirstYear, 3}, true, true},
-        {"the third bracket costs next year's first", 3000001, {kFirstYear, 1}, true, false},
-        {"the fifth bracket costs two firsts", 5000001, {kFirstYear + 1, 1}, true, false},
-        {"the fifth bracket leaves the third year's first", 5000001, {kFirstYear + 2, 1}, true, true},
-        {"the top bracket costs three firsts", 6000001, {kFirstYear + 2, 1}, true, false},
-        {"the top bracket costs no second", 6000001, {kFirstYear, 2}, true, true},
+        {"the second bracket costs a second, not a third", 2000001, {kTeamOfferSheetsFirstYear, 3}, true, true},
+        {"the third bracket costs next year's first", 3000001, {kTeamOfferSheetsFirstYear, 1}, true, false},
+        {"the fifth bracket costs two firsts", 5000001, {kTeamOfferSheetsFirstYear + 1, 1}, true, false},
+        {"the fifth bracket leaves the third year's first", 5000001, {kTeamOfferSheetsFirstYear + 2, 1}, true, true},
+        {"the top bracket costs three firsts", 6000001, {kTeamOfferSheetsFirstYear + 2, 1}, true, false},
+        {"the top bracket costs no second", 6000001, {kTeamOfferSheetsFirstYear, 2}, true, true},
         {"nobody holds his rights: no offer sheet", 500000, {0, 0}, false, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        offering->FillPickTable(false, kFirstYear, 3);
+        offering->FillPickTable(false, kTeamOfferSheetsFirstYear, 3);
         if (k.tradedAway.first)
             offering->SetPickOwner(k.tradedAway.first, k.tradedAway.second, int16_t(holder->id));
         player->SetLeagueRightsTeam(league->m_iId, k.rightsHeld ? holder->id : RIGHTS_NOBODY);
@@ -125,7 +125,7 @@ TEST_F(OfferSheetWorld, AnUnmatchedSheetHandsTheBracketsOwnPicksToTheFormerRight
         int years;
         std::set<Pick> handedOver;
     };
-    const int y = kFirstYear;
+    const int y = kTeamOfferSheetsFirstYear;
     const Case cases[] = {
         {"no compensation needed", 1000000, 3, {}},
         {"a third", 1000001, 2, {{y, 3}}},
@@ -138,7 +138,7 @@ TEST_F(OfferSheetWorld, AnUnmatchedSheetHandsTheBracketsOwnPicksToTheFormerRight
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         player->Contracts.clear();
-        offering->FillPickTable(false, kFirstYear, 3);
+        offering->FillPickTable(false, kTeamOfferSheetsFirstYear, 3);
         offering->offerSheetReady = true;
         addOffer(offering, k.salary, k.years);
         offering->PayOfferSheetCompensation(player->id);

@@ -30,16 +30,16 @@ protected:
     CLeague* lower = nullptr;
 };
 
-struct BudgetCase {
+struct TeamPrestigeBudgetCase {
     int32_t budget;
     uint16_t prestige;  // 40 (four seasons of level 1.0) + 15 (league) + 20 (the richest league) + budget term
 };
 
 TEST_F(TeamPrestige, BudgetTermStepsAtOneAndTwoTimesTheLeagueBudget)
 {
-    const BudgetCase cases[] = {{500000, 75}, {1900000, 80}, {2000000, 85}, {3000000, 85}};
+    const TeamPrestigeBudgetCase cases[] = {{500000, 75}, {1900000, 80}, {2000000, 85}, {3000000, 85}};
     CTeam* club = world.teams.at(0);
-    for (const BudgetCase& c : cases) {
+    for (const TeamPrestigeBudgetCase& c : cases) {
         club->playerBudget = c.budget;
         club->CalculatePrestige();
         EXPECT_EQ(club->prestige, c.prestige) << c.budget;

@@ -12,13 +12,13 @@ namespace {
 using rkv_test::LeagueWorld;
 
 // Ages are reckoned on the world state's date.
-QDate stateDate()
+QDate stateDateTeamRosterRoles()
 {
     return g_WorldState->current_date;
 }
 
 enum Role : uint16_t {
-    kNone = 0,
+    kWithoutRole = 0,
     kFranchise = 1,
     kStar = 2,
     kLeader = 3,
@@ -34,7 +34,7 @@ class RosterRolesWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamRosterRoles;
         league = world.addLeague();
         rules = g_RulesList.last();
         rules->EligibleSkater = 7;
@@ -116,7 +116,7 @@ TEST_F(RosterRolesWorld, TheBestSkatersCarryTheClubAndTheRestAreLeadersPoliceman
             e.append({"next four", add(POSITION_LEFT_DEFENCE, ability), kStar});
         e.append({"most leadership left", add(POSITION_CENTRE, 6.5, 27, 35), kLeader});
         lowEnforcer = enforcer(6.0, 12);
-        e.append({"the weaker fighter of two enforcers", lowEnforcer, kNone});
+        e.append({"the weaker fighter of two enforcers", lowEnforcer, kWithoutRole});
         e.append({"second most leadership", add(POSITION_CENTRE, 5.5, 27, 30), kLeader});
         highEnforcer = enforcer(5.0, 18);
         e.append({"the better fighter", highEnforcer, kPoliceman});
@@ -168,7 +168,7 @@ TEST_F(RosterRolesWorld, SmallClubsAndClubsWithoutRules)
         {"three skaters: no leader", 3, true, {kFranchise, kStar, kStar}},
         {"six skaters: one leader", 6, true, {kFranchise, kStar, kStar, kStar, kStar, kLeader}},
         {"ten young skaters without rules: neither depth nor prospects", 10, false,
-         {kFranchise, kStar, kStar, kStar, kStar, kLeader, kLeader, kLeader, kNone, kNone}},
+         {kFranchise, kStar, kStar, kStar, kStar, kLeader, kLeader, kLeader, kWithoutRole, kWithoutRole}},
         {"ten young skaters with rules: prospects", 10, true,
          {kFranchise, kStar, kStar, kStar, kStar, kLeader, kLeader, kLeader, kProspect, kProspect}},
     };

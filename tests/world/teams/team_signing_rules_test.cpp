@@ -19,7 +19,7 @@ namespace {
 
 // One club in the signing league (TL0), a rival in the same league and a club abroad (TL1). The player is a
 // 25-year-old Canadian free agent whose TL0 rights are released; today is 10 July 2020, inside the window.
-struct SigningWorld
+struct SigningRulesWorld
 {
     rkv_test::LeagueWorld world;
     rkv_test::WorldDateHook hook;
@@ -36,7 +36,7 @@ struct SigningWorld
     NameEntry first;
     NameEntry last;
 
-    SigningWorld()
+    SigningRulesWorld()
     {
         setToday(QDate(2020, 7, 10));
         home = world.addLeague();
@@ -83,7 +83,7 @@ struct SigningWorld
         player->MoveFlag = true;
         player->SetLeagueRightsTeam(home->m_iId, RIGHTS_RELEASED);
     }
-    ~SigningWorld() { rkv_test::clearGeography(); }
+    ~SigningRulesWorld() { rkv_test::clearGeography(); }
 
     Nation* addNation(const QString& name)
     {
@@ -126,7 +126,7 @@ struct SigningWorld
 struct SigningRow
 {
     const char* name;
-    std::function<void(SigningWorld&)> setUp;
+    std::function<void(SigningRulesWorld&)> setUp;
     bool canSign;             // with the offer-sheet path open
     bool canSignWithoutSheet;  // with it closed
     QString sentence;          // what CheckPlayerSigning says
@@ -141,9 +141,9 @@ const QString kWindow = QStringLiteral("You can only sign this player between Ju
 TEST(TeamSigningRules, EachReasonWithItsSentence)
 {
     const SigningRow rows[] = {
-        {"a free agent", [](SigningWorld&) {}, true, true, kNoReason},
+        {"a free agent", [](SigningRulesWorld&) {}, true, true, kNoReason},
         {"rights held by a rival",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.contractAbroad(RELATION_FREE_SIGNING);
              w.player->SetLeagueRightsTeam(w.home->m_iId, w.rival->id);
          },
@@ -151,72 +151,72 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          "You don't own the TL0 rights to this player, the Hamilton Hawks currently own them. You would need to "
          "acquire them via trade to sign the player."},
         {"rights held by a club that does not exist",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.contractAbroad(RELATION_FREE_SIGNING);
              w.player->SetLeagueRightsTeam(w.home->m_iId, 77);
          },
          false, false, "You don't own the TL0 rights to this player."},
         {"relation -1: any day",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.setToday(QDate(2020, 11, 1));
              w.contractAbroad(RELATION_FREE_SIGNING);
          },
          true, true, kNoReason},
         {"relation -2: the window opens on 23 June",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.setToday(QDate(2020, 6, 23));
              w.contractAbroad(RELATION_SIGNING_WINDOW);
          },
          true, true, kNoReason},
         {"relation -2: the window closes on 31 August",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.setToday(QDate(2020, 8, 31));
              w.contractAbroad(RELATION_SIGNING_WINDOW);
          },
          true, true, kNoReason},
         {"relation -2: 22 June is outside",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.setToday(QDate(2020, 6, 22));
              w.contractAbroad(RELATION_SIGNING_WINDOW);
          },
          false, false, kWindow},
         {"a positive relation: 1 September is outside",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.setToday(QDate(2020, 9, 1));
              w.contractAbroad(250000);
          },
          false, false, kWindow},
         {"relation 0: the league honours the contract",
-         [](SigningWorld& w) { w.contractAbroad(0); }, false, false, kHonoursTl1},
+         [](SigningRulesWorld& w) { w.contractAbroad(0); }, false, false, kHonoursTl1},
         {"relation 0 with a running transfer agreement",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.contractAbroad(0);
              w.club->transferAgreements = {w.player->id, 400000, 14};
          },
          true, true, kNoReason},
         {"relation 0 with a lapsed transfer agreement",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.contractAbroad(0);
              w.club->transferAgreements = {w.player->id, 400000, 0};
          },
          false, false, kHonoursTl1},
         {"clause for this league while the league abroad still plays",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.contractAbroad(0);
              w.player->Contracts.last().TerminationLeague = w.home->m_iId;
              w.age(41);
          },
          false, false, "It's not Offseason in the TL1"},
         {"rights in a league that refuses this one",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.abroad->m_lLeagueRelations[w.home->m_iId] = RELATION_REFUSE;
              w.player->SetLeagueRightsTeam(w.abroad->m_iId, w.abroadClub->id);
          },
          false, false, "Jan Novak does not want to play in the TL0"},
-        {"too young", [](SigningWorld& w) { w.age(17); }, false, false, "The player is too young."},
-        {"too old", [](SigningWorld& w) { w.age(41); }, false, false, "The player is too old."},
+        {"too young", [](SigningRulesWorld& w) { w.age(17); }, false, false, "The player is too young."},
+        {"too old", [](SigningRulesWorld& w) { w.age(41); }, false, false, "The player is too old."},
         {"too old once the club has an overage player",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.age(41);
              CPlayer* veteran = w.world.addPlayer(w.club->id);
              veteran->FranchiseId = w.club->id;
@@ -229,14 +229,14 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          "You have reached your limit for overage players. If you wish to sign more, you must release one of your "
          "current overage players."},
         {"a college player for a major junior league",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.home->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
              w.player->JuniorStatus = JUNIOR_STATUS_COLLEGE;
              w.age(23);
          },
          false, false, "I don't want to play in a Major Junior League."},
         {"a college player who stays at college",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.player->JuniorStatus = JUNIOR_STATUS_COLLEGE;
              w.player->JuniorValue = 100;  // above (1.0 - 0.8) x 120 + Adaptability
              w.player->Adaptability = 0;
@@ -244,21 +244,21 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          false, false, "Sorry, I want to play college hockey this year."},
         {"a reluctant European for a club on another continent",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.czechia->continentIndex = 1;
              w.player->nation = uint16_t(w.czechia->index);
              w.player->MoveReluctance = 200;
          },
          false, false, "J. Novak is not interested in talking to teams in Canada right now."},
         {"an unwilling player of a European junior club",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.abroad->m_iLeagueType = LEAGUE_EUROPEAN_JUNIOR;
              w.contractAbroad(RELATION_FREE_SIGNING);
              w.player->MoveFlag = false;
          },
          false, false, "Jan Novak doesn't want to leave his team."},
         {"a player of the club's own European junior farm club",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.abroad->m_iLeagueType = LEAGUE_EUROPEAN_JUNIOR;
              w.abroadClub->parentTeams[0] = w.club->id;
              w.contractAbroad(0);
@@ -266,7 +266,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          true, true, kNoReason},
         {"an offer sheet for a rival's restricted player by a human club",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.rules->RestrictedFas = true;
              w.club->humanTeam = true;
              w.player->SetLeagueRightsTeam(w.home->m_iId, w.rival->id);
@@ -274,14 +274,14 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          true, false, kNoReason},
         {"a computer club not ready for offer sheets",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.rules->RestrictedFas = true;
              w.player->SetLeagueRightsTeam(w.home->m_iId, w.rival->id);
              w.player->JuniorTeamLeague = w.home->m_iId;
          },
          false, false, kNoReason},
         {"a computer club ready for offer sheets",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.rules->RestrictedFas = true;
              w.club->offerSheetReady = true;
              w.player->SetLeagueRightsTeam(w.home->m_iId, w.rival->id);
@@ -289,7 +289,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          true, false, kNoReason},
         {"born behind the Iron Curtain in 1975",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.world.state.game_mode = 2;
              w.setToday(QDate(1975, 7, 10));
              w.age(25);
@@ -298,7 +298,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          false, false, "This player is not permitted to sign with a foreign team."},
         {"born there in 1955: refused, but not explained",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.world.state.game_mode = 2;
              w.setToday(QDate(1955, 7, 10));
              w.age(25);
@@ -307,7 +307,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          false, false, kNoReason},
         {"born there in 1990: free to go",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.world.state.game_mode = 2;
              w.setToday(QDate(1990, 7, 10));
              w.age(25);
@@ -316,7 +316,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          true, true, "This player is not permitted to sign with a foreign team."},
         {"born there, a Canadian",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.world.state.game_mode = 2;
              w.setToday(QDate(1975, 7, 10));
              w.age(25);
@@ -324,7 +324,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          true, true, kNoReason},
         {"born there, a major junior player",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.world.state.game_mode = 2;
              w.setToday(QDate(1975, 7, 10));
              w.age(25);
@@ -334,7 +334,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
          },
          true, true, kNoReason},
         {"born there in a standard game",
-         [](SigningWorld& w) {
+         [](SigningRulesWorld& w) {
              w.setToday(QDate(1975, 7, 10));
              w.age(25);
              w.player->nation = uint16_t(w.czechia->index);
@@ -344,7 +344,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
     };
     for (const SigningRow& row : rows) {
         SCOPED_TRACE(row.name);
-        SigningWorld w;
+        SigningRulesWorld w;
         row.setUp(w);
         EXPECT_EQ(w.club->CanSignPlayer(w.player, true), row.canSign);
         EXPECT_EQ(w.club->CanSignPlayer(w.player, false), row.canSignWithoutSheet);
@@ -354,7 +354,7 @@ TEST(TeamSigningRules, EachReasonWithItsSentence)
 
 TEST(TeamSigningRules, MissingPlayerOrLeagueIsRefusedQuietly)
 {
-    SigningWorld w;
+    SigningRulesWorld w;
     EXPECT_FALSE(w.club->CanSignPlayer(nullptr, true));
     EXPECT_EQ(w.club->CheckPlayerSigning(nullptr), kNoReason);
     w.club->leagueId = 9;
@@ -364,7 +364,7 @@ TEST(TeamSigningRules, MissingPlayerOrLeagueIsRefusedQuietly)
 
 TEST(TeamSigningRules, TransferAgreementsAndFees)
 {
-    SigningWorld w;
+    SigningRulesWorld w;
     w.club->transferAgreements = {w.player->id, 300000, 0, w.player->id, 400000, 5, 99, 100, 14};
     // A free agent costs nothing, agreement or not.
     EXPECT_TRUE(w.club->HasTransferAgreement(w.player->id));

@@ -14,7 +14,7 @@
 
 namespace {
 
-QByteArray saved(const CTeam& team)
+QByteArray savedTeamStream(const CTeam& team)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -22,7 +22,7 @@ QByteArray saved(const CTeam& team)
     return bytes;
 }
 
-std::unique_ptr<CTeam> loaded(const QByteArray& bytes, int32_t version, bool* ok = nullptr)
+std::unique_ptr<CTeam> loadedTeamStream(const QByteArray& bytes, int32_t version, bool* ok = nullptr)
 {
     QDataStream in(bytes);
     auto team = std::make_unique<CTeam>();
@@ -35,7 +35,7 @@ std::unique_ptr<CTeam> loaded(const QByteArray& bytes, int32_t version, bool* ok
 }
 
 // A team with a value in every kind of stored field.
-void populate(CTeam& team)
+void populateTeamStream(CTeam& team)
 {
     team.id = 3;
     team.databaseId = 33;
@@ -133,10 +133,10 @@ void populate(CTeam& team)
 TEST(TeamStream, PopulatedTeamComesBackUnchanged)
 {
     CTeam team;
-    populate(team);
-    const QByteArray bytes = saved(team);
-    auto back = loaded(bytes, CTeam::kCurrentRecordVersion);
-    EXPECT_EQ(saved(*back), bytes);  // every stored field, in place
+    populateTeamStream(team);
+    const QByteArray bytes = savedTeamStream(team);
+    auto back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
+    EXPECT_EQ(savedTeamStream(*back), bytes);  // every stored field, in place
 
     ASSERT_EQ(back->seasonRecords.size(), 1);
     EXPECT_EQ(back->seasonRecords[0]->name, "Old Riverton");
@@ -175,7 +175,7 @@ TEST(TeamStream, LastTenResultsKeepTheNewestTen)
     CTeam team;
     for (uint16_t i = 0; i < 14; ++i)
         team.lastTenResults << i;
-    auto back = loaded(saved(team), CTeam::kCurrentRecordVersion);
+    auto back = loadedTeamStream(savedTeamStream(team), CTeam::kCurrentRecordVersion);
     ASSERT_EQ(back->lastTenResults.size(), 10);
     EXPECT_EQ(back->lastTenResults.first(), 4);
     EXPECT_EQ(back->lastTenResults.last(), 13);
@@ -189,13 +189,13 @@ TEST(TeamStream, StoredTacticIndexOutsideTheListKeepsTheConstructorsTactic)
     CTeam team;
     team.defenceTactic = g_TacticList[4];
     team.powerPlayTactic = nullptr;  // written as -1
-    QByteArray bytes = saved(team);
-    auto back = loaded(bytes, CTeam::kCurrentRecordVersion);
+    QByteArray bytes = savedTeamStream(team);
+    auto back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
     EXPECT_EQ(back->offenceTactic, g_TacticList[0]);
     EXPECT_EQ(back->defenceTactic, g_TacticList[4]);
     EXPECT_EQ(back->powerPlayTactic, g_TacticList[2]);
     g_TacticList.removeLast();  // index 4 now lies beyond the list
-    back = loaded(bytes, CTeam::kCurrentRecordVersion);
+    back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
     EXPECT_EQ(back->defenceTactic, g_TacticList[1]);
     g_TacticList.clear();
 }
@@ -210,10 +210,10 @@ TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
     }
     CTeam team;
     team.protectedList = {g_PlayerList[2], g_PlayerList[0], g_PlayerList[1]};
-    const QByteArray bytes = saved(team);
+    const QByteArray bytes = savedTeamStream(team);
     g_PlayerList[0] = nullptr;  // a freed slot
     g_PlayerList.removeLast();  // and an id beyond the list
-    auto back = loaded(bytes, CTeam::kCurrentRecordVersion);
+    auto back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
     EXPECT_EQ(back->protectedList, QList<CPlayer*>{players[1].get()});
     g_PlayerList.clear();
 }
@@ -226,7 +226,7 @@ TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
 QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
-    QByteArray bytes = saved(team);
+    QByteArray bytes = savedTeamStream(team);
     bytes.chop(106);
     return bytes;
 }
@@ -278,7 +278,7 @@ TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
     source.name = "Old";
     QByteArray bytes = baseRecord(source);
     bool ok = false;
-    auto team = loaded(bytes, 0, &ok);
+    auto team = loadedTeamStream(bytes, 0, &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(team->name, "Old");
     for (int32_t slot : team->coachingStaffSlots)
@@ -410,7 +410,7 @@ protected:
             teams[i]->id = i;
             teams[i]->name = QString("Team %1").arg(i);
         }
-        populate(*teams[1]);
+        populateTeamStream(*teams[1]);
         teams[1]->id = 1;
     }
     void TearDown() override
@@ -444,7 +444,7 @@ TEST_F(TeamFiles, FileRoundTrip)
     EXPECT_EQ(version, CTeam::kCurrentRecordVersion);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read[0]->name, "Team 0");
-    EXPECT_EQ(saved(*read[1]), saved(*teams[1]));
+    EXPECT_EQ(savedTeamStream(*read[1]), savedTeamStream(*teams[1]));
 }
 
 TEST_F(TeamFiles, DamagedFilesFailCleanlyWithATraceLine)

@@ -20,7 +20,7 @@ namespace {
 
 using rkv_test::LeagueWorld;
 
-QDate stateDate()
+QDate stateDateTeamStrength()
 {
     return g_WorldState->current_date;
 }
@@ -30,7 +30,7 @@ class TeamStrengthWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamStrength;
         league = world.addLeague();
         // Clubs outside any league: no league quality shifts the perceived values.
         club = world.addTeam(-1);

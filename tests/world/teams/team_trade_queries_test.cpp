@@ -15,7 +15,7 @@ namespace {
 
 using rkv_test::LeagueWorld;
 
-QDate stateDate()
+QDate stateDateTeamTradeQueries()
 {
     return g_WorldState->current_date;
 }
@@ -25,7 +25,7 @@ class TradeQueryWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamTradeQueries;
         league = world.addLeague();
         rules = g_RulesList.last();
         rules->Trading = true;

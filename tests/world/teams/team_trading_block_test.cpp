@@ -11,7 +11,7 @@ namespace {
 using rkv_test::LeagueWorld;
 
 // Ages are reckoned on the world state's date.
-QDate stateDate()
+QDate stateDateTeamTradingBlock()
 {
     return g_WorldState->current_date;
 }
@@ -21,7 +21,7 @@ class TradingBlockWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_PersonWorldServices.currentDate = &stateDate;
+        g_PersonWorldServices.currentDate = &stateDateTeamTradingBlock;
         league = world.addLeague();
         league->m_iLeagueType = -1;  // a senior league
         league->m_nSeasonPhase = SEASON_OFFSEASON;

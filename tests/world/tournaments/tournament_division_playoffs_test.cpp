@@ -75,7 +75,7 @@ std::string participantsText(const QList<CTeam*>& teams)
 }
 
 // Decides every series of two teams: team 1 wins unless team 2 is one of the giant killers.
-void decide(QList<TournamentSeries>* round, const std::set<int>& giantKillers)
+void decideTournamentDivisionPlayoffs(QList<TournamentSeries>* round, const std::set<int>& giantKillers)
 {
     if (!round)
         return;
@@ -98,7 +98,7 @@ std::vector<std::string> playBracket(CTournament& tournament, Routine routine, c
         tournament.m_iCurrentRound = uint16_t(round);
         (tournament.*routine)();
         rounds.push_back(roundText(tournament.GetRoundSeries(uint16_t(round))));
-        decide(tournament.GetRoundSeries(uint16_t(round)), giantKillers);
+        decideTournamentDivisionPlayoffs(tournament.GetRoundSeries(uint16_t(round)), giantKillers);
     }
     return rounds;
 }
@@ -365,7 +365,7 @@ protected:
             tournament.m_iCurrentRound = uint16_t(round);
             (tournament.*routine)();
             counts.push_back(challenge.completed_count);
-            decide(tournament.GetRoundSeries(uint16_t(round)), giantKillers);
+            decideTournamentDivisionPlayoffs(tournament.GetRoundSeries(uint16_t(round)), giantKillers);
         }
         return counts;
     }

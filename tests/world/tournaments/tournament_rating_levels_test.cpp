@@ -15,7 +15,7 @@ using rkv_test::TournamentWorld;
 
 namespace {
 
-void setAll(CPlayer& p, uint16_t v)
+void setAllTournamentRatingLevels(CPlayer& p, uint16_t v)
 {
     for (uint16_t* a : {&p.Screening, &p.GettingOpen, &p.Passing, &p.Puckhandling, &p.ShootingAccuracy,
                         &p.ShootingRange, &p.OffensiveRead, &p.Checking, &p.Faceoffs, &p.Hitting, &p.Positioning,
@@ -46,7 +46,7 @@ protected:
     {
         m_players.push_back(std::make_unique<CPlayer>());
         CPlayer* p = m_players.back().get();
-        setAll(*p, value);
+        setAllTournamentRatingLevels(*p, value);
         p->Position = uint16_t(position);
         p->PositionRatings = QVector<uint16_t>(12, 0);
         p->PositionRatings[position * 2] = 80;

@@ -207,7 +207,7 @@ bool loadRecord(CTournament& t, const QByteArray& bytes, int version)
     return ok && in.atEnd();
 }
 
-QVector<int32_t> idsOf(const QList<CTeam*>& teams)
+QVector<int32_t> idsOfTournamentStream(const QList<CTeam*>& teams)
 {
     QVector<int32_t> ids;
     for (const CTeam* team : teams)
@@ -265,7 +265,7 @@ TEST_F(TournamentStream, NewestRecordReadsEveryField)
         EXPECT_EQ(seriesOf(*t.GetRoundSeries(round)), r.rounds[round]) << round;
     EXPECT_EQ(seriesOf(t.m_lPlacementSeries), r.placement);
     EXPECT_EQ(t.m_pHostTeam, TournamentWorld::club(3));
-    EXPECT_EQ(idsOf(t.m_lParticipants), r.participants);
+    EXPECT_EQ(idsOfTournamentStream(t.m_lParticipants), r.participants);
     EXPECT_EQ(t.m_iCurrentRound, r.currentRound);
     EXPECT_EQ(t.m_iFirstRound, r.firstRound);
     EXPECT_TRUE(t.m_bActive);
@@ -283,8 +283,8 @@ TEST_F(TournamentStream, NewestRecordReadsEveryField)
     EXPECT_FALSE(t.m_bArchived);
     EXPECT_EQ(t.m_iKey, r.key);
     EXPECT_EQ(t.m_iCarriedSetting2, r.carried2);
-    EXPECT_EQ(idsOf(t.m_lGroup1), r.group1);
-    EXPECT_EQ(idsOf(t.m_lGroup2), r.group2);
+    EXPECT_EQ(idsOfTournamentStream(t.m_lGroup1), r.group1);
+    EXPECT_EQ(idsOfTournamentStream(t.m_lGroup2), r.group2);
     EXPECT_EQ(t.m_iRulesId, r.rules);
     EXPECT_EQ(t.m_iHostCityId, r.hostCity);
     EXPECT_EQ(t.m_iSecondHostCityId, r.secondHostCity);
@@ -299,11 +299,11 @@ TEST_F(TournamentStream, NewestRecordReadsEveryField)
         EXPECT_EQ(t.m_iEngineSetting[i], r.engineSettings[i]);
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(t.m_dEngineTarget[i], r.engineTargets[i]);
-    EXPECT_EQ(idsOf(t.m_lGroup3), r.group3);
+    EXPECT_EQ(idsOfTournamentStream(t.m_lGroup3), r.group3);
     EXPECT_EQ(t.m_sExtraName, r.extraName);
     const QList<CTeam*>* later[5] = {&t.m_lGroup4, &t.m_lGroup5, &t.m_lGroup6, &t.m_lGroup7, &t.m_lGroup8};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(idsOf(*later[i]), r.groups4to8[i]) << i;
+        EXPECT_EQ(idsOfTournamentStream(*later[i]), r.groups4to8[i]) << i;
     EXPECT_EQ(t.m_lLeagues, (QList<CLeague*>{g_LeagueList.at(1), g_LeagueList.at(3)}));
     EXPECT_EQ(t.m_lSecondLeagues, (QList<CLeague*>{g_LeagueList.at(0)}));
 
@@ -336,7 +336,7 @@ TEST_F(TournamentStream, OlderVersionsLeaveTheNewerFieldsAtTheirDefaults)
         EXPECT_EQ(t.m_iEngineSetting[12], version > 0 ? r.engineSettings[12] : fresh.m_iEngineSetting[12]);
         EXPECT_EQ(t.m_dEngineTarget[24], version > 0 ? r.engineTargets[24] : fresh.m_dEngineTarget[24]);
         EXPECT_EQ(t.m_dEngineTarget[0], version > 0 ? r.engineTargets[0] : fresh.m_dEngineTarget[0]);
-        EXPECT_EQ(idsOf(t.m_lGroup3), version > 1 ? r.group3 : QVector<int32_t>());
+        EXPECT_EQ(idsOfTournamentStream(t.m_lGroup3), version > 1 ? r.group3 : QVector<int32_t>());
         EXPECT_EQ(t.m_sExtraName, version > 2 ? r.extraName : QString());
         EXPECT_TRUE(t.m_lGroup4.isEmpty());
         EXPECT_TRUE(t.m_lGroup6.isEmpty());
@@ -400,7 +400,7 @@ TEST_F(TournamentStream, IdsNamingNothingBecomeEmptyTeamsOrAreDropped)
     CTournament t;
     ASSERT_TRUE(loadRecord(t, rawRecord(r, 6), 6));
     EXPECT_EQ(seriesOf(t.m_lRound0), (QVector<Series>{{-1, -1, 1, 0}}));
-    EXPECT_EQ(idsOf(t.m_lParticipants), (QVector<int32_t>{-1, 0, -1}));
+    EXPECT_EQ(idsOfTournamentStream(t.m_lParticipants), (QVector<int32_t>{-1, 0, -1}));
     EXPECT_EQ(t.m_pHostTeam, nullptr);
     EXPECT_EQ(t.m_lLeagues, (QList<CLeague*>{g_LeagueList.at(2)}));
     EXPECT_TRUE(t.m_lSecondLeagues.isEmpty());
@@ -453,7 +453,7 @@ TEST_F(TournamentStream, OlderFilesAreReadAndWrittenBackInTheNewestVersion)
     QDataStream again(written);
     ASSERT_TRUE(readTournamentsFile(again, reread, kLeaguesVersion, kPlayersVersion));
     EXPECT_EQ(reread.first()->m_sExtraName, QString());
-    EXPECT_EQ(idsOf(reread.first()->m_lGroup3), RawRecord().group3);
+    EXPECT_EQ(idsOfTournamentStream(reread.first()->m_lGroup3), RawRecord().group3);
     for (CTournament* t : reread)
         TournamentWorld::freeGamesAndAwards(*t);
     qDeleteAll(reread);

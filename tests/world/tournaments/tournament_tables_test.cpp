@@ -16,7 +16,7 @@ using rkv_test::MiniWorld;
 using rkv_test::NationalTeamWorld;
 using rkv_test::TournamentWorld;
 
-QList<int32_t> idsOf(const QList<CTeam*>& teams)
+QList<int32_t> idsOfTournamentTables(const QList<CTeam*>& teams)
 {
     QList<int32_t> ids;
     for (const CTeam* team : teams)
@@ -51,14 +51,14 @@ TEST(TournamentGroupTable, OrdersByPointsWinsDifferenceAndGoals)
     addCompetitionRecord(TournamentWorld::club(5), 5, 2019, 20, 9, 9, 0);  // last season's points do not count
     QList<CTeam*> table;
     t->GetGroupTable(table, 2, 0);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{3, 2, 1, 4, 0, 5}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{3, 2, 1, 4, 0, 5}));
     EXPECT_EQ(TournamentWorld::club(5)->summaryStatLine.points, 0);
     t->GetGroupTable(table, 2, 2019);
     EXPECT_EQ(table.first()->id, 5);
     // Group 0 is the participant list; a group number past 8 gives nothing.
     t->m_lParticipants << TournamentWorld::club(0) << TournamentWorld::club(3);
     t->GetGroupTable(table, 0, 2020);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{3, 0}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{3, 0}));
     t->GetGroupTable(table, 9, 2020);
     EXPECT_TRUE(table.isEmpty());
 }
@@ -87,16 +87,16 @@ TEST(TournamentGroupTable, HeadToHeadReordersOnlyTeamsLevelOnPoints)
 
     // Without a rules record the plain order stands.
     t->GetGroupTable(table, 1, 2020);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{4, 0, 1, 2, 3}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{4, 0, 1, 2, 3}));
 
     t->m_iRulesId = addRules();
     t->GetGroupTable(table, 1, 2020);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{4, 1, 2, 0, 3}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{4, 1, 2, 0, 3}));
 
     // The same games in a type without the head-to-head step keep the plain order.
     t->m_iType = 51;
     t->GetGroupTable(table, 1, 2020);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{4, 0, 1, 2, 3}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{4, 0, 1, 2, 3}));
 }
 
 TEST(TournamentGroupTable, HeadToHeadOfTwoTeamsFollowsTheirGamesAndThenDifference)
@@ -112,11 +112,11 @@ TEST(TournamentGroupTable, HeadToHeadOfTwoTeamsFollowsTheirGamesAndThenDifferenc
     QList<CTeam*> table;
     addPlayedGame(*t, a, b, 3, 4);
     t->GetGroupTable(table, 1, 2020);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{1, 0}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{1, 0}));
     // A second game won 3-1 by a: 3 points each, a +1 to b -1.
     addPlayedGame(*t, b, a, 1, 3);
     t->GetGroupTable(table, 1, 2020);
-    EXPECT_EQ(idsOf(table), (QList<int32_t>{0, 1}));
+    EXPECT_EQ(idsOfTournamentTables(table), (QList<int32_t>{0, 1}));
 
 }
 
