@@ -309,7 +309,7 @@ TEST_F(PortraitsOnX, APortraitOfTheNextSeasonWearsTheJerseyItWoreBefore)
         BaseScreen* base = shell.baseScreen();
         ASSERT_TRUE(rkv_test::installBuiltSkin());
         base->closeDialog();
-        settle();
+        settlePortraitsOnX();
         {
             auto world = std::make_unique<rkv_test::ProfileWorld>();
             QTemporaryDir folder;
@@ -340,13 +340,13 @@ TEST_F(PortraitsOnX, APortraitOfTheNextSeasonWearsTheJerseyItWoreBefore)
             auto portrait = [&](const QString& name) {
                 g_SelectedPlayerId = world->skaterId;
                 base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
-                settle();
+                settlePortraitsOnX();
                 const QPixmap* shown = bar->personPictureLabel()->pixmap();
                 EXPECT_TRUE(portraitShown(shown)) << qPrintable(name);
                 const QImage image = shown ? shown->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
                 EXPECT_TRUE(image.save(artefacts + name));
                 base->closeCurrentScreen();
-                settle();
+                settlePortraitsOnX();
                 return image;
             };
             const QImage before =

@@ -290,7 +290,7 @@ TEST_F(ShippedWorldScreensOnX, TheInternationalTabOpensItsMenuAtBothSizes)
         const QString suffix = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
         picture(QStringLiteral("shipped_international_before_") + suffix);
         bar->menuButton(4)->click();
-        settle();
+        settleShippedWorldScreens();
         picture(QStringLiteral("shipped_international_") + suffix);
         // The tab of the open menu is the one lit, in the colours of the national team on view (once those of the
         // club whose id its index is); the other four share the plain style.
@@ -310,7 +310,7 @@ TEST_F(ShippedWorldScreensOnX, TheInternationalTabOpensItsMenuAtBothSizes)
         QPushButton* roster = rkv_test::buttonWithText(menu, QStringLiteral("Roster"));
         ASSERT_NE(roster, nullptr);
         roster->click();
-        settle();
+        settleShippedWorldScreens();
         picture(QStringLiteral("shipped_international_roster_") + suffix);
         EXPECT_EQ(bar->menuButton(4)->styleSheet(), lit) << "the INTERNATIONAL tab stays the lit one";
         // A national team's roster strip offers its active roster only: no club's contracts, waivers or lists.
