@@ -7,7 +7,8 @@
 //
 //   ten_season_report [--seasons N] [--seed S] [--detail]
 //
-// --detail prints at each season's start the active skaters by age.
+// --detail prints at each season's start the active skaters by age, and at its end the history the world keeps
+// and the players' contracts by status.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
@@ -22,6 +23,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -274,8 +276,11 @@ void printHistory()
     for (const CTournament* tournament : qAsConst(g_TournamentList))
         if (tournament)
             countGames(tournament->m_lGames);
+    long contractsByStatus[8] = {};
     for (const CPlayer* player : qAsConst(g_PlayerList))
         if (player) {
+            for (const Contract& contract : player->Contracts)
+                ++contractsByStatus[contract.Status < 8 ? contract.Status : 6];
             transactions += player->Transactions.size();
             seasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
             gameLines += player->SkaterStatLines.size() + player->GoalieStatLines.size();
@@ -285,6 +290,10 @@ void printHistory()
                 games, events, lines, int(g_TournamentList.size()), int(g_DATABASE->m_lMessages.size()),
                 int(g_DATABASE->m_lMessageLinks.size()), int(g_TradeHistoryList.size()), transactions, seasonLines,
                 gameLines, int(g_RetiredPlayerList.size()), int(g_PersonalList.size()));
+    std::printf("  contracts held by the players: %ld current, %ld next, %ld ended, %ld offered, %ld withdrawn, %ld "
+                "declined, %ld tryout, %ld other\n",
+                contractsByStatus[0], contractsByStatus[1], contractsByStatus[2], contractsByStatus[3],
+                contractsByStatus[4], contractsByStatus[5], contractsByStatus[7], contractsByStatus[6]);
 }
 
 // One season's figures as they are gathered.
