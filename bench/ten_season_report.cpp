@@ -7,7 +7,8 @@
 //
 //   ten_season_report [--seasons N] [--seed S] [--detail]
 //
-// --detail prints at each season's start the active skaters by age.
+// --detail prints at each season's start the active skaters by age, and at its end the history the world keeps
+// and the players' contracts by status.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
@@ -22,6 +23,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -38,8 +40,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #ifndef RKV_OPENING_DAY_DIR
@@ -73,6 +77,27 @@ long peakMemoryMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return long(usage.ru_maxrss / 1024);
+}
+
+// The memory held at this moment: resident (MiB) and the heap's bytes in use (MiB), so that the peak's growth can
+// be told apart from a heap that only grows in pieces it cannot give back.
+struct HeldMemory {
+    long resident = 0;
+    long heapInUse = 0;
+};
+
+HeldMemory heldMemoryMiB()
+{
+    HeldMemory held;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        long size = 0, resident = 0;
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) == 2)
+            held.resident = resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+        std::fclose(statm);
+    }
+    const struct mallinfo2 info = mallinfo2();
+    held.heapInUse = long((info.uordblks + info.hblkhd) / (1024 * 1024));
+    return held;
 }
 
 // The world's players at the season's start (17 September).
@@ -251,8 +276,11 @@ void printHistory()
     for (const CTournament* tournament : qAsConst(g_TournamentList))
         if (tournament)
             countGames(tournament->m_lGames);
+    long contractsByStatus[8] = {};
     for (const CPlayer* player : qAsConst(g_PlayerList))
         if (player) {
+            for (const Contract& contract : player->Contracts)
+                ++contractsByStatus[contract.Status < 8 ? contract.Status : 6];
             transactions += player->Transactions.size();
             seasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
             gameLines += player->SkaterStatLines.size() + player->GoalieStatLines.size();
@@ -262,6 +290,10 @@ void printHistory()
                 games, events, lines, int(g_TournamentList.size()), int(g_DATABASE->m_lMessages.size()),
                 int(g_DATABASE->m_lMessageLinks.size()), int(g_TradeHistoryList.size()), transactions, seasonLines,
                 gameLines, int(g_RetiredPlayerList.size()), int(g_PersonalList.size()));
+    std::printf("  contracts held by the players: %ld current, %ld next, %ld ended, %ld offered, %ld withdrawn, %ld "
+                "declined, %ld tryout, %ld other\n",
+                contractsByStatus[0], contractsByStatus[1], contractsByStatus[2], contractsByStatus[3],
+                contractsByStatus[4], contractsByStatus[5], contractsByStatus[7], contractsByStatus[6]);
 }
 
 // One season's figures as they are gathered.
@@ -282,6 +314,7 @@ struct Season {
     long dressedCount[5] = {};
     double best = 0.0, worst = 0.0;
     long peak = 0;
+    HeldMemory held;  // at the season's end
 };
 
 // The driver's hooks: the stops as the user meets them, each day's time split at the end of its games, and the
@@ -552,6 +585,7 @@ int main(int argc, char** argv)
             hooks.start(workplace.state.current_date);
         }
         season.peak = peakMemoryMiB();
+        season.held = heldMemoryMiB();
         if (detail)
             printHistory();
         const Census& c = season.start;
@@ -581,21 +615,22 @@ int main(int argc, char** argv)
                         season.dressedAbility.empty() ? 0.0
                                                       : 100.0 * season.dressedCount[band] / season.dressedAbility.size());
         std::printf("\n");
-        std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); peak memory %ld MiB\n",
+        std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); peak memory %ld MiB, "
+                    "at the end %ld MiB resident and %ld MiB of heap in use\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
-                    season.advance.cpu / 1e3, season.peak);
+                    season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse);
         std::fflush(stdout);
     }
 
     std::printf("\n| season | active | free agents | dressed ability | 10th pct | best 15 | 8+ | short sides | best/worst "
-                "pts | CPU s | day advance s | peak MiB |\n");
+                "pts | CPU s | day advance s | peak MiB | end resident / heap MiB |\n");
     for (int s = 0; s < seasons; ++s) {
         const Season& season = played[size_t(s)];
-        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f | %ld |\n", s + 1,
+        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f | %ld | %ld / %ld |\n", s + 1,
                     season.start.active, season.start.freeAgents, mean(season.dressedAbility),
                     percentile(season.dressedAbility, 0.1), season.start.topFifteen, season.start.eightOrMore,
                     season.sidesShort, season.best, season.worst, season.total.cpu / 1e3, season.advance.wall / 1e3,
-                    season.peak);
+                    season.peak, season.held.resident, season.held.heapInUse);
     }
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;

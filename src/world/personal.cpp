@@ -1,5 +1,6 @@
 // CPersonal: defaults, philosophies, the delegation table, the league of his team, pictures and the lists.
 #include "world/personal.h"
+#include "world/staff_departures.h"
 
 #include "foundation/globals.h"
 #include "world/news_subscription.h"
@@ -114,6 +115,7 @@ CPersonal::CPersonal()
 
 CPersonal::~CPersonal()
 {
+    noteJobHistoriesChanged();
     qDeleteAll(shortlists);
     qDeleteAll(leagueSubscriptions);
     qDeleteAll(teamSubscriptions);

@@ -1,6 +1,7 @@
 // CPersonal: the staff member's job history rows.
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/staff_departures.h"
 
 void CPersonal::AddJobHistoryEntry(int32_t teamId, int32_t salary, int32_t year, int32_t month, int32_t day)
 {
@@ -19,6 +20,7 @@ void CPersonal::CloseJobHistoryEntry()
     jobHistory[base + 5] = today.year();
     jobHistory[base + 6] = today.month();
     jobHistory[base + 7] = today.day();
+    noteJobEnded(*this);
 }
 
 int32_t CPersonal::GetJobHistoryValue(int row, int column) const

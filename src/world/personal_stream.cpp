@@ -1,5 +1,6 @@
 // CPersonal: the staff record of "personal.dat", every older layout of it, and the file itself.
 #include "world/personal.h"
+#include "world/staff_departures.h"
 
 #include "foundation/trace_log.h"
 #include "database/file_versions.h"
@@ -218,6 +219,7 @@ bool CPersonal::Load(QDataStream& in)
     in >> confidence >> contractYears >> offerSalary >> offerYears >> talkRoundsLeft >> lastDemandYears >>
         lastDemandSalary >> dealAgreed >> jobHistoryCount;
     readIntList(in, jobHistory);
+    noteJobHistoriesChanged();
     in >> scoutingRegionId >> scoutingStateId >> hasAssignment;
 
     const int32_t assignmentCount = readCount(in, 8);

@@ -7,6 +7,7 @@
 #include "foundation/random_generator.h"
 #include "world/name_table.h"
 #include "world/personal.h"
+#include "world/staff_departures.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -501,8 +502,10 @@ void transferStaff(Stream& s, CPersonal& m, RecordContext& context, const QList<
     {
         QVector<int32_t> history = m.jobHistory.toVector();
         s.i32List(history);
-        if (!s.writing())
+        if (!s.writing()) {
             m.jobHistory = history.toList();
+            noteJobHistoriesChanged();
+        }
     }
     s.u16(m.offensiveSkills);
     s.u16(m.defensiveSkills);

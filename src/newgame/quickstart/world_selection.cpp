@@ -13,6 +13,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/staff_departures.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
@@ -415,6 +416,7 @@ int remapWorldIds(const IndexMaps& maps, ProgressSink& progress)
         }
         for (int row = 0; row < staff->jobHistory.size(); row += 8)
             remapField(maps.teams, staff->jobHistory[row]);
+        noteJobHistoriesChanged();
         remapField(maps.teams, staff->personValue2);
         remapField(maps.teams, staff->personValue3);
         remapField(maps.teams, staff->personValue4);

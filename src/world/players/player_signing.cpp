@@ -145,7 +145,10 @@ void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& ru
     if (!club.IsAiControlled(TASK_ROSTER_MOVES) || rules.PlayerProtectedList == 0)
         return;
     QList<CPlayer*> counted;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    // Only the club's organisation and the players whose rights it holds can count, walked in list order.
+    for (const int32_t place :
+         unitedPlaces(playerPlacesOfOrganisation(club.GetId()), playerPlacesWithRightsOf(club.GetId()))) {
+        CPlayer* player = g_PlayerList.value(place);
         if (!player || player->retired || player->IsSlotFree())
             continue;
         // The club checks first: the contract walk is needed only for the club's own.
@@ -204,7 +207,8 @@ bool sendStraightDown(CPlayer& player, CTeam& club, const CLeague& league)
     const double ability = player.GetPerceivedAbility(nullptr, nullptr);
     bool anyone = false;
     double lowest = 0.0;
-    for (const CPlayer* other : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesOfOrganisation(club.GetId())) {
+        const CPlayer* other = g_PlayerList.value(place);
         if (!other || other == &player || other->FranchiseId != club.GetId() || other->GetTeamId() != club.GetId())
             continue;
         const double otherAbility = other->GetPerceivedAbility(nullptr, nullptr);

@@ -64,6 +64,13 @@ bool countsForProtectedList(const CTeam& team, const CPlayer& player)
            (player.FranchiseId == team.id || player.GetLeagueRightsTeam(team.leagueId) == team.id);
 }
 
+// The players who may count against the club's protected list, each once in list order: its organisation's and
+// those whose rights it holds in some league (a caller still checks each with countsForProtectedList).
+QVector<int32_t> protectedListPlaces(const CTeam& team)
+{
+    return unitedPlaces(playerPlacesOfOrganisation(team.id), playerPlacesWithRightsOf(team.id));
+}
+
 int ageByYear(const CPlayer& player, int yearOffset)
 {
     return worldCurrentYear() + yearOffset - date_parts::yearOf(player.birthDate);
@@ -162,17 +169,19 @@ bool CTeam::HasProtectedListRoom(int n) const
     if (rules->PlayerProtectedList >= 99)
         return true;
     int count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
+    for (const int32_t place : protectedListPlaces(*this)) {
+        const CPlayer* player = g_PlayerList.value(place);
         if (player && countsForProtectedList(*this, *player))
             ++count;
+    }
     return int(rules->PlayerProtectedList) - count >= n;
 }
 
 uint16_t CTeam::CountProtectedList() const
 {
     uint16_t count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (CountsAgainstProtectedList(player))
+    for (const int32_t place : protectedListPlaces(*this))
+        if (CountsAgainstProtectedList(g_PlayerList.value(place)))
             ++count;
     return count;
 }
@@ -291,9 +300,11 @@ void CTeam::KiClearPlayerProtectedList()
     if (count <= size)
         return;
     QList<CPlayer*> members;
-    for (CPlayer* player : qAsConst(g_PlayerList))
+    for (const int32_t place : protectedListPlaces(*this)) {
+        CPlayer* player = g_PlayerList.value(place);
         if (CountsAgainstProtectedList(player) && player->GetLeagueRightsTeam(leagueId) != id)
             members.append(player);
+    }
     for (CPlayer* player : members)
         player->sortValue = player->PotentialOverall;
     std::sort(members.begin(), members.end(), LessBySortValueAsc);

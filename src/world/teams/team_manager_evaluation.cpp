@@ -9,6 +9,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/staff_departures.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -166,7 +167,10 @@ Departures recentDepartures(int32_t teamId)
     Departures found;
     const int year = worldCurrentDate().year();
     const int season = g_WorldState ? g_WorldState->current_year : year;
-    for (const CPersonal* person : qAsConst(g_PersonalList)) {
+    // Only the staff who ended a job with the club this year or season can answer, so the walk goes over them
+    // alone, in list order as the whole list would.
+    for (const int32_t place : staffPlacesLeftClub(teamId, year, season)) {
+        const CPersonal* person = g_PersonalList.value(place);
         if (!person)
             continue;
         const bool manager = person->job == JOB_GENERAL_MANAGER;
