@@ -10,7 +10,7 @@
 
 namespace {
 
-QDate g_today(2020, 11, 3);
+QDate g_departuresToday(2020, 11, 3);
 
 class StaffDepartures : public ::testing::Test
 {
@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         clearStaff();
-        g_today = QDate(2020, 11, 3);
-        g_PersonWorldServices.currentDate = [] { return g_today; };
+        g_departuresToday = QDate(2020, 11, 3);
+        g_PersonWorldServices.currentDate = [] { return g_departuresToday; };
     }
     void TearDown() override
     {
@@ -114,7 +114,7 @@ TEST_F(StaffDepartures, FollowAJobsEndTheYearAndTheStaffList)
     EXPECT_EQ(staffPlacesLeftClub(7, 2020, 2020), QVector<int32_t>({0, 1}));
 
     // A new year asks for other ends.
-    g_today = QDate(2021, 1, 2);
+    g_departuresToday = QDate(2021, 1, 2);
     EXPECT_EQ(kept(7, 2021, 2020), walked(7, 2021, 2020));
     EXPECT_EQ(kept(7, 2021, 2021), QVector<int32_t>());
 
