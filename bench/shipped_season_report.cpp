@@ -8,6 +8,7 @@
 //
 // --threads sets how many threads play a day's games (1 to 8; the machine's cores by default).
 // --check-lists tells at the end of every month how many players the clubs' contract lists miss.
+#include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
@@ -35,26 +36,6 @@
 #endif
 
 namespace {
-
-// Wall clock and CPU time of the process, in milliseconds.
-struct Clock {
-    double wall = 0.0;
-    double cpu = 0.0;
-    static Clock now()
-    {
-        timespec wall{}, cpu{};
-        clock_gettime(CLOCK_MONOTONIC, &wall);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
-    }
-    Clock operator-(const Clock& o) const { return {wall - o.wall, cpu - o.cpu}; }
-    Clock& operator+=(const Clock& o)
-    {
-        wall += o.wall;
-        cpu += o.cpu;
-        return *this;
-    }
-};
 
 // A span of days: their time, the day advance's part of it, the games played.
 struct Span {

@@ -9,6 +9,7 @@
 //
 // --detail prints at each season's start the active skaters by age, and at its end the history the world keeps
 // and the players' contracts by status.
+#include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
@@ -51,26 +52,6 @@
 #endif
 
 namespace {
-
-// Wall clock and CPU time of the process, in milliseconds.
-struct Clock {
-    double wall = 0.0;
-    double cpu = 0.0;
-    static Clock now()
-    {
-        timespec wall{}, cpu{};
-        clock_gettime(CLOCK_MONOTONIC, &wall);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
-    }
-    Clock operator-(const Clock& o) const { return {wall - o.wall, cpu - o.cpu}; }
-    Clock& operator+=(const Clock& o)
-    {
-        wall += o.wall;
-        cpu += o.cpu;
-        return *this;
-    }
-};
 
 long peakMemoryMiB()
 {

@@ -10,6 +10,7 @@
 // folder of the shipped world to load, made there from the opening world as the tests make it when it does not
 // exist (without it the save is made in a temporary folder); --only plays one side's runs alone, for a profile of
 // them.
+#include "process_clock.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_save.h"
 #include "app/shell/base_screen.h"
@@ -49,19 +50,6 @@
 #endif
 
 namespace {
-
-struct Clock {
-    double wall = 0.0;
-    double cpu = 0.0;
-    static Clock now()
-    {
-        timespec wall{}, cpu{};
-        clock_gettime(CLOCK_MONOTONIC, &wall);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        return {wall.tv_sec * 1e3 + wall.tv_nsec / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
-    }
-    Clock operator-(const Clock& o) const { return {wall - o.wall, cpu - o.cpu}; }
-};
 
 // The program's start-up in a temporary tree of its own: the built data and default data beside the program, a
 // configuration and a documents folder, a 1920 by 1080 screen.
