@@ -46,7 +46,8 @@ void BaseScreen::openLeagueEditScreen(bool hist, int page)
             if (hasSlot(this, signal))
                 requests.push_back(signal);
         connectRequests(screen, requests);
-        connect(this, SIGNAL(updateLeagueEditScreen()), screen, SLOT(updateLeagueEditScreen()));
+        connect(this, &BaseScreen::updateLeagueEditScreen, static_cast<LeagueEditScreen*>(screen),
+                &LeagueEditScreen::updateLeagueEditScreen);
     };
     openScreen(opening);
 }
@@ -93,13 +94,13 @@ void BaseScreen::openExpandLeagueDialog(int league)
     auto* dialog = new ExpandLeagueDialog(this, league, tr("Do you want to Expand the %1?").arg(record->GetAbbreviation()),
                                           QString(), tr("Yes"), tr("No"), QString());
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
+    connect(dialog, &ExpandLeagueDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &ExpandLeagueDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(dialog, SIGNAL(updateLeagueEditScreen()), this, SIGNAL(updateLeagueEditScreen()));
+    connect(dialog, &ExpandLeagueDialog::updateLeagueEditScreen, this, &BaseScreen::updateLeagueEditScreen);
     if (m_upperArea)
-        connect(dialog, SIGNAL(ReloadUpperArea()), m_upperArea, SLOT(updateTeamLeagueMenu()));
+        connect(dialog, &ExpandLeagueDialog::ReloadUpperArea, m_upperArea, &UpperArea::updateTeamLeagueMenu);
     // The expansion refused (the season has begun) still shows the rows, with the reason; OK then says it again.
     showDialog(dialog);
 }

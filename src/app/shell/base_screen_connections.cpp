@@ -144,8 +144,8 @@ void BaseScreen::connectScreenCommon(ScreenBase* screen)
 {
     // The screen's back and next commands go the way of the mouse's back and forward buttons: BaseScreen's
     // signals of the same names, which the start-up hands to the top bar.
-    connect(screen, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(screen, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(screen, &ScreenBase::BackSlotClicked, this, &BaseScreen::BackSlotClicked);
+    connect(screen, &ScreenBase::NextSlotClicked, this, &BaseScreen::NextSlotClicked);
 }
 
 void BaseScreen::connectStandardRows(ScreenBase* screen, uint32_t rows)

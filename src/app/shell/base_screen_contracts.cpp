@@ -30,7 +30,8 @@ void BaseScreen::openContractOfferScreen(bool hist)
         connectRequests(screen, requests);
         if (!m_upperArea)
             return;
-        connect(screen, SIGNAL(openBackSlot()), m_upperArea, SLOT(BackSlot()));
+        connect(static_cast<ContractOfferScreen*>(screen), &ContractOfferScreen::openBackSlot, m_upperArea,
+                &UpperArea::BackSlot);
         std::vector<const char*> enables;
         for (const ContractOfferCommand& command : kContractOfferCommands) {
             enables.push_back(command.enableSignal);
@@ -105,9 +106,11 @@ void BaseScreen::openProtectPlayersScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowP | kRowK | kRowM | kRowQ | kRowF | kRowA);
-        connect(this, SIGNAL(finalizeDraftProtection()), screen, SLOT(FinalizeProtection()));
+        connect(this, &BaseScreen::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
+                &ProtectPlayersScreen::FinalizeProtection);
         if (m_upperArea)
-            connect(m_upperArea, SIGNAL(kiProtectPlayers()), screen, SLOT(AskAssistant()));
+            connect(m_upperArea, &UpperArea::kiProtectPlayers, static_cast<ProtectPlayersScreen*>(screen),
+                    &ProtectPlayersScreen::AskAssistant);
     };
     openScreen(opening);
 }

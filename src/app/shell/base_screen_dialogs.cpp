@@ -40,7 +40,7 @@ void BaseScreen::closeProgressDialog()
 void BaseScreen::showDialog(BaseDialog* dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, SIGNAL(closeDialog()), this, SLOT(closeDialog()));
+    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     m_currentDialog = dialog;
     dialog->show();
     dialog->raise();
@@ -71,8 +71,8 @@ void BaseScreen::openCloseGameDialog()
     auto* dialog = new CloseGameDialog(this, tr("Quit Program"), tr("Are you sure you want to quit the program?"),
                                        tr("OK"), tr("CANCEL"));
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
-    connect(dialog, SIGNAL(saveFailed(QString)), this, SLOT(quitSaveFailed(QString)));
+    connect(dialog, &CloseGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &CloseGameDialog::saveFailed, this, &BaseScreen::quitSaveFailed);
     showDialog(dialog);
 }
 
@@ -120,11 +120,11 @@ void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString 
     auto* dialog = new LoadGameDialog(this, g_WindowHeight, g_WindowHeight / 3 * 2 + 20, title, displayText, ok_button,
                                       cancel_button, help_button);
     // The dialog's choice; the loading road closes the dialog itself, on both outcomes.
-    connect(dialog, SIGNAL(closeLoadGameDialog(QString)), this, SLOT(closeLoadGameDialog(QString)));
+    connect(dialog, &LoadGameDialog::closeLoadGameDialog, this, &BaseScreen::closeLoadGameDialog);
     connect(dialog, SIGNAL(openQuestionDialog(int)), this, SLOT(openQuestionDialog(int)));
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(this, SIGNAL(deleteSavedGame()), dialog, SLOT(deleteButtonSlot()));
+    connect(this, &BaseScreen::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
     showDialog(dialog);
 }
 
@@ -132,11 +132,11 @@ void BaseScreen::openSaveAsDialog()
 {
     auto* dialog = new SaveAsDialog(this, tr("Save Game as ..."), QString(), tr("SAVE"), tr("CANCEL"));
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
-    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
+    connect(dialog, &SaveAsDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &SaveAsDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(dialog, SIGNAL(ReloadUpperArea()), this, SIGNAL(ReloadUpperArea()));
+    connect(dialog, &SaveAsDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
     showDialog(dialog);
 }
 

@@ -56,7 +56,7 @@ void BaseScreen::openTeamEditScreen(bool hist)
         connectStandardRows(screen, kRowM | kRowU5);
         // The colour dialog is the shell's; its choice comes back to the editor.
         connectRequests(screen, {"openColorPicker(QColor)"});
-        connect(this, SIGNAL(colorSelected(QColor)), screen, SLOT(colorSelected(QColor)));
+        connect(this, &BaseScreen::colorSelected, static_cast<TeamEditScreen*>(screen), &TeamEditScreen::colorSelected);
     };
     openScreen(opening);
 }
@@ -69,7 +69,7 @@ void BaseScreen::openColorPickerDialog(QColor color)
     dialog->setGeometry(g_WindowWidth / 2 - 300, g_WindowHeight / 2 - 300, 600, 600);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    connect(dialog, SIGNAL(colorSelected(QColor)), this, SIGNAL(colorSelected(QColor)));
+    connect(dialog, &QColorDialog::colorSelected, this, &BaseScreen::colorSelected);
     dialog->setCurrentColor(color);
     dialog->show();
 }

@@ -18,6 +18,7 @@ void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
     connectPageRequest(screen, bar, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)");
     connectPageRequest(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
                        "openTeamHistorySeasonScreenSlot(bool,int)");
+    // string connect: the pages are of several classes and only some declare updateYear, found by name.
     if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
 }

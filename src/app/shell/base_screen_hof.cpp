@@ -6,13 +6,13 @@
 void BaseScreen::openNominateForHofDialog(int messageId)
 {
     auto* dialog = new NominateForHofDialog(this, messageId);
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &NominateForHofDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }
 
 void BaseScreen::openVoteForHofDialog(int messageId)
 {
     auto* dialog = new VoteForHofDialog(this, messageId);
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &VoteForHofDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }

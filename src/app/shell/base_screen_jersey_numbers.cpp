@@ -6,13 +6,13 @@
 void BaseScreen::openAssignNumbersDialog(int messageId)
 {
     auto* dialog = new AssignNumbersDialog(this, messageId);
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &AssignNumbersDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }
 
 void BaseScreen::openChangeNumbersDialog(int messageId)
 {
     auto* dialog = new ChangeNumbersDialog(this, messageId);
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &ChangeNumbersDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }

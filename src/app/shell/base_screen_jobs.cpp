@@ -7,14 +7,14 @@
 void BaseScreen::openApplyForJobDialog(int messageId)
 {
     auto* dialog = new ApplyForJobDialog(this, tr("Apply For Job"), QString(), tr("OK"), tr("CANCEL"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &ApplyForJobDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
-    connect(dialog, SIGNAL(UpdateUpperArea()), this, SIGNAL(ReloadUpperArea()));
+    connect(dialog, &ApplyForJobDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &ApplyForJobDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &ApplyForJobDialog::UpdateUpperArea, this, &BaseScreen::ReloadUpperArea);
     if (m_upperArea) {
-        connect(dialog, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SIGNAL(ReloadTeamLeaueMenu()));
-        connect(dialog, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
+        connect(dialog, &ApplyForJobDialog::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::ReloadTeamLeaueMenu);
+        connect(dialog, &ApplyForJobDialog::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::OpenLeagueMenu);
     }
     showDialog(dialog);
     dialog->setCurrentMessage(messageId);

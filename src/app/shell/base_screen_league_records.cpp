@@ -27,6 +27,7 @@ void BaseScreen::connectLeagueRecordPage(ScreenBase* screen)
     connectPageRequest(screen, bar, "openRosterScreen(bool,int,int)", "openRosterScreenSlot(bool,int,int)");
     if (declaresPageSignal(screen, "openReportScreen(bool,bool)"))
         connectRequests(screen, {"openReportScreen(bool,bool)"});
+    // string connect: the pages are of several classes and only some declare updateYear, found by name.
     if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
 }

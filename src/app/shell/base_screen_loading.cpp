@@ -103,7 +103,7 @@ void BaseScreen::readGame(const QString& dest, const QString& slot)
         showUpperArea(false);
         openStartScreen(false);
         auto* question = new BackupOfferDialog(this, offer.question, offer.folderName, offer.slot);
-        connect(question, SIGNAL(openBackup(QString, QString)), this, SLOT(loadGameBackup(QString, QString)));
+        connect(question, &BackupOfferDialog::openBackup, this, &BaseScreen::loadGameBackup);
         showDialog(question);
         return;
     }
@@ -175,7 +175,7 @@ void BaseScreen::openHomeScreen(bool hist)
                 barRequests.push_back(signal);
         }
         connectTopBarRequests(screen, barRequests);
-        connect(this, SIGNAL(updateHomeScreen()), screen, SLOT(updateScreen()));
+        connect(this, &BaseScreen::updateHomeScreen, screen, &HomeScreen::updateScreen);
         m_currentScreen = screen;
         screen->show();
         if (m_currentDialog)

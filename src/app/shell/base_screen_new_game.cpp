@@ -160,13 +160,13 @@ void BaseScreen::openStartFictionalDialog(bool career_mode)
     wire(this, dialog, kProgress);
     wire(this, dialog, kMessage);
     wire(this, dialog, kStartDialog);
-    connect(this, SIGNAL(importDb()), dialog, SLOT(import()));
+    connect(this, &BaseScreen::importDb, dialog, &StartFictionalGameDialog::import);
     dialog->m_bCareerMode = career_mode;
     showDialog(dialog);
     m_startDialog = dialog;
     emit importDb();
     // The dialog imports once: a later wizard gets its own signal.
-    disconnect(this, SIGNAL(importDb()), dialog, SLOT(import()));
+    disconnect(this, &BaseScreen::importDb, dialog, &StartFictionalGameDialog::import);
 }
 
 void BaseScreen::openStartHistoricalDialog(bool career_mode)
@@ -219,7 +219,7 @@ void BaseScreen::openNewGameDialog(bool)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     wire(this, dialog, kProgress);
     wire(this, dialog, kMessage);
-    connect(dialog, SIGNAL(CreateGame()), this, SLOT(createGame()));
+    connect(dialog, &StartGameDialog::CreateGame, this, &BaseScreen::createGame);
     m_newGameDialog = dialog;
     dialog->show();
     dialog->raise();

@@ -72,7 +72,8 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
     };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowM | kRowA);
-        connect(screen, SIGNAL(openLabelLink(QUrl)), this, SLOT(openLabelLink(QUrl)));
+        connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), this,
+                qOverload<QUrl>(&BaseScreen::openLabelLink));
         // Rows whose receiver is not part of the program yet wait for it.
         if (hasSlot(this, "OpenPlayerPopup(int,bool)") && hasSlot(this, "ClosePlayerPopup()"))
             connectStandardRows(screen, kRowK);
@@ -86,7 +87,8 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
         connectRequests(screen, requests);
         if (m_upperArea) {
             m_upperArea->showInboxButtons();  // their enable connections, before the first refresh
-            connect(screen, SIGNAL(updateUpperAreaNewsIcon()), m_upperArea, SLOT(updateUpperAreaNewsIcon()));
+            connect(static_cast<ManagerNewsScreen*>(screen), &ManagerNewsScreen::updateUpperAreaNewsIcon, m_upperArea,
+                    &UpperArea::updateUpperAreaNewsIcon);
             connectTopBarRelays(screen, {"enableReadAllMessages(bool)", "enableDeleteAllMessages(bool)",
                                          "enableDeleteMessages(bool)"});
             connectCommand(true, "readAllMessages()", screen, "readAllMessages()");

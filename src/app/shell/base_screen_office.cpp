@@ -66,7 +66,8 @@ void BaseScreen::openApplyForJobScreen(bool hist)
         if (!m_upperArea)
             return;
         connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
-        connect(screen, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
+        connect(static_cast<ApplyForJobScreen*>(screen), &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea,
+                &UpperArea::OpenLeagueMenu);
         connectCommand(true, "acceptJobOffer()", screen, "ContinueSlot()");
     };
     openScreen(opening);
@@ -112,7 +113,7 @@ void BaseScreen::openWorldScreen(bool hist)
 void BaseScreen::openAddSubscriptonDialog(USHORT kind)
 {
     auto* dialog = new AddSubscriptonDialog(this, kind);
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &AddSubscriptonDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }
 
@@ -133,8 +134,8 @@ void BaseScreen::openAddRemoveGmDialog()
 {
     auto* dialog = new AddRemoveGmDialog(this, tr("Manage Human GMs"), QString(), QString(), QString(), QString());
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
-    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
+    connect(dialog, &AddRemoveGmDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &AddRemoveGmDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     showDialog(dialog);
 }
 
@@ -142,12 +143,14 @@ void BaseScreen::openSelectGmDialog(bool start)
 {
     auto* dialog = new SelectGmDialog(this, tr("Select General Manager"), QString(), tr("OK"),
                                       start ? QString() : tr("CANCEL"), QString());
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &SelectGmDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     if (m_upperArea) {
-        connect(dialog, SIGNAL(UpdateUpperAreaInfo(int, int, CTeam*, int, int)), m_upperArea,
-                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
-        connect(dialog, SIGNAL(updateUpperAreaButtons()), m_upperArea, SLOT(UpdateUpperArea()));
-        connect(dialog, SIGNAL(OpenLeagueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
+        connect(dialog, &SelectGmDialog::UpdateUpperAreaInfo, m_upperArea,
+                [receiver = m_upperArea](int nation, int league, CTeam* team, int player, int personal) {
+                    receiver->UpdateUpperAreaInfo(nation, league, team, player, personal);
+                });
+        connect(dialog, &SelectGmDialog::updateUpperAreaButtons, m_upperArea, &UpperArea::UpdateUpperArea);
+        connect(dialog, &SelectGmDialog::OpenLeagueMenu, m_upperArea, &UpperArea::OpenLeagueMenu);
     }
     showDialog(dialog);
 }
@@ -158,14 +161,16 @@ void BaseScreen::openComplexMenuDialog(int menu)
         delete old;
     auto* popup = new ComplexMenuDialog(this, menu);
     connect(popup, &ComplexMenuDialog::closeComplexMenu, popup, &QObject::deleteLater);
-    connect(popup, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(popup, &ComplexMenuDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     if (m_upperArea) {
-        connect(popup, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SIGNAL(ReloadTeamLeaueMenu()));
-        connect(popup, SIGNAL(ReloadUpperArea()), m_upperArea, SLOT(UpdateUpperArea()));
-        connect(popup, SIGNAL(updateUpperArea(int, int, CTeam*, int, int)), m_upperArea,
-                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
+        connect(popup, &ComplexMenuDialog::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::ReloadTeamLeaueMenu);
+        connect(popup, &ComplexMenuDialog::ReloadUpperArea, m_upperArea, &UpperArea::UpdateUpperArea);
+        connect(popup, &ComplexMenuDialog::updateUpperArea, m_upperArea,
+                [receiver = m_upperArea](int nation, int league, CTeam* team, int player, int personal) {
+                    receiver->UpdateUpperAreaInfo(nation, league, team, player, personal);
+                });
         // The play panel's runs go where the PLAY menu's go.
-        connect(popup, SIGNAL(progressWorld(int)), m_upperArea, SLOT(ProgressWorld(int)));
+        connect(popup, &ComplexMenuDialog::progressWorld, m_upperArea, qOverload<int>(&UpperArea::ProgressWorld));
     }
     std::vector<const char*> requests;
     for (const char* signal : {"openManagerNewsScreen(bool,int,int,int)", "openHomeScreen(bool)",

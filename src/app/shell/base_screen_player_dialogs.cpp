@@ -9,19 +9,19 @@
 void BaseScreen::openQuestionDialog(int question, QString text)
 {
     auto* dialog = new QuestionDialog(this, question, QString(), text, tr("Yes"), tr("No"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &QuestionDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     // Relayed for the screens that asked: team staff, draft, protection list, load game, live game.
-    connect(dialog, SIGNAL(ReloadTeamStaffScreen()), this, SIGNAL(ReloadTeamStaffScreen()));
-    connect(dialog, SIGNAL(finalizeDraftPick()), this, SIGNAL(finalizeDraftPick()));
-    connect(dialog, SIGNAL(finalizeDraftProtection()), this, SIGNAL(finalizeDraftProtection()));
-    connect(dialog, SIGNAL(deleteSavedGame()), this, SIGNAL(deleteSavedGame()));
-    connect(dialog, SIGNAL(simToEnd()), this, SIGNAL(simToEnd()));
+    connect(dialog, &QuestionDialog::ReloadTeamStaffScreen, this, &BaseScreen::ReloadTeamStaffScreen);
+    connect(dialog, &QuestionDialog::finalizeDraftPick, this, &BaseScreen::finalizeDraftPick);
+    connect(dialog, &QuestionDialog::finalizeDraftProtection, this, &BaseScreen::finalizeDraftProtection);
+    connect(dialog, &QuestionDialog::deleteSavedGame, this, &BaseScreen::deleteSavedGame);
+    connect(dialog, &QuestionDialog::simToEnd, this, &BaseScreen::simToEnd);
     // The inbox, the contract offer and the draft listen to the top bar's commands.
     if (m_upperArea) {
-        connect(dialog, SIGNAL(updateManagerMenu()), m_upperArea, SIGNAL(updateManagerMenu()));
-        connect(dialog, SIGNAL(deleteAllMessages()), m_upperArea, SIGNAL(deleteAllMessages()));
-        connect(dialog, SIGNAL(submitContractOffer()), m_upperArea, SIGNAL(submitContractOffer()));
-        connect(dialog, SIGNAL(finishDraft()), m_upperArea, SIGNAL(finishDraft()));
+        connect(dialog, &QuestionDialog::updateManagerMenu, m_upperArea, &UpperArea::updateManagerMenu);
+        connect(dialog, &QuestionDialog::deleteAllMessages, m_upperArea, &UpperArea::deleteAllMessages);
+        connect(dialog, &QuestionDialog::submitContractOffer, m_upperArea, &UpperArea::submitContractOffer);
+        connect(dialog, &QuestionDialog::finishDraft, m_upperArea, &UpperArea::finishDraft);
     }
     connect(dialog, SIGNAL(openHomeScreen(bool)), this, SLOT(openHomeScreen(bool)));
     // The retirement question gives way to the career's summary. updateUpperArea(int, int, int, int, int) has no
@@ -34,17 +34,17 @@ void BaseScreen::openFilterDialog()
 {
     auto* dialog = new FilterDialog(this, tr("FILTER"), QString(), tr("SAVE"), tr("CANCEL"));
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
-    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
-    connect(dialog, SIGNAL(ReloadUpperArea()), this, SIGNAL(ReloadUpperArea()));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &FilterDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(dialog, &FilterDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &FilterDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
+    connect(dialog, &FilterDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }
 
 void BaseScreen::openCreateShortlistDialog()
 {
     auto* dialog = new CreateShortlistDialog(this, tr("CREATE SHORTLIST"), QString(), tr("OK"), tr("CANCEL"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &CreateShortlistDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }
 
@@ -52,7 +52,7 @@ void BaseScreen::openClearShortlistDialog(int shortlist)
 {
     auto* dialog =
         new ClearShortlistDialog(this, shortlist, tr("CLEAR SHORTLIST"), QString(), tr("OK"), tr("CANCEL"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &ClearShortlistDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }
 
@@ -60,6 +60,6 @@ void BaseScreen::openDeleteShortlistDialog(int shortlist)
 {
     auto* dialog =
         new DeleteShortlistDialog(this, shortlist, tr("DELETE SHORTLIST"), QString(), tr("OK"), tr("CANCEL"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &DeleteShortlistDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }

@@ -10,15 +10,17 @@
 void BaseScreen::openRosterLimitDialog(int answer, int teamId)
 {
     auto* dialog = new RosterLimitDialog(this, answer, teamId, tr("Attention!"), QString(), tr("Yes"), tr("No"));
-    connect(dialog, SIGNAL(UpdateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &RosterLimitDialog::UpdateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(dialog, SIGNAL(ReloadRosterScreen()), this, SIGNAL(ReloadRosterScreen()));
+    connect(dialog, &RosterLimitDialog::ReloadRosterScreen, this, &BaseScreen::ReloadRosterScreen);
     if (m_upperArea)
-        connect(dialog, SIGNAL(UpdateUpperAreaInfo(int, int, CTeam*, int, int)), m_upperArea,
-                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
-    connect(dialog, SIGNAL(UpdateWaiverWidget()), this, SLOT(UpdateUpperArea()));
-    connect(dialog, SIGNAL(openTradeEligibleAnswer(int, int)), this, SLOT(openTradeEligibleAnswer(int, int)));
+        connect(dialog, &RosterLimitDialog::UpdateUpperAreaInfo, m_upperArea,
+                [receiver = m_upperArea](int nation, int league, CTeam* team, int player, int personal) {
+                    receiver->UpdateUpperAreaInfo(nation, league, team, player, personal);
+                });
+    connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, this, &BaseScreen::UpdateUpperArea);
+    connect(dialog, &RosterLimitDialog::openTradeEligibleAnswer, this, &BaseScreen::openTradeEligibleAnswer);
     showDialog(dialog);
 }
 

@@ -12,6 +12,6 @@ void BaseScreen::openAddScoutJobDialog(int scout)
         return;
     auto* dialog = new AddScoutJobDialog(this, scout, tr("%1 Assignment").arg(person->GetFullName()), QString(),
                                          tr("Yes"), tr("No"), QString());
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &AddScoutJobDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     showDialog(dialog);
 }

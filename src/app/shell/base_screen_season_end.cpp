@@ -34,7 +34,7 @@ void BaseScreen::openEndOfCareerDialog()
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     if (m_upperArea)
-        connect(dialog, SIGNAL(updateManagerMenu()), m_upperArea, SIGNAL(updateManagerMenu()));
+        connect(dialog, &EndOfCareerDialog::updateManagerMenu, m_upperArea, &UpperArea::updateManagerMenu);
     showDialog(dialog);
 }
 

@@ -15,8 +15,8 @@ void BaseScreen::openSimToDateDialog()
     auto* dialog = new SimToDateDialog(this, tr("Auto-play to date"), tr("Select Target Date"), tr("Yes"), tr("No"),
                                        QString(), offset);
     if (m_upperArea)
-        connect(dialog, SIGNAL(progressWorld(int)), m_upperArea, SLOT(ProgressWorld(int)));
-    connect(dialog, SIGNAL(closeSimDialog(int)), this, SLOT(closeSimDialog(int)));
+        connect(dialog, &SimToDateDialog::progressWorld, m_upperArea, qOverload<int>(&UpperArea::ProgressWorld));
+    connect(dialog, &SimToDateDialog::closeSimDialog, this, &BaseScreen::closeSimDialog);
     showDialog(dialog);
 }
 
@@ -36,11 +36,11 @@ void BaseScreen::openSaveQuickstartDialog()
     auto* dialog = new SaveQuickstartDialog(this, tr("Save Game as a Quickstart Game"), QString(), tr("SAVE"),
                                             tr("CANCEL"));
     connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
-    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
-    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
+    connect(dialog, &SaveQuickstartDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(dialog, &SaveQuickstartDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(dialog, SIGNAL(closeSaveQuickstartDialog()), this, SLOT(closeSaveQuickstartDialog()));
+    connect(dialog, &SaveQuickstartDialog::closeSaveQuickstartDialog, this, &BaseScreen::closeSaveQuickstartDialog);
     showDialog(dialog);
 }
 

@@ -88,7 +88,7 @@ void BaseScreen::openSignStaffDialog(int messageId)
         return;
     auto* dialog = new SignStaffDialog(this, tr("Negotiate Contract"), QString(), tr("OK"), tr("CANCEL"));
     dialog->setCurrentMessage(messageId);
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, &SignStaffDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
     if (m_upperArea) {
         UpperArea* bar = m_upperArea;
         connect(dialog, &SignStaffDialog::updateActionMenu, bar,

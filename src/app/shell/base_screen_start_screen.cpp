@@ -58,11 +58,10 @@ void BaseScreen::openStartScreen(bool ini)
     for (const auto& row : rows)
         connect(screen, row.signal, this, row.slot);
     // The name and quick-start dialogs' choice comes back to the start screen, which makes the game.
-    connect(this, SIGNAL(startModernGame(QString, QString, USHORT, bool, bool)), screen,
-            SLOT(LoadModernGame(QString, QString, USHORT, bool, bool)));
+    connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
     // The login strip follows the online client's state and tells the user how the service answered.
-    connect(this, SIGNAL(online_backend_connected()), screen, SLOT(OnlineBackendConnectedSlot()));
-    connect(this, SIGNAL(online_backend_outcome(QString)), screen, SLOT(showOnlineOutcome(QString)));
+    connect(this, &BaseScreen::online_backend_connected, screen, &StartScreen::OnlineBackendConnectedSlot);
+    connect(this, &BaseScreen::online_backend_outcome, screen, &StartScreen::showOnlineOutcome);
     installScreen(screen);
     screen->updateScreen();
     if (ini)

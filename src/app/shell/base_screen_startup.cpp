@@ -82,7 +82,7 @@ void BaseScreen::startup()
     std::srand(unsigned(QDateTime::currentSecsSinceEpoch()));
 
     m_backendTimer = new QTimer(this);
-    connect(m_backendTimer, SIGNAL(timeout()), this, SLOT(callBackend()));
+    connect(m_backendTimer, &QTimer::timeout, this, &BaseScreen::callBackend);
     m_backendTimer->start(500);
 
     // The tips lie in the data folder the start found, not relative to wherever the program was started.

@@ -13,7 +13,7 @@ namespace {
 template <typename Dialog>
 void wireRefresh(BaseScreen* base, Dialog* dialog)
 {
-    QObject::connect(dialog, SIGNAL(UpdateMainScreen()), base, SLOT(updateMainScreen()));
+    QObject::connect(dialog, &Dialog::UpdateMainScreen, base, qOverload<>(&BaseScreen::updateMainScreen));
 }
 
 }  // namespace
@@ -84,12 +84,15 @@ void BaseScreen::openTacticScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowM | kRowL | kRowK);
+        auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by this shell.
         connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
-        connect(this, SIGNAL(SelectTacticTemplate(int)), screen, SLOT(SelectTemplateSlot(int)));
+        connect(this, &BaseScreen::SelectTacticTemplate, tactics, &TacticsScreen::SelectTemplateSlot);
         if (m_upperArea) {
-            connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
-            connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
+            connect(tactics, &TacticsScreen::enableTacticTemplateMenu, m_upperArea,
+                    &UpperArea::enableTacticTemplateMenuSlot);
+            connect(tactics, &TacticsScreen::disableTacticTemplateMenu, m_upperArea,
+                    &UpperArea::disableTacticTemplateMenuSlot);
         }
     };
     openScreen(opening);
@@ -104,20 +107,25 @@ void BaseScreen::openTacticTemplatesScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowM | kRowK);
+        auto* templates = static_cast<TacticTemplatesScreen*>(screen);
         connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
         connect(this, SIGNAL(openRemoveTacticsDialog()), screen, SLOT(RemoveTemplateSlot()));
         connect(this, SIGNAL(openExportTacticsDialog()), screen, SLOT(ExportSettingsSlot()));
-        connect(this, SIGNAL(SelectTacticTemplate(int)), screen, SLOT(SelectTemplateSlot(int)));
+        connect(this, &BaseScreen::SelectTacticTemplate, templates, &TacticTemplatesScreen::SelectTemplateSlot);
         if (m_upperArea) {
             connect(m_upperArea, SIGNAL(openSaveAsTacticsDialog()), screen, SLOT(SaveAsSlot()));
-            connect(m_upperArea, SIGNAL(openNewTacticTemplate()), screen, SLOT(NewTacticTemplateSlot()));
-            connect(m_upperArea, SIGNAL(openCopyTacticTemplate()), screen, SLOT(CopyTacticTemplate()));
-            connect(m_upperArea, SIGNAL(importTacticTemplate(QFileInfo)), screen,
-                    SLOT(importTacticTemplateSlot(QFileInfo)));
-            connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
-            connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
-            connect(screen, SIGNAL(updateTacticTemplateMenu(USHORT, int)), m_upperArea,
-                    SLOT(updateTacticTemplateMenu(USHORT, int)));
+            connect(m_upperArea, &UpperArea::openNewTacticTemplate, templates,
+                    &TacticTemplatesScreen::NewTacticTemplateSlot);
+            connect(m_upperArea, &UpperArea::openCopyTacticTemplate, templates,
+                    &TacticTemplatesScreen::CopyTacticTemplate);
+            connect(m_upperArea, &UpperArea::importTacticTemplate, templates,
+                    &TacticTemplatesScreen::importTacticTemplateSlot);
+            connect(templates, &TacticTemplatesScreen::enableTacticTemplateMenu, m_upperArea,
+                    &UpperArea::enableTacticTemplateMenuSlot);
+            connect(templates, &TacticTemplatesScreen::disableTacticTemplateMenu, m_upperArea,
+                    &UpperArea::disableTacticTemplateMenuSlot);
+            connect(templates, &TacticTemplatesScreen::updateTacticTemplateMenu, m_upperArea,
+                    &UpperArea::updateTacticTemplateMenu);
         }
     };
     openScreen(opening);

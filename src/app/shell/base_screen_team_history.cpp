@@ -17,6 +17,7 @@ void BaseScreen::connectTeamHistoryPage(ScreenBase* screen)
                        "openTeamHistoryLeaderboardsCareerScreenSlot(bool,int)");
     connectPageRequest(screen, bar, "openTeamHistoryLeaderboardsSeasonScreen(bool,int)",
                        "openTeamHistoryLeaderboardsSeasonScreenSlot(bool,int)");
+    // string connect: the pages are of several classes and only some declare updateYear, found by name.
     if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
 }

@@ -110,24 +110,23 @@ void Main::init()
 
     m_baseScreen = new BaseScreen(this);
     connect(this, SIGNAL(CloseGame()), m_baseScreen, SLOT(openCloseGameDialog()));
-    connect(this, SIGNAL(ini_startup()), m_baseScreen, SLOT(startup()));
+    connect(this, &Main::ini_startup, m_baseScreen, &BaseScreen::startup);
     connect(g_CHelper, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
-    connect(g_CHelper, SIGNAL(CloseProgressBar()), m_baseScreen, SLOT(closeProgressDialog()));
-    connect(g_CHelper, SIGNAL(UpdateProgressBar(int, QString)), m_baseScreen, SLOT(updateProgressDialog(int, QString)));
+    connect(g_CHelper, &CHelper::CloseProgressBar, m_baseScreen, &BaseScreen::closeProgressDialog);
+    connect(g_CHelper, &CHelper::UpdateProgressBar, m_baseScreen, &BaseScreen::updateProgressDialog);
 
     g_CSim = new CSim;
     // The person code asks whether the simulation object exists before it draws faces (and greys hair with age).
     g_PersonWorldServices.simulationExists = [] { return g_CSim != nullptr; };
     connect(g_CSim, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
-    connect(g_CSim, SIGNAL(CloseProgressBar()), m_baseScreen, SLOT(closeProgressDialog()));
-    connect(g_CSim, SIGNAL(UpdateProgressBar(int, QString)), m_baseScreen, SLOT(updateProgressDialog(int, QString)));
+    connect(g_CSim, &CSim::CloseProgressBar, m_baseScreen, &BaseScreen::closeProgressDialog);
+    connect(g_CSim, &CSim::UpdateProgressBar, m_baseScreen, &BaseScreen::updateProgressDialog);
     connect(g_CSim, SIGNAL(openSimScreen()), m_baseScreen, SLOT(openSimScreen()));
-    connect(g_CSim, SIGNAL(UpdateSimScreen(int, bool, bool, bool)), m_baseScreen,
-            SLOT(updateSimScreen(int, bool, bool, bool)));
+    connect(g_CSim, &CSim::UpdateSimScreen, m_baseScreen,
+            qOverload<int, bool, bool, bool>(&BaseScreen::updateSimScreen));
     connect(g_CSim, &CSim::ShowLeague, this, [](int league) { g_CurrentLeagueId = uint16_t(league); });
-    connect(g_CSim, SIGNAL(UpdateUpperArea()), m_baseScreen, SIGNAL(ReloadUpperArea()));
-    connect(g_CSim, SIGNAL(UpdateUpperAreaInfo(int, int, int, int, int)), m_baseScreen,
-            SLOT(UpdateUpperAreaInfo(int, int, int, int, int)));
+    connect(g_CSim, &CSim::UpdateUpperArea, m_baseScreen, &BaseScreen::ReloadUpperArea);
+    connect(g_CSim, &CSim::UpdateUpperAreaInfo, m_baseScreen, &BaseScreen::UpdateUpperAreaInfo);
     connect(g_CSim, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), m_baseScreen,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     g_CSim->initInjuryEventTable();
