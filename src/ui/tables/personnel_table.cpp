@@ -55,6 +55,7 @@ PersonnelTable::PersonnelTable(QWidget* parent) : QTreeWidget(parent), dragPixma
     dragPainter->setFont(QFont(QStringLiteral("Roboto"), 10));
     dragPainter->setPen(Qt::black);
     // Clicks report the button, by the release handler.
+    // string connect: QTreeWidget's own click relay is a private slot of Qt, named only by its text.
     disconnect(this, SIGNAL(clicked(QModelIndex)), this, SLOT(_q_emitItemClicked(QModelIndex)));
 }
 
@@ -68,7 +69,7 @@ void PersonnelTable::initSorting()
     header()->setStretchLastSection(false);
     header()->setSortIndicatorShown(true);
     header()->setSectionsClickable(true);
-    connect(header(), SIGNAL(sectionClicked(int)), this, SLOT(customSortByColumn(int)));
+    connect(header(), &QHeaderView::sectionClicked, this, &PersonnelTable::customSortByColumn);
 }
 
 void PersonnelTable::setColumns(const QList<int>& widths, const QStringList& labels)

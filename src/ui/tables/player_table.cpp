@@ -36,6 +36,7 @@ PlayerTable::PlayerTable(QWidget* parent) : QTreeWidget(parent), dragPixmap(180,
     setStyle(style);
     dragPixmap.fill(Qt::transparent);
     // Clicks are reported with the button, by the release handler.
+    // string connect: QTreeWidget's own click relay is a private slot of Qt, named only by its text.
     disconnect(this, SIGNAL(clicked(QModelIndex)), this, SLOT(_q_emitItemClicked(QModelIndex)));
 }
 
@@ -48,7 +49,7 @@ void PlayerTable::initSorting()
     view->setStretchLastSection(false);
     view->setSortIndicatorShown(true);
     view->setSectionsClickable(true);
-    connect(view, SIGNAL(sectionClicked(int)), this, SLOT(customSortByColumn(int)), Qt::UniqueConnection);
+    connect(view, &QHeaderView::sectionClicked, this, &PlayerTable::customSortByColumn, Qt::UniqueConnection);
 }
 
 bool PlayerTable::setColumns(const QList<int>& widths, const QStringList& labels, int tableWidth)
