@@ -89,7 +89,7 @@ void AddManagerDialog::buildPage()
     for (const auto& n : names) {
         makeLabel(page, tr(n.label), alternate ? RowLook::AlternateRow : RowLook::Row, n.y);
         alternate = !alternate;
-        connect(makeEdit(page, n.name, n.y), SIGNAL(editingFinished()), this, SLOT(saveChanges()));
+        connect(makeEdit(page, n.name, n.y), &LineEdit::editingFinished, this, [this] { saveChanges(); });
     }
 
     makeLabel(page, tr("Nationality"), RowLook::AlternateRow, 122);
@@ -100,14 +100,14 @@ void AddManagerDialog::buildPage()
     dayCombo = makeCombo(page, "_DayCombo", QRect(kValueX, 145, kLabelWidth / 2, kRowHeight), 298);
     monthCombo = makeCombo(page, "_MonthCombo", QRect(kValueX + kLabelWidth / 2, 145, kLabelWidth, kRowHeight), 150);
     yearCombo = makeCombo(page, "_YearCombo", QRect(kValueX + 3 * kLabelWidth / 2, 145, kLabelWidth / 2, kRowHeight), 298);
-    connect(dayCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayDay(int)));
-    connect(monthCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayMonth(int)));
-    connect(yearCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayYear(int)));
+    connect(dayCombo, qOverload<int>(&LineComboBox::activated), this, &AddManagerDialog::EditBirthdayDay);
+    connect(monthCombo, qOverload<int>(&LineComboBox::activated), this, &AddManagerDialog::EditBirthdayMonth);
+    connect(yearCombo, qOverload<int>(&LineComboBox::activated), this, &AddManagerDialog::EditBirthdayYear);
 
     makeLabel(page, tr("TEAM & PLAY MODE"), RowLook::Header, 189, kSectionWidth);
     makeLabel(page, tr("Play Mode"), RowLook::Row, 212);
     commissionerBox = makeBox(page, tr("Play in Commissioner Mode"), "_Commissioner", 212);
-    connect(commissionerBox, SIGNAL(stateChanged(int)), this, SLOT(saveChanges()));
+    connect(commissionerBox, &QCheckBox::stateChanged, this, [this] { saveChanges(); });
     makeLabel(page, QString(), RowLook::AlternateRow, 235);
     cannotBeFiredBox = makeBox(page, tr("Cannot be fired"), "_CannotBeFired", 235);
     fogOfWarBox = makeBox(page, tr("Fog of War"), "_FogOfWar", 258);
@@ -125,7 +125,7 @@ void AddManagerDialog::buildPage()
     teamMenu = new QMenu(teamButton);
     teamMenu->setFixedWidth(kValueWidth);
     teamButton->setMenu(teamMenu);
-    connect(teamMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectTeam(QAction*)));
+    connect(teamMenu, &QMenu::triggered, this, &AddManagerDialog::SelectTeam);
     fillTeamMenu(false);
 
     makeLabel(page, tr("Start Reputation"), RowLook::AlternateRow, 327);
@@ -135,13 +135,13 @@ void AddManagerDialog::buildPage()
     makeLabel(page, tr("PASSWORD"), RowLook::Header, 371, kSectionWidth);
     makeLabel(page, tr("Use Password for Login"), RowLook::Row, 394);
     usePasswordBox = makeBox(page, tr("Use Password"), "_UsePassword", 394);
-    connect(usePasswordBox, SIGNAL(stateChanged(int)), this, SLOT(saveChanges()));
+    connect(usePasswordBox, &QCheckBox::stateChanged, this, [this] { saveChanges(); });
     makeLabel(page, tr("Enter Password"), RowLook::AlternateRow, 417);
     makeEdit(page, "_Password1", 417)->setEchoMode(QLineEdit::Password);
     makeLabel(page, tr("Confirm Password"), RowLook::Row, 440);
     LineEdit* confirm = makeEdit(page, "_Password2", 440);
     confirm->setEchoMode(QLineEdit::Password);
-    connect(confirm, SIGNAL(editingFinished()), this, SLOT(saveChanges()));
+    connect(confirm, &LineEdit::editingFinished, this, [this] { saveChanges(); });
 
     QLabel* header = makeRowLabel(page, tr("ACTIVE HUMAN MANAGERS"), RowLook::Header, QRect(689, 70, 284, kRowHeight));
     header->hide();
@@ -151,13 +151,13 @@ void AddManagerDialog::buildPage()
     managerTable->setUniformRowHeights(false);
     managerTable->setIconSize(QSize(26, 14));
     managerTable->setSortingEnabled(false);
-    connect(managerTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenManagerSlot(QTreeWidgetItem*, int)));
+    connect(managerTable, &Table::itemClicked, this, &AddManagerDialog::OpenManagerSlot);
     contextMenu = new QMenu(this);
 
     addManagerButton = new QPushButton(tr("ADD ADDITIONAL MANAGER"), page);
     addManagerButton->setObjectName(QStringLiteral("dialog_button_cancel"));
     addManagerButton->setGeometry(25, page->height() - 45, 210, 33);
-    connect(addManagerButton, SIGNAL(clicked()), this, SLOT(addManagerSlot()));
+    connect(addManagerButton, &QPushButton::clicked, this, &AddManagerDialog::addManagerSlot);
 }
 
 bool AddManagerDialog::storePage()
@@ -308,7 +308,7 @@ void AddManagerDialog::openContextMenu()
         return;
     contextMenu->clear();
     QAction* remove = contextMenu->addAction(tr("Remove Manager"));
-    connect(remove, SIGNAL(triggered()), this, SLOT(removeManagerSlot()));
+    connect(remove, &QAction::triggered, this, &AddManagerDialog::removeManagerSlot);
     contextMenu->popup(QCursor::pos());
 }
 

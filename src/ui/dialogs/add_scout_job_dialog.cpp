@@ -79,19 +79,19 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
     place<BoxAlternateRowLabel>(p, nullptr, 30, 96, w, 20, tr("Region"));
     auto* regionBox = comboBox(p, "_RegionCombo", 130, 96, 245);
     fill(regionBox, scoutJobRegions(who), m_choice.region);
-    connect(regionBox, SIGNAL(activated(int)), this, SLOT(SelectRegion(int)));
+    connect(regionBox, qOverload<int>(&ComboBoxYellow::activated), this, &AddScoutJobDialog::SelectRegion);
     place<BoxRowLabel>(p, nullptr, 30, 117, 100, 20, tr("League"));
     m_leagueBox = comboBox(p, "_LeagueCombo", 130, 117, 245);
-    connect(m_leagueBox, SIGNAL(activated(int)), this, SLOT(SelectLeague(int)));
+    connect(m_leagueBox, qOverload<int>(&ComboBoxYellow::activated), this, &AddScoutJobDialog::SelectLeague);
     place<BoxRowLabel>(p, nullptr, 400, 117, 45, 20, tr("Team"));
     auto* teamBox = comboBox(p, "_TeamCombo", 445, 117, 210);
-    connect(teamBox, SIGNAL(activated(int)), this, SLOT(SelectTeam(int)));
+    connect(teamBox, qOverload<int>(&ComboBoxYellow::activated), this, &AddScoutJobDialog::SelectTeam);
     auto* shortlist = place<CheckBoxYellow>(p, "_Shortlist", 30, 138, w, 20, tr("Shortlist"));
     shortlist->setChecked(m_choice.shortlist);
-    connect(shortlist, SIGNAL(stateChanged(int)), this, SLOT(SelectShortlist()));
+    connect(shortlist, &CheckBoxYellow::stateChanged, this, &AddScoutJobDialog::SelectShortlist);
     auto* freeAgents = place<CheckBoxYellow>(p, "_FreeAgents", 30, 159, 220, 20, tr("Free Agents"));
     freeAgents->setChecked(m_choice.freeAgents);
-    connect(freeAgents, SIGNAL(stateChanged(int)), this, SLOT(SelectFreeAgents()));
+    connect(freeAgents, &CheckBoxYellow::stateChanged, this, &AddScoutJobDialog::SelectFreeAgents);
 
     place<HeaderLabelDialog>(p, nullptr, 30, 184, w, 20, tr("SCOUTING PRIORITIES"));
     place<BoxAlternateRowLabel>(p, nullptr, 30, 205, w, 20);
@@ -105,14 +105,14 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
     minYear->setValue(m_choice.minYear);
     maxYear->setValue(m_choice.maxYear);
     useYears->setChecked(m_choice.useBirthYear);
-    connect(useYears, SIGNAL(stateChanged(int)), this, SLOT(UseBirthYear()));
+    connect(useYears, &CheckBoxYellow::stateChanged, this, &AddScoutJobDialog::UseBirthYear);
 
     auto* usePosition = place<CheckBoxYellow>(p, "_UsePosition", 30, 226, 245, 20, tr("Use Position"));
     place<BoxRowLabel>(p, nullptr, 275, 226, 60, 20, tr("Position"));
     auto* positionBox = comboBox(p, "_PositionCombo", 335, 226, 200);
     positionBox->addItems(scoutJobPositionTexts());
     usePosition->setChecked(m_choice.usePosition);
-    connect(usePosition, SIGNAL(stateChanged(int)), this, SLOT(UsePosition()));
+    connect(usePosition, &CheckBoxYellow::stateChanged, this, &AddScoutJobDialog::UsePosition);
 
     place<BoxAlternateRowLabel>(p, nullptr, 30, 247, w, 20);
     auto* useDraft = place<CheckBoxYellow>(p, "_UseDraft", 30, 247, 245, 20, tr("Use Draft Eligibility"));
@@ -121,7 +121,7 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
     for (const ScoutJobEntry& e : scoutJobDrafts(who))
         draftBox->addItem(e.text, e.value);
     draftBox->setEnabled(false);
-    connect(useDraft, SIGNAL(stateChanged(int)), this, SLOT(UseDraft()));
+    connect(useDraft, &CheckBoxYellow::stateChanged, this, &AddScoutJobDialog::UseDraft);
     useDraft->setChecked(m_choice.useDraft);
     if (m_choice.useDraft)
         draftBox->setCurrentIndex(draftBox->findData(m_choice.draft));
@@ -171,7 +171,7 @@ AddScoutJobDialog::AddScoutJobDialog(QWidget* parent, int scoutId, QString title
     auto* lengthBox = comboBox(p, "_LengthCombo", 215, 398, 160);
     lengthBox->addItems(scoutJobLengthTexts());
     lengthBox->setCurrentIndex(m_choice.length);
-    connect(lengthBox, SIGNAL(activated(int)), this, SLOT(changeLengthSetting(int)));
+    connect(lengthBox, qOverload<int>(&ComboBoxYellow::activated), this, &AddScoutJobDialog::changeLengthSetting);
     place<BoxRowLabel>(p, nullptr, 420, 398, 125, 20, tr("Report back every"));
     comboBox(p, "_FeedbackCombo", 555, 398, 160);
     fillReportBox(m_choice.report);

@@ -32,13 +32,13 @@ BaseDialog::BaseDialog(QWidget* parent, int width, int height, QString title, QS
         auto* cancel = new QPushButton(tr("CANCEL"), m_panel);
         cancel->setObjectName(QStringLiteral("dialog_button"));
         cancel->setGeometry(dialogCancelButtonRect(width, height));
-        connect(cancel, SIGNAL(clicked()), this, SLOT(cancelReactionSlot()));
+        connect(cancel, &QPushButton::clicked, this, &BaseDialog::cancelReactionSlot);
     }
     if (!ok_button.isEmpty()) {
         auto* ok = new QPushButton(tr("OK"), m_panel);
         ok->setObjectName(QStringLiteral("dialog_button_ok"));
         ok->setGeometry(dialogOkButtonRect(width, height, withCancel));
-        connect(ok, SIGNAL(clicked()), this, SLOT(okReactionSlot()));
+        connect(ok, &QPushButton::clicked, this, &BaseDialog::okReactionSlot);
         ok->setAutoDefault(true);
         ok->setDefault(true);
         ok->setFocus();

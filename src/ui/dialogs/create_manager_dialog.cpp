@@ -61,7 +61,7 @@ CreateManagerDialog::CreateManagerDialog(QWidget* parent, QString title, QString
     const QRect ok = dialogOkButtonRect(750, 745, !cancel_button.isEmpty());
     backButton->setGeometry(ok.left() - 10 - 97, ok.top(), 97, ok.height());
     backButton->setAutoDefault(false);
-    connect(backButton, SIGNAL(clicked()), this, SLOT(backSlot()));
+    connect(backButton, &QPushButton::clicked, this, &CreateManagerDialog::backSlot);
     backButton->hide();
 
     // The page that is shown lies above the others (and above the base dialog's OK on the full-size pages).

@@ -89,11 +89,11 @@ void CreateManagerDialog::buildChallengePage()
     noButton = new QPushButton(tr("No"), challengePage);
     noButton->setObjectName(QStringLiteral("dialog_button_ok"));
     noButton->setGeometry(challengePage->width() - 112, y, 100, 33);
-    connect(noButton, SIGNAL(clicked()), this, SLOT(okReactionSlot()));
+    connect(noButton, &QPushButton::clicked, this, &CreateManagerDialog::okReactionSlot);
     yesButton = new QPushButton(tr("Yes"), challengePage);
     yesButton->setObjectName(QStringLiteral("dialog_button_ok"));
     yesButton->setGeometry(challengePage->width() - 227, y, 100, 33);
-    connect(yesButton, SIGNAL(clicked()), this, SLOT(UseChallengeMode()));
+    connect(yesButton, &QPushButton::clicked, this, &CreateManagerDialog::UseChallengeMode);
     if (challengeSelected) {
         // A historical challenge is played in challenge mode: it cannot be declined.
         noButton->hide();
@@ -128,7 +128,7 @@ void CreateManagerDialog::buildPersonalPage()
         edit->setObjectName(QLatin1String(n.name));
         edit->setGeometry(value.translated(0, n.y));
         edit->setText(QLatin1String(n.text));
-        connect(edit, SIGNAL(editingFinished()), this, SLOT(saveChanges()));
+        connect(edit, &LineEditYellow::editingFinished, this, [this] { saveChanges(); });
     }
 
     row(198, tr("Nationality"), true);
@@ -172,9 +172,9 @@ void CreateManagerDialog::buildPersonalPage()
     setPopupHeight(dayCombo, 500);
     setPopupHeight(monthCombo, 200);
     setPopupHeight(yearCombo, 600);
-    connect(dayCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayDay(int)));
-    connect(monthCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayMonth(int)));
-    connect(yearCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayYear(int)));
+    connect(dayCombo, qOverload<int>(&ComboBoxYellow::activated), this, &CreateManagerDialog::EditBirthdayDay);
+    connect(monthCombo, qOverload<int>(&ComboBoxYellow::activated), this, &CreateManagerDialog::EditBirthdayMonth);
+    connect(yearCombo, qOverload<int>(&ComboBoxYellow::activated), this, &CreateManagerDialog::EditBirthdayYear);
     fillDateCombos();
 
     makeRowLabel(page, tr("TEAM & PLAY MODE"), RowLook::Header, QRect(kLabelX, 323, kLabelWidth + kValueWidth, kRowHeight));
@@ -210,7 +210,7 @@ void CreateManagerDialog::buildPersonalPage()
     teamMenu = new QMenu(teamButton);
     teamMenu->setFixedWidth(kValueWidth);
     teamButton->setMenu(teamMenu);
-    connect(teamMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectTeam(QAction*)));
+    connect(teamMenu, &QMenu::triggered, this, &CreateManagerDialog::SelectTeam);
     fillTeamMenu(false);
 
     row(579, QString(), false);
@@ -218,7 +218,7 @@ void CreateManagerDialog::buildPersonalPage()
     cannotBeFiredBox->setObjectName(QStringLiteral("_CannotBeFired"));
     cannotBeFiredBox->setText(tr("Cannot be fired"));
     cannotBeFiredBox->setGeometry(value.translated(0, 579));
-    connect(cannotBeFiredBox, SIGNAL(stateChanged(int)), this, SLOT(selectFiredSlot(int)));
+    connect(cannotBeFiredBox, &CheckBoxYellow::stateChanged, this, &CreateManagerDialog::selectFiredSlot);
 
     row(606, tr("Start Reputation"), true);
     reputationCombo = new ComboBoxYellow(page);
@@ -247,11 +247,11 @@ void CreateManagerDialog::buildExpansionPage()
     actualRosterButton = new QPushButton(tr("Actual Roster"), expansionPage);
     actualRosterButton->setObjectName(QStringLiteral("dialog_button_ok"));
     actualRosterButton->setGeometry(expansionPage->width() - 112, y, 100, 33);
-    connect(actualRosterButton, SIGNAL(clicked()), this, SLOT(okReactionSlot()));
+    connect(actualRosterButton, &QPushButton::clicked, this, &CreateManagerDialog::okReactionSlot);
     reDraftButton = new QPushButton(tr("Re-draft"), expansionPage);
     reDraftButton->setObjectName(QStringLiteral("dialog_button_ok"));
     reDraftButton->setGeometry(expansionPage->width() - 227, y, 100, 33);
-    connect(reDraftButton, SIGNAL(clicked()), this, SLOT(ReDraftSlot()));
+    connect(reDraftButton, &QPushButton::clicked, this, &CreateManagerDialog::ReDraftSlot);
 }
 
 void CreateManagerDialog::buildNewsPage()
@@ -309,7 +309,7 @@ void CreateManagerDialog::showNewsPage()
             box->setObjectName(QString::fromLatin1(kNewsColumns[c].objectName).arg(i));
             box->setChecked(rows.at(i).categories[c]);
             // Connected only now, so that filling the table writes nothing.
-            connect(box, SIGNAL(stateChanged(int)), this, SLOT(changeNewsSubsription(int)));
+            connect(box, &CheckBoxYellow::stateChanged, this, &CreateManagerDialog::changeNewsSubsription);
             newsTable->setCellWidget(i, c + 1, box);
         }
     }

@@ -82,8 +82,10 @@ void CreateManagerDialog::buildRatingsPage()
     gmTemplateCombo = combo(QRect(550, 160, 150, 22), gmNames, 130, "_GmTemplate");
     rowLabel(page, tr("Coach Templates"), QRect(390, 192, 150, 22));
     coachTemplateCombo = combo(QRect(550, 192, 150, 22), coachNames, 195, "_CoachTemplate");
-    connect(gmTemplateCombo, SIGNAL(activated(int)), this, SLOT(change_gm_template(int)));
-    connect(coachTemplateCombo, SIGNAL(activated(int)), this, SLOT(change_coach_template(int)));
+    connect(gmTemplateCombo, qOverload<int>(&ComboBoxYellow::activated), this,
+            &CreateManagerDialog::change_gm_template);
+    connect(coachTemplateCombo, qOverload<int>(&ComboBoxYellow::activated), this,
+            &CreateManagerDialog::change_coach_template);
 
     for (const auto& subject : {std::make_pair(tr("GM / GENERAL RATINGS"), 55), std::make_pair(tr("HEADCOACH RATINGS"), 385)}) {
         auto* header = new QLabel(subject.first, page);

@@ -32,7 +32,7 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, QString title, QString
     // The field cuts nothing: a name too long for a folder is refused with its reason when it is checked.
     if (!initialName.isEmpty())
         nameEdit->setText(initialName);
-    connect(nameEdit, SIGNAL(returnPressed()), this, SLOT(okReactionSlot()));
+    connect(nameEdit, &LineEditYellow::returnPressed, this, &EnterGameNameDialog::okReactionSlot);
     // The user types the name at once.
     nameEdit->setFocus();
 

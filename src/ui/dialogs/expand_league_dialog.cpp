@@ -93,7 +93,8 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, QString titl
         m_takeOver[r] = new CheckBoxYellow(m_panel);
         m_takeOver[r]->setObjectName(QStringLiteral("noSpacing"));
         m_takeOver[r]->setGeometry(x + 27, y, 20, 20);
-        connect(m_takeOver[r], SIGNAL(stateChanged(int)), this, r == 0 ? SLOT(SelectTeamOne()) : SLOT(SelectTeamTwo()));
+        connect(m_takeOver[r], &QCheckBox::stateChanged, this,
+                r == 0 ? &ExpandLeagueDialog::SelectTeamOne : &ExpandLeagueDialog::SelectTeamTwo);
     }
     auto* draftTitle = new HeaderLabelDialog(m_panel);
     draftTitle->setText(plan.draftTitle);

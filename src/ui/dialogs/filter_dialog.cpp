@@ -154,7 +154,7 @@ FilterDialog::FilterDialog(QWidget* parent, QString title, QString text, QString
     auto* reset = new QPushButton(tr("RESET"), m_panel);
     reset->setObjectName(QStringLiteral("dialog_button"));
     reset->setGeometry(10, kPanelHeight - 45, 97, 33);
-    connect(reset, SIGNAL(clicked()), this, SLOT(resetFilter()));
+    connect(reset, &QPushButton::clicked, this, &FilterDialog::resetFilter);
 
     updateDialog();
     // For all leagues there are no rookies of "the" league to keep to.
@@ -192,7 +192,7 @@ void FilterDialog::buildLeagueMenu()
     addLeagues(menu->addMenu(tr("Generic Leagues")), plan.generic);
 
     m_leagueButton->setMenu(menu);
-    connect(menu, SIGNAL(triggered(QAction*)), this, SLOT(SelectLeague(QAction*)));
+    connect(menu, &QMenu::triggered, this, &FilterDialog::SelectLeague);
 }
 
 void FilterDialog::SelectLeague(QAction* action)

@@ -47,39 +47,40 @@ void GameOptionsDialog::createScreen()
     for (const QString& item : gameSpeedItems())
         pbp->addItem(item);
     pbp->setCurrentIndex(pbpLevel <= 4 ? pbpLevel : -1);
-    connect(pbp, SIGNAL(activated(int)), this, SIGNAL(setPbPSpeed(qint32)));
+    connect(pbp, qOverload<int>(&ComboBoxYellow::activated), this, &GameOptionsDialog::setPbPSpeed);
 
     caption(tr("Clock Speed"), 100);
     ComboBoxYellow* clock = combo(QStringLiteral("clock_speed"), 100);
     for (const QString& item : gameSpeedItems())
         clock->addItem(item);
     clock->setCurrentIndex(clockLevel <= 4 ? clockLevel : -1);
-    connect(clock, SIGNAL(activated(int)), this, SIGNAL(setClockSpeed(qint32)));
+    connect(clock, qOverload<int>(&ComboBoxYellow::activated), this, &GameOptionsDialog::setClockSpeed);
 
     caption(tr("Watch Mode"), 125);
     ComboBoxYellow* watch = combo(QStringLiteral("watch_mode"), 125);
     for (const WatchModeItem& item : watchModeItems())
         watch->addItem(item.text, item.mode);
     watch->setCurrentIndex(rowOfWatchMode(watchMode));
-    connect(watch, SIGNAL(activated(int)), this, SLOT(SelectWatchMode(qint32)));
+    connect(watch, qOverload<int>(&ComboBoxYellow::activated), this, &GameOptionsDialog::SelectWatchMode);
 
     struct Check {
         const char* caption;
         const char* name;
         int y;
         bool checked;
-        const char* member;
+        void (GameOptionsDialog::*member)(qint32);
     };
     const Check checks[] = {
         {QT_TR_NOOP("Game Stoppages"), "game_stoppages", 150, g_CSim && g_CSim->stopAtStoppages,
-         SLOT(changeBreaksSlot(qint32))},
-        {QT_TR_NOOP("Break Goals"), "break_goals", 175, breakGoals, SIGNAL(changeBreakGoals(qint32))},
-        {QT_TR_NOOP("Break Penalties"), "break_penalties", 200, breakPenalties, SIGNAL(changeBreakPenalties(qint32))},
-        {QT_TR_NOOP("Break Injuries"), "break_injuries", 225, breakInjuries, SIGNAL(changeBreakInjuries(qint32))},
+         &GameOptionsDialog::changeBreaksSlot},
+        {QT_TR_NOOP("Break Goals"), "break_goals", 175, breakGoals, &GameOptionsDialog::changeBreakGoals},
+        {QT_TR_NOOP("Break Penalties"), "break_penalties", 200, breakPenalties,
+         &GameOptionsDialog::changeBreakPenalties},
+        {QT_TR_NOOP("Break Injuries"), "break_injuries", 225, breakInjuries, &GameOptionsDialog::changeBreakInjuries},
         {QT_TR_NOOP("Break Goalie Change"), "break_goalie_change", 250, breakGoalieChanges,
-         SIGNAL(changeBreakGoalieChanges(qint32))},
+         &GameOptionsDialog::changeBreakGoalieChanges},
         {QT_TR_NOOP("Show Puck Location"), "show_puck_location", 275, showPuckLocation,
-         SIGNAL(changeShowPuckLocation(qint32))},
+         &GameOptionsDialog::changeShowPuckLocation},
     };
     // Each list is as wide as its longest entry in the skin's type ("Average Highlights" whole), 150 at least.
     for (ComboBoxYellow* box : {pbp, clock, watch}) {
@@ -92,7 +93,7 @@ void GameOptionsDialog::createScreen()
         box->setObjectName(QLatin1String(c.name));
         box->setGeometry(215, c.y, 150, 23);
         box->setChecked(c.checked);
-        connect(box, SIGNAL(stateChanged(int)), this, c.member);
+        connect(box, &QCheckBox::stateChanged, this, c.member);
     }
 }
 

@@ -47,7 +47,7 @@ VoteForHofDialog::VoteForHofDialog(QWidget* parent, int messageId)
         box->setText(entries.at(i).name);
         box->setGeometry(choiceRect(i, 10));
         group->addButton(box, i);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(updateOkButton()));
+        connect(box, &CheckBoxYellow::stateChanged, this, &VoteForHofDialog::updateOkButton);
         m_boxes.append(box);
         m_ids.append(entries.at(i).playerId);
     }

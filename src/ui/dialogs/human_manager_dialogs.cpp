@@ -93,15 +93,15 @@ AddRemoveGmDialog::AddRemoveGmDialog(QWidget* parent, const QString& title, cons
 {
     m_panel->setGraphicsEffect(makeDropShadow());
     m_table = managerTable(m_panel);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenManagerSlot(QTreeWidgetItem*, int)));
+    connect(m_table, &Table::itemClicked, this, &AddRemoveGmDialog::OpenManagerSlot);
     auto* add = new QPushButton(tr("ADD MANAGER"), m_panel);
     add->setObjectName(QStringLiteral("dialog_button"));
     add->setGeometry(25, kPanelHeight - 58, 150, 33);
-    connect(add, SIGNAL(clicked()), this, SLOT(AddManagerSlot()));
+    connect(add, &QPushButton::clicked, this, &AddRemoveGmDialog::AddManagerSlot);
     auto* close = new QPushButton(tr("CLOSE"), m_panel);
     close->setObjectName(QStringLiteral("dialog_button"));
     close->setGeometry(kPanelWidth - 135, kPanelHeight - 58, 110, 33);
-    connect(close, SIGNAL(clicked()), this, SLOT(CloseDialogSlot()));
+    connect(close, &QPushButton::clicked, this, &AddRemoveGmDialog::CloseDialogSlot);
     m_refusal = new QLabel(m_panel);
     m_refusal->setObjectName(QStringLiteral("info"));
     m_refusal->setGeometry(30, 385, kTableWidth, 50);
@@ -139,7 +139,7 @@ void AddRemoveGmDialog::openContextMenu()
     m_contextMenu->addAction(tr("Remove %1").arg(m_selected->GetFullName()), this, SLOT(SetGmToAISlot()));
     QMenu* teams = m_contextMenu->addMenu(tr("Select Team"));
     teams->setObjectName(QStringLiteral("complexMenu"));
-    connect(teams, SIGNAL(triggered(QAction*)), this, SLOT(ChangeTeam(QAction*)));
+    connect(teams, &QMenu::triggered, this, &AddRemoveGmDialog::ChangeTeam);
     teams->addAction(tr("Start Unemployed"))->setData(-1);
     teams->addSeparator();
     QList<CLeague*> leagues;
@@ -231,7 +231,7 @@ SelectGmDialog::SelectGmDialog(QWidget* parent, const QString& title, const QStr
 {
     m_panel->setGraphicsEffect(makeDropShadow());
     m_table = managerTable(m_panel);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenManagerSlot(QTreeWidgetItem*, int)));
+    connect(m_table, &Table::itemClicked, this, &SelectGmDialog::OpenManagerSlot);
     auto* header = new HeaderLabel(m_panel);
     header->setText(tr("PASSWORD"));
     header->setGeometry(30, 385, kTableWidth, 20);
@@ -242,7 +242,7 @@ SelectGmDialog::SelectGmDialog(QWidget* parent, const QString& title, const QStr
     m_password->setObjectName(QStringLiteral("_Password"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setGeometry(int(0.4 * kTableWidth) + 32, 405, int(0.6 * kTableWidth) - 3, 20);
-    connect(m_password, SIGNAL(textChanged(QString)), this, SLOT(updateDialog()));
+    connect(m_password, &LineEditYellow::textChanged, this, &SelectGmDialog::updateDialog);
     m_okAllowed = false;
     updateDialog();
 }

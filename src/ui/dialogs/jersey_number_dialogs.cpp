@@ -59,8 +59,8 @@ AssignNumbersDialog::AssignNumbersDialog(QWidget* parent, int messageId)
     m_holderButton->setGeometry(45, 620, 200, 25);
     m_holderMenu = new QMenu(m_holderButton);
     m_holderButton->setMenu(m_holderMenu);
-    connect(m_numberMenu, SIGNAL(triggered(QAction*)), this, SLOT(ChangeNumber(QAction*)));
-    connect(m_holderMenu, SIGNAL(triggered(QAction*)), this, SLOT(ChangeNumberDirect(QAction*)));
+    connect(m_numberMenu, &QMenu::triggered, this, &AssignNumbersDialog::ChangeNumber);
+    connect(m_holderMenu, &QMenu::triggered, this, &AssignNumbersDialog::ChangeNumberDirect);
     m_team = managersClub();
     if (m_team)
         m_pending = playersWithoutNumber(*m_team);

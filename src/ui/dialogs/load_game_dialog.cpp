@@ -34,7 +34,7 @@ LoadGameDialog::LoadGameDialog(QWidget* parent, int /*width*/, int height, QStri
     m_pSaveTable->setObjectName(QStringLiteral("save_table"));
     m_pSaveTable->setGeometry(15, 70, w - 30, h - 200);
     m_pSaveTable->setSortingEnabled(false);
-    connect(m_pSaveTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(SelectSave(QTreeWidgetItem*, int)));
+    connect(m_pSaveTable, &Table::itemClicked, this, &LoadGameDialog::SelectSave);
 
     const int t = m_pSaveTable->height();
     auto* line = new QLabel(m_panel);
@@ -56,7 +56,7 @@ LoadGameDialog::LoadGameDialog(QWidget* parent, int /*width*/, int height, QStri
     m_delete = new QPushButton(tr("DELETE"), m_panel);
     m_delete->setObjectName(QStringLiteral("dialog_button_delete"));
     m_delete->setGeometry(10, h - 45, 97, 33);
-    connect(m_delete, SIGNAL(clicked()), this, SLOT(deleteButtonClickedSlot()));
+    connect(m_delete, &QPushButton::clicked, this, &LoadGameDialog::deleteButtonClickedSlot);
 
     fillTable();
 }

@@ -36,8 +36,7 @@ LoadQuickstartDialog::LoadQuickstartDialog(QWidget* parent, QString title, QStri
     m_pQuickstartTable->setIconSize(QSize(70, 15));
     m_pQuickstartTable->setSortingEnabled(false);
     m_pQuickstartTable->setColumns({0}, {tr("Select a Quickstart Game")});
-    connect(m_pQuickstartTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(OpenGameSlot(QTreeWidgetItem*, int)));
+    connect(m_pQuickstartTable, &Table::itemClicked, this, &LoadQuickstartDialog::OpenGameSlot);
 
     // Only real folders, never "." or "..": every listed row is a quick start. The historical database is for the
     // historical starts only.

@@ -119,7 +119,7 @@ void RolePickerDialog::createDialog()
         box->showCounter = m_game;
         box->position = ratedAt;
         box->setCursor(Qt::PointingHandCursor);
-        connect(box, SIGNAL(labelClicked()), this, SLOT(SelectRoleSlot()));
+        connect(box, &RoleInfoLabel::labelClicked, this, &RolePickerDialog::SelectRoleSlot);
         m_boxes.append(box);
     };
     const auto allowed = [&](const PlayerRole* role) {

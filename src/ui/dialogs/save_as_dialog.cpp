@@ -60,7 +60,7 @@ SaveAsDialog::SaveAsDialog(QWidget* parent, QString title, QString text, QString
     m_pNameEdit->setGeometry(300, 75, 275, 20);
     m_pNameEdit->setText(g_DATABASE && g_DATABASE->m_bGameLoaded ? g_DATABASE->m_sGameName
                                                                   : QStringLiteral("New Game"));
-    connect(m_pNameEdit, SIGNAL(returnPressed()), this, SLOT(okReactionSlot()));
+    connect(m_pNameEdit, &LineEditYellow::returnPressed, this, &SaveAsDialog::okReactionSlot);
     m_pNameEdit->setFocus();
 }
 

@@ -64,7 +64,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, QString title, QString
 
     m_leagueBoxes = new QButtonGroup(this);
     m_leagueBoxes->setExclusive(false);
-    connect(m_leagueBoxes, SIGNAL(buttonClicked(int)), this, SLOT(changePlayable(int)));
+    connect(m_leagueBoxes, qOverload<int>(&QButtonGroup::buttonClicked), this, &SelectLeaguesDialog::changePlayable);
 
     entryLabel(tr("Base Leagues (Fixed)"), contentLabel, 5, width);
     for (int32_t id = 0; id < PlayableLeagues::kFirstSwitchableId; ++id) {
@@ -94,11 +94,11 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, QString title, QString
     selectAllButton = new QPushButton(tr("SELECT ALL"), m_panel);
     selectAllButton->setObjectName(QStringLiteral("dialog_button_cancel"));
     selectAllButton->setGeometry(25, m_panel->height() - 45, 150, 33);
-    connect(selectAllButton, SIGNAL(clicked()), this, SLOT(selectAllSlot()));
+    connect(selectAllButton, &QPushButton::clicked, this, &SelectLeaguesDialog::selectAllSlot);
     deselectAllButton = new QPushButton(tr("DESELECT ALL"), m_panel);
     deselectAllButton->setObjectName(QStringLiteral("dialog_button_cancel"));
     deselectAllButton->setGeometry(180, m_panel->height() - 45, 150, 33);
-    connect(deselectAllButton, SIGNAL(clicked()), this, SLOT(deselectAllSlot()));
+    connect(deselectAllButton, &QPushButton::clicked, this, &SelectLeaguesDialog::deselectAllSlot);
 }
 
 void SelectLeaguesDialog::setCouplings(const PlayableLeagues::Couplings& couplings)

@@ -43,9 +43,9 @@ SimToDateDialog::SimToDateDialog(QWidget* parent, QString title, QString display
     m_pDayBox = dateBox(m_panel, QRect(185, 75, 65, 23), 470);
     m_pMonthBox = dateBox(m_panel, QRect(255, 75, 125, 23), 200);
     m_pYearBox = dateBox(m_panel, QRect(385, 75, 80, 23), 500);
-    connect(m_pDayBox, SIGNAL(activated(int)), this, SLOT(EditDay(int)));
-    connect(m_pMonthBox, SIGNAL(activated(int)), this, SLOT(EditMonth(int)));
-    connect(m_pYearBox, SIGNAL(activated(int)), this, SLOT(EditYear(int)));
+    connect(m_pDayBox, qOverload<int>(&ComboBoxYellow::activated), this, &SimToDateDialog::EditDay);
+    connect(m_pMonthBox, qOverload<int>(&ComboBoxYellow::activated), this, &SimToDateDialog::EditMonth);
+    connect(m_pYearBox, qOverload<int>(&ComboBoxYellow::activated), this, &SimToDateDialog::EditYear);
     for (int year : m_choice.years())
         m_pYearBox->addItem(QString::number(year));
     m_pYearBox->setCurrentIndex(0);

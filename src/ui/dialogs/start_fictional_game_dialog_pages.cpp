@@ -127,11 +127,11 @@ void StartFictionalGameDialog::makeStepButtons(QWidget* page, QPushButton*& next
     next = new QPushButton(tr("NEXT STEP"), page);
     next->setObjectName(QStringLiteral("dialog_button_ok"));
     next->setGeometry(20, h - 53, 190, 33);
-    connect(next, SIGNAL(clicked()), this, SLOT(okReactionSlot()));
+    connect(next, &QPushButton::clicked, this, &StartFictionalGameDialog::okReactionSlot);
     cancel = new QPushButton(tr("CANCEL"), page);
     cancel->setObjectName(QStringLiteral("dialog_button_cancel"));
     cancel->setGeometry(220, h - 53, 97, 33);
-    connect(cancel, SIGNAL(clicked()), this, SLOT(cancelSlot()));
+    connect(cancel, &QPushButton::clicked, this, &StartFictionalGameDialog::cancelSlot);
 }
 
 void StartFictionalGameDialog::makeGuide(QWidget* page, const char* picture, int x)
@@ -274,18 +274,21 @@ void StartFictionalGameDialog::buildFormatPage()
                             : b < 3 ? CustomStructureFields::kMaxTeamsInConference
                                     : CustomStructureFields::kMaxTeamsInDivision;
         auto* box = spinBox(page, kTeamBoxes[b], rowY, CustomStructureFields::kMinTeams, maximum, 2);
-        connect(box, SIGNAL(valueChanged(int)), this, SLOT(changeNumberOfTeams(int)));
+        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeNumberOfTeams);
     }
     auto* hint = named<BoxRowLabel>(page, "_MinorTeamInfo");
     hint->setGeometry(30, 705, 400, kRowHeight);
 
-    connect(structure, SIGNAL(activated(int)), this, SLOT(selectPreDefinedStructure(int)));
-    connect(year, SIGNAL(valueChanged(int)), this, SLOT(changeStartYear(int)));
-    connect(games, SIGNAL(valueChanged(int)), this, SLOT(changeNumberOfGames(int)));
-    connect(gamesConf, SIGNAL(valueChanged(int)), this, SLOT(changeNumberOfInterConfGames(int)));
-    connect(gamesDiv, SIGNAL(valueChanged(int)), this, SLOT(changeNumberOfInterDivGames(int)));
-    connect(conferences, SIGNAL(activated(int)), this, SLOT(selectNumConferences(int)));
-    connect(divisions, SIGNAL(activated(int)), this, SLOT(selectNumDivisions(int)));
+    connect(structure, qOverload<int>(&ComboBox::activated), this,
+            &StartFictionalGameDialog::selectPreDefinedStructure);
+    connect(year, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeStartYear);
+    connect(games, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeNumberOfGames);
+    connect(gamesConf, qOverload<int>(&SpinBox::valueChanged), this,
+            &StartFictionalGameDialog::changeNumberOfInterConfGames);
+    connect(gamesDiv, qOverload<int>(&SpinBox::valueChanged), this,
+            &StartFictionalGameDialog::changeNumberOfInterDivGames);
+    connect(conferences, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::selectNumConferences);
+    connect(divisions, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::selectNumDivisions);
     showCustomFields();
 }
 
@@ -567,27 +570,38 @@ void StartFictionalGameDialog::buildStructurePage()
         section->setGeometry(10, 88, 300, 28);
         section->setText(tr("LEAGUE / TEAM INFORMATIONS"));
 
-        const char* leagueSlots[3] = {SLOT(selectLeague1()), SLOT(selectLeague2()), SLOT(selectLeague3())};
+        using Select = void (StartFictionalGameDialog::*)();
+        const Select leagueSlots[3] = {&StartFictionalGameDialog::selectLeague1,
+                                       &StartFictionalGameDialog::selectLeague2,
+                                       &StartFictionalGameDialog::selectLeague3};
         // One set of Conference and Division tabs for each League tab, on top of each other.
-        const char* confSlots[3][3] = {{SLOT(selectConf1()), SLOT(selectConf2()), SLOT(selectConf3())},
-                                       {SLOT(selectConf1Two()), SLOT(selectConf2Two()), SLOT(selectConf3Two())},
-                                       {SLOT(selectConf1Three()), SLOT(selectConf2Three()), SLOT(selectConf3Three())}};
-        const char* divSlots[3][3] = {{SLOT(selectDiv1()), SLOT(selectDiv2()), SLOT(selectDiv3())},
-                                      {SLOT(selectDiv1Two()), SLOT(selectDiv2Two()), SLOT(selectDiv3Two())},
-                                      {SLOT(selectDiv1Three()), SLOT(selectDiv2Three()), SLOT(selectDiv3Three())}};
+        const Select confSlots[3][3] = {
+            {&StartFictionalGameDialog::selectConf1, &StartFictionalGameDialog::selectConf2,
+             &StartFictionalGameDialog::selectConf3},
+            {&StartFictionalGameDialog::selectConf1Two, &StartFictionalGameDialog::selectConf2Two,
+             &StartFictionalGameDialog::selectConf3Two},
+            {&StartFictionalGameDialog::selectConf1Three, &StartFictionalGameDialog::selectConf2Three,
+             &StartFictionalGameDialog::selectConf3Three}};
+        const Select divSlots[3][3] = {
+            {&StartFictionalGameDialog::selectDiv1, &StartFictionalGameDialog::selectDiv2,
+             &StartFictionalGameDialog::selectDiv3},
+            {&StartFictionalGameDialog::selectDiv1Two, &StartFictionalGameDialog::selectDiv2Two,
+             &StartFictionalGameDialog::selectDiv3Two},
+            {&StartFictionalGameDialog::selectDiv1Three, &StartFictionalGameDialog::selectDiv2Three,
+             &StartFictionalGameDialog::selectDiv3Three}};
         for (int set = 0; set < 3; ++set)
             for (int k = 0; k < 3; ++k) {
                 m_confButtons[set][k] = new QPushButton(tr("Conference %1").arg(k + 1), page);
                 m_confButtons[set][k]->setGeometry(10 + 105 * k, 183, 100, 30);
-                connect(m_confButtons[set][k], SIGNAL(clicked()), this, confSlots[set][k]);
+                connect(m_confButtons[set][k], &QPushButton::clicked, this, confSlots[set][k]);
                 m_divButtons[set][k] = new QPushButton(tr("Division %1").arg(k + 1), page);
                 m_divButtons[set][k]->setGeometry(10 + 90 * k, 243, 85, 30);
-                connect(m_divButtons[set][k], SIGNAL(clicked()), this, divSlots[set][k]);
+                connect(m_divButtons[set][k], &QPushButton::clicked, this, divSlots[set][k]);
             }
         for (int k = 0; k < 3; ++k) {
             m_leagueButtons[k] = new QPushButton(tr("League %1").arg(k + 1), page);
             m_leagueButtons[k]->setGeometry(10 + 105 * k, 118, 100, 30);
-            connect(m_leagueButtons[k], SIGNAL(clicked()), this, leagueSlots[k]);
+            connect(m_leagueButtons[k], &QPushButton::clicked, this, leagueSlots[k]);
             // The name fields of each League tab lie on top of each other; the tabs switch them.
             auto* league = named<LineEdit>(page, "");
             league->setObjectName(QStringLiteral("league%1").arg(k + 1));
@@ -678,7 +692,8 @@ void StartFictionalGameDialog::buildTeamGrid(const QList<CLeague*>& leagues)
             nation->setObjectName(QStringLiteral("_TeamNation") + key);
             fillNations(nation);
             setPopupHeight(nation, 50);
-            connect(nation, SIGNAL(activated(int)), m_pTeamNationMapper, SLOT(map()));
+            connect(nation, qOverload<int>(&ComboBox::activated), m_pTeamNationMapper,
+                    qOverload<>(&QSignalMapper::map));
             m_pTeamNationMapper->setMapping(nation, QString::number(i));
             auto* city = new LineEdit(m_pTeamGrid);
             city->setObjectName(QStringLiteral("_TeamCity") + key);
@@ -725,7 +740,8 @@ void StartFictionalGameDialog::buildTeamGrid(const QList<CLeague*>& leagues)
                 w->hide();
             QCoreApplication::processEvents();
         }
-    connect(m_pTeamNationMapper, SIGNAL(mapped(const QString&)), this, SLOT(changeTeamNation(const QString&)));
+    connect(m_pTeamNationMapper, qOverload<const QString&>(&QSignalMapper::mapped), this,
+            &StartFictionalGameDialog::changeTeamNation);
     emit CloseProgressBar();
 }
 
@@ -934,11 +950,11 @@ void StartFictionalGameDialog::buildReadyPage()
         auto* name = named<LineEdit>(page, "_GameName");
         name->setGeometry(20, 250, 250, 23);
         name->setText(tr("Name Your Game"));
-        connect(name, SIGNAL(textChanged(QString)), this, SLOT(GameNameChanged(QString)));
+        connect(name, &LineEdit::textChanged, this, &StartFictionalGameDialog::GameNameChanged);
         auto* start = named<QPushButton>(page, "action_button");
         start->setGeometry(20, 303, 220, 33);
         start->setText(tr("START THE GAME"));
-        connect(start, SIGNAL(clicked()), this, SLOT(okReactionSlot()));
+        connect(start, &QPushButton::clicked, this, &StartFictionalGameDialog::okReactionSlot);
         auto* ready2 = named<HeaderLabelDialog>(page, "ready2");
         ready2->setGeometry(20, 420, 600, 30);
         auto* text2 = named<QLabel>(page, "speech_bubble_content_2");
@@ -946,11 +962,11 @@ void StartFictionalGameDialog::buildReadyPage()
         text2->setWordWrap(true);
         auto* add = named<QPushButton>(page, "dialog_button_ok");
         add->setGeometry(20, h - 53, 190, 33);
-        connect(add, SIGNAL(clicked()), this, SLOT(addLeagueSlot()));
+        connect(add, &QPushButton::clicked, this, &StartFictionalGameDialog::addLeagueSlot);
         auto* cancel = named<QPushButton>(page, "dialog_button_cancel");
         cancel->setGeometry(220, h - 53, 97, 33);
         cancel->setText(tr("CANCEL"));
-        connect(cancel, SIGNAL(clicked()), this, SLOT(cancelSlot()));
+        connect(cancel, &QPushButton::clicked, this, &StartFictionalGameDialog::cancelSlot);
     }
     auto label = [&](const char* name) { return page->findChild<QLabel*>(QLatin1String(name)); };
     label("speech_bubble_header")->setText(tr("That's it!"));

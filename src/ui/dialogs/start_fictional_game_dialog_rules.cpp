@@ -28,31 +28,36 @@ struct LimitRow
     const char* label;
     BoundedValue RulesLimits::*value;
     CheckValue RulesLimits::*check;
-    const char* slot;
+    void (StartFictionalGameDialog::*slot)();
     bool money;
 };
 
 const LimitRow kLeagueRules[] = {
-    {"_Trading", "Trading", nullptr, &RulesLimits::trading, SLOT(changeTrading()), false},
-    {"_TradingDeadline", "Trading Deadline", nullptr, &RulesLimits::tradingDeadline, SLOT(changeTradingDeadline()), false},
+    {"_Trading", "Trading", nullptr, &RulesLimits::trading, &StartFictionalGameDialog::changeTrading, false},
+    {"_TradingDeadline", "Trading Deadline", nullptr, &RulesLimits::tradingDeadline,
+     &StartFictionalGameDialog::changeTradingDeadline, false},
     {"_TradingDeadlineMonth", "Trading Deadline Month", &RulesLimits::tradingDeadlineMonth, nullptr,
-     SLOT(changeTradingDeadlineDate()), false},
+     &StartFictionalGameDialog::changeTradingDeadlineDate, false},
     {"_TradingDeadlineDay", "Trading Deadline Day", &RulesLimits::tradingDeadlineDay, nullptr,
-     SLOT(changeTradingDeadlineDate()), false},
+     &StartFictionalGameDialog::changeTradingDeadlineDate, false},
     {"_TransferDeadline", "Transfer Deadline", nullptr, &RulesLimits::transferDeadline, nullptr, false},
     {"_TransferDeadlineMonth", "Transfer Deadline Month", &RulesLimits::transferDeadlineMonth, nullptr,
-     SLOT(changeTransferDeadlineDate()), false},
+     &StartFictionalGameDialog::changeTransferDeadlineDate, false},
     {"_TransferDeadlineDay", "Transfer Deadline Day", &RulesLimits::transferDeadlineDay, nullptr,
-     SLOT(changeTransferDeadlineDate()), false},
-    {"_SalaryCapActive", "Use Salary Cap", nullptr, &RulesLimits::salaryCapActive, SLOT(changeSalaryCapActive()), false},
-    {"_SalaryCap", "Salary Cap", &RulesLimits::salaryCap, nullptr, SLOT(changeSalaryCap()), true},
+     &StartFictionalGameDialog::changeTransferDeadlineDate, false},
+    {"_SalaryCapActive", "Use Salary Cap", nullptr, &RulesLimits::salaryCapActive,
+     &StartFictionalGameDialog::changeSalaryCapActive, false},
+    {"_SalaryCap", "Salary Cap", &RulesLimits::salaryCap, nullptr, &StartFictionalGameDialog::changeSalaryCap, true},
     {"_SalaryFloorActive", "Use Salary Floor", nullptr, &RulesLimits::salaryFloorActive,
-     SLOT(changeSalaryFloorActive()), false},
-    {"_SalaryFloor", "Salary Floor", &RulesLimits::salaryFloor, nullptr, SLOT(changeSalaryFloor()), true},
+     &StartFictionalGameDialog::changeSalaryFloorActive, false},
+    {"_SalaryFloor", "Salary Floor", &RulesLimits::salaryFloor, nullptr,
+     &StartFictionalGameDialog::changeSalaryFloor, true},
 };
 const LimitRow kRosterRules[] = {
-    {"_ActiveRoster", "Active Roster", &RulesLimits::activeRoster, nullptr, SLOT(ActiveRosterChanged()), false},
-    {"_PlayersDressed", "Players Dressed", &RulesLimits::playersDressed, nullptr, SLOT(PlayersDressedChanged()), false},
+    {"_ActiveRoster", "Active Roster", &RulesLimits::activeRoster, nullptr,
+     &StartFictionalGameDialog::ActiveRosterChanged, false},
+    {"_PlayersDressed", "Players Dressed", &RulesLimits::playersDressed, nullptr,
+     &StartFictionalGameDialog::PlayersDressedChanged, false},
     {"_ContractMaximum", "Contract Maximum", &RulesLimits::contractMaximum, nullptr, nullptr, false},
     {"_PlayerProtectedList", "Protected List", &RulesLimits::playerProtectedList, nullptr, nullptr, false},
     {"_EligibleSkater", "Eligible Skaters", &RulesLimits::eligibleSkater, nullptr, nullptr, false},
@@ -60,7 +65,7 @@ const LimitRow kRosterRules[] = {
     {"_InjuryCounter", "Injury Counter (days)", &RulesLimits::injuryCounter, nullptr, nullptr, false},
 };
 const LimitRow kContractRules[] = {
-    {"_MinimumAge", "Minimum Age", &RulesLimits::minimumAge, nullptr, SLOT(MinAgeChanged()), false},
+    {"_MinimumAge", "Minimum Age", &RulesLimits::minimumAge, nullptr, &StartFictionalGameDialog::MinAgeChanged, false},
     {"_MaximumAge", "Maximum Age", &RulesLimits::maximumAge, nullptr, nullptr, false},
     {"_EntryLevelMax", "Entry Level Maximum", &RulesLimits::entryLevelMax, nullptr, nullptr, true},
     {"_MinimumSalary", "Minimum Salary", &RulesLimits::minimumSalary, nullptr, nullptr, true},
@@ -143,11 +148,13 @@ void StartFictionalGameDialog::buildRulesPage()
 
     const bool firstPass = !m_rulesButtons[0];
     if (firstPass) {
-        const char* tabSlots[3] = {SLOT(selectRules1()), SLOT(selectRules2()), SLOT(selectRules3())};
+        void (StartFictionalGameDialog::*const tabSlots[3])() = {&StartFictionalGameDialog::selectRules1,
+                                                                 &StartFictionalGameDialog::selectRules2,
+                                                                 &StartFictionalGameDialog::selectRules3};
         for (int k = 0; k < 3; ++k) {
             m_rulesButtons[k] = new QPushButton(page);
             m_rulesButtons[k]->setGeometry(10 + 105 * k, 78, 100, 30);
-            connect(m_rulesButtons[k], SIGNAL(clicked()), this, tabSlots[k]);
+            connect(m_rulesButtons[k], &QPushButton::clicked, this, tabSlots[k]);
             m_rulesButtons[k]->hide();
         }
         makeGuide(page, "wizard_assistant_step_3", 624);
@@ -227,7 +234,7 @@ void StartFictionalGameDialog::buildRulesPage()
                     auto* box = new QCheckBox(content);
                     box->setGeometry(195, y + 2, 20, 20);
                     if (row.slot)
-                        connect(box, SIGNAL(toggled(bool)), this, row.slot);
+                        connect(box, &QCheckBox::toggled, this, row.slot);
                     value = box;
                 } else {
                     SpinInput* box = row.money ? static_cast<SpinInput*>(new MoneySpinBox(content))
@@ -238,7 +245,7 @@ void StartFictionalGameDialog::buildRulesPage()
                                                ? 500000
                                                : 50000);
                     if (row.slot)
-                        connect(box, SIGNAL(valueChanged(int)), this, row.slot);
+                        connect(box, qOverload<int>(&SpinInput::valueChanged), this, row.slot);
                     value = box;
                 }
                 value->setObjectName(limitName(row.name));

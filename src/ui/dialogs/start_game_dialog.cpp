@@ -72,14 +72,14 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
         const char* name;
         int x;
         const char* caption;
-        const char* slot;
+        void (StartGameDialog::*slot)();
         bool shown;
     };
     const Start starts[] = {
-        {"continue", 620, "Current 2016", SLOT(Current2015Start()), true},
-        {"openingDay", 465, "Opening Day 2016", SLOT(OpeningDayStart()), true},
-        {"openingDay", 310, "Final 2014/2105", SLOT(Final2014Start()), false},
-        {"hist", 155, "Historical", SLOT(HistoricalStart()), true},
+        {"continue", 620, "Current 2016", &StartGameDialog::Current2015Start, true},
+        {"openingDay", 465, "Opening Day 2016", &StartGameDialog::OpeningDayStart, true},
+        {"openingDay", 310, "Final 2014/2105", &StartGameDialog::Final2014Start, false},
+        {"hist", 155, "Historical", &StartGameDialog::HistoricalStart, true},
     };
     for (const Start& s : starts) {
         auto* button = new QPushButton(tr(s.caption), this);
@@ -88,13 +88,13 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
         button->setVisible(s.shown);
         // Which master database the start is of (the combo box on the first page shows that one's starts).
         button->setProperty("database", s.shown ? 0 : 1);
-        connect(button, SIGNAL(clicked()), this, s.slot);
+        connect(button, &QPushButton::clicked, this, s.slot);
     }
     // The way out: closing the wizard takes back what its import put in the world.
     auto* close = new QPushButton(tr("CLOSE"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setGeometry(760, 495, 120, 26);
-    connect(close, SIGNAL(clicked()), this, SLOT(CloseSlot()));
+    connect(close, &QPushButton::clicked, this, &StartGameDialog::CloseSlot);
     CreateScreen();
 }
 
@@ -207,7 +207,7 @@ void StartGameDialog::CreateScreen()
             databases->addItem(name.isEmpty() ? QFileInfo(infos.at(i)).dir().dirName() : name, i);
         }
         databases->setCurrentIndex(qBound(0, m_wizard.databaseIndex(), databases->count() - 1));
-        connect(databases, SIGNAL(activated(int)), this, SLOT(ShowDatabase(int)));
+        connect(databases, qOverload<int>(&ComboBox::activated), this, &StartGameDialog::ShowDatabase);
         label(this, "name", tr("Database Name:"), 30, 60, 150);
         label(this, "_name", QString(), 200, 60, 500);
         label(this, "author", tr("Database Author:"), 30, 100, 150);
@@ -248,10 +248,10 @@ void StartGameDialog::CreateScreen()
         managerPicIndex = 0;
         label(this, "managerPic", QString(), 200, 20, 117, 143)->setScaledContents(true);
         showPicture();
-        connect(place(new QPushButton(QStringLiteral("<"), this), "prevPicButton", 170, 75, 25, 25), SIGNAL(clicked()),
-                this, SLOT(PrevPicSlot()));
-        connect(place(new QPushButton(QStringLiteral(">"), this), "nextPicButton", 323, 75, 25, 25), SIGNAL(clicked()),
-                this, SLOT(NextPicSlot()));
+        connect(place(new QPushButton(QStringLiteral("<"), this), "prevPicButton", 170, 75, 25, 25),
+                &QPushButton::clicked, this, &StartGameDialog::PrevPicSlot);
+        connect(place(new QPushButton(QStringLiteral(">"), this), "nextPicButton", 323, 75, 25, 25),
+                &QPushButton::clicked, this, &StartGameDialog::NextPicSlot);
         // Without pictures the two buttons would step through nothing.
         for (const char* name : {"prevPicButton", "nextPicButton"})
             if (auto* step = findChild<QPushButton*>(QLatin1String(name)))
@@ -275,8 +275,8 @@ void StartGameDialog::CreateScreen()
         }
         label(this, "headerNationality", tr("Nationality"), 320, 240, 100);
         managerNation = 0;
-        connect(combo(this, "_NationCombo", 425, 240, 185, quick_start_lists::nations()), SIGNAL(activated(int)), this,
-                SLOT(SelectNation(int)));
+        connect(combo(this, "_NationCombo", 425, 240, 185, quick_start_lists::nations()),
+                qOverload<int>(&ComboBox::activated), this, &StartGameDialog::SelectNation);
         label(this, "headerJob", tr("Job"), 620, 240, 80);
         combo(this, "_JobCombo", 720, 240, 150, {})->addItems({tr("Teamchef"), tr("General Manager"), tr("Coach")});
         label(this, "headerPlayingExperience", tr("Playing Experience"), 30, 280, 160);
@@ -286,8 +286,9 @@ void StartGameDialog::CreateScreen()
         favTeam = -1;
         auto* favLeague = combo(this, "_FavTeamLeague", 195, 320, 240, quick_start_lists::activeLeagues());
         favTeamLeague = favLeague->count() ? favLeague->itemData(0).toInt() : 0;
-        connect(favLeague, SIGNAL(activated(int)), this, SLOT(SelectFavTeamLeague(int)));
-        connect(combo(this, "_FavTeam", 445, 320, 260, {}), SIGNAL(activated(int)), this, SLOT(SelectFavTeam(int)));
+        connect(favLeague, qOverload<int>(&ComboBox::activated), this, &StartGameDialog::SelectFavTeamLeague);
+        connect(combo(this, "_FavTeam", 445, 320, 260, {}), qOverload<int>(&ComboBox::activated), this,
+                &StartGameDialog::SelectFavTeam);
         auto* fire = place(new QCheckBox(tr("Can be fired"), this), "_fire", 30, 360, 160, 20);
         fire->setChecked(true);
         UpdateScreen();
@@ -297,7 +298,7 @@ void StartGameDialog::CreateScreen()
         label(this, "headerSelectTeam", tr("Select a team"), 30, 20, 145);
         const auto leagues = quick_start_lists::playableLeagues();
         auto* league = combo(this, "_LeagueCombo", 180, 20, 240, leagues);
-        connect(league, SIGNAL(activated(int)), this, SLOT(SelectLeague(int)));
+        connect(league, qOverload<int>(&ComboBox::activated), this, &StartGameDialog::SelectLeague);
         managerNation = 0;
         shownLeague = leagues.isEmpty() ? 0 : leagues.first().second;
         selectedTeam = -1;
@@ -309,11 +310,10 @@ void StartGameDialog::CreateScreen()
         teamList->setUniformRowHeights(true);
         teamList->setIconSize(QSize(70, 15));
         teamList->setSortingEnabled(true);
-        connect(teamList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-                SLOT(ChangeTeamSlot(QTreeWidgetItem*, int)));
+        connect(teamList, &Table::itemClicked, this, &StartGameDialog::ChangeTeamSlot);
         auto* sets = combo(this, "_RosterSetCombo", 720, 40, 150, {});
         sets->addItems(quick_start_lists::rosterSetNames());
-        connect(sets, SIGNAL(activated(int)), this, SLOT(SelectRosterSet(int)));
+        connect(sets, qOverload<int>(&ComboBox::activated), this, &StartGameDialog::SelectRosterSet);
         rosterTable = place(new Table(this), "DBTable", 275, 75, 595, 400);
         rosterTable->setHeader(new Header(rosterTable));
         rosterTable->header()->setObjectName(QStringLiteral("Header"));

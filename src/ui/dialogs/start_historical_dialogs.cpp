@@ -122,7 +122,7 @@ void StartHistoricalDialog::createDialog()
     nameEdit = new LineEdit(m_panel);
     nameEdit->setObjectName(QStringLiteral("game_name_edit"));
     nameEdit->setGeometry(x, rowTop(6) + 20, f, 28);
-    connect(nameEdit, SIGNAL(returnPressed()), this, SLOT(okReactionSlot()));
+    connect(nameEdit, &LineEdit::returnPressed, this, &StartHistoricalDialog::okReactionSlot);
     nameEdit->setFocus();
 }
 
@@ -181,7 +181,7 @@ StartHistChallengeDialog::StartHistChallengeDialog(QWidget* parent, QString titl
         auto* card = new HistChallengeInfoLabel(content);
         card->setGeometry(i % 2 == 0 ? 0 : cardWidth + 5, (i / 2) * 220, cardWidth - 10, 215);
         card->challengeId = i;
-        connect(card, SIGNAL(labelClicked()), this, SLOT(SelectChallengeSlot()));
+        connect(card, &HistChallengeInfoLabel::labelClicked, this, &StartHistChallengeDialog::SelectChallengeSlot);
         card->SetChallenge(g_HistChallengeList.at(i));
         card->setObjectName(i == selectedChallenge ? QStringLiteral("selected") : QStringLiteral("normal"));
         challengeCards.append(card);
@@ -192,7 +192,7 @@ StartHistChallengeDialog::StartHistChallengeDialog(QWidget* parent, QString titl
     nameEdit = new LineEditYellow(m_panel);
     nameEdit->setObjectName(QStringLiteral("game_name_edit"));
     nameEdit->setGeometry(130, 85, 260, 25);
-    connect(nameEdit, SIGNAL(returnPressed()), this, SLOT(okReactionSlot()));
+    connect(nameEdit, &LineEditYellow::returnPressed, this, &StartHistChallengeDialog::okReactionSlot);
     nameEdit->show();
     nameEdit->setFocus();
 }

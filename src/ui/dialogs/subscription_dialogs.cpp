@@ -103,7 +103,8 @@ void AddSubscriptonDialog::createDialog()
         m_leagues = choiceCombo(m_panel, QRect(105, 75, 250, 23));
         fill(m_leagues, subscribableLeagues());
         if (m_kind == 0) {
-            connect(m_leagues, SIGNAL(activated(int)), this, SLOT(updateDialog(qint32)));
+            connect(m_leagues, qOverload<int>(&ComboBoxYellow::activated), this,
+                    qOverload<qint32>(&AddSubscriptonDialog::updateDialog));
             caption(m_panel, QRect(375, 75, 50, 23), tr("Team"));
             m_teams = choiceCombo(m_panel, QRect(425, 75, 265, 23));
         }

@@ -109,7 +109,7 @@ void TacticPickerDialog::createDialog()
         box->tactic = i;
         box->setObjectName(tactic == m_atOpening ? QStringLiteral("selected") : QStringLiteral("normal"));
         box->setCursor(Qt::PointingHandCursor);
-        connect(box, SIGNAL(labelClicked()), this, SLOT(SelectTacticSlot()));
+        connect(box, &TacticInfoLabel::labelClicked, this, &TacticPickerDialog::SelectTacticSlot);
         m_boxes.append(box);
         if (m_game) {
             // Captioned by the tactic's own type.
