@@ -68,7 +68,7 @@ QLabel* UpperArea::makeLinkLabel(QWidget* parent, const char* name, int x, int y
     QLabel* label = makeLabel(parent, name, x, y, w, h);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     label->setOpenExternalLinks(false);
-    connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(label, &QLabel::linkActivated, this, &UpperArea::openLabelLink);
     return label;
 }
 
@@ -97,10 +97,10 @@ void UpperArea::buildWidgets()
     m_smallLogo->hide();
 
     m_playerBack = makeButton(this, "upper_area_back_button", 5, 215, 15, 15);
-    connect(m_playerBack, SIGNAL(clicked()), this, SLOT(playerBackSlot()));
+    connect(m_playerBack, &QPushButton::clicked, this, &UpperArea::playerBackSlot);
     m_playerBack->hide();
     m_playerNext = makeButton(this, "upper_area_next_button", 27, 215, 15, 15);
-    connect(m_playerNext, SIGNAL(clicked()), this, SLOT(playerNextSlot()));
+    connect(m_playerNext, &QPushButton::clicked, this, &UpperArea::playerNextSlot);
     m_playerNext->hide();
 
     m_headline = makeLinkLabel(this, nullptr, 5, 174, 100, 30);
@@ -116,11 +116,11 @@ void UpperArea::buildWidgets()
     QLabel* nav = makeLabel(this, "upper_area_panel", 180, 35, 160, 145);
     m_back = makeButton(nav, "upper_area_back_button", 10, 14, 20, 20);
     m_back->setToolTip(tr("Previous Screen"));
-    connect(m_back, SIGNAL(clicked()), this, SLOT(BackSlot()));
+    connect(m_back, &QPushButton::clicked, this, &UpperArea::BackSlot);
     m_back->setEnabled(false);
     m_next = makeButton(nav, "upper_area_next_button", 40, 14, 20, 20);
     m_next->setToolTip(tr("Next Screen"));
-    connect(m_next, SIGNAL(clicked()), this, SLOT(NextSlot()));
+    connect(m_next, &QPushButton::clicked, this, &UpperArea::NextSlot);
     m_next->setEnabled(false);
     QPushButton* home = makeButton(nav, "upper_area_home_button", 70, 14, 20, 20);
     home->setToolTip(tr("Manager Home"));
@@ -146,12 +146,12 @@ void UpperArea::buildWidgets()
     QLabel* calendar = makeLabel(this, "upper_area_panel", W - 170, 30, 165, 117);
     QPushButton* calBack = makeButton(calendar, "cal_back_button", 10, 15, 20, 20);
     calBack->setToolTip(tr("Previous Day"));
-    connect(calBack, SIGNAL(clicked()), this, SLOT(calendarBackSlot()));
+    connect(calBack, &QPushButton::clicked, this, &UpperArea::calendarBackSlot);
     // The row starts on tomorrow, before which nothing is browsed.
     calBack->setEnabled(false);
     QPushButton* calNext = makeButton(calendar, "cal_next_button", 35, 15, 20, 20);
     calNext->setToolTip(tr("Next Day"));
-    connect(calNext, SIGNAL(clicked()), this, SLOT(calendarNextSlot()));
+    connect(calNext, &QPushButton::clicked, this, &UpperArea::calendarNextSlot);
     makeLabel(calendar, "upper_area_calendar_display_sub", 10, 45, 62, 18)->setText(tr("Yesterday"));
     m_yesterdayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 45, 85, 18);
     makeLabel(calendar, "upper_area_calendar_display_sub", 10, 65, 62, 18)->setText(tr("Today"));
@@ -162,33 +162,33 @@ void UpperArea::buildWidgets()
 
     // Index order of m_menuButtons: 0 GAME, 1 TEAM + LEAGUE CONTROLS, 2 MANAGER, 3 PLAY, 4 INTERNATIONAL.
     m_menuButtons[0] = makeButton(this, nullptr, 340, 5, 95, 30, tr("GAME"));
-    connect(m_menuButtons[0], SIGNAL(clicked()), this, SLOT(OpenGameMenu()));
+    connect(m_menuButtons[0], &QPushButton::clicked, this, &UpperArea::OpenGameMenu);
     m_menuButtons[1] = makeButton(this, nullptr, 435, 5, 195, 30, tr("TEAM + LEAGUE CONTROLS"));
-    connect(m_menuButtons[1], SIGNAL(clicked()), this, SLOT(OpenLeagueMenu()));
+    connect(m_menuButtons[1], &QPushButton::clicked, this, &UpperArea::OpenLeagueMenu);
     m_menuButtons[4] = makeButton(this, nullptr, 630, 5, 195, 30, tr("INTERNATIONAL"));
-    connect(m_menuButtons[4], SIGNAL(clicked()), this, SLOT(OpenNatTeamsMenu()));
+    connect(m_menuButtons[4], &QPushButton::clicked, this, &UpperArea::OpenNatTeamsMenu);
     m_menuButtons[2] = makeButton(this, nullptr, 825, 5, 130, 30, tr("MANAGER"));
-    connect(m_menuButtons[2], SIGNAL(clicked()), this, SLOT(OpenManagerMenu()));
+    connect(m_menuButtons[2], &QPushButton::clicked, this, &UpperArea::OpenManagerMenu);
     m_menuButtons[3] = makeButton(this, nullptr, 955, 5, 100, 30, tr("PLAY"));
-    connect(m_menuButtons[3], SIGNAL(clicked()), this, SLOT(OpenSimMenu()));
+    connect(m_menuButtons[3], &QPushButton::clicked, this, &UpperArea::OpenSimMenu);
 
     m_finishToday = makeButton(this, "finishToday", W - 170, 5, 165, 30);
     m_finishToday->setIcon(skinIcon(art + QStringLiteral("finish_today_icon.png")));
-    connect(m_finishToday, SIGNAL(clicked()), this, SLOT(FinishTodaySlot()));
+    connect(m_finishToday, &QPushButton::clicked, this, &UpperArea::FinishTodaySlot);
 
     m_actionButton = makeButton(this, "action_menu_button", W - 135, H - 25, 135, 24, tr("  Action Menu"));
     m_actionButton->setIcon(skinIcon(art + QStringLiteral("icon_action_menu_button_up.png")));
     m_actionButton->setIconSize(QSize(24, 22));
     m_actionButton->setLayoutDirection(Qt::RightToLeft);
     m_actionButton->setGraphicsEffect(makeSmallDropShadow());
-    connect(m_actionButton, SIGNAL(clicked()), this, SLOT(openActionMenu()));
+    connect(m_actionButton, &QPushButton::clicked, this, &UpperArea::openActionMenu);
     m_actionButton->hide();
     m_actionMenu = new QMenu(this);
-    connect(m_actionMenu, SIGNAL(triggered(QAction*)), this, SLOT(setAction(QAction*)));
+    connect(m_actionMenu, &QMenu::triggered, this, &UpperArea::setAction);
 
     const int actionWidth = m_actionButton->width();
     m_pictureButton = makeButton(this, "action_menu_button", W - actionWidth - 115, H - 25, 105, 24, tr("PICTURE"));
-    connect(m_pictureButton, SIGNAL(clicked()), this, SLOT(openPictureMenu()));
+    connect(m_pictureButton, &QPushButton::clicked, this, &UpperArea::openPictureMenu);
     m_pictureButton->hide();
     m_pictureMenu = new QMenu(this);
 
@@ -196,19 +196,19 @@ void UpperArea::buildWidgets()
         makeButton(this, "action_menu_button", W - actionWidth - 150, H - 25, 155, 24, QStringLiteral("LOAD TEMPLATE"));
     m_templateButton->setToolTip(
         QStringLiteral("This button will allow you to load a template with settings for each of your lines.<br>"));
-    connect(m_templateButton, SIGNAL(clicked()), this, SLOT(openTacticTemplateMenu()));
+    connect(m_templateButton, &QPushButton::clicked, this, &UpperArea::openTacticTemplateMenu);
     m_templateButton->hide();
     m_templateMenu = new QMenu(this);
-    connect(m_templateMenu, SIGNAL(triggered(QAction*)), this, SLOT(SetTacticTemplateSlot(QAction*)));
+    connect(m_templateMenu, &QMenu::triggered, this, &UpperArea::SetTacticTemplateSlot);
 
     m_readAllButton = makeButton(this, "action_menu_button", W - 145, H - 25, 150, 24, tr("Read All Messages"));
-    connect(m_readAllButton, SIGNAL(clicked()), this, SIGNAL(readAllMessages()));
+    connect(m_readAllButton, &QPushButton::clicked, this, &UpperArea::readAllMessages);
     m_readAllButton->hide();
     m_deleteAllButton = makeButton(this, "action_menu_button", W - 295, H - 25, 150, 24, tr("Delete All Messages"));
-    connect(m_deleteAllButton, SIGNAL(clicked()), this, SLOT(openAllMessagesSlot()));
+    connect(m_deleteAllButton, &QPushButton::clicked, this, &UpperArea::openAllMessagesSlot);
     m_deleteAllButton->hide();
     m_deleteButton = makeButton(this, "action_menu_button", W - 445, H - 25, 150, 24, tr("Delete Message"));
-    connect(m_deleteButton, SIGNAL(clicked()), this, SIGNAL(deleteMessage()));
+    connect(m_deleteButton, &QPushButton::clicked, this, &UpperArea::deleteMessage);
     m_deleteButton->hide();
     m_subscriptionsButton =
         makeButton(this, "action_menu_button", W - 595, H - 25, 150, 24, tr("News Subscriptions"));

@@ -20,32 +20,44 @@
 
 namespace {
 
-// The handler slot of each command with a handler of its own; a submenu's slot takes the chosen entry.
-const char* slotSignature(ActionSlot slot)
+// The handler slot of each command with a handler of its own: a submenu's slot takes the chosen entry, an entry's
+// slot nothing.
+using SubmenuHandler = void (UpperArea::*)(QAction*);
+using EntryHandler = void (UpperArea::*)();
+
+SubmenuHandler submenuHandler(ActionSlot slot)
 {
     switch (slot) {
-    case ActionSlot::SetRole: return SLOT(setRole(QAction*));
-    case ActionSlot::SetSupRole: return SLOT(setSupRole(QAction*));
-    case ActionSlot::SetPosition: return SLOT(setPosition(QAction*));
-    case ActionSlot::ChangeNumber: return SLOT(ChangeNumber(QAction*));
-    case ActionSlot::SetScout: return SLOT(setScout(QAction*));
-    case ActionSlot::ScratchPlayer: return SLOT(ScratchPlayerSlot());
-    case ActionSlot::DressPlayer: return SLOT(DressPlayerSlot());
-    case ActionSlot::AppointCaptain: return SLOT(AppointCaptainSlot());
-    case ActionSlot::AppointAssistantOne: return SLOT(AppointAssistantOneSlot());
-    case ActionSlot::AppointAssistantTwo: return SLOT(AppointAssistantTwoSlot());
-    case ActionSlot::ReleasePlayer: return SLOT(ReleasePlayerSlot());
-    case ActionSlot::PlaceOnTradeList: return SLOT(PlaceOnTradeList());
-    case ActionSlot::RemoveFromTradeList: return SLOT(RemoveFromTradeList());
-    case ActionSlot::MakeTradeEligible: return SLOT(MakeTradeEligible());
-    case ActionSlot::HireCoach: return SLOT(HireCoach());
-    case ActionSlot::HireScout: return SLOT(HireScout());
-    case ActionSlot::HireAssistantCoach: return SLOT(HireAssistantCoach());
-    case ActionSlot::RenewContract: return SLOT(RenewContractSlot());
-    case ActionSlot::ReleaseScout: return SLOT(ReleaseScout());
-    case ActionSlot::ReleaseAssistantCoach: return SLOT(ReleaseAssistantCoach());
-    case ActionSlot::AssignJob: return SLOT(AddNewJobSlot());
-    case ActionSlot::None: break;
+    case ActionSlot::SetRole: return &UpperArea::setRole;
+    case ActionSlot::SetSupRole: return &UpperArea::setSupRole;
+    case ActionSlot::SetPosition: return &UpperArea::setPosition;
+    case ActionSlot::ChangeNumber: return &UpperArea::ChangeNumber;
+    case ActionSlot::SetScout: return &UpperArea::setScout;
+    default: break;
+    }
+    return nullptr;
+}
+
+EntryHandler entryHandler(ActionSlot slot)
+{
+    switch (slot) {
+    case ActionSlot::ScratchPlayer: return &UpperArea::ScratchPlayerSlot;
+    case ActionSlot::DressPlayer: return &UpperArea::DressPlayerSlot;
+    case ActionSlot::AppointCaptain: return &UpperArea::AppointCaptainSlot;
+    case ActionSlot::AppointAssistantOne: return &UpperArea::AppointAssistantOneSlot;
+    case ActionSlot::AppointAssistantTwo: return &UpperArea::AppointAssistantTwoSlot;
+    case ActionSlot::ReleasePlayer: return &UpperArea::ReleasePlayerSlot;
+    case ActionSlot::PlaceOnTradeList: return &UpperArea::PlaceOnTradeList;
+    case ActionSlot::RemoveFromTradeList: return &UpperArea::RemoveFromTradeList;
+    case ActionSlot::MakeTradeEligible: return &UpperArea::MakeTradeEligible;
+    case ActionSlot::HireCoach: return &UpperArea::HireCoach;
+    case ActionSlot::HireScout: return &UpperArea::HireScout;
+    case ActionSlot::HireAssistantCoach: return &UpperArea::HireAssistantCoach;
+    case ActionSlot::RenewContract: return &UpperArea::RenewContractSlot;
+    case ActionSlot::ReleaseScout: return &UpperArea::ReleaseScout;
+    case ActionSlot::ReleaseAssistantCoach: return &UpperArea::ReleaseAssistantCoach;
+    case ActionSlot::AssignJob: return &UpperArea::AddNewJobSlot;
+    default: break;
     }
     return nullptr;
 }
@@ -107,8 +119,8 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
                 QAction* action = submenu->addAction(entryIcon(child), child.text);
                 action->setData(child.code);
             }
-            if (const char* handler = slotSignature(e.slot))
-                connect(submenu, SIGNAL(triggered(QAction*)), this, handler);
+            if (const SubmenuHandler handler = submenuHandler(e.slot))
+                connect(submenu, &QMenu::triggered, this, handler);
             m_actionMenu->addMenu(submenu);
             continue;
         }
@@ -119,9 +131,10 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
         // An entry with a handler of its own carries no code: the dispatch then finds nothing to do.
         if (e.slot == ActionSlot::None)
             action->setData(e.code);
-        else if (const char* handler = slotSignature(e.slot))
-            connect(action, SIGNAL(triggered()), this, handler);
+        else if (const EntryHandler handler = entryHandler(e.slot))
+            connect(action, &QAction::triggered, this, handler);
         if (e.enableSignal) {
+            // string connect: the enabling signal is named by the menu's plan, as data.
             const QByteArray signal = "2" + actionEnableSignature(e.enableSignal);
             connect(this, signal.constData(), action, SLOT(setEnabled(bool)));
         }

@@ -170,8 +170,8 @@ void UpperArea::OpenLeagueMenu()
 {
     TeamLeagueMenu* menu = openMenu<TeamLeagueMenu>(1);
     wireMenu(menu, this, kTeamLeagueMenuWires);
-    connect(this, SIGNAL(ReloadTeamLeaueMenu()), menu, SLOT(updateDialog()));
-    connect(this, SIGNAL(changeTeamLeagueMenu()), menu, SLOT(updateTeam()));
+    connect(this, &UpperArea::ReloadTeamLeaueMenu, menu, &TeamLeagueMenu::updateDialog);
+    connect(this, &UpperArea::changeTeamLeagueMenu, menu, &TeamLeagueMenu::updateTeam);
     emit changeTeamLeagueMenu();
 }
 
@@ -179,22 +179,22 @@ void UpperArea::OpenManagerMenu()
 {
     ManagerMenu* menu = openMenu<ManagerMenu>(2);
     wireMenu(menu, this, kManagerMenuWires);
-    connect(this, SIGNAL(updateManagerMenu()), menu, SLOT(updateDialog()));
+    connect(this, &UpperArea::updateManagerMenu, menu, &ManagerMenu::updateDialog);
 }
 
 void UpperArea::OpenSimMenu()
 {
     SimMenu* menu = openMenu<SimMenu>(3);
     wireMenu(menu, this, kSimMenuWires);
-    connect(this, SIGNAL(disableSimMenu()), menu, SLOT(disableSimMenu()));
-    connect(this, SIGNAL(enableSimMenu()), menu, SLOT(enableSimMenu()));
-    connect(this, SIGNAL(ReloadSimMenu()), menu, SLOT(updateDialog()));
+    connect(this, &UpperArea::disableSimMenu, menu, &SimMenu::disableSimMenu);
+    connect(this, &UpperArea::enableSimMenu, menu, &SimMenu::enableSimMenu);
+    connect(this, &UpperArea::ReloadSimMenu, menu, qOverload<>(&SimMenu::updateDialog));
 }
 
 void UpperArea::OpenNatTeamsMenu()
 {
     NationalTeamsMenu* menu = openMenu<NationalTeamsMenu>(4);
     wireMenu(menu, this, kNationalTeamsMenuWires);
-    connect(this, SIGNAL(changeNationalTeamMenu()), menu, SLOT(updateTeam()));
+    connect(this, &UpperArea::changeNationalTeamMenu, menu, &NationalTeamsMenu::updateTeam);
     emit changeNationalTeamMenu();
 }

@@ -23,29 +23,32 @@ QString chooseWithDialog(QWidget* parent, const QString& title, const QString& f
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
-const char* submenuSlot(FaceValue value)
+using SubmenuSlot = void (UpperArea::*)(QAction*);
+using CommandSlot = void (UpperArea::*)();
+
+SubmenuSlot submenuSlot(FaceValue value)
 {
     switch (value) {
-    case FaceValue::BeardStyle: return SLOT(setBeardStyle(QAction*));
-    case FaceValue::HairColour: return SLOT(setHairColor(QAction*));
-    case FaceValue::BeardColour: return SLOT(setBeardColor(QAction*));
-    case FaceValue::FacialType: return SLOT(setFacialType(QAction*));
-    case FaceValue::EyeColour: return SLOT(setEyeColor(QAction*));
+    case FaceValue::BeardStyle: return &UpperArea::setBeardStyle;
+    case FaceValue::HairColour: return &UpperArea::setHairColor;
+    case FaceValue::BeardColour: return &UpperArea::setBeardColor;
+    case FaceValue::FacialType: return &UpperArea::setFacialType;
+    case FaceValue::EyeColour: return &UpperArea::setEyeColor;
     }
     return nullptr;
 }
 
-const char* commandSlot(PictureCommand command)
+CommandSlot commandSlot(PictureCommand command)
 {
     switch (command) {
-    case PictureCommand::RegenerateSame: return SLOT(RegenerateSamePicture());
-    case PictureCommand::NewFictional: return SLOT(NewFictionalPicture());
-    case PictureCommand::ImportPhotofit: return SLOT(ImportPhotoFitFile());
-    case PictureCommand::ImportPhoto: return SLOT(ImportPhotoFile());
-    case PictureCommand::AutoReload: return SLOT(AutoReloadPicture());
-    case PictureCommand::IncreaseAge: return SLOT(IncreaseAge());
-    case PictureCommand::IncreaseWeight: return SLOT(IncreaseWeight());
-    case PictureCommand::ShowInfo: return SLOT(ShowInfo());
+    case PictureCommand::RegenerateSame: return &UpperArea::RegenerateSamePicture;
+    case PictureCommand::NewFictional: return &UpperArea::NewFictionalPicture;
+    case PictureCommand::ImportPhotofit: return &UpperArea::ImportPhotoFitFile;
+    case PictureCommand::ImportPhoto: return &UpperArea::ImportPhotoFile;
+    case PictureCommand::AutoReload: return &UpperArea::AutoReloadPicture;
+    case PictureCommand::IncreaseAge: return &UpperArea::IncreaseAge;
+    case PictureCommand::IncreaseWeight: return &UpperArea::IncreaseWeight;
+    case PictureCommand::ShowInfo: return &UpperArea::ShowInfo;
     }
     return nullptr;
 }
@@ -102,14 +105,16 @@ void UpperArea::updatePictureMenu(USHORT screen_id, int)
         if (!e.submenu) {
             QAction* action = m_pictureMenu->addAction(e.text);
             action->setEnabled(e.enabled);
-            connect(action, SIGNAL(triggered()), this, commandSlot(e.command));
+            if (const CommandSlot slot = commandSlot(e.command))
+                connect(action, &QAction::triggered, this, slot);
             continue;
         }
         QMenu* sub = m_pictureMenu->addMenu(e.text);
         sub->setEnabled(e.enabled);
         for (const PictureMenuChoice& c : e.choices)
             sub->addAction(c.text)->setData(c.value);
-        connect(sub, SIGNAL(triggered(QAction*)), this, submenuSlot(e.value));
+        if (const SubmenuSlot slot = submenuSlot(e.value))
+            connect(sub, &QMenu::triggered, this, slot);
     }
     // 220 wide, or more where the skin's font needs it for the longest entry; it opens under the button's left edge.
     m_pictureMenu->setMinimumWidth(0);

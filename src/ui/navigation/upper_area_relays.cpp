@@ -70,7 +70,7 @@ void UpperArea::reenterStripSignal(const char* stripSignature, const char* slotS
 
 void UpperArea::feedStripYear()
 {
-    connect(this, SIGNAL(updateYear(int)), subMenuStrip, SLOT(updateYear(int)));
+    connect(this, &UpperArea::updateYear, subMenuStrip, &ButtonLabel::updateYear);
 }
 
 // --- Roster, lines and tactics
@@ -129,7 +129,8 @@ void UpperArea::openStandingsStrip()
 {
     openSubMenuStrip(2);
     relayStripSignal("openStandingsScreen(bool,int)");
-    connect(this, SIGNAL(updateSubButtons(int)), subMenuStrip, SLOT(updateDialog(int)));
+    connect(this, &UpperArea::updateSubButtons, subMenuStrip,
+            [receiver = subMenuStrip](int a0) { receiver->updateDialog(a0); });
     subMenuStrip->show();
 }
 

@@ -31,7 +31,7 @@ void ManagerMenu::createDialog()
 
     addHeader(8, 135, tr("BASICS"), "upperAreaText");
     m_optionsEntry = addEntry(8, 30, 135, 20, tr("Manager Options"));
-    connect(m_optionsEntry, SIGNAL(clicked()), this, SLOT(ManagerOptionsSlot()));
+    connect(m_optionsEntry, &QPushButton::clicked, this, &ManagerMenu::ManagerOptionsSlot);
     bindRequest(m_optionsEntry, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
     // The hot-seat entries: the choice of the manager in control when the game has more than one, the list of
     // human managers for a commissioner.
@@ -50,31 +50,31 @@ void ManagerMenu::createDialog()
 
     addHeader(153, 115, tr("YOUR JOB"), "upperAreaText2");
     m_jobsEntry = addEntry(153, 30, 115, 20, tr("Available Jobs"));
-    connect(m_jobsEntry, SIGNAL(clicked()), this, SLOT(openAvailableJobsSlot()));
+    connect(m_jobsEntry, &QPushButton::clicked, this, &ManagerMenu::openAvailableJobsSlot);
     bindRequest(m_jobsEntry, RequestSender::TopBar, "openJobOffersScreen(bool)");
     m_confidenceEntry = addEntry(153, 45, 115, 20, tr("Owner Confidence"));
-    connect(m_confidenceEntry, SIGNAL(clicked()), this, SLOT(openOwnerConfidenceSlot()));
+    connect(m_confidenceEntry, &QPushButton::clicked, this, &ManagerMenu::openOwnerConfidenceSlot);
     bindRequest(m_confidenceEntry, RequestSender::TopBar, "openBoardConfidenceScreen(bool)");
     m_resignEntry = addEntry(153, 60, 125, 20, tr("Resign from Team"));
-    connect(m_resignEntry, SIGNAL(clicked()), this, SLOT(openResignSlot()));
+    connect(m_resignEntry, &QPushButton::clicked, this, &ManagerMenu::openResignSlot);
     bindRequest(m_resignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
     m_nationalResignEntry = addEntry(153, 75, 125, 20, tr("Resign from Nat. Team"));
-    connect(m_nationalResignEntry, SIGNAL(clicked()), this, SLOT(openResignNatSlot()));
+    connect(m_nationalResignEntry, &QPushButton::clicked, this, &ManagerMenu::openResignNatSlot);
     bindRequest(m_nationalResignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
 
     addHeader(293, 125, tr("INFO + TOOLS"), "upperAreaText3");
     m_csvEntry = addEntry(293, 30, 135, 20, tr("Create CSV Export"));
-    connect(m_csvEntry, SIGNAL(clicked()), this, SLOT(createCsvSlot()));
+    connect(m_csvEntry, &QPushButton::clicked, this, &ManagerMenu::createCsvSlot);
     // The export runs here; what it needs of the shell is the progress window.
     bindRequest(m_csvEntry, RequestSender::TopBar, "OpenProgressBar(int)");
     m_csvEntry->setVisible(entries.csvExport);
     if (entries.hallOfFame) {
         m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));
-        connect(m_hallOfFameEntry, SIGNAL(clicked()), this, SLOT(openHallOfFameSlot()));
+        connect(m_hallOfFameEntry, &QPushButton::clicked, this, &ManagerMenu::openHallOfFameSlot);
         bindRequest(m_hallOfFameEntry, RequestSender::TopBar, "openHofScreen(bool,int)");
     }
     m_retireEntry = addEntry(293, entries.retireY, 125, 20, tr("Retire"));
-    connect(m_retireEntry, SIGNAL(clicked()), this, SLOT(openRetireSlot()));
+    connect(m_retireEntry, &QPushButton::clicked, this, &ManagerMenu::openRetireSlot);
     bindRequest(m_retireEntry, RequestSender::TopBar, "openQuestionDialog(int)");
 
     updateDialog();

@@ -71,12 +71,12 @@ void NationalTeamsMenu::createDialog()
     topLine->setObjectName(QStringLiteral("dark_overlay_80"));
     topLine->setGeometry(0, 1, width(), 1);
 
-    auto arrow = [this](const char* name, int x, int y, const char* slot) {
+    auto arrow = [this](const char* name, int x, int y, void (NationalTeamsMenu::*slot)()) {
         auto* button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, y, 11, 8);
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, SIGNAL(clicked()), this, slot);
+        connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
     auto selector = [this](int x, int y, const char* name) {
@@ -87,12 +87,12 @@ void NationalTeamsMenu::createDialog()
         button->setCursor(Qt::PointingHandCursor);
         return button;
     };
-    auto popup = [this](const char* slot) {
+    auto popup = [this](void (NationalTeamsMenu::*slot)(QAction*)) {
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("complexMenu"));
         menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
         menu->setFixedWidth(275);
-        connect(menu, SIGNAL(triggered(QAction*)), this, slot);
+        connect(menu, &QMenu::triggered, this, slot);
         return menu;
     };
     auto divider = [this](int x) {
@@ -120,14 +120,14 @@ void NationalTeamsMenu::createDialog()
         }
     };
 
-    arrow("upper_area_back_button_small", 8, 11, SLOT(nationBackSlot()));
-    arrow("upper_area_next_button_small", 20, 11, SLOT(nationNextSlot()));
+    arrow("upper_area_back_button_small", 8, 11, &NationalTeamsMenu::nationBackSlot);
+    arrow("upper_area_next_button_small", 20, 11, &NationalTeamsMenu::nationNextSlot);
     m_nationSelector = selector(40, 9, "nation");
-    m_nationMenu = popup(SLOT(SelectNation(QAction*)));
+    m_nationMenu = popup(&NationalTeamsMenu::SelectNation);
     m_teamSelector = selector(40, 29, "team");
-    m_teamMenu = popup(SLOT(selectTeam(QAction*)));
-    arrow("upper_area_back_button_small", 8, 31, SLOT(teamBackSlot()));
-    arrow("upper_area_next_button_small", 20, 31, SLOT(teamNextSlot()));
+    m_teamMenu = popup(&NationalTeamsMenu::selectTeam);
+    arrow("upper_area_back_button_small", 8, 31, &NationalTeamsMenu::teamBackSlot);
+    arrow("upper_area_next_button_small", 20, 31, &NationalTeamsMenu::teamNextSlot);
     const IconRow teamIcons[] = {
         {"roster_button", 8, QT_TR_NOOP("Roster"),
          "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot()),
@@ -144,9 +144,9 @@ void NationalTeamsMenu::createDialog()
     divider(296);
 
     m_tournamentSelector = selector(330, 9, "tournament");
-    m_tournamentMenu = popup(SLOT(SelectTournament(QAction*)));
-    arrow("upper_area_back_button_small", 300, 11, SLOT(tournamentBackSlot()));
-    arrow("upper_area_next_button_small", 312, 11, SLOT(tournamentNextSlot()));
+    m_tournamentMenu = popup(&NationalTeamsMenu::SelectTournament);
+    arrow("upper_area_back_button_small", 300, 11, &NationalTeamsMenu::tournamentBackSlot);
+    arrow("upper_area_next_button_small", 312, 11, &NationalTeamsMenu::tournamentNextSlot);
     const IconRow tournamentIcons[] = {
         {"roster_button", 310, QT_TR_NOOP("Standings"), "", SLOT(openTournamentStandingsSlot()),
          "openStandingsScreen(bool,int)"},

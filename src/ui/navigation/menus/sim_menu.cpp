@@ -46,12 +46,12 @@ void SimMenu::createDialog()
     m_week = addEntry(5, 60, 135, kRowHeight, tr("Next Week"));
     m_month = addEntry(5, 75, 135, kRowHeight, tr("Next Month"));
     m_year = addEntry(5, 90, 135, kRowHeight, tr("Next Year"));
-    connect(m_nextGame, SIGNAL(clicked()), this, SLOT(simToGameSlot()));
-    connect(m_date, SIGNAL(clicked()), this, SLOT(simToDateSlot()));
+    connect(m_nextGame, &QPushButton::clicked, this, &SimMenu::simToGameSlot);
+    connect(m_date, &QPushButton::clicked, this, &SimMenu::simToDateSlot);
     bindRequest(m_date, RequestSender::TopBar, "openSimToDateDialog()");
-    connect(m_week, SIGNAL(clicked()), this, SLOT(simWeekSlot()));
-    connect(m_month, SIGNAL(clicked()), this, SLOT(simMonthSlot()));
-    connect(m_year, SIGNAL(clicked()), this, SLOT(simYearSlot()));
+    connect(m_week, &QPushButton::clicked, this, &SimMenu::simWeekSlot);
+    connect(m_month, &QPushButton::clicked, this, &SimMenu::simMonthSlot);
+    connect(m_year, &QPushButton::clicked, this, &SimMenu::simYearSlot);
     for (QPushButton* entry : {m_nextGame, m_week, m_month, m_year})
         bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
 
@@ -61,7 +61,7 @@ void SimMenu::createDialog()
     m_todayHeader = addHeader(638, 275, tr("TODAY'S GAME"), "upperAreaText3");
     m_todayIcon = findChildren<QLabel*>(QStringLiteral("upper_area_info_icon")).value(0);
     m_playButton = addEntry(638, 30, 135, kRowHeight, tr("Play Game"));
-    connect(m_playButton, SIGNAL(clicked()), this, SLOT(startGame()));
+    connect(m_playButton, &QPushButton::clicked, this, &SimMenu::startGame);
     bindRequest(m_playButton, RequestSender::TopBar, "openGameLineupScreen(bool)");
 
     for (int number = 1; number <= kEventEntries; ++number) {
@@ -94,7 +94,7 @@ void SimMenu::updateDialog(bool start)
             QPushButton* entry = eventEntry(number);
             entry->hide();
             entry->setProperty(kModeProperty, QVariant());
-            disconnect(entry, SIGNAL(clicked()), this, nullptr);
+            disconnect(entry, &QPushButton::clicked, this, nullptr);
         }
         m_eventsShown = contents.events.size();
         for (int i = 0; i < contents.events.size(); ++i) {
@@ -107,7 +107,7 @@ void SimMenu::updateDialog(bool start)
             entry->setEnabled(event.hasMode && (start || !m_running));
             if (event.hasMode) {
                 entry->setProperty(kModeProperty, event.mode);
-                connect(entry, SIGNAL(clicked()), this, SLOT(simToEventSlot()));
+                connect(entry, &QPushButton::clicked, this, &SimMenu::simToEventSlot);
                 bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
             }
         }

@@ -99,12 +99,12 @@ void TeamLeagueMenu::createDialog()
     topLine->setObjectName(QStringLiteral("dark_overlay_80"));
     topLine->setGeometry(0, 1, width(), 1);
 
-    auto arrow = [this](const char* name, int x, int y, const char* slot) {
+    auto arrow = [this](const char* name, int x, int y, void (TeamLeagueMenu::*slot)()) {
         auto* button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, y, 11, 8);
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, SIGNAL(clicked()), this, slot);
+        connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
     auto selector = [this](int y) {
@@ -114,11 +114,11 @@ void TeamLeagueMenu::createDialog()
         button->setCursor(Qt::PointingHandCursor);
         return button;
     };
-    auto popup = [this](const char* signalTarget) {
+    auto popup = [this](void (TeamLeagueMenu::*signalTarget)(QAction*)) {
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("complexMenu"));
         menu->setFixedWidth(350);
-        connect(menu, SIGNAL(triggered(QAction*)), this, signalTarget);
+        connect(menu, &QMenu::triggered, this, signalTarget);
         return menu;
     };
     auto homeIcon = [this](const char* name, int x, int y, const QString& tip, const char* slot, const char* request) {
@@ -132,19 +132,19 @@ void TeamLeagueMenu::createDialog()
         return button;
     };
 
-    arrow("upper_area_back_button_small", 8, 11, SLOT(leagueBackSlot()));
-    arrow("upper_area_next_button_small", 20, 11, SLOT(leagueNextSlot()));
+    arrow("upper_area_back_button_small", 8, 11, &TeamLeagueMenu::leagueBackSlot);
+    arrow("upper_area_next_button_small", 20, 11, &TeamLeagueMenu::leagueNextSlot);
     m_leagueSelector = selector(9);
-    m_leagueMenu = popup(SLOT(SelectLeague(QAction*)));
+    m_leagueMenu = popup(&TeamLeagueMenu::SelectLeague);
     m_teamSelector = selector(29);
-    m_teamMenu = popup(SLOT(selectTeam(QAction*)));
+    m_teamMenu = popup(&TeamLeagueMenu::selectTeam);
     m_teamMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     homeIcon("upper_area_home", 245, 9, tr("League Home"), SLOT(openLeagueHomeScreen()),
              "openLeagueHomeScreen(bool)");
     homeIcon("world_button", 265, 10, tr("Leagues of the World"), SLOT(openWorldPopup()),
              "openComplexMenu(int)");
-    arrow("upper_area_back_button_small", 8, 31, SLOT(teamBackSlot()));
-    arrow("upper_area_next_button_small", 20, 31, SLOT(teamNextSlot()));
+    arrow("upper_area_back_button_small", 8, 31, &TeamLeagueMenu::teamBackSlot);
+    arrow("upper_area_next_button_small", 20, 31, &TeamLeagueMenu::teamNextSlot);
     homeIcon("upper_area_home", 245, 29, tr("Team Home"), SLOT(openTeamHomeScreen()),
              "openTeamHomeScreen(bool)");
 

@@ -182,12 +182,12 @@ void GameMenuDialog::createDialog()
         prev->setObjectName(QStringLiteral("world_menu_button_prev"));
         prev->setGeometry(width() - 48, height() - 22, 13, 12);
         prev->setEnabled(!first);
-        connect(prev, SIGNAL(clicked()), this, SLOT(prevSlot()));
+        connect(prev, &QPushButton::clicked, this, &GameMenuDialog::prevSlot);
         auto* next = new QPushButton(this);
         next->setObjectName(QStringLiteral("world_menu_button_next"));
         next->setGeometry(width() - 23, height() - 22, 13, 12);
         next->setEnabled(first);
-        connect(next, SIGNAL(clicked()), this, SLOT(nextSlot()));
+        connect(next, &QPushButton::clicked, this, &GameMenuDialog::nextSlot);
         // The arrows belong to their page: they show and hide with it.
         auto* holder = new QWidget(this);
         holder->setGeometry(rect());

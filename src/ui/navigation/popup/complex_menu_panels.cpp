@@ -73,7 +73,7 @@ void LeagueMenuDialog::createDialog()
     m_leagueMenu = new QMenu(this);
     m_leagueMenu->setObjectName(QStringLiteral("complexMenu"));
     m_leagueMenu->setFixedWidth(265);
-    connect(m_leagueMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectLeague(QAction*)));
+    connect(m_leagueMenu, &QMenu::triggered, this, &LeagueMenuDialog::SelectLeague);
     auto addLeague = [](QMenu* menu, CLeague* league) {
         QAction* action = menu->addAction(iconOf(league->GetLogo()), league->GetName());
         action->setData(int(league->GetId()));
@@ -348,7 +348,7 @@ void TeamMenuDialog::createDialog()
     m_edit = addEntry(this, 437, 139, 192, tr("Edit Team"), SLOT(openTeamEditSlot()));
     updateDialog();
     // Connected once the box is filled: building the panel selects nothing.
-    connect(m_teams, SIGNAL(activated(int)), this, SLOT(selectTeam(int)));
+    connect(m_teams, qOverload<int>(&QComboBox::activated), this, &TeamMenuDialog::selectTeam);
 }
 
 void TeamMenuDialog::updateDialog()
