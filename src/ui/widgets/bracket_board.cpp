@@ -26,7 +26,8 @@ BackgroundLabelTransparent* makeContainer(QWidget* parent, const char* name, con
 
 }  // namespace
 
-void BracketBoard::build(QWidget* canvas, const QRect& place, QObject* receiver, const char* member)
+void BracketBoard::build(QWidget* canvas, const QRect& place, QObject* receiver,
+                         std::function<void(const QString&)> onLink)
 {
     m_containers[0] = makeContainer(canvas, "standard_bracket", place);
     m_containers[1] = makeContainer(canvas, "two_conference_bracket", place);
@@ -56,7 +57,7 @@ void BracketBoard::build(QWidget* canvas, const QRect& place, QObject* receiver,
             box->setObjectName(p.name);
             box->setGeometry(p.rect);
             box->hide();
-            QObject::connect(box, SIGNAL(openLabelLink(QString)), receiver, member);
+            QObject::connect(box, &PlayoffStandartLabel::openLabelLink, receiver, onLink);
             m_boxes.insert(p.name, box);
         }
     }

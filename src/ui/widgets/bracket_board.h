@@ -7,6 +7,8 @@
 #include <QtCore/QRect>
 #include <QtCore/QString>
 
+#include <functional>
+
 class BackgroundLabelTransparent;
 class CLeague;
 class CTournament;
@@ -22,8 +24,8 @@ class BracketBoard
 {
 public:
     // Makes the standard, two-conference and group containers on `canvas`, each at `place` (only the standard one
-    // visible); every box's `openLabelLink(QString)` goes to `member` of `receiver`.
-    void build(QWidget* canvas, const QRect& place, QObject* receiver, const char* member);
+    // visible); every box's `openLabelLink(QString)` goes to `onLink`, called while `receiver` lives.
+    void build(QWidget* canvas, const QRect& place, QObject* receiver, std::function<void(const QString&)> onLink);
 
     BackgroundLabelTransparent* container(BracketContainer kind) const;
     PlayoffStandartLabel* box(const QString& name) const { return m_boxes.value(name); }

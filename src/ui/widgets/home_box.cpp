@@ -114,7 +114,7 @@ HomescreenLabel::HomescreenLabel(QWidget* parent, ushort content, int box)
     m_dropDown->setObjectName(QStringLiteral("drop_down_home"));
     buildMenu();
     m_dropDown->setMenu(m_menu);
-    connect(m_menu, SIGNAL(triggered(QAction*)), this, SLOT(selectContent(QAction*)));
+    connect(m_menu, &QMenu::triggered, this, &HomescreenLabel::selectContent);
     m_mainButton = new QPushButton(this);
     m_mainButton->setObjectName(QStringLiteral("action_button"));
     m_mainButton->setGraphicsEffect(makeSmallDropShadow());
@@ -122,7 +122,7 @@ HomescreenLabel::HomescreenLabel(QWidget* parent, ushort content, int box)
     m_secondButton->setObjectName(QStringLiteral("action_button"));
     m_secondButton->setGraphicsEffect(makeSmallDropShadow());
     m_secondButton->setText(tr("Clear Shortlist"));
-    connect(m_secondButton, SIGNAL(clicked()), this, SLOT(clearShortlistSlot()));
+    connect(m_secondButton, &QPushButton::clicked, this, &HomescreenLabel::clearShortlistSlot);
     m_secondButton->hide();
     createLabel();
     updateContent();
@@ -140,7 +140,7 @@ void HomescreenLabel::buildMenu()
         for (int i = 0; i < manager->shortlists.size(); ++i)
             if (const Shortlist* list = manager->shortlists.at(i))
                 shortlists->addAction(list->name)->setData(~i);
-        connect(shortlists, SIGNAL(triggered(QAction*)), this, SLOT(selectShortlist(QAction*)));
+        connect(shortlists, &QMenu::triggered, this, &HomescreenLabel::selectShortlist);
     }
     for (int code = HOME_NEWS; code <= HOME_LEAGUE_LEADER_SAVE_PCT; ++code)
         add(code);
@@ -206,7 +206,7 @@ void HomescreenLabel::createLabel()
         m_taskText->setWordWrap(true);
         m_taskText->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         m_taskText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        connect(m_taskText, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(m_taskText, &QLabel::linkActivated, this, &HomescreenLabel::openLabelLink);
         m_taskArea->setWidget(m_taskText);
         m_taskArea->show();
     } else if (m_content == HOME_FINANCES) {
@@ -250,7 +250,7 @@ void HomescreenLabel::createNextGame()
         QLabel* link = label(side == QLatin1String("away") ? "_link_away" : "_link_home");
         link->setAlignment(Qt::AlignCenter);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(link, &QLabel::linkActivated, this, &HomescreenLabel::openLabelLink);
         label(side == QLatin1String("away") ? "_line_away" : "_line_home")->setAlignment(Qt::AlignCenter);
     }
     label("_homescreen_bold")->setAlignment(Qt::AlignCenter);
@@ -285,26 +285,23 @@ void HomescreenLabel::createTable()
     m_table->setAlternatingRowColors(code != HOME_YESTERDAYS_SCORES);
     if (code == HOME_STANDINGS) {
         m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
+        connect(m_table, &Table::itemClicked, this, &HomescreenLabel::OpenTeamSlot);
     } else if (code == HOME_YESTERDAYS_SCORES) {
         m_table->setUniformRowHeights(false);
     } else if (code == HOME_NEWS) {
         m_table->setIconSize(QSize(26, 14));
-        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-                SLOT(changeNewsItem(QTreeWidgetItem*, int)));
+        connect(m_table, &Table::itemClicked, this, &HomescreenLabel::changeNewsItem);
     } else if (code == HOME_OPEN_OFFERS) {
         m_table->setIconSize(QSize(26, 14));
-        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-                SLOT(OpenPlayerOfferSlot(QTreeWidgetItem*, int)));
+        connect(m_table, &Table::itemClicked, this, &HomescreenLabel::OpenPlayerOfferSlot);
     } else {
         m_table->setIconSize(QSize(70, 15));
-        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-                code == HOME_WAIVERS ? SLOT(OpenPlayerWaiverSlot(QTreeWidgetItem*, int))
-                                     : SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+        connect(m_table, &Table::itemClicked, this,
+                code == HOME_WAIVERS ? &HomescreenLabel::OpenPlayerWaiverSlot : &HomescreenLabel::OpenPlayerSlot);
     }
     if (isPlayerList(code))
-        connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this,
-                SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
+        connect(m_table, &Table::itemEntered, this,
+                qOverload<QTreeWidgetItem*, int>(&HomescreenLabel::OpenPlayerPopup));
     m_table->hide();
 }
 
@@ -317,7 +314,7 @@ void HomescreenLabel::placeFrame()
     m_dropDown->setGeometry(w - 35, 8, 15, 15);
     // Box 1 always shows the next game: its content cannot be changed.
     m_dropDown->setVisible(m_box != 1 && m_content != HOME_NEXT_GAME);
-    m_mainButton->disconnect(SIGNAL(clicked()));
+    disconnect(m_mainButton, &QPushButton::clicked, nullptr, nullptr);
     const char* text = nullptr;
     const char* target = nullptr;
     switch (m_content) {
@@ -441,7 +438,7 @@ void HomescreenLabel::fillTable(const HomeListTable& content)
             link->setObjectName(QStringLiteral("table_click"));
             link->setAlignment(cell.alignment);
             link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-            connect(link, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+            connect(link, &QLabel::linkActivated, this, &HomescreenLabel::openLabelLinkSlot);
             table->setItemWidget(item, c, link);
         }
     }

@@ -46,11 +46,11 @@ LeagueLeadersLabel::LeagueLeadersLabel(QWidget* parent) : QLabel(parent)
         style->setParent(m_table);
         m_table->setStyle(style);
     }
-    connect(m_name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
-    connect(m_name, SIGNAL(linkHovered(QString)), this, SLOT(OpenPlayerPopup(QString)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerInfoSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SIGNAL(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_name, &QLabel::linkActivated, this, &LeagueLeadersLabel::openLabelLink);
+    connect(m_name, &QLabel::linkHovered, this, qOverload<QString>(&LeagueLeadersLabel::OpenPlayerPopup));
+    connect(m_table, &Table::itemClicked, this, &LeagueLeadersLabel::OpenPlayerInfoSlot);
+    connect(m_table, &Table::itemEntered, this, qOverload<QTreeWidgetItem*, int>(&LeagueLeadersLabel::OpenPlayerPopup));
+    connect(m_table, &Table::ClosePlayerPopup, this, &LeagueLeadersLabel::ClosePlayerPopup);
     place();
 }
 

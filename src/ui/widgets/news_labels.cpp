@@ -106,7 +106,7 @@ void PlayerNewsLabel::CreateBox()
     const int w = width();
     addPicture(this, "player_pic", QRect(5, 40, 94, 85));
     QLabel* header = addHeader(this);
-    connect(header, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(header, &QLabel::linkActivated, this, &PlayerNewsLabel::openLabelLink);
     // The values and stars end inside the box (a value as wide as the box less its caption's start ran 10 pixels
     // past the right edge); the stars are as high as their 25-pixel pictures.
     addRow(this, QT_TR_NOOP("Age:"), nullptr, QRect(99, 37, 65, kRowHeight),

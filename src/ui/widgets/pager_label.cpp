@@ -20,8 +20,8 @@ PagerLabel::PagerLabel(QWidget* parent) : QLabel(parent)
     m_next = new QPushButton(tr("Next"), this);
     m_next->setObjectName(QStringLiteral("action_button"));
     m_next->setGeometry(m_prev->width() + page->width(), 0, 75, 20);
-    connect(m_prev, SIGNAL(clicked()), this, SIGNAL(prevButtonClicked()));
-    connect(m_next, SIGNAL(clicked()), this, SIGNAL(nextButtonClicked()));
+    connect(m_prev, &QPushButton::clicked, this, &PagerLabel::prevButtonClicked);
+    connect(m_next, &QPushButton::clicked, this, &PagerLabel::nextButtonClicked);
     SetPageOfRows(0, 0);
 }
 

@@ -19,7 +19,7 @@ PenaltyBoxLabel::PenaltyBoxLabel(QWidget* parent)
     m_text->setGeometry(50, 0, 182, 50);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_text->setWordWrap(true);
-    connect(m_text, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_text, &QLabel::linkActivated, this, &PenaltyBoxLabel::openLabelLink);
 }
 
 void PenaltyBoxLabel::clearPenalty()

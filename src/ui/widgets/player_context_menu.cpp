@@ -150,6 +150,7 @@ PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent)
 PlayerContextMenu* PlayerContextMenu::forScreen(QWidget* screen)
 {
     auto* menu = new PlayerContextMenu(screen);
+    // string connect: the screen may be of any class; its updateScreen slot is found by name.
     if (screen->metaObject()->indexOfSlot("updateScreen()") >= 0)
         connect(menu, SIGNAL(updateActiveSceen()), screen, SLOT(updateScreen()));
     relay(menu, screen, "openRosterLimitDialog(int,int)", SIGNAL(openRosterLimitDialog(int, int)));

@@ -53,11 +53,12 @@ void makeHeader(QWidget* parent, const QString& title)
 }
 
 // The link label over a team value; its links become the box's openLabelLink.
-QLabel* makeTeamLink(QWidget* box)
+template <class Box>
+QLabel* makeTeamLink(Box* box)
 {
     auto* link = new StandartLabelClickNoPadding(box);
     link->setObjectName(QStringLiteral("BoxRowContent_TeamVal"));
-    QObject::connect(link, SIGNAL(linkActivated(QString)), box, SIGNAL(openLabelLink(QString)));
+    QObject::connect(link, &QLabel::linkActivated, box, &Box::openLabelLink);
     return link;
 }
 

@@ -79,7 +79,7 @@ PlayerPopupLabel::PlayerPopupLabel(QWidget* parent) : QLabel(parent)
     header->setMinimumSectionSize(20);
     header->setStyleSheet(QLatin1String(kCompactHeader));
     m_table->setHeader(header);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setSortingEnabled(false);

@@ -57,7 +57,7 @@ PlayoffStandartLabel::PlayoffStandartLabel(QWidget* parent) : QLabel(parent)
     for (const char* name : kTeamNames) {
         auto* team = child(name);
         team->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        connect(team, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(team, &QLabel::linkActivated, this, &PlayoffStandartLabel::openLabelLink);
     }
     for (const char* name : kLogoNames)
         child(name)->setScaledContents(true);

@@ -98,7 +98,7 @@ void SeasonScoreLabel::createLabel()
         return;
     }
     m_timer = new QTimer(this);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(ShowNextCategory()));
+    connect(m_timer, &QTimer::timeout, this, &SeasonScoreLabel::ShowNextCategory);
     m_timer->start(1000);
 }
 

@@ -52,6 +52,7 @@ Table::Table(QWidget* parent) : QTreeWidget(parent)
     // stays as the home boxes, dialogs and inbox built on it expect; each sets its own where it differs.
     setUniformRowHeights(true);
     // The tree's own click signal reports the column; every click of a Table reports the button instead.
+    // string connect: QTreeWidget's own click relay is a private slot of Qt, named only by its text.
     disconnect(this, SIGNAL(clicked(QModelIndex)), this, SLOT(_q_emitItemClicked(QModelIndex)));
 }
 

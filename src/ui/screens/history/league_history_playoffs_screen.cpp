@@ -70,7 +70,7 @@ void LeagueHistorySeasonPlayoffsScreen::build()
 {
     buildFrame(5);
     m_table->setGeometry(0, 5, m_panel->width(), m_panel->height() - 15);
-    disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    disconnect(m_table, &Table::itemClicked, this, &LeagueHistorySeasonPlayoffsScreen::OpenPlayerSlot);
     m_header->hide();
     m_message = new BackgroundLabel(this, QString());
     m_message->setObjectName(QStringLiteral("playoffs_message"));
@@ -103,7 +103,8 @@ void LeagueHistorySeasonPlayoffsScreen::buildBrackets()
     m_bracketCanvas->setGeometry(0, 0, W - 10, H - 10);
     m_bracketArea->setWidget(m_bracketCanvas);
     m_bracketArea->hide();
-    m_brackets.build(m_bracketCanvas, QRect(5, 5, W - 5, H - 10), this, SLOT(openLinkSlot(QString)));
+    m_brackets.build(m_bracketCanvas, QRect(5, 5, W - 5, H - 10), this,
+                     [this](const QString& link) { openLinkSlot(link); });
     m_brackets.hide();
 }
 

@@ -29,7 +29,8 @@ QDate today()
 
 void StandingsScreen::buildBrackets()
 {
-    m_brackets.build(m_content, QRect(5, 5, width() - 5, height() - 10), this, SIGNAL(openLabelLink(QString)));
+    m_brackets.build(m_content, QRect(5, 5, width() - 5, height() - 10), this,
+                     [this](const QString& link) { emit openLabelLink(link); });
 }
 
 CTournament* StandingsScreen::tournamentOfMode() const
