@@ -107,7 +107,7 @@ void ContractOfferScreen::build()
     const int h = height();
     m_details = new PlayerPersonalDetailsLabel(this);
     m_details->setGeometry(5, 5, w / 3, int(h / 1.9));
-    connect(m_details, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_details, &PlayerPersonalDetailsLabel::openLabelLink, this, &ContractOfferScreen::openLabelLink);
     const int dw = m_details->width();
     const int dh = m_details->height();
     m_moneyBox = new BackgroundLabel(this, tr("TEAM FINANCIAL INFO"));
@@ -136,7 +136,7 @@ void ContractOfferScreen::build()
     m_answer->setWordWrap(true);
     m_answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_answer->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(m_answer, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_answer, &QLabel::linkActivated, this, &ContractOfferScreen::openLabelLink);
     m_offerBox = new BackgroundLabel(this, tr("CONTRACT OFFER"));
     m_offerBox->setObjectName(QStringLiteral("offer_box"));
     m_offerBox->setGeometry(dw + 10, th + 10, tw, h - th - 15);
@@ -194,13 +194,13 @@ void ContractOfferScreen::buildOfferBox()
     m_lengthCombo->setGeometry(q, 57, q - 5, kComboHeight);
     for (int n = t.minimumLength(); n <= std::max(t.minimumLength(), t.maximumLength()); ++n)
         m_lengthCombo->addItem(QString::number(n), n);
-    connect(m_lengthCombo, SIGNAL(activated(int)), this, SLOT(SelectLength(int)));
+    connect(m_lengthCombo, qOverload<int>(&ComboBox::activated), this, &ContractOfferScreen::SelectLength);
     boxRow(m_offerBox, false, QString(), tr("Two Way"), QRect(hw, 57, q, kComboHeight));
     m_twoWay = new QCheckBox(m_offerBox);
     m_twoWay->setGeometry(hw + q, 57, q - 5, kComboHeight);
     m_twoWay->setChecked(offer.TwoWay);
     m_twoWay->setEnabled(t.team()->GetFarmTeam(1) >= 0 && t.farmRules());
-    connect(m_twoWay, SIGNAL(clicked()), this, SLOT(SetTwoWay()));
+    connect(m_twoWay, &QCheckBox::clicked, this, &ContractOfferScreen::SetTwoWay);
     boxRow(m_offerBox, true, QString(), tr("Year-by-Year Salary:"), QRect(0, kSeasonsTop - 20, q, 20));
     const QString abbreviation = t.league()->GetAbbreviation();
     const int year = t.startYear();
@@ -220,8 +220,8 @@ void ContractOfferScreen::buildOfferBox()
         major->setRange(r.minimum, r.maximum);
         major->setGeometry(q, y, q - 5, 20);
         major->hide();
-        connect(major, SIGNAL(valueChanged(int)), this, SLOT(GenerateEvenNumber()));
-        connect(major, SIGNAL(valueChanged(int)), this, SLOT(UpdateContinueButton()));
+        connect(major, qOverload<int>(&MoneySpinBox::valueChanged), this, &ContractOfferScreen::GenerateEvenNumber);
+        connect(major, qOverload<int>(&MoneySpinBox::valueChanged), this, &ContractOfferScreen::UpdateContinueButton);
         m_majors << major;
         if (t.farmRules()) {
             QLabel* minorLabel = boxRow(m_offerBox, alternate, QStringLiteral("moneyminor%1").arg(k),
@@ -235,7 +235,8 @@ void ContractOfferScreen::buildOfferBox()
             minor->setRange(mr.minimum, mr.maximum);
             minor->setGeometry(hw + q, y, q - 5, 20);
             minor->hide();
-            connect(minor, SIGNAL(valueChanged(int)), this, SLOT(UpdateContinueButton()));
+            connect(minor, qOverload<int>(&MoneySpinBox::valueChanged), this,
+                    &ContractOfferScreen::UpdateContinueButton);
             m_minors << minor;
         }
     }
@@ -250,34 +251,35 @@ void ContractOfferScreen::buildOfferBox()
     m_minorOption = new QCheckBox(m_offerBox);
     m_minorOption->setChecked(offer.HasMinorOption());
     m_minorOption->setEnabled(t.rules()->MinorOption && t.player()->GetAge() < t.rules()->MinorOptionMaxAge);
-    connect(m_minorOption, SIGNAL(clicked()), this, SLOT(SetMinorOption()));
+    connect(m_minorOption, &QCheckBox::clicked, this, &ContractOfferScreen::SetMinorOption);
     clause(true, "minor_option_label", tr("Minor Option"), m_minorOption);
     m_terminationCombo = new ComboBox(m_offerBox);
     m_terminationCombo->setObjectName(QStringLiteral("TerminationCombo"));
     m_terminationCombo->addItem(tr(" None"), -1);
-    connect(m_terminationCombo, SIGNAL(activated(int)), this, SLOT(SelectTerminationClause(int)));
+    connect(m_terminationCombo, qOverload<int>(&ComboBox::activated), this,
+            &ContractOfferScreen::SelectTerminationClause);
     clause(false, "termination_clause_label", tr("Termination Clause"), m_terminationCombo);
     m_noTrade = new QCheckBox(m_offerBox);
     m_noTrade->setObjectName(QStringLiteral("NTC"));
     m_noTrade->setChecked(offer.NoTradeClause);
-    connect(m_noTrade, SIGNAL(stateChanged(int)), this, SLOT(UpdateContinueButton()));
+    connect(m_noTrade, &QCheckBox::stateChanged, this, &ContractOfferScreen::UpdateContinueButton);
     clause(true, "ntc_label", tr("No Trade Clause"), m_noTrade);
     m_noMovement = new QCheckBox(m_offerBox);
     m_noMovement->setObjectName(QStringLiteral("NMC"));
     m_noMovement->setChecked(offer.NoMovementClause);
-    connect(m_noMovement, SIGNAL(stateChanged(int)), this, SLOT(UpdateContinueButton()));
+    connect(m_noMovement, &QCheckBox::stateChanged, this, &ContractOfferScreen::UpdateContinueButton);
     clause(false, "nmc_label", tr("No Movement Clause"), m_noMovement);
     m_roleCombo = new ComboBox(m_offerBox);
     m_roleCombo->setObjectName(QStringLiteral("RoleCombo"));
     for (int code : kOfferRoleCodes)
         m_roleCombo->addItem(playerTypeText(int16_t(code)), code);
-    connect(m_roleCombo, SIGNAL(activated(int)), this, SLOT(UpdateContinueButton()));
+    connect(m_roleCombo, qOverload<int>(&ComboBox::activated), this, &ContractOfferScreen::UpdateContinueButton);
     clause(true, "promised_role_label", tr("Major Role"), m_roleCombo);
     m_subRoleCombo = new ComboBox(m_offerBox);
     m_subRoleCombo->setObjectName(QStringLiteral("SubRoleCombo"));
     for (int i = 0; i < kOfferSupplementaryRoles; ++i)
         m_subRoleCombo->addItem(teamRoleText(int16_t(i)));
-    connect(m_subRoleCombo, SIGNAL(activated(int)), this, SLOT(UpdateContinueButton()));
+    connect(m_subRoleCombo, qOverload<int>(&ComboBox::activated), this, &ContractOfferScreen::UpdateContinueButton);
     clause(false, "supplementary_role_label", tr("Supplementary Role"), m_subRoleCombo);
     setTerms(t.termsFromOffer());
 }

@@ -110,24 +110,21 @@ void ProtectPlayersScreen::buildUi()
         table->setIconSize(QSize(70, 15));
         table->useTeamColors = 0;
         table->setGeometry(0, 35, panel->width(), panel->height() - 35 - bottomReserve);
-        connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-        connect(table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+        connect(header, &HeaderPlayerTable::changeEnter, table, &PlayerTable::prepareTooltip);
+        connect(table, &PlayerTable::ClosePlayerPopup, this, &ProtectPlayersScreen::ClosePlayerPopup);
         return table;
     };
     m_protectedTable = makeTable(m_upper, 28);
     m_protectedTable->setObjectName(QStringLiteral("ProtectedTable"));
     m_eligibleTable = makeTable(m_lower, 10);
     m_eligibleTable->setObjectName(QStringLiteral("EligibleTable"));
-    connect(m_protectedTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
-            SLOT(OpenPlayerSlotTwo(QTreeWidgetItem*,int)));
-    connect(m_protectedTable, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this,
-            SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_protectedTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_protectedTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_eligibleTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
-            SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_eligibleTable, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this,
-            SLOT(OpenPlayerPopupTwo(QTreeWidgetItem*,int)));
+    connect(m_protectedTable, &PlayerTable::itemClicked, this, &ProtectPlayersScreen::OpenPlayerSlotTwo);
+    connect(m_protectedTable, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&ProtectPlayersScreen::OpenPlayerPopup));
+    connect(m_protectedTable, &PlayerTable::BackSlotClicked, this, &ProtectPlayersScreen::BackSlotClicked);
+    connect(m_protectedTable, &PlayerTable::NextSlotClicked, this, &ProtectPlayersScreen::NextSlotClicked);
+    connect(m_eligibleTable, &PlayerTable::itemClicked, this, &ProtectPlayersScreen::OpenPlayerSlot);
+    connect(m_eligibleTable, &PlayerTable::itemEntered, this, &ProtectPlayersScreen::OpenPlayerPopupTwo);
 
     m_contextMenu = new QMenu(this);
     m_summary = new QLabel(m_upper);
@@ -146,8 +143,8 @@ void ProtectPlayersScreen::buildUi()
     m_filterButton = new QPushButton(tr("FILTER"), m_upper);
     m_filterButton->setObjectName(QStringLiteral("action_button"));
     m_filterButton->setGeometry(5, 5, 70, 25);
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &ProtectPlayersScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &ProtectPlayersScreen::TableSplitSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
     updateScreen();
 }
@@ -245,12 +242,12 @@ void ProtectPlayersScreen::buildContextMenu()
         if (!m_draftUnderWay || m_team->workingFlag2) {
             QAction* action = m_contextMenu->addAction(tr("Protect Player"));
             action->setObjectName(QStringLiteral("ProtectPlayer"));
-            connect(action, SIGNAL(triggered()), this, SLOT(ProtectPlayerSlot()));
+            connect(action, &QAction::triggered, this, &ProtectPlayersScreen::ProtectPlayerSlot);
         }
     } else if (!m_draftUnderWay) {
         QAction* action = m_contextMenu->addAction(tr("Unprotect Player"));
         action->setObjectName(QStringLiteral("UnprotectPlayer"));
-        connect(action, SIGNAL(triggered()), this, SLOT(UnprotectPlayerSlot()));
+        connect(action, &QAction::triggered, this, &ProtectPlayersScreen::UnprotectPlayerSlot);
     }
 }
 

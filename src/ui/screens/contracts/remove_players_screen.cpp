@@ -97,7 +97,7 @@ void RemovePlayersScreen::buildUi()
     m_assistant->setObjectName(QStringLiteral("action"));
     m_assistant->setGeometry(W - 178, H - 25, 175, 24);
     m_assistant->setEnabled(false);
-    connect(m_assistant, SIGNAL(clicked()), this, SLOT(AskAssistant()));
+    connect(m_assistant, &QPushButton::clicked, this, &RemovePlayersScreen::AskAssistant);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("NumberLabel"));
     m_status->setGeometry(5, H - 25, W - 195, 22);
@@ -117,10 +117,11 @@ void RemovePlayersScreen::buildUi()
     m_table->setIconSize(QSize(70, 15));
     m_table->useTeamColors = 0;
     m_table->setGeometry(0, 106, W, H - 133);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
+    connect(m_table, &PlayerTable::itemClicked, this, &RemovePlayersScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&RemovePlayersScreen::OpenPlayerPopup));
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &RemovePlayersScreen::ClosePlayerPopup);
     // The column-set band is a little higher than the box's text needs, so that nothing is cut.
     band("background_top", 53, 27);
     m_contentBox = new ComboBox(this);
@@ -132,8 +133,8 @@ void RemovePlayersScreen::buildUi()
     m_splitBox->addItem(tr("Regular Season"), 1);
     m_splitBox->addItem(tr("Playoffs"), 5);
     m_splitBox->hide();
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &RemovePlayersScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &RemovePlayersScreen::TableSplitSlot);
     if (m_teamId < 0)
         chooseClub();
     updateScreen();
@@ -195,7 +196,7 @@ void RemovePlayersScreen::buildContextMenu()
         return;
     QAction* action = m_contextMenu->addAction(tr("Release Player"));
     action->setObjectName(QStringLiteral("ReleasePlayer"));
-    connect(action, SIGNAL(triggered()), this, SLOT(ReleasePlayerSlot()));
+    connect(action, &QAction::triggered, this, &RemovePlayersScreen::ReleasePlayerSlot);
 }
 
 void RemovePlayersScreen::openContextMenu()

@@ -90,7 +90,7 @@ void SigningListScreen::buildUi()
     m_table->setIconSize(QSize(70, 16));
     m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, BW, BH - 68);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_countLabel = new QLabel(m_box);
     m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
     m_countLabel->setGeometry(0, BH - 23, BW, 23);
@@ -107,13 +107,14 @@ void SigningListScreen::buildUi()
     m_filterButton = new QPushButton(tr("FILTER"), m_box);
     m_filterButton->setObjectName(QStringLiteral("action_button"));
     m_filterButton->setGeometry(5, 5, 70, 25);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_table, &PlayerTable::itemClicked, this, &SigningListScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&SigningListScreen::OpenPlayerPopup));
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &SigningListScreen::ClosePlayerPopup);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &SigningListScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &SigningListScreen::NextSlotClicked);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableSplitSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
     updateScreen();
 }

@@ -123,8 +123,9 @@ void TransferCenterScreen::buildScreen()
 
     m_menu = PlayerContextMenu::forScreen(this);
     // Refreshes after the menu's actions keep the list's order.
+    // string connect: undoes the menu's own connect, which it makes by name for a screen of any class.
     disconnect(m_menu, SIGNAL(updateActiveSceen()), this, SLOT(updateScreen()));
-    connect(m_menu, SIGNAL(updateActiveSceen()), this, SLOT(updateScreenFromContextMenu()));
+    connect(m_menu, &PlayerContextMenu::updateActiveSceen, this, &TransferCenterScreen::updateScreenFromContextMenu);
 
     const int LW = m_listBox->width();
     const int LH = m_listBox->height();
@@ -138,7 +139,7 @@ void TransferCenterScreen::buildScreen()
     m_list->setIconSize(QSize(70, 15));
     m_list->useTeamColors = 0;
     m_list->setGeometry(0, 35, LW, LH - 43);
-    connect(header, SIGNAL(changeEnter(int)), m_list, SLOT(prepareTooltip(int)));
+    connect(header, &HeaderPlayerTable::changeEnter, m_list, &PlayerTable::prepareTooltip);
 
     m_contentBox = new ComboBox(m_listBox);
     m_contentBox->setGeometry(LW - 155, 4, 150, 27);
@@ -171,7 +172,7 @@ void TransferCenterScreen::buildScreen()
     m_offers->setHeader(offersHeader);
     m_offers->setIconSize(QSize(70, 15));
     m_offers->setGeometry(0, 5, m_offersBox->width(), m_offersBox->height() - 10);
-    connect(offersHeader, SIGNAL(changeEnter(int)), m_offers, SLOT(prepareTooltip(int)));
+    connect(offersHeader, &Header::changeEnter, m_offers, &Table::prepareTooltip);
 
     m_signings = new Table(m_signingsBox);
     m_signings->setObjectName(QStringLiteral("NoHover"));
@@ -182,7 +183,7 @@ void TransferCenterScreen::buildScreen()
     m_signings->setSelectionMode(QAbstractItemView::NoSelection);
     m_signings->setIconSize(QSize(70, 15));
     m_signings->setGeometry(0, 5, m_signingsBox->width(), m_signingsBox->height() - 10);
-    connect(signingsHeader, SIGNAL(changeEnter(int)), m_signings, SLOT(prepareTooltip(int)));
+    connect(signingsHeader, &Header::changeEnter, m_signings, &Table::prepareTooltip);
 
     // The finances: captions 30 % and values 20 % of the box, two pairs a row.
     const int FW = m_financesBox->width();
@@ -207,21 +208,23 @@ void TransferCenterScreen::buildScreen()
         value->setGeometry(x + V, y, Y, 20);
     }
 
-    connect(m_list, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_list, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_list, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_offers, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerTwoSlot(QTreeWidgetItem*,int)));
-    for (QTreeWidget* table : {static_cast<QTreeWidget*>(m_list), static_cast<QTreeWidget*>(m_offers),
-                               static_cast<QTreeWidget*>(m_signings)}) {
-        connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-        connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_list, &PlayerTable::itemClicked, this, &TransferCenterScreen::OpenPlayerSlot);
+    connect(m_list, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&TransferCenterScreen::OpenPlayerPopup));
+    connect(m_list, &PlayerTable::ClosePlayerPopup, this, &TransferCenterScreen::ClosePlayerPopup);
+    connect(m_offers, &Table::itemClicked, this, &TransferCenterScreen::OpenPlayerTwoSlot);
+    connect(m_list, &PlayerTable::BackSlotClicked, this, &TransferCenterScreen::BackSlotClicked);
+    connect(m_list, &PlayerTable::NextSlotClicked, this, &TransferCenterScreen::NextSlotClicked);
+    for (Table* table : {m_offers, m_signings}) {
+        connect(table, &Table::BackSlotClicked, this, &TransferCenterScreen::BackSlotClicked);
+        connect(table, &Table::NextSlotClicked, this, &TransferCenterScreen::NextSlotClicked);
     }
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &TransferCenterScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &TransferCenterScreen::TableSplitSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
-    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
-    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
-    connect(m_stop, SIGNAL(clicked()), this, SLOT(StopSim()));
+    connect(m_pager, &PagerLabel::nextButtonClicked, this, &TransferCenterScreen::nextTab);
+    connect(m_pager, &PagerLabel::prevButtonClicked, this, &TransferCenterScreen::prevTab);
+    connect(m_stop, &QPushButton::clicked, this, &TransferCenterScreen::StopSim);
     m_frame = 1;
     updateScreen();
 }
@@ -362,13 +365,13 @@ void TransferCenterScreen::fillSignings(const CLeague& league)
         } else {
             auto* name = new QLabel(QString(s.player->GetLinkHtml(LINK_FULL_NAME)), this);
             name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(name, &QLabel::linkActivated, this, &TransferCenterScreen::openLabelLink);
             m_signings->setItemWidget(item, 2, name);
             if (team) {
                 auto* link = new QLabel(teamLink(*team), this);
                 link->setObjectName(QStringLiteral("table_click"));
                 link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                connect(link, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+                connect(link, &QLabel::linkActivated, this, &TransferCenterScreen::openLabelLinkSlot);
                 m_signings->setItemWidget(item, 3, link);
             }
         }

@@ -31,7 +31,7 @@ Table* blockTable(QWidget* parent, CTeam* headerStyle)
     auto* header = new Header(table);
     header->setObjectName(QStringLiteral("Header"));
     table->setHeader(header);
-    QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    QObject::connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
     table->setUniformRowHeights(false);
     table->setIconSize(QSize(26, 14));
     table->setSortingEnabled(false);
@@ -105,13 +105,13 @@ void TransferSummaryScreen::buildScreen()
     auto* header = new Header(m_ranking);
     header->setObjectName(QStringLiteral("Header"));
     m_ranking->setHeader(header);
-    connect(header, SIGNAL(changeEnter(int)), m_ranking, SLOT(prepareTooltip(int)));
+    connect(header, &Header::changeEnter, m_ranking, &Table::prepareTooltip);
     m_ranking->setUniformRowHeights(false);
     m_ranking->setIconSize(QSize(26, 14));
     m_ranking->setSortingEnabled(false);
     m_ranking->setGeometry(0, 35, m_rankingBox->width(), m_rankingBox->height() - 40);
-    connect(m_ranking, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_ranking, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_ranking, &Table::BackSlotClicked, this, &TransferSummaryScreen::BackSlotClicked);
+    connect(m_ranking, &Table::NextSlotClicked, this, &TransferSummaryScreen::NextSlotClicked);
     updateScreen();
 }
 
@@ -194,7 +194,7 @@ void TransferSummaryScreen::updateScreen()
                 item->setText(0, row.player->GetPositionShort(false));
                 auto* link = new QLabel(QString(row.player->GetLinkHtml(LINK_FULL_NAME)), this);
                 link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                connect(link, SIGNAL(linkActivated(QString)), this, SLOT(open_label_link(QString)));
+                connect(link, &QLabel::linkActivated, this, &TransferSummaryScreen::open_label_link);
                 table->setItemWidget(item, 1, link);
                 item->setText(2, row.via);
                 item->setText(3, transferSummaryValueText(row.value));
@@ -227,7 +227,7 @@ void TransferSummaryScreen::updateScreen()
                                     block.club->GetFullName(-1) + QStringLiteral("</a>"),
                                 this);
         link->setObjectName(QStringLiteral("table_click"));
-        connect(link, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+        connect(link, &QLabel::linkActivated, this, &TransferSummaryScreen::openLabelLinkSlot);
         m_ranking->setItemWidget(item, 2, link);
         item->setText(3, transferSummaryValueText(block.gained()));
         item->setTextAlignment(3, Qt::AlignCenter);

@@ -67,7 +67,7 @@ void DraftLogScreen::buildUi()
     // A league's list: the header keeps the program's colours, not a club's.
     m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, TW, height() - 53);
-    connect(playerHeader, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(playerHeader, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_seasonBox = new ComboBox(m_box);
     m_seasonBox->setGeometry(TW - 155, 4, 150, 27);
     m_contentBox = new ComboBox(m_box);
@@ -77,12 +77,12 @@ void DraftLogScreen::buildUi()
     m_contentBox->addItem(tr("Skater Stats"));
     m_contentBox->addItem(tr("Goalie Stats"));
     fillSeasons();
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_seasonBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
+    connect(m_table, &PlayerTable::itemClicked, this, &DraftLogScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &DraftLogScreen::ClosePlayerPopup);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &DraftLogScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &DraftLogScreen::NextSlotClicked);
+    connect(m_seasonBox, qOverload<int>(&ComboBox::activated), this, &DraftLogScreen::TableContentSlot);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &DraftLogScreen::TableSetSlot);
     updateScreenSlot();
 }
 

@@ -133,7 +133,7 @@ void DraftScreen::buildUi()
     m_table->initSorting();
     m_table->setIconSize(QSize(70, 16));
     m_table->useTeamColors = 0;
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_orderTable = new Table(m_rightBox);
     m_orderTable->setObjectName(QStringLiteral("alternate_row_color"));
     m_orderTable->setAlternatingRowColors(true);
@@ -155,18 +155,17 @@ void DraftScreen::buildUi()
     placeWidgets();
 
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
-    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
-    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
-    connect(m_seasonBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
-    connect(m_setBox, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_picksTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
-            SLOT(OpenPlayerSlotTwo(QTreeWidgetItem*,int)));
+    connect(m_pager, &PagerLabel::prevButtonClicked, this, &DraftScreen::prevTab);
+    connect(m_pager, &PagerLabel::nextButtonClicked, this, &DraftScreen::nextTab);
+    connect(m_seasonBox, qOverload<int>(&ComboBox::activated), this, &DraftScreen::TableSplitSlot);
+    connect(m_setBox, qOverload<int>(&ComboBox::activated), this, &DraftScreen::TableSetSlot);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &DraftScreen::TableContentSlot);
+    connect(m_table, &PlayerTable::itemClicked, this, &DraftScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::itemEntered, this, qOverload<QTreeWidgetItem*, int>(&DraftScreen::OpenPlayerPopup));
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &DraftScreen::ClosePlayerPopup);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &DraftScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &DraftScreen::NextSlotClicked);
+    connect(m_picksTable, &Table::itemClicked, this, &DraftScreen::OpenPlayerSlotTwo);
     updateScreen();
 }
 
@@ -432,7 +431,7 @@ void DraftScreen::openContextMenu()
             const int own = team->draftList.indexOf(player) + 1;
             for (const auto& entry : draftListPositionEntries(team->draftList.size(), own))
                 positions->addAction(entry.second)->setData(entry.first);
-            connect(positions, SIGNAL(triggered(QAction*)), this, SLOT(ChangeDraftListPositionSlot(QAction*)));
+            connect(positions, &QMenu::triggered, this, &DraftScreen::ChangeDraftListPositionSlot);
         } else {
             m_menu->addAction(tr("Add %1 to Draft List").arg(player->GetShortName()), this, SLOT(AddToDraftListSlot()));
         }
@@ -447,8 +446,8 @@ void DraftScreen::openContextMenu()
             QMenu* target = context.manager->IsOnShortlist(player, i) ? remove : add;
             target->addAction(list->name)->setData(i);
         }
-    connect(add, SIGNAL(triggered(QAction*)), this, SLOT(AddToShortlist(QAction*)));
-    connect(remove, SIGNAL(triggered(QAction*)), this, SLOT(RemoveFromShortlist(QAction*)));
+    connect(add, &QMenu::triggered, this, &DraftScreen::AddToShortlist);
+    connect(remove, &QMenu::triggered, this, &DraftScreen::RemoveFromShortlist);
     m_menu->popup(QCursor::pos());
 }
 

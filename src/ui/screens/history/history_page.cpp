@@ -69,11 +69,11 @@ void HistoryPage::buildFrame(int top, bool plainTable)
     m_table->setIconSize(QSize(70, 15));
     m_header->setSectionsClickable(true);
     m_header->setSortIndicatorShown(true);
-    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(m_header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::BackSlotClicked, this, &HistoryPage::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &HistoryPage::NextSlotClicked);
+    connect(m_table, &Table::ClosePlayerPopup, this, &HistoryPage::ClosePlayerPopup);
+    connect(m_table, &Table::itemClicked, this, &HistoryPage::OpenPlayerSlot);
 }
 
 ComboBox* HistoryPage::addSelector(int slot, const QStringList& items, int width)
@@ -97,7 +97,7 @@ QLabel* HistoryPage::setLinkCell(TableItem* item, int column, const QString& htm
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
+    connect(label, &QLabel::linkActivated, this, &HistoryPage::openLinkSlot);
     m_table->setItemWidget(item, column, label);
     return label;
 }

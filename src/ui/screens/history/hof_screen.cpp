@@ -55,10 +55,10 @@ void HofScreen::buildUi()
     m_table->setIconSize(QSize(70, 15));
     m_table->setSortingEnabled(true);
     m_table->setAlternatingRowColors(true);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::BackSlotClicked, this, &HofScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &HofScreen::NextSlotClicked);
+    connect(m_table, &Table::itemClicked, this, &HofScreen::OpenPlayerSlot);
     m_idColumn = 0;
     updateScreen();
 }

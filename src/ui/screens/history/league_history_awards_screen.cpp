@@ -93,16 +93,16 @@ void LeagueHistoryAwardsScreen::buildUi()
     m_header->setSortIndicatorShown(true);
     m_header->setSectionsClickable(true);
     m_table->setSortingEnabled(true);
-    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::BackSlotClicked, this, &LeagueHistoryAwardsScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &LeagueHistoryAwardsScreen::NextSlotClicked);
     m_groupBox = new ComboBox(m_box);
     m_groupBox->setGeometry(m_table->width() - 185, 5, 180, 25);
     m_groupBox->view()->setMinimumHeight(34);
     for (int g = 0; g < kAwardGroupCount; ++g)
         m_groupBox->addItem(tr(awardGroupName(g)));
     m_groupBox->setCurrentIndex(m_awardGroup >= 0 && m_awardGroup < kAwardGroupCount ? m_awardGroup : 0);
-    connect(m_groupBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_groupBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistoryAwardsScreen::TableContentSlot);
     updateScreen();
 }
 
@@ -176,7 +176,7 @@ void LeagueHistoryAwardsScreen::updateScreen()
             label->setObjectName(QStringLiteral("TableClick"));
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             label->setWordWrap(true);
-            connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(label, &QLabel::linkActivated, this, &LeagueHistoryAwardsScreen::openLabelLink);
             m_table->setItemWidget(item, k + 1, label);
         }
     }

@@ -106,7 +106,7 @@ void LeagueHistoryLeaderboardsScreen::build()
     m_kindBox = addSelector(0, {tr("Skaters"), tr("Goalies")});
     m_kindBox->setObjectName(QStringLiteral("kind_box"));
     m_kindBox->setCurrentIndex(m_kind);
-    connect(m_kindBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_kindBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistoryLeaderboardsScreen::TableContentSlot);
 }
 
 void LeagueHistoryLeaderboardsScreen::updateScreen()
@@ -138,8 +138,8 @@ void LeagueHistoryLeaderboardsScreen::updateScreen()
                                        QStringLiteral("<a href=%1#%2 style=\"color: #3EC6EF;text-decoration:none\">"
                                                       "%3</a>").arg(word).arg(b).arg(tr(word.toLatin1().constData())));
             link->setAlignment(Qt::AlignCenter);
-            disconnect(link, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
-            connect(link, SIGNAL(linkActivated(QString)), this, SLOT(openBoardLinkSlot(QString)));
+            disconnect(link, &QLabel::linkActivated, this, &LeagueHistoryLeaderboardsScreen::openLinkSlot);
+            connect(link, &QLabel::linkActivated, this, &LeagueHistoryLeaderboardsScreen::openBoardLinkSlot);
         }
         auto* caption = new QLabel(board.caption);
         caption->setObjectName(QStringLiteral("PanelProfileLabel"));

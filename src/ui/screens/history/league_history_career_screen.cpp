@@ -60,7 +60,7 @@ void LeagueHistoryCareerScreen::build()
         auto* name = new QLabel(m_champions);
         name->setObjectName(QLatin1String(kChampionNames[i]));
         name->setTextFormat(Qt::RichText);
-        connect(name, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
+        connect(name, &QLabel::linkActivated, this, &LeagueHistoryCareerScreen::openLinkSlot);
         auto* value = new QLabel(m_champions);
         value->setObjectName(QLatin1String(kChampionValues[i]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -69,7 +69,7 @@ void LeagueHistoryCareerScreen::build()
     for (int i = 0; i < 7; ++i) {
         auto* box = new TeamHistoryLeadersBox(this, 3);
         box->setObjectName(QStringLiteral("leaders_box_%1").arg(i));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryCareerScreen::openLabelLink);
         m_leaders.append(box);
         boxes.append(box);
     }
@@ -78,7 +78,7 @@ void LeagueHistoryCareerScreen::build()
     m_table->setGeometry(0, 5, m_panel->width(), m_panel->height() - 15);
     m_table->setIconSize(QSize(45, 45));
     // Only the links inside the cells navigate.
-    disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    disconnect(m_table, &Table::itemClicked, this, &LeagueHistoryCareerScreen::OpenPlayerSlot);
 }
 
 void LeagueHistoryCareerScreen::fillChampions(const LeagueHistoryCareer& career)

@@ -45,7 +45,7 @@ void LeagueHistoryGameRecordsScreen::build()
     for (int k = 0; k < 25; ++k) {
         auto* box = new TeamHistoryLeadersBox(this, 4);
         box->setObjectName(QStringLiteral("game_record_%1").arg(k));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SLOT(openLinkSlot(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryGameRecordsScreen::openLinkSlot);
         m_boxes.append(box);
     }
     layoutTop();
@@ -109,7 +109,7 @@ void LeagueHistoryAllstarScreen::build()
     for (int b = 0; b < 4; ++b) {
         auto* box = new TeamHistoryLeadersBox(this, 3);
         box->setObjectName(QStringLiteral("allstar_leaders_%1").arg(b));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SLOT(openLinkSlot(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryAllstarScreen::openLinkSlot);
         m_leaders.append(box);
         boxes.append(box);
     }

@@ -91,8 +91,8 @@ void LeagueHistorySeasonDraftScreen::build()
     m_setBox->view()->setMinimumHeight(46);
     // The box names the set the table shows, also after a return through the history.
     m_setBox->setCurrentIndex(m_tableSet);
-    connect(m_yearBox, SIGNAL(activated(int)), this, SLOT(SelectYearSlot(int)));
-    connect(m_setBox, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
+    connect(m_yearBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistorySeasonDraftScreen::SelectYearSlot);
+    connect(m_setBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistorySeasonDraftScreen::TableSetSlot);
     // The first refill shows the draft the opener named.
     m_keepDraft = m_draft != nullptr;
     // The builder ends with a refill: the opener of this page refills nothing of its own.
@@ -222,13 +222,14 @@ void LeagueHistoryPlayerindexScreen::build()
     m_splitBox->setObjectName(QStringLiteral("split_box"));
     m_contentBox->setCurrentIndex(m_content);
     m_splitBox->setCurrentIndex(m_gameKind == 5 ? 1 : 0);
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this,
+            &LeagueHistoryPlayerindexScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistoryPlayerindexScreen::TableSplitSlot);
     m_pager = new PagerLabel(m_panel);
     m_pager->setObjectName(QStringLiteral("index_pager"));
     m_pager->setGeometry(5, 7, 225, 20);
-    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
-    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
+    connect(m_pager, &PagerLabel::prevButtonClicked, this, &LeagueHistoryPlayerindexScreen::prevTab);
+    connect(m_pager, &PagerLabel::nextButtonClicked, this, &LeagueHistoryPlayerindexScreen::nextTab);
 }
 
 void LeagueHistoryPlayerindexScreen::updateScreen()
@@ -395,15 +396,15 @@ void LeagueStaffRankingScreen::build()
     m_staffTable->useTeamColors = 0;
     m_staffTable->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
     m_staffTable->setIconSize(QSize(70, 15));
-    connect(m_staffTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
-    connect(m_header, SIGNAL(changeEnter(int)), m_staffTable, SLOT(prepareTooltip(int)));
-    connect(m_staffTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_staffTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_staffTable, &PersonnelTable::itemClicked, this, &LeagueStaffRankingScreen::OpenStaffSlot);
+    connect(m_header, &Header::changeEnter, m_staffTable, &PersonnelTable::prepareTooltip);
+    connect(m_staffTable, &PersonnelTable::BackSlotClicked, this, &LeagueStaffRankingScreen::BackSlotClicked);
+    connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &LeagueStaffRankingScreen::NextSlotClicked);
     m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
     m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
     // The box names the list shown, also after a return through the history.
     m_kindBox->setCurrentIndex(m_kind);
-    connect(m_kindBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_kindBox, qOverload<int>(&ComboBox::activated), this, &LeagueStaffRankingScreen::TableContentSlot);
     // The builder ends with a refill: the opener of this page refills nothing of its own.
     updateScreen();
 }

@@ -73,17 +73,17 @@ void LeagueHistorySeasonScreen::build()
     for (int i = 0; i < 7; ++i) {
         auto* box = new TeamHistoryLeadersBox(this, 3);
         box->setObjectName(QStringLiteral("leaders_box_%1").arg(i));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistorySeasonScreen::openLabelLink);
         m_leaders.append(box);
         boxes.append(box);
     }
     buildBoxGrid(boxes);
     m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 62);
-    disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
+    disconnect(m_table, &Table::itemClicked, this, &LeagueHistorySeasonScreen::OpenPlayerSlot);
+    connect(m_table, &Table::itemClicked, this, &LeagueHistorySeasonScreen::OpenTeamSlot);
     m_yearBox = addSelector(0, {}, 120);
     m_yearBox->setObjectName(QStringLiteral("year_box"));
-    connect(m_yearBox, SIGNAL(activated(int)), this, SLOT(SelectYearSlot(int)));
+    connect(m_yearBox, qOverload<int>(&ComboBox::activated), this, &LeagueHistorySeasonScreen::SelectYearSlot);
     auto* caption = new QLabel(tr("TOTALS"), m_panel);
     caption->setObjectName(QStringLiteral("_total"));
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -65,16 +65,17 @@ void LeagueHistorySeasonStandingsScreen::build()
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 60);
     m_table->setSortingEnabled(false);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_table, &Table::itemClicked, this, &LeagueHistorySeasonStandingsScreen::OpenTeamSlot);
+    connect(m_table, &Table::BackSlotClicked, this, &LeagueHistorySeasonStandingsScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &LeagueHistorySeasonStandingsScreen::NextSlotClicked);
     m_legend = new QLabel(tr("P = Made Playoffs,  C Won Playoffs"), m_panel);
     m_legend->setObjectName(QStringLiteral("standings_legend"));
     m_legend->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_legend->setGeometry(0, m_panel->height() - 22, m_table->width() - 5, 20);
     m_groupingBox = addSelector(0, {}, 120);
     m_groupingBox->setObjectName(QStringLiteral("grouping_box"));
-    connect(m_groupingBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_groupingBox, qOverload<int>(&ComboBox::activated), this,
+            &LeagueHistorySeasonStandingsScreen::TableContentSlot);
     // The groupings the season offers are worked out once, for the year the page opens with.
     bool divisions = false, conferences = false;
     leagueHistoryStandingsGroupings(leagueHistorySubject().league, m_year, m_grouping, divisions, conferences);

@@ -56,7 +56,7 @@ void TeamHistoryCareerScreen::build()
     for (int i = 0; i < 7; ++i) {
         auto* box = new TeamHistoryLeadersBox(this, 3);
         box->setObjectName(QStringLiteral("leaders_box_%1").arg(i));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &TeamHistoryCareerScreen::openLabelLink);
         m_leaders.append(box);
     }
     buildBoxGrid(QVector<QWidget*>(m_leaders.begin(), m_leaders.end()));

@@ -62,7 +62,7 @@ void TeamHistoryPlayerindexScreen::build()
     m_contentBox->setCurrentIndex(m_content);
     m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
     for (ComboBox* box : {m_letterBox, m_contentBox, m_splitBox})
-        connect(box, SIGNAL(activated(int)), this, SLOT(TableFilterSlot(int)));
+        connect(box, qOverload<int>(&ComboBox::activated), this, &TeamHistoryPlayerindexScreen::TableFilterSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
     updateScreen();
 }
@@ -153,14 +153,14 @@ void TeamHistoryStaffindexScreen::build()
     m_staffTable->useTeamColors = 0;
     m_staffTable->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
     m_staffTable->setIconSize(QSize(70, 15));
-    connect(m_staffTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
-    connect(m_header, SIGNAL(changeEnter(int)), m_staffTable, SLOT(prepareTooltip(int)));
-    connect(m_staffTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_staffTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_staffTable, &PersonnelTable::itemClicked, this, &TeamHistoryStaffindexScreen::OpenStaffSlot);
+    connect(m_header, &Header::changeEnter, m_staffTable, &PersonnelTable::prepareTooltip);
+    connect(m_staffTable, &PersonnelTable::BackSlotClicked, this, &TeamHistoryStaffindexScreen::BackSlotClicked);
+    connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &TeamHistoryStaffindexScreen::NextSlotClicked);
     m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
     m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
     m_kindBox->setCurrentIndex(m_kind);
-    connect(m_kindBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_kindBox, qOverload<int>(&ComboBox::activated), this, &TeamHistoryStaffindexScreen::TableContentSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
     updateScreen();
 }

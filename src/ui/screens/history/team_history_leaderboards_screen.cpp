@@ -73,7 +73,7 @@ void TeamHistoryLeaderboardsScreen::build()
     m_viewBox = addSelector(0, {tr("Skaters"), tr("Goalies")});
     m_viewBox->setObjectName(QStringLiteral("view_box"));
     m_viewBox->setCurrentIndex(m_view);
-    connect(m_viewBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_viewBox, qOverload<int>(&ComboBox::activated), this, &TeamHistoryLeaderboardsScreen::TableContentSlot);
 }
 
 void TeamHistoryLeaderboardsScreen::updateScreen()
@@ -98,8 +98,8 @@ void TeamHistoryLeaderboardsScreen::updateScreen()
         auto* season = setLinkCell(item, 4, QStringLiteral("<a href=Season#%1 style=\"color: #D9E0FF;text-decoration:none;"
                                                            "font-weight:bold\">%2</a>").arg(r).arg(tr("Season")));
         season->setAlignment(Qt::AlignCenter);
-        disconnect(season, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
-        connect(season, SIGNAL(linkActivated(QString)), this, SLOT(openBoardLinkSlot(QString)));
+        disconnect(season, &QLabel::linkActivated, this, &TeamHistoryLeaderboardsScreen::openLinkSlot);
+        connect(season, &QLabel::linkActivated, this, &TeamHistoryLeaderboardsScreen::openBoardLinkSlot);
         auto* title = new QLabel(board.title);
         title->setObjectName(QStringLiteral("PanelProfileLabel"));
         title->setAlignment(Qt::AlignCenter);
@@ -108,8 +108,8 @@ void TeamHistoryLeaderboardsScreen::updateScreen()
         auto* career = setLinkCell(item, 6, QStringLiteral("<a href=Career#%1 style=\"color: #D9E0FF;text-decoration:none;"
                                                            "font-weight:bold\">%2</a>").arg(r).arg(tr("Career")));
         career->setAlignment(Qt::AlignCenter);
-        disconnect(career, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
-        connect(career, SIGNAL(linkActivated(QString)), this, SLOT(openBoardLinkSlot(QString)));
+        disconnect(career, &QLabel::linkActivated, this, &TeamHistoryLeaderboardsScreen::openLinkSlot);
+        connect(career, &QLabel::linkActivated, this, &TeamHistoryLeaderboardsScreen::openBoardLinkSlot);
         item->setText(7, board.careerValue);
         if (board.careerHolder) {
             m_table->setItemWidget(item, 8, flagLabel(board.careerHolder));

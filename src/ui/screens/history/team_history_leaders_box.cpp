@@ -14,7 +14,7 @@ TeamHistoryLeadersBox::TeamHistoryLeadersBox(QWidget* parent, int rows) : QWidge
         name->setObjectName(r % 2 ? QStringLiteral("BoxRowLabel") : QStringLiteral("BoxAlternateRowLabel"));
         name->setTextFormat(Qt::RichText);
         name->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(name, &QLabel::linkActivated, this, &TeamHistoryLeadersBox::openLabelLink);
         auto* value = new QLabel(QStringLiteral("-"), m_box);
         value->setObjectName(name->objectName());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -53,8 +53,8 @@ void TeamHistorySeasonDraftScreen::build()
     m_yearBox->setObjectName(QStringLiteral("season_box"));
     m_setBox->setObjectName(QStringLiteral("stats_box"));
     m_setBox->setCurrentIndex(m_set);
-    connect(m_yearBox, SIGNAL(activated(int)), this, SLOT(SelectYearSlot(int)));
-    connect(m_setBox, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
+    connect(m_yearBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonDraftScreen::SelectYearSlot);
+    connect(m_setBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonDraftScreen::TableSetSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
     updateScreen();
 }
@@ -161,7 +161,7 @@ void TeamHistoryGameRecordsScreen::build()
     for (int k = 0; k < kTeamHistoryGameRecordKinds; ++k) {
         auto* box = new TeamHistoryLeadersBox(this, 3);
         box->setObjectName(QStringLiteral("game_record_%1").arg(k));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &TeamHistoryGameRecordsScreen::openLabelLink);
         m_boxes.append(box);
     }
     layoutTop();
@@ -229,8 +229,8 @@ void TeamHistoryAlumniScreen::build()
     if (m_draftBox->count() > 0)
         m_draft = Draft::get(m_draftBox->itemData(0).toInt());
     m_draftBox->hide();
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_draftBox, SIGNAL(activated(int)), this, SLOT(TableDraftSlot(int)));
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &TeamHistoryAlumniScreen::TableContentSlot);
+    connect(m_draftBox, qOverload<int>(&ComboBox::activated), this, &TeamHistoryAlumniScreen::TableDraftSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
     updateScreen();
 }
@@ -327,7 +327,7 @@ void TeamHistoryJerseyNumbersScreen::build()
 {
     buildFrame();
     m_header->setSortIndicatorShown(false);  // a table in its own order
-    disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    disconnect(m_table, &Table::itemClicked, this, &TeamHistoryJerseyNumbersScreen::OpenPlayerSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
     updateScreen();
 }
@@ -344,8 +344,8 @@ void TeamHistoryJerseyNumbersScreen::updateScreen()
         if (!row.players.isEmpty()) {
             QLabel* label = setLinkCell(item, 1, row.players);
             // The names go on as links of the program (the player's career page).
-            disconnect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
-            connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            disconnect(label, &QLabel::linkActivated, this, &TeamHistoryJerseyNumbersScreen::openLinkSlot);
+            connect(label, &QLabel::linkActivated, this, &TeamHistoryJerseyNumbersScreen::openLabelLink);
         }
     }
 }

@@ -64,7 +64,7 @@ void TeamHistorySeasonScreen::build()
     for (int i = 0; i < 7; ++i) {
         auto* box = new TeamHistoryLeadersBox(this, 3);
         box->setObjectName(QStringLiteral("season_leaders_%1").arg(i));
-        connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &TeamHistorySeasonScreen::openLabelLink);
         m_leaders.append(box);
     }
     layoutTop();
@@ -80,9 +80,9 @@ void TeamHistorySeasonScreen::build()
     m_splitBox->setObjectName(QStringLiteral("split_box"));
     m_yearBox->setObjectName(QStringLiteral("season_box"));
     m_contentBox->setObjectName(QStringLiteral("content_box"));
-    connect(m_yearBox, SIGNAL(activated(int)), this, SLOT(SelectYearSlot(int)));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_yearBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonScreen::SelectYearSlot);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonScreen::TableSplitSlot);
     auto* strip = new QLabel(m_panel);
     strip->setObjectName(QStringLiteral("NumberLabel"));
     // The totals row right under the table, inside the panel.

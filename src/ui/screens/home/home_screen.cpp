@@ -38,19 +38,19 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
         box->setObjectName(QStringLiteral("HomescreenLabel%1").arg(i + 1));
         box->setGeometry(places.at(i));
         m_boxes[i] = box;
-        connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(box, &HomescreenLabel::openLabelLink, this, &HomeScreen::openLabelLink);
         connect(box, SIGNAL(openRosterScreen(bool, int, int)), this, SIGNAL(openRosterScreen(bool, int, int)));
         connect(box, SIGNAL(openReportScreen(bool, bool)), this, SIGNAL(openReportScreen(bool, bool)));
-        connect(box, SIGNAL(openPlayerContextMenu()), this, SLOT(openPlayerContextMenu()));
+        connect(box, &HomescreenLabel::openPlayerContextMenu, this, &HomeScreen::openPlayerContextMenu);
         if (i == 0)
             continue;  // box 1 asks for nothing else
-        static const char* const popupSlots[] = {
-            SLOT(OpenPlayerPopupSlotTwo(int, bool)),  SLOT(OpenPlayerPopupSlotThree(int, bool)),
-            SLOT(OpenPlayerPopupSlotFour(int, bool)), SLOT(OpenPlayerPopupSlotFive(int, bool)),
-            SLOT(OpenPlayerPopupSlotSix(int, bool)),  SLOT(OpenPlayerPopupSlotSeven(int, bool)),
+        static void (HomeScreen::*const popupSlots[])(int, bool) = {
+            &HomeScreen::OpenPlayerPopupSlotTwo,  &HomeScreen::OpenPlayerPopupSlotThree,
+            &HomeScreen::OpenPlayerPopupSlotFour, &HomeScreen::OpenPlayerPopupSlotFive,
+            &HomeScreen::OpenPlayerPopupSlotSix,  &HomeScreen::OpenPlayerPopupSlotSeven,
         };
-        connect(box, SIGNAL(OpenPlayerPopup(int, bool)), this, popupSlots[i - 1]);
-        connect(box, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+        connect(box, qOverload<int, bool>(&HomescreenLabel::OpenPlayerPopup), this, popupSlots[i - 1]);
+        connect(box, &HomescreenLabel::ClosePlayerPopup, this, &HomeScreen::ClosePlayerPopup);
         connect(box, SIGNAL(openPlayerInfoScreen(bool, bool, int)), this, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
         connect(box, SIGNAL(openStandingsScreen()), this, SLOT(openStandingsSlot()));
         connect(box, SIGNAL(openScheduleScreen()), this, SLOT(openScheduleSlot()));

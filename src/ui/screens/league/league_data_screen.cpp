@@ -75,7 +75,7 @@ void LeagueDataScreen::build()
             m_nameButton = new QPushButton(m_infoBox);
             m_nameButton->setObjectName(QStringLiteral("upperAreaButton"));
             m_nameButton->setGeometry(iw + 5, 35, iw - 10, 20);
-            connect(m_nameButton, SIGNAL(clicked()), this, SLOT(openWebpage()));
+            connect(m_nameButton, &QPushButton::clicked, this, &LeagueDataScreen::openWebpage);
             continue;
         }
         auto* value = new BoxAlternateRowLabel(m_infoBox);
@@ -97,7 +97,7 @@ void LeagueDataScreen::build()
         auto* style = new QCommonStyle;
         style->setParent(view);
         view->setStyle(style);
-        connect(view, SIGNAL(anchorClicked(QUrl)), this, SLOT(openLabelLinkSlot(QUrl)));
+        connect(view, &TextLabel::anchorClicked, this, &LeagueDataScreen::openLabelLinkSlot);
         m_listViews.append(view);
     }
     updateScreen();

@@ -109,7 +109,7 @@ void LeagueEditScreen::buildUi()
     m_saveButton = new QPushButton(tr("SAVE"), this);
     m_saveButton->setObjectName(QStringLiteral("action_button"));
     m_saveButton->setGeometry(width() - 105, 6, 100, 25);
-    connect(m_saveButton, SIGNAL(clicked()), this, SLOT(saveSlot()));
+    connect(m_saveButton, &QPushButton::clicked, this, &LeagueEditScreen::saveSlot);
 
     m_leagueDetailsBox = new BackgroundLabel(this, QStringLiteral("LEAGUE DETAILS"));
     m_toolsBox = new BackgroundLabel(this, QString());
@@ -214,17 +214,18 @@ void LeagueEditScreen::buildToolsBox()
         int y;
         const char* caption;
         const char* button;
-        const char* slot;
+        void (LeagueEditScreen::*slot)();
         bool alternate;
     };
     const Tool tools[] = {
-        {35, QT_TR_NOOP("Allocate Random Contracts to all Players"), "CALCULATE", SLOT(calcContractSlot()), true},
-        {55, QT_TR_NOOP("Reset All Injuries"), "RESET", SLOT(resetInjuriesSlot()), false},
-        {75, QT_TR_NOOP("Reset Happiness of all Players"), "RESET", SLOT(resetContentmentSlot()), true},
-        {95, QT_TR_NOOP("Run Computer Manager on all Teams"), "CPU", SLOT(cpuManagerSlot()), false},
-        {115, QT_TR_NOOP("Create a new Player"), "CREATE PLAYER", SLOT(createPlayerSlot()), true},
-        {115, QT_TR_NOOP("Generate a new Schedule"), "GENERATE", SLOT(generateScheduleSlot()), true},
-        {135, QT_TR_NOOP("League Expansion Wizard"), "EXPAND LEAGUE", SLOT(expandLeagueSlot()), false},
+        {35, QT_TR_NOOP("Allocate Random Contracts to all Players"), "CALCULATE",
+         &LeagueEditScreen::calcContractSlot, true},
+        {55, QT_TR_NOOP("Reset All Injuries"), "RESET", &LeagueEditScreen::resetInjuriesSlot, false},
+        {75, QT_TR_NOOP("Reset Happiness of all Players"), "RESET", &LeagueEditScreen::resetContentmentSlot, true},
+        {95, QT_TR_NOOP("Run Computer Manager on all Teams"), "CPU", &LeagueEditScreen::cpuManagerSlot, false},
+        {115, QT_TR_NOOP("Create a new Player"), "CREATE PLAYER", &LeagueEditScreen::createPlayerSlot, true},
+        {115, QT_TR_NOOP("Generate a new Schedule"), "GENERATE", &LeagueEditScreen::generateScheduleSlot, true},
+        {135, QT_TR_NOOP("League Expansion Wizard"), "EXPAND LEAGUE", &LeagueEditScreen::expandLeagueSlot, false},
     };
     for (const Tool& tool : tools) {
         QLabel* caption = tool.alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
@@ -233,7 +234,7 @@ void LeagueEditScreen::buildToolsBox()
         auto* button = new QPushButton(QLatin1String(tool.button), box);
         button->setObjectName(QStringLiteral("action"));
         button->setGeometry(int(0.7 * B), tool.y + 1, int(0.3 * B), 18);
-        connect(button, SIGNAL(clicked()), this, tool.slot);
+        connect(button, &QPushButton::clicked, this, tool.slot);
         m_toolButtons.append(button);
         if (qstrcmp(tool.button, "GENERATE") == 0) {
             caption->hide();
@@ -296,8 +297,8 @@ void LeagueEditScreen::buildRulesPage()
     waivers->setRange(0, 99);
     waiverCaption->hide();
     waivers->hide();
-    connect(dressed, SIGNAL(valueChanged(int)), this, SLOT(PlayersDressedChanged()));
-    connect(active, SIGNAL(valueChanged(int)), this, SLOT(ActiveRosterChanged()));
+    connect(dressed, qOverload<int>(&SpinBox::valueChanged), this, &LeagueEditScreen::PlayersDressedChanged);
+    connect(active, qOverload<int>(&SpinBox::valueChanged), this, &LeagueEditScreen::ActiveRosterChanged);
 
     QWidget* rules = m_leagueRulesBox;
     auto* capActive = checkRow(rules, 0, tr("Use Salary Cap"), "_SalaryCapActive");
@@ -312,10 +313,10 @@ void LeagueEditScreen::buildRulesPage()
         money->setSingleStep(500000);
         money->setPrefix(currencyPrefix());
     }
-    connect(capActive, SIGNAL(stateChanged(int)), this, SLOT(changeSalaryCapActive()));
-    connect(cap, SIGNAL(valueChanged(int)), this, SLOT(changeSalaryCap()));
-    connect(floorActive, SIGNAL(stateChanged(int)), this, SLOT(changeSalaryFloorActive()));
-    connect(floor, SIGNAL(valueChanged(int)), this, SLOT(changeSalaryFloor()));
+    connect(capActive, &QCheckBox::stateChanged, this, &LeagueEditScreen::changeSalaryCapActive);
+    connect(cap, qOverload<int>(&MoneySpinBox::valueChanged), this, &LeagueEditScreen::changeSalaryCap);
+    connect(floorActive, &QCheckBox::stateChanged, this, &LeagueEditScreen::changeSalaryFloorActive);
+    connect(floor, qOverload<int>(&MoneySpinBox::valueChanged), this, &LeagueEditScreen::changeSalaryFloor);
     checkRow(rules, 4, tr("Trading"), "_Trading");
     checkRow(rules, 5, tr("Trading Deadline"), "_TradingDeadline");
     QLabel* deadlineCaption = rowCaption(rules, 6, tr("Tr. Deadline (Day / Month)"));
@@ -333,7 +334,7 @@ void LeagueEditScreen::buildRulesPage()
     month->setObjectName(QStringLiteral("_TradingDeadlineMonth"));
     month->setRange(1, 12);
     month->setGeometry(x + v, 161, v, 20);
-    connect(month, SIGNAL(valueChanged(int)), this, SLOT(TradingDeadlineDateChanged()));
+    connect(month, qOverload<int>(&SpinBox::valueChanged), this, &LeagueEditScreen::TradingDeadlineDateChanged);
 
     QWidget* contracts = m_contractRulesBox;
     checkRow(contracts, 0, tr("Free Agents"), "_FreeAgents");

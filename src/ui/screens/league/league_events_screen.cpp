@@ -47,13 +47,13 @@ void LeagueEventsScreen::buildUi()
     auto* header = new Header(m_eventsTable);
     header->setObjectName(QStringLiteral("Header"));
     m_eventsTable->setHeader(header);
-    connect(header, SIGNAL(changeEnter(int)), m_eventsTable, SLOT(prepareTooltip(int)));
+    connect(header, &Header::changeEnter, m_eventsTable, &Table::prepareTooltip);
     m_eventsTable->setGeometry(0, 5, W - 10, H - 25);
     m_eventsTable->setUniformRowHeights(true);
     m_eventsTable->setIconSize(QSize(70, 15));
     m_eventsTable->setSortingEnabled(false);
-    connect(m_eventsTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_eventsTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_eventsTable, &Table::BackSlotClicked, this, &LeagueEventsScreen::BackSlotClicked);
+    connect(m_eventsTable, &Table::NextSlotClicked, this, &LeagueEventsScreen::NextSlotClicked);
     updateScreen();
 }
 

@@ -36,7 +36,7 @@ Table* makeInfoTable(QWidget* parent, const char* name)
     table->setUniformRowHeights(false);
     table->setIconSize(QSize(26, 14));
     table->setSortingEnabled(false);
-    QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    QObject::connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
     return table;
 }
 
@@ -77,14 +77,15 @@ void LeagueHomeScreen::buildUi()
     const int b = (W / 2) / 4 - 3;
     QPushButton** buttons[] = {&m_standingsButton, &m_eventsButton, &m_transactionsButton, &m_injuriesButton};
     const char* texts[] = {"STANDINGS", "EVENTS", "TRANSACTIONS", "INJURIES"};
-    const char* handlers[] = {SLOT(openStandingsSlot()), SLOT(openEventsSlot()), SLOT(openTransactionsSlot()),
-                           SLOT(openInjuriesSlot())};
+    void (LeagueHomeScreen::*handlers[])() = {&LeagueHomeScreen::openStandingsSlot, &LeagueHomeScreen::openEventsSlot,
+                                              &LeagueHomeScreen::openTransactionsSlot,
+                                              &LeagueHomeScreen::openInjuriesSlot};
     int x = 7;
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(tr(texts[i]), this);
         button->setObjectName(QStringLiteral("action_button"));
         button->setGeometry(x, 7, b, 21);
-        connect(button, SIGNAL(clicked()), this, handlers[i]);
+        connect(button, &QPushButton::clicked, this, handlers[i]);
         *buttons[i] = button;
         x += b + 3;
     }
@@ -104,19 +105,19 @@ void LeagueHomeScreen::buildUi()
     m_infoContentBox->setGeometry(Bw - 177, 25, 175, 18);
     m_infoContentBox->view()->setMinimumHeight(75);
     m_infoContentBox->hide();
-    connect(m_infoContentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_infoContentBox, qOverload<int>(&ComboBox::activated), this, &LeagueHomeScreen::TableContentSlot);
     m_infoTableRect = QRect(0, 25, Bw, Bh - 30);
     m_infoTable = makeInfoTable(m_infoBox, "alternate_row_color");
     m_infoTable->setGeometry(m_infoTableRect);
-    connect(m_infoTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*,int)));
-    connect(m_infoTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_infoTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_infoTable, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_infoTable, &Table::itemClicked, this, &LeagueHomeScreen::OpenTeamSlot);
+    connect(m_infoTable, &Table::BackSlotClicked, this, &LeagueHomeScreen::BackSlotClicked);
+    connect(m_infoTable, &Table::NextSlotClicked, this, &LeagueHomeScreen::NextSlotClicked);
+    connect(m_infoTable, &Table::ClosePlayerPopup, this, &LeagueHomeScreen::ClosePlayerPopup);
     m_noHoverTable = makeInfoTable(m_infoBox, "NoHover");
     m_noHoverTable->setGeometry(m_infoTableRect);
     m_noHoverTable->hide();
-    connect(m_noHoverTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_noHoverTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_noHoverTable, &Table::BackSlotClicked, this, &LeagueHomeScreen::BackSlotClicked);
+    connect(m_noHoverTable, &Table::NextSlotClicked, this, &LeagueHomeScreen::NextSlotClicked);
 
     // The boards, in the core's order; each box's boards stand 80 pixels apart.
     BackgroundLabel* boxes[] = {m_topSkatersBox, m_teamScoringBox, m_topGoaliesBox, m_teamDefendingBox};
@@ -144,7 +145,7 @@ void LeagueHomeScreen::buildUi()
             value->setGeometry(B - 60, 45 + y + 20 * r, 52, 20);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             name->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-            connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(name, &QLabel::linkActivated, this, &LeagueHomeScreen::openLabelLink);
             widgets.names.append(name);
             widgets.values.append(value);
         }
@@ -333,7 +334,7 @@ QLabel* LeagueHomeScreen::teamLinkLabel(const QString& link)
     auto* label = new QLabel(link, this);
     label->setObjectName(QStringLiteral("table_click"));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+    connect(label, &QLabel::linkActivated, this, &LeagueHomeScreen::openLabelLinkSlot);
     return label;
 }
 
@@ -341,7 +342,7 @@ QLabel* LeagueHomeScreen::personLinkLabel(const QString& link)
 {
     auto* label = new QLabel(link, this);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(label, &QLabel::linkActivated, this, &LeagueHomeScreen::openLabelLink);
     return label;
 }
 

@@ -82,7 +82,7 @@ void LeagueRosterScreen::buildUi()
     m_table->setIconSize(QSize(70, 15));
     m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, BW, BH - 68);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_countLabel = new QLabel(m_box);
     m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
     m_countLabel->setGeometry(0, BH - 23, BW, 23);
@@ -102,16 +102,17 @@ void LeagueRosterScreen::buildUi()
     m_pager = new PagerLabel(m_box);
     m_pager->setGeometry(80, 7, 225, 20);
 
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_gameTypeBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_table, &PlayerTable::itemClicked, this, &LeagueRosterScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&LeagueRosterScreen::OpenPlayerPopup));
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &LeagueRosterScreen::ClosePlayerPopup);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &LeagueRosterScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &LeagueRosterScreen::NextSlotClicked);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableContentSlot);
+    connect(m_gameTypeBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableSplitSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
-    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
-    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
+    connect(m_pager, &PagerLabel::nextButtonClicked, this, &LeagueRosterScreen::nextTab);
+    connect(m_pager, &PagerLabel::prevButtonClicked, this, &LeagueRosterScreen::prevTab);
     updateScreen();
 }
 

@@ -94,7 +94,7 @@ void LeagueSettingsScreen::buildUi()
     m_saveButton = new QPushButton(tr("SAVE"), m_boxEngine);
     m_saveButton->setObjectName(QStringLiteral("action_button"));
     m_saveButton->setGeometry(m_boxEngine->width() - 110, 35 + 20 * 3 + 10, 100, 25);
-    connect(m_saveButton, SIGNAL(clicked()), this, SLOT(saveSlot()));
+    connect(m_saveButton, &QPushButton::clicked, this, &LeagueSettingsScreen::saveSlot);
     updateScreen();
 }
 

@@ -92,13 +92,14 @@ void LeagueStatsScreen::buildUi()
         for (QList<LeagueLeadersLabel*>* boxes : {&m_skaterBoxes, &m_goalieBoxes}) {
             auto* box = new LeagueLeadersLabel(this);
             box->hide();
-            connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(box, &LeagueLeadersLabel::openLabelLink, this, &LeagueStatsScreen::openLabelLink);
             connect(box, SIGNAL(openPlayerInfoScreen(bool,bool,int)), this, SIGNAL(openPlayerInfoScreen(bool,bool,int)));
-            connect(box, SIGNAL(openPlayerContextMenu()), this, SLOT(openPlayerContextMenu()));
-            connect(box, SIGNAL(OpenPlayerPopup(QTreeWidgetItem*,int)), this,
-                    SLOT(OpenPlayerPopupTwo(QTreeWidgetItem*,int)));
-            connect(box, SIGNAL(OpenPlayerPopup(int,bool)), this, SLOT(OpenPlayerPopupTwo(int,bool)));
-            connect(box, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+            connect(box, &LeagueLeadersLabel::openPlayerContextMenu, this, &LeagueStatsScreen::openPlayerContextMenu);
+            connect(box, qOverload<QTreeWidgetItem*, int>(&LeagueLeadersLabel::OpenPlayerPopup), this,
+                    qOverload<QTreeWidgetItem*, int>(&LeagueStatsScreen::OpenPlayerPopupTwo));
+            connect(box, qOverload<int, bool>(&LeagueLeadersLabel::OpenPlayerPopup), this,
+                    qOverload<int, bool>(&LeagueStatsScreen::OpenPlayerPopupTwo));
+            connect(box, &LeagueLeadersLabel::ClosePlayerPopup, this, &LeagueStatsScreen::ClosePlayerPopup);
             boxes->append(box);
         }
     }
@@ -117,7 +118,7 @@ void LeagueStatsScreen::buildUi()
     }
     m_teamTable->setIconSize(QSize(26, 26));
     m_teamTable->setGeometry(0, 40, W - 10, H - 55);
-    connect(teamHeader, SIGNAL(changeEnter(int)), m_teamTable, SLOT(prepareTooltip(int)));
+    connect(teamHeader, &Header::changeEnter, m_teamTable, &TeamTable::prepareTooltip);
 
     m_attendanceTable = new Table(m_teamPage);
     m_attendanceTable->setObjectName(QStringLiteral("alternate_row_color"));
@@ -132,7 +133,7 @@ void LeagueStatsScreen::buildUi()
     m_attendanceTable->setIconSize(QSize(26, 26));
     m_attendanceTable->setSortingEnabled(true);
     m_attendanceTable->setGeometry(0, 40, W - 10, H - 55);
-    connect(attendanceHeader, SIGNAL(changeEnter(int)), m_attendanceTable, SLOT(prepareTooltip(int)));
+    connect(attendanceHeader, &Header::changeEnter, m_attendanceTable, &Table::prepareTooltip);
 
     m_playerMenu = PlayerContextMenu::forScreen(this);
 
@@ -146,7 +147,7 @@ void LeagueStatsScreen::buildUi()
     m_playerTable->setIconSize(QSize(70, 15));
     m_playerTable->useTeamColors = 0;
     m_playerTable->setGeometry(0, 40, W - 10, H - 55);
-    connect(playerHeader, SIGNAL(changeEnter(int)), m_playerTable, SLOT(prepareTooltip(int)));
+    connect(playerHeader, &HeaderPlayerTable::changeEnter, m_playerTable, &PlayerTable::prepareTooltip);
 
     m_contentBox = new ComboBox(m_playerPage);
     m_contentBox->setGeometry(T - 155, 5, 150, 25);
@@ -173,18 +174,22 @@ void LeagueStatsScreen::buildUi()
     m_filterButton->setGeometry(5, 5, 70, 25);
 
     for (QTreeWidget* table : {static_cast<QTreeWidget*>(m_playerTable), static_cast<QTreeWidget*>(m_teamTable),
-                               static_cast<QTreeWidget*>(m_attendanceTable)}) {
-        connect(table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerTableSlot(QTreeWidgetItem*,int)));
-        connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-        connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    }
-    connect(m_playerTable, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
-    connect(m_playerTable, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_teamFilterBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_teamContentBox, SIGNAL(activated(int)), this, SLOT(TeamTableContentSlot(int)));
-    connect(m_gameTypeBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
-    connect(m_minGamesBox, SIGNAL(valueChanged(int)), this, SLOT(ChangeMinGpSlot(int)));
+                               static_cast<QTreeWidget*>(m_attendanceTable)})
+        connect(table, &QTreeWidget::itemClicked, this, &LeagueStatsScreen::OpenPlayerTableSlot);
+    connect(m_playerTable, &PlayerTable::BackSlotClicked, this, &LeagueStatsScreen::BackSlotClicked);
+    connect(m_playerTable, &PlayerTable::NextSlotClicked, this, &LeagueStatsScreen::NextSlotClicked);
+    connect(m_teamTable, &TeamTable::BackSlotClicked, this, &LeagueStatsScreen::BackSlotClicked);
+    connect(m_teamTable, &TeamTable::NextSlotClicked, this, &LeagueStatsScreen::NextSlotClicked);
+    connect(m_attendanceTable, &Table::BackSlotClicked, this, &LeagueStatsScreen::BackSlotClicked);
+    connect(m_attendanceTable, &Table::NextSlotClicked, this, &LeagueStatsScreen::NextSlotClicked);
+    connect(m_playerTable, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&LeagueStatsScreen::OpenPlayerPopup));
+    connect(m_playerTable, &PlayerTable::ClosePlayerPopup, this, &LeagueStatsScreen::ClosePlayerPopup);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &LeagueStatsScreen::TableContentSlot);
+    connect(m_teamFilterBox, qOverload<int>(&ComboBox::activated), this, &LeagueStatsScreen::TableContentSlot);
+    connect(m_teamContentBox, qOverload<int>(&ComboBox::activated), this, &LeagueStatsScreen::TeamTableContentSlot);
+    connect(m_gameTypeBox, qOverload<int>(&ComboBox::activated), this, &LeagueStatsScreen::TableSplitSlot);
+    connect(m_minGamesBox, qOverload<int>(&SpinBox::valueChanged), this, &LeagueStatsScreen::ChangeMinGpSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
 }
 

@@ -108,12 +108,12 @@ void GameLineupScreen::buildHeader()
     m_aiLinesButton = button(m_headerPanel, QStringLiteral("AI LINES"), QRect(m + 25, 85, 130, 20));
     m_clearLinesButton = button(m_headerPanel, QStringLiteral("CLEAR LINES"), QRect(m + 165, 85, 130, 20));
     m_changeTeamButton = button(m_headerPanel, QStringLiteral("CHANGE TEAM"), QRect(165, 150, 110, 20));
-    connect(m_continueButton, SIGNAL(clicked()), this, SLOT(StartGameSlot()));
-    connect(m_returnButton, SIGNAL(clicked()), this, SLOT(ReturnToGameSlot()));
-    connect(m_leaveButton, SIGNAL(clicked()), this, SLOT(LeaveGameSlot()));
-    connect(m_aiLinesButton, SIGNAL(clicked()), this, SLOT(AiLinesSlot()));
-    connect(m_clearLinesButton, SIGNAL(clicked()), this, SLOT(ClearLinesSlot()));
-    connect(m_changeTeamButton, SIGNAL(clicked()), this, SLOT(ChangeTeam()));
+    connect(m_continueButton, &QPushButton::clicked, this, &GameLineupScreen::StartGameSlot);
+    connect(m_returnButton, &QPushButton::clicked, this, &GameLineupScreen::ReturnToGameSlot);
+    connect(m_leaveButton, &QPushButton::clicked, this, &GameLineupScreen::LeaveGameSlot);
+    connect(m_aiLinesButton, &QPushButton::clicked, this, &GameLineupScreen::AiLinesSlot);
+    connect(m_clearLinesButton, &QPushButton::clicked, this, &GameLineupScreen::ClearLinesSlot);
+    connect(m_changeTeamButton, &QPushButton::clicked, this, &GameLineupScreen::ChangeTeam);
     // One of the two buttons in the shared place is shown by the refresh.
     m_returnButton->hide();
 
@@ -123,11 +123,12 @@ void GameLineupScreen::buildHeader()
     m_subHeader->setText(m_shownTeam ? m_shownTeam->GetFullName() : QString());
 
     const char* const views[] = {"5 ON 5", "POWER PLAY", "PENALTY KILLING", "SPECIAL"};
-    const char* const viewSlots[] = {SLOT(Show5on5()), SLOT(ShowPowerPlay()), SLOT(ShowPenaltyKilling()),
-                                 SLOT(ShowSpecialLines())};
+    void (GameLineupScreen::*const viewSlots[])() = {&GameLineupScreen::Show5on5, &GameLineupScreen::ShowPowerPlay,
+                                                     &GameLineupScreen::ShowPenaltyKilling,
+                                                     &GameLineupScreen::ShowSpecialLines};
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = button(m_headerPanel, QLatin1String(views[i]), QRect(535 + 135 * i, 150, 130, 23));
-        connect(b, SIGNAL(clicked()), this, viewSlots[i]);
+        connect(b, &QPushButton::clicked, this, viewSlots[i]);
     }
 }
 
@@ -144,9 +145,9 @@ void GameLineupScreen::buildPanes()
     QPushButton* tactics = button(this, QStringLiteral("Tactics"), QRect(p - 75, 192, 70, 23));
     QPushButton* global = button(this, QStringLiteral("Global Tactics"), QRect(p - 190, 192, 110, 23));
     QPushButton* dressed = button(this, QStringLiteral("Dressed"), QRect(p - 265, 192, 70, 23));
-    connect(tactics, SIGNAL(clicked()), this, SLOT(ShowTactics()));
-    connect(global, SIGNAL(clicked()), this, SLOT(ShowGlobalTactics()));
-    connect(dressed, SIGNAL(clicked()), this, SLOT(ShowDressedList()));
+    connect(tactics, &QPushButton::clicked, this, &GameLineupScreen::ShowTactics);
+    connect(global, &QPushButton::clicked, this, &GameLineupScreen::ShowGlobalTactics);
+    connect(dressed, &QPushButton::clicked, this, &GameLineupScreen::ShowDressedList);
     buildRosterTable();
     buildGlobalTactics();
     buildTacticPages();

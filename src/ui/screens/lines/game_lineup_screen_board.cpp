@@ -10,14 +10,14 @@
 
 namespace {
 
-const char* const kHighlightSlots[LINE_UNIT_FAMILY_COUNT] = {
-    SLOT(HighlightPlayerOffenseLineLabel(USHORT)),  SLOT(HighlightPlayerDefenseLineLabel(USHORT)),
-    SLOT(HighlightPlayerPPOneLabel(USHORT)),        SLOT(HighlightPlayerPPTwoLabel(USHORT)),
-    SLOT(HighlightPlayerFourOnThreeLabel(USHORT)),  SLOT(HighlightPlayerPKOneLabel(USHORT)),
-    SLOT(HighlightPlayerPKTwoLabel(USHORT)),        SLOT(HighlightPlayerThreeOnFourLabel(USHORT)),
-    SLOT(HighlightPlayerEvenStrengthLabel(USHORT)), SLOT(HighlightPlayerThreeOnThreeLabel(USHORT)),
-    SLOT(HighlightPlayerGoalieLabel(USHORT)),       SLOT(HighlightPlayerExtraAttackerLabel(USHORT)),
-    SLOT(HighlightPlayerShootoutLabel(USHORT)),
+void (GameLineupScreen::*const kHighlightSlots[LINE_UNIT_FAMILY_COUNT])(USHORT) = {
+    &GameLineupScreen::HighlightPlayerOffenseLineLabel,  &GameLineupScreen::HighlightPlayerDefenseLineLabel,
+    &GameLineupScreen::HighlightPlayerPPOneLabel,        &GameLineupScreen::HighlightPlayerPPTwoLabel,
+    &GameLineupScreen::HighlightPlayerFourOnThreeLabel,  &GameLineupScreen::HighlightPlayerPKOneLabel,
+    &GameLineupScreen::HighlightPlayerPKTwoLabel,        &GameLineupScreen::HighlightPlayerThreeOnFourLabel,
+    &GameLineupScreen::HighlightPlayerEvenStrengthLabel, &GameLineupScreen::HighlightPlayerThreeOnThreeLabel,
+    &GameLineupScreen::HighlightPlayerGoalieLabel,       &GameLineupScreen::HighlightPlayerExtraAttackerLabel,
+    &GameLineupScreen::HighlightPlayerShootoutLabel,
 };
 
 }  // namespace
@@ -30,11 +30,11 @@ void GameLineupScreen::SetLineupLabel()
     buildSlotBoard(panels, m_board);
     for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
         for (LineupLabel* slot : qAsConst(m_board.slotLabels[family])) {
-            connect(slot, SIGNAL(labelClicked(USHORT)), this, kHighlightSlots[family]);
+            connect(slot, &LineupLabel::labelClicked, this, kHighlightSlots[family]);
             connect(slot, &LineupLabel::playerDroped, this, [this, family](USHORT label) { dropOnSlot(family, label); });
             connect(slot, &LineupLabel::clearLabel, this, [this, family](USHORT label) { clearSlot(family, label); });
-            connect(slot, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-            connect(slot, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+            connect(slot, &LineupLabel::BackSlotClicked, this, &GameLineupScreen::BackSlotClicked);
+            connect(slot, &LineupLabel::NextSlotClicked, this, &GameLineupScreen::NextSlotClicked);
         }
     // The role boxes: a click asks for the role picker, a right click takes the role off the game's copy.
     for (const QVector<RoleLabel*>& list : m_board.roleBoxes)

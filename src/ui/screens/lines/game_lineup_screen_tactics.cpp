@@ -30,7 +30,7 @@ void GameLineupScreen::buildGlobalTactics()
     content->setObjectName(QStringLiteral("transparent"));
     content->resize(p, 595);
     for (ComboBox* combo : buildGlobalTacticRows(content, p, "GameLineupScreen")) {
-        connect(combo, SIGNAL(activated(int)), this, SLOT(SetGlobalTactic(int)));
+        connect(combo, qOverload<int>(&ComboBox::activated), this, &GameLineupScreen::SetGlobalTactic);
         m_globalTacticCombos.append(combo);
     }
     area->setWidget(content);
@@ -66,7 +66,7 @@ void GameLineupScreen::buildTacticPages()
     m_tacticInfo = buildTacticInfoPages(m_tacticsPane, QRect(0, 35, m_tacticsPane->width(), std::max(100, height() - 230)),
                                         true, "GameLineupScreen");
     for (BasicButtonLabel* name : qAsConst(m_tacticInfo.names))
-        connect(name, SIGNAL(labelClicked()), this, SLOT(OpenTacticDialog()));
+        connect(name, &BasicButtonLabel::labelClicked, this, &GameLineupScreen::OpenTacticDialog);
 }
 
 void GameLineupScreen::ShowTacticInfo()

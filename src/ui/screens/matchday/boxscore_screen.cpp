@@ -84,9 +84,9 @@ void BoxscoreScreen::rebuild()
     m_label = new ScrollBoxLabel(this);
     m_label->allStar = m_allStar;
     connect(m_label, SIGNAL(openPlayerInfoScreen(bool, bool, int)), this, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
-    connect(m_label, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
-    connect(m_label, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_label, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_label, &ScrollBoxLabel::openLabelLink, this, &BoxscoreScreen::openLabelLink);
+    connect(m_label, &ScrollBoxLabel::BackSlotClicked, this, &BoxscoreScreen::BackSlotClicked);
+    connect(m_label, &ScrollBoxLabel::NextSlotClicked, this, &BoxscoreScreen::NextSlotClicked);
     m_label->leagueIndex = m_leagueIndex;
     m_label->gameIndex = m_gameIndex;
     m_label->tournamentIndex = m_tournamentIndex;

@@ -25,7 +25,7 @@ void GameFinalScreen::buildWidgets()
         setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
     m_panels.build(this, tr("GOALIES"), tr("POSTGAME NOTES"), width() - 320);
     m_panels.firstButton->setText(tr("CONTINUE"));
-    connect(m_panels.firstButton, SIGNAL(clicked()), this, SLOT(FinishGame()));
+    connect(m_panels.firstButton, &QPushButton::clicked, this, &GameFinalScreen::FinishGame);
     // The game report leads back here once the game is played; without a way there nothing builds this screen
     // a second time for the same game.
     m_panels.secondButton->setText(tr("BOXSCORE"));

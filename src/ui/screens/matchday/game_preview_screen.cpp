@@ -42,9 +42,9 @@ void GamePreviewScreen::buildWidgets()
     }
     m_panels.build(this, tr("STARTING GOALIES"), tr("PREGAME NOTES"), width() - 330);
     m_panels.firstButton->setText(previewWatchButtonText(m_homeTeam, m_awayTeam));
-    connect(m_panels.firstButton, SIGNAL(clicked()), this, SLOT(openGameSlot()));
+    connect(m_panels.firstButton, &QPushButton::clicked, this, &GamePreviewScreen::openGameSlot);
     m_panels.secondButton->setText(tr("SIM GAME"));
-    connect(m_panels.secondButton, SIGNAL(clicked()), this, SLOT(simGameSlot()));
+    connect(m_panels.secondButton, &QPushButton::clicked, this, &GamePreviewScreen::simGameSlot);
     updateScreen();
 }
 

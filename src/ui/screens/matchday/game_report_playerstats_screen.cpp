@@ -23,25 +23,25 @@ struct TabDef
 {
     int page;
     const char* caption;
-    const char* slot;
+    void (GameReportPlayerstatsScreen::*slot)();
 };
 const TabDef kTabs[] = {
     {GameReportPlayerstatsScreen::ProfilePage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Profile"),
-     SLOT(openProfileSlot())},
+     &GameReportPlayerstatsScreen::openProfileSlot},
     {GameReportPlayerstatsScreen::RatingsPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Ratings"),
-     SLOT(openRatingsSlot())},
+     &GameReportPlayerstatsScreen::openRatingsSlot},
     {GameReportPlayerstatsScreen::ScoutingPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Scouting"),
-     SLOT(openScoutingSlot())},
+     &GameReportPlayerstatsScreen::openScoutingSlot},
     {GameReportPlayerstatsScreen::ContractPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Contract"),
-     SLOT(openContractSlot())},
+     &GameReportPlayerstatsScreen::openContractSlot},
     {GameReportPlayerstatsScreen::SeasonStatsPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Season Stats"),
-     SLOT(openSeasonStatsSlot())},
+     &GameReportPlayerstatsScreen::openSeasonStatsSlot},
     {GameReportPlayerstatsScreen::GameByGamePage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Game By Game"),
-     SLOT(openGameByGameStatsSlot())},
+     &GameReportPlayerstatsScreen::openGameByGameStatsSlot},
     {GameReportPlayerstatsScreen::CareerStatsPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Career Stats"),
-     SLOT(openCareerStatsSlot())},
+     &GameReportPlayerstatsScreen::openCareerStatsSlot},
     {GameReportPlayerstatsScreen::HistoryPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "History"),
-     SLOT(openHistorySlot())},
+     &GameReportPlayerstatsScreen::openHistorySlot},
 };
 
 }  // namespace
@@ -79,7 +79,7 @@ GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
         const int w = std::max(90, button->fontMetrics().horizontalAdvance(button->text()) + 24);
         button->setGeometry(x, kTabTop, w, kTabHeight);
         x += w + kTabGap;
-        connect(button, SIGNAL(clicked()), this, def.slot);
+        connect(button, &QPushButton::clicked, this, def.slot);
         m_tabs[def.page] = button;
     }
     // Under fog of war the ratings are the club's scouts' to tell: the page of exact ratings cannot be chosen.

@@ -88,7 +88,7 @@ void GameReportScreen::updateScreen()
     m_scrollArea = nullptr;
 
     m_sheet = new ScrollBoxGameLabel(this);
-    connect(m_sheet, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_sheet, &ScrollBoxGameLabel::openLabelLink, this, &GameReportScreen::openLabelLink);
     connect(m_sheet, SIGNAL(openGameReportPlayerstatsScreen()), this, SIGNAL(openGameReportPlayerstatsScreen()));
     m_sheet->leagueIndex = m_leagueIndex;
     m_sheet->SetBoxscore();

@@ -121,17 +121,17 @@ void GameScreen::createTimers()
     // Each start of a timer gives one call of its slot; the slots start the next stage.
     struct Stage {
         QTimer** timer;
-        const char* slot;
+        void (GameScreen::*slot)();
     };
-    const Stage stages[] = {{&m_clockTimer, SLOT(updateClock())},
-                            {&m_goalFlashTimer, SLOT(updateGoalText())},
-                            {&m_stepTimer, SLOT(simStep())},
-                            {&m_stepStartTimer, SLOT(simStepStart())},
-                            {&m_playByPlayTimer, SLOT(updatePbpSlot())}};
+    const Stage stages[] = {{&m_clockTimer, &GameScreen::updateClock},
+                            {&m_goalFlashTimer, &GameScreen::updateGoalText},
+                            {&m_stepTimer, &GameScreen::simStep},
+                            {&m_stepStartTimer, &GameScreen::simStepStart},
+                            {&m_playByPlayTimer, &GameScreen::updatePbpSlot}};
     for (const Stage& stage : stages) {
         *stage.timer = new QTimer(this);
         (*stage.timer)->setSingleShot(true);
-        connect(*stage.timer, SIGNAL(timeout()), this, stage.slot);
+        connect(*stage.timer, &QTimer::timeout, this, stage.slot);
     }
 }
 
@@ -178,11 +178,11 @@ void GameScreen::createPanels()
             m_pacing->settle();
     });
     connect(m_menuBox, SIGNAL(openHomeScreen(bool)), this, SIGNAL(openHomeScreen(bool)));
-    connect(m_menuBox, SIGNAL(StartGame()), this, SLOT(startStopSim()));
-    connect(m_menuBox, SIGNAL(finishGame()), this, SLOT(FinishGame()));
-    connect(m_menuBox, SIGNAL(simToEnd()), this, SLOT(simToEnd()));
-    connect(m_menuBox, SIGNAL(simToPeriodEnd()), this, SLOT(simToPeriodEnd()));
-    connect(m_menuBox, SIGNAL(SetClockSpeed(int)), this, SLOT(SetClockSpeedSlot(qint32)));
+    connect(m_menuBox, &GameMenuBox::StartGame, this, &GameScreen::startStopSim);
+    connect(m_menuBox, &GameMenuBox::finishGame, this, &GameScreen::FinishGame);
+    connect(m_menuBox, &GameMenuBox::simToEnd, this, &GameScreen::simToEnd);
+    connect(m_menuBox, &GameMenuBox::simToPeriodEnd, this, &GameScreen::simToPeriodEnd);
+    connect(m_menuBox, &GameMenuBox::SetClockSpeed, this, &GameScreen::SetClockSpeedSlot);
     connect(m_menuBox, SIGNAL(openQuestionDialog(int)), this, SIGNAL(openQuestionDialog(int)));
 
     m_boxScoreBox = new BoxScoreBox(this);
@@ -203,7 +203,7 @@ void GameScreen::createPanels()
     m_goaliesBox = new GoaliesBox(this);
     m_goaliesBox->setGeometry(W / 2 + 10, H - textHeight - 165, W - W / 2 - 15, 155);
     m_goaliesBox->createBox();
-    connect(m_goaliesBox, SIGNAL(openLabelLink(QString)), this, SLOT(openPlayerLinkSlot(QString)));
+    connect(m_goaliesBox, &GoaliesBox::openLabelLink, this, &GameScreen::openPlayerLinkSlot);
     const int goalieHeight = m_goaliesBox->height();
 
     m_playerStatsBox = new PlayerStatsBox(this);
@@ -215,7 +215,7 @@ void GameScreen::createPanels()
     m_selectLinesBox->setGeometry(m_playerStatsBox->geometry());
     m_selectLinesBox->createBox();
     m_selectLinesBox->hide();
-    connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SLOT(openPlayerLinkSlot(QString)));
+    connect(m_selectLinesBox, &SelectLinesBox::openLabelLink, this, &GameScreen::openPlayerLinkSlot);
 
     // The event card covers the top of the highlights column while it shows an event, and the rink lies above the
     // ticker during replays: both are shown over the other panels on purpose.
@@ -223,7 +223,7 @@ void GameScreen::createPanels()
     m_eventBox->setGeometry(5, 195, 640, 150);
     m_eventBox->setProperty("overlay", true);
     m_eventBox->hide();
-    connect(m_eventBox, SIGNAL(openLabelLink(QString)), this, SLOT(openPlayerLinkSlot(QString)));
+    connect(m_eventBox, &EventBox::openLabelLink, this, &GameScreen::openPlayerLinkSlot);
 
     m_gameFieldBox = new GameFieldBox(this);
     m_gameFieldBox->setGeometry(W / 2 - 320, m_textBox->y() - 330, 640, 320);

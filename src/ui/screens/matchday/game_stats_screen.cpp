@@ -46,12 +46,12 @@ GameStatsScreen::GameStatsScreen(QWidget* parent)
     m_table = new Table(this);
     m_table->setGeometry(0, 45 + m_rink->height(), 640, height - 45 - m_rink->height() - 2);
     m_table->setHeader(m_header);
-    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_header, &Header::changeEnter, m_table, &Table::prepareTooltip);
 
     m_highlights = new HighlightsBox(this);
     m_highlights->setGeometry(m_rink->width() + 5, 45, 300, height - 45);
     m_highlights->show();
-    connect(m_highlights, SIGNAL(showRinkFlags()), m_rink, SLOT(show_flags()));
+    connect(m_highlights, &HighlightsBox::showRinkFlags, m_rink, &GameFieldBox::show_flags);
     updateScreen();
 }
 

@@ -132,7 +132,7 @@ void MatchUpPanels::build(QWidget* screen, const QString& goalieTitle, const QSt
     meetings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meetings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meetings->setSelectionMode(QAbstractItemView::NoSelection);
-    QObject::connect(header, SIGNAL(changeEnter(int)), meetings, SLOT(prepareTooltip(int)));
+    QObject::connect(header, &Header::changeEnter, meetings, &Table::prepareTooltip);
 
     // Rankings: a header row and nine value rows of three columns.
     box = boxes[RANKINGS];

@@ -62,7 +62,7 @@ QLabel* linkLabel(QLabel* label, ScrollBoxLabel* owner)
 {
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    QObject::connect(label, SIGNAL(linkActivated(QString)), owner, SIGNAL(openLabelLink(QString)));
+    QObject::connect(label, &QLabel::linkActivated, owner, &ScrollBoxLabel::openLabelLink);
     return label;
 }
 
@@ -93,7 +93,7 @@ Table* ScrollBoxLabel::makeTable(QWidget* parent, bool history)
     auto* header = new Header(table);
     table->setHeader(header);
     header->setObjectName(QStringLiteral("Header"));
-    connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
     table->setObjectName(QStringLiteral("alternate_row_color"));
     table->setSortingEnabled(false);
     table->setIndentation(0);
@@ -103,10 +103,10 @@ Table* ScrollBoxLabel::makeTable(QWidget* parent, bool history)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setIconSize(QSize(30, 20));
-    connect(table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(table, &Table::itemClicked, this, &ScrollBoxLabel::OpenPlayerSlot);
     if (history) {
-        connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-        connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+        connect(table, &Table::BackSlotClicked, this, &ScrollBoxLabel::BackSlotClicked);
+        connect(table, &Table::NextSlotClicked, this, &ScrollBoxLabel::NextSlotClicked);
     }
     return table;
 }

@@ -128,7 +128,7 @@ void ManagerNewsScreen::buildWidgets()
         m_filter->addItem(tr(entry.text), entry.code);
     m_filter->view()->setMinimumHeight(102);
     m_filter->setCurrentIndex(inboxFilterIndex(m_filterCode));
-    connect(m_filter, SIGNAL(activated(int)), this, SLOT(newsFilterSlot(int)));
+    connect(m_filter, qOverload<int>(&ComboBox::activated), this, &ManagerNewsScreen::newsFilterSlot);
 
     m_table = new Table(m_listBox);
     m_table->setObjectName(QStringLiteral("news_table"));
@@ -143,7 +143,7 @@ void ManagerNewsScreen::buildWidgets()
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(changeNewsItem(QTreeWidgetItem*, int)));
+    connect(m_table, &Table::itemClicked, this, &ManagerNewsScreen::changeNewsItem);
 
     const int boxWidth = m_messageBox->width();
     m_idCaption = new HeaderLabel(m_messageBox);
@@ -179,7 +179,7 @@ void ManagerNewsScreen::buildWidgets()
     m_text->setContextMenuPolicy(Qt::CustomContextMenu);
     // Links read on the dark panel in the colour of the answer links.
     m_text->document()->setDefaultStyleSheet(QStringLiteral("a { color: #3EC6EF; text-decoration: none; }"));
-    connect(m_text, SIGNAL(anchorClicked(QUrl)), this, SIGNAL(openLabelLink(QUrl)));
+    connect(m_text, &QTextBrowser::anchorClicked, this, qOverload<QUrl>(&ManagerNewsScreen::openLabelLink));
     // A right click on a player link opens the player menu for him.
     connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QString anchor = m_text->anchorAt(pos);
@@ -216,7 +216,7 @@ void ManagerNewsScreen::buildWidgets()
         NewsFactLabel* panels[] = {m_playerPanels[i], m_staffPanels[i], m_teamPanels[i], m_leaguePanels[i]};
         for (NewsFactLabel* panel : panels) {
             panel->setGeometry(fill);
-            connect(panel, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(panel, &NewsFactLabel::openLabelLink, this, qOverload<QString>(&ManagerNewsScreen::openLabelLink));
         }
         m_playerPanels[i]->CreateBox();
         m_staffPanels[i]->CreateBox();

@@ -112,7 +112,7 @@ void ApplyForJobScreen::buildWidgets()
             link->setObjectName(QLatin1String(r.y == 35 ? "_Team" : "_Teamowner"));
             link->setGeometry(0, 0, V, 20);
             link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-            connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(link, &StandartLabelClick::linkActivated, this, &ApplyForJobScreen::openLabelLink);
         }
     }
 

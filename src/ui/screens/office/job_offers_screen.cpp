@@ -56,10 +56,10 @@ void JobOffersScreen::buildWidgets()
     m_table->setHeader(header);
     m_table->setGeometry(0, 5, W - 10, H - 25);
     m_table->setIconSize(QSize(70, 15));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_table, &Table::itemClicked, this, &JobOffersScreen::OpenTeamSlot);
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::BackSlotClicked, this, &JobOffersScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &JobOffersScreen::NextSlotClicked);
 }
 
 void JobOffersScreen::resizeEvent(QResizeEvent* event)

@@ -74,20 +74,23 @@ struct TaskRow
     const char* caption;
     const char* boxName;
     ClubTask task;
-    const char* slot;
+    void (ManagerOptionsScreen::*slot)(int);
 };
 
 const TaskRow kTaskRows[] = {
-    {35, "_SettingScouting", "Scouting", "_ScoutingBox", ClubTask::Scouting, SLOT(changeScoutingSetting(int))},
-    {63, "_SettingTraining", "Setting Training", "_TrainingBox", ClubTask::Training, SLOT(changeTrainingSetting(int))},
-    {91, "_SettingLines", "Setting Lineups", "_LineupBox", ClubTask::Lineups, SLOT(changeLineupSetting(int))},
+    {35, "_SettingScouting", "Scouting", "_ScoutingBox", ClubTask::Scouting,
+     &ManagerOptionsScreen::changeScoutingSetting},
+    {63, "_SettingTraining", "Setting Training", "_TrainingBox", ClubTask::Training,
+     &ManagerOptionsScreen::changeTrainingSetting},
+    {91, "_SettingLines", "Setting Lineups", "_LineupBox", ClubTask::Lineups,
+     &ManagerOptionsScreen::changeLineupSetting},
     {119, "_SettingRoster", "Roster Moves (Demotions, Promotions etc)", "_RosterMovesBox", ClubTask::RosterMoves,
-     SLOT(changeRosterMovesSetting(int))},
+     &ManagerOptionsScreen::changeRosterMovesSetting},
     {147, "_SettingTransactions", "Transactions (Signing, Releasing Players etc)", "_TransactionsBox",
-     ClubTask::Transactions, SLOT(changeTransactionSetting(int))},
+     ClubTask::Transactions, &ManagerOptionsScreen::changeTransactionSetting},
     {175, "_SettingTrades", "Initiate and react to trades", "_TradesBox", ClubTask::Trades,
-     SLOT(changeTradeSetting(int))},
-    {203, "_SettingDraft", "Draft Players", "_DraftBox", ClubTask::Draft, SLOT(changeDraftSetting(int))},
+     &ManagerOptionsScreen::changeTradeSetting},
+    {203, "_SettingDraft", "Draft Players", "_DraftBox", ClubTask::Draft, &ManagerOptionsScreen::changeDraftSetting},
 };
 
 }  // namespace
@@ -193,13 +196,13 @@ void ManagerOptionsScreen::buildWidgets()
     QLabel* breakRow = rowLabel(m_profile, false, QString(), QRect(pl, 155, pv, 20));
     QCheckBox* breakMode = checkBox(breakRow, QStringLiteral("_BreakMode"), QRect(5, 0, pv - 5, 20),
                                     tr("Do Not Disturb"), manager->doNotDisturb);
-    connect(breakMode, SIGNAL(stateChanged(int)), this, SLOT(changeDoNotDisturb(int)));
+    connect(breakMode, &QCheckBox::stateChanged, this, &ManagerOptionsScreen::changeDoNotDisturb);
     rowLabel(m_profile, false, QString(), QRect(0, 175, pl, 20), tr("Play Mode"));
     QLabel* playRow = rowLabel(m_profile, false, QString(), QRect(pl, 175, pv, 20));
     QCheckBox* commish = checkBox(playRow, QStringLiteral("_CommishMode"), QRect(5, 0, pv - 5, 20),
                                   tr("Commissioner Mode"), manager->commissionerMode);
     commish->setEnabled(!challenge);
-    connect(commish, SIGNAL(stateChanged(int)), this, SLOT(changeCommishState(int)));
+    connect(commish, &QCheckBox::stateChanged, this, &ManagerOptionsScreen::changeCommishState);
     // The password rows are built hidden: the login password is set where human managers are managed.
     const struct
     {
@@ -232,15 +235,15 @@ void ManagerOptionsScreen::buildWidgets()
     {
         const char* text;
         int x;
-        const char* slot;
-    } buttons[] = {{"Add Team", NW - 405, SLOT(AddTeamSubscriptionsSlot())},
-                   {"Add League", NW - 270, SLOT(AddLeagueSubscriptionsSlot())},
-                   {"Add Tournament", NW - 135, SLOT(AddTournamentSubscriptionsSlot())}};
+        void (ManagerOptionsScreen::*slot)();
+    } buttons[] = {{"Add Team", NW - 405, &ManagerOptionsScreen::AddTeamSubscriptionsSlot},
+                   {"Add League", NW - 270, &ManagerOptionsScreen::AddLeagueSubscriptionsSlot},
+                   {"Add Tournament", NW - 135, &ManagerOptionsScreen::AddTournamentSubscriptionsSlot}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(tr(b.text), m_news);
         button->setObjectName(QStringLiteral("action_button"));
         button->setGeometry(b.x, 3, 130, 20);
-        connect(button, SIGNAL(clicked()), this, b.slot);
+        connect(button, &QPushButton::clicked, this, b.slot);
     }
     m_area = new QScrollArea(m_news);
     m_area->setObjectName(QStringLiteral("scheduleArea"));
@@ -274,7 +277,7 @@ void ManagerOptionsScreen::buildWidgets()
                                   autoPlayStop(*manager, s.id));
         group->addButton(box, s.id);
     }
-    connect(group, SIGNAL(buttonClicked(int)), this, SLOT(changeSubsciptions(int)));
+    connect(group, qOverload<int>(&QButtonGroup::buttonClicked), this, &ManagerOptionsScreen::changeSubsciptions);
     // The combos are as tall as the skin's padding needs: the rows with combos are 28 pixels apart.
     const QRect comboRect(int(EW * 0.6), 35, int(EW * 0.4) - 5, 27);
     m_injury = combo(m_stops, QStringLiteral("_InjuryFilter"), comboRect,
@@ -290,8 +293,8 @@ void ManagerOptionsScreen::buildWidgets()
     for (ComboBox* c : {m_injury, m_dtd})
         if (auto* view = qobject_cast<QListView*>(c->view()))
             view->setMinimumHeight(75);
-    connect(m_injury, SIGNAL(activated(int)), this, SLOT(changeInjuryFilter(int)));
-    connect(m_dtd, SIGNAL(activated(int)), this, SLOT(changeDtdFilter(int)));
+    connect(m_injury, qOverload<int>(&ComboBox::activated), this, &ManagerOptionsScreen::changeInjuryFilter);
+    connect(m_dtd, qOverload<int>(&ComboBox::activated), this, &ManagerOptionsScreen::changeDtdFilter);
 
     // TEAM CONTROL SETTINGS
     const int TW = m_control->width();
@@ -303,12 +306,12 @@ void ManagerOptionsScreen::buildWidgets()
         ComboBox* c = combo(m_control, QLatin1String(r.boxName), QRect(tl, r.y, tv, 27), handlers,
                             runsTaskHimself(*manager, r.task) ? 0 : 1);
         c->setEnabled(taskSettingOpen(*manager, r.task, challenge));
-        connect(c, SIGNAL(activated(int)), this, r.slot);
+        connect(c, qOverload<int>(&ComboBox::activated), this, r.slot);
     }
     rowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 231, tl, 20), tr("Show Games"));
     QCheckBox* coach =
         checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 231, tv - 5, 20), QString(), manager->coachGames);
-    connect(coach, SIGNAL(stateChanged(int)), this, SLOT(changeCoachGames(int)));
+    connect(coach, &QCheckBox::stateChanged, this, &ManagerOptionsScreen::changeCoachGames);
 
     const int usageX = int(TW * 0.6) + 10;
     rowLabel(m_control, true, QString(), QRect(0, 261, usageX - 10, 20), tr("Control Farm Teams:"));
@@ -329,11 +332,11 @@ void ManagerOptionsScreen::buildWidgets()
         // Named by the farm club's id: the switch and the choice write that club's own settings.
         QCheckBox* box = checkBox(m_control, QString::number(farm->id), QRect(usageX - 35, y + 3, 25, 20), QString(),
                                   runsFarmClub(*manager, *farm));
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(changeControlFarmTeam(int)));
+        connect(box, &QCheckBox::stateChanged, this, &ManagerOptionsScreen::changeControlFarmTeam);
         ComboBox* usage = combo(m_control, QString::number(farm->id), QRect(usageX, y, TW - usageX - 10, 27),
                                 {tr("Use Best Prospects"), tr("Balanced"), tr("Use Best Players")},
                                 farm->prospectWeightMode);
-        connect(usage, SIGNAL(activated(int)), this, SLOT(changeFarmPlayerUsageSetting(int)));
+        connect(usage, qOverload<int>(&ComboBox::activated), this, &ManagerOptionsScreen::changeFarmPlayerUsageSetting);
     }
 }
 
@@ -377,21 +380,22 @@ void ManagerOptionsScreen::updateScreen()
         name->setGeometry(0, y, RW, 20);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         name->setText(row.name);
-        static const char* const editSlots[] = {SLOT(editLeagueSubscriptionsSlot()), SLOT(editTeamSubscriptionsSlot()),
-                                                SLOT(editTournamentSubscriptionsSlot())};
-        static const char* const removeSlots[] = {SLOT(removeLeagueSubscriptionsSlot()),
-                                                  SLOT(removeTeamSubscriptionsSlot()),
-                                                  SLOT(removeTournamentSubscriptionsSlot())};
+        static void (ManagerOptionsScreen::*const editSlots[])() = {
+            &ManagerOptionsScreen::editLeagueSubscriptionsSlot, &ManagerOptionsScreen::editTeamSubscriptionsSlot,
+            &ManagerOptionsScreen::editTournamentSubscriptionsSlot};
+        static void (ManagerOptionsScreen::*const removeSlots[])() = {
+            &ManagerOptionsScreen::removeLeagueSubscriptionsSlot, &ManagerOptionsScreen::removeTeamSubscriptionsSlot,
+            &ManagerOptionsScreen::removeTournamentSubscriptionsSlot};
         auto* edit = new QPushButton(tr("EDIT"), content);
         edit->setObjectName(QStringLiteral("action_button"));
         edit->setProperty("subscriptionId", row.id);
         edit->setGeometry(RW, y + 1, 110, 18);
-        connect(edit, SIGNAL(clicked()), this, editSlots[row.kind]);
+        connect(edit, &QPushButton::clicked, this, editSlots[row.kind]);
         auto* remove = new QPushButton(tr("REMOVE"), content);
         remove->setObjectName(QStringLiteral("action_button"));
         remove->setProperty("subscriptionId", row.id);
         remove->setGeometry(RW + 120, y + 1, 110, 18);
-        connect(remove, SIGNAL(clicked()), this, removeSlots[row.kind]);
+        connect(remove, &QPushButton::clicked, this, removeSlots[row.kind]);
         y += 20;
     }
     content->setGeometry(0, 0, NW, y);

@@ -78,7 +78,7 @@ void PersonalEditScreen::buildScreen()
     m_save = new QPushButton(tr("SAVE"), this);
     m_save->setObjectName(QStringLiteral("action_button"));
     m_save->setGeometry(width() - 105, 6, 100, 25);
-    connect(m_save, SIGNAL(clicked()), this, SLOT(saveSlot()));
+    connect(m_save, &QPushButton::clicked, this, &PersonalEditScreen::saveSlot);
     m_boxes[0] = new BackgroundLabel(this, QStringLiteral("PERSONAL DETAILS"));
     m_boxes[1] = new BackgroundLabel(this, QStringLiteral("CONTRACT"));
     m_boxes[2] = new BackgroundLabel(this, QStringLiteral("ATTRIBUTES"));
@@ -102,9 +102,9 @@ void PersonalEditScreen::buildScreen()
     m_month->setGeometry(a + t, 95, t, 19);
     m_year = new ComboBox(box);
     m_year->setGeometry(a + 2 * t, 95, t, 19);
-    connect(m_day, SIGNAL(activated(int)), this, SLOT(EditBirthdayDay(int)));
-    connect(m_month, SIGNAL(activated(int)), this, SLOT(EditBirthdayMonth(int)));
-    connect(m_year, SIGNAL(activated(int)), this, SLOT(EditBirthdayYear(int)));
+    connect(m_day, qOverload<int>(&ComboBox::activated), this, &PersonalEditScreen::EditBirthdayDay);
+    connect(m_month, qOverload<int>(&ComboBox::activated), this, &PersonalEditScreen::EditBirthdayMonth);
+    connect(m_year, qOverload<int>(&ComboBox::activated), this, &PersonalEditScreen::EditBirthdayYear);
     completeCities(line(box, QStringLiteral("_City"), row(box, 115, tr("City of Birth"), true, 19)));
     fillNations(combo(box, QStringLiteral("_NationOneCombo"), row(box, 135, tr("Nationality"), false)), false);
     for (int n = 0; n < 2; ++n) {
@@ -134,7 +134,7 @@ void PersonalEditScreen::buildScreen()
     const CPersonal* staff = CPersonal::get(m_staffId);
     fillClubMenu(m_clubMenu, staff && staff->humanManager);
     m_clubButton->setMenu(m_clubMenu);
-    connect(m_clubMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectTeam(QAction*)));
+    connect(m_clubMenu, &QMenu::triggered, this, &PersonalEditScreen::SelectTeam);
     auto* salary = new MoneySpinBox(box);
     salary->setObjectName(QStringLiteral("_Salary"));
     salary->setRange(0, 9999999);

@@ -71,17 +71,17 @@ void PlayerEditScreen::buildScreen()
     m_save = new QPushButton(tr("SAVE"), this);
     m_save->setObjectName(QStringLiteral("action_button"));
     m_save->setGeometry(w - 105, 6, 100, 25);
-    connect(m_save, SIGNAL(clicked()), this, SLOT(saveSlot()));
+    connect(m_save, &QPushButton::clicked, this, &PlayerEditScreen::saveSlot);
     m_attributesButton = new QPushButton(tr("ATTRIBUTES"), this);
     m_attributesButton->setObjectName(QStringLiteral("action_button"));
     m_attributesButton->setGeometry(w - 240, 6, 130, 25);
     m_attributesButton->setCheckable(true);
-    connect(m_attributesButton, SIGNAL(clicked()), this, SLOT(openAttributesWidget()));
+    connect(m_attributesButton, &QPushButton::clicked, this, &PlayerEditScreen::openAttributesWidget);
     m_bioButton = new QPushButton(tr("BIO / CONTRACT"), this);
     m_bioButton->setObjectName(QStringLiteral("action_button"));
     m_bioButton->setGeometry(w - 375, 6, 130, 25);
     m_bioButton->setCheckable(true);
-    connect(m_bioButton, SIGNAL(clicked()), this, SLOT(openBioWidget()));
+    connect(m_bioButton, &QPushButton::clicked, this, &PlayerEditScreen::openBioWidget);
 
     for (const char* title : {"PERSONAL DETAILS", "CONTRACT", "STATUS", "LEAGUE RIGHTS"})
         m_bioBoxes << new BackgroundLabel(this, QLatin1String(title));
@@ -159,9 +159,9 @@ void PlayerEditScreen::buildPersonalRows()
     m_birthYear = new ComboBox(box);
     m_birthYear->setGeometry(a + 2 * t, 155, t, 19);
     (void)date;
-    connect(m_birthDay, SIGNAL(activated(int)), this, SLOT(EditBirthdayDay(int)));
-    connect(m_birthMonth, SIGNAL(activated(int)), this, SLOT(EditBirthdayMonth(int)));
-    connect(m_birthYear, SIGNAL(activated(int)), this, SLOT(EditBirthdayYear(int)));
+    connect(m_birthDay, qOverload<int>(&ComboBox::activated), this, &PlayerEditScreen::EditBirthdayDay);
+    connect(m_birthMonth, qOverload<int>(&ComboBox::activated), this, &PlayerEditScreen::EditBirthdayMonth);
+    connect(m_birthYear, qOverload<int>(&ComboBox::activated), this, &PlayerEditScreen::EditBirthdayYear);
     LineEdit* city = line(box, QStringLiteral("_City"), row(175, "CityOfBirthHeader", tr("City of Birth"), true));
     completeCities(city);
     fillNations(combo(box, QStringLiteral("_NationOneCombo"), row(195, "NationalityOneHeader", tr("Nationality One"), false)),
@@ -225,14 +225,14 @@ void PlayerEditScreen::buildContractRows()
     m_teamButton->setGeometry(a, 355, b, 19);
     m_teamMenu = new QMenu(box);
     m_teamMenu->setFixedWidth(b);
-    connect(m_teamMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectTeam(QAction*)));
+    connect(m_teamMenu, &QMenu::triggered, this, &PlayerEditScreen::SelectTeam);
     header(box, QStringLiteral("ContractedToHeader"), tr("Contracted To"), QRect(0, 375, a, 19), false);
     m_franchiseButton = new QPushButton(box);
     m_franchiseButton->setObjectName(QStringLiteral("LeagueCombo"));
     m_franchiseButton->setGeometry(a, 375, b, 19);
     m_franchiseMenu = new QMenu(box);
     m_franchiseMenu->setFixedWidth(b);
-    connect(m_franchiseMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectFranchise(QAction*)));
+    connect(m_franchiseMenu, &QMenu::triggered, this, &PlayerEditScreen::SelectFranchise);
     header(box, QStringLiteral("NoTradeClauseHeader"), tr("No Trade Clause"), QRect(0, 395, a, 19), false);
     check(box, QStringLiteral("_NTC"), QString(), QRect(a, 395, b, 18));
     header(box, QStringLiteral("NoMovementClauseHeader"), tr("No Movement Clause"), QRect(0, 415, a, 19), true);
@@ -245,7 +245,7 @@ void PlayerEditScreen::buildContractRows()
     auto* calc = new QPushButton(tr("Calc."), box);
     calc->setObjectName(QStringLiteral("action_button"));
     calc->setGeometry(a + b - 85, 435, 80, 18);
-    connect(calc, SIGNAL(clicked()), this, SLOT(calcCapHit()));
+    connect(calc, &QPushButton::clicked, this, &PlayerEditScreen::calcCapHit);
 }
 
 void PlayerEditScreen::buildStatusRows()
@@ -274,9 +274,9 @@ void PlayerEditScreen::buildStatusRows()
     m_injuryMonth->setGeometry(a + t, 75, t, 18);
     m_injuryYear = new ComboBox(box);
     m_injuryYear->setGeometry(a + 2 * t, 75, t, 18);
-    connect(m_injuryDay, SIGNAL(activated(int)), this, SLOT(EditInjuryDay(int)));
-    connect(m_injuryMonth, SIGNAL(activated(int)), this, SLOT(EditInjuryMonth(int)));
-    connect(m_injuryYear, SIGNAL(activated(int)), this, SLOT(EditInjuryYear(int)));
+    connect(m_injuryDay, qOverload<int>(&ComboBox::activated), this, &PlayerEditScreen::EditInjuryDay);
+    connect(m_injuryMonth, qOverload<int>(&ComboBox::activated), this, &PlayerEditScreen::EditInjuryMonth);
+    connect(m_injuryYear, qOverload<int>(&ComboBox::activated), this, &PlayerEditScreen::EditInjuryYear);
 }
 
 void PlayerEditScreen::buildRightsRows()
@@ -403,7 +403,7 @@ void PlayerEditScreen::buildAttributeRows()
         const int y = 35 + 20 * n;
         header(box, headerName, tr(field.header), QRect(0, y, A, 20), n % 2 == 0);
         SpinBox* input = spin(box, key, field.minimum, field.maximum, QRect(A, y, B - 3, 19));
-        connect(input, SIGNAL(valueChanged(int)), this, SLOT(updateAbilities(int)));
+        connect(input, qOverload<int>(&SpinBox::valueChanged), this, &PlayerEditScreen::updateAbilities);
     }
 }
 

@@ -117,10 +117,10 @@ void PlayerInfoScreen::buildLeftColumn()
     const int dh = int(m_height / 1.65);
     m_detailsPanel = new PlayerPersonalDetailsLabel(this);
     m_detailsPanel->setGeometry(5, 5, cw, dh);
-    connect(m_detailsPanel, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_detailsPanel, &PlayerPersonalDetailsLabel::openLabelLink, this, &PlayerInfoScreen::openLabelLink);
     m_contractPanel = new PlayerContractLabel(this);
     m_contractPanel->setGeometry(5, dh + 10, cw, m_height - dh - 15);
-    connect(m_contractPanel, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_contractPanel, &PlayerContractLabel::openLabelLink, this, &PlayerInfoScreen::openLabelLink);
 }
 
 BackgroundLabel* PlayerInfoScreen::makePageBox(int page, const QString& title, int x, int y, int width, int height,
@@ -155,9 +155,9 @@ Table* PlayerInfoScreen::makePageTable(QWidget* box, const QString& objectName, 
         table->setSelectionMode(QAbstractItemView::NoSelection);
     }
     if (headerTips)
-        connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-    connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+        connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
+    connect(table, &Table::BackSlotClicked, this, &PlayerInfoScreen::BackSlotClicked);
+    connect(table, &Table::NextSlotClicked, this, &PlayerInfoScreen::NextSlotClicked);
     return table;
 }
 

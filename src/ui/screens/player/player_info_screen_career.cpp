@@ -37,7 +37,7 @@ void PlayerInfoScreen::buildCareerPage()
     m_careerGameTypeCombo->addItem(tr("All-Star Game"), int(kCareerAllStarGame));
     m_careerGameTypeCombo->addItem(tr("International"), int(kCareerInternational));
     m_careerGameTypeCombo->setCurrentIndex(0);
-    connect(m_careerGameTypeCombo, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_careerGameTypeCombo, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSplitSlot);
 
     m_careerViewCombo = new ComboBox(m_careerBox);
     m_careerViewCombo->setObjectName(QStringLiteral("CareerStatsView"));
@@ -47,7 +47,7 @@ void PlayerInfoScreen::buildCareerPage()
     m_careerViewCombo->addItem(tr("Expanded 1"), 1);
     m_careerViewCombo->addItem(tr("Expanded 2"), 2);
     m_careerViewCombo->setCurrentIndex(0);
-    connect(m_careerViewCombo, SIGNAL(activated(int)), this, SLOT(TableSetSlotCareerStats(int)));
+    connect(m_careerViewCombo, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSetSlotCareerStats);
 
     m_outsideDatabaseCaption = new QLabel(tr("provided by"), m_careerBox);
     m_outsideDatabaseCaption->setObjectName(QLatin1String(kOutsideDatabase) + QStringLiteral("_header"));
@@ -55,7 +55,7 @@ void PlayerInfoScreen::buildCareerPage()
     m_outsideDatabaseButton = new QPushButton(m_careerBox);
     m_outsideDatabaseButton->setObjectName(QLatin1String(kOutsideDatabase));
     m_outsideDatabaseButton->setGeometry(10, 20, 126, 35);
-    connect(m_outsideDatabaseButton, SIGNAL(clicked()), this, SLOT(openWebpage()));
+    connect(m_outsideDatabaseButton, &QPushButton::clicked, this, &PlayerInfoScreen::openWebpage);
 
     m_careerTable = makePageTable(m_careerBox, QStringLiteral("NoHover"), true);
     m_careerTable->setGeometry(0, 65, w, m_careerBox->height() - 70);

@@ -116,16 +116,14 @@ void PlayerInfoScreen::buildContractPage()
 
     const int lowerY = renewedHeight + detailsHeight + 15;
     m_contractRightsTable = addContractTableBox(x2, lowerY, k, m_height - lowerY - 5);
-    connect(m_contractRightsTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
+    connect(m_contractRightsTable, &Table::itemClicked, this, &PlayerInfoScreen::OpenTeamSlot);
 
     const int xr = x2 + k + 5;
     const int wr = m_width - xr - 5;
     m_contractSeasonsTable = addContractTableBox(xr, 5, wr, detailsHeight);
     m_renewedSeasonsTable = addContractTableBox(xr, detailsHeight + 10, wr, renewedHeight);
     m_contractDraftTable = addContractTableBox(xr, lowerY, wr, m_height - lowerY - 5);
-    connect(m_contractDraftTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(OpenDraftInfoSlot(QTreeWidgetItem*, int)));
+    connect(m_contractDraftTable, &Table::itemClicked, this, &PlayerInfoScreen::OpenDraftInfoSlot);
 }
 
 void PlayerInfoScreen::fillContractPage()

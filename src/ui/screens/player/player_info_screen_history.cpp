@@ -59,7 +59,7 @@ void PlayerInfoScreen::buildHistoryPage()
     m_historyCombo->addItem(tr("Awards"), HISTORY_VIEW_AWARDS);
     m_historyCombo->addItem(tr("Injuries"), HISTORY_VIEW_INJURIES);
     m_historyCombo->setCurrentIndex(0);
-    connect(m_historyCombo, SIGNAL(activated(int)), this, SLOT(TableSetSlotHistory(int)));
+    connect(m_historyCombo, qOverload<int>(&ComboBox::activated), this, &PlayerInfoScreen::TableSetSlotHistory);
 
     // The two tables lie at the same place; the view decides which one shows.
     for (Table** table : {&m_eventTable, &m_completeHistoryTable}) {
@@ -104,7 +104,7 @@ void PlayerInfoScreen::fillCompleteHistory()
         if (line.hasLabel && !line.text.isEmpty()) {
             auto* label = new QLabel(line.text, this);
             if (line.linked)
-                connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+                connect(label, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLink);
             table->setItemWidget(item, 1, label);
         }
         item->setData(2, Qt::DisplayRole, qint64(line.date.toJulianDay()));

@@ -20,9 +20,9 @@ QLabel* PlayerInfoScreen::makeTableLink(const QString& link)
     auto* label = new QLabel(link, this);
     label->setObjectName(QStringLiteral("table_click"));
     if (isProfileOwnLink(link))
-        connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+        connect(label, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLinkSlot);
     else
-        connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(label, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLink);
     return label;
 }
 

@@ -151,7 +151,7 @@ void PlayerInfoScreen::buildChemistryRows()
         const int y = 28 + rh * (i - 1);
         auto* partner = rowLabel<StandartLabelClickNoPadding>(box, QStringLiteral("Chemistry_%1").arg(i),
                                                               QRect(10, y, c / 2 - 5, rh));
-        connect(partner, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(partner, &StandartLabelClickNoPadding::linkActivated, this, &PlayerInfoScreen::openLabelLink);
         rowLabel<QLabel>(box, QStringLiteral("ChemistryVal_%1").arg(i), QRect(c / 2 + 5, y, c - (c / 2 - 5) - 15, rh));
     }
 }

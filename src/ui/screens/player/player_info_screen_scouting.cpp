@@ -27,7 +27,7 @@ QLabel* PlayerInfoScreen::addScoutingBox(const char* title, int x, int y, int w,
     text->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(text, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(text, &QLabel::linkActivated, this, &PlayerInfoScreen::openLabelLink);
     return text;
 }
 
@@ -63,7 +63,7 @@ void PlayerInfoScreen::buildScoutingPage()
     m_changeScoutButton = new QPushButton(tr("Change Scout"), info->parentWidget());
     m_changeScoutButton->setObjectName(QStringLiteral("action_menu_button"));
     m_changeScoutButton->setGeometry(q - 105, 15, 100, 21);
-    connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
+    connect(m_changeScoutButton, &QPushButton::clicked, this, &PlayerInfoScreen::changeScoutSlot);
     // The title row ends where the button begins.
     if (auto* title = info->parentWidget()->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
         title->setFixedWidth(q - 110);

@@ -128,17 +128,17 @@ void RosterScreen::buildScreen()
     m_table->initSorting();
     m_table->setIconSize(QSize(70, 16));
     m_table->statsScope = m_gameType;
-    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_table, SIGNAL(changeMentalTraining(QString)), this, SLOT(changeMentalTraining(QString)));
-    connect(m_table, SIGNAL(changePhysicalTraining(QString)), this, SLOT(changePhysicalTraining(QString)));
-    connect(m_table, SIGNAL(changeOffensiveTraining(QString)), this, SLOT(changeOffensiveTraining(QString)));
-    connect(m_table, SIGNAL(changeDefensiveTraining(QString)), this, SLOT(changeDefensiveTraining(QString)));
-    connect(m_table, SIGNAL(changeGoalieTraining(QString)), this, SLOT(changeGoalieTraining(QString)));
+    connect(m_header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
+    connect(m_table, &PlayerTable::itemClicked, this, &RosterScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::itemEntered, this, qOverload<QTreeWidgetItem*, int>(&RosterScreen::OpenPlayerPopup));
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &RosterScreen::ClosePlayerPopup);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &RosterScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &RosterScreen::NextSlotClicked);
+    connect(m_table, &PlayerTable::changeMentalTraining, this, &RosterScreen::changeMentalTraining);
+    connect(m_table, &PlayerTable::changePhysicalTraining, this, &RosterScreen::changePhysicalTraining);
+    connect(m_table, &PlayerTable::changeOffensiveTraining, this, &RosterScreen::changeOffensiveTraining);
+    connect(m_table, &PlayerTable::changeDefensiveTraining, this, &RosterScreen::changeDefensiveTraining);
+    connect(m_table, &PlayerTable::changeGoalieTraining, this, &RosterScreen::changeGoalieTraining);
 
     const int backgroundWidth = m_background->width();
     const int backgroundHeight = m_background->height();
@@ -153,7 +153,7 @@ void RosterScreen::buildScreen()
     m_columnCombo->setGeometry(tableWidth - 151, 5, 150, 24);
     m_columnCombo->view()->setMinimumHeight(368);
     m_columnCombo->setGraphicsEffect(makeSmallDropShadow());
-    connect(m_columnCombo, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_columnCombo, qOverload<int>(&ComboBox::activated), this, &RosterScreen::TableContentSlot);
 
     m_gameTypeCombo = new ComboBox(m_background);
     m_gameTypeCombo->setGeometry(tableWidth - 310, 5, 150, 25);
@@ -165,7 +165,7 @@ void RosterScreen::buildScreen()
     m_gameTypeCombo->setCurrentIndex(0);
     m_gameTypeCombo->hide();
     placeCombos();
-    connect(m_gameTypeCombo, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_gameTypeCombo, qOverload<int>(&ComboBox::activated), this, &RosterScreen::TableSplitSlot);
 
     m_filterButton = new QPushButton(tr("Filter"), m_background);
     m_filterButton->setObjectName(QStringLiteral("action_button"));
@@ -177,14 +177,14 @@ void RosterScreen::buildScreen()
     m_pager = new PagerLabel(m_background);
     m_pager->setGeometry(80, 7, 225, 20);
     m_pager->setStyleSheet(QLatin1String(kButtonStyle));
-    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
-    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
+    connect(m_pager, &PagerLabel::prevButtonClicked, this, &RosterScreen::prevTab);
+    connect(m_pager, &PagerLabel::nextButtonClicked, this, &RosterScreen::nextTab);
 
     m_shortlistCombo = new ComboBox(m_background);
     m_shortlistCombo->setGeometry(315, 5, 175, 25);
     m_shortlistCombo->view()->setMinimumHeight(45);
     m_shortlistCombo->hide();
-    connect(m_shortlistCombo, SIGNAL(activated(int)), this, SLOT(SelectShortlistSlot(int)));
+    connect(m_shortlistCombo, qOverload<int>(&ComboBox::activated), this, &RosterScreen::SelectShortlistSlot);
 
     const struct
     {
@@ -215,7 +215,7 @@ void RosterScreen::buildScreen()
     m_teamInfoButton->setGeometry(315, 5, 100, 24);
     m_teamInfoButton->setGraphicsEffect(makeSmallDropShadow());
     m_teamInfoButton->setStyleSheet(QLatin1String(kButtonStyle));
-    connect(m_teamInfoButton, SIGNAL(clicked()), this, SLOT(openTeamInfoSlot()));
+    connect(m_teamInfoButton, &QPushButton::clicked, this, &RosterScreen::openTeamInfoSlot);
 
     m_savedList = g_BrowseList;
     m_savedPosition = g_BrowseIndex;

@@ -91,11 +91,12 @@ void SalaryObligationsScreen::buildScreen()
     m_table->setUniformRowHeights(true);
     m_table->setIconSize(QSize(70, 15));
     m_table->setSortingEnabled(false);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_table, &Table::itemClicked, this, &SalaryObligationsScreen::OpenPlayerSlot);
+    connect(m_table, &Table::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&SalaryObligationsScreen::OpenPlayerPopup));
+    connect(m_table, &Table::BackSlotClicked, this, &SalaryObligationsScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &SalaryObligationsScreen::NextSlotClicked);
+    connect(m_table, &Table::ClosePlayerPopup, this, &SalaryObligationsScreen::ClosePlayerPopup);
     updateScreen();
 }
 

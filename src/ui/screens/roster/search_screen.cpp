@@ -123,14 +123,13 @@ void SearchScreen::buildScreen()
     m_playerTable->initSorting();
     m_playerTable->setIconSize(QSize(70, 16));
     m_playerTable->statsScope = m_gameType;
-    connect(m_playerHeader, SIGNAL(changeEnter(int)), m_playerTable, SLOT(prepareTooltip(int)));
-    connect(m_playerTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-    connect(m_playerTable, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this,
-            SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
-    connect(m_playerTable, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_playerTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_playerTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_playerHeader, &HeaderPlayerTable::changeEnter, m_playerTable, &PlayerTable::prepareTooltip);
+    connect(m_playerTable, &PlayerTable::itemClicked, this, &SearchScreen::OpenPlayerSlot);
+    connect(m_playerTable, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&SearchScreen::OpenPlayerPopup));
+    connect(m_playerTable, &PlayerTable::ClosePlayerPopup, this, &SearchScreen::ClosePlayerPopup);
+    connect(m_playerTable, &PlayerTable::BackSlotClicked, this, &SearchScreen::BackSlotClicked);
+    connect(m_playerTable, &PlayerTable::NextSlotClicked, this, &SearchScreen::NextSlotClicked);
 
     m_staffTable = new PersonnelTable(m_background);
     m_staffTable->setObjectName(QStringLiteral("alternate_row_color"));
@@ -139,9 +138,9 @@ void SearchScreen::buildScreen()
     m_staffTable->setHeader(staffHeader);
     m_staffTable->setGeometry(5, 35, w - 25, h - 73);
     m_staffTable->initSorting();
-    connect(m_staffTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
-    connect(m_staffTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_staffTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_staffTable, &PersonnelTable::itemClicked, this, &SearchScreen::OpenStaffSlot);
+    connect(m_staffTable, &PersonnelTable::BackSlotClicked, this, &SearchScreen::BackSlotClicked);
+    connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &SearchScreen::NextSlotClicked);
     m_staffTable->hide();
 
     m_numberLabel = new QLabel(m_background);
@@ -154,7 +153,7 @@ void SearchScreen::buildScreen()
     m_columnCombo->setObjectName(QStringLiteral("column_sets"));
     m_columnCombo->view()->setMinimumHeight(270);
     m_columnCombo->setGraphicsEffect(makeSmallDropShadow());
-    connect(m_columnCombo, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_columnCombo, qOverload<int>(&ComboBox::activated), this, &SearchScreen::TableContentSlot);
     m_staffCombo = new ComboBox(m_background);
     m_staffCombo->setObjectName(QStringLiteral("staff_column_sets"));
     m_staffCombo->addItem(tr("Info"));
@@ -163,7 +162,7 @@ void SearchScreen::buildScreen()
     m_staffCombo->view()->setMinimumHeight(45);
     m_staffCombo->setGeometry(right - 150, 5, 150, 25);
     m_staffCombo->setGraphicsEffect(makeSmallDropShadow());
-    connect(m_staffCombo, SIGNAL(activated(int)), this, SLOT(StaffTableContentSlot(int)));
+    connect(m_staffCombo, qOverload<int>(&ComboBox::activated), this, &SearchScreen::StaffTableContentSlot);
     m_gameTypeCombo = new ComboBox(m_background);
     m_gameTypeCombo->setObjectName(QStringLiteral("game_types"));
     m_gameTypeCombo->addItem(tr("Regular Season"), 1);
@@ -171,7 +170,7 @@ void SearchScreen::buildScreen()
     m_gameTypeCombo->view()->setMinimumHeight(34);
     m_gameTypeCombo->setCurrentIndex(m_gameType == 5 ? 1 : 0);
     m_gameTypeCombo->hide();
-    connect(m_gameTypeCombo, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_gameTypeCombo, qOverload<int>(&ComboBox::activated), this, &SearchScreen::TableSplitSlot);
 
     m_filterButton = new QPushButton(tr("FILTER"), m_background);
     m_filterButton->setObjectName(QStringLiteral("action_button"));
@@ -186,12 +185,12 @@ void SearchScreen::buildScreen()
     m_searchEdit->setObjectName(QStringLiteral("SearchPlayer"));
     m_searchEdit->setGeometry(185, 5, 145, 25);
     m_searchEdit->setText(m_searchText);
-    connect(m_searchEdit, SIGNAL(returnPressed()), this, SLOT(SearchPlayerSlot()));
+    connect(m_searchEdit, &LineEdit::returnPressed, this, &SearchScreen::SearchPlayerSlot);
     m_pager = new PagerLabel(m_background);
     m_pager->setGeometry(340, 7, 225, 20);
     m_pager->setStyleSheet(QLatin1String(kButtonStyle));
-    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
-    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
+    connect(m_pager, &PagerLabel::prevButtonClicked, this, &SearchScreen::prevTab);
+    connect(m_pager, &PagerLabel::nextButtonClicked, this, &SearchScreen::nextTab);
     SearchPlayerSlot();
 }
 

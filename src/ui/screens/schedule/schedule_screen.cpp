@@ -27,15 +27,15 @@ constexpr int kPanelTop = 35;
 struct StepButton
 {
     const char* caption;
-    const char* slot;
+    void (ScheduleScreen::*slot)();
 };
 const StepButton kStepButtons[] = {
-    {QT_TRANSLATE_NOOP("ScheduleScreen", "NEXT MONTH"), SLOT(nextMonthSlot())},
-    {QT_TRANSLATE_NOOP("ScheduleScreen", "NEXT WEEK"), SLOT(nextWeekSlot())},
-    {QT_TRANSLATE_NOOP("ScheduleScreen", "NEXT DAY"), SLOT(nextDaySlot())},
-    {QT_TRANSLATE_NOOP("ScheduleScreen", "PREV DAY"), SLOT(prevDaySlot())},
-    {QT_TRANSLATE_NOOP("ScheduleScreen", "PREV WEEK"), SLOT(prevWeekSlot())},
-    {QT_TRANSLATE_NOOP("ScheduleScreen", "PREV MONTH"), SLOT(prevMonthSlot())},
+    {QT_TRANSLATE_NOOP("ScheduleScreen", "NEXT MONTH"), &ScheduleScreen::nextMonthSlot},
+    {QT_TRANSLATE_NOOP("ScheduleScreen", "NEXT WEEK"), &ScheduleScreen::nextWeekSlot},
+    {QT_TRANSLATE_NOOP("ScheduleScreen", "NEXT DAY"), &ScheduleScreen::nextDaySlot},
+    {QT_TRANSLATE_NOOP("ScheduleScreen", "PREV DAY"), &ScheduleScreen::prevDaySlot},
+    {QT_TRANSLATE_NOOP("ScheduleScreen", "PREV WEEK"), &ScheduleScreen::prevWeekSlot},
+    {QT_TRANSLATE_NOOP("ScheduleScreen", "PREV MONTH"), &ScheduleScreen::prevMonthSlot},
 };
 
 }  // namespace
@@ -71,7 +71,7 @@ void ScheduleScreen::buildWidgets()
     for (const StepButton& b : kStepButtons) {
         auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QStringLiteral("action_button"));
-        connect(button, SIGNAL(clicked()), this, b.slot);
+        connect(button, &QPushButton::clicked, this, b.slot);
         m_stepButtons[i++] = button;
     }
     m_dateLabel = new QLabel(this);

@@ -131,11 +131,11 @@ void TeamScheduleScreen::buildWidgets()
     m_table->setAlternatingRowColors(true);
     // The header's tool tips and the mouse's back and forward buttons, where the table offers them.
     if (hasSlot(m_table, "prepareTooltip(int)"))
-        connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+        connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
     if (hasSignal(m_table, "BackSlotClicked()"))
-        connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+        connect(m_table, &Table::BackSlotClicked, this, &TeamScheduleScreen::BackSlotClicked);
     if (hasSignal(m_table, "NextSlotClicked()"))
-        connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+        connect(m_table, &Table::NextSlotClicked, this, &TeamScheduleScreen::NextSlotClicked);
 }
 
 void TeamScheduleScreen::resizeEvent(QResizeEvent* event)
@@ -156,7 +156,7 @@ QLabel* TeamScheduleScreen::linkLabel(const QString& text, Qt::Alignment alignme
     label->setObjectName(QStringLiteral("table_click"));
     label->setAlignment(alignment);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+    connect(label, &QLabel::linkActivated, this, &TeamScheduleScreen::openLabelLinkSlot);
     return label;
 }
 

@@ -97,13 +97,13 @@ void ActiveScoutingScreen::buildUi()
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("QuickActionMenu"));
     resizeEvent(nullptr);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_scoutBox, SIGNAL(activated(int)), this, SLOT(changeScoutSlot(int)));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
+    connect(m_table, &PlayerTable::itemClicked, this, &ActiveScoutingScreen::OpenPlayerSlot);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &ActiveScoutingScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &ActiveScoutingScreen::NextSlotClicked);
+    connect(m_scoutBox, qOverload<int>(&ComboBox::activated), this, &ActiveScoutingScreen::changeScoutSlot);
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &ActiveScoutingScreen::TableContentSlot);
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &ActiveScoutingScreen::TableSplitSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
     updateScreen();
 }

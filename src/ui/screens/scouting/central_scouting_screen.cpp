@@ -58,7 +58,7 @@ void CentralScoutingScreen::buildUi()
     m_table->initSorting();
     m_table->setIconSize(QSize(70, 15));
     m_table->useTeamColors = 0;
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_regionBox = new ComboBox(m_box);
     m_regionBox->view()->setMinimumHeight(70);
     for (const QString& region : centralScoutingRegions())
@@ -66,11 +66,11 @@ void CentralScoutingScreen::buildUi()
     m_regionBox->hide();
     m_menu = PlayerContextMenu::forScreen(this);
     resizeEvent(nullptr);
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerTableSlot(QTreeWidgetItem*,int)));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_regionBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_table, &PlayerTable::itemClicked, this, &CentralScoutingScreen::OpenPlayerTableSlot);
+    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &CentralScoutingScreen::ClosePlayerPopup);
+    connect(m_table, &PlayerTable::BackSlotClicked, this, &CentralScoutingScreen::BackSlotClicked);
+    connect(m_table, &PlayerTable::NextSlotClicked, this, &CentralScoutingScreen::NextSlotClicked);
+    connect(m_regionBox, qOverload<int>(&ComboBox::activated), this, &CentralScoutingScreen::TableContentSlot);
 }
 
 void CentralScoutingScreen::resizeEvent(QResizeEvent* event)

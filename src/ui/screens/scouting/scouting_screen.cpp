@@ -73,7 +73,7 @@ void ScoutingScreen::buildWidgets()
     m_info->setText(tr("NO INFO AVAILABLE"));
     m_info->setGeometry(0, 5, W - 10, 25);
     m_info->hide();
-    m_table = addStaffTable(m_box, this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
+    m_table = addStaffTable(m_box, this, &ScoutingScreen::OpenScoutSlot);
     m_table->setGeometry(0, 35, W - 10, H - 55);  // four pixels shorter than on the other staff pages
     m_contentBox = new ComboBox(m_box);
     m_contentBox->setObjectName(QStringLiteral("scouting_content"));
@@ -84,7 +84,7 @@ void ScoutingScreen::buildWidgets()
     m_contentBox->view()->setMinimumHeight(45);
     m_contentBox->setGeometry(m_box->width() - 155, 4, 150, 27);
     m_contentBox->setCurrentIndex(std::max(0, m_contentBox->findData(m_content)));
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(ScoutTableContentSlot(int)));
+    connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &ScoutingScreen::ScoutTableContentSlot);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("ScoutMenu"));
 }

@@ -9,7 +9,7 @@
 #include <QtWidgets/QLabel>
 
 QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate, const QString& caption,
-                       const QString& valueName, QObject* linkTarget)
+                       const QString& valueName)
 {
     QLabel* left = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
     QLabel* right = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
@@ -17,8 +17,6 @@ QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate
     left->setGeometry(0, y, split, 20);
     right->setObjectName(valueName);
     right->setGeometry(split, y, width - split, 20);
-    if (linkTarget)
-        QObject::connect(right, SIGNAL(linkActivated(QString)), linkTarget, SIGNAL(openLabelLink(QString)));
     return right;
 }
 

@@ -6,14 +6,12 @@
 
 class BackgroundLabel;
 class QLabel;
-class QObject;
 class QWidget;
 
 // A row in a box: the caption at (0, y, split, 20) and the value at (split, y, width - split, 20), both of the
-// alternate row class when `alternate` is set. Returns the value label; a value with a link opens it through the
-// screen's openLabelLink(QString) when `linkTarget` is given.
+// alternate row class when `alternate` is set. Returns the value label (whose links the screen connects itself).
 QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate, const QString& caption,
-                       const QString& valueName, QObject* linkTarget = nullptr);
+                       const QString& valueName);
 
 // Finds the value label by object name under the screen and shows the text, or the nation's flag for an index of
 // 0 or more (the text then stays empty). Nothing for a name the screen does not have.

@@ -57,7 +57,7 @@ void StaffFreeAgentsScreen::buildWidgets()
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
     fitStaffBoxTitle(m_box);
     const int b = m_box->width();
-    m_contentBox = addStaffContentBox(m_box, this, SLOT(StaffTableContentSlot(int)));
+    m_contentBox = addStaffContentBox(m_box, this, &StaffFreeAgentsScreen::StaffTableContentSlot);
     m_filterBox = new ComboBox(m_box);
     m_filterBox->setObjectName(QStringLiteral("staff_job_filter"));
     m_filterBox->addItem(tr("All"), -1);
@@ -67,8 +67,8 @@ void StaffFreeAgentsScreen::buildWidgets()
     m_filterBox->addItem(tr("Trainer"), 7);
     m_filterBox->view()->setMinimumHeight(45);
     m_filterBox->setGeometry(b - 310, 4, 150, 27);
-    connect(m_filterBox, SIGNAL(activated(int)), this, SLOT(StaffFilterContentSlot(int)));
-    m_table = addStaffTable(m_box, this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
+    connect(m_filterBox, qOverload<int>(&ComboBox::activated), this, &StaffFreeAgentsScreen::StaffFilterContentSlot);
+    m_table = addStaffTable(m_box, this, &StaffFreeAgentsScreen::OpenStaffSlot);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
 }

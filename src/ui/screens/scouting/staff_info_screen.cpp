@@ -158,8 +158,8 @@ void StaffInfoScreen::buildWidgets()
     header->setObjectName(QStringLiteral("Header"));
     m_table->setHeader(header);
     m_table->setGeometry(0, 0, box->width(), box->height() - 15);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenLeagueSlot(QTreeWidgetItem*, int)));
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::itemClicked, this, &StaffInfoScreen::OpenLeagueSlot);
     m_splitBox = new ComboBox(box);
     m_splitBox->setObjectName(QStringLiteral("career_split"));
     m_splitBox->addItem(tr("Regular Season"), 1);
@@ -167,7 +167,7 @@ void StaffInfoScreen::buildWidgets()
     m_splitBox->addItem(tr("Pre-Season"), 4);
     m_splitBox->view()->setMinimumHeight(35);
     m_splitBox->setGeometry(m_table->width() - 155, 5, 150, 25);
-    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &StaffInfoScreen::TableSplitSlot);
     m_splitBox->hide();
 }
 

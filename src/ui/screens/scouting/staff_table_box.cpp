@@ -22,7 +22,7 @@ void placeStaffPage(QWidget* page)
         page->setGeometry(wanted);
 }
 
-PersonnelTable* addStaffTable(BackgroundLabel* box, QObject* page, const char* clickSlot)
+PersonnelTable* makeStaffTable(BackgroundLabel* box, ScreenBase* page)
 {
     auto* table = new PersonnelTable(box);
     table->setObjectName(QStringLiteral("alternate_row_color"));
@@ -32,14 +32,13 @@ PersonnelTable* addStaffTable(BackgroundLabel* box, QObject* page, const char* c
     table->setGeometry(0, 35, box->width(), box->height() - 41);
     table->setIconSize(QSize(70, 16));
     table->initSorting();
-    QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-    QObject::connect(table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), page, clickSlot);
-    QObject::connect(table, SIGNAL(BackSlotClicked()), page, SIGNAL(BackSlotClicked()));
-    QObject::connect(table, SIGNAL(NextSlotClicked()), page, SIGNAL(NextSlotClicked()));
+    QObject::connect(header, &Header::changeEnter, table, &PersonnelTable::prepareTooltip);
+    QObject::connect(table, &PersonnelTable::BackSlotClicked, page, &ScreenBase::BackSlotClicked);
+    QObject::connect(table, &PersonnelTable::NextSlotClicked, page, &ScreenBase::NextSlotClicked);
     return table;
 }
 
-ComboBox* addStaffContentBox(BackgroundLabel* box, QObject* page, const char* slot)
+ComboBox* makeStaffContentBox(BackgroundLabel* box)
 {
     auto* combo = new ComboBox(box);
     combo->setObjectName(QStringLiteral("staff_content"));
@@ -49,7 +48,6 @@ ComboBox* addStaffContentBox(BackgroundLabel* box, QObject* page, const char* sl
     combo->addItem(QCoreApplication::translate("StaffTable", "Misc Skills"));
     combo->view()->setMinimumHeight(65);
     combo->setGeometry(box->width() - 155, 4, 150, 27);
-    QObject::connect(combo, SIGNAL(activated(int)), page, slot);
     return combo;
 }
 

@@ -2,22 +2,38 @@
 // place below the top bar.
 #pragma once
 
+#include "app/shell/screen_base.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
+
 class BackgroundLabel;
-class ComboBox;
-class PersonnelTable;
-class QObject;
 class QWidget;
 
 // Puts the page below the top bar over its parent's width; nothing without a parent or where it already stands.
 void placeStaffPage(QWidget* page);
 
-// The staff table in `box` below the selectors' row: its header with the column tips, a click on a row to the
-// page's `clickSlot` (QTreeWidgetItem*, int) and the table's back and next keys to the page's own signals.
-PersonnelTable* addStaffTable(BackgroundLabel* box, QObject* page, const char* clickSlot);
+// The staff table in `box` below the selectors' row: its header with the column tips and the table's back and next
+// keys to the page's own signals.
+PersonnelTable* makeStaffTable(BackgroundLabel* box, ScreenBase* page);
+// That table with a click on a row going to the page's `clickSlot`.
+template <class Page>
+PersonnelTable* addStaffTable(BackgroundLabel* box, Page* page, void (Page::*clickSlot)(QTreeWidgetItem*, int))
+{
+    PersonnelTable* table = makeStaffTable(box, page);
+    QObject::connect(table, &PersonnelTable::itemClicked, page, clickSlot);
+    return table;
+}
 
-// The table's four contents "Info", "Scouting", "Training" and "Misc Skills" at the box's right end; a choice goes
-// to the page's `slot` (int).
-ComboBox* addStaffContentBox(BackgroundLabel* box, QObject* page, const char* slot);
+// The table's four contents "Info", "Scouting", "Training" and "Misc Skills" at the box's right end.
+ComboBox* makeStaffContentBox(BackgroundLabel* box);
+// That selector with a choice going to the page's `slot`.
+template <class Page>
+ComboBox* addStaffContentBox(BackgroundLabel* box, Page* page, void (Page::*slot)(int))
+{
+    ComboBox* combo = makeStaffContentBox(box);
+    QObject::connect(combo, qOverload<int>(&ComboBox::activated), page, slot);
+    return combo;
+}
 
 // The table's content for an item of that selector: 0 to 2 as they are, the fourth item the misc skills (8).
 int staffContentOfChoice(int item);

@@ -110,8 +110,9 @@ void TeamStaffScreen::buildWidgets()
             if (!line.value)
                 continue;
             QLabel* value = addStaffBoxRow(m_boxes[b], 25 + 20 * r, split, width, r % 2 == 0,
-                                           *line.caption ? tr(line.caption) : QString(), QLatin1String(line.value),
-                                           line.link ? this : nullptr);
+                                           *line.caption ? tr(line.caption) : QString(), QLatin1String(line.value));
+            if (line.link)
+                connect(value, &QLabel::linkActivated, this, &TeamStaffScreen::openLabelLink);
             if (!*line.caption) {
                 // The goalie coach's two rows without caption are never filled: kept, out of sight.
                 value->hide();
@@ -123,8 +124,8 @@ void TeamStaffScreen::buildWidgets()
     }
 
     BackgroundLabel* box = m_boxes[TableBox];
-    m_table = addStaffTable(box, this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
-    m_contentBox = addStaffContentBox(box, this, SLOT(ScoutTableContentSlot(int)));
+    m_table = addStaffTable(box, this, &TeamStaffScreen::OpenScoutSlot);
+    m_contentBox = addStaffContentBox(box, this, &TeamStaffScreen::ScoutTableContentSlot);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
 }

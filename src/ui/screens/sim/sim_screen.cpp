@@ -47,7 +47,7 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kSimScreenId)
     m_stop->ensurePolished();
     const int stopWidth = std::max(200, m_stop->fontMetrics().horizontalAdvance(m_stop->text()) + 24);
     m_stop->setGeometry(w - 5 - stopWidth, 0, stopWidth, 23);
-    connect(m_stop, SIGNAL(clicked()), this, SLOT(StopSim()));
+    connect(m_stop, &QPushButton::clicked, this, &SimScreen::StopSim);
 
     // The run's days beside the stop button: how many of them are done and the date the world stands on.
     m_progress = new QProgressBar(this);

@@ -108,7 +108,7 @@ void StandingsScreen::buildWidgets()
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setColumns({}, {});
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
+    connect(m_table, &Table::itemClicked, this, &StandingsScreen::OpenTeamSlot);
     // The mouse's back and forward buttons over the table walk the history, once the table reports them.
     for (const char* signal : {"BackSlotClicked()", "NextSlotClicked()"}) {
         if (m_table->metaObject()->indexOfSignal(signal) >= 0)

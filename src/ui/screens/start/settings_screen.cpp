@@ -194,7 +194,7 @@ void SettingsScreen::buildUi()
     m_saveButton->setGeometry(5, 5, 120, 30);
     m_saveButton->setStyleSheet(QStringLiteral("QPushButton { background-color: #2591b5; color: #ffffff; border: none; "
                                                "border-radius: 3px; font-weight: bold; }"));
-    connect(m_saveButton, SIGNAL(clicked()), this, SLOT(saveSettings()));
+    connect(m_saveButton, &QPushButton::clicked, this, &SettingsScreen::saveSettings);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("SettingsMessage"));
     m_message->setGeometry(135, 5, 2 * kBoxWidth - 120, 34);
@@ -339,7 +339,7 @@ void SettingsScreen::buildFacePage()
                                    rowY(2), width);
     photoDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /photos when it looks for a player "
                             "picture.<br>"));
-    connect(facegen, SIGNAL(toggled(bool)), this, SLOT(changeFacegen()));
+    connect(facegen, &QCheckBox::toggled, this, &SettingsScreen::changeFacegen);
 }
 
 // The face options' texts and states: without a face system in this run both are off and say so; with faces off

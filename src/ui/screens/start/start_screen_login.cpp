@@ -50,14 +50,14 @@ void StartScreen::buildLoginStrip()
     m_logoutButton->setGeometry(w - 125, 9, 120, 37);
     m_logoutButton->setToolTip(tr("Click here to log out."));
     m_logoutButton->hide();
-    connect(m_logoutButton, SIGNAL(clicked()), this, SLOT(LogoutSlot()));
+    connect(m_logoutButton, &QPushButton::clicked, this, &StartScreen::LogoutSlot);
 
     m_profileButton = new QPushButton(m_top);
     m_profileButton->setObjectName(QStringLiteral("login_button"));
     m_profileButton->setGeometry(w - 315, 9, 180, 37);
     m_profileButton->setToolTip(tr("Click here to open your profile."));
     m_profileButton->hide();
-    connect(m_profileButton, SIGNAL(clicked()), this, SLOT(ProfileSlot()));
+    connect(m_profileButton, &QPushButton::clicked, this, &StartScreen::ProfileSlot);
 
     m_registerButton = new StartScreenSmallButton(m_top);
     m_registerButton->setObjectName(QStringLiteral("register_button"));
@@ -78,14 +78,14 @@ void StartScreen::buildLoginStrip()
     text->setStyleSheet(startCaptionStyle(StartCaption::RegisterLink, false));
     text->show();
     connect(m_registerButton, SIGNAL(clicked()), this, SIGNAL(openNewUserDialog()));
-    connect(m_registerButton, SIGNAL(hovered()), this, SLOT(changeRegisterButtonStyle()));
-    connect(m_registerButton, SIGNAL(removed()), this, SLOT(clearRegisterButtonStyle()));
+    connect(m_registerButton, &StartScreenSmallButton::hovered, this, &StartScreen::changeRegisterButtonStyle);
+    connect(m_registerButton, &StartScreenSmallButton::removed, this, &StartScreen::clearRegisterButtonStyle);
 
     m_loginButton = new QPushButton(tr("Login"), m_top);
     m_loginButton->setObjectName(QStringLiteral("login_button"));
     m_loginButton->setGeometry(w - 360, 9, 150, 37);
     m_loginButton->hide();
-    connect(m_loginButton, SIGNAL(clicked()), this, SLOT(LoginSlot()));
+    connect(m_loginButton, &QPushButton::clicked, this, &StartScreen::LoginSlot);
 
     m_rememberMe = new CheckBoxYellow(m_top);
     m_rememberMe->setObjectName(QStringLiteral("startscreen_checkbox"));
@@ -93,14 +93,14 @@ void StartScreen::buildLoginStrip()
     m_rememberMe->setToolTip(tr("Remember me"));
     m_rememberMe->setChecked(false);
     m_rememberMe->hide();
-    connect(m_rememberMe, SIGNAL(stateChanged(int)), this, SLOT(RememberMeSlot(int)));
+    connect(m_rememberMe, &CheckBoxYellow::stateChanged, this, &StartScreen::RememberMeSlot);
 
     m_passwordEdit = labelledEdit(m_top, "_LoginPassword", QRect(w - 585, 11, 180, 27), m_passwordLabel);
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_passwordEdit->setPlaceholderText(tr("Password"));
     m_userEdit = labelledEdit(m_top, "_LoginUser", QRect(w - 775, 11, 180, 27), m_userLabel);
     m_userEdit->setPlaceholderText(tr("User name"));
-    connect(m_passwordEdit, SIGNAL(returnPressed()), this, SLOT(LoginSlot()));
+    connect(m_passwordEdit, &LineEdit::returnPressed, this, &StartScreen::LoginSlot);
 
     // The service's answers the user should read, under the strip at its right end.
     m_outcome = new QLabel(this);

@@ -113,8 +113,8 @@ void StartScreen::buildMenuPage()
         StartScreenSmallButton* entry = addMenuEntry(page, e.name, e.box);
         caption(entry, "start_buttons_bold", e.boldBox, e.bold);
         caption(entry, "start_buttons_normal", e.lightBox, e.light);
-        connect(entry, SIGNAL(hovered()), this, SLOT(changeTextStyle()));
-        connect(entry, SIGNAL(removed()), this, SLOT(clearTextStyle()));
+        connect(entry, &StartScreenSmallButton::hovered, this, &StartScreen::changeTextStyle);
+        connect(entry, &StartScreenSmallButton::removed, this, &StartScreen::clearTextStyle);
         if (e.target)
             connect(entry, SIGNAL(clicked()), this, e.target);
         else
@@ -131,8 +131,8 @@ void StartScreen::buildMenuPage()
         caption(entry, "start_buttons_small", QRect(20, 15, 195, 30), e.caption);
         if (e.target)
             connect(entry, SIGNAL(clicked()), this, e.target);
-        connect(entry, SIGNAL(hovered()), this, SLOT(changeTextStyleSmall()));
-        connect(entry, SIGNAL(removed()), this, SLOT(clearTextStyleSmall()));
+        connect(entry, &StartScreenSmallButton::hovered, this, &StartScreen::changeTextStyleSmall);
+        connect(entry, &StartScreenSmallButton::removed, this, &StartScreen::clearTextStyleSmall);
     }
     // The customization page has nothing to offer: its entry stays disabled.
     if (auto* entry = page->findChild<StartScreenSmallButton*>(QStringLiteral("startscreen_steamworks_button")))

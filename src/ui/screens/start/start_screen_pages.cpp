@@ -77,7 +77,7 @@ void StartScreen::buildRecordPage(QLabel* page, const QString& title)
     back->setGeometry(20, 15, 36, 36);
     back->setFlat(true);
     back->setToolTip(tr("Back to the menu"));
-    connect(back, SIGNAL(clicked()), this, SLOT(ShowStartMenu()));
+    connect(back, &QPushButton::clicked, this, &StartScreen::ShowStartMenu);
     auto* header = new QLabel(title, page);
     header->setObjectName(QStringLiteral("start_dialog_header"));
     header->setGeometry(back->width() + 35, 20, 220, 25);

@@ -78,13 +78,13 @@ void StartScreen::buildSettingsPage()
         const char* name;
         int y;
         const char* caption;
-        const char* slot;
+        void (StartScreen::*slot)();
     } tabs[] = {
-        {"startscreen_settings_tab", 0, QT_TR_NOOP("INTERFACE"), SLOT(openInterfaceSlot())},
-        {"startscreen_settings_tab", 65, QT_TR_NOOP("MISC"), SLOT(openMiscSlot())},
-        {"startscreen_settings_tab", 130, QT_TR_NOOP("FACES"), SLOT(openFacegenSlot())},
-        {"startscreen_settings_tab", 195, QT_TR_NOOP("TROUBLESHOOTING"), SLOT(openHelpSlot())},
-        {"startscreen_exit_button", 325, QT_TR_NOOP("BACK"), SLOT(ShowStartMenu())},
+        {"startscreen_settings_tab", 0, QT_TR_NOOP("INTERFACE"), &StartScreen::openInterfaceSlot},
+        {"startscreen_settings_tab", 65, QT_TR_NOOP("MISC"), &StartScreen::openMiscSlot},
+        {"startscreen_settings_tab", 130, QT_TR_NOOP("FACES"), &StartScreen::openFacegenSlot},
+        {"startscreen_settings_tab", 195, QT_TR_NOOP("TROUBLESHOOTING"), &StartScreen::openHelpSlot},
+        {"startscreen_exit_button", 325, QT_TR_NOOP("BACK"), &StartScreen::ShowStartMenu},
     };
     for (int i = 0; i < 5; ++i) {
         // 65 pixels high where the next tab follows 65 pixels below, so that no two entries overlap.
@@ -94,13 +94,13 @@ void StartScreen::buildSettingsPage()
         label->setGeometry(20, 20, 195, 30);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         setSmallCaptionStyle(tab, false);
-        connect(tab, SIGNAL(clicked()), this, tabs[i].slot);
-        connect(tab, SIGNAL(hovered()), this, SLOT(changeTextStyleSmall()));
+        connect(tab, &StartScreenSmallButton::clicked, this, tabs[i].slot);
+        connect(tab, &StartScreenSmallButton::hovered, this, &StartScreen::changeTextStyleSmall);
         if (i < 4) {
             m_settingsTabs[i] = tab;
-            connect(tab, SIGNAL(removed()), this, SLOT(clearTextStyleSmallSettings()));
+            connect(tab, &StartScreenSmallButton::removed, this, &StartScreen::clearTextStyleSmallSettings);
         } else {
-            connect(tab, SIGNAL(removed()), this, SLOT(clearTextStyleSmall()));
+            connect(tab, &StartScreenSmallButton::removed, this, &StartScreen::clearTextStyleSmall);
         }
     }
     for (QLabel*& panel : m_settingsPanels) {
@@ -120,19 +120,19 @@ void StartScreen::buildSettingsPage()
     rowCaption(panel, "display_mode", QRect(25, 64, 225, 22), tr("Display Mode"));
     ComboBox* display = valueBox(panel, QRect(250, 64, 250, 22), {tr("Windowed"), tr("Full Screen")}, {}, 45);
     display->setCurrentIndex(s.windowed ? 0 : 1);
-    connect(display, SIGNAL(activated(int)), this, SLOT(SelectDisplayMode(int)));
+    connect(display, qOverload<int>(&ComboBox::activated), this, &StartScreen::SelectDisplayMode);
     rowCaption(panel, "window_size", QRect(25, 108, 225, 22), tr("Window Size"));
     QStringList sizes = programWindowSizes();
     sizes[0] = tr("Maximized");
     ComboBox* size = valueBox(panel, QRect(250, 108, 250, 22), sizes, {}, 250);
     size->setCurrentIndex(windowSizeIndex(s.window_size));
-    connect(size, SIGNAL(activated(int)), this, SLOT(SelectResolution(int)));
+    connect(size, qOverload<int>(&ComboBox::activated), this, &StartScreen::SelectResolution);
     rowCaption(panel, "metric_system", QRect(25, 152, 225, 22), tr("Use Metric System"));
     m_metricCheck = checkBox(panel, QRect(250, 152, 250, 22), s.metric_system);
-    connect(m_metricCheck, SIGNAL(stateChanged(int)), this, SLOT(UseMetricSystem()));
+    connect(m_metricCheck, &CheckBoxYellow::stateChanged, this, &StartScreen::UseMetricSystem);
     rowCaption(panel, "player_popup", QRect(25, 196, 225, 22), tr("Disable Player Info Popup"));
     m_popupCheck = checkBox(panel, QRect(250, 196, 250, 22), s.disable_player_popup);
-    connect(m_popupCheck, SIGNAL(stateChanged(int)), this, SLOT(UsePlayerPopup()));
+    connect(m_popupCheck, &CheckBoxYellow::stateChanged, this, &StartScreen::UsePlayerPopup);
 
     // Misc.
     panel = m_settingsPanels[1];
@@ -141,14 +141,14 @@ void StartScreen::buildSettingsPage()
                               {tr("Cache disabled (slow)"), tr("Normal cache"), tr("Cache all logos (high memory usage)")},
                               logoCacheValues(), 45);
     selectValue(m_logoCacheBox, logoCacheValues(), g_LogoCacheMode);
-    connect(m_logoCacheBox, SIGNAL(activated(int)), this, SLOT(SelectLogoCache(int)));
+    connect(m_logoCacheBox, qOverload<int>(&ComboBox::activated), this, &StartScreen::SelectLogoCache);
     rowCaption(panel, "rolling_saves", QRect(25, 64, 175, 22), tr("Use Rolling Saves"));
     m_rollingCheck = checkBox(panel, QRect(200, 64, 200, 22), s.rolling_saves == 2);
-    connect(m_rollingCheck, SIGNAL(stateChanged(int)), this, SLOT(UseRollingSaves()));
+    connect(m_rollingCheck, &CheckBoxYellow::stateChanged, this, &StartScreen::UseRollingSaves);
     auto* item = new QPushButton(tr("Create Item"), panel);
     item->setObjectName(QStringLiteral("startscreen_dialog_button"));
     item->setGeometry(25, 130, 250, 20);
-    connect(item, SIGNAL(clicked()), this, SLOT(CreateItemDialogSlot()));
+    connect(item, &QPushButton::clicked, this, &StartScreen::CreateItemDialogSlot);
 
     // Faces.
     panel = m_settingsPanels[2];
@@ -156,26 +156,26 @@ void StartScreen::buildSettingsPage()
     m_shaderBox = valueBox(panel, QRect(200, 20, 320, 22), {tr("Shader Mode"), tr("No Shader Mode"), tr("3D Disabled")},
                            shaderModeValues(), 45);
     selectValue(m_shaderBox, shaderModeValues(), s.shader_mode);
-    connect(m_shaderBox, SIGNAL(activated(int)), this, SLOT(SelectShaderMode(int)));
+    connect(m_shaderBox, qOverload<int>(&ComboBox::activated), this, &StartScreen::SelectShaderMode);
     rowCaption(panel, "render_mode", QRect(25, 64, 175, 22), tr("Face rendering mode"));
     m_renderModeBox = valueBox(panel, QRect(200, 64, 320, 22),
                                {tr("Use default rendering mode"), tr("Force rendering mode 1"),
                                 tr("Force rendering mode 2"), tr("Force rendering mode 3")},
                                renderModeValues(), 45);
     selectValue(m_renderModeBox, renderModeValues(), g_FaceRenderMode);
-    connect(m_renderModeBox, SIGNAL(activated(int)), this, SLOT(SelectRenderMode(int)));
+    connect(m_renderModeBox, qOverload<int>(&ComboBox::activated), this, &StartScreen::SelectRenderMode);
     rowCaption(panel, "always_caps", QRect(25, 108, 175, 22), tr("Use caps for players"));
     m_capsCheck = checkBox(panel, QRect(200, 108, 200, 22), s.always_caps);
-    connect(m_capsCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableAlwaysCaps(int)));
+    connect(m_capsCheck, &CheckBoxYellow::stateChanged, this, &StartScreen::EnableAlwaysCaps);
     rowCaption(panel, "zoom_out", QRect(25, 152, 175, 22), tr("Face zoom mode"));
     m_zoomBox = valueBox(panel, QRect(200, 152, 320, 22),
                          {tr("Zoom in (see face)"), tr("Zoom normal"), tr("Zoom out (see more jersey)")},
                          zoomModeValues(), 45);
     selectValue(m_zoomBox, zoomModeValues(), s.zoom_mode);
-    connect(m_zoomBox, SIGNAL(activated(int)), this, SLOT(SelectZoomMode(int)));
+    connect(m_zoomBox, qOverload<int>(&ComboBox::activated), this, &StartScreen::SelectZoomMode);
     rowCaption(panel, "enable_facegen", QRect(25, 196, 175, 22), tr("Enable faces"));
     m_facesCheck = checkBox(panel, QRect(200, 196, 200, 22), s.enable_facegen);
-    connect(m_facesCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableFacegen(int)));
+    connect(m_facesCheck, &CheckBoxYellow::stateChanged, this, &StartScreen::EnableFacegen);
     rowCaption(panel, "note_fg_restart", QRect(25, 262, 525, 22),
                tr("Note: You must start the game again for the changes to take effect!"));
     // Without a face system in this run the options cannot be tried and stay disabled; only faces switched off by
@@ -192,7 +192,7 @@ void StartScreen::buildSettingsPage()
     panel = m_settingsPanels[3];
     rowCaption(panel, "debug_trace", QRect(25, 20, 250, 22), tr("Enable debug trace"));
     m_traceCheck = checkBox(panel, QRect(275, 20, 200, 22), g_trace_mode);
-    connect(m_traceCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableDebugTrace(int)));
+    connect(m_traceCheck, &CheckBoxYellow::stateChanged, this, &StartScreen::EnableDebugTrace);
     const struct
     {
         int y;

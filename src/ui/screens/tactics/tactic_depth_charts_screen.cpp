@@ -55,7 +55,7 @@ void TacticDepthChartsScreen::build()
         combo->view()->setMinimumHeight(200);
         for (const auto& entry : entries)
             combo->addItem(entry.first, entry.second);
-        connect(combo, SIGNAL(activated(int)), this, SLOT(SetDepthCharts(int)));
+        connect(combo, qOverload<int>(&ComboBox::activated), this, &TacticDepthChartsScreen::SetDepthCharts);
         m_choices.append(combo);
     }
     for (int p = 0; p < 4; ++p) {

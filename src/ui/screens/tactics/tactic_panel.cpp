@@ -80,8 +80,8 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         tipEnd);
     group->addButton(m_offensiveButton);
     group->addButton(m_defensiveButton);
-    connect(m_offensiveButton, SIGNAL(toggled(bool)), this, SLOT(SetOffensiveSettings()));
-    connect(m_defensiveButton, SIGNAL(toggled(bool)), this, SLOT(SetDefensiveSettings()));
+    connect(m_offensiveButton, &QRadioButton::toggled, this, &TacticPanel::SetOffensiveSettings);
+    connect(m_defensiveButton, &QRadioButton::toggled, this, &TacticPanel::SetDefensiveSettings);
 
     m_lineSelector = new ComboBox(lines);
     m_lineSelector->setObjectName(QStringLiteral("line_selector"));
@@ -96,7 +96,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
             m_lineSelector->insertSeparator(m_lineSelector->count());
         m_lineSelector->addItem(tacticUnitText(line), line);
     }
-    connect(m_lineSelector, SIGNAL(activated(int)), this, SLOT(SelectLineSlot(int)));
+    connect(m_lineSelector, qOverload<int>(&ComboBox::activated), this, &TacticPanel::SelectLineSlot);
 
     m_board = new QLabel(lines);
     m_board->setObjectName(QStringLiteral("rink_tactics"));
@@ -113,8 +113,8 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         zone->setProperty("overlay", true);
         zone->m_usLabel = USHORT(id);
         zone->setGeometry(boardZoneRect(id));
-        connect(zone, SIGNAL(posDroped(USHORT, USHORT)), this, SLOT(MovePositionLabel(USHORT, USHORT)));
-        connect(zone, SIGNAL(labelClicked(USHORT)), this, SLOT(SelectActiveZone(USHORT)));
+        connect(zone, &ZoneLabel::posDroped, this, &TacticPanel::MovePositionLabel);
+        connect(zone, &ZoneLabel::labelClicked, this, &TacticPanel::SelectActiveZone);
         m_zones.append(zone);
     }
     for (int number : kMarkerOrder) {
@@ -127,8 +127,8 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         marker->setProperty("overlay", true);
         // Markers stand only where a zone table places them.
         marker->hide();
-        connect(marker, SIGNAL(OpenPlayerPopup(int, bool)), this, SIGNAL(OpenPlayerPopup(int, bool)));
-        connect(marker, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+        connect(marker, &PositionLabel::OpenPlayerPopup, this, &TacticPanel::OpenPlayerPopup);
+        connect(marker, &PositionLabel::ClosePlayerPopup, this, &TacticPanel::ClosePlayerPopup);
         m_markers[number] = marker;
     }
 
@@ -142,9 +142,9 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
     auto* choiceHeader = new QLabel(tr("TACTICAL CHOICES"), lines);
     choiceHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
     choiceHeader->setGeometry(x0, 45, qMin(540, W - 5), 22);
-    const char* const choiceSlots[kLineChoiceCount] = {
-        SLOT(SetShotPass(int)),       SLOT(SetPhysicalInstructions(int)), SLOT(SetOffenseZoneEntry(int)),
-        SLOT(SetCheckingEffort(int)), SLOT(SetOffenseRiskTaking(int)),    SLOT(SetTempo(int))};
+    void (TacticPanel::*const choiceSlots[kLineChoiceCount])(int) = {
+        &TacticPanel::SetShotPass,       &TacticPanel::SetPhysicalInstructions, &TacticPanel::SetOffenseZoneEntry,
+        &TacticPanel::SetCheckingEffort, &TacticPanel::SetOffenseRiskTaking,    &TacticPanel::SetTempo};
     for (int row = 0; row < kLineChoiceCount; ++row) {
         // Rows as high as the team settings' rows: the skin's combo boxes need 28 pixels for their text.
         const int y = 72 + 29 * row;
@@ -157,7 +157,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         combo->setObjectName(QStringLiteral("line_choice_%1").arg(row));
         combo->setGeometry(x0 + W - S - 5, y, S, 27);
         combo->addItems(lineChoiceItems(row));
-        connect(combo, SIGNAL(activated(int)), this, choiceSlots[row]);
+        connect(combo, qOverload<int>(&LineComboBox::activated), this, choiceSlots[row]);
         m_choices[row] = combo;
     }
     auto* ruleH = new PlayoffLabel(lines);
@@ -176,7 +176,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
     m_forwards->setObjectName(QStringLiteral("forwards_minutes"));
     m_forwards->setGeometry(x0 + W - S - 5, 285, S, 22);
     m_forwards->setRange(0, 60);
-    connect(m_forwards, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeForwards()));
+    connect(m_forwards, qOverload<int>(&SpinBox::valueChanged), this, &TacticPanel::SelectIcetimeForwards);
     m_defenceRow = new BoxRowLabel(lines);
     m_defenceRow->setObjectName(QStringLiteral("IcetimeDefender"));
     m_defenceRow->setText(tr("Defender (Minutes)"));
@@ -186,17 +186,17 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
     m_defence->setObjectName(QStringLiteral("defence_minutes"));
     m_defence->setGeometry(x0 + W - S - 5, 308, S, 22);
     m_defence->setRange(0, 60);
-    connect(m_defence, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeDefender()));
+    connect(m_defence, qOverload<int>(&SpinBox::valueChanged), this, &TacticPanel::SelectIcetimeDefender);
 
     const struct {
         const char* text;
         LineComboBox** combo;
         const char* name;
-        const char* slot;
+        void (TacticPanel::*slot)(int);
     } rows[] = {
-        {"Pull Goalie (Down by 1 Goal)", &m_pullOne, "pull_goalie_one", SLOT(SetPullGoalie(int))},
-        {"Pull Goalie (Down by 2 Goals)", &m_pullTwo, "pull_goalie_two", SLOT(SetPullGoalieTwo(int))},
-        {"Shot Targeting", &m_shotTargeting, "shot_targeting", SLOT(SetShotTargeting(int))},
+        {"Pull Goalie (Down by 1 Goal)", &m_pullOne, "pull_goalie_one", &TacticPanel::SetPullGoalie},
+        {"Pull Goalie (Down by 2 Goals)", &m_pullTwo, "pull_goalie_two", &TacticPanel::SetPullGoalieTwo},
+        {"Shot Targeting", &m_shotTargeting, "shot_targeting", &TacticPanel::SetShotTargeting},
     };
     const int V = team->width() - 10;
     const int D = int(V / 2.5);
@@ -210,7 +210,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         combo->setObjectName(QLatin1String(rows[i].name));
         combo->setGeometry(V - D - 5, y, D, 27);
         combo->addItems(i < 2 ? pullGoalieTexts() : shotTargetingTexts());
-        connect(combo, SIGNAL(activated(int)), this, rows[i].slot);
+        connect(combo, qOverload<int>(&LineComboBox::activated), this, rows[i].slot);
         *rows[i].combo = combo;
     }
 }

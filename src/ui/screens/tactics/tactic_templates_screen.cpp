@@ -67,9 +67,9 @@ void TacticTemplatesScreen::build()
 
     m_panel = new TacticPanel(this, m_editBox, m_teamBox, TacticPanel::Kind::TemplateSettings);
     m_panel->setSelection(m_selectedLine, 0);
-    connect(m_panel, SIGNAL(changed()), this, SLOT(updateScreen()));
-    connect(m_panel, SIGNAL(OpenPlayerPopup(int, bool)), this, SIGNAL(OpenPlayerPopup(int, bool)));
-    connect(m_panel, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_panel, &TacticPanel::changed, this, &TacticTemplatesScreen::updateScreen);
+    connect(m_panel, &TacticPanel::OpenPlayerPopup, this, &TacticTemplatesScreen::OpenPlayerPopup);
+    connect(m_panel, &TacticPanel::ClosePlayerPopup, this, &TacticTemplatesScreen::ClosePlayerPopup);
 
     // The name stands under the rink board.
     auto* nameRow = new BoxRowLabel(m_editBox);
@@ -78,7 +78,7 @@ void TacticTemplatesScreen::build()
     m_name = new LineEdit(m_editBox);
     m_name->setObjectName(QStringLiteral("template_name"));
     m_name->setGeometry(220, 355, 336, 27);
-    connect(m_name, SIGNAL(textChanged(QString)), this, SLOT(NameChanged(QString)));
+    connect(m_name, &LineEdit::textChanged, this, &TacticTemplatesScreen::NameChanged);
 }
 
 void TacticTemplatesScreen::updateScreen()

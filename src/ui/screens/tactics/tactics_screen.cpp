@@ -117,9 +117,9 @@ void TacticsScreen::build()
     fitPanelTitle(m_lineBox);
 
     m_panel = new TacticPanel(this, m_linesBox, m_teamBox, TacticPanel::Kind::TeamBlock);
-    connect(m_panel, SIGNAL(changed()), this, SLOT(updateScreen()));
-    connect(m_panel, SIGNAL(OpenPlayerPopup(int, bool)), this, SIGNAL(OpenPlayerPopup(int, bool)));
-    connect(m_panel, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_panel, &TacticPanel::changed, this, &TacticsScreen::updateScreen);
+    connect(m_panel, &TacticPanel::OpenPlayerPopup, this, &TacticsScreen::OpenPlayerPopup);
+    connect(m_panel, &TacticPanel::ClosePlayerPopup, this, &TacticsScreen::ClosePlayerPopup);
 
     // The players of the selected unit.
     const int B = m_lineBox->width();
@@ -132,7 +132,7 @@ void TacticsScreen::build()
         name->setObjectName(QStringLiteral("player_name_%1").arg(i));
         name->setAlignment(Qt::AlignCenter);
         name->setGeometry(places[i]);
-        connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(name, &QLabel::linkActivated, this, &TacticsScreen::openLabelLink);
         auto* rating = new QLabel(m_lineBox);
         rating->setObjectName(QStringLiteral("player_rating_%1").arg(i));
         rating->setAlignment(Qt::AlignCenter);

@@ -37,7 +37,7 @@ Table* makeTable(BackgroundLabel* box)
     table->setIconSize(QSize(70, 45));
     table->setGeometry(5, 30, box->width() - 10, box->height() - 30);
     table->setSortingEnabled(false);
-    QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    QObject::connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
     return table;
 }
 
@@ -94,7 +94,7 @@ void DepthChartsScreen::buildWidgets()
     m_depth->setFocusPolicy(Qt::NoFocus);
     m_depth->setSelectionMode(QAbstractItemView::NoSelection);
     m_prospects = makeTable(m_prospectsBox);
-    connect(m_prospects, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(m_prospects, &Table::itemClicked, this, &DepthChartsScreen::OpenPlayerSlot);
     m_picks = makeTable(m_picksBox);
 }
 
@@ -126,8 +126,8 @@ QLabel* DepthChartsScreen::linkLabel(const QString& text)
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("table_click"));
     label->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
-    connect(label, SIGNAL(linkHovered(QString)), this, SLOT(OpenPlayerPopup(QString)));
+    connect(label, &QLabel::linkActivated, this, &DepthChartsScreen::openLabelLinkSlot);
+    connect(label, &QLabel::linkHovered, this, qOverload<QString>(&DepthChartsScreen::OpenPlayerPopup));
     return label;
 }
 

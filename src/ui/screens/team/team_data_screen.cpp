@@ -121,11 +121,11 @@ void TeamDataScreen::buildWidgets()
     m_nameButton = new QPushButton(m_info);
     m_nameButton->setObjectName(QStringLiteral("upperAreaButton"));
     m_nameButton->setGeometry(c + 5, 35, d - 10, 20);
-    connect(m_nameButton, SIGNAL(clicked()), this, SLOT(openWebpage()));
+    connect(m_nameButton, &QPushButton::clicked, this, &TeamDataScreen::openWebpage);
     m_owner = makeView(m_info, QStringLiteral("text_link_label"));
     m_owner->setGeometry(c + 2, 115, d - 5, 20);
     m_owner->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(m_owner, SIGNAL(anchorClicked(QUrl)), this, SLOT(openLabelLink(QUrl)));
+    connect(m_owner, &TextLabel::anchorClicked, this, qOverload<QUrl>(&TeamDataScreen::openLabelLink));
 
     const int a = int(m_arena->width() * 0.5);
     const struct
@@ -151,7 +151,7 @@ void TeamDataScreen::buildWidgets()
     m_honoured = fill(m_honouredBox);
     m_draft = fill(m_draftBox);
     for (TextLabel* view : {m_parents, m_farms, m_retired, m_honoured})
-        connect(view, SIGNAL(anchorClicked(QUrl)), this, SLOT(openLabelLink(QUrl)));
+        connect(view, &TextLabel::anchorClicked, this, qOverload<QUrl>(&TeamDataScreen::openLabelLink));
 }
 
 void TeamDataScreen::layoutBoxes()

@@ -93,7 +93,7 @@ void TeamEditScreen::buildScreen()
     m_save = new QPushButton(tr("SAVE"), this);
     m_save->setObjectName(QStringLiteral("action_button"));
     m_save->setGeometry(width() - 105, 6, 100, 25);
-    connect(m_save, SIGNAL(clicked()), this, SLOT(saveSlot()));
+    connect(m_save, &QPushButton::clicked, this, &TeamEditScreen::saveSlot);
     m_details = new BackgroundLabel(this, QStringLiteral("TEAM DETAILS"));
     m_pickBoxes[0] = new BackgroundLabel(this, QString());
     m_arenaBox = new BackgroundLabel(this, QStringLiteral("ARENA"));
@@ -131,7 +131,7 @@ void TeamEditScreen::buildScreen()
         pick->setObjectName(QStringLiteral("action"));
         pick->setProperty("colourTarget", c);
         pick->setGeometry(l + f - 125, rowY, 125, 20);
-        connect(pick, SIGNAL(clicked()), this, SLOT(pickColor()));
+        connect(pick, &QPushButton::clicked, this, &TeamEditScreen::pickColor);
     }
     header(box, QStringLiteral("market_size_header"), tr("Market Size"), QRect(0, 315, l, 20), true);
     ComboBox* market = combo(box, QStringLiteral("_MarketSize"), QRect(l, 315, f, 19));
@@ -152,7 +152,7 @@ void TeamEditScreen::buildScreen()
     arena->model()->setParent(sorted);
     arena->setModel(sorted);
     arena->model()->sort(0);
-    connect(arena, SIGNAL(activated(int)), this, SLOT(setArena(int)));
+    connect(arena, qOverload<int>(&ComboBox::activated), this, &TeamEditScreen::setArena);
     header(box, QStringLiteral("attendance_header"), tr("Average Attendance"), QRect(0, 375, l, 20), false);
     spin(box, QStringLiteral("_AverageAttendance"), 0, 30000, QRect(l, 375, f, 19));
 
@@ -176,8 +176,8 @@ void TeamEditScreen::buildScreen()
         table->setUniformRowHeights(true);
         table->setIconSize(QSize(70, 15));
         table->setSortingEnabled(false);
-        connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-        connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+        connect(table, &Table::BackSlotClicked, this, &TeamEditScreen::BackSlotClicked);
+        connect(table, &Table::NextSlotClicked, this, &TeamEditScreen::NextSlotClicked);
         m_pickTables[t] = table;
     }
     placeBoxes();

@@ -92,14 +92,14 @@ void TeamHomeScreen::buildWidgets()
         table->setObjectName(QStringLiteral("alternate_row_color"));
         table->setGeometry(0, 5, panel->width(), panel->height() - bottom);
         table->setSortingEnabled(false);
-        connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-        connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-        connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+        connect(header, &Header::changeEnter, table, &Table::prepareTooltip);
+        connect(table, &Table::BackSlotClicked, this, &TeamHomeScreen::BackSlotClicked);
+        connect(table, &Table::NextSlotClicked, this, &TeamHomeScreen::NextSlotClicked);
         return table;
     };
     m_standings = makeTable(m_panels[kStandingsPanel], 10);
     m_standings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(m_standings, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
+    connect(m_standings, &Table::itemClicked, this, &TeamHomeScreen::OpenTeamSlot);
     m_nextGames = makeTable(m_panels[kNextGamesPanel], 15);
     m_nextGames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     buildLabelRows();
@@ -144,7 +144,7 @@ void TeamHomeScreen::buildLabelRows()
         for (int r = 1; r <= 3; ++r) {
             const QString name = QLatin1String(kGroupNames[g]) + QLatin1String(kNumberWords[r - 1]);
             QLabel* link = rowLabel(leaders, r == 2, name, QRect(70, y0 + 20 * r, pw - 105, 20));
-            connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(link, &QLabel::linkActivated, this, &TeamHomeScreen::openLabelLink);
             rowLabel(leaders, r == 2, name + QStringLiteral("Number"), QRect(pw - 35, y0 + 20 * r, 35, 20));
         }
     }
@@ -167,7 +167,7 @@ void TeamHomeScreen::buildLabelRows()
     for (int k = 1; k <= 6; ++k) {
         const QString name = QStringLiteral("_Injury") + QLatin1String(kNumberWords[k - 1]);
         QLabel* link = rowLabel(injuries, true, name, QRect(3, 35 + 40 * (k - 1), pw - 3, 20));
-        connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(link, &QLabel::linkActivated, this, &TeamHomeScreen::openLabelLink);
         QLabel* info = rowLabel(injuries, false, name + QStringLiteral("Info"), QRect(0, 55 + 40 * (k - 1), pw - 3, 20));
         info->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -177,7 +177,7 @@ void TeamHomeScreen::buildLabelRows()
         for (int k = 1; k <= 5; ++k) {
             const QString name = QLatin1String(p == kHotPanel ? "_Hot" : "_Not") + QLatin1String(kNumberWords[k - 1]);
             QLabel* link = rowLabel(panel, k % 2 == 1, name, QRect(3, 35 + 20 * (k - 1), panel->width() - 3, 20));
-            connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(link, &QLabel::linkActivated, this, &TeamHomeScreen::openLabelLink);
             // Only three players are shown: rows 4 and 5 keep no text.
             link->setVisible(k <= 3);
         }
@@ -196,7 +196,7 @@ void TeamHomeScreen::buildLabelRows()
             pic->setGeometry(5, y, 50, 50);
             pic->setScaledContents(true);
             QLabel* name = rowLabel(panel, odd, base + QStringLiteral("Name"), QRect(60, y, pw - 60, 20));
-            connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(name, &QLabel::linkActivated, this, &TeamHomeScreen::openLabelLink);
             rowLabel(panel, !odd, base + QStringLiteral("Stats"), QRect(60, y + 20, pw - 60, 20));
             rowLabel(panel, odd, base + QStringLiteral("League"), QRect(60, y + 40, pw - 60, 20));
         }

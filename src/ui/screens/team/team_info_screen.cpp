@@ -45,7 +45,7 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
     auto* rosterTab = new QPushButton(QStringLiteral("Roster"), this);
     rosterTab->setObjectName(QStringLiteral("tab"));
     rosterTab->setGeometry(125, 65, 100, 30);
-    connect(rosterTab, SIGNAL(clicked()), this, SLOT(openRosterWorldSlot()));
+    connect(rosterTab, &QPushButton::clicked, this, &TeamInfoScreen::openRosterWorldSlot);
 
     const struct
     {

@@ -68,11 +68,11 @@ void TeamTransactionsScreen::buildWidgets()
     m_table->setUniformRowHeights(true);
     m_table->setIconSize(QSize(70, 15));
     m_table->setSortingEnabled(false);
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_table, &Table::BackSlotClicked, this, &TeamTransactionsScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &TeamTransactionsScreen::NextSlotClicked);
     m_seasonBox = new ComboBox(m_panel);
     m_seasonBox->setGeometry(m_table->width() - 155, 5, 150, 25);
-    connect(m_seasonBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_seasonBox, qOverload<int>(&ComboBox::activated), this, &TeamTransactionsScreen::TableContentSlot);
     fillSeasonBox();
 }
 
@@ -109,9 +109,9 @@ QWidget* TeamTransactionsScreen::cellWidget(const TeamTransactionCell& cell)
     auto* label = new QLabel(cell.text);
     if (cell.kind == TeamTransactionCell::TeamLink) {
         label->setObjectName(QStringLiteral("table_click"));
-        connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+        connect(label, &QLabel::linkActivated, this, &TeamTransactionsScreen::openLabelLinkSlot);
     } else if (cell.kind == TeamTransactionCell::PersonLinks) {
-        connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(label, &QLabel::linkActivated, this, &TeamTransactionsScreen::openLabelLink);
     }
     return label;
 }

@@ -146,8 +146,8 @@ void TradeOfferScreen::buildSide(int side)
     table->setGeometry(0, 5, w, h - 37);
     table->setSortingEnabled(false);
     table->setDragEnabled(true);
-    connect(table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            side == 0 ? SLOT(OpenPlayerOneSlot(QTreeWidgetItem*, int)) : SLOT(OpenPlayerTwoSlot(QTreeWidgetItem*, int)));
+    connect(table, &Table::itemClicked, this,
+            side == 0 ? &TradeOfferScreen::OpenPlayerOneSlot : &TradeOfferScreen::OpenPlayerTwoSlot);
     (side == 0 ? m_sideOne : m_sideTwo) = table;
 
     auto* label = new BoxAlternateRowLabel(panel);
@@ -160,14 +160,15 @@ void TradeOfferScreen::buildSide(int side)
     box->setGeometry(w / 2, h - 29, w / 2 - 105, 23);
     box->setRange(0, side == 0 ? tradeMoneyLimitOne(m_managersClub) : kTradeMoneyLimitTwo);
     box->setKeyboardTracking(false);
-    connect(box, SIGNAL(valueChanged(int)), this, SLOT(GenerateEvenNumber()));
+    connect(box, qOverload<int>(&MoneySpinBox::valueChanged), this, &TradeOfferScreen::GenerateEvenNumber);
     m_moneyBoxes[side] = box;
     auto* confirm = new QPushButton(tr("Confirm"), panel);
     confirm->setObjectName(QStringLiteral("action_button"));
     confirm->setGeometry(w - 100, h - 30, 95, 25);
     confirm->setStyleSheet(QLatin1String(kButtonStyle));
     confirm->setGraphicsEffect(makeSmallDropShadow());
-    connect(confirm, SIGNAL(clicked()), this, side == 0 ? SLOT(AddMoneyOneToTrade()) : SLOT(AddMoneyTwoToTrade()));
+    connect(confirm, &QPushButton::clicked, this,
+            side == 0 ? &TradeOfferScreen::AddMoneyOneToTrade : &TradeOfferScreen::AddMoneyTwoToTrade);
     m_confirmButtons[side] = confirm;
     m_removeMenus[side] = new QMenu(this);
 }
@@ -190,7 +191,7 @@ void TradeOfferScreen::buildScreen()
     m_teamCombo->setObjectName(QStringLiteral("team_combo"));
     m_teamCombo->setGeometry(c, 5, w0 - c - 5, 22);
     m_teamCombo->view()->setMinimumHeight(75);
-    connect(m_teamCombo, SIGNAL(activated(int)), this, SLOT(SelectTeamSlot(int)));
+    connect(m_teamCombo, qOverload<int>(&ComboBox::activated), this, &TradeOfferScreen::SelectTeamSlot);
     m_teamLabel = new BoxAlternateRowLabel(m_infoPanel);
     m_teamLabel->setText(tr("Select Team"));
     m_teamLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -212,13 +213,13 @@ void TradeOfferScreen::buildScreen()
     m_playerList->teamId = -1;
     m_playerList->statsScope = m_split;
     m_playerList->setIconSize(QSize(70, 15));
-    connect(m_playerHeader, SIGNAL(changeEnter(int)), m_playerList, SLOT(prepareTooltip(int)));
-    connect(m_playerList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-    connect(m_playerList, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this,
-            SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
-    connect(m_playerList, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_playerList, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_playerList, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_playerHeader, &HeaderPlayerTable::changeEnter, m_playerList, &PlayerTable::prepareTooltip);
+    connect(m_playerList, &PlayerTable::itemClicked, this, &TradeOfferScreen::OpenPlayerSlot);
+    connect(m_playerList, &PlayerTable::itemEntered, this,
+            qOverload<QTreeWidgetItem*, int>(&TradeOfferScreen::OpenPlayerPopup));
+    connect(m_playerList, &PlayerTable::BackSlotClicked, this, &TradeOfferScreen::BackSlotClicked);
+    connect(m_playerList, &PlayerTable::NextSlotClicked, this, &TradeOfferScreen::NextSlotClicked);
+    connect(m_playerList, &PlayerTable::ClosePlayerPopup, this, &TradeOfferScreen::ClosePlayerPopup);
     m_pickList = new Table(m_bottomPanel);
     m_pickList->setObjectName(QStringLiteral("alternate_row_color"));
     auto* pickHeader = new Header(m_pickList);
@@ -228,19 +229,19 @@ void TradeOfferScreen::buildScreen()
     m_pickList->setUniformRowHeights(true);
     m_pickList->setIconSize(QSize(70, 15));
     m_pickList->setSortingEnabled(true);
-    connect(m_pickList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(m_pickList, &Table::itemClicked, this, &TradeOfferScreen::OpenPlayerSlot);
     m_pickList->hide();
 
     m_contentCombo = new ComboBox(m_bottomPanel);
     m_contentCombo->setObjectName(QStringLiteral("content_combo"));
     m_contentCombo->view()->setMinimumHeight(80);
     m_contentCombo->setGraphicsEffect(makeSmallDropShadow());
-    connect(m_contentCombo, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_contentCombo, qOverload<int>(&ComboBox::activated), this, &TradeOfferScreen::TableContentSlot);
     m_columnCombo = new ComboBox(m_bottomPanel);
     m_columnCombo->setObjectName(QStringLiteral("column_sets"));
     m_columnCombo->view()->setMinimumHeight(250);
     m_columnCombo->setGraphicsEffect(makeSmallDropShadow());
-    connect(m_columnCombo, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
+    connect(m_columnCombo, qOverload<int>(&ComboBox::activated), this, &TradeOfferScreen::TableSetSlot);
     m_splitCombo = new ComboBox(m_bottomPanel);
     m_splitCombo->setObjectName(QStringLiteral("split_combo"));
     m_splitCombo->addItem(tr("Regular Season"), 1);

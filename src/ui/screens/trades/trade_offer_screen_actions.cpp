@@ -95,11 +95,12 @@ void TradeOfferScreen::OpenContextMenu()
     if (!m_transferMode) {
         static const char* const labels[] = {QT_TR_NOOP("Add Player"), QT_TR_NOOP("Add Rights"),
                                              QT_TR_NOOP("Add Pick"), QT_TR_NOOP("Add Pick")};
-        static const char* const targets[] = {SLOT(AddPlayerSlot()), SLOT(AddRightsSlot()), SLOT(AddPickSlot()),
-                                            SLOT(AddPickTwoSlot())};
+        static void (TradeOfferScreen::*const targets[])() = {
+            &TradeOfferScreen::AddPlayerSlot, &TradeOfferScreen::AddRightsSlot, &TradeOfferScreen::AddPickSlot,
+            &TradeOfferScreen::AddPickTwoSlot};
         const int kind = qBound(0, int(m_browseKind), 3);
         QAction* action = m_addMenu->addAction(tr(labels[kind]));
-        connect(action, SIGNAL(triggered()), this, targets[kind]);
+        connect(action, &QAction::triggered, this, targets[kind]);
     }
     if (isVisible() && !m_addMenu->isEmpty())
         m_addMenu->popup(QCursor::pos());
@@ -161,7 +162,8 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
     QMenu* menu = m_removeMenus[side];
     menu->clear();
     QAction* remove = menu->addAction(tr("Remove"));
-    connect(remove, SIGNAL(triggered()), this, side == 0 ? SLOT(RemoveOneSlot()) : SLOT(RemoveTwoSlot()));
+    connect(remove, &QAction::triggered, this,
+            side == 0 ? &TradeOfferScreen::RemoveOneSlot : &TradeOfferScreen::RemoveTwoSlot);
     if (isVisible())
         menu->popup(QCursor::pos());
 }

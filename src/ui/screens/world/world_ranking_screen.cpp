@@ -45,10 +45,10 @@ void WorldRankingScreen::buildWidgets()
     m_table->setUniformRowHeights(false);
     m_table->setIconSize(QSize(35, 23));
     m_table->setSortingEnabled(false);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenNationSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::itemClicked, this, &WorldRankingScreen::OpenNationSlot);
+    connect(m_table, &Table::BackSlotClicked, this, &WorldRankingScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &WorldRankingScreen::NextSlotClicked);
     resizeEvent(nullptr);
 }
 

@@ -44,10 +44,10 @@ void WorldScreen::buildWidgets()
     m_table->setUniformRowHeights(false);
     m_table->setIconSize(QSize(35, 23));
     m_table->setSortingEnabled(false);
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenNationSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::itemClicked, this, &WorldScreen::OpenNationSlot);
+    connect(m_table, &Table::BackSlotClicked, this, &WorldScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &WorldScreen::NextSlotClicked);
     m_table->setColumns({0, 45, 35, 120, 120, 100, 100, 100, 100},
                         {tr("NATION"), tr("ABBR"), tr(" "), tr("CONTINENT"), tr("POPULATION"), tr("IIHF MEMBER"),
                          tr("LEAGUES"), tr("TEAMS"), tr("PLAYERS")});

@@ -43,7 +43,7 @@ void EventBox::createBox()
         label->hide();
         // The value labels carry the players' names as links; the screen passes them on.
         if (QLatin1String(p.name).endsWith(QLatin1String("Val")))
-            connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            connect(label, &QLabel::linkActivated, this, &EventBox::openLabelLink);
     }
     findChild<QLabel*>(QStringLiteral("info_label"))->setAlignment(Qt::AlignCenter);
 }

@@ -36,16 +36,16 @@ void GameMenuBox::createBox()
         return b;
     };
     m_play = button(tr("PLAY"), 5, 108);
-    connect(m_play, SIGNAL(clicked()), this, SIGNAL(StartGame()));
+    connect(m_play, &QPushButton::clicked, this, &GameMenuBox::StartGame);
     m_stop = button(tr("STOP"), 5, 108);
-    connect(m_stop, SIGNAL(clicked()), this, SIGNAL(StartGame()));
+    connect(m_stop, &QPushButton::clicked, this, &GameMenuBox::StartGame);
     m_stop->hide();
     m_simToEnd = button(tr("SIM END"), 118, 108);
-    connect(m_simToEnd, SIGNAL(clicked()), this, SLOT(SimToEndSlot()));
+    connect(m_simToEnd, &QPushButton::clicked, this, &GameMenuBox::SimToEndSlot);
     m_simToPeriodEnd = button(tr("SIM PERIOD END"), 231, 111);
-    connect(m_simToPeriodEnd, SIGNAL(clicked()), this, SIGNAL(simToPeriodEnd()));
+    connect(m_simToPeriodEnd, &QPushButton::clicked, this, &GameMenuBox::simToPeriodEnd);
     m_endGame = button(tr("END GAME"), 344, 108);
-    connect(m_endGame, SIGNAL(clicked()), this, SIGNAL(finishGame()));
+    connect(m_endGame, &QPushButton::clicked, this, &GameMenuBox::finishGame);
     m_endGame->hide();
 }
 

@@ -30,7 +30,7 @@ void GoaliesBox::createCard(QLabel* card, const QString& suffix, GameInfoLabel**
     picture->setScaledContents(true);
     // The card's lines end inside its 300 pixels, so that two cards fit side by side in the 1280 layout.
     auto* name = info(QStringLiteral("_Name") + suffix, 123, 0, 175, 19);
-    connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(name, &GameInfoLabel::linkActivated, this, &GoaliesBox::openLabelLink);
     *teamLabel = info(QStringLiteral("bold"), 123, 19, 175, 19);
     info(QString(), 123, 38, 90, 19, tr("Heat Level"));
     for (int i = 1; i <= 5; ++i) {

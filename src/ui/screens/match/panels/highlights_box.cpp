@@ -68,7 +68,7 @@ void HighlightsBox::createBox()
         box->setFocusPolicy(Qt::NoFocus);
         m_filters[b.index] = box;
         if (b.index != 4)
-            connect(box, SIGNAL(stateChanged(int)), this, SLOT(setFilter()));
+            connect(box, &QCheckBox::stateChanged, this, &HighlightsBox::setFilter);
     }
     // The penalty-shot box stays hidden; its flag keeps the value stored in the settings.
     m_filters[4]->hide();
@@ -110,7 +110,7 @@ void HighlightsBox::addRow(int index, bool finished)
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text->setWordWrap(true);
     text->setText(row.text);
-    connect(text, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(text, &QLabel::linkActivated, this, &HighlightsBox::openLabelLink);
     text->setGeometry(40, m_height, 235, row.height);
     text->show();
     m_rows.append(text);

@@ -68,7 +68,7 @@ void addRows(Panel* panel, int side, const LinesLayout& layout)
         label->setGeometry(layout.rows[side == SIDE_HOME ? 1 : 0][row]);
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::RichText);
-        QObject::connect(label, SIGNAL(linkActivated(QString)), panel, SIGNAL(openLabelLink(QString)));
+        QObject::connect(label, &QLabel::linkActivated, panel, &Panel::openLabelLink);
     }
 }
 

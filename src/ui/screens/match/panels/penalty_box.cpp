@@ -25,7 +25,7 @@ void PenaltyBox::createBox()
     for (int i = 0; i < 4; ++i) {
         auto* row = new PenaltyBoxLabel(this);
         row->setGeometry(0, 30 + 50 * i, 232, 50);
-        connect(row, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+        connect(row, &PenaltyBoxLabel::openLabelLink, this, &PenaltyBox::openLabelLink);
         row->hide();
         m_rows.append(row);
     }

@@ -41,18 +41,18 @@ void PlayerInfoBox::createBox()
     m_pPrevButton = new QPushButton(tr("<"), this);
     m_pPrevButton->setObjectName(QStringLiteral("GameControlButton"));
     m_pPrevButton->setGeometry(5, 35, 30, 22);
-    connect(m_pPrevButton, SIGNAL(clicked()), this, SLOT(prevPlayerSlot()));
+    connect(m_pPrevButton, &QPushButton::clicked, this, &PlayerInfoBox::prevPlayerSlot);
     m_pNextButton = new QPushButton(tr(">"), this);
     m_pNextButton->setObjectName(QStringLiteral("GameControlButton"));
     m_pNextButton->setGeometry(202, 35, 30, 22);
-    connect(m_pNextButton, SIGNAL(clicked()), this, SLOT(nextPlayerSlot()));
+    connect(m_pNextButton, &QPushButton::clicked, this, &PlayerInfoBox::nextPlayerSlot);
 
     auto* name = new GameInfoLabel(this);
     name->setObjectName(QStringLiteral("_Name"));
     name->setGeometry(40, 35, 162, 22);
     name->setAlignment(Qt::AlignCenter);
     name->setTextFormat(Qt::RichText);
-    connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(name, &GameInfoLabel::linkActivated, this, &PlayerInfoBox::openLabelLink);
     auto* picture = new GameInfoLabel(this);
     picture->setObjectName(QStringLiteral("_Pic"));
     picture->setGeometry(69, 57, 94, 85);

@@ -51,7 +51,7 @@ void PlayerStatsBox::createBox()
     m_pChangeTeamButton->setObjectName(QStringLiteral("GameControlButton"));
     m_pChangeTeamButton->setGeometry(W - 115, 9, 100, 22);
     m_pChangeTeamButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_pChangeTeamButton, SIGNAL(clicked()), this, SLOT(changeTeam()));
+    connect(m_pChangeTeamButton, &QPushButton::clicked, this, &PlayerStatsBox::changeTeam);
 
     auto* headerView = new Header(this);
     headerView->setObjectName(QStringLiteral("Header"));
@@ -63,8 +63,8 @@ void PlayerStatsBox::createBox()
     auto* style = new QCommonStyle;
     style->setParent(m_pTable);
     m_pTable->setStyle(style);
-    connect(m_pTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
-    connect(headerView, SIGNAL(changeEnter(int)), m_pTable, SLOT(prepareTooltip(int)));
+    connect(m_pTable, &Table::itemClicked, this, &PlayerStatsBox::OpenPlayerSlot);
+    connect(headerView, &Header::changeEnter, m_pTable, &Table::prepareTooltip);
     m_pTable->setColumnCount(14);
     m_pTable->setColumns(playerStatsWidths(), playerStatsHeaders(nullptr));
     m_pTable->setHeaderStyle();

@@ -43,7 +43,7 @@ void SelectLinesBox::addSlot(const QString& slot, int x, int y, int width)
     label->setObjectName(name);
     label->setGeometry(x, y, width, 22);
     label->setTextFormat(Qt::RichText);
-    connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(label, &GameLineupLabel::linkActivated, this, &SelectLinesBox::openLabelLink);
     plainLabel(this, name + QStringLiteral("GF"), QRect(x, y + 20, 80, 12))->setStyleSheet(QLatin1String(kGreen));
     plainLabel(this, QStringLiteral("FatigueBG"), QRect(x, y + 20, 80, 12));
     plainLabel(this, name + QStringLiteral("SF"), QRect(x + 85, y + 20, 60, 12))->setStyleSheet(QLatin1String(kBlue));
