@@ -391,7 +391,7 @@ def analyse(job):
             return c
         sig = parse_signature(texts[signal])
         if sig is None or sig[0] != "SIGNAL":
-            c.reason = "signal is not a SIGNAL() literal"
+            c.reason = "the signal comes from a variable (a name made at run time)"
             return c
         sender_expr = strip_implicit(ci, args[sender])
         sender_cls = pointee_class(ci, sender_expr.type)
@@ -420,7 +420,8 @@ def analyse(job):
         else:
             sl = parse_signature(slot_raw)
             if sl is None:
-                c.reason = "slot is not a SLOT()/SIGNAL() literal"
+                c.reason = ("the slot comes from a variable (a table of names): make the table one of member "
+                            "pointers by hand")
                 return c
             if recv_cls is None:
                 c.reason = "no class for the receiver"
