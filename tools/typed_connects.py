@@ -25,8 +25,10 @@ A connect is left as it is when
   - the member cannot be named from the static types (the report says why),
   - the same signal and slot names are disconnected (or connected with Qt::UniqueConnection) somewhere and one
     of their connects stays a string: a string disconnect never undoes a typed connect, nor does
-    Qt::UniqueConnection compare the two forms, so such pairs change together or not at all. Connects made from
-    names at run time (rows of names) are not seen here: check a converted disconnect's connects by hand.
+    Qt::UniqueConnection compare the two forms, so such pairs change together or not at all. The tests' string
+    disconnects count too (tests/ is read, never rewritten: make such a disconnect typed by hand, then rerun).
+    Connects made from names at run time (rows of names) are not seen here: check a converted disconnect's
+    connects by hand.
 
 The run is idempotent: typed connects contain no SIGNAL()/SLOT() and are not looked at again. Slots that are not
 public and are now named from another class are listed under "access" and need a public declaration; the compiler
@@ -474,6 +476,30 @@ def tidy_type(t):
     return re.sub(r"\s+([*&])", r"\1", t)
 
 
+def test_pairs(folder):
+    """Signal/slot names the tests disconnect by name (or connect uniquely): their connects in src stay strings."""
+    pairs = set()
+    call = re.compile(r"\b(?:QObject::)?(dis)?connect\s*\(")
+    for dp, _, fns in os.walk(folder):
+        for fn in fns:
+            if not fn.endswith((".cpp", ".h")):
+                continue
+            text = open(os.path.join(dp, fn), encoding="utf-8", errors="replace").read()
+            for m in call.finditer(text):
+                depth, i = 1, m.end()
+                while depth and i < len(text):
+                    depth += {"(": 1, ")": -1}.get(text[i], 0)
+                    i += 1
+                body = text[m.start():i]
+                if not m.group(1) and "UniqueConnection" not in body:
+                    continue
+                names = [parse_signature(a) for a in split_top(text[m.end():i - 1])]
+                names = [n[1] for n in names if n]
+                if len(names) == 2:
+                    pairs.add(tuple(names))
+    return pairs
+
+
 def layout(c):
     """One line if it fits in 120 columns, else the arguments filled in and aligned after the parenthesis."""
     head = c.head + "("
@@ -539,7 +565,7 @@ def main():
         for c in calls:
             if c.key and len(c.key) == 2:
                 groups.setdefault(c.key, []).append(c)
-    blocked = set()
+    blocked = set(test_pairs(os.path.join(root, "tests")))
     for key, group in groups.items():
         paired = any(c.kind == "disconnect" or "UniqueConnection" in c.text for c in group)
         if paired and any(getattr(c, "replacement_args", None) is None for c in group):
@@ -555,7 +581,7 @@ def main():
         for c in calls:
             if getattr(c, "replacement_args", None) is not None:
                 if c.key in blocked:
-                    c.reason = "left: its pair (%s, %s) stays a string elsewhere" % c.key
+                    c.reason = "left: its pair (%s, %s) stays a string elsewhere (src or tests)" % c.key
                     counts["pair"] += 1
                     report.append("%s:%d: %s" % (rel, c.line, c.reason))
                     continue

@@ -295,7 +295,7 @@ TEST_F(HomePageInAWorld, RowClicksOpenTheProfileOrTheMenuAndLinksTheirTargets)
     QSignalSpy reports(&screen, SIGNAL(openReportScreen(bool, bool)));
 
     // The player menu itself runs its own event loop: here only its request is counted.
-    QObject::disconnect(box, SIGNAL(openPlayerContextMenu()), &screen, SLOT(openPlayerContextMenu()));
+    QObject::disconnect(box, &HomescreenLabel::openPlayerContextMenu, &screen, &HomeScreen::openPlayerContextMenu);
     QSignalSpy menu(box, SIGNAL(openPlayerContextMenu()));
     emit leaders->itemClicked(row, 1);  // a right click
     EXPECT_EQ(menu.size(), 1);
