@@ -130,7 +130,7 @@ void UpperArea::openStandingsStrip()
     openSubMenuStrip(2);
     relayStripSignal("openStandingsScreen(bool,int)");
     connect(this, &UpperArea::updateSubButtons, subMenuStrip,
-            [receiver = subMenuStrip](int a0) { receiver->updateDialog(a0); });
+            [receiver = subMenuStrip](int id) { receiver->updateDialog(id); });
     subMenuStrip->show();
 }
 
