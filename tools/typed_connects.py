@@ -250,6 +250,18 @@ def choose(ci, methods, wanted):
     return None, "no member matches the signature"
 
 
+def resolve(ci, cls, signature, what):
+    """The overloads of a parsed signature's name in `cls`, the one it meant, whether its count was exact, the
+    declaring class, and the reason when there is none."""
+    methods, owner = lookup(ci, cls, signature[1])
+    if not methods:
+        return methods, None, False, None, "%s has no %s %s" % (class_name(cls), what, signature[1])
+    method, exact = choose(ci, methods, signature[2])
+    if method is None:
+        return methods, None, False, owner, "%s %s: %s" % (what, signature[1], exact)
+    return methods, method, exact, owner, None
+
+
 def member_text(ci, methods, method, naming):
     name = "&%s::%s" % (naming, method.spelling)
     if len(methods) == 1:
@@ -400,13 +412,8 @@ def analyse(job):
         if sender_cls is None:
             c.reason = "no class for the sender"
             return c
-        smethods, _ = lookup(ci, sender_cls, sig[1])
-        if not smethods:
-            c.reason = "%s has no signal %s" % (class_name(sender_cls), sig[1])
-            return c
-        smethod, _exact = choose(ci, smethods, sig[2])
+        smethods, smethod, _, _, c.reason = resolve(ci, sender_cls, sig, "signal")
         if smethod is None:
-            c.reason = "signal %s: %s" % (sig[1], _exact)
             return c
         signal_text = member_text(ci, smethods, smethod, class_name(sender_cls))
         if this_receiver:
@@ -428,13 +435,8 @@ def analyse(job):
             if recv_cls is None:
                 c.reason = "no class for the receiver"
                 return c
-            rmethods, owner = lookup(ci, recv_cls, sl[1])
-            if not rmethods:
-                c.reason = "%s has no member %s" % (class_name(recv_cls), sl[1])
-                return c
-            rmethod, exact = choose(ci, rmethods, sl[2])
+            rmethods, rmethod, exact, owner, c.reason = resolve(ci, recv_cls, sl, "member")
             if rmethod is None:
-                c.reason = "slot %s: %s" % (sl[1], exact)
                 return c
             naming = class_name(recv_cls)
             if rmethod.access_specifier != ci.AccessSpecifier.PUBLIC:
