@@ -214,7 +214,7 @@ QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int
         StandingsBlock block;
         block.centred = true;
         QList<QString> headers;
-        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(group));
+        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(group), &block.columns);
         block.headers = headers;
         const int marked = line <= 0 ? -1 : fromBottom ? order.size() - line : line;
         for (int i = 0; i < order.size(); ++i) {
@@ -224,7 +224,8 @@ QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int
             row.team = team;
             row.teamId = team->GetId();
             row.teamKind = team->teamType;
-            row.cells = groupTableCells(*team, lines.at(i), row.position, block.headers, rules);
+            row.cells = standingsCells(*team, lines.at(i), row.position, block.columns, rules,
+                                       StandingsCounting::Group);
             row.separator = marked > 0 && row.position == marked;
             block.rows.append(row);
         }
