@@ -176,65 +176,49 @@ void GameScreen::apply(const PacingOutput& out)
         emit closeMatch();
 }
 
-void GameScreen::startStopSim()
+void GameScreen::pace(const PacingOutput& (LiveGamePacing::*call)(), QTimer* done)
 {
+    if (done)
+        done->stop();
     if (!m_pacing)
         return;
     preparePacing();
-    apply(m_pacing->startStopSim());
+    apply(((*m_pacing).*call)());
+}
+
+void GameScreen::startStopSim()
+{
+    pace(&LiveGamePacing::startStopSim);
 }
 
 void GameScreen::simStepStart()
 {
-    m_stepStartTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->simStepStart());
+    pace(&LiveGamePacing::simStepStart, m_stepStartTimer);
 }
 
 void GameScreen::simStep()
 {
-    m_stepTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->simStep());
+    pace(&LiveGamePacing::simStep, m_stepTimer);
 }
 
 void GameScreen::updateClock()
 {
-    m_clockTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->updateClock());
+    pace(&LiveGamePacing::updateClock, m_clockTimer);
 }
 
 void GameScreen::updatePbpSlot()
 {
-    m_playByPlayTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->updatePbpSlot());
+    pace(&LiveGamePacing::updatePbpSlot, m_playByPlayTimer);
 }
 
 void GameScreen::updateGoalText()
 {
-    m_goalFlashTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->updateGoalText());
+    pace(&LiveGamePacing::updateGoalText, m_goalFlashTimer);
 }
 
 void GameScreen::simToPeriodEnd()
 {
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->simToPeriodEnd());
+    pace(&LiveGamePacing::simToPeriodEnd);
 }
 
 void GameScreen::simToEnd()
