@@ -244,53 +244,51 @@ void GameScreen::FinishGame()
     apply(m_pacing->finishGame());
 }
 
-void GameScreen::SetPbPSpeedSlot(qint32 level)
+void GameScreen::setPacing(void (LiveGamePacing::*set)(int), qint32 value)
 {
     if (m_pacing)
-        m_pacing->setPlayByPlaySpeed(level);
+        ((*m_pacing).*set)(value);
+}
+
+void GameScreen::SetPbPSpeedSlot(qint32 level)
+{
+    setPacing(&LiveGamePacing::setPlayByPlaySpeed, level);
     storePlayByPlaySpeed(level);
 }
 
 void GameScreen::SetClockSpeedSlot(qint32 level)
 {
-    if (m_pacing)
-        m_pacing->setClockSpeed(level);
+    setPacing(&LiveGamePacing::setClockSpeed, level);
     storeClockSpeed(level);
 }
 
 void GameScreen::setWatchMode(qint32 mode)
 {
-    if (m_pacing)
-        m_pacing->setWatchMode(mode);
+    setPacing(&LiveGamePacing::setWatchMode, mode);
     storeWatchMode(mode);
 }
 
 void GameScreen::changeBreakGoals(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakGoals(on);
+    setPacing(&LiveGamePacing::changeBreakGoals, on);
 }
 
 void GameScreen::changeBreakPenalties(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakPenalties(on);
+    setPacing(&LiveGamePacing::changeBreakPenalties, on);
 }
 
 void GameScreen::changeBreakInjuries(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakInjuries(on);
+    setPacing(&LiveGamePacing::changeBreakInjuries, on);
 }
 
 void GameScreen::changeBreakGoalieChanges(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakGoalieChanges(on);
+    setPacing(&LiveGamePacing::changeBreakGoalieChanges, on);
 }
 
 void GameScreen::changeShowPuckLocation(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeShowPuckLocation(on);
+    setPacing(&LiveGamePacing::changeShowPuckLocation, on);
 }
