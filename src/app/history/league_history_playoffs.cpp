@@ -218,14 +218,7 @@ QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int
         block.headers = headers;
         const int marked = line <= 0 ? -1 : fromBottom ? order.size() - line : line;
         for (int i = 0; i < order.size(); ++i) {
-            CTeam* team = order.at(i);
-            StandingsRow row;
-            row.position = i + 1;
-            row.team = team;
-            row.teamId = team->GetId();
-            row.teamKind = team->teamType;
-            row.cells = standingsCells(*team, lines.at(i), row.position, block.columns, rules,
-                                       StandingsCounting::Group);
+            StandingsRow row = standingsRow(*order.at(i), lines.at(i), i + 1, block, rules, StandingsCounting::Group);
             row.separator = marked > 0 && row.position == marked;
             block.rows.append(row);
         }

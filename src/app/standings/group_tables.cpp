@@ -60,15 +60,8 @@ StandingsBlock groupBlock(const CTournament& tournament, const QList<CTeam*>& ta
     for (CTeam* team : table) {
         if (!team)
             continue;
-        StandingsRow row;
-        row.position = ++position;
-        row.team = team;
-        row.teamId = team->GetId();
-        row.teamKind = team->teamType;
-        row.userTeam = userTeamId >= 0 && team->GetId() == userTeamId;
-        row.cells = standingsCells(*team, team->summaryStatLine, row.position, block.columns, rules,
-                                   StandingsCounting::Group);
-        block.rows.append(row);
+        block.rows.append(standingsRow(*team, team->summaryStatLine, ++position, block, rules,
+                                       StandingsCounting::Group, userTeamId));
     }
     const int standingsLine = rules ? rules->GetStandingsLinePosition() : 0;
     int marked = -1;

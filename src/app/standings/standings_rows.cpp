@@ -44,15 +44,8 @@ StandingsBlock leagueBlock(CLeague& league, int32_t conference, int32_t division
     for (CTeam* team : teams) {
         if (!team)
             continue;
-        StandingsRow row;
-        row.position = ++position;
-        row.team = team;
-        row.teamId = team->GetId();
-        row.teamKind = team->teamType;
-        row.userTeam = userTeamId >= 0 && team->GetId() == userTeamId;
-        row.cells = standingsCells(*team, team->currentStatLine, row.position, block.columns, rules,
-                                   StandingsCounting::League);
-        block.rows.append(row);
+        block.rows.append(standingsRow(*team, team->currentStatLine, ++position, block, rules,
+                                       StandingsCounting::League, userTeamId));
     }
     return block;
 }
@@ -212,6 +205,19 @@ QVector<StandingsCell> standingsCells(const CTeam& team, const TeamStatLine& s, 
         }
     }
     return cells;
+}
+
+StandingsRow standingsRow(CTeam& team, const TeamStatLine& line, int position, const StandingsBlock& block,
+                          const LeagueRules* rules, StandingsCounting counting, int32_t userTeamId)
+{
+    StandingsRow row;
+    row.position = position;
+    row.team = &team;
+    row.teamId = team.GetId();
+    row.teamKind = team.teamType;
+    row.userTeam = userTeamId >= 0 && team.GetId() == userTeamId;
+    row.cells = standingsCells(team, line, position, block.columns, rules, counting);
+    return row;
 }
 
 int conferenceSeparatorPosition(const CLeague& league)

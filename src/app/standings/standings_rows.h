@@ -111,6 +111,11 @@ QVector<StandingsCell> standingsCells(const CTeam& team, const TeamStatLine& lin
                                       const QVector<StandingsColumn>& columns, const LeagueRules* rules,
                                       StandingsCounting counting);
 
+// A team's row of a block at `position`, its cells from `line` under the block's columns; marked as the human
+// manager's when the team is `userTeamId`.
+StandingsRow standingsRow(CTeam& team, const TeamStatLine& line, int position, const StandingsBlock& block,
+                          const LeagueRules* rules, StandingsCounting counting, int32_t userTeamId = -1);
+
 // The position in a conference table under which the playoff line lies: half the first round of the league's
 // playoffs when they are grouped by conference (and are not a plain table playoff of a league with conferences);
 // -1 otherwise.
