@@ -205,105 +205,107 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
     return result;
 }
 
-DraftActionResult nextPick(DraftFlowState& state)
+namespace {
+
+// One action of the draft day: nothing unless the draft runs today. `act` does its part and tells whether the
+// pick moves on; then the next club is on the clock and a draft that is over ends.
+template <class Act>
+DraftActionResult onTheDraftDay(const DraftFlowState& state, Act act)
 {
     DraftActionResult result;
     DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
     if (!pickingToday(context))
         return result;
-    CTeam* club = draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active);
-    if (club && club == context.managerTeam)
-        return result;
-    // A slot of no club passes, as in the long runs.
-    if (club)
-        makeComputerPick(*context.draft, *flowLeague(context), DraftOwnerRule::Active, false);
-    context.draft->NextPick(false);
-    result.changed = true;
-    endIfOver(context, result);
+    if (act(context, result)) {
+        context.draft->NextPick(false);
+        result.changed = true;
+        endIfOver(context, result);
+    }
     return result;
+}
+
+CTeam* clubOnTheClock(const DraftBoardContext& context)
+{
+    return draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active);
+}
+
+}  // namespace
+
+DraftActionResult nextPick(DraftFlowState& state)
+{
+    return onTheDraftDay(state, [](DraftBoardContext& context, DraftActionResult&) {
+        CTeam* club = clubOnTheClock(context);
+        if (club && club == context.managerTeam)
+            return false;
+        // A slot of no club passes, as in the long runs.
+        if (club)
+            makeComputerPick(*context.draft, *flowLeague(context), DraftOwnerRule::Active, false);
+        return true;
+    });
 }
 
 DraftActionResult forfeitPick(DraftFlowState& state)
 {
-    DraftActionResult result;
-    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
-    if (!pickingToday(context))
-        return result;
-    context.draft->NextPick(false);
-    result.changed = true;
-    endIfOver(context, result);
-    return result;
+    return onTheDraftDay(state, [](DraftBoardContext&, DraftActionResult&) { return true; });
 }
 
 DraftActionResult useDraftList(DraftFlowState& state)
 {
-    DraftActionResult result;
-    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
-    if (!pickingToday(context))
-        return result;
-    CTeam* club = draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active);
-    if (!club || !takeFirstListed(*context.draft, *club)) {
+    return onTheDraftDay(state, [](DraftBoardContext& context, DraftActionResult& result) {
+        CTeam* club = clubOnTheClock(context);
+        if (club && takeFirstListed(*context.draft, *club))
+            return true;
         result.message = tr("No player of the draft list is left in the draft. The pick is kept.");
-        return result;
-    }
-    context.draft->NextPick(false);
-    result.changed = true;
-    endIfOver(context, result);
-    return result;
+        return false;
+    });
 }
 
 DraftActionResult clearDraftList(DraftFlowState& state)
 {
-    DraftActionResult result;
-    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
-    if (!pickingToday(context))
-        return result;
-    if (CTeam* club = draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active)) {
-        club->draftList.clear();
-        result.changed = true;
-    }
-    return result;
+    return onTheDraftDay(state, [](DraftBoardContext& context, DraftActionResult& result) {
+        if (CTeam* club = clubOnTheClock(context)) {
+            club->draftList.clear();
+            result.changed = true;
+        }
+        return false;
+    });
 }
 
 DraftActionResult pickUntilHuman(DraftFlowState& state)
 {
-    DraftActionResult result;
-    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
-    if (!pickingToday(context))
-        return result;
-    Draft& draft = *context.draft;
-    const CLeague& league = *flowLeague(context);
-    const int slotCount = int(draft.m_nRounds) * int(draft.m_nPicksPerRound);
-    for (int step = 0; step < slotCount && draft.m_nRound < draft.m_nRounds; ++step) {
-        if (draftPauseForProtection(state))
-            break;
-        CTeam* club = draftPickingClub(draft, league, DraftOwnerRule::Active);
-        if (!club || club->humanTeam || club == context.managerTeam)
-            break;
-        makeComputerPick(draft, league, DraftOwnerRule::Active, false);
-        draft.NextPick(false);
-        result.changed = true;
-    }
-    endIfOver(context, result);
-    return result;
+    return onTheDraftDay(state, [&state](DraftBoardContext& context, DraftActionResult& result) {
+        Draft& draft = *context.draft;
+        const CLeague& league = *flowLeague(context);
+        const int slotCount = int(draft.m_nRounds) * int(draft.m_nPicksPerRound);
+        for (int step = 0; step < slotCount && draft.m_nRound < draft.m_nRounds; ++step) {
+            if (draftPauseForProtection(state))
+                break;
+            CTeam* club = draftPickingClub(draft, league, DraftOwnerRule::Active);
+            if (!club || club->humanTeam || club == context.managerTeam)
+                break;
+            makeComputerPick(draft, league, DraftOwnerRule::Active, false);
+            draft.NextPick(false);
+            result.changed = true;
+        }
+        endIfOver(context, result);
+        return false;
+    });
 }
 
 DraftActionResult finishRoundWithDraftList(DraftFlowState& state)
 {
-    DraftActionResult result;
-    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
-    if (!pickingToday(context))
-        return result;
-    openProgress(state, context.draft->m_nPicksPerRound);
-    DraftRunOptions options;
-    options.toEndOfRound = true;
-    options.listFirst = true;
-    options.progress = state.updateProgress;
-    runComputerPicks(*context.draft, *flowLeague(context), options);
-    result.changed = true;
-    endIfOver(context, result);
-    closeProgress(state);
-    return result;
+    return onTheDraftDay(state, [&state](DraftBoardContext& context, DraftActionResult& result) {
+        openProgress(state, context.draft->m_nPicksPerRound);
+        DraftRunOptions options;
+        options.toEndOfRound = true;
+        options.listFirst = true;
+        options.progress = state.updateProgress;
+        runComputerPicks(*context.draft, *flowLeague(context), options);
+        result.changed = true;
+        endIfOver(context, result);
+        closeProgress(state);
+        return false;
+    });
 }
 
 namespace {

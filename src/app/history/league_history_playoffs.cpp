@@ -214,17 +214,11 @@ QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int
         StandingsBlock block;
         block.centred = true;
         QList<QString> headers;
-        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(group));
+        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(group), &block.columns);
         block.headers = headers;
         const int marked = line <= 0 ? -1 : fromBottom ? order.size() - line : line;
         for (int i = 0; i < order.size(); ++i) {
-            CTeam* team = order.at(i);
-            StandingsRow row;
-            row.position = i + 1;
-            row.team = team;
-            row.teamId = team->GetId();
-            row.teamKind = team->teamType;
-            row.cells = groupTableCells(*team, lines.at(i), row.position, block.headers, rules);
+            StandingsRow row = standingsRow(*order.at(i), lines.at(i), i + 1, block, rules, StandingsCounting::Group);
             row.separator = marked > 0 && row.position == marked;
             block.rows.append(row);
         }

@@ -225,6 +225,18 @@ bool editorCommissionerMode()
     return manager && manager->commissionerMode;
 }
 
+void loadPersonEditBasics(PersonEditBasics& basics, const CPerson& person)
+{
+    basics.firstName = person.GetFirstName();
+    basics.lastName = person.GetLastName();
+    basics.nickName = person.GetNickName();
+    basics.birthYear = person.birthDate.year();
+    basics.birthMonth = person.birthDate.month();
+    basics.birthDay = person.birthDate.day();
+    if (const City* city = City::get(person.birthCity))
+        basics.city = city->GetFullName();
+}
+
 PlayerEditRecord loadPlayerEdit(int playerId)
 {
     PlayerEditRecord r;
@@ -233,14 +245,7 @@ PlayerEditRecord loadPlayerEdit(int playerId)
         return r;
     r.valid = true;
     r.playerId = playerId;
-    r.firstName = player->GetFirstName();
-    r.lastName = player->GetLastName();
-    r.nickName = player->GetNickName();
-    r.birthYear = player->birthDate.year();
-    r.birthMonth = player->birthDate.month();
-    r.birthDay = player->birthDate.day();
-    if (const City* city = City::get(player->birthCity))
-        r.city = city->GetFullName();
+    loadPersonEditBasics(r, *player);
     r.nationOne = player->nation;
     r.nationTwo = player->secondNation;
     r.nationThree = player->thirdNation;

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+class CPerson;
 class CPlayer;
 
 // The groups of the numeric fields, as the editor's boxes hold them.
@@ -32,11 +33,9 @@ const PlayerEditField* findPlayerEditField(const QString& key);
 // Commissioner mode: whether the human manager may edit what only the commissioner may.
 bool editorCommissionerMode();
 
-// Everything the editor shows and writes of one player.
-struct PlayerEditRecord
+// What the player and the staff editors show alike of a person: his names and his birth.
+struct PersonEditBasics
 {
-    bool valid = false;  // false: no player for the id
-    int playerId = -1;
     QString firstName;
     QString lastName;
     QString nickName;
@@ -44,6 +43,14 @@ struct PlayerEditRecord
     int birthMonth = 0;
     int birthDay = 0;
     QString city;  // the full name of the birth city ("" without one)
+};
+void loadPersonEditBasics(PersonEditBasics& basics, const CPerson& person);
+
+// Everything the editor shows and writes of one player.
+struct PlayerEditRecord : PersonEditBasics
+{
+    bool valid = false;  // false: no player for the id
+    int playerId = -1;
     int nationOne = 0;
     int nationTwo = 9999;  // 9999 none
     int nationThree = 9999;

@@ -159,14 +159,7 @@ StaffEditRecord loadStaffEdit(int staffId)
         return r;
     r.valid = true;
     r.staffId = staffId;
-    r.firstName = staff->GetFirstName();
-    r.lastName = staff->GetLastName();
-    r.nickName = staff->GetNickName();
-    r.birthYear = staff->birthDate.year();
-    r.birthMonth = staff->birthDate.month();
-    r.birthDay = staff->birthDate.day();
-    if (const City* city = City::get(staff->birthCity))
-        r.city = city->GetFullName();
+    loadPersonEditBasics(r, *staff);
     r.nation = staff->nation;
     r.retired = staff->retired;
     r.humanManager = staff->humanManager;

@@ -20,17 +20,10 @@ struct StaffEditField
 
 const QVector<StaffEditField>& staffEditFields();
 
-struct StaffEditRecord
+struct StaffEditRecord : PersonEditBasics
 {
     bool valid = false;
     int staffId = -1;
-    QString firstName;
-    QString lastName;
-    QString nickName;
-    int birthYear = 0;
-    int birthMonth = 0;
-    int birthDay = 0;
-    QString city;
     int nation = 0;
     bool retired = false;
     bool humanManager = false;  // his "Retired" box stays off

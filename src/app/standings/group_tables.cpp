@@ -19,11 +19,6 @@
 
 namespace {
 
-bool isHeader(const QString& header, const char* key)
-{
-    return header == QCoreApplication::translate("QObject", key);
-}
-
 bool typeIn(int32_t type, std::initializer_list<int32_t> codes)
 {
     return std::find(codes.begin(), codes.end(), type) != codes.end();
@@ -57,21 +52,16 @@ StandingsBlock groupBlock(const CTournament& tournament, const QList<CTeam*>& ta
     block.centred = true;
     QList<QString> headers;
     tournament.GetGroupTableHeader(headers, rules ? int32_t(g_RulesList.indexOf(const_cast<LeagueRules*>(rules))) : -1,
-                                   uint16_t(headerGroup));
+                                   uint16_t(headerGroup), &block.columns);
     block.headers = headers;
     block.headers.append(QCoreApplication::translate("QObject", "STRK"));
+    block.columns.append(StandingsColumn::Streak);
     int position = 0;
     for (CTeam* team : table) {
         if (!team)
             continue;
-        StandingsRow row;
-        row.position = ++position;
-        row.team = team;
-        row.teamId = team->GetId();
-        row.teamKind = team->teamType;
-        row.userTeam = userTeamId >= 0 && team->GetId() == userTeamId;
-        row.cells = groupTableCells(*team, row.position, block.headers, rules);
-        block.rows.append(row);
+        block.rows.append(standingsRow(*team, team->summaryStatLine, ++position, block, rules,
+                                       StandingsCounting::Group, userTeamId));
     }
     const int standingsLine = rules ? rules->GetStandingsLinePosition() : 0;
     int marked = -1;
@@ -91,68 +81,6 @@ const LeagueRules* groupTableRules(const CTournament& tournament, const CLeague*
             return own;
     }
     return league ? rulesAtIndex(league->GetRulesIndex()) : nullptr;
-}
-
-QVector<StandingsCell> groupTableCells(const CTeam& team, int position, const QStringList& headers,
-                                       const LeagueRules* rules)
-{
-    return groupTableCells(team, team.summaryStatLine, position, headers, rules);
-}
-
-QVector<StandingsCell> groupTableCells(const CTeam& team, const TeamStatLine& s, int position,
-                                       const QStringList& headers, const LeagueRules* rules)
-{
-    const int wins = s.regulationWins + s.overtimeWins + s.shootoutWins;
-    const int homeWins = s.homeRegulationWins + s.homeOvertimeWins + s.homeShootoutWins;
-    const int extraLosses = s.overtimeLosses + s.shootoutLosses;
-    const int homeExtraLosses = s.homeOvertimeLosses + s.homeShootoutLosses;
-    const int goalsFor = s.statCounters[TeamCounter::Goals] + s.shootoutWins;
-    const int goalsAgainst = s.statCounters[TeamCounter::GoalsAgainst];
-
-    QVector<StandingsCell> cells;
-    cells.reserve(headers.size());
-    for (int column = 0; column < headers.size(); ++column) {
-        const QString& h = headers.at(column);
-        if (column == 0)
-            cells.append(standingsNumberCell(position, true));
-        else if (column == 1)
-            cells.append(standingsTextCell(QString()));  // the logo
-        else if (column == 2)
-            cells.append(standingsTextCell(team.GetFullName(-1), true));
-        else if (isHeader(h, "GP"))
-            cells.append(standingsNumberCell(wins + s.regulationLosses + extraLosses));
-        else if (isHeader(h, "W"))
-            cells.append(standingsNumberCell(wins));
-        else if (isHeader(h, "L"))
-            cells.append(standingsNumberCell(s.regulationLosses));
-        else if (isHeader(h, "OT"))
-            cells.append(standingsNumberCell(s.overtimeLosses));
-        else if (isHeader(h, "Loss PS"))
-            cells.append(standingsNumberCell(s.shootoutLosses));
-        else if (isHeader(h, "PTS"))
-            cells.append(standingsNumberCell(s.points, true));
-        else if (isHeader(h, "GF"))
-            cells.append(standingsNumberCell(goalsFor));
-        else if (isHeader(h, "GA"))
-            cells.append(standingsNumberCell(goalsAgainst));
-        else if (isHeader(h, "DIFF"))
-            cells.append(standingsNumberCell(goalsFor - goalsAgainst));
-        else if (isHeader(h, "HOME"))
-            cells.append(standingsTextCell(homeAwayRecordText(rules, uint16_t(homeWins), s.homeRegulationLosses,
-                                                 uint16_t(homeExtraLosses), s.homeTies)));
-        else if (isHeader(h, "AWAY"))
-            cells.append(standingsTextCell(homeAwayRecordText(rules, standingsRemainder(wins, homeWins),
-                                                 standingsRemainder(s.regulationLosses, s.homeRegulationLosses),
-                                                 standingsRemainder(extraLosses, homeExtraLosses),
-                                                 standingsRemainder(s.ties, s.homeTies))));
-        else if (isHeader(h, "S/O"))
-            cells.append(standingsTextCell(CHelper::GetPairText(s.shootoutWins, s.shootoutLosses)));
-        else if (isHeader(h, "STRK"))
-            cells.append(standingsTextCell(team.GetStreakText()));
-        else
-            cells.append(standingsTextCell(QString()));
-    }
-    return cells;
 }
 
 QVector<StandingsBlock> tournamentGroupBlocks(CTournament* tournament, int mode, const CLeague* league,

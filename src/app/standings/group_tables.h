@@ -7,21 +7,10 @@ class CLeague;
 class CPersonal;
 class CTournament;
 class LeagueRules;
-class TeamStatLine;
 
 // The rules a tournament's tables follow: on the national-tournament page the tournament's own record when it
 // names one (a national tournament has nothing to do with the league on view), else the league's.
 const LeagueRules* groupTableRules(const CTournament& tournament, const CLeague* league, bool nationalPage);
-
-// The cells of one team of a group table under its headers ("Pos", " ", the title, "GP", "W", "L", "OT",
-// "Loss PS", "PTS", "GF", "GA", "DIFF", "HOME", "AWAY", "S/O", "STRK"), from its summary counters as the table
-// left them.
-QVector<StandingsCell> groupTableCells(const CTeam& team, int position, const QStringList& headers,
-                                       const LeagueRules* rules);
-// The same from another line of the team's counters (a past edition's competition record). Every value goes
-// under the header that names it, so a list without "OT" or "Loss PS" keeps the others in step.
-QVector<StandingsCell> groupTableCells(const CTeam& team, const TeamStatLine& line, int position,
-                                       const QStringList& headers, const LeagueRules* rules);
 
 // The group blocks of a tournament page: mode 9 the national-tournament groups, modes 3 to 8 the eight groups of
 // the club tournament with eight groups, the one table of a group stage or of the formats with a group table above

@@ -12,16 +12,9 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace {
-
-// The header texts come translated in this context; a column is known by its translated text.
-bool isHeader(const QString& header, const char* key)
-{
-    return header == QCoreApplication::translate("QObject", key);
-}
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
@@ -42,7 +35,7 @@ StandingsBlock leagueBlock(CLeague& league, int32_t conference, int32_t division
 {
     StandingsBlock block;
     QList<QString> headers;
-    league.GetStandingsHeaders(headers, division, conference);
+    league.GetStandingsHeaders(headers, division, conference, &block.columns);
     block.headers = headers;
     QList<CTeam*> teams;
     league.GetStandings(teams, conference, division);
@@ -51,14 +44,8 @@ StandingsBlock leagueBlock(CLeague& league, int32_t conference, int32_t division
     for (CTeam* team : teams) {
         if (!team)
             continue;
-        StandingsRow row;
-        row.position = ++position;
-        row.team = team;
-        row.teamId = team->GetId();
-        row.teamKind = team->teamType;
-        row.userTeam = userTeamId >= 0 && team->GetId() == userTeamId;
-        row.cells = leagueStandingsCells(*team, row.position, block.headers, &league, rules);
-        block.rows.append(row);
+        block.rows.append(standingsRow(*team, team->currentStatLine, ++position, block, rules,
+                                       StandingsCounting::League, userTeamId));
     }
     return block;
 }
@@ -150,23 +137,21 @@ int32_t markedTeamId(const CPersonal* manager, bool nationalTeams)
     return nationalTeams ? manager->nationalTeamId : manager->GetTeamId();
 }
 
-QVector<StandingsCell> leagueStandingsCells(const CTeam& team, int position, const QStringList& headers,
-                                            const CLeague* league, const LeagueRules* rules)
+QVector<StandingsCell> standingsCells(const CTeam& team, const TeamStatLine& s, int position,
+                                      const QVector<StandingsColumn>& columns, const LeagueRules* rules,
+                                      StandingsCounting counting)
 {
-    const TeamStatLine& s = team.currentStatLine;
+    const bool league = counting == StandingsCounting::League;
+    // Where each result is counted: a league table shows every result exactly once under the columns it has.
+    const bool winsSplit = league && columns.contains(StandingsColumn::ExtraWins);
+    const bool overtimeColumn = columns.contains(StandingsColumn::OvertimeLosses);
+    const bool shootoutColumn = columns.contains(StandingsColumn::ShootoutLosses);
     const int32_t overtimeLossPoints = rules ? rules->PointsLossOvertime : 0;
     const int32_t shootoutLossPoints = rules ? rules->PointsLossPenaltys : 0;
-    // The optional columns the headers carry decide where each result is counted, so that every result appears
-    // exactly once.
-    bool winsSplit = false, overtimeColumn = false, shootoutColumn = false;
-    for (const QString& header : headers) {
-        winsSplit = winsSplit || isHeader(header, "W O/S");
-        overtimeColumn = overtimeColumn || isHeader(header, "OT");
-        shootoutColumn = shootoutColumn || isHeader(header, "LOSS PS");
-    }
-    const bool shootoutInOvertime =
-        !shootoutColumn && overtimeColumn && shootoutLossPoints > 0 && shootoutLossPoints == overtimeLossPoints;
-    const bool shootoutInLosses = !shootoutColumn && !shootoutInOvertime;
+    const bool shootoutInOvertime = league && !shootoutColumn && overtimeColumn && shootoutLossPoints > 0 &&
+                                    shootoutLossPoints == overtimeLossPoints;
+    const bool shootoutInLosses = league && !shootoutColumn && !shootoutInOvertime;
+    const bool overtimeInLosses = league && !overtimeColumn;
 
     const int allWins = s.regulationWins + s.overtimeWins + s.shootoutWins;
     const int homeWins = s.homeRegulationWins + s.homeOvertimeWins + s.homeShootoutWins;
@@ -176,53 +161,63 @@ QVector<StandingsCell> leagueStandingsCells(const CTeam& team, int position, con
     const int goalsAgainst = s.statCounters[TeamCounter::GoalsAgainst];
 
     QVector<StandingsCell> cells;
-    cells.reserve(headers.size());
-    for (int column = 0; column < headers.size(); ++column) {
-        const QString& h = headers.at(column);
-        if (column == 0)
-            cells.append(standingsNumberCell(position, true));
-        else if (column == 1)
-            cells.append(standingsTextCell(QString()));  // the logo
-        else if (column == 2)
-            cells.append(standingsTextCell(team.GetFullName(-1), true));
-        else if (isHeader(h, "GP"))
-            cells.append(standingsNumberCell(team.GetGamesPlayed()));
-        else if (isHeader(h, "W"))
-            cells.append(standingsNumberCell(winsSplit ? s.regulationWins : allWins));
-        else if (isHeader(h, "W O/S"))
-            cells.append(standingsNumberCell(s.overtimeWins + s.shootoutWins));
-        else if (isHeader(h, "L"))
-            cells.append(standingsNumberCell(s.regulationLosses + (overtimeColumn ? 0 : s.overtimeLosses) +
-                                (shootoutInLosses ? s.shootoutLosses : 0)));
-        else if (isHeader(h, "OT"))
+    cells.reserve(columns.size());
+    for (const StandingsColumn column : columns) {
+        switch (column) {
+        case StandingsColumn::Position: cells.append(standingsNumberCell(position, true)); break;
+        case StandingsColumn::Logo: cells.append(standingsTextCell(QString())); break;
+        case StandingsColumn::Title: cells.append(standingsTextCell(team.GetFullName(-1), true)); break;
+        case StandingsColumn::GamesPlayed:
+            cells.append(standingsNumberCell(league ? s.GetGamesPlayed() : allWins + s.regulationLosses + extraLosses));
+            break;
+        case StandingsColumn::Wins: cells.append(standingsNumberCell(winsSplit ? s.regulationWins : allWins)); break;
+        case StandingsColumn::ExtraWins: cells.append(standingsNumberCell(s.overtimeWins + s.shootoutWins)); break;
+        case StandingsColumn::Losses:
+            cells.append(standingsNumberCell(s.regulationLosses + (overtimeInLosses ? s.overtimeLosses : 0) +
+                                             (shootoutInLosses ? s.shootoutLosses : 0)));
+            break;
+        case StandingsColumn::OvertimeLosses:
             cells.append(standingsNumberCell(s.overtimeLosses + (shootoutInOvertime ? s.shootoutLosses : 0)));
-        else if (isHeader(h, "LOSS PS"))
-            cells.append(standingsNumberCell(s.shootoutLosses));
-        else if (isHeader(h, "T"))
-            cells.append(standingsNumberCell(s.ties));
-        else if (isHeader(h, "PTS"))
-            cells.append(standingsNumberCell(s.points, true));
-        else if (isHeader(h, "PCT"))
+            break;
+        case StandingsColumn::ShootoutLosses: cells.append(standingsNumberCell(s.shootoutLosses)); break;
+        case StandingsColumn::Ties: cells.append(standingsNumberCell(s.ties)); break;
+        case StandingsColumn::Points: cells.append(standingsNumberCell(s.points, true)); break;
+        case StandingsColumn::Percentage:
             cells.append(standingsTextCell(fractionText(team.GetPointsPercentage()), true));
-        else if (isHeader(h, "GF"))
-            cells.append(standingsNumberCell(goalsFor));
-        else if (isHeader(h, "GA"))
-            cells.append(standingsNumberCell(goalsAgainst));
-        else if (isHeader(h, "DIFF"))
-            cells.append(standingsNumberCell(goalsFor - goalsAgainst));
-        else if (isHeader(h, "HOME"))
-            cells.append(standingsTextCell(ConvertHomeAwayRecordToString(league, uint16_t(homeWins), s.homeRegulationLosses,
-                                                            uint16_t(homeExtraLosses), s.homeTies)));
-        else if (isHeader(h, "AWAY"))
-            cells.append(standingsTextCell(ConvertHomeAwayRecordToString(
-                league, standingsRemainder(allWins, homeWins), standingsRemainder(s.regulationLosses, s.homeRegulationLosses),
+            break;
+        case StandingsColumn::GoalsFor: cells.append(standingsNumberCell(goalsFor)); break;
+        case StandingsColumn::GoalsAgainst: cells.append(standingsNumberCell(goalsAgainst)); break;
+        case StandingsColumn::Difference: cells.append(standingsNumberCell(goalsFor - goalsAgainst)); break;
+        case StandingsColumn::Home:
+            cells.append(standingsTextCell(homeAwayRecordText(rules, uint16_t(homeWins), s.homeRegulationLosses,
+                                                              uint16_t(homeExtraLosses), s.homeTies)));
+            break;
+        case StandingsColumn::Away:
+            cells.append(standingsTextCell(homeAwayRecordText(
+                rules, standingsRemainder(allWins, homeWins),
+                standingsRemainder(s.regulationLosses, s.homeRegulationLosses),
                 standingsRemainder(extraLosses, homeExtraLosses), standingsRemainder(s.ties, s.homeTies))));
-        else if (isHeader(h, "S/O"))
+            break;
+        case StandingsColumn::Shootouts:
             cells.append(standingsTextCell(CHelper::GetPairText(s.shootoutWins, s.shootoutLosses)));
-        else
-            cells.append(standingsTextCell(QString()));
+            break;
+        case StandingsColumn::Streak: cells.append(standingsTextCell(team.GetStreakText())); break;
+        }
     }
     return cells;
+}
+
+StandingsRow standingsRow(CTeam& team, const TeamStatLine& line, int position, const StandingsBlock& block,
+                          const LeagueRules* rules, StandingsCounting counting, int32_t userTeamId)
+{
+    StandingsRow row;
+    row.position = position;
+    row.team = &team;
+    row.teamId = team.GetId();
+    row.teamKind = team.teamType;
+    row.userTeam = userTeamId >= 0 && team.GetId() == userTeamId;
+    row.cells = standingsCells(team, line, position, block.columns, rules, counting);
+    return row;
 }
 
 int conferenceSeparatorPosition(const CLeague& league)

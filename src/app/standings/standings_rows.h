@@ -8,10 +8,13 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+#include "world/leagues/standings_columns.h"
+
 class CLeague;
 class CPersonal;
 class CTeam;
 class LeagueRules;
+class TeamStatLine;
 
 constexpr int kStandingsScreenId = 9;
 
@@ -75,10 +78,11 @@ struct StandingsRow
     QVector<StandingsCell> cells;  // one per header
 };
 
-// One block of the table: its header row's texts and its team rows.
+// One block of the table: its header row's texts, what each of those columns shows, and its team rows.
 struct StandingsBlock
 {
     QStringList headers;
+    QVector<StandingsColumn> columns;
     QVector<StandingsRow> rows;
     bool centred = false;  // group tables centre every column; league tables align the numbers right
 };
@@ -90,11 +94,27 @@ bool standingsCellLeftAligned(const StandingsBlock& block, int column);
 // -1 without a manager.
 int32_t markedTeamId(const CPersonal* manager, bool nationalTeams);
 
-// The cells of one team in a league table under its headers: every column takes its value by its header text
-// ("POS", " ", the group title, "GP", "W", "W O/S", "L", "OT", "LOSS PS", "T", "PTS" or "PCT", "GF", "GA", "DIFF",
-// "HOME", "AWAY", "S/O"), so values and headers always agree. The rules may be missing (no points for anything).
-QVector<StandingsCell> leagueStandingsCells(const CTeam& team, int position, const QStringList& headers,
-                                            const CLeague* league, const LeagueRules* rules);
+// How a table counts the results that have no column of their own.
+enum class StandingsCounting
+{
+    // A league table shows every result once: a shootout loss without its column goes with the overtime losses
+    // when both earn the same points, else with the losses; an overtime loss without its column with the losses;
+    // the wins split into "W" and "W O/S" where both are shown. Games played are the record's games.
+    League,
+    // A group table shows each counter under its own column only; games played are the wins and losses.
+    Group,
+};
+
+// The one builder of the cells of a team's row in a standings or group table: a cell for each column, from the
+// team's counters `line`, in the row at `position`. The rules may be missing (no points for anything).
+QVector<StandingsCell> standingsCells(const CTeam& team, const TeamStatLine& line, int position,
+                                      const QVector<StandingsColumn>& columns, const LeagueRules* rules,
+                                      StandingsCounting counting);
+
+// A team's row of a block at `position`, its cells from `line` under the block's columns; marked as the human
+// manager's when the team is `userTeamId`.
+StandingsRow standingsRow(CTeam& team, const TeamStatLine& line, int position, const StandingsBlock& block,
+                          const LeagueRules* rules, StandingsCounting counting, int32_t userTeamId = -1);
 
 // The position in a conference table under which the playoff line lies: half the first round of the league's
 // playoffs when they are grouped by conference (and are not a plain table playoff of a league with conferences);

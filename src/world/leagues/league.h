@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QDataStream;
+enum class StandingsColumn : uint8_t;
 class QImage;
 class QPixmap;
 class Arena;
@@ -273,7 +274,9 @@ public:
     // standings positions; `mode` is the playoff seeding (0, 1 division leaders first, N top N per division).
     void CalculateStandings(int32_t conference, int32_t division, uint16_t mode, bool lastSeason);
     void GetStandings(QList<CTeam*>& list, int32_t conference, int32_t division);
-    void GetStandingsHeaders(QList<QString>& list, int32_t division, int32_t conference) const;
+    // The standings' header texts; `columns`, when given, gets what each column shows.
+    void GetStandingsHeaders(QList<QString>& list, int32_t division, int32_t conference,
+                             QVector<StandingsColumn>* columns = nullptr) const;
     uint16_t GetNumberOfTeams(int32_t conference, int32_t division) const;
     void GetTeams(QList<CTeam*>& list) const;
     uint16_t GetNumberOfConferences() const;

@@ -8,6 +8,8 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
+#include "world/leagues/standings_columns.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <algorithm>
@@ -133,10 +135,16 @@ void CLeague::GetStandings(QList<CTeam*>& list, int32_t conference, int32_t divi
     std::stable_sort(list.begin(), list.end(), m_bPlayable ? LessByStandingsPosition : LessByTeamFullName);
 }
 
-void CLeague::GetStandingsHeaders(QList<QString>& list, int32_t division, int32_t conference) const
+void CLeague::GetStandingsHeaders(QList<QString>& list, int32_t division, int32_t conference,
+                                  QVector<StandingsColumn>* columns) const
 {
-    list.append(translated("POS"));
-    list.append(QStringLiteral(" "));
+    const auto add = [&](const QString& label, StandingsColumn column) {
+        list.append(label);
+        if (columns)
+            columns->append(column);
+    };
+    add(translated("POS"), StandingsColumn::Position);
+    add(QStringLiteral(" "), StandingsColumn::Logo);
 
     QString title;
     if (division <= 0) {
@@ -152,7 +160,7 @@ void CLeague::GetStandingsHeaders(QList<QString>& list, int32_t division, int32_
         const int conferenceSlot = division > m_vDivisionNames.size() / 2 - 1 ? 1 : 0;
         title = translated("%1 %2").arg(GetConferenceName(conferenceSlot), GetDivisionName(division));
     }
-    list.append(title.toUpper());
+    add(title.toUpper(), StandingsColumn::Title);
 
     const LeagueRules* rules = m_nRulesIndex < g_RulesList.size() ? g_RulesList.at(m_nRulesIndex) : nullptr;
     const int32_t pointsWin = rules ? rules->PointsWin : 0;
@@ -162,27 +170,34 @@ void CLeague::GetStandingsHeaders(QList<QString>& list, int32_t division, int32_
     const int32_t pointsTie = rules ? rules->PointsDraw : 0;
     const bool tiesAfterOvertime = rules && rules->OvertimeDraw;
 
-    list.append(translated("GP"));
-    list.append(translated("W"));
+    add(translated("GP"), StandingsColumn::GamesPlayed);
+    add(translated("W"), StandingsColumn::Wins);
     bool resultColumn = false;
     if (pointsOvertimeWin != pointsWin) {
-        list.append(translated("W O/S"));
+        add(translated("W O/S"), StandingsColumn::ExtraWins);
         resultColumn = true;
     }
-    list.append(translated("L"));
+    add(translated("L"), StandingsColumn::Losses);
     if (pointsOvertimeLoss >= 1) {
-        list.append(translated("OT"));
+        add(translated("OT"), StandingsColumn::OvertimeLosses);
         resultColumn = true;
     }
     if (pointsShootoutLoss > 0 && pointsShootoutLoss != pointsOvertimeLoss) {
-        list.append(translated("LOSS PS"));
+        add(translated("LOSS PS"), StandingsColumn::ShootoutLosses);
         resultColumn = true;
     }
     if ((pointsTie > 0 && tiesAfterOvertime) || !resultColumn)
-        list.append(translated("T"));
-    list.append(StandingsByPercentage(*this) ? translated("PCT") : translated("PTS"));
-    for (const char* text : {"GF", "GA", "DIFF", "HOME", "AWAY", "S/O"})
-        list.append(translated(text));
+        add(translated("T"), StandingsColumn::Ties);
+    if (StandingsByPercentage(*this))
+        add(translated("PCT"), StandingsColumn::Percentage);
+    else
+        add(translated("PTS"), StandingsColumn::Points);
+    add(translated("GF"), StandingsColumn::GoalsFor);
+    add(translated("GA"), StandingsColumn::GoalsAgainst);
+    add(translated("DIFF"), StandingsColumn::Difference);
+    add(translated("HOME"), StandingsColumn::Home);
+    add(translated("AWAY"), StandingsColumn::Away);
+    add(translated("S/O"), StandingsColumn::Shootouts);
 }
 
 uint16_t CLeague::GetNumberOfTeams(int32_t conference, int32_t division) const

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QDataStream;
+enum class StandingsColumn : uint8_t;
 class QImage;
 class CTeam;
 class CLeague;
@@ -374,8 +375,9 @@ public:
     // re-order teams level on points by the games among them. Any other group number gives an empty list.
     void GetGroupTable(QList<CTeam*>& table, uint16_t group, uint16_t season) const;
     // Column headers of a group table; the overtime and shootout columns only when the rules award points for
-    // those losses.
-    void GetGroupTableHeader(QList<QString>& headers, int32_t rulesIndex, uint16_t group) const;
+    // those losses. `columns`, when given, gets what each column shows.
+    void GetGroupTableHeader(QList<QString>& headers, int32_t rulesIndex, uint16_t group,
+                             QVector<StandingsColumn>* columns = nullptr) const;
     // The third-placed team's id for a season: the winner of the bronze-medal series, or the third of the
     // table of a round robin without a final; -1 while undecided or when the format has none.
     int32_t GetThirdPlaceTeamId(uint16_t season) const;

@@ -8,6 +8,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
+#include "world/leagues/standings_columns.h"
 #include "world/leagues/standings_order.h"
 #include "world/orders/tournament_orders.h"
 #include "world/state.h"
@@ -176,19 +177,36 @@ void CTournament::GetGroupTable(QList<CTeam*>& table, uint16_t group, uint16_t s
     table = result;
 }
 
-void CTournament::GetGroupTableHeader(QList<QString>& headers, int32_t rulesIndex, uint16_t group) const
+void CTournament::GetGroupTableHeader(QList<QString>& headers, int32_t rulesIndex, uint16_t group,
+                                      QVector<StandingsColumn>* columns) const
 {
     headers.clear();
-    headers << tr("Pos") << QStringLiteral(" ");
-    headers << (group != 0 ? tr("%1 Group %2").arg(m_sName).arg(group) : m_sName);
-    headers << tr("GP") << tr("W") << tr("L");
+    if (columns)
+        columns->clear();
+    const auto add = [&](const QString& label, StandingsColumn column) {
+        headers << label;
+        if (columns)
+            columns->append(column);
+    };
+    add(tr("Pos"), StandingsColumn::Position);
+    add(QStringLiteral(" "), StandingsColumn::Logo);
+    add(group != 0 ? tr("%1 Group %2").arg(m_sName).arg(group) : m_sName, StandingsColumn::Title);
+    add(tr("GP"), StandingsColumn::GamesPlayed);
+    add(tr("W"), StandingsColumn::Wins);
+    add(tr("L"), StandingsColumn::Losses);
     if (const LeagueRules* rules = rulesAt(rulesIndex)) {
         if (rules->GetPointsForOvertimeLoss() >= 0)
-            headers << tr("OT");
+            add(tr("OT"), StandingsColumn::OvertimeLosses);
         if (rules->GetPointsForShootoutLoss() >= 0)
-            headers << tr("Loss PS");
+            add(tr("Loss PS"), StandingsColumn::ShootoutLosses);
     }
-    headers << tr("PTS") << tr("GF") << tr("GA") << tr("DIFF") << tr("HOME") << tr("AWAY") << tr("S/O");
+    add(tr("PTS"), StandingsColumn::Points);
+    add(tr("GF"), StandingsColumn::GoalsFor);
+    add(tr("GA"), StandingsColumn::GoalsAgainst);
+    add(tr("DIFF"), StandingsColumn::Difference);
+    add(tr("HOME"), StandingsColumn::Home);
+    add(tr("AWAY"), StandingsColumn::Away);
+    add(tr("S/O"), StandingsColumn::Shootouts);
 }
 
 int32_t CTournament::GetThirdPlaceTeamId(uint16_t season) const

@@ -10,6 +10,8 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
 #include <QtCore/QtAlgorithms>
 #include <gtest/gtest.h>
 
@@ -270,4 +272,46 @@ TEST_F(GroupTables, MissingDataGivesNoBlocks)
     // A tournament whose rules are gone and no league: plain columns.
     t->m_iRulesId = 99;
     EXPECT_EQ(tournamentGroupBlocks(t, kStandingsSelectedTournament, nullptr, nullptr).first().headers.size(), 14);
+}
+
+namespace {
+
+// A translation in which a group table's losses and overtime losses read the same.
+class SameGroupLossLabelTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromLatin1(source);
+        return text == QLatin1String("L") || text == QLatin1String("OT") ? QStringLiteral("N") : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(GroupTables, ColumnsGoByWhatTheyShowWhateverTheirHeadersRead)
+{
+    CTournament* t = add(45, 9);
+    t->m_lGroup1 = {national(0), national(1)};
+    played(national(0), *t, 2, 1, 7, 3);
+    played(national(1), *t, 1, 2, 3);
+    SameGroupLossLabelTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QVector<StandingsBlock> blocks = tournamentGroupBlocks(t, kStandingsSelectedTournament, world.league, &manager);
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(blocks.size(), 1);
+    const StandingsBlock& b = blocks.first();
+    ASSERT_EQ(b.columns.size(), b.headers.size());
+    const int losses = b.columns.indexOf(StandingsColumn::Losses);
+    const int overtime = b.columns.indexOf(StandingsColumn::OvertimeLosses);
+    ASSERT_GE(losses, 0);
+    ASSERT_GE(overtime, 0);
+    EXPECT_EQ(b.headers.at(losses), QStringLiteral("N"));
+    EXPECT_EQ(b.headers.at(overtime), QStringLiteral("N"));
+    EXPECT_EQ(b.columns.last(), StandingsColumn::Streak);
+    ASSERT_EQ(rowNames(b).first(), QStringLiteral("Nation 0 Seniors"));
+    EXPECT_EQ(b.rows.first().cells.at(losses).text, QStringLiteral("1"));
+    EXPECT_EQ(b.rows.first().cells.at(overtime).text, QStringLiteral("3"));
+    EXPECT_EQ(b.rows.first().cells.at(b.columns.indexOf(StandingsColumn::GamesPlayed)).text, QStringLiteral("6"));
 }

@@ -10,6 +10,8 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
 #include <QtCore/QtAlgorithms>
 #include <gtest/gtest.h>
 #include <memory>
@@ -367,4 +369,48 @@ TEST_F(StandingsLeague, MissingDataGivesEmptyPagesAndPlainColumns)
     setRecord(world.teams.at(7), r);
     const StandingsBlock again = leagueStandingsBlocks(world.league, kStandingsLeague, &manager).first();
     EXPECT_EQ(cell(again, again.rows.size() - 1, "AWAY"), QStringLiteral("0-0-0"));
+}
+
+namespace {
+
+// A translation in which the losses and the overtime losses read the same, as they may in another language.
+class SameLossLabelTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromLatin1(source);
+        return text == QLatin1String("L") || text == QLatin1String("OT") ? QStringLiteral("N") : QString();
+    }
+};
+
+int columnOf(const StandingsBlock& block, StandingsColumn column)
+{
+    return block.columns.indexOf(column);
+}
+
+}  // namespace
+
+TEST_F(StandingsLeague, ColumnsGoByWhatTheyShowWhateverTheirHeadersRead)
+{
+    Record r;
+    r.rw = 9, r.rl = 4, r.otl = 2, r.points = 45;
+    setRecord(world.teams.at(0), r);
+    SameLossLabelTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const StandingsBlock b = leagueStandingsBlocks(world.league, kStandingsLeague, &manager).first();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(b.columns.size(), b.headers.size());
+    const int losses = columnOf(b, StandingsColumn::Losses);
+    const int overtime = columnOf(b, StandingsColumn::OvertimeLosses);
+    ASSERT_GE(losses, 0);
+    ASSERT_GE(overtime, 0);
+    // The translated text is the label only: both read "N", each shows its own count.
+    EXPECT_EQ(b.headers.at(losses), QStringLiteral("N"));
+    EXPECT_EQ(b.headers.at(overtime), QStringLiteral("N"));
+    ASSERT_EQ(b.rows.first().teamId, world.teams.at(0)->GetId());
+    EXPECT_EQ(b.rows.first().cells.at(losses).text, QStringLiteral("4"));
+    EXPECT_EQ(b.rows.first().cells.at(overtime).text, QStringLiteral("2"));
+    EXPECT_EQ(b.rows.first().cells.at(columnOf(b, StandingsColumn::GamesPlayed)).text, QStringLiteral("15"));
 }

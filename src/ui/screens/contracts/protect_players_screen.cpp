@@ -12,6 +12,7 @@
 #include "app/navigation/screen_history.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
@@ -100,17 +101,9 @@ void ProtectPlayersScreen::buildUi()
             title->hide();  // the panels have no titles
 
     const auto makeTable = [this](BackgroundLabel* panel, int bottomReserve) {
-        auto* table = new PlayerTable(panel);
-        table->setObjectName(QStringLiteral("alternate_row_color"));
-        auto* header = new HeaderPlayerTable(table);
-        header->setObjectName(QStringLiteral("Header"));
-        table->setHeader(header);
-        table->initSorting();
+        PlayerTable* table = makePlayerList(panel, 15);
         table->statsScope = m_gameType;
-        table->setIconSize(QSize(70, 15));
-        table->useTeamColors = 0;
         table->setGeometry(0, 35, panel->width(), panel->height() - 35 - bottomReserve);
-        connect(header, &HeaderPlayerTable::changeEnter, table, &PlayerTable::prepareTooltip);
         connect(table, &PlayerTable::ClosePlayerPopup, this, &ProtectPlayersScreen::ClosePlayerPopup);
         return table;
     };
@@ -130,19 +123,11 @@ void ProtectPlayersScreen::buildUi()
     m_summary = new QLabel(m_upper);
     m_summary->setObjectName(QStringLiteral("NumberLabel"));
     m_summary->setGeometry(5, m_upper->height() - 26, m_upper->width() - 10, 23);
-    const int TW = m_protectedTable->width();
-    m_contentBox = new ComboBox(m_upper);
-    m_contentBox->setGeometry(TW - 180, 4, 175, 27);
-    m_contentBox->view()->setMinimumHeight(252);
-    m_splitBox = new ComboBox(m_upper);
-    m_splitBox->setGeometry(TW - 360, 4, 175, 27);
-    m_splitBox->view()->setMinimumHeight(34);
-    m_splitBox->addItem(tr("Regular Season"), 1);
-    m_splitBox->addItem(tr("Playoffs"), 5);
-    m_splitBox->hide();
-    m_filterButton = new QPushButton(tr("FILTER"), m_upper);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 25);
+    m_toolBar = new PlayerListToolBar(m_upper, {});
+    m_toolBar->place(0, 0, m_protectedTable->width());
+    m_contentBox = m_toolBar->addContentChoice(175, 252);
+    m_splitBox = m_toolBar->addSplitChoice(175, 34);
+    m_filterButton = m_toolBar->filterButton();
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &ProtectPlayersScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &ProtectPlayersScreen::TableSplitSlot);
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
@@ -204,18 +189,7 @@ void ProtectPlayersScreen::updateScreen()
     applyColumnSet(*m_eligibleTable, !m_keepSort);
     m_eligibleTable->show();
 
-    const bool fog = fogOfWar();
-    m_contentBox->clear();
-    bool statistics = false;
-    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
-        if (entry.columnSet < 0)
-            m_contentBox->insertSeparator(m_contentBox->count());
-        else
-            m_contentBox->addItem(tr(entry.label));
-        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
-    }
-    m_contentBox->setCurrentIndex(leagueRosterIndexOf(m_columnSet, fog));
-    m_splitBox->setVisible(statistics);
+    m_toolBar->showLeagueRosterSets(m_columnSet, fogOfWar());
     m_keepSort = false;
 }
 

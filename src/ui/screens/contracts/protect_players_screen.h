@@ -11,6 +11,7 @@ class CPlayer;
 class CTeam;
 class ComboBox;
 class Draft;
+class PlayerListToolBar;
 class PlayerTable;
 class QLabel;
 class QMenu;
@@ -91,5 +92,6 @@ private:
     ComboBox* m_contentBox = nullptr;
     ComboBox* m_splitBox = nullptr;
     QPushButton* m_filterButton = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     QMenu* m_contextMenu = nullptr;
 };

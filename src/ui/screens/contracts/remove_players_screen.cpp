@@ -11,6 +11,7 @@
 #include "app/navigation/screen_history.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -107,32 +108,23 @@ void RemovePlayersScreen::buildUi()
     m_releaseLine = new QLabel(this);
     m_releaseLine->setObjectName(QStringLiteral("title_label_no_bg_white"));
     m_releaseLine->setGeometry(8, 80, W - 11, 26);
-    m_table = new PlayerTable(this);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new HeaderPlayerTable(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->initSorting();
+    m_table = makePlayerList(this, 15);
     m_table->statsScope = m_gameType;
-    m_table->setIconSize(QSize(70, 15));
-    m_table->useTeamColors = 0;
     m_table->setGeometry(0, 106, W, H - 133);
-    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     connect(m_table, &PlayerTable::itemClicked, this, &RemovePlayersScreen::OpenPlayerSlot);
     connect(m_table, &PlayerTable::itemEntered, this,
             qOverload<QTreeWidgetItem*, int>(&RemovePlayersScreen::OpenPlayerPopup));
     connect(m_table, &PlayerTable::ClosePlayerPopup, this, &RemovePlayersScreen::ClosePlayerPopup);
     // The column-set band is a little higher than the box's text needs, so that nothing is cut.
     band("background_top", 53, 27);
-    m_contentBox = new ComboBox(this);
-    m_contentBox->setGeometry(W - 177, 53, 175, 27);
-    m_contentBox->view()->setMinimumHeight(252);
-    m_splitBox = new ComboBox(this);
-    m_splitBox->setGeometry(W - 357, 53, 175, 27);
-    m_splitBox->view()->setMinimumHeight(34);
-    m_splitBox->addItem(tr("Regular Season"), 1);
-    m_splitBox->addItem(tr("Playoffs"), 5);
-    m_splitBox->hide();
+    PlayerListToolBar::Shape shape;
+    shape.filter = false;
+    shape.choiceY = 0;
+    shape.rightMargin = 2;
+    m_toolBar = new PlayerListToolBar(this, shape);
+    m_toolBar->place(0, 53, W);
+    m_contentBox = m_toolBar->addContentChoice(175, 252);
+    m_splitBox = m_toolBar->addSplitChoice(175, 34);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &RemovePlayersScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &RemovePlayersScreen::TableSplitSlot);
     if (m_teamId < 0)
@@ -174,17 +166,7 @@ void RemovePlayersScreen::updateScreen()
     m_table->show();
 
     const bool fog = fogOfWar();
-    m_contentBox->clear();
-    bool statistics = false;
-    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
-        if (entry.columnSet < 0)
-            m_contentBox->insertSeparator(m_contentBox->count());
-        else
-            m_contentBox->addItem(tr(entry.label));
-        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
-    }
-    m_contentBox->setCurrentIndex(leagueRosterIndexOf(m_columnSet, fog));
-    m_splitBox->setVisible(statistics);
+    m_toolBar->showLeagueRosterSets(m_columnSet, fog);
     m_status->setText(club ? releaseStatusLine(m_table->players.size(), *club, *rules) : QString());
     m_assistant->setEnabled(mayReleaseFor(club));
 }

@@ -6,6 +6,7 @@
 
 class CTeam;
 class ComboBox;
+class PlayerListToolBar;
 class PlayerTable;
 class QLabel;
 class QMenu;
@@ -62,5 +63,6 @@ private:
     QPushButton* m_assistant = nullptr;
     ComboBox* m_contentBox = nullptr;
     ComboBox* m_splitBox = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     QMenu* m_contextMenu = nullptr;
 };

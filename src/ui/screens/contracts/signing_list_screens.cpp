@@ -12,6 +12,7 @@
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
@@ -80,33 +81,17 @@ void SigningListScreen::buildUi()
     const int BW = m_box->width();
     const int BH = m_box->height();
     m_contextMenu = PlayerContextMenu::forScreen(this);
-    m_table = new PlayerTable(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new HeaderPlayerTable(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->initSorting();
+    m_table = makePlayerList(m_box, 16);
     m_table->statsScope = m_split;
-    m_table->setIconSize(QSize(70, 16));
-    m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, BW, BH - 68);
-    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_countLabel = new QLabel(m_box);
     m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
     m_countLabel->setGeometry(0, BH - 23, BW, 23);
-    const int TW = m_table->width();
-    m_contentBox = new ComboBox(m_box);
-    m_contentBox->setGeometry(TW - 155, 4, 150, 27);
-    m_contentBox->view()->setMinimumHeight(288);
-    m_splitBox = new ComboBox(m_box);
-    m_splitBox->setGeometry(TW - 310, 4, 150, 27);
-    m_splitBox->view()->setMinimumHeight(34);
-    m_splitBox->addItem(tr("Regular Season"), 1);
-    m_splitBox->addItem(tr("Playoffs"), 5);
-    m_splitBox->hide();
-    m_filterButton = new QPushButton(tr("FILTER"), m_box);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 25);
+    m_toolBar = new PlayerListToolBar(m_box, {});
+    m_toolBar->place(0, 0, m_table->width());
+    m_contentBox = m_toolBar->addContentChoice(150, 288);
+    m_splitBox = m_toolBar->addSplitChoice(150, 34);
+    m_filterButton = m_toolBar->filterButton();
     connect(m_table, &PlayerTable::itemClicked, this, &SigningListScreen::OpenPlayerSlot);
     connect(m_table, &PlayerTable::itemEntered, this,
             qOverload<QTreeWidgetItem*, int>(&SigningListScreen::OpenPlayerPopup));
@@ -154,20 +139,12 @@ void SigningListScreen::updateScreen()
     sortPlayerTableAsStored(*m_table);
     m_countLabel->setText(tr("Number of players: %1 / -").arg(g_BrowseList.size()));
     m_table->show();
-    m_contentBox->clear();
-    bool statistics = false;
-    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
-        if (entry.columnSet < 0)
-            m_contentBox->insertSeparator(m_contentBox->count());
-        else
-            m_contentBox->addItem(tr(entry.label));
-        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
-    }
+    m_toolBar->showLeagueRosterSets(m_columnSet, fog);
     if (hasDraftInfo())
         m_contentBox->addItem(tr("Draft Info"));  // the draftees' own view, last
-    m_contentBox->setCurrentIndex(draftInfo ? m_contentBox->count() - 1 : leagueRosterIndexOf(m_columnSet, fog));
-    m_splitBox->setVisible(statistics);
-    m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
+    if (draftInfo)
+        m_contentBox->setCurrentIndex(m_contentBox->count() - 1);
+    m_toolBar->showSplit(m_split);
     if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
         m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
 }

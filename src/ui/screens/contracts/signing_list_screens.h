@@ -11,8 +11,8 @@ class BackgroundLabel;
 class CPlayer;
 class CTeam;
 class ComboBox;
-class HeaderPlayerTable;
 class PlayerContextMenu;
+class PlayerListToolBar;
 class PlayerTable;
 class QLabel;
 class QPushButton;
@@ -75,6 +75,7 @@ private:
     ComboBox* m_contentBox = nullptr;
     ComboBox* m_splitBox = nullptr;
     QPushButton* m_filterButton = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     PlayerContextMenu* m_contextMenu = nullptr;
 };
 

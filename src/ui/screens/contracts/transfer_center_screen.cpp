@@ -14,6 +14,7 @@
 #include "sim/continue_driver.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/pager_label.h"
 #include "ui/widgets/player_context_menu.h"
 #include "ui/widgets/styled_labels.h"
@@ -129,39 +130,25 @@ void TransferCenterScreen::buildScreen()
 
     const int LW = m_listBox->width();
     const int LH = m_listBox->height();
-    m_list = new PlayerTable(m_listBox);
-    m_list->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new HeaderPlayerTable(m_list);
-    header->setObjectName(QStringLiteral("Header"));
-    m_list->setHeader(header);
-    m_list->initSorting();
+    m_list = makePlayerList(m_listBox, 15);
     m_list->statsScope = m_split;
-    m_list->setIconSize(QSize(70, 15));
-    m_list->useTeamColors = 0;
     m_list->setGeometry(0, 35, LW, LH - 43);
-    connect(header, &HeaderPlayerTable::changeEnter, m_list, &PlayerTable::prepareTooltip);
 
-    m_contentBox = new ComboBox(m_listBox);
-    m_contentBox->setGeometry(LW - 155, 4, 150, 27);
-    m_contentBox->view()->setMinimumHeight(270);
-    m_splitBox = new ComboBox(m_listBox);
-    m_splitBox->setGeometry(LW - 310, 4, 150, 27);
-    m_splitBox->view()->setMinimumHeight(35);
-    m_splitBox->addItem(tr("Regular Season"), 1);
-    m_splitBox->addItem(tr("Playoffs"), 5);
-    m_splitBox->hide();
-    m_filterButton = new QPushButton(tr("FILTER"), m_listBox);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 25);
-    m_pager = new PagerLabel(m_listBox);
-    m_pager->setGeometry(80, 7, 225, 20);
+    PlayerListToolBar::Shape shape;
+    shape.pager = true;
+    m_toolBar = new PlayerListToolBar(m_listBox, shape);
+    m_toolBar->place(0, 0, LW);
+    m_contentBox = m_toolBar->addContentChoice(150, 270);
+    m_splitBox = m_toolBar->addSplitChoice(150, 35);
+    m_filterButton = m_toolBar->filterButton();
+    m_pager = m_toolBar->pager();
     // The caption as wide as its text needs in the skin's font, the count right after it.
-    auto* signedCaption = new BoxAlternateRowLabel(m_listBox);
+    auto* signedCaption = new BoxAlternateRowLabel(m_toolBar);
     signedCaption->setText(tr("CONTRACTS SIGNED: "));
     signedCaption->ensurePolished();
     const int captionWidth = std::max(160, signedCaption->fontMetrics().horizontalAdvance(signedCaption->text()) + 24);
     signedCaption->setGeometry(315, 5, captionWidth, 25);
-    m_contracts = new BoxAlternateRowLabel(m_listBox);
+    m_contracts = new BoxAlternateRowLabel(m_toolBar);
     m_contracts->setObjectName(QStringLiteral("contracts_signed"));
     m_contracts->setGeometry(315 + captionWidth + 3, 5, 150, 25);
 
@@ -321,18 +308,8 @@ void TransferCenterScreen::fillFreeAgents(CTeam& club, const CLeague& league)
 void TransferCenterScreen::fillComboBox()
 {
     const bool fog = fogOfWar();
-    m_contentBox->clear();
-    bool statistics = false;
-    for (const LeagueRosterEntry& entry : transferCentreEntries(fog)) {
-        if (entry.columnSet < 0)
-            m_contentBox->insertSeparator(m_contentBox->count());
-        else
-            m_contentBox->addItem(tr(entry.label));
-        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
-    }
-    m_contentBox->setCurrentIndex(transferCentreIndexOf(m_columnSet, fog));
-    m_splitBox->setVisible(statistics);
-    m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
+    m_toolBar->showColumnSets(transferCentreEntries(fog), m_columnSet, transferCentreIndexOf(m_columnSet, fog));
+    m_toolBar->showSplit(m_split);
 }
 
 void TransferCenterScreen::fillSignings(const CLeague& league)

@@ -13,6 +13,7 @@ class CTeam;
 class ComboBox;
 class PagerLabel;
 class PlayerContextMenu;
+class PlayerListToolBar;
 class PlayerTable;
 class QLabel;
 class QPushButton;
@@ -110,6 +111,7 @@ private:
     ComboBox* m_splitBox = nullptr;
     QPushButton* m_filterButton = nullptr;
     PagerLabel* m_pager = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     QLabel* m_contracts = nullptr;
     Table* m_offers = nullptr;
     Table* m_signings = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/screens/scouting/pool_table.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/pager_label.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -106,34 +107,23 @@ void DraftScreen::buildUi()
         title->hide();
     m_leftBox = new BackgroundLabel(this, tr("PICKS"));
     m_rightBox = new BackgroundLabel(this, tr("DRAFT ORDER"));
-    m_filterButton = new QPushButton(tr("FILTER"), m_topBox);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_pager = new PagerLabel(m_topBox);
-    m_roundLabel = new QLabel(m_topBox);
+    PlayerListToolBar::Shape shape;
+    shape.pager = true;
+    shape.gap = 3;
+    m_toolBar = new PlayerListToolBar(m_topBox, shape);
+    m_filterButton = m_toolBar->filterButton();
+    m_pager = m_toolBar->pager();
+    m_roundLabel = new QLabel(m_toolBar);
     m_roundLabel->setObjectName(QStringLiteral("_RoundLabel"));
-    m_payrollLabel = new QLabel(m_topBox);
+    m_payrollLabel = new QLabel(m_toolBar);
     m_payrollLabel->setObjectName(QStringLiteral("_PayrollLabel"));
     m_payrollLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_seasonBox = new ComboBox(m_topBox);
-    m_seasonBox->view()->setMinimumHeight(34);
-    m_seasonBox->addItem(tr("Regular Season"), 1);
-    m_seasonBox->addItem(tr("Playoffs"), 5);
-    m_seasonBox->hide();
-    m_setBox = new ComboBox(m_topBox);
-    m_setBox->view()->setMinimumHeight(270);
-    m_contentBox = new ComboBox(m_topBox);
-    m_contentBox->view()->setMinimumHeight(36);
+    m_contentBox = m_toolBar->addChoice(150, 36);
     m_contentBox->addItem(tr("Draft Class"));
     m_contentBox->addItem(tr("Draft List"));
-    m_table = new PlayerTable(m_topBox);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new HeaderPlayerTable(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->initSorting();
-    m_table->setIconSize(QSize(70, 16));
-    m_table->useTeamColors = 0;
-    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
+    m_setBox = m_toolBar->addContentChoice(150, 270);
+    m_seasonBox = m_toolBar->addSplitChoice(160, 34);
+    m_table = makePlayerList(m_topBox, 16);
     m_orderTable = new Table(m_rightBox);
     m_orderTable->setObjectName(QStringLiteral("alternate_row_color"));
     m_orderTable->setAlternatingRowColors(true);
@@ -183,13 +173,9 @@ void DraftScreen::placeWidgets()
         if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
             title->setGeometry(0, 5, box->width(), 20);
     const int PW = m_topBox->width();
-    m_filterButton->setGeometry(5, 5, 70, 25);
-    m_pager->setGeometry(80, 7, 225, 20);
+    m_toolBar->place(0, 0, PW);
     m_payrollLabel->setGeometry(std::max(310, PW - 900), 5, 420, 23);
     m_roundLabel->setGeometry(310, 5, std::max(0, m_payrollLabel->x() - 320), 23);
-    m_seasonBox->setGeometry(PW - 471, 4, 160, 27);
-    m_setBox->setGeometry(PW - 308, 4, 150, 27);
-    m_contentBox->setGeometry(PW - 155, 4, 150, 27);
     m_table->setGeometry(0, 35, PW, T - 38);
     m_orderTable->setGeometry(0, 32, m_rightBox->width(), m_rightBox->height() - 35);
     m_picksTable->setGeometry(0, 32, m_leftBox->width(), m_leftBox->height() - 35);

@@ -10,6 +10,7 @@
 class BackgroundLabel;
 class ComboBox;
 class PagerLabel;
+class PlayerListToolBar;
 class PlayerTable;
 class QAction;
 class QLabel;
@@ -130,6 +131,7 @@ private:
     BackgroundLabel* m_rightBox = nullptr;
     QPushButton* m_filterButton = nullptr;
     PagerLabel* m_pager = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     QLabel* m_roundLabel = nullptr;
     QLabel* m_payrollLabel = nullptr;
     QLabel* m_infoLabel = nullptr;

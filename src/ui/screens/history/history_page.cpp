@@ -4,6 +4,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -122,6 +123,46 @@ void HistoryPage::markPlayerRow(TableItem* item, int playerId, bool retired)
     item->setData(kIdColumn, Qt::DisplayRole, playerId);
     item->setData(kRetiredColumn, Qt::DisplayRole, retired ? 1 : 0);
     item->isRetired = retired ? 1 : 0;
+}
+
+void HistoryPage::setHistoryColumns(Table* table, QList<int> widths, QStringList labels, int hiddenFrom, int count)
+{
+    while (widths.size() < count)
+        widths << 1;
+    while (labels.size() < widths.size())
+        labels << QString();
+    table->setColumns(widths, labels);
+    for (int c = hiddenFrom; c < count; ++c)
+        table->setColumnHidden(c, true);
+}
+
+void HistoryPage::setTopListHeader(const QString& nationTitle, const QString& countTitle, const QString& statTitle)
+{
+    setHistoryColumns(m_table, {70, 20, 250, 20, 60, 20, 110, 20, -100},
+                      {tr("RANK"), QString(), tr("PLAYER"), QString(), nationTitle, QString(), countTitle, QString(),
+                       statTitle},
+                      9);
+    m_table->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+PersonnelTable* HistoryPage::buildStaffTable()
+{
+    buildFrame(5, false);
+    m_header = new Header(this);
+    m_header->setObjectName(QStringLiteral("Header"));
+    auto* table = new PersonnelTable(m_panel);
+    table->setObjectName(QStringLiteral("NoHover"));
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setHeader(m_header);
+    table->initSorting();
+    // The history pages keep their own header look, whatever the club's colours.
+    table->useTeamColors = 0;
+    table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
+    table->setIconSize(QSize(70, 15));
+    connect(m_header, &Header::changeEnter, table, &PersonnelTable::prepareTooltip);
+    connect(table, &PersonnelTable::BackSlotClicked, this, &HistoryPage::BackSlotClicked);
+    connect(table, &PersonnelTable::NextSlotClicked, this, &HistoryPage::NextSlotClicked);
+    return table;
 }
 
 void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)

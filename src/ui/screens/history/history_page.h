@@ -10,6 +10,7 @@
 class BackgroundLabel;
 class ComboBox;
 class Header;
+class PersonnelTable;
 class QLabel;
 class QTreeWidgetItem;
 class Table;
@@ -75,6 +76,17 @@ protected:
     static constexpr int kIdColumn = 26;
     static constexpr int kRetiredColumn = 27;
     void markPlayerRow(TableItem* item, int playerId, bool retired);
+
+    // The header of a history table: the visible widths and titles, then narrow untitled columns up to `count`,
+    // hidden from `hiddenFrom` on.
+    static void setHistoryColumns(Table* table, QList<int> widths, QStringList labels, int hiddenFrom,
+                                  int count = kRetiredColumn + 1);
+    // The header of a top-100 list: rank, player, nation (`nationTitle`), season or games (`countTitle`) and the
+    // statistic's title, the hidden player columns after them.
+    void setTopListHeader(const QString& nationTitle, const QString& countTitle, const QString& statTitle);
+    // The staff list of the staff pages in the panel (no hover, no selection, the pages' own header look); the
+    // page connects its clicks.
+    PersonnelTable* buildStaffTable();
 
     BackgroundLabel* m_panel = nullptr;
     Header* m_header = nullptr;

@@ -217,17 +217,7 @@ void LeagueHistoryLeaderListScreen::updateScreen()
         m_caption = caption;
     m_table->setSortingEnabled(false);
     m_table->clear();
-    QList<int> widths{70, 20, 250, 20, 60, 20, 110, 20, -100};
-    QStringList labels{tr("RANK"), QString(), tr("PLAYER"), QString(), QString(), QString(),
-                       seasons() ? tr("Season") : tr("GP"), QString(), m_caption};
-    while (widths.size() < kRetiredColumn + 1) {
-        widths << 1;
-        labels << QString();
-    }
-    m_table->setColumns(widths, labels);
-    for (int c = 9; c < widths.size(); ++c)
-        m_table->setColumnHidden(c, true);
-    m_table->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    setTopListHeader(QString(), seasons() ? tr("Season") : tr("GP"), m_caption);
     const QVector<LeagueHistoryTopRow> rows =
         seasons() ? leagueHistorySeasonTop(m_league, m_tournament, m_stat,
                                            [this](int step, int steps) { progress(step, steps); })

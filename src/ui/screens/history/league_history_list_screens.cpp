@@ -37,18 +37,6 @@ QString clubLink(const CTeam* team, const char* colour = "#3EC6EF")
         .arg(team->GetFullName(-1).toHtmlEscaped());
 }
 
-// Columns up to the hidden ones: the visible widths and titles, then narrow hidden columns.
-void setTableColumns(Table* table, QList<int> widths, QStringList labels, int hiddenFrom, int count)
-{
-    while (widths.size() < count) {
-        widths << 1;
-        labels << QString();
-    }
-    table->setColumns(widths, labels);
-    for (int c = hiddenFrom; c < count; ++c)
-        table->setColumnHidden(c, true);
-}
-
 }  // namespace
 
 // ---- Season draft
@@ -128,7 +116,7 @@ void LeagueHistorySeasonDraftScreen::updateScreen()
     const LeagueHistoryDraftTable draft = leagueHistoryDraftPicks(m_league, m_draft, m_year, m_tableSet);
     if (draft.headers.isEmpty())
         return;
-    setTableColumns(m_table, {45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50, 175, 175}, draft.headers, 13,
+    setHistoryColumns(m_table, {45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50, 175, 175}, draft.headers, 13,
                     kRetiredColumn + 1);
     for (int c = 0; c < 13; ++c)
         m_table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
@@ -259,7 +247,7 @@ void LeagueHistoryPlayerindexScreen::updateScreen()
         labels << f;
     }
     const int visible = widths.size();
-    setTableColumns(m_table, widths, labels, visible, kRetiredColumn + 1);
+    setHistoryColumns(m_table, widths, labels, visible, kRetiredColumn + 1);
     for (int c = 3; c < visible; ++c)
         m_table->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 
@@ -385,21 +373,8 @@ void LeagueStaffRankingScreen::saveHistoryState()
 
 void LeagueStaffRankingScreen::build()
 {
-    buildFrame(5, false);
-    m_header = new Header(this);
-    m_header->setObjectName(QStringLiteral("Header"));
-    m_staffTable = new PersonnelTable(m_panel);
-    m_staffTable->setObjectName(QStringLiteral("NoHover"));
-    m_staffTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_staffTable->setHeader(m_header);
-    m_staffTable->initSorting();
-    m_staffTable->useTeamColors = 0;
-    m_staffTable->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
-    m_staffTable->setIconSize(QSize(70, 15));
-    connect(m_staffTable, &PersonnelTable::itemClicked, this, &LeagueStaffRankingScreen::OpenStaffSlot);
-    connect(m_header, &Header::changeEnter, m_staffTable, &PersonnelTable::prepareTooltip);
-    connect(m_staffTable, &PersonnelTable::BackSlotClicked, this, &LeagueStaffRankingScreen::BackSlotClicked);
-    connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &LeagueStaffRankingScreen::NextSlotClicked);
+    m_staffTable = buildStaffTable();
+    connect(m_staffTable, &QTreeWidget::itemClicked, this, &LeagueStaffRankingScreen::OpenStaffSlot);
     m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
     m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
     // The box names the list shown, also after a return through the history.
@@ -497,7 +472,7 @@ void MilestoneWatchScreen::updateScreen()
 {
     takeSubject();
     m_table->clear();
-    setTableColumns(m_table, {-100, 55, 55, 185, 110, 110, 110},
+    setHistoryColumns(m_table, {-100, 55, 55, 185, 110, 110, 110},
                     {tr("PLAYER"), tr("NAT"), tr("AGE"), tr("TEAM"), tr("MILESTONE"), tr("CURRENT"), tr("NEEDS")}, 7,
                     kRetiredColumn + 1);
     for (int c = 0; c < 7; ++c)

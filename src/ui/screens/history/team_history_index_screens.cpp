@@ -92,13 +92,7 @@ void TeamHistoryPlayerindexScreen::updateScreen()
     QStringList labels{QString()};
     for (const QString& h : index.headers)
         labels << tr(h.toUtf8().constData());
-    while (widths.size() < kRetiredColumn + 1)
-        widths << 1;
-    while (labels.size() < widths.size())
-        labels << QString();
-    m_table->setColumns(widths, labels);
-    for (int c = index.headers.size() + 1; c < widths.size(); ++c)
-        m_table->setColumnHidden(c, true);
+    setHistoryColumns(m_table, widths, labels, index.headers.size() + 1);
     for (const TeamHistoryIndexRow& row : index.rows) {
         auto* item = new TableItem(m_table);
         item->setText(1, row.position);
@@ -141,22 +135,8 @@ void TeamHistoryStaffindexScreen::saveHistoryState()
 
 void TeamHistoryStaffindexScreen::build()
 {
-    buildFrame(5, false);
-    m_header = new Header(this);
-    m_header->setObjectName(QStringLiteral("Header"));
-    m_staffTable = new PersonnelTable(m_panel);
-    m_staffTable->setObjectName(QStringLiteral("NoHover"));
-    m_staffTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_staffTable->setHeader(m_header);
-    m_staffTable->initSorting();
-    // The history pages keep their own header look, whatever the club's colours.
-    m_staffTable->useTeamColors = 0;
-    m_staffTable->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
-    m_staffTable->setIconSize(QSize(70, 15));
-    connect(m_staffTable, &PersonnelTable::itemClicked, this, &TeamHistoryStaffindexScreen::OpenStaffSlot);
-    connect(m_header, &Header::changeEnter, m_staffTable, &PersonnelTable::prepareTooltip);
-    connect(m_staffTable, &PersonnelTable::BackSlotClicked, this, &TeamHistoryStaffindexScreen::BackSlotClicked);
-    connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &TeamHistoryStaffindexScreen::NextSlotClicked);
+    m_staffTable = buildStaffTable();
+    connect(m_staffTable, &QTreeWidget::itemClicked, this, &TeamHistoryStaffindexScreen::OpenStaffSlot);
     m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
     m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
     m_kindBox->setCurrentIndex(m_kind);

@@ -180,17 +180,7 @@ void TeamHistoryLeaderListScreen::updateScreen()
         m_title = title;
     m_table->setSortingEnabled(false);
     m_table->clear();
-    QList<int> widths{70, 20, 250, 20, 60, 20, 110, 20, -100};
-    QStringList labels{tr("RANK"), QString(), tr("PLAYER"), QString(), tr("NAT"), QString(),
-                       seasons() ? tr("SEASON") : tr("GP"), QString(), m_title};
-    while (widths.size() < kRetiredColumn + 1) {
-        widths << 1;
-        labels << QString();
-    }
-    m_table->setColumns(widths, labels);
-    for (int c = 9; c < widths.size(); ++c)
-        m_table->setColumnHidden(c, true);
-    m_table->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    setTopListHeader(tr("NAT"), seasons() ? tr("SEASON") : tr("GP"), m_title);
     const bool national = teamHistoryNationalMode();
     const QVector<TeamHistoryTopRow> rows =
         seasons() ? teamHistorySeasonTop(m_team, m_stat, national) : teamHistoryCareerTop(m_team, m_stat, national);

@@ -90,13 +90,7 @@ void TeamHistorySeasonDraftScreen::updateScreen()
     labels << (m_set == 1 ? QStringList{tr("W"), tr("L"), tr("T/OL"), tr("GAA"), tr("SV%")}
                           : QStringList{tr("G"), tr("A"), tr("P"), tr("PIM"), tr("+/-")});
     labels << tr("FROM");
-    while (widths.size() < kRetiredColumn + 1) {
-        widths << 1;
-        labels << QString();
-    }
-    m_table->setColumns(widths, labels);
-    for (int c = 12; c < widths.size(); ++c)
-        m_table->setColumnHidden(c, true);
+    setHistoryColumns(m_table, widths, labels, 12);
     for (int c = 0; c < 12; ++c)
         m_table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     for (const TeamHistoryDraftRow& row : picks.rows) {
@@ -267,14 +261,7 @@ void TeamHistoryAlumniScreen::updateScreen()
             labels << tr(h);
         }
     }
-    const int shown = widths.size();
-    while (widths.size() < kRetiredColumn + 1) {
-        widths << 1;
-        labels << QString();
-    }
-    m_table->setColumns(widths, labels);
-    for (int c = shown; c < widths.size(); ++c)
-        m_table->setColumnHidden(c, true);
+    setHistoryColumns(m_table, widths, labels, widths.size());
     const QVector<TeamHistoryAlumnusRow> rows =
         drafted ? teamHistoryDraftedAlumni(m_team, m_draft) : teamHistoryActiveAlumni(m_team);
     for (const TeamHistoryAlumnusRow& row : rows) {

@@ -9,6 +9,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
 #include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
@@ -72,35 +73,22 @@ void LeagueRosterScreen::buildUi()
     const int BW = m_box->width();
     const int BH = m_box->height();
     m_contextMenu = PlayerContextMenu::forScreen(this);
-    m_table = new PlayerTable(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new HeaderPlayerTable(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->initSorting();
+    m_table = makePlayerList(m_box, 15);
     m_table->statsScope = m_state.gameType;
-    m_table->setIconSize(QSize(70, 15));
-    m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, BW, BH - 68);
-    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     m_countLabel = new QLabel(m_box);
     m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
     m_countLabel->setGeometry(0, BH - 23, BW, 23);
-    const int TW = m_table->width();
-    m_contentBox = new ComboBox(m_box);
-    m_contentBox->setGeometry(TW - 155, 5, 150, 25);
-    m_contentBox->view()->setMinimumHeight(285);
-    m_gameTypeBox = new ComboBox(m_box);
-    m_gameTypeBox->setGeometry(TW - 310, 5, 150, 25);
-    m_gameTypeBox->view()->setMinimumHeight(34);
-    m_gameTypeBox->addItem(tr("Regular Season"), 1);
-    m_gameTypeBox->addItem(tr("Playoffs"), 5);
-    m_gameTypeBox->hide();
-    m_filterButton = new QPushButton(tr("FILTER"), m_box);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 25);
-    m_pager = new PagerLabel(m_box);
-    m_pager->setGeometry(80, 7, 225, 20);
+    PlayerListToolBar::Shape shape;
+    shape.pager = true;
+    shape.choiceY = 5;
+    shape.choiceHeight = 25;
+    m_toolBar = new PlayerListToolBar(m_box, shape);
+    m_toolBar->place(0, 0, m_table->width());
+    m_contentBox = m_toolBar->addContentChoice(150, 285);
+    m_gameTypeBox = m_toolBar->addSplitChoice(150, 34);
+    m_filterButton = m_toolBar->filterButton();
+    m_pager = m_toolBar->pager();
 
     connect(m_table, &PlayerTable::itemClicked, this, &LeagueRosterScreen::OpenPlayerSlot);
     connect(m_table, &PlayerTable::itemEntered, this,
@@ -164,20 +152,8 @@ void LeagueRosterScreen::updateScreen()
     m_countLabel->setText(tr("Number of players: %1 / -").arg(rows));
     m_table->show();
 
-    m_contentBox->clear();
-    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
-        if (entry.columnSet < 0)
-            m_contentBox->insertSeparator(m_contentBox->count());
-        else
-            m_contentBox->addItem(tr(entry.label));
-    }
-    const int index = leagueRosterIndexOf(m_state.columnSet, fog);
-    m_contentBox->setCurrentIndex(index);
-    bool statistics = false;
-    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog))
-        statistics = statistics || (entry.columnSet == m_state.columnSet && entry.statistics);
-    m_gameTypeBox->setVisible(statistics);
-    m_gameTypeBox->setCurrentIndex(m_state.gameType == 5 ? 1 : 0);
+    m_toolBar->showLeagueRosterSets(m_state.columnSet, fog);
+    m_toolBar->showSplit(m_state.gameType);
     m_keepState = false;
     if (m_state.currentRow >= 0 && m_state.currentRow < m_table->topLevelItemCount())
         m_table->scrollToItem(m_table->topLevelItem(m_state.currentRow));

@@ -7,8 +7,8 @@
 class BackgroundLabel;
 class CLeague;
 class ComboBox;
-class HeaderPlayerTable;
 class PagerLabel;
+class PlayerListToolBar;
 class PlayerContextMenu;
 class PlayerTable;
 class QLabel;
@@ -74,5 +74,6 @@ private:
     ComboBox* m_gameTypeBox = nullptr;
     QPushButton* m_filterButton = nullptr;
     PagerLabel* m_pager = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     PlayerContextMenu* m_contextMenu = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "ui/tables/player_table.h"
 #include "ui/tables/team_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/league_leaders_label.h"
 #include "ui/widgets/player_context_menu.h"
 #include "ui/widgets/spin_boxes.h"
@@ -137,41 +138,32 @@ void LeagueStatsScreen::buildUi()
 
     m_playerMenu = PlayerContextMenu::forScreen(this);
 
-    m_playerTable = new PlayerTable(m_playerPage);
-    m_playerTable->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* playerHeader = new HeaderPlayerTable(m_playerTable);
-    playerHeader->setObjectName(QStringLiteral("Header"));
-    m_playerTable->setHeader(playerHeader);
-    m_playerTable->initSorting();
+    m_playerTable = makePlayerList(m_playerPage, 15);
     m_playerTable->statsScope = m_state.gameType;
-    m_playerTable->setIconSize(QSize(70, 15));
-    m_playerTable->useTeamColors = 0;
     m_playerTable->setGeometry(0, 40, W - 10, H - 55);
-    connect(playerHeader, &HeaderPlayerTable::changeEnter, m_playerTable, &PlayerTable::prepareTooltip);
 
-    m_contentBox = new ComboBox(m_playerPage);
-    m_contentBox->setGeometry(T - 155, 5, 150, 25);
-    m_contentBox->view()->setMinimumHeight(70);
+    PlayerListToolBar::Shape shape;
+    shape.choiceY = 5;
+    shape.choiceHeight = 25;
+    m_toolBar = new PlayerListToolBar(m_playerPage, shape);
+    m_toolBar->place(0, 0, T);
+    m_contentBox = m_toolBar->addContentChoice(150, 70);
+    m_gameTypeBox = m_toolBar->addChoice(150, 45);
     m_teamContentBox = new ComboBox(m_teamPage);
     m_teamContentBox->setGeometry(T - 155, 5, 150, 25);
     m_teamContentBox->view()->setMinimumHeight(40);
     m_teamFilterBox = new ComboBox(m_teamPage);
     m_teamFilterBox->setGeometry(T - 525, 5, 365, 25);  // a league's whole name, as "Northern Crown Hockey League"
     m_teamFilterBox->view()->setMinimumHeight(70);
-    m_gameTypeBox = new ComboBox(m_playerPage);
-    m_gameTypeBox->setGeometry(T - 310, 5, 150, 25);
-    m_gameTypeBox->view()->setMinimumHeight(45);
     for (const auto& type : leagueStatsGameTypes())
         m_gameTypeBox->addItem(tr(type.first), type.second);
-    m_minGamesLabel = new QLabel(tr("Minimum GP"), m_playerPage);
+    m_minGamesLabel = new QLabel(tr("Minimum GP"), m_toolBar);
     m_minGamesLabel->setGeometry(T - 440, 5, 80, 25);
-    m_minGamesBox = new SpinBox(m_playerPage);
+    m_minGamesBox = new SpinBox(m_toolBar);
     m_minGamesBox->setGeometry(T - 360, 7, 45, 21);
     m_minGamesBox->setRange(0, 99);
     m_minGamesBox->setValue(m_state.minGames);
-    m_filterButton = new QPushButton(tr("FILTER"), m_playerPage);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 25);
+    m_filterButton = m_toolBar->filterButton();
 
     for (QTreeWidget* table : {static_cast<QTreeWidget*>(m_playerTable), static_cast<QTreeWidget*>(m_teamTable),
                                static_cast<QTreeWidget*>(m_attendanceTable)})

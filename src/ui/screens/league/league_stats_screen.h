@@ -12,6 +12,7 @@ class CTeam;
 class ComboBox;
 class LeagueLeadersLabel;
 class PlayerContextMenu;
+class PlayerListToolBar;
 class PlayerTable;
 class QLabel;
 class QPushButton;
@@ -95,6 +96,7 @@ private:
     QLabel* m_minGamesLabel = nullptr;
     SpinBox* m_minGamesBox = nullptr;
     QPushButton* m_filterButton = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     ComboBox* m_teamFilterBox = nullptr;
     ComboBox* m_teamContentBox = nullptr;
     PlayerContextMenu* m_playerMenu = nullptr;

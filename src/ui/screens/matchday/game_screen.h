@@ -122,6 +122,10 @@ private:
     // Hands the panels' state to the pacing before one of its calls, and applies its answer after.
     void preparePacing();
     void apply(const PacingOutput& out);
+    // One call of the pacing as a slot makes it: `done` (the timer that fired) stops first; nothing without a game.
+    void pace(const PacingOutput& (LiveGamePacing::*call)(), QTimer* done = nullptr);
+    // A setting handed to the pacing, when there is a game.
+    void setPacing(void (LiveGamePacing::*set)(int), qint32 value);
     void refreshPanels(const PacingOutput& out);
     void stopIfRunning();
     QTimer* timerOf(int which) const;

@@ -176,65 +176,49 @@ void GameScreen::apply(const PacingOutput& out)
         emit closeMatch();
 }
 
-void GameScreen::startStopSim()
+void GameScreen::pace(const PacingOutput& (LiveGamePacing::*call)(), QTimer* done)
 {
+    if (done)
+        done->stop();
     if (!m_pacing)
         return;
     preparePacing();
-    apply(m_pacing->startStopSim());
+    apply(((*m_pacing).*call)());
+}
+
+void GameScreen::startStopSim()
+{
+    pace(&LiveGamePacing::startStopSim);
 }
 
 void GameScreen::simStepStart()
 {
-    m_stepStartTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->simStepStart());
+    pace(&LiveGamePacing::simStepStart, m_stepStartTimer);
 }
 
 void GameScreen::simStep()
 {
-    m_stepTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->simStep());
+    pace(&LiveGamePacing::simStep, m_stepTimer);
 }
 
 void GameScreen::updateClock()
 {
-    m_clockTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->updateClock());
+    pace(&LiveGamePacing::updateClock, m_clockTimer);
 }
 
 void GameScreen::updatePbpSlot()
 {
-    m_playByPlayTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->updatePbpSlot());
+    pace(&LiveGamePacing::updatePbpSlot, m_playByPlayTimer);
 }
 
 void GameScreen::updateGoalText()
 {
-    m_goalFlashTimer->stop();
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->updateGoalText());
+    pace(&LiveGamePacing::updateGoalText, m_goalFlashTimer);
 }
 
 void GameScreen::simToPeriodEnd()
 {
-    if (!m_pacing)
-        return;
-    preparePacing();
-    apply(m_pacing->simToPeriodEnd());
+    pace(&LiveGamePacing::simToPeriodEnd);
 }
 
 void GameScreen::simToEnd()
@@ -260,53 +244,51 @@ void GameScreen::FinishGame()
     apply(m_pacing->finishGame());
 }
 
-void GameScreen::SetPbPSpeedSlot(qint32 level)
+void GameScreen::setPacing(void (LiveGamePacing::*set)(int), qint32 value)
 {
     if (m_pacing)
-        m_pacing->setPlayByPlaySpeed(level);
+        ((*m_pacing).*set)(value);
+}
+
+void GameScreen::SetPbPSpeedSlot(qint32 level)
+{
+    setPacing(&LiveGamePacing::setPlayByPlaySpeed, level);
     storePlayByPlaySpeed(level);
 }
 
 void GameScreen::SetClockSpeedSlot(qint32 level)
 {
-    if (m_pacing)
-        m_pacing->setClockSpeed(level);
+    setPacing(&LiveGamePacing::setClockSpeed, level);
     storeClockSpeed(level);
 }
 
 void GameScreen::setWatchMode(qint32 mode)
 {
-    if (m_pacing)
-        m_pacing->setWatchMode(mode);
+    setPacing(&LiveGamePacing::setWatchMode, mode);
     storeWatchMode(mode);
 }
 
 void GameScreen::changeBreakGoals(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakGoals(on);
+    setPacing(&LiveGamePacing::changeBreakGoals, on);
 }
 
 void GameScreen::changeBreakPenalties(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakPenalties(on);
+    setPacing(&LiveGamePacing::changeBreakPenalties, on);
 }
 
 void GameScreen::changeBreakInjuries(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakInjuries(on);
+    setPacing(&LiveGamePacing::changeBreakInjuries, on);
 }
 
 void GameScreen::changeBreakGoalieChanges(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeBreakGoalieChanges(on);
+    setPacing(&LiveGamePacing::changeBreakGoalieChanges, on);
 }
 
 void GameScreen::changeShowPuckLocation(qint32 on)
 {
-    if (m_pacing)
-        m_pacing->changeShowPuckLocation(on);
+    setPacing(&LiveGamePacing::changeShowPuckLocation, on);
 }

@@ -11,6 +11,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
 #include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/teams/team.h"
@@ -119,16 +120,11 @@ void RosterScreen::buildScreen()
 
     m_contextMenu = PlayerContextMenu::forScreen(this);
 
-    m_table = new PlayerTable(m_background);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    m_header = new HeaderPlayerTable(m_table);
-    m_header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(m_header);
+    // The roster's header may take the club's colours.
+    m_table = makePlayerList(m_background, 16, true);
+    m_header = static_cast<HeaderPlayerTable*>(m_table->header());
     m_table->setGeometry(5, 35, w - 15 - 10, h - 73);
-    m_table->initSorting();
-    m_table->setIconSize(QSize(70, 16));
     m_table->statsScope = m_gameType;
-    connect(m_header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     connect(m_table, &PlayerTable::itemClicked, this, &RosterScreen::OpenPlayerSlot);
     connect(m_table, &PlayerTable::itemEntered, this, qOverload<QTreeWidgetItem*, int>(&RosterScreen::OpenPlayerPopup));
     connect(m_table, &PlayerTable::ClosePlayerPopup, this, &RosterScreen::ClosePlayerPopup);

@@ -16,6 +16,7 @@
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
 #include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
@@ -114,16 +115,10 @@ void SearchScreen::buildScreen()
     m_background->setGeometry(5, 5, w - 10, h - 10);
     m_contextMenu = PlayerContextMenu::forScreen(this);
 
-    m_playerTable = new PlayerTable(m_background);
-    m_playerTable->setObjectName(QStringLiteral("alternate_row_color"));
-    m_playerHeader = new HeaderPlayerTable(m_playerTable);
-    m_playerHeader->setObjectName(QStringLiteral("Header"));
-    m_playerTable->setHeader(m_playerHeader);
+    m_playerTable = makePlayerList(m_background, 16, true);
+    m_playerHeader = static_cast<HeaderPlayerTable*>(m_playerTable->header());
     m_playerTable->setGeometry(5, 35, w - 25, h - 73);
-    m_playerTable->initSorting();
-    m_playerTable->setIconSize(QSize(70, 16));
     m_playerTable->statsScope = m_gameType;
-    connect(m_playerHeader, &HeaderPlayerTable::changeEnter, m_playerTable, &PlayerTable::prepareTooltip);
     connect(m_playerTable, &PlayerTable::itemClicked, this, &SearchScreen::OpenPlayerSlot);
     connect(m_playerTable, &PlayerTable::itemEntered, this,
             qOverload<QTreeWidgetItem*, int>(&SearchScreen::OpenPlayerPopup));

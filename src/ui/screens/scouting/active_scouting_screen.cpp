@@ -12,6 +12,7 @@
 #include "ui/screens/scouting/pool_table.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
@@ -73,31 +74,17 @@ void ActiveScoutingScreen::buildUi()
     m_box = new BackgroundLabel(this, QString());
     if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
         title->hide();
-    m_filterButton = new QPushButton(tr("FILTER"), m_box);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_splitBox = new ComboBox(m_box);
-    m_splitBox->view()->setMinimumHeight(34);
-    m_splitBox->addItem(tr("Regular Season"), 1);
-    m_splitBox->addItem(tr("Playoffs"), 5);
-    m_splitBox->hide();
-    m_contentBox = new ComboBox(m_box);
-    m_contentBox->view()->setMinimumHeight(270);
-    m_scoutBox = new ComboBox(m_box);
-    m_scoutBox->view()->setMinimumHeight(270);
-    m_table = new PlayerTable(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new HeaderPlayerTable(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->initSorting();
-    m_table->setIconSize(QSize(70, 16));
-    m_table->useTeamColors = 0;
+    m_toolBar = new PlayerListToolBar(m_box, {});
+    m_filterButton = m_toolBar->filterButton();
+    m_scoutBox = m_toolBar->addChoice(190, 270);
+    m_contentBox = m_toolBar->addContentChoice(150, 270);
+    m_splitBox = m_toolBar->addSplitChoice(160, 34);
+    m_table = makePlayerList(m_box, 16);
     m_countLabel = new QLabel(m_box);
     m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("QuickActionMenu"));
     resizeEvent(nullptr);
-    connect(header, &HeaderPlayerTable::changeEnter, m_table, &PlayerTable::prepareTooltip);
     connect(m_table, &PlayerTable::itemClicked, this, &ActiveScoutingScreen::OpenPlayerSlot);
     connect(m_table, &PlayerTable::BackSlotClicked, this, &ActiveScoutingScreen::BackSlotClicked);
     connect(m_table, &PlayerTable::NextSlotClicked, this, &ActiveScoutingScreen::NextSlotClicked);
@@ -116,10 +103,7 @@ void ActiveScoutingScreen::resizeEvent(QResizeEvent* event)
         return;
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
     const int TW = m_box->width();
-    m_filterButton->setGeometry(5, 5, 70, 25);
-    m_splitBox->setGeometry(TW - 515, 4, 160, 27);
-    m_contentBox->setGeometry(TW - 350, 4, 150, 27);
-    m_scoutBox->setGeometry(TW - 195, 4, 190, 27);
+    m_toolBar->place(0, 0, TW);
     m_table->setGeometry(0, 35, TW, m_box->height() - 60);
     m_countLabel->setGeometry(0, m_box->height() - 23, TW, 23);
 }

@@ -6,6 +6,7 @@
 
 class BackgroundLabel;
 class ComboBox;
+class PlayerListToolBar;
 class PlayerTable;
 class QLabel;
 class QMenu;
@@ -70,6 +71,7 @@ private:
     ComboBox* m_splitBox = nullptr;
     ComboBox* m_contentBox = nullptr;
     ComboBox* m_scoutBox = nullptr;
+    PlayerListToolBar* m_toolBar = nullptr;
     PlayerTable* m_table = nullptr;
     QLabel* m_countLabel = nullptr;
     QMenu* m_menu = nullptr;

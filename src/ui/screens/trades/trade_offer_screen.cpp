@@ -13,6 +13,7 @@
 #include "ui/screens/team/team_panels.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_list_tool_bar.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -203,17 +204,11 @@ void TradeOfferScreen::buildScreen()
 
     const int wb = m_bottomPanel->width();
     const int hb = m_bottomPanel->height();
-    m_playerList = new PlayerTable(m_bottomPanel);
-    m_playerList->setObjectName(QStringLiteral("alternate_row_color"));
-    m_playerHeader = new HeaderPlayerTable(m_playerList);
-    m_playerHeader->setObjectName(QStringLiteral("Header"));
-    m_playerList->setHeader(m_playerHeader);
+    m_playerList = makePlayerList(m_bottomPanel, 15, true);
+    m_playerHeader = static_cast<HeaderPlayerTable*>(m_playerList->header());
     m_playerList->setGeometry(0, 33, wb, hb - 42);
-    m_playerList->initSorting();
     m_playerList->teamId = -1;
     m_playerList->statsScope = m_split;
-    m_playerList->setIconSize(QSize(70, 15));
-    connect(m_playerHeader, &HeaderPlayerTable::changeEnter, m_playerList, &PlayerTable::prepareTooltip);
     connect(m_playerList, &PlayerTable::itemClicked, this, &TradeOfferScreen::OpenPlayerSlot);
     connect(m_playerList, &PlayerTable::itemEntered, this,
             qOverload<QTreeWidgetItem*, int>(&TradeOfferScreen::OpenPlayerPopup));
