@@ -110,9 +110,10 @@ namespace rkv_bench {
 // draws as CSim::playGameSteps, which drops the lines. The steps hold from tick to tick as the live game's do, and
 // are settled as the match screen settles them, on these assumptions: the panels refresh once after every step
 // (the clock runs down to the step's end, then the panels show the step; a replay refreshes once, later) and read
-// the time on ice of the home side's skaters and the fatigue of its bench (the user's club at home); with "Game Stoppages" on,
-// as the screen opens, play pauses at every stoppage, and a pause settles everything: here every step that ends
-// at a faceoff, the stoppages and a few more. The end of the game settles everything too.
+// the time on ice of the home side's skaters (the user's club at home); the fatigue of its bench is shown only by
+// the line choice, which is on the screen only while play is paused. With "Game Stoppages" on, as the screen
+// opens, play pauses at every stoppage, and a pause settles everything: here every step that ends at a faceoff,
+// the stoppages and a few more. The end of the game settles everything too.
 __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
 {
     int64_t characters = 0;
@@ -133,7 +134,7 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
         if (sim.gameState == GAME_STATE_FACEOFF)
             sim.settleLiveStep();
         else
-            sim.settleLiveReads(SIDE_HOME, SIDE_HOME);
+            sim.settleLiveReads(SIDE_HOME, -1);
         if (++steps >= CSim::kMaxGameSteps) {
             sim.clockSeconds = -1;
             break;

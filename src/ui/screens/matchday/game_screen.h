@@ -123,6 +123,8 @@ private:
     void preparePacing();
     void apply(const PacingOutput& out);
     void refreshPanels(const PacingOutput& out);
+    // The line choice is on the screen (only while play is paused): a hidden one is not refreshed.
+    bool lineChoiceShown() const;
     void stopIfRunning();
     QTimer* timerOf(int which) const;
 
