@@ -112,8 +112,9 @@ namespace rkv_bench {
 // (the clock runs down to the step's end, then the panels show the step; a replay refreshes once, later) and read
 // the time on ice of the home side's skaters (the user's club at home); the fatigue of its bench is shown only by
 // the line choice, which is on the screen only while play is paused. With "Game Stoppages" on, as the screen
-// opens, play pauses at every stoppage, and a pause settles everything: here every step that ends at a faceoff,
-// the stoppages and a few more. The end of the game settles everything too.
+// opens, play pauses at every stoppage, and a pause settles everything (the hold going on if nothing it stands on
+// changes before play resumes): here every step that ends at a faceoff, the stoppages and a few more. The end of
+// the game settles everything and ends the hold.
 __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
 {
     int64_t characters = 0;
@@ -122,6 +123,7 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
             characters += line.size();
     };
     for (int steps = 0;;) {
+        sim.resumeLiveHold();  // as the live game's next tick after a pause
         read(sim.penaltySituation());
         read(sim.manageBenchAway(false));
         read(sim.manageBenchHome(false));
@@ -132,7 +134,7 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
         sim.holdLiveStep();
         read(sim.afterStep(false));
         if (sim.gameState == GAME_STATE_FACEOFF)
-            sim.settleLiveStep();
+            sim.pauseLiveHold();
         else
             sim.settleLiveReads(SIDE_HOME, -1);
         if (++steps >= CSim::kMaxGameSteps) {

@@ -166,8 +166,9 @@ public:
     int refreshBenchSide = -1;
 
     // Gives the game everything the ticks hold. A reader or writer of the game's players from outside the ticks
-    // calls it first: a page, card or dialog opened, the game saved or left. A stopped, paused or finished game
-    // holds nothing already; the refreshes the ticks ask for settle what the panels read (settleShown).
+    // calls it first: a page, card or dialog opened, the game saved or left. A stopped or finished game holds
+    // nothing already, and a paused one holds nothing unsettled (CSim::pauseLiveHold) while it keeps its hold;
+    // the refreshes the ticks ask for settle what the panels read (settleShown).
     void settle();
 
     // State, read by the screen and the tests.
