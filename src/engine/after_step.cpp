@@ -1337,6 +1337,22 @@ void CSim::settleLiveStep()
     liveHold = false;
 }
 
+uint32_t CSim::heldIceSecondsOf(const CPlayer* player) const
+{
+    if (!liveHold || !player)
+        return 0;
+    uint32_t held = 0;
+    for (const IceShift& shift : iceShifts) {
+        // As settleIceShift adds them: to the line each slot's skater had when the shift started, of its kind.
+        if (shift.seconds == 0 || shift.kind < 0 || shift.kind == int(CPlayer::SkaterSeconds::Bench))
+            continue;
+        for (int slot = 0; slot < kOnIceSlots; ++slot)
+            if (shift.players[slot] == player && shift.lines[slot] && shift.lines[slot] == player->GameSkaterLine)
+                held += shift.seconds;
+    }
+    return held;
+}
+
 void CSim::settleLiveReads(int iceSide, int benchSide)
 {
     if (!liveHold)

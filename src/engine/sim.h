@@ -1001,6 +1001,10 @@ public:
     void pauseLiveHold();
     void resumeLiveHold();
     bool liveStepsHeld() const { return liveHold; }
+    // The seconds on the ice the live game holds for the skater and has not yet added to his running game line
+    // (its time on ice, on the power play or shorthanded): what settling would add to the sum of the three. A
+    // reader of that sum while play runs adds them instead of settling (the player statistics at every refresh).
+    uint32_t heldIceSecondsOf(const CPlayer* player) const;
 
 private:
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every

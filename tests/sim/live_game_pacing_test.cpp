@@ -291,14 +291,18 @@ std::vector<int64_t> screenValues(CSim& sim, const Game* game)
 
 // What a refresh of the panels reads: the time on ice of the player statistics' side and the energies of the line
 // choice's side (its fatigue bars).
-std::vector<int64_t> refreshValues(const Game* game, int iceSide, int benchSide)
+// A reader through the held seconds (the player statistics' total) reads the sum of the three times with them.
+std::vector<int64_t> refreshValues(const CSim& sim, const Game* game, int iceSide, int benchSide, bool readThrough)
 {
     std::vector<int64_t> values;
     for (const CPlayer* player : game->m_lPlayers) {
         if (!player)
             continue;
         const SkaterGameLine* line = player->GameSkaterLine;
-        if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME))
+        if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME) && readThrough)
+            values.push_back(int32_t(uint32_t(line->timeOnIce + line->powerPlayTimeOnIce + line->shorthandedTimeOnIce) +
+                                     sim.heldIceSecondsOf(player)));
+        else if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME))
             values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce});
         if ((player->GameIsHome != 0) == (benchSide == SIDE_HOME))
             values.insert(values.end(), {player->GameEnergy, player->GameEnduranceLeft});
@@ -347,6 +351,8 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
         // From this pause on, at each pause that skater's position is changed by a writer who does not settle
         // first (the paused hold sees it and ends before play resumes); -1 none.
         int pokeFromPause = -1;
+        // The time on ice read through the held seconds, nothing settled for it at a refresh.
+        bool readThrough = false;
     };
     const Case cases[] = {{71, 0, false, -1, Reads::EveryTickSettled, false},
                           {72, 4, false, -1, Reads::EveryTickSettled, false},
@@ -357,7 +363,9 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
                           {77, 0, true, 300, Reads::AsTheScreen, false},
                           {78, 4, true, -1, Reads::AsTheScreen, true},
                           {79, 1, false, -1, Reads::AsTheScreen, true},
-                          {80, 0, true, -1, Reads::AsTheScreen, true, 7}};
+                          {80, 0, true, -1, Reads::AsTheScreen, true, 7},
+                          {81, 4, false, -1, Reads::AsTheScreen, false, -1, true},
+                          {82, 0, true, 250, Reads::AsTheScreen, true, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         const int iceSide = c.seed % 2 ? SIDE_HOME : SIDE_AWAY;
@@ -377,7 +385,7 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
             CSim& sim = world.sim;
             LiveGamePacing pacing(sim, 4, 4, c.watchMode);
             pacing.holdAfterStep = hold;
-            pacing.refreshIceSide = iceSide;
+            pacing.refreshIceSide = c.readThrough ? -1 : iceSide;
             pacing.refreshBenchSide = benchSide;
             pacing.gameStoppages = c.stoppages;
             pacing.breakGoals = false;
@@ -428,7 +436,7 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
                 watched.paused.push_back(pause ? pausedValues(game) : std::vector<int64_t>());
                 watched.values.push_back(all || pagePause || out.gameOver ? screenValues(sim, game)
                                                                           : std::vector<int64_t>());
-                watched.shown.push_back(all || refresh ? refreshValues(game, iceSide, benchSide)
+                watched.shown.push_back(all || refresh ? refreshValues(sim, game, iceSide, benchSide, c.readThrough)
                                                     : std::vector<int64_t>());
             }
             EXPECT_TRUE(out.gameOver);

@@ -44,9 +44,10 @@ void GameScreen::preparePacing()
                                    m_selectLinesBox->defenceChoice());
     else
         m_pacing->setLineSelection(false, false, -1, -1);
-    // The player statistics show their side's time on ice at every refresh, hidden or not; the line choice shows
-    // the fatigue of its side's bench only while it is shown (play is paused then, and a pause holds nothing).
-    m_pacing->refreshIceSide = m_playerStatsBox ? (m_playerStatsBox->homeShown() ? SIDE_HOME : SIDE_AWAY) : -1;
+    // The player statistics read the time on ice the ticks hold through the engine, so nothing is settled for
+    // them; the line choice shows the fatigue of its side's bench only while it is shown (play is paused then,
+    // and the pause gave the bench its rest).
+    m_pacing->refreshIceSide = -1;
     m_pacing->refreshBenchSide = lineChoiceShown() ? (m_selectLinesBox->showsHomeSide() ? SIDE_HOME : SIDE_AWAY) : -1;
     m_pacing->hasTextPanel = m_textBox != nullptr;
     m_pacing->hasFieldPanel = m_gameFieldBox != nullptr;
