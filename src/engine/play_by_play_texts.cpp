@@ -95,7 +95,11 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
     // Most lines are the engine's text alone: shared with its ring string rather than appended to an empty one.
     if (!faceoff)
         return line;
-    QString text = QCoreApplication::translate("CSim", "Faceoff: ");
+    // The prefix and the line written once into room for both, rather than the prefix's own room grown.
+    const QString prefix = QCoreApplication::translate("CSim", "Faceoff: ");
+    QString text;
+    text.reserve(prefix.size() + line.size());
+    text += prefix;
     text += line;
     return text;
 }
