@@ -88,10 +88,7 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
         text += QLatin1String(kTextCategoryNotFound);
         return text;
     }
-    const QString& line = g_TextEngine->getCategoryText(category, pairObjects[0], pairKinds[0], pairObjects[1],
-                                                        pairKinds[1], pairObjects[2], pairKinds[2], pairObjects[3],
-                                                        pairKinds[3], pairObjects[4], pairKinds[4], pairObjects[5],
-                                                        pairKinds[5]);
+    const QString& line = g_TextEngine->categoryTextOf(category, pairObjects, pairKinds);
     // Most lines are the engine's text alone: shared with its ring string rather than appended to an empty one.
     if (!faceoff)
         return line;
