@@ -109,10 +109,12 @@ namespace rkv_bench {
 // each one is looked at (its length summed), so nothing of the texts can be left unwritten. The same steps and
 // draws as CSim::playGameSteps, which drops the lines. The steps hold from tick to tick as the live game's do, and
 // are settled as the match screen settles them, on these assumptions: the panels refresh once after every step
-// (the clock runs down to the step's end, then the panels show the step; a replay refreshes once, later) and read
-// the time on ice of the home side's skaters and the fatigue of its bench (the user's club at home); with "Game Stoppages" on,
-// as the screen opens, play pauses at every stoppage, and a pause settles everything: here every step that ends
-// at a faceoff, the stoppages and a few more. The end of the game settles everything too.
+// (the clock runs down to the step's end, then the panels show the step; a replay refreshes once, later); the
+// player statistics read the time on ice of the home side's skaters (the user's club at home) through the
+// engine's held seconds, which settles nothing, and the fatigue of the bench is shown only by the line choice,
+// which is on the screen only while play is paused. With "Game Stoppages" on, as the screen opens, play pauses
+// at every stoppage (here every step that ends at a faceoff, the stoppages and a few more): the pause gives what
+// the paused screen reads, and the hold goes on when play resumes. The end of the game settles everything.
 __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
 {
     int64_t characters = 0;
@@ -121,6 +123,7 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
             characters += line.size();
     };
     for (int steps = 0;;) {
+        sim.resumeLiveHold();  // as the live game's next tick after a pause
         read(sim.penaltySituation());
         read(sim.manageBenchAway(false));
         read(sim.manageBenchHome(false));
@@ -131,9 +134,7 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
         sim.holdLiveStep();
         read(sim.afterStep(false));
         if (sim.gameState == GAME_STATE_FACEOFF)
-            sim.settleLiveStep();
-        else
-            sim.settleLiveReads(SIDE_HOME, SIDE_HOME);
+            sim.pauseLiveHold();
         if (++steps >= CSim::kMaxGameSteps) {
             sim.clockSeconds = -1;
             break;

@@ -1212,6 +1212,8 @@ void CSim::releaseIceSeconds()
 
 void CSim::holdLiveStep()
 {
+    // A paused hold goes on only if what it stands on is as it was at the pause.
+    resumeLiveHold();
     // While the hold lasts nothing but the ticks' own engine routines runs, and none of them moves a position.
     if (liveHold)
         return;
@@ -1244,8 +1246,79 @@ void CSim::holdLiveStep()
     beginBenchRestHold();
 }
 
+bool CSim::livePauseMarkHolds() const
+{
+    const LivePauseMark& mark = livePauseMark;
+    if (!game || mark.game != game || mark.gameId != game->GetId())
+        return false;
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    if (mark.dressedCount != count || count > kBenchWalkPlaces ||
+        mark.dressedData != (count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr))
+        return false;
+    // The list's own storage, unchanged since the pause (its address and size are).
+    const CPlayer* const* players = count > 0 ? &dressed.at(0) : nullptr;
+    for (int place = 0; place < count; ++place) {
+        const LivePauseMark::Place& was = mark.places[place];
+        const CPlayer* player = players[place];
+        if (player != was.player)
+            return false;
+        if (player && (player->GameSkaterLine != was.line || player->GameSkaterSeasonLine != was.season ||
+                       player->Position != was.position || (player->GameIsHome != 0) != was.home))
+            return false;
+    }
+    return true;
+}
+
+void CSim::pauseLiveHold()
+{
+    liveHoldPaused = false;
+    if (!liveHold)
+        return;
+    const int count = game ? game->m_lPlayers.size() : 0;
+    if (!game || count > kBenchWalkPlaces) {
+        settleLiveStep();
+        return;
+    }
+    // What the paused screen's panels read: the time on ice and the energies of both sides.
+    for (IceShift& shift : iceShifts)
+        settleIceShift(shift);
+    settleBenchRest();
+    LivePauseMark& mark = livePauseMark;
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    mark.game = game;
+    mark.gameId = game->GetId();
+    mark.dressedCount = count;
+    mark.dressedData = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
+    const CPlayer* const* players = count > 0 ? &dressed.at(0) : nullptr;
+    for (int place = 0; place < count; ++place) {
+        const CPlayer* player = players[place];
+        LivePauseMark::Place& noted = mark.places[place];
+        noted.player = player;
+        if (!player)
+            continue;
+        noted.line = player->GameSkaterLine;
+        noted.season = player->GameSkaterSeasonLine;
+        noted.position = player->Position;
+        noted.home = player->GameIsHome != 0;
+    }
+    liveHoldPaused = true;
+}
+
+void CSim::resumeLiveHold()
+{
+    if (!liveHoldPaused)
+        return;
+    liveHoldPaused = false;
+    // Something the walks stand on was written while play waited without settling first: what is held is given
+    // (the time on ice and the rest were given at the pause) and the next tick holds afresh.
+    if (liveHold && !livePauseMarkHolds())
+        settleLiveStep();
+}
+
 void CSim::settleLiveStep()
 {
+    liveHoldPaused = false;
     if (!liveHold)
         return;
     // What releaseIceSeconds gives, the shifts going on with nothing held. Sets of pair places are held only once
@@ -1262,6 +1335,22 @@ void CSim::settleLiveStep()
     holdIceSeconds = false;
     sideSkaterPlaces.game = nullptr;  // what the held skater places stand on may change before the next hold
     liveHold = false;
+}
+
+uint32_t CSim::heldIceSecondsOf(const CPlayer* player) const
+{
+    if (!liveHold || !player)
+        return 0;
+    uint32_t held = 0;
+    for (const IceShift& shift : iceShifts) {
+        // As settleIceShift adds them: to the line each slot's skater had when the shift started, of its kind.
+        if (shift.seconds == 0 || shift.kind < 0 || shift.kind == int(CPlayer::SkaterSeconds::Bench))
+            continue;
+        for (int slot = 0; slot < kOnIceSlots; ++slot)
+            if (shift.players[slot] == player && shift.lines[slot] && shift.lines[slot] == player->GameSkaterLine)
+                held += shift.seconds;
+    }
+    return held;
 }
 
 void CSim::settleLiveReads(int iceSide, int benchSide)

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int roll()
@@ -34,6 +38,27 @@ int clampScore(double value)
 
 // Appends a resolver's text. A null one (every resolver's with texts off) would leave the text as it is, as QString's
 // append tests for itself out of line; here the test is inline and the call is left out.
+// The place of the first '#' of text from from on (before size), -1 when there is none: the step's line breaks,
+// looked for eight characters at a time where the processor can, without a call per search.
+int nextHash(const QChar* text, int from, int size)
+{
+    const ushort* const chars = reinterpret_cast<const ushort*>(text);
+    int at = from;
+#if defined(__SSE2__)
+    const __m128i hash = _mm_set1_epi16(short('#'));
+    for (; at + 8 <= size; at += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, hash));
+        if (mask != 0)
+            return at + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; at < size; ++at)
+        if (chars[at] == ushort('#'))
+            return at;
+    return -1;
+}
+
 void appendUnlessNull(QString& to, const QString& text)
 {
     if (!text.isNull())
@@ -466,7 +491,7 @@ void CSim::splitStepText()
         }
         ++line;
     };
-    int hash = stepText.indexOf(QLatin1Char('#'));
+    int hash = nextHash(text, 0, size);
     if (hash < 0) {
         // No '#': the text itself, shared.
         stepLines.append(stepText.isEmpty() ? QString() : stepText);
@@ -475,7 +500,7 @@ void CSim::splitStepText()
     do {
         appendPiece(hash);
         start = hash + 1;
-        hash = stepText.indexOf(QLatin1Char('#'), start);
+        hash = nextHash(text, start, size);
     } while (hash >= 0);
     appendPiece(size);
 }

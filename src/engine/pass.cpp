@@ -253,10 +253,14 @@ QString CSim::resolvePass(int s)
     currentZone = rink::drawPassZone(receiverZone, currentZone);
     shotType = drawShotType(currentZone);  // only picks the line of where the pass was headed
     if (textOn) {
-        text += passCompletionText(kind, passer, receiver);
+        // Both lines first, in their order, then written once into room for the whole text.
+        const QString headed = passCompletionText(kind, passer, receiver);
+        const QString lost = kind == 1 ? pbpText343(game, passer, receiver) : pbpText347(game, passer, receiver);
+        text.reserve(headed.size() + 3 + lost.size());
+        text += headed;
         text += QLatin1Char('#');
         text += QStringLiteral("§§");
-        text += kind == 1 ? pbpText343(game, passer, receiver) : pbpText347(game, passer, receiver);
+        text += lost;
     }
     puckGoesLoose();
     return text;

@@ -55,21 +55,37 @@ const CTeam* goalieTeamOf(const CPlayer* x)
     return x == sim->homeGoalie ? sim->homeTeam : sim->awayTeam;
 }
 
-// Asks the text engine for the category with the game and up to five further objects; the result is a copy of its
-// own, independent of the engine's ring of result strings. Empty while the running game keeps no lines.
-QString categoryText(int32_t category, const Game* game, std::initializer_list<Pair> objects)
+// Asks the text engine for the category with the game and its objects (six pairs in all, the game's first, the
+// unused ones empty); the result is a copy of its own, independent of the engine's ring of result strings. Empty
+// while the running game keeps no lines.
+QString requestText(int32_t category, const void* const (&pairObjects)[6], const int32_t (&pairKinds)[6]);
+
+// The pairs of a lookup put in their places: the lists are of fixed length, so no loop is left at run time.
+template <size_t N>
+QString categoryText(int32_t category, const Game* game, const Pair (&objects)[N])
 {
+    static_assert(N <= 5, "a text names the game and at most five further objects");
     const void* pairObjects[6] = {game, nullptr, nullptr, nullptr, nullptr, nullptr};
     int32_t pairKinds[6] = {TEXT_KIND_GAME, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE,
                             TEXT_KIND_NONE};
-    int next = 1;
-    for (const Pair& pair : objects) {
-        if (next < 6) {
-            pairObjects[next] = pair.object;
-            pairKinds[next++] = pair.kind;
-        }
+    for (size_t i = 0; i < N; ++i) {
+        pairObjects[i + 1] = objects[i].object;
+        pairKinds[i + 1] = objects[i].kind;
     }
+    return requestText(category, pairObjects, pairKinds);
+}
 
+// The game alone.
+QString categoryText(int32_t category, const Game* game)
+{
+    const void* pairObjects[6] = {game, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const int32_t pairKinds[6] = {TEXT_KIND_GAME, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE,
+                                  TEXT_KIND_NONE};
+    return requestText(category, pairObjects, pairKinds);
+}
+
+QString requestText(int32_t category, const void* const (&pairObjects)[6], const int32_t (&pairKinds)[6])
+{
     // A game whose lines nobody reads (the simulated day's, played with the texts on) still makes the choice and
     // the draws of every text, as they steer the game; the text itself is not written. Every caller only
     // appends what it gets to the step's lines, so the empty text changes nothing but those lines.
@@ -88,14 +104,15 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
         text += QLatin1String(kTextCategoryNotFound);
         return text;
     }
-    const QString& line = g_TextEngine->getCategoryText(category, pairObjects[0], pairKinds[0], pairObjects[1],
-                                                        pairKinds[1], pairObjects[2], pairKinds[2], pairObjects[3],
-                                                        pairKinds[3], pairObjects[4], pairKinds[4], pairObjects[5],
-                                                        pairKinds[5]);
+    const QString& line = g_TextEngine->categoryTextOf(category, pairObjects, pairKinds);
     // Most lines are the engine's text alone: shared with its ring string rather than appended to an empty one.
     if (!faceoff)
         return line;
-    QString text = QCoreApplication::translate("CSim", "Faceoff: ");
+    // The prefix and the line written once into room for both, rather than the prefix's own room grown.
+    const QString prefix = QCoreApplication::translate("CSim", "Faceoff: ");
+    QString text;
+    text.reserve(prefix.size() + line.size());
+    text += prefix;
     text += line;
     return text;
 }
@@ -103,7 +120,7 @@ QString categoryText(int32_t category, const Game* game, std::initializer_list<P
 }  // namespace
 
 #define RKV_PBP_DEFINE_GAME_ONLY(id)                                                                            \
-    QString pbpText##id(const Game* game) { return categoryText(id, game, {}); }
+    QString pbpText##id(const Game* game) { return categoryText(id, game); }
 #define RKV_PBP_DEFINE_PAIR_SIDE_OPP(id)                                                                        \
     QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
     {                                                                                                            \

@@ -8,6 +8,8 @@ using namespace shots;
 
 namespace {
 
+constexpr int kContestTextRoom = 160;  // characters that most contests' texts fit in
+
 double attr(const CPlayer* p, int attribute)
 {
     return p->GameAttributes[attribute];
@@ -102,6 +104,9 @@ QString CSim::runPuckContest(const PuckContest& c)
 
     QString text;
     if (textOn) {
+        // Written lines get room for the opening and the outcome at once.
+        if (keepLines)
+            text.reserve(kContestTextRoom);
         text += QStringLiteral("#\u00a7\u00a7");
         text += c.opening(game, c.openingFirst, c.openingSecond);
     }

@@ -41,6 +41,8 @@ bool weightedBefore(const CPlayer* a, const CPlayer* b)
 
 // The zone in front of the opposing net, where a screen stands.
 constexpr int kInFrontOfNet = 20;
+// Room for a shot's whole text, in characters, that most shots' texts fit in.
+constexpr int kShotTextRoom = 256;
 
 }  // namespace
 
@@ -304,8 +306,13 @@ QString CSim::resolveShot(int s, bool isRebound)
             chance = 0.1;
         oneTimer = unit() <= chance && chance > 0.0;
     }
-    if (textOn)
+    if (textOn) {
+        // A shot's text is its opening line and the lines of what follows: written lines get room for them all at
+        // once, rather than the opening line's own room grown at each.
+        if (keepLines)
+            text.reserve(kShotTextRoom);
         text += shotOpeningLine(isRebound, shooter, goalie, oneTimer);
+    }
 
     const double wide = miss + block;
     const double onNet = save + goalWeight;

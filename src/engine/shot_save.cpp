@@ -18,6 +18,7 @@ using namespace shots;
 namespace {
 
 constexpr uint16_t kNoMoreReboundShots = 3;  // shotPhase after a saved rebound shot
+constexpr int kSaveTextRoom = 192;           // characters that most saves' texts fit in
 
 double reboundDefence(const CPlayer* p)
 {
@@ -391,7 +392,10 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
         playDetail2 = 16;
     else if (playDetail == 23)
         playDetail2 = 26;
+    // Written lines get room for the save's several lines at once.
     QString text;
+    if (textOn && keepLines)
+        text.reserve(kSaveTextRoom);
 
     // The shot on goal, for the shooter, the goalie and the skaters of both teams.
     if (!shooter) {

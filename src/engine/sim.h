@@ -992,7 +992,19 @@ public:
     // ice) and the energies of benchSide's bench skaters (the line choice's fatigue bars); -1: none. The off-ice
     // counts, the pair times and the other sides' ice seconds and bench rest stay held.
     void settleLiveReads(int iceSide, int benchSide);
+    // A pause of the watched game, play waiting for the user on the match screen: gives what the paused screen's
+    // panels read (every skater's time on ice and the bench rest), and the hold goes on with what its walks and
+    // kept places stand on noted (the dressed list, each dressed player's side, position and running lines).
+    // resumeLiveHold, before the next tick's engine work, keeps the hold when none of that changed and ends it
+    // first otherwise; every other reader or writer from outside (a page, card or dialog opened, the game left)
+    // calls settleLiveStep first, as while play runs.
+    void pauseLiveHold();
+    void resumeLiveHold();
     bool liveStepsHeld() const { return liveHold; }
+    // The seconds on the ice the live game holds for the skater and has not yet added to his running game line
+    // (its time on ice, on the power play or shorthanded): what settling would add to the sum of the three. A
+    // reader of that sum while play runs adds them instead of settling (the player statistics at every refresh).
+    uint32_t heldIceSecondsOf(const CPlayer* player) const;
 
 private:
     // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
@@ -1105,6 +1117,26 @@ private:
     void settleHeldBenchRestOfSide(int side);
     // Set from the live game's first held tick until settleLiveStep; the loop's own frame never sets it.
     bool liveHold = false;
+    // Set by pauseLiveHold until the hold resumes or ends, with what the hold stood on at the pause.
+    bool liveHoldPaused = false;
+    struct LivePauseMark
+    {
+        struct Place
+        {
+            const CPlayer* player = nullptr;
+            const SkaterGameLine* line = nullptr;
+            const SkaterSeasonLine* season = nullptr;
+            int32_t position = -1;
+            bool home = false;
+        };
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        const void* dressedData = nullptr;
+        int dressedCount = -1;
+        Place places[kBenchWalkPlaces];
+    };
+    LivePauseMark livePauseMark;
+    bool livePauseMarkHolds() const;
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);
     void changeRequestedGoalie(bool homeSide);

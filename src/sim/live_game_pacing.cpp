@@ -314,6 +314,7 @@ LiveGamePacing::BreakDecision LiveGamePacing::breakDecision()
 const PacingOutput& LiveGamePacing::simStepStart()
 {
     begin();
+    m_sim.resumeLiveHold();
     if (watchMode != 0)
         resetRecord();
     const bool periodPause = !periodPauseDone && (m_sim.gameState == GAME_STATE_PERIOD_START ||
@@ -341,8 +342,11 @@ const PacingOutput& LiveGamePacing::simStepStart()
         if (running)
             start(PacingTimer::Step, stepInterval);
     }
+    // A pause: the event card and the line choice read the players, settled; the hold goes on unless what it
+    // stands on is changed before play resumes (the line choice is applied by the next step's own routines, and
+    // every page, card or dialog opened from the screen settles everything first).
     if (!running)
-        settle();  // a pause: the event card and the line choice read the players, and the user may change them
+        m_sim.pauseLiveHold();
     return m_out;
 }
 
@@ -376,6 +380,7 @@ void LiveGamePacing::trackHighlight()
 const PacingOutput& LiveGamePacing::simStep()
 {
     begin();
+    m_sim.resumeLiveHold();
     if (awayUserControlled && !fastToPeriodEnd && m_sim.gameState == GAME_STATE_FACEOFF &&
         engineClock() != fullPeriodClock())
         applyUserLines(SIDE_AWAY);

@@ -159,15 +159,17 @@ public:
     // from tick to tick; off, every step credits them skater by skater (the same values wherever they are read
     // after a settle: the tests compare the two).
     bool holdAfterStep = true;
-    // What the panels read of the players at a refresh (SIDE_HOME, SIDE_AWAY, or -1 for no such panel), set by the
-    // screen before each call: the side whose time on ice the player statistics show, and the side whose bench
-    // skaters' energies the line choice shows.
+    // What the panels read of the players at a refresh and want settled (SIDE_HOME, SIDE_AWAY, or -1 for none), set
+    // by the screen before each call: the side whose time on ice a panel reads from the lines alone, and the side
+    // whose bench skaters' energies the line choice shows. The match screen's player statistics read the held
+    // time on ice through CSim::heldIceSecondsOf and ask for none; its line choice only while it is shown.
     int refreshIceSide = -1;
     int refreshBenchSide = -1;
 
     // Gives the game everything the ticks hold. A reader or writer of the game's players from outside the ticks
-    // calls it first: a page, card or dialog opened, the game saved or left. A stopped, paused or finished game
-    // holds nothing already; the refreshes the ticks ask for settle what the panels read (settleShown).
+    // calls it first: a page, card or dialog opened, the game saved or left. A stopped or finished game holds
+    // nothing already, and a paused one holds nothing unsettled (CSim::pauseLiveHold) while it keeps its hold;
+    // the refreshes the ticks ask for settle what the panels read (settleShown).
     void settle();
 
     // State, read by the screen and the tests.

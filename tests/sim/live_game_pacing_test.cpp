@@ -291,14 +291,18 @@ std::vector<int64_t> screenValues(CSim& sim, const Game* game)
 
 // What a refresh of the panels reads: the time on ice of the player statistics' side and the energies of the line
 // choice's side (its fatigue bars).
-std::vector<int64_t> refreshValues(const Game* game, int iceSide, int benchSide)
+// A reader through the held seconds (the player statistics' total) reads the sum of the three times with them.
+std::vector<int64_t> refreshValues(const CSim& sim, const Game* game, int iceSide, int benchSide, bool readThrough)
 {
     std::vector<int64_t> values;
     for (const CPlayer* player : game->m_lPlayers) {
         if (!player)
             continue;
         const SkaterGameLine* line = player->GameSkaterLine;
-        if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME))
+        if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME) && readThrough)
+            values.push_back(int32_t(uint32_t(line->timeOnIce + line->powerPlayTimeOnIce + line->shorthandedTimeOnIce) +
+                                     sim.heldIceSecondsOf(player)));
+        else if (line && (player->GameIsHome != 0) == (iceSide == SIDE_HOME))
             values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce});
         if ((player->GameIsHome != 0) == (benchSide == SIDE_HOME))
             values.insert(values.end(), {player->GameEnergy, player->GameEnduranceLeft});
@@ -306,12 +310,34 @@ std::vector<int64_t> refreshValues(const Game* game, int iceSide, int benchSide)
     return values;
 }
 
+// What the paused screen's panels read: every dressed player's energy, endurance and position seconds and the
+// time on ice and bench seconds of his game and season lines.
+std::vector<int64_t> pausedValues(const Game* game)
+{
+    std::vector<int64_t> values;
+    for (const CPlayer* player : game->m_lPlayers) {
+        if (!player)
+            continue;
+        values.insert(values.end(), {player->GameEnergy, player->GameEnduranceLeft});
+        for (uint16_t seconds : player->PositionRatings)
+            values.push_back(seconds);
+        if (const SkaterGameLine* line = player->GameSkaterLine)
+            values.insert(values.end(), {line->timeOnIce, line->powerPlayTimeOnIce, line->shorthandedTimeOnIce,
+                                         line->extraValue});
+        if (const SkaterSeasonLine* season = player->GameSkaterSeasonLine)
+            values.insert(values.end(), {season->timeOnIce, season->powerPlayTimeOnIce, season->shorthandedTimeOnIce});
+    }
+    return values;
+}
+
 // A watched game's steps hold what the simulated loop holds, from tick to tick: the same game and lines as a game
 // whose steps hold nothing, and the same values wherever the game is read. Read in two ways: by a reader who
 // settles after every tick and reads everything; and as the screen reads, only what its panels show at the
-// refreshes the ticks ask for (they settle that much), and everything once play stops or pauses (which settles
-// it all) and at the end. Also with the user's lines, with pauses at every stoppage, and with a skater's position
-// changed from outside in the middle of a shift (the writer settles first).
+// refreshes the ticks ask for (they settle that much) and at the pauses (which settle what the paused screen
+// shows, the hold going on), everything at every third pause after a settle, as a page opened from the paused
+// screen reads it, and everything once play stops (which settles it all) and at the end. Also with the user's
+// lines, with pauses at every stoppage, and with a skater's position changed from outside in the middle of a
+// shift (the writer settles first).
 TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
 {
     enum class Reads { EveryTickSettled, AsTheScreen };
@@ -322,6 +348,11 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
         int pokeAtStep;  // the step tick after which the home skater in the left wing's slot changes position; -1 none
         Reads reads;
         bool stoppages;
+        // From this pause on, at each pause that skater's position is changed by a writer who does not settle
+        // first (the paused hold sees it and ends before play resumes); -1 none.
+        int pokeFromPause = -1;
+        // The time on ice read through the held seconds, nothing settled for it at a refresh.
+        bool readThrough = false;
     };
     const Case cases[] = {{71, 0, false, -1, Reads::EveryTickSettled, false},
                           {72, 4, false, -1, Reads::EveryTickSettled, false},
@@ -331,7 +362,10 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
                           {76, 4, false, -1, Reads::AsTheScreen, false},
                           {77, 0, true, 300, Reads::AsTheScreen, false},
                           {78, 4, true, -1, Reads::AsTheScreen, true},
-                          {79, 1, false, -1, Reads::AsTheScreen, true}};
+                          {79, 1, false, -1, Reads::AsTheScreen, true},
+                          {80, 0, true, -1, Reads::AsTheScreen, true, 7},
+                          {81, 4, false, -1, Reads::AsTheScreen, false, -1, true},
+                          {82, 0, true, 250, Reads::AsTheScreen, true, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         const int iceSide = c.seed % 2 ? SIDE_HOME : SIDE_AWAY;
@@ -339,6 +373,7 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
         struct Watched {
             std::vector<std::vector<int64_t>> values;  // everything, where this reader reads everything
             std::vector<std::vector<int64_t>> shown;   // what the panels read, at the refreshes
+            std::vector<std::vector<int64_t>> paused;  // what the paused screen reads, at the pauses
             QStringList lines;
             int homeGoals = -1;
             int awayGoals = -1;
@@ -350,13 +385,14 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
             CSim& sim = world.sim;
             LiveGamePacing pacing(sim, 4, 4, c.watchMode);
             pacing.holdAfterStep = hold;
-            pacing.refreshIceSide = iceSide;
+            pacing.refreshIceSide = c.readThrough ? -1 : iceSide;
             pacing.refreshBenchSide = benchSide;
             pacing.gameStoppages = c.stoppages;
             pacing.breakGoals = false;
             pacing.homeUserControlled = c.userLines;
             Watched watched;
             int steps = 0;
+            int pauses = 0;
             PacingOutput out = pacing.startStopSim();
             for (int ticks = 0; ticks < 2000000 && !out.gameOver; ++ticks) {
                 switch (out.timer) {
@@ -385,9 +421,22 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
                     pacing.settle();
                 const bool all = !hold || c.reads == Reads::EveryTickSettled;
                 const bool refresh = out.refreshPanels || out.refreshAfterFaceoff;
-                watched.values.push_back(all || !pacing.running || out.gameOver ? screenValues(sim, game)
-                                                                                : std::vector<int64_t>());
-                watched.shown.push_back(all || refresh ? refreshValues(game, iceSide, benchSide)
+                // Play waits (a pause at a stoppage or between periods): what the paused screen shows is
+                // settled, and now and then a page opened from it settles everything.
+                const bool pause = !pacing.running && !out.gameOver;
+                const bool pagePause = pause && ++pauses % 3 == 0;
+                if (pagePause)
+                    pacing.settle();
+                if (pause && c.pokeFromPause >= 0 && pauses >= c.pokeFromPause && !pagePause && sim.playersOnIce[SIDE_HOME][0]) {
+                    CPlayer* wing = sim.playersOnIce[SIDE_HOME][0];
+                    wing->Position = wing->Position == POSITION_LEFT_WING ? POSITION_CENTRE : POSITION_LEFT_WING;
+                    if (wing->PositionRatings.size() < 12)
+                        wing->PositionRatings.resize(12);
+                }
+                watched.paused.push_back(pause ? pausedValues(game) : std::vector<int64_t>());
+                watched.values.push_back(all || pagePause || out.gameOver ? screenValues(sim, game)
+                                                                          : std::vector<int64_t>());
+                watched.shown.push_back(all || refresh ? refreshValues(sim, game, iceSide, benchSide, c.readThrough)
                                                     : std::vector<int64_t>());
             }
             EXPECT_TRUE(out.gameOver);
@@ -409,6 +458,7 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
         ASSERT_EQ(held.shown.size(), plain.shown.size());
         int everything = 0;
         int refreshes = 0;
+        int pauses = 0;
         for (size_t tick = 0; tick < held.values.size(); ++tick) {
             if (!held.values[tick].empty()) {
                 ++everything;
@@ -424,8 +474,14 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
                 ++refreshes;
                 ASSERT_EQ(held.shown[tick], plain.shown[tick]) << "the panels after tick " << tick;
             }
+            if (!held.paused[tick].empty()) {
+                ++pauses;
+                ASSERT_EQ(held.paused[tick], plain.paused[tick]) << "the paused screen after tick " << tick;
+            }
         }
         EXPECT_GT(refreshes, 100);
+        if (c.reads == Reads::AsTheScreen && c.stoppages)
+            EXPECT_GT(pauses, 20);  // the hold goes on across the pauses
         EXPECT_GT(everything, 0);
     }
 }

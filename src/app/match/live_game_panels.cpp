@@ -62,7 +62,7 @@ const GoalieGameLine* goalieLineOfGame(const CPlayer& player, const Game* game)
     return finalScoreGoalieLine(player, *game, finalScoreLeague(*game, CTeam::get(game->m_nHomeTeamId)));
 }
 
-QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game)
+QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game, uint32_t heldIceSeconds)
 {
     QVector<QVariant> cells(14);
     cells[0] = player.GetPositionShort(false);
@@ -111,7 +111,9 @@ QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* g
     cells[10] = int(line->penaltyMinutes);
     cells[11] = int(line->hits);
     cells[12] = int(line->extraCountersD[1]);
-    cells[13] = clockText(line->timeOnIce + line->powerPlayTimeOnIce + line->shorthandedTimeOnIce, false);
+    // The held seconds go to one of the three, as a 32-bit wrapping sum: so are they added to the total.
+    const int32_t total = line->timeOnIce + line->powerPlayTimeOnIce + line->shorthandedTimeOnIce;
+    cells[13] = clockText(int32_t(uint32_t(total) + heldIceSeconds), false);
     return cells;
 }
 

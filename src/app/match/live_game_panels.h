@@ -37,7 +37,9 @@ QStringList playerStatsHeaders(const CTeam* shownTeam);
 // The cells 0 to 13 of one player's row in a set. An int or double QVariant is a number the table sorts as such,
 // a QString a text, and an invalid QVariant a cell the set leaves as it is.
 // game, when given, supplies the recorded line once the final whistle has taken the running one.
-QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game = nullptr);
+// heldIceSeconds: the seconds on the ice the running game holds for him, not on his line yet (added to his total).
+QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game = nullptr,
+                                   uint32_t heldIceSeconds = 0);
 
 // A player's line of the game: the running one while the game is played, the recorded one after the final whistle;
 // null when he has neither.

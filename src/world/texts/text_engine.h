@@ -319,6 +319,8 @@ public:
     // draws are the game's; the ring of results is left as it is.
     // The six pairs come as two arrays, objects and their kinds, as the play-by-play has them at hand.
     void chooseCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
+    // getCategoryText with the six pairs as those two arrays: the play-by-play's road for a line that is read.
+    const QString& categoryTextOf(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
     // Whether the texts carry the "[category-object] " prefix: the trace mode as the program started.
     static bool TracePrefixEnabled();
     static void SetTracePrefixEnabled(bool on);

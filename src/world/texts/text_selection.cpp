@@ -586,6 +586,12 @@ const QString& TextEngine::getCategoryText(int32_t categoryId, const void* objec
 {
     const void* const objects[6] = {object1, object2, object3, object4, object5, object6};
     const int32_t kinds[6] = {kind1, kind2, kind3, kind4, kind5, kind6};
+    return categoryTextOf(categoryId, objects, kinds);
+}
+
+const QString& TextEngine::categoryTextOf(int32_t categoryId, const void* const (&objects)[6],
+                                          const int32_t (&kinds)[6])
+{
     TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds);
     QString& result = m_results[m_nextResult];
     if (++m_nextResult == 10)

@@ -26,6 +26,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 
+#include <cstring>
+
 TextMatchState* g_TextMatchState = nullptr;
 TextWorldHooks g_TextWorldHooks;
 
@@ -450,34 +452,36 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
         }
         return persons[n];
     };
-    // The texts a piece writes, up to three (a person's first name, a space, his last name), read where they
-    // live: the template, the name table, the values below.
-    struct Part
-    {
-        const QChar* data;
-        int size;
-    };
     static const QChar kSpace = QLatin1Char(' ');
-    const auto nameText = [](const NameEntry* entry) -> const QString& {
-        return entry ? nameOrEmpty(entry->name) : g_EmptyString;
-    };
+    // A name of the world's table, or nothing for a missing entry; an empty one writes nothing, as before.
+    const auto nameOf = [](const NameEntry* entry) -> const QString* { return entry ? &entry->name : nullptr; };
     // A template has a handful of tokens at most; the values of those that are not plain name forms, computed in
     // order of appearance (a value still null is not computed yet: a computed one never is, an empty value is
     // stored as " "). The plain name forms draw nothing, so a second appearance reads the same name again.
     QVarLengthArray<QString, 8> values;
-    // The whole text is measured first and written once into room taken once: the values are worked out in
-    // that first pass, in the order the pieces ask for them, so the draws come as they came piece by piece.
-    QVarLengthArray<Part, 24> parts;
-    const QChar* const text = source.constData();
-    int length = 0;
-    const auto add = [&](const QChar* data, int size) {
-        parts.append(Part{data, size});
-        length += size;
+    // Written straight into out's room in one pass, the values worked out in the order the pieces ask for them
+    // (so the draws come as they came piece by piece); out's room (a ring string keeps its room from text to
+    // text) is taken once for the template and its names and grown only for a longer text.
+    int size = at;
+    if (!out.isDetached() || out.capacity() < at + source.size() + 64)
+        out.reserve(at + source.size() + 64);
+    QChar* base = out.data();
+    int room = out.capacity();
+    const auto write = [&](const QChar* data, int count) {
+        if (size + count > room) {
+            out.resize(size);
+            out.reserve(2 * (size + count));
+            base = out.data();
+            room = out.capacity();
+        }
+        std::memcpy(static_cast<void*>(base + size), data, size_t(count) * sizeof(QChar));
+        size += count;
     };
-    const auto addText = [&](const QString& value) { add(value.constData(), value.size()); };
+    const auto writeText = [&](const QString& value) { write(value.constData(), value.size()); };
+    const QChar* const text = source.constData();
     for (const Piece& piece : pieces) {
         if (piece.token < 0) {
-            add(text + piece.start, piece.length);
+            write(text + piece.start, piece.length);
             continue;
         }
         const int form = personForms.at(piece.token);
@@ -485,17 +489,19 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             // " " without a person or for an empty name; the two-part form is never empty.
             const CPerson* person = personFor(selectors.at(piece.token));
             if (!person) {
-                add(&kSpace, 1);
+                write(&kSpace, 1);
             } else if (form == PERSON_FORM_LAST || form == PERSON_FORM_FIRST) {
-                const QString& name = nameText(form == PERSON_FORM_LAST ? person->lastName : person->firstName);
-                if (name.isEmpty())
-                    add(&kSpace, 1);
+                const QString* name = nameOf(form == PERSON_FORM_LAST ? person->lastName : person->firstName);
+                if (!name || name->isEmpty())
+                    write(&kSpace, 1);
                 else
-                    addText(name);
+                    writeText(*name);
             } else {
-                addText(nameText(person->firstName));
-                add(&kSpace, 1);
-                addText(nameText(person->lastName));
+                if (const QString* name = nameOf(person->firstName))
+                    writeText(*name);
+                write(&kSpace, 1);
+                if (const QString* name = nameOf(person->lastName))
+                    writeText(*name);
             }
             continue;
         }
@@ -512,15 +518,9 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             if (value.isEmpty())
                 value = QStringLiteral(" ");
         }
-        addText(value);
+        writeText(value);
     }
-    // The values stay alive in their array until the text is written; the names live in the world's table.
-    out.resize(at + length);
-    QChar* to = out.data() + at;
-    for (const Part& part : parts) {
-        std::copy(part.data, part.data + part.size, to);
-        to += part.size;
-    }
+    out.resize(size);  // within its room: the text written stays
 }
 
 void ParsedTemplate::drawOnly(const TextReplacementContext* context) const

@@ -240,6 +240,8 @@ void GameScreen::stopIfRunning()
 {
     if (m_pacing && m_pacing->running)
         startStopSim();
+    else if (m_pacing)
+        m_pacing->settle();  // a paused game may still hold its steps: what opens next reads and writes them
 }
 
 void GameScreen::openGameLineupScreenSlot()

@@ -127,6 +127,8 @@ private:
     // A setting handed to the pacing, when there is a game.
     void setPacing(void (LiveGamePacing::*set)(int), qint32 value);
     void refreshPanels(const PacingOutput& out);
+    // The line choice is on the screen (only while play is paused): a hidden one is not refreshed.
+    bool lineChoiceShown() const;
     void stopIfRunning();
     QTimer* timerOf(int which) const;
 

@@ -44,14 +44,19 @@ void GameScreen::preparePacing()
                                    m_selectLinesBox->defenceChoice());
     else
         m_pacing->setLineSelection(false, false, -1, -1);
-    // The player statistics show their side's time on ice, and the line choice the fatigue of its side's bench,
-    // at every refresh, hidden or not.
-    m_pacing->refreshIceSide = m_playerStatsBox ? (m_playerStatsBox->homeShown() ? SIDE_HOME : SIDE_AWAY) : -1;
-    m_pacing->refreshBenchSide =
-        m_selectLinesBox ? (m_selectLinesBox->showsHomeSide() ? SIDE_HOME : SIDE_AWAY) : -1;
+    // The player statistics read the time on ice the ticks hold through the engine, so nothing is settled for
+    // them; the line choice shows the fatigue of its side's bench only while it is shown (play is paused then,
+    // and the pause gave the bench its rest).
+    m_pacing->refreshIceSide = -1;
+    m_pacing->refreshBenchSide = lineChoiceShown() ? (m_selectLinesBox->showsHomeSide() ? SIDE_HOME : SIDE_AWAY) : -1;
     m_pacing->hasTextPanel = m_textBox != nullptr;
     m_pacing->hasFieldPanel = m_gameFieldBox != nullptr;
     m_pacing->fieldPanelHidden = !m_gameFieldBox || !m_gameFieldBox->isVisibleTo(this);
+}
+
+bool GameScreen::lineChoiceShown() const
+{
+    return m_selectLinesBox && m_selectLinesBox->isVisibleTo(this);
 }
 
 void GameScreen::refreshPanels(const PacingOutput& out)
@@ -60,7 +65,7 @@ void GameScreen::refreshPanels(const PacingOutput& out)
         m_scaleBox->updateScale();
     if (m_boxScoreBox)
         m_boxScoreBox->UpdateBoxScore();
-    if (m_selectLinesBox)
+    if (lineChoiceShown())
         m_selectLinesBox->updateLines();
     if (m_linesBox)
         m_linesBox->updateLines();
@@ -140,7 +145,7 @@ void GameScreen::apply(const PacingOutput& out)
             m_scaleBox->updateScale();
         if (m_boxScoreBox)
             m_boxScoreBox->UpdateBoxScore();
-        if (m_selectLinesBox)
+        if (lineChoiceShown())
             m_selectLinesBox->updateLines();
         if (m_linesBox)
             m_linesBox->updateLines();
@@ -166,6 +171,7 @@ void GameScreen::apply(const PacingOutput& out)
             m_playerStatsBox->hide();
         m_selectLinesBox->disableCheckboxes(false);
         m_selectLinesBox->show();
+        m_selectLinesBox->updateLines();  // a hidden choice is not refreshed: it reads the paused game as it opens
     }
     if (out.gameOver && m_menuBox)
         m_menuBox->finishGameSlot();

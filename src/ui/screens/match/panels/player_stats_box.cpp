@@ -73,7 +73,9 @@ void PlayerStatsBox::createBox()
 
 void PlayerStatsBox::writeRow(QTreeWidgetItem* item, const CPlayer& player, bool onIce) const
 {
-    const QVector<QVariant> cells = playerStatsCells(player, m_iSet, g_CSim ? g_CSim->game : nullptr);
+    // The time on ice the running game holds is read through, not settled: nothing is written at a refresh.
+    const QVector<QVariant> cells = playerStatsCells(player, m_iSet, g_CSim ? g_CSim->game : nullptr,
+                                                     g_CSim ? g_CSim->heldIceSecondsOf(&player) : 0);
     for (int c = 0; c < cells.size(); ++c) {
         const QVariant& cell = cells.at(c);
         if (!cell.isValid())
