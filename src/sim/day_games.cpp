@@ -251,6 +251,34 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
     }
 }
 
+void runOnGameThreads(int count, const std::function<void(int)>& work)
+{
+    const int threads = g_trace_mode ? 1 : gameThreadCount();
+    if (threads <= 1 || count <= 1) {
+        for (int i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    QThreadPool& pool = gamePool();
+    if (pool.maxThreadCount() != threads)
+        pool.setMaxThreadCount(threads);
+    // The same meeting as the games': the parts start after everything this thread wrote, and it reads what they
+    // wrote after they have ended.
+    RunMeeting& meeting = runMeeting();
+    std::unique_lock<std::mutex> waiting(meeting.lock);
+    meeting.done = 0;
+    for (int i = 0; i < count; ++i)
+        pool.start(QRunnable::create([&work, i] {
+            RunMeeting& met = runMeeting();
+            { const std::lock_guard<std::mutex> begin(met.lock); }
+            work(i);
+            const std::lock_guard<std::mutex> finished(met.lock);
+            ++met.done;
+            met.allDone.notify_one();
+        }));
+    meeting.allDone.wait(waiting, [&] { return meeting.done == count; });
+}
+
 void releaseDayGameSims()
 {
     for (const std::unique_ptr<GamePlace>& place : places()) {

@@ -3,6 +3,8 @@
 
 #include <QtCore/QVector>
 
+#include <functional>
+
 class CLeague;
 class CSim;
 class CTournament;
@@ -26,6 +28,10 @@ struct DayGame {
 // the same for any number of threads. The caller's simulation object plays the last game, and holds it
 // afterwards. Quiet plays without injuries (the new game's set-up).
 void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet);
+
+// Runs work(0) to work(count - 1) at once on the game threads (on this thread with one) and returns when all have
+// run. For work whose parts touch nothing in common, so that the result is the same for any number of threads.
+void runOnGameThreads(int count, const std::function<void(int)>& work);
 
 // Drops the simulation objects the day's games kept, so none points into a closed world.
 void releaseDayGameSims();
