@@ -1614,6 +1614,10 @@ private:
     // it is dressed (prepareRosters).
     void fixComputerRosters(bool beforeLineups);
     bool rostersPrepared = false;  // prepareRosters made the roster moves of the next prepareGame
+    // The program's texts and play-by-play log start again for a game that uses them (prepareGame, or
+    // prepareRosters beforehand).
+    void resetProgramTexts();
+    bool textsPrepared = false;  // prepareRosters reset the texts of the next prepareGame
 
 public:
     // Puts the whole simulation object back to the state it was made in, so that the next game starts from

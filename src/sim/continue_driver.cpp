@@ -10,6 +10,7 @@
 #include "news/message.h"
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
+#include "sim/day_games.h"
 #include "engine/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
@@ -341,12 +342,20 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 
 void sortRecordBoards()
 {
-    for (QList<RecordBoardEntry*>& list : g_RecordLists.boards)
-        for (RecordBoardEntry* board : list)
-            sortBoard(board);
-    for (QList<RecordBoardEntry2*>& list : g_RecordLists.boards2)
-        for (RecordBoardEntry2* board : list)
-            sortBoard(board);
+    // Every board sorts its own holders alone, so the boards are shared out among the game threads in parts.
+    constexpr int kParts = 16;
+    runOnGameThreads(kParts, [](int part) {
+        int index = 0;
+        const auto mine = [&] { return index++ % kParts == part; };
+        for (QList<RecordBoardEntry*>& list : g_RecordLists.boards)
+            for (RecordBoardEntry* board : qAsConst(list))
+                if (mine())
+                    sortBoard(board);
+        for (QList<RecordBoardEntry2*>& list : g_RecordLists.boards2)
+            for (RecordBoardEntry2* board : qAsConst(list))
+                if (mine())
+                    sortBoard(board);
+    });
 }
 
 ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)

@@ -43,17 +43,25 @@ QThreadPool& gamePool()
     return pool;
 }
 
-// Where the main thread and the games of a run meet: the run's start and the count of games finished.
+// Where the main thread and the games of a run meet: the run's start, which games have finished and how many.
 struct RunMeeting {
     std::mutex lock;
     std::condition_variable allDone;
     int done = 0;
+    std::vector<char> finished;  // by place in the run
 };
 
 RunMeeting& runMeeting()
 {
     static RunMeeting meeting;
     return meeting;
+}
+
+// The place in the running run of the game each club plays (-1 without one), for the recording's waits.
+std::vector<int>& clubSlots()
+{
+    static std::vector<int> byClub;
+    return byClub;
 }
 
 bool playsAlone(const Game& game)
@@ -98,6 +106,18 @@ int runEnd(const QVector<DayGame>& games, int first)
     return end;
 }
 
+// Whether a run's games may be recorded while its later games are still being played. A league game's recording
+// writes its own two clubs, their players and staff, the league's books, tables and news, none of which a game in
+// play reads; what reaches further (a dismissal's hirings) waits for the run's games first (awaitGamesInPlay). A
+// tournament game's recording moves its series on, which the tournament's other games read as they start.
+bool recordsAsGamesEnd(const QVector<DayGame>& games, int first, int end)
+{
+    for (int i = first; i < end; ++i)
+        if (games.at(i).tournament || !games.at(i).league)
+            return false;
+    return true;
+}
+
 // The part of a game that touches only its two clubs and their players.
 void playOnPlace(GamePlace& place, bool quiet)
 {
@@ -107,6 +127,19 @@ void playOnPlace(GamePlace& place, bool quiet)
     place.sim->prepareGame();
     place.sim->initGame();
     place.sim->playGameSteps(quiet);
+}
+
+// The part of a game that writes outside its two clubs: the work its play left, then the result.
+void recordOnPlace(GamePlace& place, const DayGame& day)
+{
+    const ScopedRandomStream stream(place.stream);
+    const ScopedPlayingSim playing(place.sim);
+    place.sim->textOn = true;
+    for (const std::function<void()>& work : place.deferred)
+        work();
+    place.deferred.clear();
+    place.sim->recordGameOnce(false);
+    day.game->m_bPlayed = true;
 }
 
 }  // namespace
@@ -148,39 +181,102 @@ void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet)
         if (threads <= 1 || end - first == 1) {
             for (int i = first; i < end; ++i)
                 playOnPlace(*list[size_t(i)], quiet);
+            for (int i = first; i < end; ++i)
+                recordOnPlace(*list[size_t(i)], games.at(i));
         } else {
             // The games' start and end meet on a lock of the standard library, which the thread checker follows
             // (it cannot see into the pool's own). The main thread holds it while it hands out the games, so each
             // game starts after everything it wrote.
             RunMeeting& meeting = runMeeting();
+            const int count = end - first;
             std::unique_lock<std::mutex> waiting(meeting.lock);
             meeting.done = 0;
+            meeting.finished.assign(size_t(count), 0);
             for (int i = first; i < end; ++i) {
                 GamePlace* place = list[size_t(i)].get();
-                pool.start(QRunnable::create([place, quiet] {
+                const size_t slot = size_t(i - first);
+                pool.start(QRunnable::create([place, slot, quiet] {
                     RunMeeting& met = runMeeting();
                     { const std::lock_guard<std::mutex> begin(met.lock); }
                     playOnPlace(*place, quiet);
                     const std::lock_guard<std::mutex> finished(met.lock);
+                    met.finished[slot] = 1;
                     ++met.done;
                     met.allDone.notify_one();
                 }));
             }
-            meeting.allDone.wait(waiting, [&] { return meeting.done == end - first; });
-        }
-        for (int i = first; i < end; ++i) {
-            GamePlace& place = *list[size_t(i)];
-            const ScopedRandomStream stream(place.stream);
-            const ScopedPlayingSim playing(place.sim);
-            place.sim->textOn = true;
-            for (const std::function<void()>& work : place.deferred)
-                work();
-            place.deferred.clear();
-            place.sim->recordGameOnce(false);
-            games.at(i).game->m_bPlayed = true;
+            if (recordsAsGamesEnd(games, first, end)) {
+                // Each game is recorded, in the list's order, as soon as it and the games before it have ended,
+                // while the later ones are still being played.
+                std::vector<int>& slotOfClub = clubSlots();
+                if (slotOfClub.size() < size_t(g_TeamList.size()))
+                    slotOfClub.resize(size_t(g_TeamList.size()), -1);
+                for (int i = first; i < end; ++i)
+                    for (const uint16_t club : {games.at(i).game->m_nHomeTeamId, games.at(i).game->m_nAwayTeamId})
+                        if (club < slotOfClub.size())
+                            slotOfClub[club] = i - first;
+                const std::function<void(int32_t)> awaitRun = [&](int32_t clubId) {
+                    std::unique_lock<std::mutex> rest(meeting.lock);
+                    if (clubId < 0) {
+                        meeting.allDone.wait(rest, [&] { return meeting.done == count; });
+                        return;
+                    }
+                    const int slot = size_t(clubId) < slotOfClub.size() ? slotOfClub[size_t(clubId)] : -1;
+                    if (slot >= 0)
+                        meeting.allDone.wait(rest, [&] { return meeting.finished[size_t(slot)] != 0; });
+                };
+                {
+                    const ScopedGamesInPlay inPlay(awaitRun);
+                    for (int i = first; i < end; ++i) {
+                        const size_t slot = size_t(i - first);
+                        meeting.allDone.wait(waiting, [&] { return meeting.finished[slot] != 0; });
+                        waiting.unlock();
+                        recordOnPlace(*list[size_t(i)], games.at(i));
+                        waiting.lock();
+                    }
+                }
+                meeting.allDone.wait(waiting, [&] { return meeting.done == count; });
+                for (int i = first; i < end; ++i)
+                    for (const uint16_t club : {games.at(i).game->m_nHomeTeamId, games.at(i).game->m_nAwayTeamId})
+                        if (club < slotOfClub.size())
+                            slotOfClub[club] = -1;
+            } else {
+                meeting.allDone.wait(waiting, [&] { return meeting.done == count; });
+                waiting.unlock();
+                for (int i = first; i < end; ++i)
+                    recordOnPlace(*list[size_t(i)], games.at(i));
+            }
         }
         first = end;
     }
+}
+
+void runOnGameThreads(int count, const std::function<void(int)>& work)
+{
+    const int threads = g_trace_mode ? 1 : gameThreadCount();
+    if (threads <= 1 || count <= 1) {
+        for (int i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    QThreadPool& pool = gamePool();
+    if (pool.maxThreadCount() != threads)
+        pool.setMaxThreadCount(threads);
+    // The same meeting as the games': the parts start after everything this thread wrote, and it reads what they
+    // wrote after they have ended.
+    RunMeeting& meeting = runMeeting();
+    std::unique_lock<std::mutex> waiting(meeting.lock);
+    meeting.done = 0;
+    for (int i = 0; i < count; ++i)
+        pool.start(QRunnable::create([&work, i] {
+            RunMeeting& met = runMeeting();
+            { const std::lock_guard<std::mutex> begin(met.lock); }
+            work(i);
+            const std::lock_guard<std::mutex> finished(met.lock);
+            ++met.done;
+            met.allDone.notify_one();
+        }));
+    meeting.allDone.wait(waiting, [&] { return meeting.done == count; });
 }
 
 void releaseDayGameSims()

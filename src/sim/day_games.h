@@ -3,6 +3,8 @@
 
 #include <QtCore/QVector>
 
+#include <functional>
+
 class CLeague;
 class CSim;
 class CTournament;
@@ -20,10 +22,16 @@ struct DayGame {
 // club, parent or farm in common); a national-team or all-star game, whose players come from many clubs, is a run
 // of its own. In a run, the roster moves come first, one game after the other; then the games are prepared and
 // played at once on up to gameThreadCount() threads, each on its own simulation object, touching only its two
-// clubs and their players; then each game's result is recorded (records, tables, news, counters) in the list's
-// order on this thread. So the world after the day is the same for any number of threads. The caller's simulation
-// object plays the last game, and holds it afterwards. Quiet plays without injuries (the new game's set-up).
+// clubs and their players; each game's result is recorded (records, tables, news, counters) in the list's order
+// on this thread, a league game's as soon as it and the games before it have ended, while the later ones are
+// still being played (what reaches other clubs waits for them: awaitGamesInPlay). So the world after the day is
+// the same for any number of threads. The caller's simulation object plays the last game, and holds it
+// afterwards. Quiet plays without injuries (the new game's set-up).
 void playDayGames(CSim& caller, const QVector<DayGame>& games, bool quiet);
+
+// Runs work(0) to work(count - 1) at once on the game threads (on this thread with one) and returns when all have
+// run. For work whose parts touch nothing in common, so that the result is the same for any number of threads.
+void runOnGameThreads(int count, const std::function<void(int)>& work);
 
 // Drops the simulation objects the day's games kept, so none points into a closed world.
 void releaseDayGameSims();

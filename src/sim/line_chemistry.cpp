@@ -2,6 +2,7 @@
 // partnerships by the result and both players' Teamplayer.
 #include "engine/sim.h"
 
+#include "foundation/deferred_work.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"
@@ -267,6 +268,10 @@ void CSim::updateLineChemistry(CPlayer* p)
 
     for (ChemistryEntry& entry : chemistry) {
         CPlayer* r = entry.LineMate;
+        // A partner from another club may be in a game of the day still being played: it ends first, so his
+        // line reads the same whichever thread played it.
+        if (r && r->teamId != p->teamId)
+            awaitGameOfClub(r->teamId);
         if (!r || !r->GameSkaterLine || !p->GameSkaterLine || r->GameSkaterLine->timeOnIce < 300 ||
             p->GameSkaterLine->timeOnIce < 300)
             continue;

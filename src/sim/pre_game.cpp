@@ -132,11 +132,9 @@ int32_t CSim::prepareGame()
     gameSheetChanged = true;
     // The texts and the play-by-play log are the program's one copy: a game played at once with others on
     // another thread, whose lines nobody reads, leaves them alone.
-    if (usesProgramTexts || textOn) {
-        if (g_TextEngine)
-            g_TextEngine->ResetForGame();
-        g_PlayByPlayLog.clear();
-    }
+    if (!textsPrepared)
+        resetProgramTexts();
+    textsPrepared = false;
     penaltyTypes.clear();
     homePenalties.clear();
     awayPenalties.clear();
@@ -368,4 +366,17 @@ void CSim::prepareRosters()
     }
     fixComputerRosters(true);
     rostersPrepared = true;
+    // The texts are reset here too, on the day loop's thread: the news the day's other games post as they are
+    // recorded draws on the same text engine while this game is being played.
+    resetProgramTexts();
+    textsPrepared = true;
+}
+
+void CSim::resetProgramTexts()
+{
+    if (usesProgramTexts || textOn) {
+        if (g_TextEngine)
+            g_TextEngine->ResetForGame();
+        g_PlayByPlayLog.clear();
+    }
 }

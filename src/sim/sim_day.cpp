@@ -62,10 +62,11 @@ void CSim::simulateDay(bool quiet)
         if (!league || !league->m_bActive)
             continue;
         for (Game* game : qAsConst(league->m_lGames)) {
-            if (!quiet)
-                updateDayProgress(progressLeague, false, false, false);
             if (!game || game->m_bPlayed || game->m_Date != today)
                 continue;
+            // The progress is looked at by today's games, not by every game of the schedule walked past.
+            if (!quiet)
+                updateDayProgress(progressLeague, false, false, false);
             games.append({league, game, nullptr});
         }
         if (league->m_bPlayable && hasAllStarEvent(*league)) {

@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/day_advance.h"
+#include "sim/day_games.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "news/message.h"
@@ -22,6 +23,8 @@
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -173,6 +176,21 @@ TEST(GameThreadCount, TheInstallationsSettingIsTakenWhenItHoldsACount)
     ASSERT_TRUE(writeConfigValue(preferences, QStringLiteral("game_threads"), QStringLiteral("12")));
     EXPECT_TRUE(applyGameThreadSetting(preferences));
     EXPECT_EQ(gameThreadCount(), kMaxGameThreads);
+    setGameThreadCount(0);
+}
+
+// The day's other work shared out among the game threads: every part runs once, and what each part wrote is there
+// when the call returns.
+TEST(GameThreadCount, WorkSharedOutRunsEveryPartOnce)
+{
+    for (int threads : {1, 2, 8}) {
+        setGameThreadCount(threads);
+        for (int count : {0, 1, 5, 40}) {
+            std::vector<int> runs(size_t(count), 0);
+            runOnGameThreads(count, [&runs](int part) { ++runs[size_t(part)]; });
+            EXPECT_EQ(std::vector<int>(size_t(count), 1), runs) << threads << " threads, " << count << " parts";
+        }
+    }
     setGameThreadCount(0);
 }
 

@@ -210,7 +210,8 @@ bool CTeam::IsJerseyNumberAvailable(uint16_t number) const
 void CTeam::BuildNumberChangeProposals(QList<CPlayer*>& players) const
 {
     QList<CPlayer*> candidates;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesOfClub(id)) {
+        CPlayer* player = g_PlayerList.value(place);
         if (!inPlay(player) || player->teamId != id)
             continue;
         const uint16_t number = player->JerseyNumber;
@@ -230,9 +231,11 @@ void CTeam::BuildNumberChangeProposals(QList<CPlayer*>& players) const
     // IsJerseyNumberAvailable for every number tried, with the numbers worn at the club read in one pass: the
     // proposals change no one's number.
     QSet<uint16_t> worn;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
+    for (const int32_t place : playerPlacesOfClub(id)) {
+        const CPlayer* player = g_PlayerList.value(place);
         if (inPlay(player) && player->teamId == id)
             worn.insert(player->JerseyNumber);
+    }
     const auto available = [&](uint16_t number) {
         if (number < 1 || number > kHighestNumber || worn.contains(number))
             return false;

@@ -4,6 +4,7 @@
 
 #include "foundation/trace_log.h"
 #include "database/database.h"
+#include "foundation/deferred_work.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "database/world_queries.h"
@@ -34,6 +35,8 @@ int s_cascadeSteps = 0;
 
 CascadeScope::CascadeScope()
 {
+    // A cascade moves staff between clubs, which may be those of games still being played.
+    awaitGamesInPlay();
     if (s_cascadeDepth++ == 0)
         s_cascadeSteps = 0;
 }

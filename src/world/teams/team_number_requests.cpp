@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/roster_letters.h"
+#include "world/club_members.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 
@@ -24,9 +25,11 @@ constexpr int32_t kNumberReactionDays = 30;
 void CTeam::KiHandleNumberRequests()
 {
     // Last season's unanswered requests lapse: the requests stand until answered and are kept with the world.
-    for (CPlayer* player : qAsConst(g_PlayerList))
+    for (const int32_t place : playerPlacesOfClub(id)) {
+        CPlayer* player = g_PlayerList.value(place);
         if (player && player->teamId == id && player->JerseyNumber != 0)
             player->NumberProposal = 0;
+    }
     // ... and so do the letters that asked about them, or a letter of a season gone would wait for an answer
     // no dialog can give.
     if (humanTeam)
