@@ -972,6 +972,31 @@ TEST_F(ContractYearDay, ARightsPlayerIsListedForAnOfferOnlyWithRoomAndMoney)
 
 namespace {
 
+TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheThirdSalaryLevel)
+{
+    // The league's four salary levels, counted from the first: the third is a good player's 5.5 M, the fourth a
+    // star's 8.7 M. A free agent is left off the shortlist from 1.5 times the fourth (13.05 M) on, not the third.
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    rules().SalaryCap = 0;
+    club->playerBudget = 400000000;  // money never stands in the way here
+    CPlayer* star = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 10, 27);
+    star->FranchiseId = -1;
+    star->teamId = -1;
+    star->Ability = star->PotentialRating = 9.9;
+    for (const int32_t demand : {8000000, 9000000}) {
+        SCOPED_TRACE(demand);
+        star->AskingSalaries.clear();
+        for (int l = 0; l < g_LeagueList.size(); ++l)
+            star->AskingSalaries << demand;
+        ASSERT_GE(star->CalculateSalaryValue(league(), club, true, false, false) * 1.15, demand)
+            << "the star is worth his demand, so only the salary levels decide";
+        club->KiPlanRosterNeeds(true);
+        EXPECT_TRUE(club->freeAgentShortlist.contains(star));
+    }
+}
+
 TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
 {
     CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 27);
