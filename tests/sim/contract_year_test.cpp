@@ -33,6 +33,7 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -364,6 +365,31 @@ TEST_F(ContractYearDay, AttendanceMovesOnThirtiethOfJuneByTheWinShareAgainstPar)
         AdvanceWorldDate();
         EXPECT_EQ(club->averageHomeAttendance, 15000 + row.change);
     }
+}
+
+// The clubs draw up their summer's shortlist on 30 June, a day before the quarter's roll of the reluctance to move
+// abroad: an unattached player must not still carry the reluctance he was given under contract by then.
+TEST_F(ContractYearDay, AnUnattachedPlayersReluctanceToMoveIsRolledAgainWhenFreeAgencyOpens)
+{
+    CPlayer* freeAgent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 8, 29, world.league);
+    ASSERT_EQ(freeAgent->FranchiseId, -1);
+    CPlayer* signedPlayer = club->franchiseRoster.first();
+    ASSERT_NE(signedPlayer, nullptr);
+    for (CPlayer* player : {freeAgent, signedPlayer}) {
+        player->Loyalty = 5;
+        player->Adaptability = 10;
+        player->MoveReluctance = 150;
+    }
+    setDate(QDate(2021, 6, 29));
+    AdvanceWorldDate();
+    EXPECT_EQ(freeAgent->MoveReluctance, 150) << "29 June";
+    AdvanceWorldDate();
+    ASSERT_FALSE(freeAgent->retired);
+    EXPECT_EQ(freeAgent->FranchiseId, -1);
+    // Without a club the roll has no random part: 2 x (loyalty - adaptability + 20) + happiness / 5.
+    EXPECT_EQ(freeAgent->MoveReluctance, 2 * (5 - 10 + 20) + std::lround(freeAgent->happiness / 5.0));
+    EXPECT_LT(freeAgent->MoveReluctance, 100) << "he would talk to a club on another continent";
+    EXPECT_EQ(signedPlayer->MoveReluctance, 150) << "a player under contract keeps his until 1 July";
 }
 
 TEST_F(ContractYearDay, RolesAWeekBeforeTheSeasonAndCaptainsOnItsEveForComputerClubsOnly)
