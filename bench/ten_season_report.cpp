@@ -7,7 +7,10 @@
 //
 //   ten_season_report [--seasons N] [--seed S] [--detail]
 //
-// --detail prints at each season's start the active skaters by age, and at its end the history the world keeps
+// --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
+// ability, potential, skills against their skill potentials, body and mind, and how many were made in the world),
+// the skill potentials of the top league beside the junior clubs' newest, and where the world's strong skaters
+// play; at the regular season's end the best and worst clubs; and at the season's end the history the world keeps
 // and the players' contracts by status.
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
@@ -235,6 +238,135 @@ void printAgeTable(int seasonYear)
             std::printf("%s %d: %d %d %.2f %.2f %.1f", age % 6 == 2 ? "\n   " : "", age, row.count, row.free,
                         row.ability / row.count, row.potential / row.count, row.declineAge / row.count);
     std::printf("\n");
+}
+
+// The top league's talent as the season starts: its clubs' skaters who play for them, by age band, with their
+// ability, potential, skill composites against the skill potentials and the share made in the world since its
+// start; beside them the youngest skaters of the junior clubs, whose skill potentials are the intake's.
+void printTalentTable(const CLeague* top, int seasonYear, int firstYear)
+{
+    static const char* const kBands[5] = {"18-20", "21-23", "24-27", "28-31", "32+"};
+    struct Band {
+        int count = 0, made = 0;
+        double ability = 0.0, potential = 0.0, total = 0.0, reached = 0.0, physical = 0.0, mental = 0.0;
+    } bands[5];
+    std::vector<int> topTotals, youngTotals;
+    int youngest = 99;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || !player->IsSkater())
+            continue;
+        const CTeam* club = CTeam::get(player->teamId);
+        const CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
+        const int age = seasonYear - player->birthDate.year();
+        const int total = player->OffensivePotential + player->DefensivePotential;
+        if (league && league->m_iLeagueType >= 0 && player->CreatedYear > firstYear)
+            youngest = std::min(youngest, age);
+        if (!club || club->leagueId != top->GetId())
+            continue;
+        const int band = age <= 20 ? 0 : age <= 23 ? 1 : age <= 27 ? 2 : age <= 31 ? 3 : 4;
+        Band& b = bands[band];
+        ++b.count;
+        b.made += player->CreatedYear > firstYear;
+        b.ability += player->Ability;
+        b.potential += player->PotentialRating;
+        b.total += total;
+        b.reached += total > 0 ? double(player->GetOffensiveRating(false) + player->GetDefensiveRating(false)) / total
+                               : 0.0;
+        const int most = std::max(1, std::max(player->OffensivePotential, player->DefensivePotential));
+        b.physical += double(player->GetPhysicalRating(false)) / most;
+        b.mental += double(player->GetMentalRating(false)) / most;
+        topTotals.push_back(total);
+    }
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || !player->IsSkater())
+            continue;
+        const CTeam* club = CTeam::get(player->teamId);
+        const CLeague* league = club ? CLeague::get(club->leagueId) : nullptr;
+        if (league && league->m_iLeagueType >= 0 && seasonYear - player->birthDate.year() == youngest &&
+            player->CreatedYear > firstYear)
+            youngTotals.push_back(player->OffensivePotential + player->DefensivePotential);
+    }
+    std::printf("  top league's skaters by age (count, made in the world, ability, potential, skill potential, "
+                "skills reached, body and mind against the larger skill potential):");
+    for (int band = 0; band < 5; ++band) {
+        const Band& b = bands[band];
+        const double n = std::max(1, b.count);
+        std::printf(" %s: %d %d %.2f %.2f %.0f %.2f %.2f %.2f", kBands[band], b.count, b.made, b.ability / n,
+                    b.potential / n, b.total / n, b.reached / n, b.physical / n, b.mental / n);
+    }
+    std::printf("\n");
+    const auto shape = [](std::vector<int> totals, const char* name) {
+        std::sort(totals.begin(), totals.end());
+        const auto at = [&](double share) {
+            return totals.empty() ? 0 : totals[std::min(totals.size() - 1, size_t(share * double(totals.size())))];
+        };
+        int above = 0;
+        for (int t : totals)
+            above += t >= 1380;
+        std::printf("  %s: %d skaters, skill potential 10/50/90/99 %% %d %d %d %d, %d of 1380 or more\n", name,
+                    int(totals.size()), at(0.1), at(0.5), at(0.9), at(0.99), above);
+    };
+    // Where the world's strong skaters play: by league, those of skill potential 1380 or more and 1450 or more.
+    std::map<int, std::pair<int, int>> strong;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || !player->IsSkater())
+            continue;
+        const CTeam* club = CTeam::get(player->teamId);
+        const int total = player->OffensivePotential + player->DefensivePotential;
+        auto& row = strong[club ? club->leagueId : -1];
+        row.first += total >= 1380;
+        row.second += total >= 1450;
+    }
+    std::printf("  skaters of skill potential 1380+ / 1450+ by league:");
+    for (const auto& [league, row] : strong)
+        std::printf(" %d: %d/%d", league, row.first, row.second);
+    std::printf("\n");
+    shape(topTotals, "top league");
+    shape(youngTotals, "the junior clubs' new youngest");
+}
+
+// The best and the worst club of the regular season: its share of the points, its best fifteen and its cap payroll.
+void printClubSpread(const CLeague* top, const QHash<int32_t, TeamStatLine>& before, int firstYear)
+{
+    struct Club {
+        const CTeam* team = nullptr;
+        double share = 0.0;
+    };
+    std::vector<Club> clubs;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != top->GetId() || !before.contains(team->id))
+            continue;
+        const TeamStatLine& now = team->currentStatLine;
+        const TeamStatLine& was = before.value(team->id);
+        const long played = long(now.GetGamesPlayed()) - long(was.GetGamesPlayed());
+        if (played > 0)
+            clubs.push_back({team, double(long(now.points) - long(was.points)) / (2.0 * double(played))});
+    }
+    std::sort(clubs.begin(), clubs.end(), [](const Club& a, const Club& b) { return a.share > b.share; });
+    const auto describe = [&](const Club& club, const char* which) {
+        std::vector<double> abilities;
+        int made = 0;
+        for (const CPlayer* player : club.team->franchiseRoster)
+            if (player && !player->retired && player->teamId == club.team->id && player->IsSkater()) {
+                abilities.push_back(player->Ability);
+                made += player->CreatedYear > firstYear;
+            }
+        std::sort(abilities.rbegin(), abilities.rend());
+        double sum = 0.0;
+        for (size_t i = 0; i < std::min<size_t>(15, abilities.size()); ++i)
+            sum += abilities[i];
+        std::printf("  %s club %s: points share %.3f, best fifteen %.2f, cap payroll %.2f M of %.2f M, %d skaters "
+                    "(%d made in the world), human %d\n",
+                    which, qPrintable(club.team->abbreviation), club.share, sum / 15.0,
+                    club.team->GetPayroll(true, true, false) / 1e6, club.team->GetSalaryCap(false, false) / 1e6,
+                    int(abilities.size()), made, int(club.team->humanTeam));
+    };
+    if (clubs.size() >= 2) {
+        describe(clubs.front(), "best");
+        describe(clubs[1], "second");
+        describe(clubs[clubs.size() - 2], "second worst");
+        describe(clubs.back(), "worst");
+    }
 }
 
 // What the world keeps of its history: the records that grow season by season.
@@ -513,8 +645,10 @@ int main(int argc, char** argv)
             if (!counted && workplace.state.current_date >= start) {
                 counted = true;
                 season.start = census(top, year);
-                if (detail)
+                if (detail) {
                     printAgeTable(year);
+                    printTalentTable(top, year, first.year());
+                }
                 ages = AgeBook::take();
                 hooks.readSchedule();
                 lines = rkv_test::leagueClubLines(top);
@@ -523,6 +657,8 @@ int main(int argc, char** argv)
                 workplace.state.current_date > hooks.lastRegularDay) {
                 rkv_test::LeagueFigures figures;
                 rkv_test::collectLeagueFigures(top, lines, figures);
+                if (detail)
+                    printClubSpread(top, lines, first.year());
                 season.best = figures.bestPoints;
                 season.worst = figures.worstPoints;
                 std::printf("  season %d's regular season: %ld games, %.2f goals and %.1f shots a team-game, "

@@ -357,8 +357,20 @@ void endClubLoansAndTryouts(const DayContext& day)
     }
 }
 
+// A player whose contract ended today still carries the reluctance to move abroad rolled while he had a club,
+// whose random part (up to 90) only a player under contract has; the next roll is on 1 July, a day after the clubs
+// draw up their one shortlist of the summer. Left so, the unattached stars refuse every club on another continent
+// and go unsigned into the unattached players' retirement draw. The roll draws nothing for a player without a club.
+void rollUnattachedPlayersReluctance()
+{
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->FranchiseId == -1)
+            player->RollMoveReluctance();
+}
+
 void openSeniorFreeAgency(const DayContext& day)
 {
+    rollUnattachedPlayersReluctance();
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
             continue;

@@ -326,6 +326,24 @@ int fillGeneratedJuniorClubs()
     return made;
 }
 
+void cutToJuniorProspectShare(CPlayer& player)
+{
+    for (int32_t* potential : {&player.OffensivePotential, &player.DefensivePotential, &player.GoaliePotential})
+        *potential = int32_t(*potential * kJuniorProspectPotentialShare);
+}
+
+void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
+{
+    player.GenerateDraftProspect(home);
+    // Of the given age this season.
+    player.birthDate = player.birthDate.addYears(int(player.GetAge()) - age);
+    cutToJuniorProspectShare(player);
+    player.CalculateOverallRating(true);
+    player.UpdateAbilityRating(true);
+    player.UpdateAbilityRating(false);
+    player.InitCareerCurve(false);
+}
+
 int fillJuniorClubsWithProspects()
 {
     if (g_WorldState && g_WorldState->game_mode != 0)
@@ -373,13 +391,7 @@ int fillJuniorClubsWithProspects()
                 player->id = g_PlayerList.size();
                 g_PlayerList.append(player);
             }
-            player->GenerateDraftProspect(home);
-            // Of the league's youngest age this season.
-            player->birthDate = player->birthDate.addYears(int(player->GetAge()) - age);
-            player->CalculateOverallRating(true);
-            player->UpdateAbilityRating(true);
-            player->UpdateAbilityRating(false);
-            player->InitCareerCurve(false);
+            inventJuniorProspect(*player, home, age);
             player->teamId = club->id;
             player->FranchiseId = club->id;
             if (league->m_bPlayable)

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 class CPersonal;
+class CPlayer;
+class Nation;
 class CTeam;
 struct DayContext;
 
@@ -41,6 +43,17 @@ void giveClubsOwners(const DayContext& day);
 // The generated junior clubs (generic leagues that are not senior leagues) are filled up to their roster size
 // with generated juniors. Returns the number of juniors made.
 int fillGeneratedJuniorClubs();
+// The share of a draft prospect's potentials that a junior club's youngster keeps. Development carries a young
+// player to his potentials (the top league's skaters made in the world stand at their skill potentials by 21,
+// where the invented pros stand at 0.97 of theirs) and the top league takes the best of each generation: at the
+// full potentials the generations grown up in the world outgrow the invented players they replace, and the top
+// league's mean ability climbs season after season.
+constexpr double kJuniorProspectPotentialShare = 0.95;
+// The player's three potentials cut to that share.
+void cutToJuniorProspectShare(CPlayer& player);
+// A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials cut to the
+// share above, with his ratings and career curve.
+void inventJuniorProspect(CPlayer& player, const Nation* home, int age);
 // The junior clubs' yearly intake in a normal game whose world has no generic junior league (the shipped world,
 // whose junior leagues are played): every active club of a junior league fills the places its roster size leaves
 // open with new prospects of the league's youngest age, invented by nation and talent as a draft class's are,

@@ -33,6 +33,7 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -364,6 +365,31 @@ TEST_F(ContractYearDay, AttendanceMovesOnThirtiethOfJuneByTheWinShareAgainstPar)
         AdvanceWorldDate();
         EXPECT_EQ(club->averageHomeAttendance, 15000 + row.change);
     }
+}
+
+// The clubs draw up their summer's shortlist on 30 June, a day before the quarter's roll of the reluctance to move
+// abroad: an unattached player must not still carry the reluctance he was given under contract by then.
+TEST_F(ContractYearDay, AnUnattachedPlayersReluctanceToMoveIsRolledAgainWhenFreeAgencyOpens)
+{
+    CPlayer* freeAgent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 8, 29, world.league);
+    ASSERT_EQ(freeAgent->FranchiseId, -1);
+    CPlayer* signedPlayer = club->franchiseRoster.first();
+    ASSERT_NE(signedPlayer, nullptr);
+    for (CPlayer* player : {freeAgent, signedPlayer}) {
+        player->Loyalty = 5;
+        player->Adaptability = 10;
+        player->MoveReluctance = 150;
+    }
+    setDate(QDate(2021, 6, 29));
+    AdvanceWorldDate();
+    EXPECT_EQ(freeAgent->MoveReluctance, 150) << "29 June";
+    AdvanceWorldDate();
+    ASSERT_FALSE(freeAgent->retired);
+    EXPECT_EQ(freeAgent->FranchiseId, -1);
+    // Without a club the roll has no random part: 2 x (loyalty - adaptability + 20) + happiness / 5.
+    EXPECT_EQ(freeAgent->MoveReluctance, 2 * (5 - 10 + 20) + std::lround(freeAgent->happiness / 5.0));
+    EXPECT_LT(freeAgent->MoveReluctance, 100) << "he would talk to a club on another continent";
+    EXPECT_EQ(signedPlayer->MoveReluctance, 150) << "a player under contract keeps his until 1 July";
 }
 
 TEST_F(ContractYearDay, RolesAWeekBeforeTheSeasonAndCaptainsOnItsEveForComputerClubsOnly)
@@ -971,6 +997,31 @@ TEST_F(ContractYearDay, ARightsPlayerIsListedForAnOfferOnlyWithRoomAndMoney)
 }  // namespace
 
 namespace {
+
+TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheThirdSalaryLevel)
+{
+    // The league's four salary levels, counted from the first: the third is a good player's 5.5 M, the fourth a
+    // star's 8.7 M. A free agent is left off the shortlist from 1.5 times the fourth (13.05 M) on, not the third.
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    rules().SalaryCap = 0;
+    club->playerBudget = 400000000;  // money never stands in the way here
+    CPlayer* star = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 10, 27);
+    star->FranchiseId = -1;
+    star->teamId = -1;
+    star->Ability = star->PotentialRating = 9.9;
+    for (const int32_t demand : {8000000, 9000000}) {
+        SCOPED_TRACE(demand);
+        star->AskingSalaries.clear();
+        for (int l = 0; l < g_LeagueList.size(); ++l)
+            star->AskingSalaries << demand;
+        ASSERT_GE(star->CalculateSalaryValue(league(), club, true, false, false) * 1.15, demand)
+            << "the star is worth his demand, so only the salary levels decide";
+        club->KiPlanRosterNeeds(true);
+        EXPECT_TRUE(club->freeAgentShortlist.contains(star));
+    }
+}
 
 TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
 {

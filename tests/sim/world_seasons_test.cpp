@@ -1,6 +1,6 @@
 // A small world played on day by day through three changes of season: it keeps its players (a yearly class of new
 // prospects comes in where no junior club takes generated youngsters, in the places the retired left), its
-// players' mean ability, its clubs' full rosters and its national team's pool of unattached players.
+// players' mean ability, up or down, its clubs' full rosters and its national team's pool of unattached players.
 #include "ai/trade_history.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -34,6 +34,20 @@ struct WorldCount {
     int places = 0;           // the list's length
     int shortClubs = 0;       // clubs with fewer players than a full lineup (18 skaters and 2 goalies)
 };
+
+// The mean ability of the skaters who play for the given clubs.
+double meanSkaterAbility(const QList<CTeam*>& clubs)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->IsSkater() &&
+            std::any_of(clubs.cbegin(), clubs.cend(), [&](const CTeam* club) { return club->id == player->teamId; })) {
+            sum += player->Ability;
+            ++count;
+        }
+    return count ? sum / count : 0.0;
+}
 
 WorldCount countWorld(const QList<CTeam*>& clubs)
 {
@@ -190,6 +204,9 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
         }
     }
     const WorldCount start = countWorld(world.teams);
+    // The senior clubs' skaters' mean ability, which neither runs up nor falls faster than ageing takes it.
+    const QList<CTeam*> seniorClubs = world.teams.mid(0, 4);
+    const double startAbility = meanSkaterAbility(seniorClubs);
     // The young skaters (23 or younger) as they stand: their skills' decline has not begun by 26, so they keep
     // their ability (the fixture plays no games, so nobody grows by ice time either).
     QHash<const CPlayer*, std::pair<QDate, double>> young;
@@ -217,23 +234,34 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
             if (player && !player->IsSlotFree() && !player->retired &&
                 (!there.contains(player) || there.value(player) != player->birthDate))
                 ++newcomers;
-        std::printf("change %d: %d active, %d new, %d places (%d empty), %d short clubs\n", change,
-                    after.active, newcomers, after.places, after.emptyPlaces, after.shortClubs);
+        std::printf("change %d: %d active, %d new, %d places (%d empty), %d short clubs, senior skaters' ability "
+                    "%.2f (%.2f at the start)\n",
+                    change, after.active, newcomers, after.places, after.emptyPlaces, after.shortClubs,
+                    meanSkaterAbility(seniorClubs), startAbility);
         EXPECT_GT(newcomers, 0) << "a class of new prospects comes in at the change of season";
         EXPECT_TRUE(after.places == before.places || after.emptyPlaces == 0)
             << "new players take the places the retired left before the list grows: " << before.places << " -> "
             << after.places << " places, " << after.emptyPlaces << " empty";
         EXPECT_GE(after.active, 0.9 * start.active) << "players leave the world no faster than they come";
-        double lost = 0.0;
+        double moved = 0.0;
         int stayed = 0;
         for (auto it = young.cbegin(); it != young.cend(); ++it)
             if (!it.key()->IsSlotFree() && !it.key()->retired && it.key()->birthDate == it.value().first) {
-                lost += it.key()->Ability - it.value().second;
+                moved += it.key()->Ability - it.value().second;
                 ++stayed;
             }
         ASSERT_GT(stayed, 0);
-        EXPECT_GE(lost / stayed, -0.1) << "the young skaters keep their ability: their decline has not begun";
+        EXPECT_GE(moved / stayed, -0.1) << "the young skaters keep their ability: their decline has not begun";
+        EXPECT_LE(moved / stayed, 0.4 * (change + 1))
+            << "the young skaters grow no faster than development carries them: at most 0.4 a season on the mean";
         EXPECT_EQ(after.shortClubs, 0) << "every club keeps a full lineup";
+        // The fixture plays no games and its days are only the ageing and season days, so the senior clubs keep
+        // their skaters, who age: the mean may fall as the ageing decline takes it (about a quarter a season at
+        // their level), not faster, and never rise.
+        const double seniorAbility = meanSkaterAbility(seniorClubs);
+        EXPECT_LE(seniorAbility, startAbility + 0.1) << "the senior clubs' skaters' ability does not run up";
+        EXPECT_GE(seniorAbility, startAbility - 0.3 * (change + 1))
+            << "the senior clubs' skaters' ability falls no faster than their ageing takes it";
         EXPECT_GE(poolOf(), 60) << "the national team's pool is full again for the new season";
     }
 }

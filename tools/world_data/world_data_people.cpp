@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "sim/season_change.h"
 #include "world/city.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -137,6 +138,30 @@ bool fieldsNationalTeam(const Nation& nation)
     return named.contains(nation.name) || nation.IsIihfMember();
 }
 
+// A junior club's players come to the talent of the yearly intake that follows them. Invented on the ladder of
+// quality every club's roster is made on, the junior clubs would hold a third of the world's skaters of skill
+// potential 1380 or more (331 of 988, the top league 276) and carry them into the top league as they grow up;
+// the intake's prospects keep a share of the potentials a draft prospect is invented with, and so do they, their
+// group levels with them.
+void matchJuniorsToIntake(CTeam& club)
+{
+    const CLeague* league = CLeague::get(club.leagueId);
+    if (!league || league->m_iLeagueType < 0)
+        return;
+    for (CPlayer* player : club.franchiseRoster) {
+        if (!player)
+            continue;
+        cutToJuniorProspectShare(*player);
+        for (uint16_t* level : {&player->OffenceLevel, &player->DefenceLevel, &player->PhysicalLevel,
+                                &player->MentalLevel, &player->GoalieLevel})
+            *level = uint16_t(std::max(1.0, *level * kJuniorProspectPotentialShare));
+        player->FitAttributesToLevels();
+        player->CalculateOverallRating(true);
+        player->UpdateAbilityRating(true);
+        player->UpdateAbilityRating(false);
+    }
+}
+
 }  // namespace
 
 int nationalTeamCategory(int rank)
@@ -188,8 +213,10 @@ void fillClubs()
 
     // Players: a top-league club's roster holds its farm club's players too, so farm clubs get none of their own.
     for (CTeam* club : clubs)
-        if (!isFarmLeague(*club))
+        if (!isFarmLeague(*club)) {
             club->FillFictionalRoster(false, false);
+            matchJuniorsToIntake(*club);
+        }
     // Draft prospects of every league with an entry draft, from the first third of its clubs.
     for (const CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || league->m_iDraftIndex < 0 || league->m_iId == 1)

@@ -173,8 +173,8 @@ void CTeam::KiClaimWaivers()
             weakest[group] = player;
         }
     }
-    const int32_t thirdLevel = contracts::salaryLevel(*league, 2);
-    const int32_t fourthLevel = contracts::salaryLevel(*league, 3);
+    const int32_t thirdLevel = contracts::salaryLevel(*league, 3);
+    const int32_t fourthLevel = contracts::salaryLevel(*league, 4);
     for (int i = 0; i + 1 < league->m_vWaivers.size(); i += 2) {
         // The list keeps the freed entries (-1) of a season's waivers: most entries name nobody.
         const int32_t waived = league->m_vWaivers.at(i);
@@ -329,7 +329,7 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
         if (!KiCheckPlayerMinMaxAge(player, false, false))
             continue;
         const int32_t demand = player->AskingSalaries.value(league->m_iId, 0);
-        if (demand >= 1.5 * contracts::salaryLevel(*league, 3) || demand >= money)
+        if (demand >= 1.5 * contracts::salaryLevel(*league, 4) || demand >= money)
             continue;
         if (!CanSignPlayer(player, true))
             continue;
