@@ -7,8 +7,9 @@
 //
 //   ten_season_report [--seasons N] [--seed S] [--detail]
 //
-// --detail prints at each season's start the active skaters by age, and at its end the history the world keeps
-// and the players' contracts by status.
+// --detail prints at each season's start the active skaters by age, and at its end the history the world keeps,
+// the players' contracts by status, the retired players' share of that history and the messages by whom they reach
+// with the text they keep.
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
