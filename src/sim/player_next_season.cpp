@@ -403,7 +403,7 @@ void carryIntoNextSeason(CPlayer& player)
 
     if (!player.retired) {
         // The computer's open offers close, and their money comes back to the clubs.
-        for (Contract& offer : player.Contracts) {
+        for (Contract& offer : player.LiveContracts()) {
             if (offer.Status != CONTRACT_STATUS_OFFER)
                 continue;
             CTeam* club = CTeam::get(offer.TeamId);
