@@ -429,7 +429,7 @@ TEST_F(PlayerNextSeasonTest, ContractsInForceAndTheListsByContractClubFollowSign
 {
     seniorRules->ContractSeasonMinGames = 0;
     // A player with ended contracts behind him and one that expires; one whose next contract is elsewhere; one
-    // with an open offer; a free agent to be signed.
+    // with a declined offer before his contract and an open one; a free agent to be signed.
     CPlayer* expiring = addPlayer(club(0), season - 29);
     giveContract(*expiring, *club(1), {kMillion}, CONTRACT_STATUS_ENDED);
     giveContract(*expiring, *club(2), {kMillion}, CONTRACT_STATUS_DECLINED);
@@ -439,6 +439,7 @@ TEST_F(PlayerNextSeasonTest, ContractsInForceAndTheListsByContractClubFollowSign
     giveContract(*moving, *club(0), {kMillion});
     giveContract(*moving, *club(2), {2 * kMillion, 2 * kMillion}, CONTRACT_STATUS_NEXT);
     CPlayer* offered = addPlayer(club(1), season - 25);
+    giveContract(*offered, *club(2), {kMillion}, CONTRACT_STATUS_DECLINED);  // purged at the change of season
     giveContract(*offered, *club(1), {kMillion, kMillion, kMillion});
     Contract& offer = giveContract(*offered, *club(3), {700000, 700000}, CONTRACT_STATUS_OFFER);
     offer.WillSign = true;
@@ -455,7 +456,11 @@ TEST_F(PlayerNextSeasonTest, ContractsInForceAndTheListsByContractClubFollowSign
               club(1)->id);
     expectContractsAsTheWalkFindsThem(world, "after the change of season");
 
-    club(3)->KiSignPlayer(freeAgent);
+    // He signs the offer the club made him.
+    Contract& signing = giveContract(*freeAgent, *club(3), {800000, 800000}, CONTRACT_STATUS_OFFER);
+    signing.WillSign = true;
+    expectContractsAsTheWalkFindsThem(world, "after an offer");
+    freeAgent->SignWithTeam(&signing, true, false);
     ASSERT_NE(freeAgent->GetContract(false, false), nullptr) << "the signing made a contract";
     EXPECT_EQ(freeAgent->GetContract(false, false)->TeamId, club(3)->id);
     expectContractsAsTheWalkFindsThem(world, "after a signing");

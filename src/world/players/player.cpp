@@ -549,7 +549,8 @@ int CPlayer::FirstLiveContract() const
 
 const Contract* CPlayer::GetContract(bool next, bool tryoutFirst) const
 {
-    if (tryoutFirst) {
+    // A tryout goes first only when the current contract is asked for.
+    if (tryoutFirst && !next) {
         for (const Contract& contract : Contracts)
             if (contract.Type == CONTRACT_TYPE_TRYOUT)
                 return &contract;
