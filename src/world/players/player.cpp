@@ -540,10 +540,13 @@ bool bindsNoMore(const Contract& contract)
 int CPlayer::FirstLiveContract() const
 {
     const int count = Contracts.size();
-    int first = std::min(m_endedContractsLead.value.load(std::memory_order_relaxed), count);
+    const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
+    int first = std::min(known, count);
     while (first < count && bindsNoMore(Contracts.at(first)))
         ++first;
-    m_endedContractsLead.value.store(first, std::memory_order_relaxed);
+    // Written only when it moved: the day's games read the players on several threads.
+    if (first > known)
+        m_endedContractsLead.value.store(first, std::memory_order_relaxed);
     return first;
 }
 
