@@ -527,29 +527,6 @@ const Contract* CPlayer::GetContractAt(uint16_t index) const
     return index < Contracts.size() ? &Contracts.at(index) : nullptr;
 }
 
-namespace {
-
-bool bindsNoMore(const Contract& contract)
-{
-    return contract.Status == CONTRACT_STATUS_ENDED || contract.Status == CONTRACT_STATUS_WITHDRAWN ||
-           contract.Status == CONTRACT_STATUS_DECLINED;
-}
-
-}  // namespace
-
-int CPlayer::FirstLiveContract() const
-{
-    const int count = Contracts.size();
-    const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
-    int first = std::min(known, count);
-    while (first < count && bindsNoMore(Contracts.at(first)))
-        ++first;
-    // Written only when it moved: the day's games read the players on several threads.
-    if (first > known)
-        m_endedContractsLead.value.store(first, std::memory_order_relaxed);
-    return first;
-}
-
 const Contract* CPlayer::GetContract(bool next, bool tryoutFirst) const
 {
     // A tryout goes first only when the current contract is asked for.

@@ -283,7 +283,20 @@ public:
     // start here. A contract that has ended never binds again, so the count of the ended ones that lead the list
     // is kept from one call to the next (not stored); appending keeps it, and whatever removes or clears
     // contracts calls NoteContractsReshaped, which sets it back.
-    int FirstLiveContract() const;
+    int FirstLiveContract() const
+    {
+        const int count = Contracts.size();
+        const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
+        int first = known < count ? known : count;
+        while (first < count && (Contracts.at(first).Status == CONTRACT_STATUS_ENDED ||
+                                 Contracts.at(first).Status == CONTRACT_STATUS_WITHDRAWN ||
+                                 Contracts.at(first).Status == CONTRACT_STATUS_DECLINED))
+            ++first;
+        // Written only when it moved: the day's games read the players on several threads.
+        if (first > known)
+            m_endedContractsLead.value.store(first, std::memory_order_relaxed);
+        return first;
+    }
     // His contracts from FirstLiveContract on, in list order: every contract that binds or may bind him is among
     // them, so a walk for a current, next or offered contract may take these instead of Contracts.
     template <typename T>
