@@ -10,8 +10,9 @@
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
 // ability, potential, skills against their skill potentials, body and mind, and how many were made in the world),
 // the skill potentials of the top league beside the junior clubs' newest, and where the world's strong skaters
-// play; at the regular season's end the best and worst clubs; and at the season's end the history the world keeps
-// and the players' contracts by status.
+// play; at the regular season's end the best and worst clubs; and at the season's end the history the world keeps,
+// the players' contracts by status, the retired players' share of that history and the messages by whom they reach
+// with the text they keep.
 #include "process_clock.h"
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
@@ -22,6 +23,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
+#include "news/message.h"
 #include "sim/continue_driver.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -407,6 +409,33 @@ void printHistory()
                 "declined, %ld tryout, %ld other\n",
                 contractsByStatus[0], contractsByStatus[1], contractsByStatus[2], contractsByStatus[3],
                 contractsByStatus[4], contractsByStatus[5], contractsByStatus[7], contractsByStatus[6]);
+    // The retired players' share, and the messages by whom they reach with the text they keep.
+    long retiredContracts = 0, retiredTransactions = 0, retiredSeasonLines = 0, retiredGameLines = 0;
+    for (const CPlayer* player : qAsConst(g_RetiredPlayerList))
+        if (player) {
+            retiredContracts += player->Contracts.size();
+            retiredTransactions += player->Transactions.size();
+            retiredSeasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+            retiredGameLines += player->SkaterStatLines.size() + player->GoalieStatLines.size();
+        }
+    long byDelivery[4] = {}, textKiB[4] = {}, toComputer = 0;
+    for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {
+        if (!message || message->hidden)
+            continue;
+        const int kind = message->delivery >= 0 && message->delivery < 3 ? message->delivery : 3;
+        ++byDelivery[kind];
+        textKiB[kind] += 2 * (message->GetTitle().size() + message->GetBody().size());
+        if (message->delivery == DeliverToRecipient) {
+            const CPersonal* recipient = CPersonal::get(message->recipientId);
+            toComputer += !recipient || !recipient->humanManager;
+        }
+    }
+    std::printf("  retired players hold %ld contracts, %ld transactions, %ld season lines, %ld game lines; messages "
+                "to one manager %ld (%ld KiB of text; %ld to no human manager), to subscribers %ld (%ld KiB), to all "
+                "%ld (%ld KiB), other %ld\n",
+                retiredContracts, retiredTransactions, retiredSeasonLines, retiredGameLines, byDelivery[0],
+                textKiB[0] / 1024, toComputer, byDelivery[1], textKiB[1] / 1024, byDelivery[2], textKiB[2] / 1024,
+                byDelivery[3]);
 }
 
 // One season's figures as they are gathered.
@@ -415,7 +444,11 @@ struct Season {
     Clock total;
     Clock advance;
     int days = 0;
-    std::vector<double> dressedAbility;  // every top-league regular-season appearance of a skater
+    std::vector<double> dressedAbility;  // every top-league regular-season appearance of a skater, while it runs
+    // Taken from them at the season's end, when the appearances go: kept for every season, they would count in the
+    // memory growth the report measures.
+    double dressedMean = 0.0, dressedTenth = 0.0;
+    size_t dressedAll = 0;
     int sidesShort = 0;
     int sides = 0;
     int shortOfGoalies = 0;         // short sides that dressed fewer than two goalies
@@ -701,6 +734,10 @@ int main(int argc, char** argv)
             }
             hooks.start(workplace.state.current_date);
         }
+        season.dressedMean = mean(season.dressedAbility);
+        season.dressedTenth = percentile(season.dressedAbility, 0.1);
+        season.dressedAll = season.dressedAbility.size();
+        std::vector<double>().swap(season.dressedAbility);
         season.peak = peakMemoryMiB();
         season.held = heldMemoryMiB();
         if (detail)
@@ -711,7 +748,7 @@ int main(int argc, char** argv)
                     s + 1, year, (year + 1) % 100, c.active, c.freeAgents, c.eightOrMore, c.listSize, c.emptyPlaces);
         std::printf("  top league: dressed skaters' ability %.2f (10th percentile %.2f), clubs' best fifteen %.2f; "
                     "%d of %d sides short of a full lineup; points share best %.3f, worst %.3f\n",
-                    mean(season.dressedAbility), percentile(season.dressedAbility, 0.1), c.topFifteen,
+                    season.dressedMean, season.dressedTenth, c.topFifteen,
                     season.sidesShort, season.sides, season.best, season.worst);
         std::printf("  players born in %d: %d, ability %.2f, potential %.2f, %d of potential 6.5 or more; top "
                     "league's mean payroll %.2f M beside a floor of %.2f M\n",
@@ -729,8 +766,7 @@ int main(int argc, char** argv)
         for (int band = 0; band < 5; ++band)
             std::printf(" %s %.2f (%.0f %%)", kBands[band],
                         season.dressedCount[band] ? season.dressedByAge[band] / season.dressedCount[band] : 0.0,
-                        season.dressedAbility.empty() ? 0.0
-                                                      : 100.0 * season.dressedCount[band] / season.dressedAbility.size());
+                        season.dressedAll == 0 ? 0.0 : 100.0 * season.dressedCount[band] / season.dressedAll);
         std::printf("\n");
         std::printf("  %d days in %.1f s (CPU %.1f s), day advance %.1f s wall (CPU %.1f s); peak memory %ld MiB, "
                     "at the end %ld MiB resident and %ld MiB of heap in use\n",
@@ -744,8 +780,8 @@ int main(int argc, char** argv)
     for (int s = 0; s < seasons; ++s) {
         const Season& season = played[size_t(s)];
         std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f | %ld | %ld / %ld |\n", s + 1,
-                    season.start.active, season.start.freeAgents, mean(season.dressedAbility),
-                    percentile(season.dressedAbility, 0.1), season.start.topFifteen, season.start.eightOrMore,
+                    season.start.active, season.start.freeAgents, season.dressedMean, season.dressedTenth,
+                    season.start.topFifteen, season.start.eightOrMore,
                     season.sidesShort, season.best, season.worst, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.peak, season.held.resident, season.held.heapInUse);
     }

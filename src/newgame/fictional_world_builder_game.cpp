@@ -153,7 +153,7 @@ void FictionalWorldBuilder::takeQuickStartPlayers(const QList<CPlayer*>& players
         player->GoalieSeasonLines.clear();
         const CTeam* team = CTeam::get(newTeam);
         if (useInitialDraft) {
-            player->Contracts.clear();
+            player->ClearContracts();
         } else if (team && team->leagueId == 0) {
             player->SetLeagueRightsTeam(0, newTeam);
         }

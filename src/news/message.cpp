@@ -323,6 +323,10 @@ void Message::CleanTexts()
 {
     SetTitle(cleanText(GetTitle(), true));
     SetBody(cleanText(GetBody(), false));
+    // The texts are built piece by piece and stay for as long as the game lives: kept at their length, not at
+    // the room their building grew.
+    title.squeeze();
+    body.squeeze();
 }
 
 void DeliverMessage(Message* message, bool important)

@@ -403,7 +403,7 @@ void carryIntoNextSeason(CPlayer& player)
 
     if (!player.retired) {
         // The computer's open offers close, and their money comes back to the clubs.
-        for (Contract& offer : player.Contracts) {
+        for (Contract& offer : player.LiveContracts()) {
             if (offer.Status != CONTRACT_STATUS_OFFER)
                 continue;
             CTeam* club = CTeam::get(offer.TeamId);
@@ -427,6 +427,11 @@ void setPlayerNextSeason()
     for (int i = 0; i < g_PlayerList.size(); ++i)
         if (CPlayer* player = g_PlayerList.at(i))
             carryIntoNextSeason(*player);
+    // The season's game lines go for the players archived during it too, as every active player's do: kept, each
+    // archived record would carry the games of its last season for as long as the world lives.
+    for (CPlayer* player : qAsConst(g_RetiredPlayerList))
+        if (player && (!player->SkaterStatLines.isEmpty() || !player->GoalieStatLines.isEmpty()))
+            player->ReleaseSeasonGameLines();
     // Once a year each player decides anew whether he would leave his club.
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player && !player->IsSlotFree() && !player->retired)

@@ -291,11 +291,13 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
     places.refresh(g_contractClubChanges, [](const CPlayer& player, const auto& add) {
         // Only the contracts that still bind or may bind him: a player's ended, withdrawn and declined contracts
         // stay with him as his history, and walking them would make every refresh (and each club's list) grow
-        // season by season.
-        for (const Contract& contract : player.Contracts)
+        // season by season. Those that lead his list are skipped unread.
+        for (int i = player.FirstLiveContract(); i < player.Contracts.size(); ++i) {
+            const Contract& contract = player.Contracts.at(i);
             if (contract.Status == CONTRACT_STATUS_CURRENT || contract.Status == CONTRACT_STATUS_NEXT ||
                 contract.Status == CONTRACT_STATUS_OFFER)
                 add(int32_t(contract.TeamId));
+        }
     });
     return places.of(clubId);
 }

@@ -232,6 +232,33 @@ TEST_F(MessageDeliveryTest, ALetterThatAsksForAnAnswerRaisesTheStopFlagItsKindAn
     }
 }
 
+TEST_F(MessageDeliveryTest, ADeliveredMessageKeepsItsTextsAtTheirLengthNotTheRoomTheirBuildingGrew)
+{
+    // The news builds its texts piece by piece, as a player's big night does, and every message stays for as
+    // long as the game lives.
+    const struct {
+        const char* name;
+        int pieces;
+    } cases[] = {{"one piece", 1}, {"many pieces", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title = QStringLiteral("Big night");
+        QString body;
+        for (int i = 0; i < c.pieces; ++i)
+            body += QStringLiteral("He scored again in period %1.(nl)").arg(i % 3 + 1);
+        title.reserve(200);
+        body.reserve(body.size() * 3);
+        auto* m = newsAbout(CategoryGamePerformance, {0}, {}, {});
+        m->SetTitle(title);
+        m->SetBody(body);
+        m_db.DeliverMessage(m, 0);
+        EXPECT_EQ(m->GetTitle(), title);
+        EXPECT_TRUE(m->GetBody().startsWith(QStringLiteral("He scored again in period 1.\n")));
+        EXPECT_EQ(m->GetTitle().capacity(), m->GetTitle().size());
+        EXPECT_EQ(m->GetBody().capacity(), m->GetBody().size());
+    }
+}
+
 TEST_F(MessageDeliveryTest, NewsToNobodyIsStillStoredAndANullMessageIsIgnored)
 {
     m_db.DeliverMessage(nullptr, 0);

@@ -1,5 +1,7 @@
 // The players at the change of season, run by the day advance on the free-agency date: contracts move on, slide,
 // hand over or end with the rights kept or not, juniors are placed, veterans retire, offers close; a save keeps it.
+// Through it, a signing and a release, each player's contracts in force and the lists by contract club stay what a
+// walk over every contract finds.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -10,6 +12,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "world/city.h"
+#include "world/club_members.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -20,6 +23,9 @@
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -360,6 +366,111 @@ TEST_F(PlayerNextSeasonTest, UnattachedVeteransRetireOnlyWithoutASeasonLineGoali
     EXPECT_NE(g_PlayerList.at(retiredEarlierId), retiredEarlier);
     EXPECT_TRUE(g_PlayerList.at(retiredEarlierId)->IsSlotFree());
     EXPECT_FALSE(g_RetiredPlayerList.contains(skaterIdle)) << "retired today: archived at the next change";
+}
+
+// What a walk over every contract of every player finds: the places of the players holding a current, next or
+// offered contract with the club, and each player's first current and next contract.
+std::vector<int32_t> placesWithContractByWalk(int32_t clubId)
+{
+    std::vector<int32_t> places;
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        if (!player)
+            continue;
+        for (const Contract& contract : player->Contracts)
+            if (contract.TeamId == clubId &&
+                (contract.Status == CONTRACT_STATUS_CURRENT || contract.Status == CONTRACT_STATUS_NEXT ||
+                 contract.Status == CONTRACT_STATUS_OFFER)) {
+                places.push_back(i);
+                break;
+            }
+    }
+    return places;
+}
+
+const Contract* firstByWalk(const CPlayer& player, uint16_t status)
+{
+    for (const Contract& contract : player.Contracts)
+        if (contract.Status == status)
+            return &contract;
+    return nullptr;
+}
+
+// The kept lists by contract club and each player's contracts in force against the walk: a kept list may hold a
+// player who held a contract with the club when it was taken, never lack one who holds one now.
+void expectContractsAsTheWalkFindsThem(const FixtureWorld& world, const char* when)
+{
+    for (const CTeam* club : world.teams) {
+        const std::vector<int32_t> walked = placesWithContractByWalk(club->id);
+        std::vector<int32_t> kept;
+        for (const int32_t place : playerPlacesWithContractOf(club->id)) {
+            if (std::find(walked.begin(), walked.end(), place) != walked.end())
+                kept.push_back(place);
+        }
+        EXPECT_EQ(kept, walked) << when << ": club " << club->id;
+    }
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        EXPECT_EQ(player->GetContract(false, false), firstByWalk(*player, CONTRACT_STATUS_CURRENT))
+            << when << ": player " << player->id;
+        EXPECT_EQ(player->GetContract(true, false), firstByWalk(*player, CONTRACT_STATUS_NEXT))
+            << when << ": player " << player->id;
+        for (int i = 0; i < player->FirstLiveContract(); ++i) {
+            const uint16_t status = player->Contracts.at(i).Status;
+            EXPECT_TRUE(status == CONTRACT_STATUS_ENDED || status == CONTRACT_STATUS_WITHDRAWN ||
+                        status == CONTRACT_STATUS_DECLINED)
+                << when << ": player " << player->id << " contract " << i;
+        }
+    }
+}
+
+TEST_F(PlayerNextSeasonTest, ContractsInForceAndTheListsByContractClubFollowSigningsTheChangeOfSeasonAndReleases)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    // A player with ended contracts behind him and one that expires; one whose next contract is elsewhere; one
+    // with a declined offer before his contract and an open one; a free agent to be signed.
+    CPlayer* expiring = addPlayer(club(0), season - 29);
+    giveContract(*expiring, *club(1), {kMillion}, CONTRACT_STATUS_ENDED);
+    giveContract(*expiring, *club(2), {kMillion}, CONTRACT_STATUS_DECLINED);
+    giveContract(*expiring, *club(0), {kMillion});
+    CPlayer* moving = addPlayer(club(0), season - 27);
+    giveContract(*moving, *club(3), {kMillion}, CONTRACT_STATUS_ENDED);
+    giveContract(*moving, *club(0), {kMillion});
+    giveContract(*moving, *club(2), {2 * kMillion, 2 * kMillion}, CONTRACT_STATUS_NEXT);
+    CPlayer* offered = addPlayer(club(1), season - 25);
+    giveContract(*offered, *club(2), {kMillion}, CONTRACT_STATUS_DECLINED);  // purged at the change of season
+    giveContract(*offered, *club(1), {kMillion, kMillion, kMillion});
+    Contract& offer = giveContract(*offered, *club(3), {700000, 700000}, CONTRACT_STATUS_OFFER);
+    offer.WillSign = true;
+    offer.DaysUntilAnswer = 30;
+    CPlayer* freeAgent = addPlayer(nullptr, season - 24);
+    giveContract(*freeAgent, *club(2), {kMillion}, CONTRACT_STATUS_ENDED);
+    // Every list and every player's contracts are read once, so that what is kept from here is what is checked.
+    expectContractsAsTheWalkFindsThem(world, "before the change of season");
+
+    changeSeason();
+    EXPECT_EQ(moving->GetContract(false, false) ? int32_t(moving->GetContract(false, false)->TeamId) : -1,
+              club(2)->id);
+    EXPECT_EQ(offered->GetContract(false, false) ? int32_t(offered->GetContract(false, false)->TeamId) : -1,
+              club(1)->id);
+    expectContractsAsTheWalkFindsThem(world, "after the change of season");
+
+    // He signs the offer the club made him.
+    Contract& signing = giveContract(*freeAgent, *club(3), {800000, 800000}, CONTRACT_STATUS_OFFER);
+    signing.WillSign = true;
+    expectContractsAsTheWalkFindsThem(world, "after an offer");
+    freeAgent->SignWithTeam(&signing, true, false);
+    ASSERT_NE(freeAgent->GetContract(false, false), nullptr) << "the signing made a contract";
+    EXPECT_EQ(freeAgent->GetContract(false, false)->TeamId, club(3)->id);
+    expectContractsAsTheWalkFindsThem(world, "after a signing");
+
+    club(1)->ReleasePlayer(offered, false);
+    EXPECT_EQ(offered->GetContract(false, false), nullptr) << "the release ended his contract";
+    expectContractsAsTheWalkFindsThem(world, "after a release");
+
+    saveCloseAndLoad();
+    expectContractsAsTheWalkFindsThem(world, "after loading");
 }
 
 TEST_F(PlayerNextSeasonTest, TheComputersOpenOffersCloseAndTheirMoneyComesBack)

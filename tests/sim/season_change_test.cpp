@@ -12,6 +12,7 @@
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -63,6 +64,8 @@ protected:
         g_TournamentList.clear();
         qDeleteAll(g_NationalTeamList);
         g_NationalTeamList.clear();
+        qDeleteAll(g_RetiredPlayerList);
+        g_RetiredPlayerList.clear();
         db.ClearMessages();
         qDeleteAll(db.m_lLeagueEvents);
         db.m_lLeagueEvents.clear();
@@ -270,6 +273,64 @@ TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRoste
 namespace {
 
 // A historical game crossing into a new season: only its last season of history turns it into a world of its own.
+TEST_F(SeasonChangeTest, TheSeasonsGameLinesGoAtItsChangeForThePlayersArchivedOnItsLastDayToo)
+{
+    world.generateRosters(5);
+    const auto gameLines = [](const QList<CPlayer*>& players) {
+        long lines = 0;
+        for (const CPlayer* player : players)
+            if (player)
+                lines += player->SkaterStatLines.size() + player->GoalieStatLines.size();
+        return lines;
+    };
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        const QDate changeDay = FixtureWorld::kToday.addYears(change);
+        // A game of the season for every player of the first two clubs.
+        Game game;
+        game.m_nType = GAME_REGULAR_SEASON;
+        game.m_iLeagueId = world.league->GetId();
+        game.m_iTournamentId = -1;
+        game.m_iId = change;
+        game.m_Date = changeDay.addMonths(-4);
+        g_WorldState->current_date = game.m_Date;
+        for (const CTeam* club : {world.teams.at(0), world.teams.at(1)})
+            for (CPlayer* player : world.rosterOf(club)) {
+                if (player->IsSkater())
+                    player->StartSkaterGameLines(&game);
+                else
+                    player->StartGoalieGameLines(&game, true);
+            }
+        ASSERT_GT(gameLines(g_PlayerList), 30);
+        // Two of them retire on the season's last day, which takes them into the archive with the season's lines.
+        g_WorldState->current_date = QDate(changeDay.year(), 6, 30);
+        const QList<CPlayer*> roster = world.rosterOf(world.teams.at(0));
+        ASSERT_GE(roster.size(), 2);
+        const int archivedBefore = g_RetiredPlayerList.size();
+        roster.at(0)->Retire();
+        roster.at(1)->Retire();
+        ASSERT_EQ(g_RetiredPlayerList.size(), archivedBefore + 2);
+        const QList<CPlayer*> archived = g_RetiredPlayerList.mid(archivedBefore);
+        ASSERT_EQ(gameLines(archived), 2);
+        const auto seasonLines = [](const QList<CPlayer*>& players) {
+            QList<int> lines;
+            for (const CPlayer* player : players)
+                lines << player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+            return lines;
+        };
+        const QList<int> archivedSeasonLines = seasonLines(archived);
+        ASSERT_FALSE(archivedSeasonLines.contains(0));
+
+        g_WorldState->current_date = changeDay;
+        world.league->m_FreeAgencyDate = changeDay;
+        AdvanceWorldDate();
+
+        EXPECT_EQ(gameLines(g_PlayerList), 0) << "the active players' game lines went with the season";
+        EXPECT_EQ(gameLines(g_RetiredPlayerList), 0) << "and so did those of every archived player";
+        EXPECT_EQ(seasonLines(archived), archivedSeasonLines) << "the season lines stay: they are the players' history";
+    }
+}
+
 TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
 {
     struct Case

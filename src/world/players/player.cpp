@@ -101,6 +101,7 @@ void CPlayer::SetDefaults()
     DefaultNumber = 0;
     StoredValueD = 0;
     Contracts.clear();
+    NoteContractsReshaped();
     HappinessModifiers.clear();
     HappinessModifierCount = 0;
     std::fill(std::begin(BaseGrowthRates), std::end(BaseGrowthRates), 0.0);
@@ -283,6 +284,7 @@ void CPlayer::Recycle()
     Absences.clear();
     StatusEntries.clear();
     Contracts.clear();
+    NoteContractsReshaped();
 
     // Identity, injury, mood and personality.
     SetSlotFree(true);
@@ -527,20 +529,17 @@ const Contract* CPlayer::GetContractAt(uint16_t index) const
 
 const Contract* CPlayer::GetContract(bool next, bool tryoutFirst) const
 {
-    if (next) {
-        for (const Contract& contract : Contracts)
-            if (contract.Status == CONTRACT_STATUS_NEXT)
-                return &contract;
-        return nullptr;
-    }
-    if (tryoutFirst) {
+    // A tryout goes first only when the current contract is asked for.
+    if (tryoutFirst && !next) {
         for (const Contract& contract : Contracts)
             if (contract.Type == CONTRACT_TYPE_TRYOUT)
                 return &contract;
     }
-    for (const Contract& contract : Contracts)
-        if (contract.Status == CONTRACT_STATUS_CURRENT)
-            return &contract;
+    // A next or current contract is never among the ended ones that lead the list.
+    const uint16_t wanted = next ? CONTRACT_STATUS_NEXT : CONTRACT_STATUS_CURRENT;
+    for (int i = FirstLiveContract(); i < Contracts.size(); ++i)
+        if (Contracts.at(i).Status == wanted)
+            return &Contracts.at(i);
     return nullptr;
 }
 
@@ -568,9 +567,9 @@ bool CPlayer::HasTryoutContract() const
 uint16_t CPlayer::GetContractYearsLeft(bool current) const
 {
     const uint16_t wanted = current ? CONTRACT_STATUS_CURRENT : CONTRACT_STATUS_NEXT;
-    for (const Contract& contract : Contracts)
-        if (contract.Status == wanted)
-            return contract.GetYearsLeft();
+    for (int i = FirstLiveContract(); i < Contracts.size(); ++i)
+        if (Contracts.at(i).Status == wanted)
+            return Contracts.at(i).GetYearsLeft();
     return 0;
 }
 
@@ -578,6 +577,7 @@ void CPlayer::RemoveLastContract()
 {
     if (!Contracts.isEmpty())
         Contracts.removeLast();
+    NoteContractsReshaped();
 }
 
 void CPlayer::RemoveContract(const Contract* contract)
@@ -585,6 +585,7 @@ void CPlayer::RemoveContract(const Contract* contract)
     for (int i = 0; i < Contracts.size(); ++i) {
         if (&Contracts.at(i) == contract) {
             Contracts.remove(i);
+            NoteContractsReshaped();
             return;
         }
     }
@@ -595,6 +596,7 @@ void CPlayer::RemoveNextContract()
     for (int i = 0; i < Contracts.size(); ++i) {
         if (Contracts.at(i).Status == CONTRACT_STATUS_NEXT) {
             Contracts.remove(i);
+            NoteContractsReshaped();
             return;
         }
     }

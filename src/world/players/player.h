@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
+#include <atomic>
 #include <cstdint>
 
 class CLeague;
@@ -276,6 +277,48 @@ public:
     void RemoveLastContract();
     void RemoveContract(const Contract* contract);
     void RemoveNextContract();
+    // The index of his first contract that binds or may bind him (current, next, offered, a tryout agreement or
+    // any status but ended, withdrawn and declined), Contracts.size() when none does. His ended contracts stay
+    // with him as his history and grow season by season: the routines that look for a contract still in force
+    // start here. A contract that has ended never binds again, so the count of the ended ones that lead the list
+    // is kept from one call to the next (not stored); appending keeps it, and whatever removes or clears
+    // contracts calls NoteContractsReshaped, which sets it back.
+    int FirstLiveContract() const
+    {
+        const int count = Contracts.size();
+        const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
+        int first = known < count ? known : count;
+        while (first < count && (Contracts.at(first).Status == CONTRACT_STATUS_ENDED ||
+                                 Contracts.at(first).Status == CONTRACT_STATUS_WITHDRAWN ||
+                                 Contracts.at(first).Status == CONTRACT_STATUS_DECLINED))
+            ++first;
+        // Written only when it moved: the day's games read the players on several threads.
+        if (first > known)
+            m_endedContractsLead.value.store(first, std::memory_order_relaxed);
+        return first;
+    }
+    // His contracts from FirstLiveContract on, in list order: every contract that binds or may bind him is among
+    // them, so a walk for a current, next or offered contract may take these instead of Contracts.
+    template <typename T>
+    struct ContractSpan
+    {
+        T* first;
+        T* last;
+        T* begin() const { return first; }
+        T* end() const { return last; }
+    };
+    ContractSpan<const Contract> LiveContracts() const
+    {
+        const Contract* data = Contracts.constData();
+        return {data + FirstLiveContract(), data + Contracts.size()};
+    }
+    ContractSpan<Contract> LiveContracts()
+    {
+        const int first = FirstLiveContract();
+        Contract* data = Contracts.data();
+        return {data + first, data + Contracts.size()};
+    }
+    void NoteContractsReshaped() { m_endedContractsLead.value.store(0, std::memory_order_relaxed); }
 
     // Transactions.
     void AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, int32_t toTeam, const QString& text,
@@ -310,6 +353,20 @@ public:
     uint16_t DefaultNumber;
     uint16_t StoredValueD;
     QVector<Contract> Contracts;
+    // Not stored: how many contracts that no longer bind him lead Contracts, as FirstLiveContract last found them
+    // (a lower bound). Read by the day's games on several threads, hence atomic; copied with the contracts.
+    struct EndedContractsLead
+    {
+        EndedContractsLead() = default;
+        EndedContractsLead(const EndedContractsLead& other) : value(other.value.load(std::memory_order_relaxed)) {}
+        EndedContractsLead& operator=(const EndedContractsLead& other)
+        {
+            value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            return *this;
+        }
+        mutable std::atomic<int> value{0};
+    };
+    EndedContractsLead m_endedContractsLead;
     QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
     uint16_t HappinessModifierCount;
     double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie

@@ -245,6 +245,7 @@ void CPlayer::ClearChosenOffers()
 void CPlayer::ClearContracts()
 {
     Contracts.clear();
+    NoteContractsReshaped();
 }
 
 namespace {

@@ -287,7 +287,7 @@ bool CPlayer::IsBetterOffer(int a, int b)
 
 void CPlayer::CloseOpenOffers()
 {
-    for (Contract& c : Contracts) {
+    for (Contract& c : LiveContracts()) {
         if (c.Status != CONTRACT_STATUS_OFFER)
             continue;
         c.Status = CONTRACT_STATUS_DECLINED;
@@ -307,7 +307,7 @@ bool CPlayer::CanNegotiateWith(int32_t teamId) const
 
 bool CPlayer::HasContractOffer() const
 {
-    for (const Contract& c : Contracts)
+    for (const Contract& c : LiveContracts())
         if (c.Status == CONTRACT_STATUS_OFFER)
             return true;
     return false;

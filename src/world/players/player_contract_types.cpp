@@ -341,7 +341,7 @@ QString getOfferSheetCompensationText(const CLeague* league, const Contract* con
 QString CPlayer::GetOfferSheetCompensationText(const CTeam* team) const
 {
     const Contract* sheet = nullptr;
-    for (const Contract& contract : Contracts)
+    for (const Contract& contract : LiveContracts())
         if (team && contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == team->GetId() &&
             contract.ChosenOffer && contract.WillSign) {
             sheet = &contract;

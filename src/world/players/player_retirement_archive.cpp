@@ -388,6 +388,9 @@ void CPlayer::ArchiveRetiredPlayer(CTeam* team, bool recordTransaction)
 
     g_PlayerList[oldId] = placeholder;
     notePlayerPlaceReplaced();
+    // The archived record keeps its contracts for good and takes no new ones: kept at their number, not at the
+    // room the list grew to.
+    Contracts.squeeze();
 
     if (goalie)
         considerNumbers(*this, GoalieSeasonLines);

@@ -146,6 +146,7 @@ int CPlayer::GetLineNumber() const
 
 void CPlayer::PurgeContractOffers()
 {
+    bool purged = false;
     for (int i = Contracts.size() - 1; i >= 0; --i) {
         const Contract& contract = Contracts.at(i);
         bool remove = contract.Status == CONTRACT_STATUS_WITHDRAWN || contract.Status == CONTRACT_STATUS_DECLINED;
@@ -160,8 +161,15 @@ void CPlayer::PurgeContractOffers()
             if (CTeam* offering = CTeam::get(contract.TeamId))
                 offering->offeredMoneySum -= std::max<int32_t>(0, contract.GetSalary(0, 0));
         }
-        if (remove)
+        if (remove) {
             Contracts.removeAt(i);
+            purged = true;
+        }
+    }
+    // A season's offers can run to many; the list keeps the room only for the contracts that stay.
+    if (purged) {
+        Contracts.squeeze();
+        NoteContractsReshaped();
     }
 }
 

@@ -283,7 +283,7 @@ void CPlayer::SignWithTeam(Contract* contract, bool placed, bool news)
 
     // Human clubs whose offers he passes over hear that he signed elsewhere; the signing club itself is not
     // told so of its own signing, whether or not its offer was marked as his choice.
-    for (const Contract& other : qAsConst(Contracts)) {
+    for (const Contract& other : qAsConst(*this).LiveContracts()) {
         if (other.Status != CONTRACT_STATUS_OFFER || other.ChosenOffer || other.TeamId == club->GetId())
             continue;
         CTeam* offering = CTeam::get(other.TeamId);

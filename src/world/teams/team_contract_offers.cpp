@@ -689,7 +689,7 @@ bool CTeam::HasOpenForeignerOffer() const
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->IsSlotFree() || player->retired)
             continue;
-        for (const Contract& contract : player->Contracts)
+        for (const Contract& contract : player->LiveContracts())
             if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id &&
                 league->IsPlayerForeigner(player, this))
                 return true;

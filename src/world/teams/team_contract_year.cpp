@@ -99,8 +99,8 @@ bool CTeam::HasOpenContractOffer() const
         const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
-        for (const Contract& contract : player->Contracts)
-            if (contract.TeamId == id && contract.Status == CONTRACT_STATUS_OFFER)
+        for (int i = player->FirstLiveContract(); i < player->Contracts.size(); ++i)
+            if (player->Contracts.at(i).TeamId == id && player->Contracts.at(i).Status == CONTRACT_STATUS_OFFER)
                 return true;
     }
     return false;

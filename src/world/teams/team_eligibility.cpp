@@ -65,7 +65,7 @@ uint16_t CTeam::CountOveragePlayers(bool nextSeason) const
         }
         if (age < maximum)
             continue;
-        for (const Contract& contract : player->Contracts) {
+        for (const Contract& contract : player->LiveContracts()) {
             if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id) {
                 ++count;
                 break;

@@ -221,10 +221,12 @@ int32_t CTeam::GetOpenOfferCapHits() const
         const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
-        for (const Contract& contract : player->Contracts)
+        for (int i = player->FirstLiveContract(); i < player->Contracts.size(); ++i) {
+            const Contract& contract = player->Contracts.at(i);
             if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id && contract.ResponseFlag &&
                 !contract.OwnOrganisation)
                 sum += contract.GetCapHit(player, true, false, false, false, true);
+        }
     }
     return truncated(sum);
 }

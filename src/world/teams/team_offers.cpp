@@ -60,7 +60,7 @@ int firstPickYear()
 // The offer a player accepted from the club: open, chosen and standing.
 Contract* acceptedOffer(CPlayer& player, int32_t teamId)
 {
-    for (Contract& contract : player.Contracts)
+    for (Contract& contract : player.LiveContracts())
         if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == teamId && contract.ChosenOffer &&
             contract.WillSign)
             return &contract;
@@ -81,7 +81,7 @@ int CTeam::GetContractOffer(int32_t playerId) const
         trace(QStringLiteral("GetContractOffer - Player -> NULL "));
         return -1;
     }
-    for (int i = 0; i < player->Contracts.size(); ++i) {
+    for (int i = player->FirstLiveContract(); i < player->Contracts.size(); ++i) {
         const Contract& contract = player->Contracts.at(i);
         if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id)
             return i;
@@ -98,7 +98,7 @@ int32_t CTeam::GetOfferedCapHit() const
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired)
             continue;
-        for (const Contract& contract : player->Contracts)
+        for (const Contract& contract : player->LiveContracts())
             if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id && contract.WillSign &&
                 !contract.OfferSheet)
                 sum += contract.GetCapHit(player, true, false, false, false, false);
@@ -141,7 +141,7 @@ uint16_t CTeam::CountOpenContractOffers() const
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id)
             continue;
-        for (const Contract& contract : player->Contracts)
+        for (const Contract& contract : player->LiveContracts())
             if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id && contract.WillSign)
                 ++count;
     }

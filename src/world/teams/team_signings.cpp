@@ -243,7 +243,7 @@ int32_t CTeam::KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t 
     const LeagueRules* rules = rulesOf(league);
     if (!player || !league || !rules)
         return 0;
-    for (Contract& contract : player->Contracts) {
+    for (Contract& contract : player->LiveContracts()) {
         if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id) {
             contract.Status = CONTRACT_STATUS_DECLINED;
             offeredMoneySum -= std::max<int32_t>(0, contract.GetSalary(contract.CurrentSeason, 0));
