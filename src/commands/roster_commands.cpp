@@ -1,0 +1,48 @@
+// The user's commands on a club's roster for the next game.
+#include "commands/roster_commands.h"
+
+#include "world/players/player.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace commands {
+
+CommandResult noteUserMove(CPlayer& player)
+{
+    player.LineupChanged = true;
+    return CommandResult::done();
+}
+
+CommandResult dressPlayer(CPlayer& player)
+{
+    const int code = rostermoves::DressingRefusal(player, true);
+    if (code != rostermoves::kAllowed)
+        return CommandResult::refused(QCoreApplication::translate("RosterCommands", "He cannot be dressed."), code);
+    player.Dressed = true;
+    return noteUserMove(player);
+}
+
+CommandResult scratchPlayer(CPlayer& player)
+{
+    player.Scratch();
+    return CommandResult::done();
+}
+
+CommandResult removeFromLines(CTeam& club, CPlayer& player)
+{
+    noteUserMove(player);
+    club.RemoveFromLines(player.id);
+    return CommandResult::done();
+}
+
+CommandResult replaceInLines(CTeam& club, const CPlayer& player, const CPlayer& candidate)
+{
+    if (player.id == candidate.id)
+        return CommandResult::refused(QCoreApplication::translate("RosterCommands", "He cannot replace himself."));
+    club.ReplaceInLines(player.id, candidate.id);
+    return CommandResult::done();
+}
+
+}  // namespace commands
