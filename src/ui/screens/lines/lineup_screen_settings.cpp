@@ -4,6 +4,7 @@
 #include "app/lines/lineup_rules.h"
 #include "app/lines/team_lines_editing.h"
 #include "app/tactics/tactic_picker_rules.h"
+#include "commands/lines_commands.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -160,7 +161,7 @@ void LineupScreen::LockGoalieStartSettings()
 {
     auto* lock = findChild<QCheckBox*>(QStringLiteral("LockSettings"));
     if (m_editable && m_team && lock)
-        m_team->goalieRotationLock = lock->isChecked();
+        commands::setGoalieRotationLock(*m_team, lock->isChecked());
 }
 
 void LineupScreen::UseGoalieStartSettings()
@@ -168,7 +169,7 @@ void LineupScreen::UseGoalieStartSettings()
     // A setting of the whole game: it changes whichever team is shown.
     auto* use = findChild<QCheckBox*>(QStringLiteral("UseSettings"));
     if (g_GameSettings && use)
-        g_GameSettings->goalie_start = use->isChecked();
+        commands::setUseGoalieStartSettings(*g_GameSettings, use->isChecked());
 }
 
 void LineupScreen::ShowTacticInfo()

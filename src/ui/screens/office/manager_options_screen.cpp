@@ -3,6 +3,7 @@
 #include "ui/screens/office/manager_options_screen.h"
 
 #include "app/office/manager_options.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -417,25 +418,25 @@ void ManagerOptionsScreen::changeSubsciptions(int id)
 void ManagerOptionsScreen::changeInjuryFilter(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->injuryFilter = index;
+        commands::setInjuryFilter(*manager, index);
 }
 
 void ManagerOptionsScreen::changeDtdFilter(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->dayToDayFilter = index;
+        commands::setDayToDayFilter(*manager, index);
 }
 
 void ManagerOptionsScreen::changeDoNotDisturb(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->doNotDisturb = state != 0;
+        commands::setDoNotDisturb(*manager, state != 0);
 }
 
 void ManagerOptionsScreen::changeCommishState(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->commissionerMode = state != 0;
+        commands::setCommissionerMode(*manager, state != 0);
 }
 
 void ManagerOptionsScreen::changeScoutingSetting(int index)
@@ -463,7 +464,7 @@ RKV_TASK_SLOT(changeDraftSetting, ClubTask::Draft)
 void ManagerOptionsScreen::changeCoachGames(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->coachGames = state != 0;
+        commands::setCoachesGames(*manager, state != 0);
 }
 
 void ManagerOptionsScreen::changeControlFarmTeam(int state)
@@ -482,8 +483,8 @@ void ManagerOptionsScreen::changeFarmPlayerUsageSetting(int index)
     auto* usage = qobject_cast<ComboBox*>(sender());
     bool ok = false;
     CTeam* farm = usage ? CTeam::get(usage->objectName().toInt(&ok)) : nullptr;
-    if (farm && ok && index >= CTeam::kUseBestProspects && index <= CTeam::kUseBestPlayers)
-        farm->prospectWeightMode = uint16_t(index);
+    if (farm && ok)
+        commands::setFarmPlayerUsage(*farm, index);
     updateScreen();
 }
 
