@@ -1,0 +1,232 @@
+// The user's commands: each refuses with a reason and changes nothing when its check fails, and changes the record
+// when it passes.
+#include "commands/draft_commands.h"
+#include "commands/lines_commands.h"
+#include "commands/match_commands.h"
+#include "commands/news_commands.h"
+#include "commands/player_commands.h"
+#include "commands/roster_commands.h"
+#include "commands/staff_commands.h"
+
+#include "foundation/globals.h"
+#include "world/leagues/game.h"
+#include "world/stat_lines.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/leagues/league_test_helpers.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/scout_report.h"
+#include "world/teams/team.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct CommandWorld
+{
+    rkv_test::LeagueWorld world;
+    CLeague* league = nullptr;
+    CTeam* club = nullptr;
+    CPlayer* player = nullptr;
+
+    CommandWorld()
+    {
+        league = world.addLeague(10);
+        club = world.addTeam(league->m_iId);
+        player = world.addPlayer(club->id);
+        player->Position = POSITION_CENTRE;
+        player->JerseyNumber = 12;
+        player->Dressed = false;
+        player->LineupChanged = false;
+    }
+    LeagueRules& rules() { return *g_RulesList[league->m_nRulesIndex]; }
+};
+
+TEST(PlayerCommands, AValueOutsideItsRangeIsRefusedAndChangesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<CommandResult(CPlayer&)> command;
+        std::function<int(const CPlayer&)> field;
+        bool ok;
+        int after;  // the field afterwards (12 and POSITION_CENTRE before)
+    };
+    const Case cases[] = {
+        {"number 99", [](CPlayer& p) { return commands::setJerseyNumber(p, 99); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, true, 99},
+        {"number 1", [](CPlayer& p) { return commands::setJerseyNumber(p, 1); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, true, 1},
+        {"number 0", [](CPlayer& p) { return commands::setJerseyNumber(p, 0); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, false, 12},
+        {"number 100", [](CPlayer& p) { return commands::setJerseyNumber(p, 100); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, false, 12},
+        {"number taken back", [](CPlayer& p) { return commands::clearJerseyNumber(p); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, true, 0},
+        {"goalie", [](CPlayer& p) { return commands::setPlayerPosition(p, POSITION_GOALIE); },
+         [](const CPlayer& p) { return p.Position; }, true, POSITION_GOALIE},
+        {"position 5", [](CPlayer& p) { return commands::setPlayerPosition(p, 5); },
+         [](const CPlayer& p) { return p.Position; }, true, 5},
+        {"position 6", [](CPlayer& p) { return commands::setPlayerPosition(p, 6); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+        {"position -1", [](CPlayer& p) { return commands::setPlayerPosition(p, -1); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+        {"role 15", [](CPlayer& p) { return commands::setPlayerRole(p, 15); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+        {"supplementary role 9", [](CPlayer& p) { return commands::setPlayerSecondRole(p, 9); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+    };
+    for (const Case& c : cases) {
+        CommandWorld w;
+        const CommandResult r = c.command(*w.player);
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        EXPECT_EQ(r.reason.isEmpty(), c.ok) << c.what << ": a refusal says why, a done command says nothing";
+        EXPECT_EQ(c.field(*w.player), c.after) << c.what;
+    }
+}
+
+TEST(RosterCommands, DressingKeepsTheLeaguesLimitAndMarksTheManagersMove)
+{
+    struct Case
+    {
+        const char* what;
+        int dressedList;  // the league's limit of dressed players
+        bool club;        // the player plays for the club (else he is a free agent)
+        int code;         // the refusal's code, or kAllowed
+    };
+    const Case cases[] = {
+        {"room on the list", 20, true, rostermoves::kAllowed},
+        {"the list is full", 0, true, rostermoves::kDressedLimit},
+        {"no club of his", 20, false, rostermoves::kDressedLimit},
+    };
+    for (const Case& c : cases) {
+        CommandWorld w;
+        w.rules().DressedList = uint16_t(c.dressedList);
+        if (!c.club)
+            w.player->teamId = -1;
+        const CommandResult r = commands::dressPlayer(*w.player);
+        const bool allowed = c.code == rostermoves::kAllowed;
+        EXPECT_EQ(r.ok, allowed) << c.what;
+        EXPECT_EQ(r.code, allowed ? 0 : c.code) << c.what;
+        EXPECT_EQ(w.player->Dressed, allowed) << c.what;
+        EXPECT_EQ(w.player->LineupChanged, allowed) << c.what;
+    }
+}
+
+TEST(RosterCommands, ARemovalFromTheLinesIsTheManagersMoveAndNoOneReplacesHimself)
+{
+    CommandWorld w;
+    EXPECT_TRUE(commands::removeFromLines(*w.club, *w.player));
+    EXPECT_TRUE(w.player->LineupChanged);
+    const CommandResult self = commands::replaceInLines(*w.club, *w.player, *w.player);
+    EXPECT_FALSE(self);
+    EXPECT_FALSE(self.reason.isEmpty());
+}
+
+TEST(StaffCommands, AScoutIsRefusedForAPlayerTheClubKnowsAllAbout)
+{
+    struct Case
+    {
+        const char* what;
+        bool scout;
+        int reportLevel;  // the club's report on the player (-1: none)
+        int code;
+    };
+    const Case cases[] = {
+        {"no report", true, -1, 0},
+        {"a report in progress", true, 3, 0},
+        {"a complete report", true, 4, commands::kHeavilyScouted},
+        {"a complete report, no scout", false, 4, commands::kHeavilyScouted},
+        {"no scout", false, -1, commands::kNoScout},
+    };
+    for (const Case& c : cases) {
+        CommandWorld w;
+        CPersonal scout;
+        scout.hasAssignment = 0;
+        if (c.reportLevel >= 0) {
+            auto* report = new ScoutReport;
+            report->teamId = w.club->id;
+            report->level = uint16_t(c.reportLevel);
+            w.player->ScoutReports.append(report);
+        }
+        const CommandResult r = commands::putFirstOnScoutsList(c.scout ? &scout : nullptr, *w.player, w.club);
+        EXPECT_EQ(r.code, c.code) << c.what;
+        EXPECT_EQ(r.ok, c.code == 0) << c.what;
+        if (c.code == commands::kHeavilyScouted) {
+            EXPECT_EQ(r.reason, QStringLiteral("This player has already been heavily scouted.")) << c.what;
+        }
+        EXPECT_EQ(scout.scoutCandidates.value(0, -1), r.ok ? w.player->GetId() : -1) << c.what;
+        EXPECT_EQ(scout.hasAssignment, r.ok ? 1 : 0) << c.what;
+    }
+}
+
+TEST(StaffCommands, TheManagersOptionsAndTheFarmClubsUsage)
+{
+    CommandWorld w;
+    CPersonal manager;
+    manager.injuryFilter = manager.dayToDayFilter = 0;
+    manager.doNotDisturb = manager.commissionerMode = manager.coachGames = false;
+    manager.mayBeDismissed = true;
+    EXPECT_TRUE(commands::setInjuryFilter(manager, 2));
+    EXPECT_TRUE(commands::setDayToDayFilter(manager, 3));
+    EXPECT_TRUE(commands::setDoNotDisturb(manager, true));
+    EXPECT_TRUE(commands::setCommissionerMode(manager, true));
+    EXPECT_TRUE(commands::setCoachesGames(manager, true));
+    EXPECT_TRUE(commands::setMayBeDismissed(manager, false));
+    EXPECT_EQ(manager.injuryFilter, 2);
+    EXPECT_EQ(manager.dayToDayFilter, 3);
+    EXPECT_TRUE(manager.doNotDisturb && manager.commissionerMode && manager.coachGames);
+    EXPECT_FALSE(manager.mayBeDismissed);
+
+    const int usages[] = {CTeam::kUseBestProspects - 1, CTeam::kUseBestProspects, CTeam::kUseBestPlayers,
+                          CTeam::kUseBestPlayers + 1};
+    for (int usage : usages) {
+        w.club->prospectWeightMode = CTeam::kUseBestPlayers;
+        const bool inRange = usage >= CTeam::kUseBestProspects && usage <= CTeam::kUseBestPlayers;
+        EXPECT_EQ(bool(commands::setFarmPlayerUsage(*w.club, usage)), inRange) << usage;
+        EXPECT_EQ(int(w.club->prospectWeightMode), inRange ? usage : int(CTeam::kUseBestPlayers)) << usage;
+    }
+}
+
+TEST(ClubCommands, TheDraftListTheLinesWarningAndTheUnreadMail)
+{
+    CommandWorld w;
+    EXPECT_FALSE(commands::removeFromDraftList(*w.club, *w.player)) << "he is not on the list";
+    EXPECT_TRUE(commands::addToDraftList(*w.club, *w.player));
+    EXPECT_EQ(w.club->draftList, QList<CPlayer*>{w.player});
+    EXPECT_TRUE(commands::removeFromDraftList(*w.club, *w.player));
+    EXPECT_TRUE(w.club->draftList.isEmpty());
+
+    w.club->injuredPlayerToReport = w.player->id;
+    w.club->unreadMessageFlag = true;
+    EXPECT_TRUE(commands::answerInjuryWarning(*w.club));
+    EXPECT_TRUE(commands::answerUnreadMail(*w.club));
+    EXPECT_TRUE(commands::setGoalieRotationLock(*w.club, true));
+    EXPECT_EQ(w.club->injuredPlayerToReport, -1);
+    EXPECT_FALSE(w.club->unreadMessageFlag);
+    EXPECT_TRUE(w.club->goalieRotationLock);
+}
+
+TEST(MatchCommands, TheShownHighlightsFollowTheGamesEvents)
+{
+    Game game;
+    GameEvent event;
+    GameEvent* first = &event;
+    EXPECT_FALSE(commands::showLatestHighlight(game)) << "no event yet";
+    EXPECT_FALSE(commands::showHighlight(game, nullptr));
+    EXPECT_TRUE(game.m_lShownHighlights.isEmpty());
+    game.m_lEvents.append(first);
+    EXPECT_TRUE(commands::showLatestHighlight(game));
+    EXPECT_EQ(game.m_lShownHighlights, QList<GameEvent*>{first});
+    EXPECT_TRUE(commands::keepShownHighlights(game, {}));
+    EXPECT_TRUE(game.m_lShownHighlights.isEmpty());
+    EXPECT_TRUE(commands::showAllHighlights(game));
+    EXPECT_EQ(game.m_lShownHighlights, game.m_lEvents);
+    game.m_lEvents.clear();  // the game owns its events: this one is the test's
+}
+
+}  // namespace
