@@ -167,6 +167,11 @@ public:
         bool overBudget = false;
     };
     Demand meetDemand() const;
+    // Why he cannot be asked now (no open offer, the match of an offer sheet, he does not talk to the club), or
+    // why nothing can be submitted (no offer, a closed one, terms he has not accepted); empty when the command may
+    // run. The commands check these first and do nothing on a reason.
+    QString askRefusal() const;
+    QString submitRefusal() const;
     bool askForResponse(const ContractOfferTerms& terms);
     OfferSubmitResult submit(const ContractOfferTerms& terms);
     QString offerSheetQuestion() const;

@@ -11,6 +11,8 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 
 void ContractOfferTalks::writeTerms(const ContractOfferTerms& terms)
@@ -95,11 +97,36 @@ ContractOfferTalks::Demand ContractOfferTalks::meetDemand() const
     return d;
 }
 
+QString ContractOfferTalks::askRefusal() const
+{
+    const Contract* c = offer();
+    if (!c || c->Status != CONTRACT_STATUS_OFFER)
+        return QCoreApplication::translate("ContractOfferTalks", "There is no open offer to ask about.");
+    if (matchMode())
+        return QCoreApplication::translate("ContractOfferTalks", "The club answers another club's offer sheet.");
+    if (!m_player->CanNegotiateWith(m_team->id))
+        return QCoreApplication::translate("ContractOfferTalks", "He does not negotiate with the club.");
+    return QString();
+}
+
+QString ContractOfferTalks::submitRefusal() const
+{
+    const Contract* c = offer();
+    if (!c || c->Status == CONTRACT_STATUS_DECLINED || c->Status == CONTRACT_STATUS_WITHDRAWN)
+        return QCoreApplication::translate("ContractOfferTalks", "There is no open offer to submit.");
+    if (matchMode())
+        return QCoreApplication::translate("ContractOfferTalks", "The club answers another club's offer sheet.");
+    if (c->Type != CONTRACT_TYPE_JUNIOR && !c->WillSign && !m_accepted &&
+        !(m_rules->RestrictedFas && !m_player->UnrestrictedAtEnd && ownOrganisation()))
+        return QCoreApplication::translate("ContractOfferTalks", "He has not accepted these terms.");
+    return QString();
+}
+
 bool ContractOfferTalks::askForResponse(const ContractOfferTerms& terms)
 {
-    Contract* c = offer();
-    if (!c || matchMode() || !m_player->CanNegotiateWith(m_team->id) || c->Status != CONTRACT_STATUS_OFFER)
+    if (!askRefusal().isEmpty())
         return false;
+    Contract* c = offer();
     // Asking replaces the offer's share of the club's offered money.
     if (!m_addFirstYearOnSubmit)
         m_team->offeredMoneySum -= firstSeasonSalary();
@@ -118,13 +145,9 @@ bool ContractOfferTalks::askForResponse(const ContractOfferTerms& terms)
 
 OfferSubmitResult ContractOfferTalks::submit(const ContractOfferTerms& terms)
 {
-    Contract* c = offer();
-    if (!c || matchMode() || c->Status == CONTRACT_STATUS_DECLINED || c->Status == CONTRACT_STATUS_WITHDRAWN)
+    if (!submitRefusal().isEmpty())
         return OfferSubmitResult::Nothing;
-    if (c->Type != CONTRACT_TYPE_JUNIOR && !c->WillSign && !m_accepted && !(m_rules->RestrictedFas &&
-                                                                             !m_player->UnrestrictedAtEnd &&
-                                                                             ownOrganisation()))
-        return OfferSubmitResult::Nothing;  // he has not accepted these terms
+    Contract* c = offer();
     const uint16_t phase = m_league->m_nSeasonPhase;
     const bool inSeason = phase == SEASON_REGULAR || phase == SEASON_PLAYOFFS;
     OfferSubmitResult result = OfferSubmitResult::Submitted;

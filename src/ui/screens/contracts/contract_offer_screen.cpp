@@ -485,18 +485,16 @@ void ContractOfferScreen::AskForRespond()
 {
     if (!m_talks)
         return;
-    m_talks->askForResponse(terms());
+    commands::askForResponse(*m_talks, terms());
     m_lengthChanged = false;
     updateScreen();
 }
 
 void ContractOfferScreen::MeetDemand()
 {
-    if (!m_talks || m_talks->matchMode())
+    ContractOfferTalks::Demand d;
+    if (!m_talks || !commands::meetDemand(*m_talks, &d))
         return;
-    const ContractOfferTalks::Demand d = m_talks->meetDemand();
-    m_talks->setLength(d.terms.length);
-    commands::setOfferRoles(*m_talks, d.terms.role, d.terms.supplementaryRole);
     setTerms(d.terms);
     updateScreen();
     if (d.overBudget)
@@ -508,7 +506,7 @@ void ContractOfferScreen::ContinueSlot()
 {
     if (!m_talks)
         return;
-    m_talks->submit(terms());
+    commands::submitOffer(*m_talks, terms());
     emit openBackSlot();
 }
 
@@ -521,7 +519,7 @@ void ContractOfferScreen::SubmitOfferSheetSlot()
 
 void ContractOfferScreen::MatchOfferSheetSlot()
 {
-    if (!m_talks || !m_talks->matchOfferSheet())
+    if (!m_talks || !commands::matchOfferSheet(*m_talks))
         return;
     emit openHomeScreen(false);
 }
