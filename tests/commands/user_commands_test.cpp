@@ -7,6 +7,7 @@
 #include "commands/player_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
+#include "commands/tactics_commands.h"
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
@@ -227,6 +228,45 @@ TEST(MatchCommands, TheShownHighlightsFollowTheGamesEvents)
     EXPECT_TRUE(commands::showAllHighlights(game));
     EXPECT_EQ(game.m_lShownHighlights, game.m_lEvents);
     game.m_lEvents.clear();  // the game owns its events: this one is the test's
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TacticsAndLinesCommands, ASettingOrSlotThatIsNoneOfTheClubsIsRefusedAndChangesNothing)
+{
+    CommandWorld w;
+    for (int weight = 0; weight < 7; ++weight)
+        w.club->goalieRotationSettings[weight] = 5;
+    struct Case
+    {
+        const char* what;
+        std::function<CommandResult(CTeam&)> command;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"goalie start 0", [](CTeam& t) { return commands::setGoalieStart(t, 0, 9); }, true},
+        {"goalie start 7", [](CTeam& t) { return commands::setGoalieStart(t, 7, 9); }, false},
+        {"goalie start below 0", [](CTeam& t) { return commands::setGoalieStart(t, 1, -1); }, false},
+        {"no such combo", [](CTeam& t) { return commands::setGlobalTactic(t, QStringLiteral("no_such_box"), 0); }, false},
+        {"tactic type 4", [](CTeam& t) { return commands::setTeamTactic(t, 4, nullptr); }, false},
+        {"tactic type -1", [](CTeam& t) { return commands::setTeamTactic(t, -1, nullptr); }, false},
+        {"roles of type 4", [](CTeam& t) { return commands::clearTeamTacticRoles(t, 4); }, false},
+        {"a role line that is none", [](CTeam& t) { return commands::clearSpotRole(t, 9, 0, true); }, false},
+        {"a slot family that is none", [](CTeam& t) { return commands::clearLineSlot(t, 99, 0); }, false},
+        {"a placement on no slot", [](CTeam& t) { return commands::placeInLineSlot(t, 99, 0, 0); }, false},
+    };
+    for (const Case& c : cases) {
+        const CommandResult r = c.command(*w.club);
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        EXPECT_EQ(r.reason.isEmpty(), c.ok) << c.what;
+    }
+    EXPECT_EQ(w.club->goalieRotationSettings[0], 9);
+    for (int weight = 1; weight < 7; ++weight)
+        EXPECT_EQ(w.club->goalieRotationSettings[weight], 5) << weight;
+    const CommandResult noSlot = commands::placeInLineSlot(*w.club, 99, 0, w.player->id);
+    EXPECT_EQ(noSlot.code, commands::kNoSlot);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/lines/team_lines_editing.h"
 #include "app/tactics/tactic_picker_rules.h"
 #include "commands/lines_commands.h"
+#include "commands/tactics_commands.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -145,7 +146,7 @@ void LineupScreen::SetGlobalTactic(int)
         return;
     const bool permutation = combo->objectName().contains(QLatin1String("_fo_")) ||
                              combo->objectName().startsWith(QLatin1String("line_matching"));
-    if (storeGlobalTactic(*m_team, combo->objectName(), combo->currentIndex()) && permutation)
+    if (commands::setGlobalTactic(*m_team, combo->objectName(), combo->currentIndex()) && permutation)
         updateScreen();  // the line that gave up its value shows the old one
 }
 
@@ -154,7 +155,7 @@ void LineupScreen::ChangeGoalieStart()
     auto* spin = qobject_cast<QSpinBox*>(sender());
     if (!m_editable || !m_team || !spin)
         return;
-    storeGoalieStart(*m_team, goalieStartBoxNames().indexOf(spin->objectName()), spin->value());
+    commands::setGoalieStart(*m_team, goalieStartBoxNames().indexOf(spin->objectName()), spin->value());
 }
 
 void LineupScreen::LockGoalieStartSettings()
