@@ -320,15 +320,15 @@ TEST_F(PlayerMenuActions, AValueTheCommandRefusesChangesNothing)
     struct Case
     {
         const char* what;
-        void (PlayerContextMenu::*slot)(QAction*);
+        std::function<void(QAction*)> slot;
         int value;
     };
     const Case cases[] = {
-        {"number 0", &PlayerContextMenu::ChangeNumber, 0},
-        {"number 100", &PlayerContextMenu::ChangeNumber, 100},
-        {"position 6", &PlayerContextMenu::ChangePos, 6},
-        {"major role 15", &PlayerContextMenu::AssignRole, 15},
-        {"supplementary role 9", &PlayerContextMenu::AssignSupRole, 9},
+        {"number 0", [&](QAction* a) { menu->ChangeNumber(a); }, 0},
+        {"number 100", [&](QAction* a) { menu->ChangeNumber(a); }, 100},
+        {"position 6", [&](QAction* a) { menu->ChangePos(a); }, 6},
+        {"major role 15", [&](QAction* a) { menu->AssignRole(a); }, 15},
+        {"supplementary role 9", [&](QAction* a) { menu->AssignSupRole(a); }, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,7 +341,7 @@ TEST_F(PlayerMenuActions, AValueTheCommandRefusesChangesNothing)
         const int refreshes = screen->refreshes;
         QAction choice(nullptr);
         choice.setData(c.value);
-        (menu->*c.slot)(&choice);
+        c.slot(&choice);
         EXPECT_EQ(int(own->JerseyNumber), 12);
         EXPECT_EQ(own->Position, position);
         EXPECT_EQ(own->Role, role);
