@@ -37,6 +37,17 @@ CommandResult removeFromLines(CTeam& club, CPlayer& player)
     return CommandResult::done();
 }
 
+CommandResult makeRosterMove(int code, int teamId, int playerId, int managerIndex, RosterMoveOutcome* outcome)
+{
+    const RosterMoveOutcome done = carryOutRosterMove(code, teamId, playerId, managerIndex);
+    if (outcome)
+        *outcome = done;
+    if (!done.changed)
+        return CommandResult::refused(
+            QCoreApplication::translate("RosterCommands", "The roster move changes nothing."), code);
+    return CommandResult::done();
+}
+
 CommandResult replaceInLines(CTeam& club, const CPlayer& player, const CPlayer& candidate)
 {
     if (player.id == candidate.id)

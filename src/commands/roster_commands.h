@@ -2,6 +2,7 @@
 // lines or replacing him there, and marking a change as the manager's own.
 #pragma once
 
+#include "app/dialogs/roster_move_dialog_plan.h"
 #include "commands/command_result.h"
 
 class CPlayer;
@@ -19,5 +20,10 @@ CommandResult scratchPlayer(CPlayer& player);
 CommandResult removeFromLines(CTeam& club, CPlayer& player);
 // Puts the candidate on the lines in the player's places.
 CommandResult replaceInLines(CTeam& club, const CPlayer& player, const CPlayer& candidate);
+// The roster move the roster-move dialog's OK carries out (sign, release, waivers, the lists, moves between the
+// organisation's clubs, ...; the code of its question) for the player and the team, as the human manager of
+// `managerIndex`; what else it did goes to `outcome`. Refused when the move changes nothing (a code that only
+// refuses or informs, a player or a team that cannot be found).
+CommandResult makeRosterMove(int code, int teamId, int playerId, int managerIndex, RosterMoveOutcome* outcome);
 
 }  // namespace commands

@@ -85,6 +85,51 @@ CommandResult setMayBeDismissed(CPersonal& manager, bool may)
     return CommandResult::done();
 }
 
+CommandResult setAutoPlayStopOn(CPersonal& manager, int id, bool on)
+{
+    if (!setAutoPlayStop(manager, id, on))
+        return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such stop."));
+    return CommandResult::done();
+}
+
+CommandResult setRunsTask(CPersonal& manager, ClubTask task, bool himself)
+{
+    setRunsTaskHimself(manager, task, himself);
+    return CommandResult::done();
+}
+
+CommandResult handScoutingOver(const CPersonal& manager)
+{
+    handScoutingToAssistant(manager);
+    return CommandResult::done();
+}
+
+CommandResult setRunsFarm(CPersonal& manager, CTeam& farm, bool himself)
+{
+    setRunsFarmClub(manager, farm, himself);
+    return CommandResult::done();
+}
+
+CommandResult choosePassword(CPersonal& manager, bool usePassword, const QString& first, const QString& second)
+{
+    applyPasswordChoice(manager, usePassword, first, second);
+    return CommandResult::done();
+}
+
+CommandResult writeNewsSubscription(CPersonal& manager, int kind, int32_t id, const bool flags[8], bool add)
+{
+    if (!writeSubscription(manager, kind, id, flags, add))
+        return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such subscription."));
+    return CommandResult::done();
+}
+
+CommandResult removeNewsSubscription(CPersonal& manager, int kind, int32_t id)
+{
+    if (!removeSubscription(manager, kind, id))
+        return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such subscription."));
+    return CommandResult::done();
+}
+
 CommandResult setFarmPlayerUsage(CTeam& farm, int usage)
 {
     if (usage < CTeam::kUseBestProspects || usage > CTeam::kUseBestPlayers)

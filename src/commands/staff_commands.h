@@ -2,6 +2,7 @@
 // injury filters, do-not-disturb, the commissioner's mode, coaching the games, whether he may be dismissed).
 #pragma once
 
+#include "app/office/manager_options.h"
 #include "commands/command_result.h"
 
 class CPersonal;
@@ -30,5 +31,19 @@ CommandResult setCoachesGames(CPersonal& manager, bool on);
 CommandResult setMayBeDismissed(CPersonal& manager, bool may);
 // How the farm club uses its players: CTeam::kUseBestProspects to CTeam::kUseBestPlayers.
 CommandResult setFarmPlayerUsage(CTeam& farm, int usage);
+// One stop condition of an auto-play run (the ids of AutoPlayStop); refused for an id that names none.
+CommandResult setAutoPlayStopOn(CPersonal& manager, int id, bool on);
+// Hands the club task to the assistant (himself false) or takes it back, with what follows (see
+// setRunsTaskHimself); the scouting is handed over when the options close.
+CommandResult setRunsTask(CPersonal& manager, ClubTask task, bool himself);
+CommandResult handScoutingOver(const CPersonal& manager);
+// Whether he runs the farm club himself.
+CommandResult setRunsFarm(CPersonal& manager, CTeam& farm, bool himself);
+// The password step when the options close; done whether or not it changed.
+CommandResult choosePassword(CPersonal& manager, bool usePassword, const QString& first, const QString& second);
+// A news subscription's category flags written (`add`: a missing one is added), or the subscription removed;
+// refused when there is none to write or remove.
+CommandResult writeNewsSubscription(CPersonal& manager, int kind, int32_t id, const bool flags[8], bool add);
+CommandResult removeNewsSubscription(CPersonal& manager, int kind, int32_t id);
 
 }  // namespace commands

@@ -128,6 +128,17 @@ TEST(RosterCommands, ARemovalFromTheLinesIsTheManagersMoveAndNoOneReplacesHimsel
     EXPECT_FALSE(self.reason.isEmpty());
 }
 
+TEST(RosterCommands, AMoveForNoPlayerIsRefusedWithItsCode)
+{
+    CommandWorld w;
+    RosterMoveOutcome outcome;
+    outcome.changed = true;
+    const CommandResult none = commands::makeRosterMove(rostermoves::kRelease, w.club->id, 99999, 0, &outcome);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.code, rostermoves::kRelease);
+    EXPECT_FALSE(outcome.changed);
+}
+
 TEST(StaffCommands, AScoutIsRefusedForAPlayerTheClubKnowsAllAbout)
 {
     struct Case
@@ -182,6 +193,14 @@ TEST(StaffCommands, TheManagersOptionsAndTheFarmClubsUsage)
     EXPECT_EQ(manager.dayToDayFilter, 3);
     EXPECT_TRUE(manager.doNotDisturb && manager.commissionerMode && manager.coachGames);
     EXPECT_FALSE(manager.mayBeDismissed);
+
+    EXPECT_TRUE(commands::setAutoPlayStopOn(manager, int(AutoPlayStop::Injury), true));
+    EXPECT_TRUE(autoPlayStop(manager, int(AutoPlayStop::Injury)));
+    for (int id : {10, 16}) {
+        const CommandResult none = commands::setAutoPlayStopOn(manager, id, true);
+        EXPECT_FALSE(none) << id;
+        EXPECT_FALSE(none.reason.isEmpty()) << id;
+    }
 
     const int usages[] = {CTeam::kUseBestProspects - 1, CTeam::kUseBestProspects, CTeam::kUseBestPlayers,
                           CTeam::kUseBestPlayers + 1};

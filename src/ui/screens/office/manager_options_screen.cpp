@@ -112,12 +112,12 @@ ManagerOptionsScreen::~ManagerOptionsScreen()
     if (!manager)
         return;
     if (m_scoutingHanded)
-        handScoutingToAssistant(*manager);
+        commands::handScoutingOver(*manager);
     const auto* use = findChild<QCheckBox*>(QStringLiteral("_UsePassword"));
     const auto* first = findChild<LineEdit*>(QStringLiteral("_PasswordOne"));
     const auto* second = findChild<LineEdit*>(QStringLiteral("_PasswordTwo"));
     if (use && first && second)
-        applyPasswordChoice(*manager, use->isChecked(), first->text(), second->text());
+        commands::choosePassword(*manager, use->isChecked(), first->text(), second->text());
 }
 
 void ManagerOptionsScreen::saveHistoryState()
@@ -411,7 +411,7 @@ void ManagerOptionsScreen::changeSubsciptions(int id)
     if (!manager || id < 11 || id > 15)
         return;
     if (auto* box = findChild<QCheckBox*>(QLatin1String(names[id - 11])))
-        setAutoPlayStop(*manager, id, box->isChecked());
+        commands::setAutoPlayStopOn(*manager, id, box->isChecked());
     updateScreen();
 }
 
@@ -442,7 +442,7 @@ void ManagerOptionsScreen::changeCommishState(int state)
 void ManagerOptionsScreen::changeScoutingSetting(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex)) {
-        setRunsTaskHimself(*manager, ClubTask::Scouting, index != 1);
+        commands::setRunsTask(*manager, ClubTask::Scouting, index != 1);
         m_scoutingHanded = index == 1;
     }
 }
@@ -451,7 +451,7 @@ void ManagerOptionsScreen::changeScoutingSetting(int index)
     void ManagerOptionsScreen::slotName(int index)                      \
     {                                                                   \
         if (CPersonal* manager = managerAt(m_managerIndex))             \
-            setRunsTaskHimself(*manager, task, index != 1);             \
+            commands::setRunsTask(*manager, task, index != 1);          \
     }
 RKV_TASK_SLOT(changeTrainingSetting, ClubTask::Training)
 RKV_TASK_SLOT(changeLineupSetting, ClubTask::Lineups)
@@ -474,7 +474,7 @@ void ManagerOptionsScreen::changeControlFarmTeam(int state)
     bool ok = false;
     CTeam* farm = box ? CTeam::get(box->objectName().toInt(&ok)) : nullptr;
     if (manager && farm && ok)
-        setRunsFarmClub(*manager, *farm, state != 0);
+        commands::setRunsFarm(*manager, *farm, state != 0);
     updateScreen();
 }
 
@@ -494,7 +494,7 @@ void ManagerOptionsScreen::setTeamControl(bool human)
     CTeam* club = manager ? CTeam::get(manager->teamId) : nullptr;
     if (club)
         if (CTeam* farm = CTeam::get(club->GetFarmTeam(1)))
-            setRunsFarmClub(*manager, *farm, human);
+            commands::setRunsFarm(*manager, *farm, human);
     updateScreen();
 }
 
@@ -538,7 +538,7 @@ void ManagerOptionsScreen::removeSubscriptionOf(int kind)
     const int id = button ? button->property("subscriptionId").toInt(&ok) : -1;
     if (CPersonal* manager = managerAt(m_managerIndex))
         if (ok)
-            removeSubscription(*manager, kind, id);
+            commands::removeNewsSubscription(*manager, kind, id);
     updateScreen();
 }
 
