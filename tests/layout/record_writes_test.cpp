@@ -329,14 +329,27 @@ QStringList recordWrites(const RecordKnowledge& k, const QString& path, const QS
     return writes;
 }
 
-QStringList widgetLayerRecordWrites(const QString& srcRoot, const RecordKnowledge& k, int* files)
+// The record writes of the files under one folder of src/, and how many files were read.
+QStringList recordWritesUnder(const QString& srcRoot, const RecordKnowledge& k, const QString& folder, int* files)
 {
     QStringList writes;
-    for (const auto& file : sourceFiles(srcRoot, QStringLiteral("ui"))) {
+    for (const auto& file : sourceFiles(srcRoot, folder)) {
         ++*files;
         writes << recordWrites(k, file.first, file.second);
     }
     return writes;
+}
+
+// The screens' rules still write records in this many files (the contract talks, the editors' saves, the league
+// tools, the trade rules' edits, the roster moves, ...), which the commands call; the count may shrink, not grow:
+// a new change of the world from a window is a command.
+constexpr int kScreensRulesFilesWritingRecordsAtMost = 38;
+
+// The checkout's records, read once for the tests that check its tree.
+const RecordKnowledge& checkoutRecords()
+{
+    static const RecordKnowledge k = readRecords(rkv_layout::checkoutFolder() + QStringLiteral("/src"));
+    return k;
 }
 
 }  // namespace
@@ -344,17 +357,34 @@ QStringList widgetLayerRecordWrites(const QString& srcRoot, const RecordKnowledg
 TEST(RecordWrites, NoFileOfTheWidgetLayerChangesAWorldRecord)
 {
     const QString srcRoot = rkv_layout::checkoutFolder() + QStringLiteral("/src");
-    const RecordKnowledge k = readRecords(srcRoot);
+    const RecordKnowledge& k = checkoutRecords();
     for (const char* record : {"CPlayer", "CTeam", "CLeague", "CPersonal", "CPerson", "Contract", "CTactic",
                                "TradeOffer", "CTournament"})
         EXPECT_TRUE(k.records.count(QLatin1String(record))) << record;
     for (const char* field : {"JerseyNumber", "Position", "Dressed", "MajorRole", "unreadMessageFlag"})
         EXPECT_TRUE(k.fields.count(QLatin1String(field))) << field;
     int files = 0;
-    const QStringList writes = widgetLayerRecordWrites(srcRoot, k, &files);
+    const QStringList writes = recordWritesUnder(srcRoot, k, QStringLiteral("ui"), &files) +
+                               recordWritesUnder(srcRoot, k, QStringLiteral("app/shell"), &files);
     EXPECT_GT(files, 300);
     EXPECT_TRUE(writes.isEmpty()) << "the widget layer changes the world through src/commands:\n"
                                   << writes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(RecordWrites, TheScreensRulesWriteRecordsInNoMoreFilesThanBefore)
+{
+    const QString srcRoot = rkv_layout::checkoutFolder() + QStringLiteral("/src");
+    const RecordKnowledge& k = checkoutRecords();
+    int files = 0;
+    std::set<QString> writing;
+    for (const QString& write : recordWritesUnder(srcRoot, k, QStringLiteral("app"), &files))
+        if (!write.startsWith(QLatin1String("app/shell/")))
+            writing.insert(write.section(QLatin1Char(':'), 0, 0));
+    EXPECT_GT(files, 300);
+    QStringList named(writing.begin(), writing.end());
+    EXPECT_LE(int(writing.size()), kScreensRulesFilesWritingRecordsAtMost)
+        << "a new change of the world from a window goes into src/commands:\n"
+        << named.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(RecordWrites, AWriteToARecordIsFoundAndAWidgetsOwnFieldIsNot)
