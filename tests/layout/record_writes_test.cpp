@@ -1,5 +1,6 @@
-// The widget layer changes the world only through the command layer: no file under src/ui assigns a field of a
-// world record, bumps one, fills or empties one of its lists or calls one of its setters.
+// The widget layer changes the world only through the command layer: no file under src/ui or src/app/shell assigns
+// a field of a world record, steps one, fills or empties one of its lists or calls one of its setters; and the
+// screens' rules that still write records do not grow in number.
 #include "layout/source_text.h"
 
 #include <QtCore/QDir>
