@@ -8,7 +8,9 @@
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
 #include "commands/tactics_commands.h"
+#include "commands/trade_commands.h"
 
+#include "ai/trade_offer.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"
@@ -286,6 +288,49 @@ TEST(TacticsAndLinesCommands, ASettingOrSlotThatIsNoneOfTheClubsIsRefusedAndChan
         EXPECT_EQ(w.club->goalieRotationSettings[weight], 5) << weight;
     const CommandResult noSlot = commands::placeInLineSlot(*w.club, 99, 0, w.player->id);
     EXPECT_EQ(noSlot.code, commands::kNoSlot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TradeCommands, AnEditTheRulesRefuseChangesNothingAndTellsWhatTheScreenShows)
+{
+    CommandWorld w;
+    CTeam* partner = w.world.addTeam(w.league->m_iId);
+    QVector<CPlayer*> ours;
+    for (int i = 0; i < 6; ++i)
+        ours << w.world.addPlayer(w.club->id);
+    TradeOffer offer;
+    offer.proposerTeamId = w.club->id;
+    offer.partnerTeamId = partner->id;
+
+    const CommandResult neither =
+        commands::addToTrade(offer, partner->id + 1, TRADE_BROWSE_PLAYERS, ours[0]->id, -1, -1);
+    EXPECT_FALSE(neither);
+    EXPECT_EQ(neither.code, commands::kNothingToTell) << "a row of neither club: nothing to tell";
+    const CommandResult nobody = commands::addToTrade(offer, w.club->id, TRADE_BROWSE_PLAYERS, 99999, -1, -1);
+    EXPECT_FALSE(nobody);
+    EXPECT_EQ(nobody.code, 0);
+    EXPECT_EQ(nobody.reason, QStringLiteral("This player is no longer in the league."));
+    EXPECT_TRUE(offer.proposerPlayers.isEmpty());
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(commands::addToTrade(offer, w.club->id, TRADE_BROWSE_PLAYERS, ours[i]->id, -1, -1)) << i;
+    const CommandResult sixth = commands::addToTrade(offer, w.club->id, TRADE_BROWSE_PLAYERS, ours[5]->id, -1, -1);
+    EXPECT_FALSE(sixth);
+    EXPECT_EQ(sixth.reason, QStringLiteral("You cannot offer more than five players and/or picks."));
+    EXPECT_EQ(offer.proposerPlayers.size(), 5);
+
+    EXPECT_TRUE(commands::removeFromTrade(offer, 0, ours[0]->id, -1, -1, -1));
+    EXPECT_EQ(offer.proposerPlayers.size(), 4);
+    EXPECT_FALSE(commands::removeFromTrade(offer, 2, ours[1]->id, -1, -1, -1)) << "no third side";
+    EXPECT_TRUE(commands::setTradeMoney(offer, 1, 250000));
+    EXPECT_EQ(offer.moneyFromPartner, 250000);
+    EXPECT_FALSE(commands::setTradeMoney(offer, 2, 1));
+    EXPECT_FALSE(commands::chooseTradePartner(offer, 99999));
+    EXPECT_EQ(offer.partnerTeamId, partner->id);
+    EXPECT_FALSE(commands::finalizeTrade(99999)) << "no such offer";
 }
 
 }  // namespace
