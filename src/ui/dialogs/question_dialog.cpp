@@ -3,6 +3,7 @@
 
 #include "app/dialogs/question_answers.h"
 #include "app/dialogs/question_texts.h"
+#include "commands/question_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "world/personal.h"
@@ -56,7 +57,8 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
 
 void QuestionDialog::okReactionSlot()
 {
-    const QuestionReply reply = answerQuestion(m_question, m_quotedSalary);
+    QuestionReply reply;
+    commands::answerYes(m_question, m_quotedSalary, &reply);
     if (reply.managerLeft) {
         emit openHomeScreen(false);
         emit updateManagerMenu();
