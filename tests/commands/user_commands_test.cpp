@@ -1,10 +1,13 @@
 // The user's commands: each refuses with a reason and changes nothing when its check fails, and changes the record
 // when it passes.
+#include "app/dialogs/question_texts.h"
 #include "commands/draft_commands.h"
+#include "commands/editor_commands.h"
 #include "commands/lines_commands.h"
 #include "commands/match_commands.h"
 #include "commands/news_commands.h"
 #include "commands/player_commands.h"
+#include "commands/question_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
 #include "commands/tactics_commands.h"
@@ -331,6 +334,33 @@ TEST(TradeCommands, AnEditTheRulesRefuseChangesNothingAndTellsWhatTheScreenShows
     EXPECT_FALSE(commands::chooseTradePartner(offer, 99999));
     EXPECT_EQ(offer.partnerTeamId, partner->id);
     EXPECT_FALSE(commands::finalizeTrade(99999)) << "no such offer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditorAndQuestionCommands, ASaveOfNoRecordAndAYesThatDoesNothingAreRefused)
+{
+    CommandWorld w;
+    EditSaveResult result;
+    result.saved = true;
+    const CommandResult player = commands::savePlayer(PlayerEditRecord(), &result);
+    EXPECT_FALSE(player);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(player.reason, result.error);
+    EXPECT_FALSE(player.reason.isEmpty());
+    EXPECT_FALSE(commands::saveStaffMember(StaffEditRecord()));
+    EXPECT_FALSE(commands::saveClub(TeamEditRecord()));
+
+    QuestionReply reply;
+    const CommandResult handedOn = commands::answerYes(QUESTION_DELETE_ALL_MESSAGES, 0, &reply);
+    EXPECT_TRUE(handedOn) << "the yes hands its request on";
+    EXPECT_EQ(reply.relay, QuestionRelay::DeleteAllMessages);
+    const CommandResult none = commands::answerYes(999, 0, &reply);
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.reason.isEmpty());
+    EXPECT_EQ(reply.relay, QuestionRelay::None);
 }
 
 }  // namespace
