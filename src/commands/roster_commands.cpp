@@ -1,4 +1,4 @@
-// The user's commands on a club's roster for the next game.
+// The user's commands on a club's roster.
 #include "commands/roster_commands.h"
 
 #include "world/players/player.h"

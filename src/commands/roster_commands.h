@@ -1,5 +1,6 @@
-// The user's commands on a club's roster for the next game: dressing and scratching a player, taking him off the
-// lines or replacing him there, and marking a change as the manager's own.
+// The user's commands on a club's roster: dressing and scratching a player for the next game, taking him off the
+// lines or replacing him there, marking a change as the manager's own, and the roster moves (sign, release,
+// waivers, the lists, moves between the organisation's clubs).
 #pragma once
 
 #include "app/dialogs/roster_move_dialog_plan.h"

@@ -1,5 +1,6 @@
 // The user's commands on staff members: a scout sent to watch a player, and the manager's own options (the
-// injury filters, do-not-disturb, the commissioner's mode, coaching the games, whether he may be dismissed).
+// injury filters, do-not-disturb, the commissioner's mode, coaching the games, whether he may be dismissed, the
+// auto-play stops, the club tasks and farm clubs he runs, his password and his news subscriptions).
 #pragma once
 
 #include "app/office/manager_options.h"
