@@ -2,7 +2,7 @@
 // negotiation's commands (meet his demand, ask for his answer, submit, match another club's offer sheet).
 #pragma once
 
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "commands/command_result.h"
 
 namespace commands {

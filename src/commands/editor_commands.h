@@ -1,9 +1,9 @@
 // The user's commands of the editors: a player's, a staff member's or a club's edited record saved.
 #pragma once
 
-#include "app/player/player_edit.h"
-#include "app/player/staff_edit.h"
-#include "app/team/team_edit.h"
+#include "commands/player_edit.h"
+#include "commands/staff_edit.h"
+#include "commands/team_edit.h"
 #include "commands/command_result.h"
 
 namespace commands {

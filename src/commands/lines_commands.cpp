@@ -1,8 +1,8 @@
 // The user's commands on the lines screens.
 #include "commands/lines_commands.h"
 
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
 #include "world/game_settings.h"
 #include "world/teams/team.h"
 

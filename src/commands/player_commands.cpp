@@ -1,7 +1,7 @@
 // The user's commands on one player: his position, jersey number and roles.
 #include "commands/player_commands.h"
 
-#include "app/dialogs/jersey_numbers.h"
+#include "commands/jersey_numbers.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>

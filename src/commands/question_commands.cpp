@@ -5,9 +5,9 @@
 
 namespace commands {
 
-CommandResult answerYes(int type, int32_t quotedSalary, QuestionReply* reply)
+CommandResult answerYes(int type, int32_t quotedSalary, const QuestionSubject& subject, QuestionReply* reply)
 {
-    const QuestionReply done = answerQuestion(type, quotedSalary);
+    const QuestionReply done = answerQuestion(type, quotedSalary, subject);
     if (reply)
         *reply = done;
     if (!done.changed && done.relay == QuestionRelay::None)

@@ -3,7 +3,7 @@
 // auto-play stops, the club tasks and farm clubs he runs, his password and his news subscriptions).
 #pragma once
 
-#include "app/office/manager_options.h"
+#include "commands/manager_options.h"
 #include "commands/command_result.h"
 
 class CPersonal;

@@ -1,8 +1,8 @@
 // The user's commands on a club's or a running game's tactics.
 #include "commands/tactics_commands.h"
 
-#include "app/lines/team_lines_editing.h"
-#include "app/tactics/tactic_picker_rules.h"
+#include "commands/team_lines_editing.h"
+#include "commands/tactic_picker_rules.h"
 
 #include <QtCore/QCoreApplication>
 

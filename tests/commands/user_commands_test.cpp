@@ -354,10 +354,10 @@ TEST(EditorAndQuestionCommands, ASaveOfNoRecordAndAYesThatDoesNothingAreRefused)
     EXPECT_FALSE(commands::saveClub(TeamEditRecord()));
 
     QuestionReply reply;
-    const CommandResult handedOn = commands::answerYes(QUESTION_DELETE_ALL_MESSAGES, 0, &reply);
+    const CommandResult handedOn = commands::answerYes(QUESTION_DELETE_ALL_MESSAGES, 0, {}, &reply);
     EXPECT_TRUE(handedOn) << "the yes hands its request on";
     EXPECT_EQ(reply.relay, QuestionRelay::DeleteAllMessages);
-    const CommandResult none = commands::answerYes(999, 0, &reply);
+    const CommandResult none = commands::answerYes(999, 0, {}, &reply);
     EXPECT_FALSE(none);
     EXPECT_FALSE(none.reason.isEmpty());
     EXPECT_EQ(reply.relay, QuestionRelay::None);

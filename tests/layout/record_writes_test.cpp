@@ -344,7 +344,7 @@ QStringList recordWritesUnder(const QString& srcRoot, const RecordKnowledge& k, 
 // The screens' rules still write records in this many files (the contract talks, the editors' saves, the league
 // tools, the trade rules' edits, the roster moves, ...), which the commands call; the count may shrink, not grow:
 // a new change of the world from a window is a command.
-constexpr int kScreensRulesFilesWritingRecordsAtMost = 38;
+constexpr int kScreensRulesFilesWritingRecordsAtMost = 26;
 
 // The checkout's records, read once for the tests that check its tree.
 const RecordKnowledge& checkoutRecords()
@@ -378,14 +378,16 @@ TEST(RecordWrites, TheScreensRulesWriteRecordsInNoMoreFilesThanBefore)
     const RecordKnowledge& k = checkoutRecords();
     int files = 0;
     std::set<QString> writing;
+    QStringList writes;
     for (const QString& write : recordWritesUnder(srcRoot, k, QStringLiteral("app"), &files))
-        if (!write.startsWith(QLatin1String("app/shell/")))
+        if (!write.startsWith(QLatin1String("app/shell/"))) {
             writing.insert(write.section(QLatin1Char(':'), 0, 0));
+            writes << write;
+        }
     EXPECT_GT(files, 300);
-    QStringList named(writing.begin(), writing.end());
     EXPECT_LE(int(writing.size()), kScreensRulesFilesWritingRecordsAtMost)
         << "a new change of the world from a window goes into src/commands:\n"
-        << named.join(QLatin1Char('\n')).toStdString();
+        << writes.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(RecordWrites, AWriteToARecordIsFoundAndAWidgetsOwnFieldIsNot)

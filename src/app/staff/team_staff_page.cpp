@@ -1,7 +1,7 @@
 // The rules of the club staff, staff free agents and scouting pages: persons, values, lists and menu entries.
 #include "app/staff/team_staff_page.h"
 
-#include "app/staff/staff_contract.h"
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/display_words.h"

@@ -1,7 +1,7 @@
 // The contract talks without a window: a free agent met, asked and submitted who signs on his day of decision, an
 // expiring player renewed, the refusals at the set-up, the offered money counted once, the salary rounding, and
 // another club's accepted offer sheet matched or let go from the screen's command and from the inbox's answers.
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "app/contracts/transfer_centre.h"
 #include "commands/contract_commands.h"
 

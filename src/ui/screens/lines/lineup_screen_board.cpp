@@ -1,9 +1,9 @@
 // LineupScreen: the slot board on the club's stored lines: drops, clears, click placing, roles and ice time.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "app/lines/game_lineup_rules.h"
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
+#include "commands/game_lineup_rules.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
 #include "commands/lines_commands.h"
 #include "commands/tactics_commands.h"
 #include "foundation/globals.h"

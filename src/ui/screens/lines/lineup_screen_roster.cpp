@@ -1,8 +1,8 @@
 // LineupScreen: the "DRESSED LIST" table, its player menu and the top bar's lineup commands.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "commands/lines_commands.h"
 #include "database/database.h"

@@ -1,5 +1,5 @@
 // The in-game lines editor's rules: slot families, the user's team, the commands and the board geometry.
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,5 +1,5 @@
 // The roster-move dialog's messages by code and the world changes of its OK.
-#include "app/dialogs/roster_move_dialog_plan.h"
+#include "commands/roster_move_dialog_plan.h"
 
 #include "ai/trade_offer.h"
 #include "ai/trade_planner.h"
@@ -12,7 +12,6 @@
 #include "world/teams/team_money.h"
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
-#include "app/navigation/app_globals.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -467,9 +466,8 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
     case kPlaceOnTradeList:
         if (!c.organisation || !roster::leagueOf(c.organisation))
             return outcome;
-        // The move is made on the player the dialog was opened for; the other clubs of the league look at the
-        // block again.
-        g_SelectedPlayerId = p.id;
+        // The move is made on the player the dialog was opened for (the window's selection); the other clubs of
+        // the league look at the block again.
         c.organisation->PutSelectedPlayerOnTradingBlock(p.id);
         break;
     case kRemoveFromTradeList:

@@ -1,5 +1,5 @@
 // The player editor's record: its fields, loading it from a player, checking it and saving it with the consequences.
-#include "app/player/player_edit.h"
+#include "commands/player_edit.h"
 
 #include "database/database.h"
 #include "database/name_draw.h"

@@ -1,6 +1,6 @@
 // The staff editor's record: its fields, loading it from a staff member, checking it and saving it with a change of
 // club.
-#include "app/player/staff_edit.h"
+#include "commands/staff_edit.h"
 
 #include "database/database.h"
 #include "database/name_draw.h"

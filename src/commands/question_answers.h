@@ -30,7 +30,16 @@ struct QuestionReply
     bool close = true;
 };
 
-// Carries out a yes to the question type, reading the selection again. quotedSalary is the demand the hire
+// What the question is about: the human manager (the resignations, the staff questions' club), the selected staff
+// member and the selected tournament (type 8).
+struct QuestionSubject
+{
+    int32_t managerIndex = -1;
+    int32_t staffId = -1;
+    int32_t tournamentIndex = -1;
+};
+
+// Carries out a yes to the question type for its subject. quotedSalary is the demand the hire
 // question showed (types 0, 2 and 5 pay it). A question whose objects are missing, or a hire that fails the
 // check, changes nothing; its reply still refreshes and closes.
-QuestionReply answerQuestion(int type, int32_t quotedSalary);
+QuestionReply answerQuestion(int type, int32_t quotedSalary, const QuestionSubject& subject);

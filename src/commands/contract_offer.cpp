@@ -1,5 +1,5 @@
 // ContractOfferTalks: opening the talks, the ranges, the money box and the refresh's message and command states.
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

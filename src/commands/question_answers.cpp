@@ -1,9 +1,8 @@
 // The yes of each question type: staff hires and releases, resignations, a tournament deleted, the relayed requests.
-#include "app/dialogs/question_answers.h"
+#include "commands/question_answers.h"
 
-#include "app/navigation/app_globals.h"
-#include "app/dialogs/question_texts.h"
-#include "app/staff/staff_contract.h"
+#include "commands/question_types.h"
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -24,9 +23,9 @@ void hireStaff(CTeam& team, CPersonal& staff, int32_t salary)
 }
 
 // The staff questions (0 to 6): false when they found nothing to act on.
-bool answerStaffQuestion(int type, int32_t quotedSalary)
+bool answerStaffQuestion(int type, int32_t quotedSalary, const QuestionSubject& subject)
 {
-    const StaffQuestionObjects objects = staffQuestionObjects();
+    const StaffQuestionObjects objects = staffQuestionObjects(subject.managerIndex, subject.staffId);
     if (!objects.manager || !objects.team || !objects.staff || objects.staffIndex == objects.managerIndex)
         return false;
     CPersonal& manager = *objects.manager;
@@ -70,7 +69,7 @@ bool answerStaffQuestion(int type, int32_t quotedSalary)
 
 }  // namespace
 
-QuestionReply answerQuestion(int type, int32_t quotedSalary)
+QuestionReply answerQuestion(int type, int32_t quotedSalary, const QuestionSubject& subject)
 {
     QuestionReply reply;
     switch (type) {
@@ -80,11 +79,11 @@ QuestionReply answerQuestion(int type, int32_t quotedSalary)
     case QUESTION_RELEASE_SCOUT:
     case QUESTION_HIRE_ASSISTANT:
     case QUESTION_RELEASE_ASSISTANT:
-        reply.changed = answerStaffQuestion(type, quotedSalary);
+        reply.changed = answerStaffQuestion(type, quotedSalary, subject);
         break;
     case QUESTION_RESIGN:
     case QUESTION_RESIGN_NATIONAL_TEAM:
-        if (CPersonal* manager = CPersonal::get(g_CurrentManagerIndex)) {
+        if (CPersonal* manager = CPersonal::get(subject.managerIndex)) {
             if (type == QUESTION_RESIGN)
                 manager->LeaveTeam();
             else
@@ -95,7 +94,7 @@ QuestionReply answerQuestion(int type, int32_t quotedSalary)
         break;
     case QUESTION_DELETE_TOURNAMENT:
         // A deleted edition is one that is not held.
-        if (CTournament* tournament = CTournament::get(g_CurrentTournamentIndex)) {
+        if (CTournament* tournament = CTournament::get(subject.tournamentIndex)) {
             tournament->m_bNotHeld = true;
             reply.changed = true;
         }

@@ -1,5 +1,5 @@
 // ContractOfferTalks: the five negotiation commands (meet demand, ask, submit, match, the offer-sheet question).
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 
 #include "database/database.h"
 #include "foundation/number_text.h"

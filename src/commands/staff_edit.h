@@ -2,7 +2,7 @@
 // back with a change of club (the old club's slots freed, the new club's general manager or head coach released).
 #pragma once
 
-#include "app/player/player_edit.h"
+#include "commands/player_edit.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QString>

@@ -1,5 +1,5 @@
 // The team editor's record: loading it from a club, its arena rows and pick tables, checking it and saving it.
-#include "app/team/team_edit.h"
+#include "commands/team_edit.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,8 +1,8 @@
 // The lines editors' shared rules: ice-time groups and their rebalancing, editability, the global tactics' steps,
 // the goalie-start ranges, the unit titles and the "Replace With..." list.
-#include "app/lines/lineup_rules.h"
+#include "commands/lineup_rules.h"
 
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 
 #include "database/player_lists.h"
 #include "engine/ice_time_targets.h"

@@ -1,7 +1,7 @@
 // The pre-game lines editor's rules: the club's stored lines, global tactics, goalie starts and back/next entry.
-#include "app/lines/team_lines_editing.h"
+#include "commands/team_lines_editing.h"
 
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "world/players/player.h"

@@ -1,5 +1,5 @@
 // The tactic pickers' rules: captions, the current tactic of a type, the role lists a change clears, the circles.
-#include "app/tactics/tactic_picker_rules.h"
+#include "commands/tactic_picker_rules.h"
 
 #include "engine/sim.h"
 #include "engine/tactic.h"

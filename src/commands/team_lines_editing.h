@@ -1,7 +1,7 @@
 // The pre-game lines editor's rules: the club's stored lines, global tactics, goalie starts and back/next entry.
 #pragma once
 
-#include "app/lines/lineup_rules.h"
+#include "commands/lineup_rules.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,5 +1,5 @@
 // Staff contracts: the terms a staff member names a club, the signing and renewal, the release, the expiry year.
-#include "app/staff/staff_contract.h"
+#include "commands/staff_contract.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,5 +1,5 @@
 // The manager's options: the writes behind every control of the options page.
-#include "app/office/manager_options.h"
+#include "commands/manager_options.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // The jersey number choices' rules: the player's preference, the numbers on offer, the reactions and the answers
 // to number requests.
-#include "app/dialogs/jersey_numbers.h"
+#include "commands/jersey_numbers.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -2,7 +2,7 @@
 // record, loaded from the club and saved back.
 #pragma once
 
-#include "app/player/player_edit.h"
+#include "commands/player_edit.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVector>
