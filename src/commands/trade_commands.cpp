@@ -27,9 +27,11 @@ CommandResult edited(const TradeEditResult& result, const char* quietReason)
 
 }  // namespace
 
-CommandResult startTrade(int32_t ownClubId, int32_t partnerTeamId)
+CommandResult startTrade(int32_t ownClubId, int32_t partnerTeamId, int32_t* offerId)
 {
-    ::startTradeOffer(ownClubId, partnerTeamId);
+    const TradeOffer* offer = ::startTradeOffer(ownClubId, partnerTeamId);
+    if (offerId)
+        *offerId = offer->id;
     return CommandResult::done();
 }
 
@@ -42,9 +44,9 @@ CommandResult chooseTradePartner(TradeOffer& offer, int32_t partnerTeamId)
 }
 
 CommandResult addToTrade(TradeOffer& offer, int32_t browseTeamId, int kind, int32_t personId, int32_t pickIndex,
-                         int32_t issuerId)
+                         int32_t issuerId, const CTeam* managersClub)
 {
-    return edited(addTradeItem(offer, browseTeamId, kind, personId, pickIndex, issuerId),
+    return edited(addTradeItem(offer, browseTeamId, kind, personId, pickIndex, issuerId, managersClub),
                   "The row belongs to neither club of the offer.");
 }
 
@@ -59,9 +61,9 @@ CommandResult setTradeMoney(TradeOffer& offer, int side, int32_t amount)
     return edited(::setTradeMoney(offer, side, amount), "There is no such side.");
 }
 
-CommandResult offerTrade(int32_t offerId, TradeProposal* proposal)
+CommandResult offerTrade(int32_t offerId, int32_t managerIndex, TradeProposal* proposal)
 {
-    const TradeProposal p = proposeTradeOffer(offerId);
+    const TradeProposal p = proposeTradeOffer(offerId, managerIndex);
     if (proposal)
         *proposal = p;
     if (!p.message.isEmpty())

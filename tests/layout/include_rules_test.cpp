@@ -290,7 +290,8 @@ TEST(IncludeRules, EveryIncludeOfTheSourcesKeepsTheReadmesTable)
     ASSERT_TRUE(rules.errors.isEmpty()) << rules.errors.join(QLatin1Char('\n')).toStdString();
 
     // The rules the layout stands on, whatever else the table says.
-    for (const char* core : {"platform", "foundation", "world", "database", "engine", "sim", "ai", "news", "newgame"}) {
+    for (const char* core :
+         {"platform", "foundation", "world", "database", "engine", "sim", "ai", "news", "newgame", "commands"}) {
         ASSERT_TRUE(rules.allowed.count(QLatin1String(core))) << core;
         for (const char* above : {"ui", "app/shell", "app", "services"})
             EXPECT_FALSE(rules.allowed.at(QLatin1String(core)).count(QLatin1String(above))) << core << " -> " << above;

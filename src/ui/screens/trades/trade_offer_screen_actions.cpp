@@ -3,7 +3,7 @@
 #include "ui/screens/trades/trade_offer_screen.h"
 
 #include "ai/trade_offer.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "commands/trade_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -13,6 +13,7 @@
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -21,7 +22,7 @@
 
 void TradeOfferScreen::IniNewTrade()
 {
-    commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId);
+    commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);
     UpdateCombos();
 }
 
@@ -110,7 +111,8 @@ void TradeOfferScreen::addItem(int kind)
     if (!current)
         return;
     const CommandResult added =
-        commands::addToTrade(*current, m_browseTeamId, kind, g_SelectedPlayerId, m_storedPickIndex, m_storedIssuerId);
+        commands::addToTrade(*current, m_browseTeamId, kind, g_SelectedPlayerId, m_storedPickIndex, m_storedIssuerId,
+                             m_managersClub);
     if (added.code != commands::kNothingToTell)
         showMessage(added.reason);
     if (!added)
@@ -229,11 +231,15 @@ void TradeOfferScreen::GenerateEvenNumber()
 void TradeOfferScreen::OfferTradeSlot()
 {
     TradeProposal proposal;
-    const CommandResult offered = commands::offerTrade(g_CurrentTradeOfferId, &proposal);
+    const CommandResult offered = commands::offerTrade(g_CurrentTradeOfferId, g_CurrentManagerIndex, &proposal);
     if (!offered) {
         showMessage(offered.reason);
         return;
     }
+    if (proposal.mirrored)
+        g_CurrentTradeOfferId = proposal.offerId;
+    if (proposal.selectsMainPlayer)
+        g_SelectedPlayerId = proposal.mainPlayerId;
     if (proposal.immediate) {
         if (proposal.mirrored) {
             // The counter-offer is the offer in hand now; its summary replaces the sentence.

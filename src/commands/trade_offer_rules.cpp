@@ -1,10 +1,9 @@
 // The trade offer screen's rules: the offer's edits, its modes, the side rows, the summary text and the proposal.
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 
 #include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
@@ -89,17 +88,10 @@ QString gmLine(const CTeam* club, const TradeOffer& offer)
 
 }  // namespace
 
-CTeam* tradeManagersClub()
+CTeam* tradeManagersClubOf(int32_t managerIndex)
 {
-    const CPersonal* manager = g_PersonalList.value(g_CurrentManagerIndex, nullptr);
+    const CPersonal* manager = g_PersonalList.value(managerIndex, nullptr);
     return manager ? CTeam::get(manager->teamId) : nullptr;
-}
-
-CTeam* tradeOwnClub()
-{
-    if (CTeam* club = tradeManagersClub())
-        return club;
-    return CTeam::get(g_CurrentTeam);
 }
 
 TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersClub)
@@ -123,7 +115,7 @@ TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersCl
     else if (proposer && rules && rules->SalaryFloor >= 1 &&
              proposer->GetPayroll(true, true, false) + proposer->CurrentCapPenalty() < rules->SalaryFloor)
         modes.immediate = true;
-    else if (managersClub && tradeManagersClub() && g_DATABASE) {
+    else if (managersClub && g_DATABASE) {
         const int32_t league = managersClub->GetLeagueId();
         modes.immediate = g_DATABASE->IsLeagueEventDay(kEventTradingDeadline, league, false) ||
                           g_DATABASE->IsLeagueEventWithinDays(kEventTradingDeadline, league, 7) ||
@@ -139,7 +131,6 @@ TradeOffer* startTradeOffer(int32_t ownClubId, int32_t partnerTeamId)
     offer->proposerTeamId = ownClubId;
     offer->partnerTeamId = partnerTeamId;
     offer->status = TRADE_STATUS_NEW;
-    g_CurrentTradeOfferId = offer->id;
     return offer;
 }
 
@@ -170,7 +161,7 @@ int tradeSideItemCount(const TradeOffer& offer, int side)
 }
 
 TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, int32_t personId, int32_t pickIndex,
-                             int32_t issuerId)
+                             int32_t issuerId, const CTeam* managersClub)
 {
     TradeEditResult result;
     const int side = tradeSideOf(offer, browseTeamId);
@@ -185,7 +176,7 @@ TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, 
         if (kind == TRADE_BROWSE_PLAYERS) {
             if (player->WaiverFlags[0] && !player->WaiverFlags[1]) {
                 const CTeam* browse = CTeam::get(browseTeamId);
-                result.message = browse && browse == tradeManagersClub()
+                result.message = browse && browse == managersClub
                                      ? tr("It's not possible to trade %1!").arg(player->GetShortName())
                                      : tr("The %1 will not trade %2!")
                                            .arg(browse ? browse->GetFullName() : QString(), player->GetShortName());
@@ -436,7 +427,6 @@ TradeOffer* mirrorTradeOffer(TradeOffer& old)
     offer->status = TRADE_STATUS_BY_HUMAN;
     offer->isTrade = true;
     offer->answerDelay = answerDelayFrom(double(g_Random.randInt()) * (1.0 / 4294967296.0) + 0x1p-64);
-    g_CurrentTradeOfferId = offer->id;
     if (TradeOffer* before = TradeOffer::get(copy.id)) {
         before->status = TRADE_STATUS_CLOSED;
         settleTradeOfferLetters(copy.id);
@@ -444,7 +434,7 @@ TradeOffer* mirrorTradeOffer(TradeOffer& old)
     return offer;
 }
 
-TradeProposal proposeTradeOffer(int32_t offerId)
+TradeProposal proposeTradeOffer(int32_t offerId, int32_t managerIndex)
 {
     TradeProposal proposal;
     proposal.offerId = offerId;
@@ -461,7 +451,7 @@ TradeProposal proposeTradeOffer(int32_t offerId)
         proposal.message = problem;
         return proposal;
     }
-    CTeam* managersClub = tradeManagersClub();
+    CTeam* managersClub = tradeManagersClubOf(managerIndex);
     const TradeOfferModes modes = tradeOfferModes(*offer, managersClub);
     CTeam* proposer = CTeam::get(offer->proposerTeamId);
     if (modes.immediate) {
@@ -495,7 +485,8 @@ TradeProposal proposeTradeOffer(int32_t offerId)
     }
     if (humanRun(proposer)) {
         offer->status = TRADE_STATUS_BY_HUMAN;
-        g_SelectedPlayerId = offer->mainPlayerId;
+        proposal.selectsMainPlayer = true;
+        proposal.mainPlayerId = offer->mainPlayerId;
         offer->answerDelay = uint16_t(1 + int(g_Random.randScaled(3.0)));
     } else {
         offer = mirrorTradeOffer(*offer);
@@ -505,7 +496,7 @@ TradeProposal proposeTradeOffer(int32_t offerId)
     if (g_DATABASE) {
         QList<Message*> inbox;
         g_DATABASE->GetInboxMessages(inbox, kInboxFolderAll);
-        const CPersonal* manager = g_PersonalList.value(g_CurrentManagerIndex, nullptr);
+        const CPersonal* manager = g_PersonalList.value(managerIndex, nullptr);
         for (const Message* message : qAsConst(inbox))
             if (message && message->action == offerId && manager) {
                 if (MessageLink* link = g_DATABASE->FindMessageLink(message->id, manager->GetId()))

@@ -20,10 +20,8 @@ constexpr int kTradeItemLimit = 5;
 // The hidden id of the money row of a side table.
 constexpr int kTradeMoneyRowId = -3;
 
-// The human manager's club (null when he has none).
-CTeam* tradeManagersClub();
-// The club the screen trades for: the manager's club, else g_CurrentTeam's club.
-CTeam* tradeOwnClub();
+// The club of the human manager of that index (null when he has none).
+CTeam* tradeManagersClubOf(int32_t managerIndex);
 
 // Transfer mode: the offer is a money offer for one player. Immediate-answer mode: the partner answers on the
 // spot (a club over the cap or under the floor, the trading deadline today or within seven days, a draft today).
@@ -32,10 +30,11 @@ struct TradeOfferModes
     bool transfer = false;
     bool immediate = false;
 };
+// managersClub: the human manager's club (null when he has none).
 TradeOfferModes tradeOfferModes(const TradeOffer& offer, const CTeam* managersClub);
 
-// A new offer of the own club to the partner (a closed slot is reused), dated today, in status 0; it becomes
-// g_CurrentTradeOfferId.
+// A new offer of the own club to the partner (a closed slot is reused), dated today, in status 0; the window makes
+// it the offer in hand.
 TradeOffer* startTradeOffer(int32_t ownClubId, int32_t partnerTeamId);
 // The partner chosen in the team box: side two is emptied and side one's players go; side one's rights, picks and
 // both sums of money stay.
@@ -53,9 +52,10 @@ struct TradeEditResult
 };
 // Adds the row of the browse club: a player (kind 0, waivers and no-trade clauses checked first), rights (1) or a
 // pick (2 first draft, 3 second draft; pickIndex and issuerId). A sixth item is refused. A rejected or accepted
-// offer goes back to status 0 after a change.
+// offer goes back to status 0 after a change. A waived player of the manager's club (managersClub) is refused
+// with the manager's message, one of another club with that club's.
 TradeEditResult addTradeItem(TradeOffer& offer, int32_t browseTeamId, int kind, int32_t personId,
-                             int32_t pickIndex = -1, int32_t issuerId = -1);
+                             int32_t pickIndex = -1, int32_t issuerId = -1, const CTeam* managersClub = nullptr);
 // Removes a side table's row: a person (from players and rights), the money row (kTradeMoneyRowId) or a pick by its
 // draft number (1 first, 2 second).
 TradeEditResult removeTradeItem(TradeOffer& offer, int side, int32_t personId, int draftNumber, int32_t pickIndex,
@@ -106,7 +106,8 @@ struct TradeOfferEntryStates
 TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commissioner);
 
 // The counter-offer: a new offer with the sides swapped (no money, no main player), status 4, trade flag set,
-// answered in one to three days; the old offer is closed. Returns the new offer.
+// answered in one to three days; the old offer is closed. Returns the new offer, which the window makes the offer in
+// hand.
 TradeOffer* mirrorTradeOffer(TradeOffer& old);
 
 // "Offer Trade": refused with a message when a side gives nothing or the contract maximum is broken; in immediate
@@ -121,6 +122,9 @@ struct TradeProposal
     bool finalizeEnabled = false;
     bool mirrored = false;
     bool sent = false;      // the home screen opens
-    int32_t offerId = -1;   // the offer in hand afterwards
+    int32_t offerId = -1;   // the offer in hand afterwards (the counter-offer when mirrored)
+    bool selectsMainPlayer = false;  // a human club's offer was sent: the window selects its main player
+    int32_t mainPlayerId = -1;
 };
-TradeProposal proposeTradeOffer(int32_t offerId);
+// As the human manager of managerIndex (his club's trade modes, his letter).
+TradeProposal proposeTradeOffer(int32_t offerId, int32_t managerIndex);
