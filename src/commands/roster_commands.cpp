@@ -15,9 +15,9 @@ CommandResult noteUserMove(CPlayer& player)
     return CommandResult::done();
 }
 
-CommandResult dressPlayer(CPlayer& player)
+CommandResult dressPlayer(CPlayer& player, bool injuryCheck)
 {
-    const int code = rostermoves::DressingRefusal(player, true);
+    const int code = rostermoves::DressingRefusal(player, injuryCheck);
     if (code != rostermoves::kAllowed)
         return CommandResult::refused(QCoreApplication::translate("RosterCommands", "He cannot be dressed."), code);
     player.Dressed = true;

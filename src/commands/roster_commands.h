@@ -14,8 +14,8 @@ namespace commands {
 // Marks the player's line-up as changed by the manager (the computer leaves it alone).
 CommandResult noteUserMove(CPlayer& player);
 // Dresses him for the next game; refused with the roster move's code (injured, foreigner limit, ...) when the
-// rules do not let him dress.
-CommandResult dressPlayer(CPlayer& player);
+// rules do not let him dress (an injury is looked at only with injuryCheck: the action menu leaves it out).
+CommandResult dressPlayer(CPlayer& player, bool injuryCheck = true);
 CommandResult scratchPlayer(CPlayer& player);
 // Takes him off the club's lines (a move of the manager's own).
 CommandResult removeFromLines(CTeam& club, CPlayer& player);

@@ -79,6 +79,16 @@ CommandResult setCoachesGames(CPersonal& manager, bool on)
     return CommandResult::done();
 }
 
+CommandResult assignCoachingPost(CTeam& club, int slot, int32_t staffId)
+{
+    if (slot < 0 || slot >= COACH_SLOT_COUNT)
+        return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such post."));
+    if (!CPersonal::get(staffId))
+        return CommandResult::refused(QCoreApplication::translate("StaffCommands", "There is no such staff member."));
+    club.coachingStaffSlots[slot] = staffId;
+    return CommandResult::done();
+}
+
 CommandResult setMayBeDismissed(CPersonal& manager, bool may)
 {
     manager.mayBeDismissed = may;

@@ -38,6 +38,9 @@ CommandResult setAutoPlayStopOn(CPersonal& manager, int id, bool on);
 // setRunsTaskHimself); the scouting is handed over when the options close.
 CommandResult setRunsTask(CPersonal& manager, ClubTask task, bool himself);
 CommandResult handScoutingOver(const CPersonal& manager);
+// Gives the club's coaching staff post `slot` (one of its COACH_SLOT_COUNT) to the staff member; refused for no such
+// post or person.
+CommandResult assignCoachingPost(CTeam& club, int slot, int32_t staffId);
 // Whether he runs the farm club himself.
 CommandResult setRunsFarm(CPersonal& manager, CTeam& farm, bool himself);
 // The password step when the options close; done whether or not it changed.

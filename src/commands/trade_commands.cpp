@@ -71,6 +71,16 @@ CommandResult offerTrade(int32_t offerId, int32_t managerIndex, TradeProposal* p
     return CommandResult::done();
 }
 
+CommandResult declineTradeOffer(TradeOffer& offer)
+{
+    if (offer.status == TRADE_STATUS_CLOSED)
+        return CommandResult::refused(tr("This trade offer is closed."), kNothingToTell);
+    if (offer.answerDelay > 0)
+        return CommandResult::refused(tr("The offer waits for its answer."), kNothingToTell);
+    offer.status = TRADE_STATUS_REFUSED;
+    return CommandResult::done();
+}
+
 CommandResult finalizeTrade(int32_t offerId)
 {
     if (!TradeOffer::get(offerId))

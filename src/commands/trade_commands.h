@@ -31,6 +31,9 @@ CommandResult setTradeMoney(TradeOffer& offer, int side, int32_t amount);
 // "Offer Trade" as the human manager of managerIndex: graded at once or sent (the proposal, with the offer in hand
 // afterwards and the player the window selects, goes to `proposal`); refused with the rule's message.
 CommandResult offerTrade(int32_t offerId, int32_t managerIndex, TradeProposal* proposal);
+// The offer a letter brought is turned down (the letter deleted); refused for a closed one or one that waits for
+// its answer.
+CommandResult declineTradeOffer(TradeOffer& offer);
 // "Finalize Trade" / "Force Trade": carries the agreed offer out; refused with the reason it no longer can be.
 CommandResult finalizeTrade(int32_t offerId);
 

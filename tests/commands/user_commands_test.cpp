@@ -2,10 +2,12 @@
 // when it passes.
 #include "app/dialogs/question_texts.h"
 #include "commands/draft_commands.h"
+#include "commands/league_commands.h"
 #include "commands/editor_commands.h"
 #include "commands/lines_commands.h"
 #include "commands/match_commands.h"
 #include "commands/news_commands.h"
+#include "commands/picture_commands.h"
 #include "commands/player_commands.h"
 #include "commands/question_commands.h"
 #include "commands/roster_commands.h"
@@ -234,6 +236,80 @@ TEST(ClubCommands, TheDraftListTheLinesWarningAndTheUnreadMail)
     EXPECT_EQ(w.club->injuredPlayerToReport, -1);
     EXPECT_FALSE(w.club->unreadMessageFlag);
     EXPECT_TRUE(w.club->goalieRotationLock);
+}
+
+TEST(ClubCommands, TheProtectedListTheDraftListTheCoachingPostsAndTheEngineTargets)
+{
+    CommandWorld w;
+    w.club->workingFlag2 = true;
+    EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, false));
+    EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, false));
+    EXPECT_EQ(w.club->protectedList, QList<CPlayer*>{w.player}) << "protected once";
+    EXPECT_TRUE(w.club->workingFlag2);
+    EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, true));
+    EXPECT_FALSE(w.club->workingFlag2) << "a confirmed protection uses up the extra one";
+
+    commands::addToDraftList(*w.club, *w.player);
+    EXPECT_TRUE(commands::clearDraftList(*w.club));
+    EXPECT_TRUE(w.club->draftList.isEmpty());
+
+    const int32_t before = w.club->coachingStaffSlots[0];
+    EXPECT_FALSE(commands::assignCoachingPost(*w.club, COACH_SLOT_COUNT, 0)) << "no such post";
+    EXPECT_FALSE(commands::assignCoachingPost(*w.club, 0, g_PersonalList.size())) << "no such person";
+    EXPECT_EQ(w.club->coachingStaffSlots[0], before);
+
+    EXPECT_TRUE(commands::setLeagueEngineTargets(*w.league, 6.5, 1.6, 7.25));
+    EXPECT_DOUBLE_EQ(w.rules().GoalsPerGame, 6.5);
+    EXPECT_DOUBLE_EQ(w.rules().AssistsPerGoal, 1.6);
+    EXPECT_DOUBLE_EQ(w.rules().PenaltiesPerGame, 7.25);
+    EXPECT_DOUBLE_EQ(w.league->GetGoalsPerGame(), 6.5);
+}
+
+TEST(ClubCommands, TheUnreadCountNeverFallsBelowZeroAndOnlyAnOpenAnsweredOfferIsDeclined)
+{
+    CPersonal manager;
+    manager.unreadMessages = 2;
+    EXPECT_FALSE(commands::lowerUnreadCount(manager, 0));
+    EXPECT_EQ(manager.unreadMessages, 2);
+    EXPECT_TRUE(commands::lowerUnreadCount(manager, 1));
+    EXPECT_EQ(manager.unreadMessages, 1);
+    EXPECT_TRUE(commands::lowerUnreadCount(manager, 5));
+    EXPECT_EQ(manager.unreadMessages, 0);
+
+    struct Case
+    {
+        const char* what;
+        int status;
+        uint16_t answerDelay;
+        bool declined;
+    };
+    const Case cases[] = {
+        {"a closed offer", TRADE_STATUS_CLOSED, 0, false},
+        {"an offer that waits for its answer", TRADE_STATUS_BY_HUMAN, 2, false},
+        {"an answered offer", TRADE_STATUS_AGREED, 0, true},
+    };
+    for (const Case& c : cases) {
+        TradeOffer offer;
+        offer.status = c.status;
+        offer.answerDelay = c.answerDelay;
+        EXPECT_EQ(bool(commands::declineTradeOffer(offer)), c.declined) << c.what;
+        EXPECT_EQ(offer.status, c.declined ? int(TRADE_STATUS_REFUSED) : c.status) << c.what;
+    }
+}
+
+TEST(PlayerCommands, ThePictureMenuMakesHimOlderAndHeavierOnlyByAnAmount)
+{
+    CommandWorld w;
+    w.player->birthDate = QDate(2000, 5, 17);
+    w.player->weight = 190;
+    EXPECT_FALSE(commands::makeOlder(*w.player, 0));
+    EXPECT_FALSE(commands::addWeight(*w.player, 0));
+    EXPECT_EQ(w.player->birthDate, QDate(2000, 5, 17));
+    EXPECT_EQ(w.player->weight, 190);
+    EXPECT_TRUE(commands::makeOlder(*w.player, 5));
+    EXPECT_TRUE(commands::addWeight(*w.player, 10));
+    EXPECT_EQ(w.player->birthDate, QDate(1995, 5, 17));
+    EXPECT_EQ(w.player->weight, 200);
 }
 
 TEST(MatchCommands, TheShownHighlightsFollowTheGamesEvents)
