@@ -3,6 +3,8 @@
 
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
@@ -27,6 +29,27 @@ CommandResult setLeagueEngineTargets(CLeague& league, double goalsPerGame, doubl
     league.SetAssistsPerGoal(assistsPerGoal);
     rules->PenaltiesPerGame = penaltiesPerGame;
     league.SetPenaltiesPerGame(penaltiesPerGame);
+    return CommandResult::done();
+}
+
+CommandResult healInjury(CPlayer& player)
+{
+    player.InjuryId = -1;
+    player.InjuryDaysLeft = 0;
+    player.InjuryStage = 0;
+    player.InjuryRecovering = false;
+    if (player.RosterStatus == 1)
+        player.RosterStatus = 0;
+    return CommandResult::done();
+}
+
+CommandResult clearFromRosters(CPlayer& player)
+{
+    player.RemoveFromFranchiseRoster();
+    player.FranchiseId = -1;
+    player.teamId = -1;
+    if (Contract* contract = player.GetContract(false, false))
+        contract->Status = CONTRACT_STATUS_ENDED;
     return CommandResult::done();
 }
 

@@ -1,9 +1,11 @@
-// The user's commands on a league as its commissioner: one of its tournaments taken out of the season.
+// The user's commands on a league as its commissioner: one of its tournaments taken out of the season, the
+// league's engine targets, and the league tools' changes of a player (his injury healed, his rosters left).
 #pragma once
 
 #include "commands/command_result.h"
 
 class CLeague;
+class CPlayer;
 class CTournament;
 
 namespace commands {
@@ -14,5 +16,9 @@ CommandResult stopHoldingTournament(CTournament& tournament);
 // figures; refused without the league's rules.
 CommandResult setLeagueEngineTargets(CLeague& league, double goalsPerGame, double assistsPerGoal,
                                      double penaltiesPerGame);
+// His injury is over; a player on the injury list goes back to the roster (one sent to the reserve stays there).
+CommandResult healInjury(CPlayer& player);
+// He leaves his organisation's rosters and is nobody's; his contract ends.
+CommandResult clearFromRosters(CPlayer& player);
 
 }  // namespace commands

@@ -297,6 +297,34 @@ TEST(ClubCommands, TheUnreadCountNeverFallsBelowZeroAndOnlyAnOpenAnsweredOfferIs
     }
 }
 
+TEST(ClubCommands, TheLeagueToolsHealAnInjuryAndLeaveTheReserveAlone)
+{
+    struct Case
+    {
+        const char* what;
+        int rosterStatus;
+        int after;
+    };
+    const Case cases[] = {{"on the injury list", 1, 0}, {"on the reserve", 2, 2}, {"on the roster", 0, 0}};
+    for (const Case& c : cases) {
+        CommandWorld w;
+        w.player->InjuryId = 3;
+        w.player->InjuryDaysLeft = 12;
+        w.player->InjuryStage = 2;
+        w.player->InjuryRecovering = true;
+        w.player->RosterStatus = c.rosterStatus;
+        EXPECT_TRUE(commands::healInjury(*w.player)) << c.what;
+        EXPECT_EQ(w.player->InjuryId, -1) << c.what;
+        EXPECT_EQ(w.player->InjuryDaysLeft, 0) << c.what;
+        EXPECT_FALSE(w.player->InjuryRecovering) << c.what;
+        EXPECT_EQ(w.player->RosterStatus, c.after) << c.what;
+    }
+    CommandWorld w;
+    EXPECT_TRUE(commands::clearFromRosters(*w.player));
+    EXPECT_EQ(w.player->teamId, -1);
+    EXPECT_EQ(w.player->FranchiseId, -1);
+}
+
 TEST(PlayerCommands, ThePictureMenuMakesHimOlderAndHeavierOnlyByAnAmount)
 {
     CommandWorld w;
