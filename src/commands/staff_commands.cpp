@@ -89,6 +89,15 @@ CommandResult assignCoachingPost(CTeam& club, int slot, int32_t staffId)
     return CommandResult::done();
 }
 
+CommandResult openOwnerTalks(CPersonal& owner, int32_t salary, uint16_t years, uint16_t rounds)
+{
+    owner.offerSalary = salary;
+    owner.offerYears = years;
+    owner.talkRoundsLeft = rounds;
+    owner.dealAgreed = false;
+    return CommandResult::done();
+}
+
 CommandResult setMayBeDismissed(CPersonal& manager, bool may)
 {
     manager.mayBeDismissed = may;

@@ -41,6 +41,9 @@ CommandResult handScoutingOver(const CPersonal& manager);
 // Gives the club's coaching staff post `slot` (one of its COACH_SLOT_COUNT) to the staff member; refused for no such
 // post or person.
 CommandResult assignCoachingPost(CTeam& club, int slot, int32_t staffId);
+// The owner's first offer to the manager in the job talks: salary, years and the rounds of talks his mood allows;
+// no deal agreed yet.
+CommandResult openOwnerTalks(CPersonal& owner, int32_t salary, uint16_t years, uint16_t rounds);
 // Whether he runs the farm club himself.
 CommandResult setRunsFarm(CPersonal& manager, CTeam& farm, bool himself);
 // The password step when the options close; done whether or not it changed.

@@ -344,7 +344,7 @@ QStringList recordWritesUnder(const QString& srcRoot, const RecordKnowledge& k, 
 // The screens' rules still write records in this many files (the contract talks, the editors' saves, the league
 // tools, the trade rules' edits, the roster moves, ...), which the commands call; the count may shrink, not grow:
 // a new change of the world from a window is a command.
-constexpr int kScreensRulesFilesWritingRecordsAtMost = 15;
+constexpr int kScreensRulesFilesWritingRecordsAtMost = 13;
 
 // The checkout's records, read once for the tests that check its tree.
 const RecordKnowledge& checkoutRecords()
