@@ -1,6 +1,7 @@
 // The include rules of src/: every include from one folder into another is one the README's table allows, or one
 // of the named knot within its count of files, no folder below the widget layer includes Qt Widgets, and the match
 // engine calls nothing the simulated day's room defines.
+#include "layout/source_text.h"
 #include "support/test_environment.h"
 
 #include <QtCore/QDir>
@@ -19,6 +20,11 @@
 #include <utility>
 
 namespace {
+
+using rkv_layout::checkoutFolder;
+using rkv_layout::codeOnly;
+using rkv_layout::readFile;
+using rkv_layout::writeFile;
 
 // The knot may shrink but not grow: a new include against the table is a fault, not a new row.
 constexpr int kKnotRowsAtMost = 7;
@@ -173,85 +179,6 @@ IncludeCheck checkIncludes(const QString& srcRoot, const IncludeRules& rules)
     return check;
 }
 
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
-
-QString checkoutFolder()
-{
-    return QDir(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/..")).canonicalPath();
-}
-
-bool writeFile(const QString& path, const QString& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(text.toUtf8());
-    return true;
-}
-
-
-// The text with its comments, string and character literals blanked, its line breaks kept.
-QString codeOnly(const QString& text)
-{
-    QString code = text;
-    enum { Code, Line, Block, Text, Char } state = Code;
-    for (int i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
-        switch (state) {
-        case Code:
-            if (c == QLatin1Char('/') && next == QLatin1Char('/'))
-                state = Line;
-            else if (c == QLatin1Char('/') && next == QLatin1Char('*'))
-                state = Block;
-            else if (c == QLatin1Char('"'))
-                state = Text;
-            else if (c == QLatin1Char('\'') && !(i > 0 && code[i - 1].isLetterOrNumber()))
-                state = Char;  // not the digit separator of 1'000
-            else
-                continue;
-            if (state == Line || state == Block)
-                code[i] = QLatin1Char(' ');
-            break;
-        case Line:
-            if (c == QLatin1Char('\n'))
-                state = Code;
-            else
-                code[i] = QLatin1Char(' ');
-            break;
-        case Block:
-            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
-                code[i] = code[i + 1] = QLatin1Char(' ');
-                ++i;
-                state = Code;
-            } else if (c != QLatin1Char('\n')) {
-                code[i] = QLatin1Char(' ');
-            }
-            break;
-        case Text:
-        case Char:
-            if (c == QLatin1Char('\\')) {
-                code[i] = QLatin1Char(' ');
-                if (i + 1 < code.size() && code[i + 1] != QLatin1Char('\n'))
-                    code[++i] = QLatin1Char(' ');
-            } else if (c == QLatin1Char(state == Text ? '"' : '\'') || c == QLatin1Char('\n')) {
-                state = Code;
-            } else {
-                code[i] = QLatin1Char(' ');
-            }
-            break;
-        }
-    }
-    return code;
-}
-
 // The code of the .h or .cpp files of one folder of the source tree, by their paths under it.
 std::map<QString, QString> folderCode(const QString& srcRoot, const QString& folder, const QStringList& patterns)
 {
@@ -363,7 +290,8 @@ TEST(IncludeRules, EveryIncludeOfTheSourcesKeepsTheReadmesTable)
     ASSERT_TRUE(rules.errors.isEmpty()) << rules.errors.join(QLatin1Char('\n')).toStdString();
 
     // The rules the layout stands on, whatever else the table says.
-    for (const char* core : {"platform", "foundation", "world", "database", "engine", "sim", "ai", "news", "newgame"}) {
+    for (const char* core :
+         {"platform", "foundation", "world", "database", "engine", "sim", "ai", "news", "newgame", "commands"}) {
         ASSERT_TRUE(rules.allowed.count(QLatin1String(core))) << core;
         for (const char* above : {"ui", "app/shell", "app", "services"})
             EXPECT_FALSE(rules.allowed.at(QLatin1String(core)).count(QLatin1String(above))) << core << " -> " << above;

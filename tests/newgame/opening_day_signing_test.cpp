@@ -1,6 +1,6 @@
 // On the shipped opening world the user renews an expiring player and signs a free agent through the contract
 // talks; the day advance decides both on their days, and the free-agent centre shows the signing.
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "app/contracts/signing_lists.h"
 #include "app/contracts/transfer_centre.h"
 #include "database/database.h"

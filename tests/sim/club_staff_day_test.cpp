@@ -1,7 +1,7 @@
 // The clubs' staff over simulated days: the human-run club's scouts report on the weekday their assignments
 // started, in one letter a day and not in the summer; on 2 September the computer gives the manager's scouts new
 // jobs; an empty general manager's post is filled; a week after the season the owners review their staff.
-#include "app/staff/staff_contract.h"
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -4,7 +4,7 @@
 #include "ai/trade_completion.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -192,7 +192,7 @@ TEST(TradeOfferDay, ASentOfferIsAnsweredInTheInboxAfterSomeDaysAndFinalizedOnce)
     TradeOffer* offer = buildOffer(human, partner);
     const QVector<int32_t> given = offer->proposerPlayers;
     const QVector<int32_t> taken = offer->partnerPlayers;
-    const TradeProposal proposal = proposeTradeOffer(offer->id);
+    const TradeProposal proposal = proposeTradeOffer(offer->id, g_CurrentManagerIndex);
     ASSERT_TRUE(proposal.message.isEmpty()) << proposal.message.toStdString();
     ASSERT_TRUE(proposal.sent);
     ASSERT_FALSE(proposal.immediate);
@@ -243,7 +243,7 @@ TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMove
     TradeOffer* offer = buildOffer(human, partner);
     const QVector<int32_t> given = offer->proposerPlayers;
     const int before = w.db->m_lMessages.size();
-    ASSERT_TRUE(proposeTradeOffer(offer->id).sent);
+    ASSERT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).sent);
     for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
         AdvanceWorldDate();
     ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);
@@ -273,7 +273,7 @@ TEST(TradeOfferDay, ThreeDaysBeforeTheDeadlineTheSameOfferIsGradedAtOnce)
     TradeOfferDayDayWorld::setDate(kTradeOfferDayDeadline.addDays(-3));
     w.addEvent(5, kTradeOfferDayDeadline, w.world.league->m_iId);
     TradeOffer* offer = buildOffer(human, partner);
-    const TradeProposal proposal = proposeTradeOffer(offer->id);
+    const TradeProposal proposal = proposeTradeOffer(offer->id, g_CurrentManagerIndex);
     ASSERT_TRUE(proposal.message.isEmpty()) << proposal.message.toStdString();
     EXPECT_TRUE(proposal.immediate);
     EXPECT_FALSE(proposal.sent);

@@ -189,10 +189,3 @@ bool protectByAssistant(CTeam& club, Draft* draft)
     return true;
 }
 
-void protectPlayer(CTeam& club, CPlayer& player, bool confirmed)
-{
-    if (!club.IsProtected(&player))
-        club.protectedList.append(&player);
-    if (confirmed)
-        club.workingFlag2 = false;
-}

@@ -78,5 +78,3 @@ ProtectionAnswer answerProtectionRequest(const CTeam& club, const Draft* draft, 
 // The club's protected list drawn up by the computer by the draft's first quotas (the assistant); false when the
 // club has no draft to protect players for.
 bool protectByAssistant(CTeam& club, Draft* draft);
-// Appends the player when he is not protected yet; a confirmed protection uses up the club's extra protection.
-void protectPlayer(CTeam& club, CPlayer& player, bool confirmed);

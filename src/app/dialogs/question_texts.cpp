@@ -27,35 +27,7 @@ QString tr(const char* text)
     return QCoreApplication::translate("QuestionDialog", text);
 }
 
-bool isHeadCoachJob(int32_t job)
-{
-    return job == JOB_GM_HEAD_COACH || job == JOB_HEAD_COACH;
-}
-
 }  // namespace
-
-StaffQuestionObjects staffQuestionObjects()
-{
-    StaffQuestionObjects objects;
-    objects.manager = CPersonal::get(g_CurrentManagerIndex);
-    if (objects.manager)
-        objects.managerIndex = g_CurrentManagerIndex;
-    objects.team = objects.manager ? CTeam::get(objects.manager->teamId) : nullptr;
-    objects.league = objects.team ? CLeague::get(objects.team->leagueId) : nullptr;
-    objects.staff = CPersonal::get(g_SelectedStaffId);
-    if (objects.staff)
-        objects.staffIndex = g_SelectedStaffId;
-    if (objects.team) {
-        const int32_t coach = objects.team->GetHeadCoach();
-        CPersonal* person = CPersonal::get(coach);
-        if (person && coach != objects.managerIndex && coach != objects.staffIndex && isHeadCoachJob(person->job)
-            && person->teamId == objects.team->id) {
-            objects.headCoach = person;
-            objects.headCoachIndex = coach;
-        }
-    }
-    return objects;
-}
 
 DraftQuestionObjects draftQuestionObjects()
 {
@@ -66,28 +38,6 @@ DraftQuestionObjects draftQuestionObjects()
     if (const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex))
         objects.team = CTeam::get(manager->teamId);
     return objects;
-}
-
-bool isStaffHireQuestion(int type)
-{
-    return type == QUESTION_HIRE_HEAD_COACH || type == QUESTION_HIRE_SCOUT || type == QUESTION_HIRE_ASSISTANT;
-}
-
-bool isStaffReleaseQuestion(int type)
-{
-    return type == QUESTION_RELEASE_HEAD_COACH || type == QUESTION_RELEASE_SCOUT
-           || type == QUESTION_RELEASE_ASSISTANT;
-}
-
-int32_t staffHireCost(int type, const StaffQuestionObjects& objects, int32_t demand)
-{
-    int64_t cost = demand;
-    // The head coach who goes is paid off but draws his salary no more; a GM / Head Coach keeps his own post and
-    // sends nobody away, so nothing is taken off for him.
-    if (type == QUESTION_HIRE_HEAD_COACH && objects.manager && objects.manager->job != JOB_GM_HEAD_COACH
-        && objects.headCoach)
-        cost += int64_t(GetStaffCompensation(objects.headCoachIndex)) - objects.headCoach->salary;
-    return int32_t(std::clamp<int64_t>(cost, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t draftPickSalaryDemand(int type, const DraftQuestionObjects& objects)
@@ -134,7 +84,7 @@ namespace {
 // The staff questions' texts and check; false (with the question saying why) when an object is missing.
 bool staffQuestion(int type, QuestionTexts& texts)
 {
-    const StaffQuestionObjects objects = staffQuestionObjects();
+    const StaffQuestionObjects objects = staffQuestionObjects(g_CurrentManagerIndex, g_SelectedStaffId);
     if (!objects.manager || !objects.team) {
         texts.question = tr("You do not manage a club.");
         return false;

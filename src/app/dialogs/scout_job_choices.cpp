@@ -25,11 +25,6 @@ bool yes(const QList<double>& row, int index)
     return index < row.size() && row.at(index) == 0.0;
 }
 
-double flag(bool on)
-{
-    return on ? 0.0 : 1.0;
-}
-
 QVector<ScoutJobEntry> sortedWithNone(QVector<ScoutJobEntry> entries)
 {
     std::stable_sort(entries.begin(), entries.end(),
@@ -39,33 +34,6 @@ QVector<ScoutJobEntry> sortedWithNone(QVector<ScoutJobEntry> entries)
 }
 
 }  // namespace
-
-QVector<double> ScoutJobChoice::row() const
-{
-    const int positionValue = usePosition && position >= 0 ? position + 1 : -1;
-    const int days = length >= kScoutJobPermanent ? 9999 : 7 * (length + 1);
-    return {double(region),
-            double(league),
-            double(team),
-            double(useDraft ? draft : -1),
-            double(useBirthYear ? minYear : -1),
-            double(useBirthYear ? maxYear : -1),
-            double(positionValue),
-            flag(rights),
-            potential ? 1.0 : 0.0,
-            minAbility,
-            maxAbility,
-            minPotential,
-            maxPotential,
-            double(days),
-            quantity ? 1.0 : 0.0,
-            flag(noForeigners),
-            flag(shortlist),
-            double(report),
-            flag(freeAgents),
-            flag(addToShortlist),
-            flag(impendingFreeAgents)};
-}
 
 ScoutJobChoice scoutJobChoiceFromRow(const QList<double>& row, bool hasAssignment, int currentYear)
 {
@@ -236,12 +204,3 @@ QVector<ScoutJobEntry> scoutJobDrafts(const CPersonal& scout)
     return entries;
 }
 
-void storeScoutJob(CPersonal& scout, const ScoutJobChoice& c)
-{
-    const QVector<double> row = c.row();
-    scout.SetScoutingAssignment(int32_t(row[0]), int32_t(row[1]), int32_t(row[2]), int32_t(row[3]), int32_t(row[4]),
-                                int32_t(row[5]), int32_t(row[6]), c.rights, !c.potential, c.minAbility, c.maxAbility,
-                                c.minPotential, c.maxPotential, int32_t(row[13]), !c.quantity, c.noForeigners,
-                                c.shortlist, c.report, c.freeAgents, c.addToShortlist, c.impendingFreeAgents);
-    scout.hasAssignment = 1;
-}

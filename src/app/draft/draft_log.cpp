@@ -114,3 +114,13 @@ QList<DraftLogEntry> draftLogPlayers(const Draft* draft, const CLeague* league, 
     }
     return entries;
 }
+
+QList<CPlayer*> draftLogTablePlayers(const QList<DraftLogEntry>& entries)
+{
+    QList<CPlayer*> players;
+    for (const DraftLogEntry& entry : entries) {
+        players << entry.player;
+        entry.player->listRank = entry.row;
+    }
+    return players;
+}

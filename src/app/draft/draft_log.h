@@ -33,3 +33,5 @@ struct DraftLogEntry
 // when shown) when there is no draft or a historical game shows an entry draft. Rows naming a removed draft count
 // for the league's drafts only when that draft still exists.
 QList<DraftLogEntry> draftLogPlayers(const Draft* draft, const CLeague* league, int season);
+// The entries' players for the player table, each with his draft-history row in his list rank (the table's order).
+QList<CPlayer*> draftLogTablePlayers(const QList<DraftLogEntry>& entries);

@@ -4,6 +4,7 @@
 
 #include "ai/trade_offer.h"
 #include "app/dialogs/question_texts.h"
+#include "commands/draft_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -188,12 +189,7 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
     if (!context.managerTeam->DraftPlayer(&draft, player))
         return result;  // nothing recorded: the pick stays open
     if (draft.m_bInitialDraft) {
-        if (Contract* contract = player->GetContract(false, false))
-            for (int slot = 0; slot < Contract::kSlotCount; ++slot) {
-                contract->SetSalary(slot, 0, slot < terms.seasons ? terms.salary : -1);
-                contract->SetSalary(slot, 1, slot < terms.seasons ? terms.minorSalary : -1);
-            }
-        player->StoredValueB = 0;
+        commands::setDraftPickTerms(*player, terms.seasons, terms.salary, terms.minorSalary);
     } else if (!draft.m_bExpansionDraft) {
         grantJapaneseDraftAchievement(*flowLeague(context), *player);
     }
@@ -263,10 +259,8 @@ DraftActionResult useDraftList(DraftFlowState& state)
 DraftActionResult clearDraftList(DraftFlowState& state)
 {
     return onTheDraftDay(state, [](DraftBoardContext& context, DraftActionResult& result) {
-        if (CTeam* club = clubOnTheClock(context)) {
-            club->draftList.clear();
-            result.changed = true;
-        }
+        if (CTeam* club = clubOnTheClock(context))
+            result.changed = bool(commands::clearDraftList(*club));
         return false;
     });
 }

@@ -1,14 +1,10 @@
-// Creating a fictional player for the commissioner: generation, national team and draft-league rights.
+// Creating a fictional player for the commissioner: the dialog's nation, the command, the new player selected.
 #include "app/league/create_player.h"
 
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "world/leagues/draft.h"
-#include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/players/player.h"
-
-#include <algorithm>
 
 int defaultCreatePlayerNation()
 {
@@ -21,29 +17,8 @@ int defaultCreatePlayerNation()
 
 CPlayer* createCommissionerPlayer(const CreatePlayerChoice& choice)
 {
-    const bool typed = !choice.randomName && !choice.firstName.trimmed().isEmpty() &&
-                       !choice.lastName.trimmed().isEmpty();
-    const Nation* nation = g_NationList.value(choice.nationIndex, nullptr);
-    auto* player = new CPlayer;
-    player->id = g_PlayerList.size();
-    g_PlayerList.append(player);
-    player->GenerateFictionalPlayer(nullptr, nation, std::clamp(choice.position, 0, 5),
-                                    uint16_t(std::clamp(choice.quality, 1, 5)),
-                                    typed ? choice.firstName.trimmed() : QString(),
-                                    typed ? choice.lastName.trimmed() : QString(), std::clamp(choice.age, 14, 40));
-    if (const Nation* own = g_NationList.value(player->GetNationIndex(), nullptr))
-        player->NationalTeamIndex = own->GetNationalTeamIndex();
-    const int age = player->GetAge();
-    for (const CLeague* league : qAsConst(g_LeagueList)) {
-        if (!league || !league->IsActive() || league->m_iDraftIndex == -1)
-            continue;
-        player->SetLeagueRightsTeam(league->GetId(), -2);
-        // A league whose entry draft takes only older players holds no entry for a younger one.
-        const Draft* draft = g_DraftList.value(league->m_iDraftIndex, nullptr);
-        const bool tooYoung = draft && draft->m_iMinimumAgeOne > 0 && age < draft->m_iMinimumAgeOne;
-        if (tooYoung)
-            player->SetLeagueRightsTeam(league->GetId(), -1);
-    }
+    CPlayer* player = nullptr;
+    commands::createPlayer(choice, &player);
     g_SelectedPlayerId = player->id;
     return player;
 }

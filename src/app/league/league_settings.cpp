@@ -1,6 +1,7 @@
 // The league settings page's rows, its 20-point levels and the save of the engine targets.
 #include "app/league/league_settings.h"
 
+#include "commands/league_commands.h"
 #include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -56,14 +57,6 @@ bool leagueEngineTargets(int leagueIndex, LeagueEngineTargets& targets)
 bool saveLeagueEngineTargets(int leagueIndex, const LeagueEngineTargets& targets)
 {
     CLeague* league = CLeague::get(leagueIndex);
-    LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
-    if (!rules)
-        return false;
-    rules->GoalsPerGame = targets.goalsPerGame;
-    league->SetGoalsPerGame(targets.goalsPerGame);
-    rules->AssistsPerGoal = targets.assistsPerGoal;
-    league->SetAssistsPerGoal(targets.assistsPerGoal);
-    rules->PenaltiesPerGame = targets.penaltiesPerGame;
-    league->SetPenaltiesPerGame(targets.penaltiesPerGame);
-    return true;
+    return league && commands::setLeagueEngineTargets(*league, targets.goalsPerGame, targets.assistsPerGoal,
+                                                      targets.penaltiesPerGame);
 }

@@ -1,6 +1,7 @@
 // The commissioner's tools: contracts, injuries, happiness, the computer manager, names, rosters and schedules.
 #include "app/league/league_tools.h"
 
+#include "commands/league_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -42,15 +43,9 @@ int allocateRandomContracts(const CLeague& league)
 int resetLeagueInjuries(const CLeague& league)
 {
     const QList<CPlayer*> players = leagueToolPlayers(league);
-    for (CPlayer* player : players) {
-        player->InjuryId = -1;
-        player->InjuryDaysLeft = 0;
-        player->InjuryStage = 0;
-        player->InjuryRecovering = false;
-        // The injury list empties; a player sent to the reserve stays there.
-        if (player->RosterStatus == 1)
-            player->RosterStatus = 0;
-    }
+    // The injury list empties; a player sent to the reserve stays there.
+    for (CPlayer* player : players)
+        commands::healInjury(*player);
     return players.size();
 }
 
@@ -106,13 +101,8 @@ int giveRandomStaffNames(const CLeague& league, const std::function<void(int)>& 
 int clearLeagueRosters(const CLeague& league)
 {
     const QList<CPlayer*> players = leagueToolPlayers(league);
-    for (CPlayer* player : players) {
-        player->RemoveFromFranchiseRoster();
-        player->FranchiseId = -1;
-        player->teamId = -1;
-        if (Contract* contract = player->GetContract(false, false))
-            contract->Status = CONTRACT_STATUS_ENDED;
-    }
+    for (CPlayer* player : players)
+        commands::clearFromRosters(*player);
     return players.size();
 }
 

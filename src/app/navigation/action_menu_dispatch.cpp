@@ -7,6 +7,9 @@
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "commands/player_commands.h"
+#include "commands/roster_commands.h"
+#include "commands/staff_commands.h"
 #include "foundation/globals.h"
 #include "world/nation.h"
 #include "world/leagues/league.h"
@@ -305,38 +308,39 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
     const int32_t managerTeamId = human ? human->id : -1;
     switch (slot) {
     case ActionSlot::SetRole:
-        player->SetRole(value);
-        player->LineupChanged = true;
+        if (!commands::setPlayerRole(*player, value))
+            return {};
+        commands::noteUserMove(*player);
         return {refresh()};
     case ActionSlot::SetSupRole:
-        player->SetSecondRole(value);
-        player->LineupChanged = true;
+        if (!commands::setPlayerSecondRole(*player, value))
+            return {};
+        commands::noteUserMove(*player);
         return {refresh()};
     case ActionSlot::SetPosition:
-        player->Position = value;
-        player->LineupChanged = true;
+        if (!commands::setPlayerPosition(*player, value))
+            return {};
+        commands::noteUserMove(*player);
         return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
     case ActionSlot::ChangeNumber:
-        player->JerseyNumber = uint16_t(value);
-        player->LineupChanged = true;
+        if (!commands::setJerseyNumber(*player, value))
+            return {};
+        commands::noteUserMove(*player);
         return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
     case ActionSlot::SetScout:
-        if (rostermoves::IsHeavilyScouted(*player, human))
+        if (commands::sendScoutToPlayer(CPersonal::get(value), *player, human).code == commands::kHeavilyScouted)
             return {message(ActionRequest::Message, tr("Attention!"),
                             tr("This player has already been heavily scouted."), QString(), tr("CANCEL"))};
-        rostermoves::AssignScout(CPersonal::get(value), *player, human);
         return {refresh()};
     case ActionSlot::ScratchPlayer:
         if (!team)
             return {};
-        player->Scratch();
+        commands::scratchPlayer(*player);
         return {refresh()};
     case ActionSlot::DressPlayer: {
-        const int answer = rostermoves::DressingRefusal(*player, false);
-        if (answer != rostermoves::kAllowed)
-            return {rosterLimit(answer, team ? team->id : -1)};
-        player->Dressed = true;
-        player->LineupChanged = true;
+        const CommandResult dressed = commands::dressPlayer(*player, false);
+        if (!dressed)
+            return {rosterLimit(dressed.code, team ? team->id : -1)};
         return {refresh()};
     }
     case ActionSlot::AppointCaptain:
@@ -347,13 +351,13 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         rostermoves::AppointCaptaincy(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
         return {refresh()};
     case ActionSlot::PlaceOnTradeList:
-        player->LineupChanged = true;
+        commands::noteUserMove(*player);
         return {rosterLimit(rostermoves::kPlaceOnTradeList, managerTeamId)};
     case ActionSlot::RemoveFromTradeList:
-        player->LineupChanged = true;
+        commands::noteUserMove(*player);
         return {rosterLimit(rostermoves::kRemoveFromTradeList, managerTeamId)};
     case ActionSlot::MakeTradeEligible:
-        player->LineupChanged = true;
+        commands::noteUserMove(*player);
         return {rosterLimit(rostermoves::kOfferToWaiverTeams, managerTeamId)};
     case ActionSlot::ReleasePlayer: return {rosterLimit(rostermoves::kRelease, -1)};
     default: return {};

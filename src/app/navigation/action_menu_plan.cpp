@@ -4,7 +4,7 @@
 #include "app/navigation/action_menu_support.h"
 
 #include "ai/trade_offer.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "news/inbox_answers.h"

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "commands/picture_commands.h"
 #include "foundation/globals.h"
 #include "world/beard_style.h"
 #include "world/face_data.h"
@@ -184,7 +185,7 @@ bool setPictureFaceValue(const PictureSubject& s, FaceValue value, int chosen)
     if (value == FaceValue::FacialType) {
         forgetFace(s);
         // Without a game to forget the face in, the kept face is drawn again for the new type.
-        s.person->SetFaceEthnicity(chosen);
+        commands::setFaceEthnicity(*s.person, chosen);
     } else {
         if (!face)
             return false;
@@ -207,7 +208,7 @@ bool increasePictureAge(const PictureSubject& s)
 {
     if (!s.person || !s.person->face)
         return false;
-    s.person->birthDate = s.person->birthDate.addYears(-5);
+    commands::makeOlder(*s.person, 5);
     return regenerateSamePicture(s);
 }
 
@@ -215,7 +216,7 @@ bool increasePictureWeight(const PictureSubject& s)
 {
     if (!s.person || !s.person->face)
         return false;
-    s.person->weight = uint16_t(s.person->weight + 10);
+    commands::addWeight(*s.person, 10);
     return regenerateSamePicture(s);
 }
 

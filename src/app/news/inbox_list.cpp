@@ -7,6 +7,8 @@
 #include "news/message.h"
 #include "news/storyline.h"
 #include "app/navigation/app_globals.h"
+#include "commands/news_commands.h"
+#include "commands/trade_commands.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -40,8 +42,8 @@ MessageLink* managersLink(int messageId, const CPersonal* manager)
 // One fewer unread message; the counter never wraps below zero.
 void lowerUnread(CPersonal* manager, int count)
 {
-    if (manager && count > 0)
-        manager->unreadMessages = uint16_t(std::max(0, int(manager->unreadMessages) - count));
+    if (manager)
+        commands::lowerUnreadCount(*manager, count);
 }
 
 }  // namespace
@@ -188,10 +190,7 @@ int readAllInboxMessages(const QList<Message*>& listed, CPersonal* manager)
 bool declineOfferOfMessage(const Message& message)
 {
     TradeOffer* offer = message.action >= 0 ? TradeOffer::get(message.action) : nullptr;
-    if (!offer || offer->status == TRADE_STATUS_CLOSED || offer->answerDelay > 0)
-        return false;
-    offer->status = TRADE_STATUS_REFUSED;
-    return true;
+    return offer && commands::declineTradeOffer(*offer);
 }
 
 bool deleteInboxMessage(Message* message, bool listed, CPersonal* manager)

@@ -2,6 +2,7 @@
 #include "app/office/job_market.h"
 
 #include "app/navigation/app_globals.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -105,10 +106,7 @@ bool ensureOwnerOffer(CPersonal& owner, const CPersonal& manager, const CLeague*
     if (owner.offerSalary != 0)
         return false;
     const OwnerOffer offer = drawOwnerOffer(owner, manager, league);
-    owner.offerSalary = offer.salary;
-    owner.offerYears = offer.years;
-    owner.talkRoundsLeft = offer.mood;
-    owner.dealAgreed = false;
+    commands::openOwnerTalks(owner, offer.salary, offer.years, offer.mood);
     return true;
 }
 

@@ -68,3 +68,19 @@ QList<CentralScoutingRow> centralScoutingRows(const CLeague* league, int list, i
     }
     return rows;
 }
+
+QList<CPlayer*> centralScoutingTablePlayers(const CLeague* league, int list, int region)
+{
+    QList<CPlayer*> players;
+    for (const CentralScoutingRow& row : centralScoutingRows(league, list, region)) {
+        CPlayer* player = row.player;
+        player->listValue = row.secondEstimate;
+        player->listValue2 = row.firstEstimate;
+        if (list != CENTRAL_FUTURES) {
+            player->listRank = row.rank;
+            player->listRank2 = 0;
+        }
+        players << player;
+    }
+    return players;
+}

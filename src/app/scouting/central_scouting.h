@@ -22,6 +22,9 @@ struct CentralScoutingRow
 // ranking, region 0 North American skaters, 1 North American goalies, 2 European skaters, 3 European goalies), in
 // the bureau's order. Entries naming no player are left out. A list outside 0 to 3 gives nothing.
 QList<CentralScoutingRow> centralScoutingRows(const CLeague* league, int list, int region);
+// The players of those entries for the player table, each with the estimates (and, but on the futures list, the
+// rank) the table shows and sorts by in his list fields.
+QList<CPlayer*> centralScoutingTablePlayers(const CLeague* league, int list, int region);
 // Whether the list is shown by region.
 bool centralScoutingByRegion(int list);
 // The region names of the region box.

@@ -3,7 +3,7 @@
 // and the release of players.
 #include "app/shell/base_screen.h"
 
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"

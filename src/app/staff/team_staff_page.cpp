@@ -1,7 +1,8 @@
 // The rules of the club staff, staff free agents and scouting pages: persons, values, lists and menu entries.
 #include "app/staff/team_staff_page.h"
 
-#include "app/staff/staff_contract.h"
+#include "commands/staff_commands.h"
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/display_words.h"
@@ -242,10 +243,7 @@ QVector<StaffMenuEntry> TeamStaffMenuEntries(const CPersonal* manager, const CTe
 
 bool AssignSpecialistPost(CTeam& team, int slot, int32_t staffId)
 {
-    if (slot < 0 || slot >= COACH_SLOT_COUNT || !staffAt(staffId))
-        return false;
-    team.coachingStaffSlots[slot] = staffId;
-    return true;
+    return bool(commands::assignCoachingPost(team, slot, staffId));
 }
 
 QString HeadCoachDismissalRefusalText(const CTeam& team, const CPersonal& coach)

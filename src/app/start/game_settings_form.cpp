@@ -1,6 +1,7 @@
 // The game settings screen's rules: loading the open game's settings into a record, checking and storing it.
 #include "app/start/game_settings_form.h"
 
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/beard_style.h"
@@ -191,7 +192,7 @@ QString saveGameSettingsValues(const GameSettingsValues& v, const GameSettingsOw
             s->use_facegen = v.useFacegen;
     }
     if (owners.manager)
-        owners.manager->mayBeDismissed = !v.cannotBeFired;
+        commands::setMayBeDismissed(*owners.manager, !v.cannotBeFired);
     if (owners.facesAvailable && owners.beards)
         for (int i = 0; i < owners.beards->size(); ++i)
             if (BeardStyle* beard = owners.beards->at(i))

@@ -2,7 +2,7 @@
 #include "app/trades/trade_browse_list.h"
 
 #include "ai/trade_offer.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "database/player_lists.h"
 #include "foundation/globals.h"

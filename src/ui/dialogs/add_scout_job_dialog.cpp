@@ -1,6 +1,7 @@
 // AddScoutJobDialog: the assignment's widgets over the scout job choices, and storing the assignment.
 #include "ui/dialogs/add_scout_job_dialog.h"
 
+#include "commands/scout_job.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/buttons.h"
@@ -320,7 +321,7 @@ ScoutJobChoice AddScoutJobDialog::currentChoice() const
 void AddScoutJobDialog::okReactionSlot()
 {
     if (CPersonal* scout = CPersonal::get(m_scoutId))
-        storeScoutJob(*scout, currentChoice());
+        commands::giveScoutJob(*scout, currentChoice());
     emit updateMainScreen();
     emit closeDialog();
 }

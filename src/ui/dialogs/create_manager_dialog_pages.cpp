@@ -1,6 +1,7 @@
 // CreateManagerDialog: the challenge, personal, expansion and news-subscription pages and their slots.
 #include "ui/dialogs/create_manager_dialog.h"
 
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/manager_model.h"
@@ -387,5 +388,5 @@ void CreateManagerDialog::change_rep_combo()
 void CreateManagerDialog::selectFiredSlot(int)
 {
     if (CPersonal* manager = m_model->manager())
-        manager->mayBeDismissed = !cannotBeFiredBox->isChecked();
+        commands::setMayBeDismissed(*manager, !cannotBeFiredBox->isChecked());
 }

@@ -1,6 +1,7 @@
 // The jersey number dialogs: the labels, the number menus and the buttons over the core's number choices.
 #include "ui/dialogs/jersey_number_dialogs.h"
 
+#include "commands/player_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "world/personal.h"
@@ -118,7 +119,7 @@ void AssignNumbersDialog::ChangeNumber(QAction* action)
     if (!action || !m_view.player || !m_team)
         return;
     const uint16_t number = uint16_t(action->data().toInt());
-    if (!mayAssignNumber(*m_team, m_view, m_pending, number))
+    if (!commands::assignLetterNumber(*m_team, m_view, m_pending, number))
         return;
     m_numberButton->setText(jerseyNumberLabel(number, number == m_view.desired));
     if (QPushButton* ok = okButton()) {
@@ -126,7 +127,6 @@ void AssignNumbersDialog::ChangeNumber(QAction* action)
         ok->setEnabled(true);
         ok->show();
     }
-    m_view.player->JerseyNumber = number;
 }
 
 void AssignNumbersDialog::ChangeNumberDirect(QAction* action)
@@ -140,7 +140,7 @@ void AssignNumbersDialog::ChangeNumberDirect(QAction* action)
         ok->setEnabled(true);
         ok->show();
     }
-    m_view.holder->JerseyNumber = number;
+    commands::setJerseyNumber(*m_view.holder, number);
     m_view.holder = nullptr;
 }
 
@@ -202,7 +202,7 @@ void AssignNumbersDialog::cancelReactionSlot()
     if (!m_pending.isEmpty()) {
         reopenNumbersLetter(m_messageId);
         if (m_view.player && !m_reactionShown)
-            m_view.player->JerseyNumber = 0;
+            commands::clearJerseyNumber(*m_view.player);
     } else {
         if (m_team)
             settleNumbersLetters(*m_team);

@@ -1,8 +1,10 @@
 // QuestionDialog: the frame over the question's texts and check, and the signals of its answer.
 #include "ui/dialogs/question_dialog.h"
 
-#include "app/dialogs/question_answers.h"
 #include "app/dialogs/question_texts.h"
+#include "app/navigation/app_globals.h"
+#include "commands/question_answers.h"
+#include "commands/question_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "world/personal.h"
@@ -56,7 +58,9 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
 
 void QuestionDialog::okReactionSlot()
 {
-    const QuestionReply reply = answerQuestion(m_question, m_quotedSalary);
+    QuestionReply reply;
+    commands::answerYes(m_question, m_quotedSalary, {g_CurrentManagerIndex, g_SelectedStaffId, g_CurrentTournamentIndex},
+                       &reply);
     if (reply.managerLeft) {
         emit openHomeScreen(false);
         emit updateManagerMenu();

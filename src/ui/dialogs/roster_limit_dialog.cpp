@@ -2,7 +2,8 @@
 #include "ui/dialogs/roster_limit_dialog.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/dialogs/roster_move_dialog_plan.h"
+#include "commands/roster_move_dialog_plan.h"
+#include "commands/roster_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "world/personal.h"
@@ -39,7 +40,8 @@ RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, QStr
 
 void RosterLimitDialog::okReactionSlot()
 {
-    const RosterMoveOutcome outcome = carryOutRosterMove(m_answer, m_team, g_SelectedPlayerId, g_CurrentManagerIndex);
+    RosterMoveOutcome outcome;
+    commands::makeRosterMove(m_answer, m_team, g_SelectedPlayerId, g_CurrentManagerIndex, &outcome);
     if (outcome.waiversChanged)
         emit UpdateWaiverWidget();
     // The shell closes this dialog (later, on deletion) while it reports who took the player.

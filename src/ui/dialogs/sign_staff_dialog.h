@@ -2,7 +2,7 @@
 // sign; OK signs the chosen one through the core's staff contracts.
 #pragma once
 
-#include "app/staff/staff_contract.h"
+#include "commands/staff_contract.h"
 #include "ui/dialogs/base_dialog.h"
 
 class QRadioButton;

@@ -1,7 +1,8 @@
 // The news subscription dialogs: their combo boxes and category boxes, OK through the core's subscription writer.
 #include "ui/dialogs/subscription_dialogs.h"
 
-#include "app/office/manager_options.h"
+#include "commands/manager_options.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "ui/drop_shadow.h"
@@ -140,7 +141,7 @@ void AddSubscriptonDialog::okReactionSlot()
         bool flags[8];
         readCategoryBoxes(m_panel, flags);
         const int listKind = m_kind == 0 ? 1 : (m_kind == 1 ? 0 : 2);
-        writeSubscription(*manager, listKind, combo->currentData().toInt(), flags, true);
+        commands::writeNewsSubscription(*manager, listKind, combo->currentData().toInt(), flags, true);
         emit updateMainScreen();
     }
     emit closeDialog();
@@ -171,11 +172,11 @@ void NewsSubscriptionDialog::okReactionSlot()
         bool flags[8];
         readCategoryBoxes(m_panel, flags);
         if (m_leagueId != -1)
-            writeSubscription(*manager, 0, m_leagueId, flags, false);
+            commands::writeNewsSubscription(*manager, 0, m_leagueId, flags, false);
         else if (m_teamId != -1)
-            writeSubscription(*manager, 1, m_teamId, flags, false);
+            commands::writeNewsSubscription(*manager, 1, m_teamId, flags, false);
         else if (m_tournamentId != -1)
-            writeSubscription(*manager, 2, m_tournamentId, flags, false);
+            commands::writeNewsSubscription(*manager, 2, m_tournamentId, flags, false);
     }
     emit closeDialog();
 }

@@ -2,7 +2,8 @@
 #include "ui/dialogs/tactic_picker_dialogs.h"
 
 #include "app/roster/roster_view.h"
-#include "app/tactics/tactic_picker_rules.h"
+#include "commands/tactic_picker_rules.h"
+#include "commands/tactics_commands.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
@@ -62,9 +63,9 @@ void TacticPickerDialog::makeCurrent(CTactic* tactic)
 {
     if (m_game) {
         if (g_CSim)
-            setGameTacticOfType(*g_CSim, home, type, tactic);
+            commands::setGameTactic(*g_CSim, home, type, tactic);
     } else if (CTeam* team = rosterCurrentTeam()) {
-        setTeamTacticOfType(*team, type, tactic);
+        commands::setTeamTactic(*team, type, tactic);
     }
 }
 
@@ -156,9 +157,9 @@ void TacticPickerDialog::okReactionSlot()
     if (type <= TACTIC_PENALTY_KILL && current() != m_atOpening) {
         if (m_game) {
             if (g_CSim)
-                clearGameRolesOfType(*g_CSim, home, type);
+                commands::clearGameTacticRoles(*g_CSim, home, type);
         } else if (CTeam* team = rosterCurrentTeam()) {
-            clearTeamRolesOfType(*team, type);
+            commands::clearTeamTacticRoles(*team, type);
         }
     }
     emit UpdateMainScreen();

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
+#include "faces/person_pictures.h"
 #include "foundation/globals.h"
 #include "foundation/trace_message.h"
 #include "world/face_data.h"
@@ -284,13 +285,7 @@ bool MYFACEGEN::load_photofit_file(CPerson* person, const QDir& folder, const QS
 {
     if (!person || fileName.isEmpty() || !folder.exists(fileName))
         return false;
-    if (!person->face) {
-        person->face = new FaceData(person->id, int8_t(person->job));
-        if (!person->face) {
-            traceMessage(QStringLiteral("load_photofit_file - Error, could not create face object"));
-            return false;
-        }
-    }
+    FaceData& data = personFace(*person);
     FgFaceCoordC face(&m_controls);
     if (!face.loadFgFile(folder.absoluteFilePath(fileName))) {
         traceMessage(QStringLiteral("load_photofit_file - Could not load fg file"));
@@ -298,13 +293,8 @@ bool MYFACEGEN::load_photofit_file(CPerson* person, const QDir& folder, const QS
     }
     m_params.bmiFactor = 1.0f;
     m_params.beardStyle = 0;
-    m_params.store_face_data(face, *person->face);
-    person->face->fromPhotofit = true;
-    person->face->homePictureOutdated = true;
-    person->face->awayPictureOutdated = true;
-    person->pictureSource = PICTURE_SOURCE_PHOTOFIT;
-    person->pictureStatus = PICTURE_STATUS_HAS_PICTURE;
-    person->pictureLocked = false;
+    m_params.store_face_data(face, data);
+    notePhotofitPicture(*person);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "faces/face_uniforms.h"
+#include "faces/person_pictures.h"
 #include "foundation/program_switches.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -122,9 +123,7 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
         m_newFaces.insert(key, drawn + 1);
         faceSeed ^= drawn * 0x9E3779B9u;
     }
-    if (!person->face)
-        person->face = new FaceData(person->id, int8_t(person->job));
-    FaceData& data = *person->face;
+    FaceData& data = personFace(*person);
 
     bool built = false;
     {
@@ -164,10 +163,7 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
     data.homePictureOutdated = false;
     if (!saved)
         return QString();
-    if (person->pictureStatus != PICTURE_STATUS_HAS_PICTURE || person->pictureSource == PICTURE_SOURCE_NOT_SET ||
-        person->pictureSource == PICTURE_SOURCE_PHOTO)
-        person->pictureSource = PICTURE_SOURCE_GENERATED;
-    person->pictureStatus = PICTURE_STATUS_HAS_PICTURE;
+    noteDrawnPicture(*person);
     return name + QStringLiteral(".png");
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "faces/face_uniforms.h"
+#include "faces/person_pictures.h"
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -93,9 +94,9 @@ void MYFACEGEN::get_team_helmet_image(CTeam* team, RgbaImage* out, bool away)
     bool found = false;
     if (folder && folder->exists() && team) {
         const QString name = team->GetHelmetFileName(true, false, away, false);
-        QString& storedPath = team->furtherTexts[away ? 1 : 0];
         if (!folder->exists(name))
-            storedPath.clear();
+            keepHelmetSource(*team, away, QString());
+        const QString storedPath = team->furtherTexts[away ? 1 : 0];
         // A season picture of the club's helmet in the uniforms folder ("helmet_<club>_1998.png",
         // "helmet_<club>_2001-2005.png", ...) is worn in its seasons; it is copied once, when it becomes the one.
         bool copied = false;
@@ -103,8 +104,8 @@ void MYFACEGEN::get_team_helmet_image(CTeam* team, RgbaImage* out, bool away)
         if (findSeasonImage(season, g_UniformsDir, int16_t(GetCurrentYear()), away)) {
             const QString seasonPath = g_UniformsDir.absoluteFilePath(season);
             if (storedPath != seasonPath && replaceFileCopy(g_UniformsDir, season, *folder, name)) {
-                storedPath = seasonPath;
-                team->SetHelmetTemplate(-1, away);
+                keepHelmetSource(*team, away, seasonPath);
+                setHelmetDesign(*team, -1, away);
                 team->ReleaseUniformImage2();
                 copied = true;
             }
@@ -116,12 +117,12 @@ void MYFACEGEN::get_team_helmet_image(CTeam* team, RgbaImage* out, bool away)
             const QString home = team->GetHelmetFileName(true, false, false, false);
             if (!team->nickname.isEmpty() && (folder->exists(nickname) || g_UniformsDir.exists(nickname)) &&
                 replaceFileCopy(g_UniformsDir, nickname, *folder, name)) {
-                team->SetHelmetTemplate(-1, away);
+                setHelmetDesign(*team, -1, away);
                 ready = true;
             } else if (away && team->storedInteger5 == -1 && folder->exists(home) &&
                        replaceFileCopy(*folder, home, *folder, name)) {
-                team->SetHelmetTemplate(-1, true);
-                team->furtherTexts[1] = team->furtherTexts[0];
+                setHelmetDesign(*team, -1, true);
+                awayHelmetAsHome(*team);
                 ready = true;
             }
         }
@@ -170,7 +171,7 @@ void MYFACEGEN::make_helmet_image(CTeam* team, RgbaImage* out, bool away)
         recolour_image(*out, main.isValid() ? main : QColor(255, 255, 255), QColor(0, 0, 0),
                        second.isValid() ? second : QColor(255, 255, 255));
         saveDebugImage(*out, QStringLiteral("debug_%1_helmet_a.png").arg(m_debugIndex));
-        team->SetHelmetTemplate(design->id, away);
+        setHelmetDesign(*team, design->id, away);
         if (!toQImage(*out).save(folder->absoluteFilePath(name), "PNG"))
             traceMessage(QStringLiteral("could not write helmet"));
         team->ReleaseUniformImage2();

@@ -5,6 +5,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/home/home_box_lists.h"
 #include "app/home/home_boxes.h"
+#include "commands/news_commands.h"
 #include "foundation/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -362,7 +363,7 @@ void HomescreenLabel::updateContent()
             m_messageFolder = 2010;
             g_DATABASE->GetInboxMessages(inbox, m_messageFolder);
             if (world.team)
-                world.team->unreadMessageFlag = false;
+                commands::answerUnreadMail(*world.team);
         }
         const HomeListTable content =
             homeListContent(m_content, world, m_shortlistIndex, m_selectedMessage, inbox);

@@ -2,6 +2,9 @@
 #include "ui/widgets/player_context_menu.h"
 
 #include "app/navigation/app_globals.h"
+#include "commands/player_commands.h"
+#include "commands/roster_commands.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/roster_moves.h"
@@ -21,7 +24,7 @@ int actionValue(const QAction* action)
 void PlayerContextMenu::setUserMove()
 {
     if (CPlayer* p = player())
-        p->LineupChanged = true;
+        commands::noteUserMove(*p);
 }
 
 void PlayerContextMenu::emitRoster(int code, const CTeam* t)
@@ -149,13 +152,9 @@ void PlayerContextMenu::DressPlayerSlot()
     CPlayer* p = player();
     if (!p)
         return;
-    const int code = rostermoves::DressingRefusal(*p, true);
-    if (code == rostermoves::kAllowed) {
-        p->Dressed = true;
-        p->LineupChanged = true;
-    } else {
-        emitRoster(code, code == rostermoves::kInjured ? nullptr : team());
-    }
+    const CommandResult dressed = commands::dressPlayer(*p);
+    if (!dressed)
+        emitRoster(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : team());
     emit updateActiveSceen();
 }
 
@@ -164,7 +163,7 @@ void PlayerContextMenu::ScratchPlayerSlot()
     CPlayer* p = player();
     if (!p)
         return;
-    p->Scratch();
+    commands::scratchPlayer(*p);
     emit updateActiveSceen();
 }
 
@@ -174,8 +173,7 @@ void PlayerContextMenu::RemoveFromLinesSlot()
     CTeam* t = team();
     if (!p || !t)
         return;
-    setUserMove();
-    t->RemoveFromLines(p->id);
+    commands::removeFromLines(*t, *p);
     emit updateActiveSceen();
 }
 
@@ -186,17 +184,15 @@ void PlayerContextMenu::ReplaceWithSlot(QAction* action)
     if (!player() || !t || !candidate)
         return;
     g_SelectedPlayerId = m_playerId;
-    t->ReplaceInLines(m_playerId, candidate->id);
+    commands::replaceInLines(*t, *player(), *candidate);
     emit updateActiveSceen();
 }
 
 void PlayerContextMenu::ChangePos(QAction* action)
 {
     CPlayer* p = player();
-    const int position = actionValue(action);
-    if (!p || position < 0 || position > 5)
+    if (!p || !commands::setPlayerPosition(*p, actionValue(action)))
         return;
-    p->Position = position;
     setUserMove();
     emit updateActiveSceen();
 }
@@ -204,10 +200,8 @@ void PlayerContextMenu::ChangePos(QAction* action)
 void PlayerContextMenu::ChangeNumber(QAction* action)
 {
     CPlayer* p = player();
-    const int number = actionValue(action);
-    if (!p || number < 1 || number > 99)
+    if (!p || !commands::setJerseyNumber(*p, actionValue(action)))
         return;
-    p->JerseyNumber = uint16_t(number);
     setUserMove();
     emit updateActiveSceen();
 }
@@ -215,10 +209,8 @@ void PlayerContextMenu::ChangeNumber(QAction* action)
 void PlayerContextMenu::AssignRole(QAction* action)
 {
     CPlayer* p = player();
-    const int role = actionValue(action);
-    if (!p || role < 0 || role > 14)
+    if (!p || !commands::setPlayerRole(*p, actionValue(action)))
         return;
-    p->SetRole(role);
     setUserMove();
     emit updateActiveSceen();
 }
@@ -226,10 +218,8 @@ void PlayerContextMenu::AssignRole(QAction* action)
 void PlayerContextMenu::AssignSupRole(QAction* action)
 {
     CPlayer* p = player();
-    const int role = actionValue(action);
-    if (!p || role < 0 || role > 8)
+    if (!p || !commands::setPlayerSecondRole(*p, actionValue(action)))
         return;
-    p->SetSecondRole(role);
     setUserMove();
     emit updateActiveSceen();
 }
@@ -271,12 +261,10 @@ void PlayerContextMenu::AssignScout(QAction* action)
     const CPlayer* p = player();
     if (!p)
         return;
-    if (rostermoves::IsHeavilyScouted(*p, userTeam())) {
+    const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(actionValue(action)), *p, userTeam());
+    if (sent.code == commands::kHeavilyScouted)
         emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
                                tr("CANCEL"), QString());
-        return;
-    }
-    rostermoves::AssignScout(CPersonal::get(actionValue(action)), *p, userTeam());
 }
 
 void PlayerContextMenu::OpenWaiverPickSlot()

@@ -1,8 +1,9 @@
 // The contract talks without a window: a free agent met, asked and submitted who signs on his day of decision, an
 // expiring player renewed, the refusals at the set-up, the offered money counted once, the salary rounding, and
 // another club's accepted offer sheet matched or let go from the screen's command and from the inbox's answers.
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "app/contracts/transfer_centre.h"
+#include "commands/contract_commands.h"
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
@@ -217,6 +218,45 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     EXPECT_EQ(current->GetSalary(current->CurrentSeason, 0), demand.terms.major[0]);
     EXPECT_GT(club->GetPayroll(true, false, false), payrollBefore);
     EXPECT_EQ(club->offeredMoneySum, moneyBefore) << "the signed offer left the offered money";
+}
+
+// The negotiation's commands check first: nothing is submitted before he has accepted, and a closed offer is
+// neither asked about nor submitted; each refusal says why and leaves the offer and the offered money as they were.
+TEST_F(ContractTalks, TheCommandsRefuseWithTheTalksReasonAndChangeNothing)
+{
+    CPlayer* player = freeAgent();
+    QString error;
+    auto talks = ContractOfferTalks::open(player->id, true, &error);
+    ASSERT_TRUE(talks) << error.toStdString();
+    ContractOfferTalks::Demand demand;
+    ASSERT_TRUE(commands::meetDemand(*talks, &demand));
+    EXPECT_EQ(talks->length(), demand.terms.length);
+    const int32_t moneyBefore = club->offeredMoneySum;
+
+    OfferSubmitResult result = OfferSubmitResult::Signed;
+    const CommandResult early = commands::submitOffer(*talks, demand.terms, &result);
+    EXPECT_FALSE(early);
+    EXPECT_EQ(early.reason, QStringLiteral("He has not accepted these terms."));
+    EXPECT_EQ(result, OfferSubmitResult::Signed) << "untouched";
+    EXPECT_EQ(club->offeredMoneySum, moneyBefore);
+    EXPECT_FALSE(talks->offer()->WillSign);
+
+    bool accepted = false;
+    ASSERT_TRUE(commands::askForResponse(*talks, demand.terms, &accepted));
+    EXPECT_TRUE(accepted) << "his own demand";
+    ASSERT_TRUE(commands::submitOffer(*talks, demand.terms, &result));
+    EXPECT_EQ(result, OfferSubmitResult::Submitted);
+    EXPECT_FALSE(commands::matchOfferSheet(*talks)) << "no other club's sheet";
+
+    talks->offer()->Status = CONTRACT_STATUS_WITHDRAWN;
+    const int32_t moneyAfter = club->offeredMoneySum;
+    for (const CommandResult& closed :
+         {commands::askForResponse(*talks, demand.terms), commands::submitOffer(*talks, demand.terms)}) {
+        EXPECT_FALSE(closed);
+        EXPECT_FALSE(closed.reason.isEmpty());
+    }
+    EXPECT_EQ(club->offeredMoneySum, moneyAfter);
+    EXPECT_EQ(talks->offer()->Status, CONTRACT_STATUS_WITHDRAWN);
 }
 
 // "Meet Demand" meets his demand whatever the club's own choice of roles for him: a depth or fringe supplementary

@@ -1,7 +1,7 @@
 // The jersey number choices: a player whose number a teammate wears, an unofficially retired number that costs fan
 // loyalty and loses its honour, an officially retired number that is never given, and the answers to requests for
 // another number.
-#include "app/dialogs/jersey_numbers.h"
+#include "commands/jersey_numbers.h"
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

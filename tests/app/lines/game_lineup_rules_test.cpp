@@ -1,6 +1,6 @@
 // The in-game lines editor's rules on a prepared fixture game: whose team the user runs and may change, what each
 // slot holds, the buttons before and during the game, the lines commands and the board's geometry.
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

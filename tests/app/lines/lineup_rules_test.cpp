@@ -1,8 +1,8 @@
 // The lines editors' shared rules: the ice-time groups, their rebalancing and stores, who may edit, the global
 // tactics' steps and orders, the goalie-start ranges, the unit titles and the "Replace With..." list.
-#include "app/lines/lineup_rules.h"
+#include "commands/lineup_rules.h"
 
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 
 #include "engine/ice_time_targets.h"
 #include "engine/sim.h"

@@ -1,9 +1,9 @@
 // The pre-game lines editor's rules on a fixture club: the stored lines by family and their placement rules, the
 // role spots, the global tactics' positions and stores, the goalie starts' bounds, the page and the back/next
 // entry with its bad values.
-#include "app/lines/team_lines_editing.h"
+#include "commands/team_lines_editing.h"
 
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/personal.h"

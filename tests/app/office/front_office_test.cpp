@@ -3,11 +3,11 @@
 #include "front_office_fixture.h"
 
 #include "app/office/board_confidence.h"
-#include "app/staff/staff_contract.h"
+#include "commands/staff_contract.h"
 #include "world/person_services.h"
 #include "app/office/finance_sheet.h"
 #include "app/office/job_market.h"
-#include "app/office/manager_options.h"
+#include "commands/manager_options.h"
 #include "database/database.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

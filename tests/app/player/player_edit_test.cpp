@@ -1,7 +1,7 @@
 // The player editor's rules: an unchanged record saves every player unchanged; a table of saves with their
 // consequences (contract and cap hit, team and rosters, free agency, injury, names, positions, retirement); values
 // out of range and rights of another league refused with nothing written; the changes survive a save and reload.
-#include "app/player/player_edit.h"
+#include "commands/player_edit.h"
 
 #include "app/player/editor_world.h"
 #include "world/injury_type.h"

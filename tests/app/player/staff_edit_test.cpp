@@ -1,7 +1,7 @@
 // The staff editor's rules: an unchanged record saves every staff member unchanged; an impossible birth date and an
 // unknown city keep the old values and say so; a value out of range is refused; a general manager moved to
 // another club releases that club's general manager, and the move survives a save and reload.
-#include "app/player/staff_edit.h"
+#include "commands/staff_edit.h"
 
 #include "app/player/editor_world.h"
 

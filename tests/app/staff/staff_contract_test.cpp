@@ -1,6 +1,6 @@
 // Staff contracts without widgets: who is not interested, the money a contract must fit into, the seeded lengths
 // with their bonuses, the hiring of a head coach and a trainer, the renewal, the release and the expiry year.
-#include "app/staff/staff_contract.h"
+#include "commands/staff_contract.h"
 
 #include "foundation/number_text.h"
 #include "news/message.h"

@@ -1,7 +1,7 @@
 // The team editor's rules: an unchanged record saves every club unchanged; "None" as arena empties the arena rows
 // and writes no arena; a pick handed to a club of the league moves, one to a club of another league is refused;
 // out-of-range values are refused; names, economy and picks survive a save and reload.
-#include "app/team/team_edit.h"
+#include "commands/team_edit.h"
 
 #include "app/player/editor_world.h"
 #include "world/arena.h"

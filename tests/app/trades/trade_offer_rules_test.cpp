@@ -2,7 +2,8 @@
 // offers reopened by a change, money rounding, the side rows, the grade sentences, the mirrored counter-offer, the
 // proposal refused, graded at once near the deadline or sent, and the browse list's players, rights and picks.
 #include "app/trades/trade_browse_list.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_commands.h"
+#include "commands/trade_offer_rules.h"
 #include "ai/trade_world.h"
 #include "app/navigation/app_globals.h"
 #include "world/leagues/league_event.h"
@@ -76,11 +77,19 @@ TEST_F(TradeRules, TheScoutsWeaknessFollowsThePartnersRosterAsItIsToday)
 
 TEST_F(TradeRules, ANewOfferIsTheOfferInHand)
 {
-    EXPECT_EQ(g_CurrentTradeOfferId, offer->id);
+    // The rules leave the window's offer in hand alone; the command hands the new offer's id to the window.
+    EXPECT_EQ(g_CurrentTradeOfferId, -1);
     EXPECT_EQ(offer->proposerTeamId, human->id);
     EXPECT_EQ(offer->partnerTeamId, partner->id);
     EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
     EXPECT_EQ(offer->date, w.world.state.current_date);
+    int32_t inHand = -1;
+    ASSERT_TRUE(commands::startTrade(human->id, partner->id, &inHand));
+    const TradeOffer* started = TradeOffer::get(inHand);
+    ASSERT_NE(started, nullptr);
+    EXPECT_NE(inHand, offer->id);
+    EXPECT_EQ(started->proposerTeamId, human->id);
+    EXPECT_EQ(started->partnerTeamId, partner->id);
 }
 
 TEST_F(TradeRules, ASideTakesFiveItemsAndMoneyNeverCounts)
@@ -107,7 +116,7 @@ TEST_F(TradeRules, WaiversAndNoTradeClausesKeepAPlayerOut)
     CPlayer* waived = mine.at(0);
     waived->WaiverFlags[0] = true;
     waived->WaiverFlags[1] = false;
-    EXPECT_EQ(addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, waived->id).message,
+    EXPECT_EQ(addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, waived->id, -1, -1, human).message,
               QStringLiteral("It's not possible to trade %1!").arg(waived->GetShortName()));
     CPlayer* theirsWaived = theirs.at(0);
     theirsWaived->WaiverFlags[0] = true;
@@ -247,7 +256,7 @@ TEST_F(TradeRules, ACounterOfferSwapsTheSidesWithoutMoneyAndClosesTheProposal)
     EXPECT_TRUE(counter->isTrade);
     EXPECT_GE(counter->answerDelay, 1);
     EXPECT_LE(counter->answerDelay, 3);
-    EXPECT_EQ(g_CurrentTradeOfferId, counter->id);
+    EXPECT_EQ(g_CurrentTradeOfferId, -1);  // the window takes the counter-offer in hand
 }
 
 TEST_F(TradeRules, OfferTradeOnAComputerClubsProposalSendsTheCounterOfferAndClosesTheProposal)
@@ -257,7 +266,7 @@ TEST_F(TradeRules, OfferTradeOnAComputerClubsProposalSendsTheCounterOfferAndClos
     proposal->proposerPlayers = {theirs.at(0)->id};
     proposal->partnerPlayers = {mine.at(0)->id};
     const int32_t before = proposal->id;
-    const TradeProposal answer = proposeTradeOffer(before);
+    const TradeProposal answer = proposeTradeOffer(before, g_CurrentManagerIndex);
     ASSERT_TRUE(answer.message.isEmpty()) << answer.message.toStdString();
     EXPECT_TRUE(answer.sent);
     EXPECT_TRUE(answer.mirrored);
@@ -268,22 +277,22 @@ TEST_F(TradeRules, OfferTradeOnAComputerClubsProposalSendsTheCounterOfferAndClos
     EXPECT_EQ(counter->proposerTeamId, human->id);
     EXPECT_EQ(counter->status, TRADE_STATUS_BY_HUMAN);
     EXPECT_TRUE(counter->proposerPlayers == QVector<int32_t>{mine.at(0)->id});
-    EXPECT_EQ(g_CurrentTradeOfferId, counter->id);
+    EXPECT_EQ(g_CurrentTradeOfferId, -1);  // the window takes answer.offerId in hand
     // A closed offer is proposed no more.
-    EXPECT_FALSE(proposeTradeOffer(before).message.isEmpty());
+    EXPECT_FALSE(proposeTradeOffer(before, g_CurrentManagerIndex).message.isEmpty());
 }
 
 TEST_F(TradeRules, AProposalNeedsBothSidesToGiveSomething)
 {
     addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, mine.at(0)->id);
-    const TradeProposal empty = proposeTradeOffer(offer->id);
+    const TradeProposal empty = proposeTradeOffer(offer->id, g_CurrentManagerIndex);
     EXPECT_EQ(empty.message, QStringLiteral("The league requires that both parties in a trade give up a player or pick."));
     EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
     // Money against a player passes.
     removeTradeItem(*offer, 0, mine.at(0)->id, -1, -1, -1);
     setTradeMoney(*offer, 0, 100000);
     addTradeItem(*offer, partner->id, TRADE_BROWSE_PLAYERS, theirs.at(0)->id);
-    EXPECT_TRUE(proposeTradeOffer(offer->id).message.isEmpty());
+    EXPECT_TRUE(proposeTradeOffer(offer->id, g_CurrentManagerIndex).message.isEmpty());
 }
 
 TEST_F(TradeRules, NearTheDeadlineTheOfferIsGradedAtOnceElseItIsSent)
@@ -292,7 +301,7 @@ TEST_F(TradeRules, NearTheDeadlineTheOfferIsGradedAtOnceElseItIsSent)
     addTradeItem(*offer, partner->id, TRADE_BROWSE_PLAYERS, theirs.at(0)->id);
     addEvent(5, w.world.state.current_date.addDays(3));
     ASSERT_TRUE(tradeOfferModes(*offer, human).immediate);
-    const TradeProposal now = proposeTradeOffer(offer->id);
+    const TradeProposal now = proposeTradeOffer(offer->id, g_CurrentManagerIndex);
     EXPECT_TRUE(now.immediate);
     EXPECT_FALSE(now.sent);
     EXPECT_FALSE(now.sentence.isEmpty());
@@ -302,7 +311,7 @@ TEST_F(TradeRules, NearTheDeadlineTheOfferIsGradedAtOnceElseItIsSent)
 
     w.db.m_lLeagueEvents.first()->date = w.world.state.current_date.addDays(10);
     ASSERT_FALSE(tradeOfferModes(*offer, human).immediate);
-    const TradeProposal later = proposeTradeOffer(offer->id);
+    const TradeProposal later = proposeTradeOffer(offer->id, g_CurrentManagerIndex);
     EXPECT_TRUE(later.sent);
     EXPECT_EQ(offer->status, TRADE_STATUS_BY_HUMAN);
     EXPECT_GE(offer->answerDelay, 1);

@@ -2,7 +2,7 @@
 // show the club's money and the offer, the top bar's negotiation commands reach its slots and follow its states, a
 // free agent's demand met, asked and submitted goes back and waits for his day, a matched offer sheet opens the
 // home screen, and a stale selection shows its reason without making an offer.
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "app/shell/base_screen.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"

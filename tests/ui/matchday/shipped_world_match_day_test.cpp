@@ -7,7 +7,7 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "app/trades/trade_browse_list.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/finish_today.h"
 #include "app/start/modern_game_start.h"

@@ -15,7 +15,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "app/trades/trade_browse_list.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"

@@ -4,7 +4,7 @@
 #include "ai/trade_offer.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"

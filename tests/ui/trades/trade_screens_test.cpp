@@ -7,7 +7,7 @@
 #include "ai/trade_offer.h"
 #include "app/shell/base_screen.h"
 #include "app/trades/trade_browse_list.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -188,6 +188,7 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     CPlayer* mine = players(club(0)).first();
     CPlayer* theirs = players(club(1)).first();
     TradeOffer* offer = startTradeOffer(club(0)->id, club(1)->id);
+    g_CurrentTradeOfferId = offer->id;  // the offer in hand, as the screen's command makes it
     offer->proposerPlayers = {mine->id};
     offer->partnerPlayers = {theirs->id};
     offer->status = TRADE_STATUS_AGREED;
@@ -209,6 +210,7 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     CPlayer* second = players(club(1)).at(1);
     CPlayer* mineToo = players(club(0)).at(1);
     TradeOffer* stale = startTradeOffer(club(0)->id, club(1)->id);
+    g_CurrentTradeOfferId = stale->id;
     stale->proposerPlayers = {mineToo->id};
     stale->partnerPlayers = {second->id};
     stale->status = TRADE_STATUS_AGREED;

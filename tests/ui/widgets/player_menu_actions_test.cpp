@@ -313,6 +313,44 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
     EXPECT_EQ(int(own->JerseyNumber), number);
 }
 
+// The items' commands check the value an item carries: one outside the command's range changes nothing, marks
+// no move of the manager's and refreshes nothing.
+TEST_F(PlayerMenuActions, AValueTheCommandRefusesChangesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(QAction*)> slot;
+        int value;
+    };
+    const Case cases[] = {
+        {"number 0", [&](QAction* a) { menu->ChangeNumber(a); }, 0},
+        {"number 100", [&](QAction* a) { menu->ChangeNumber(a); }, 100},
+        {"position 6", [&](QAction* a) { menu->ChangePos(a); }, 6},
+        {"major role 15", [&](QAction* a) { menu->AssignRole(a); }, 15},
+        {"supplementary role 9", [&](QAction* a) { menu->AssignSupRole(a); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openFor(own));
+        own->JerseyNumber = 12;
+        own->LineupChanged = false;
+        const int position = own->Position;
+        const int role = own->Role;
+        const int secondRole = own->SecondRole;
+        const int refreshes = screen->refreshes;
+        QAction choice(nullptr);
+        choice.setData(c.value);
+        c.slot(&choice);
+        EXPECT_EQ(int(own->JerseyNumber), 12);
+        EXPECT_EQ(own->Position, position);
+        EXPECT_EQ(own->Role, role);
+        EXPECT_EQ(own->SecondRole, secondRole);
+        EXPECT_FALSE(own->LineupChanged);
+        EXPECT_EQ(screen->refreshes, refreshes);
+    }
+}
+
 TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
 {
     QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));

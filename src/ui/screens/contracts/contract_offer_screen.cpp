@@ -3,6 +3,7 @@
 #include "ui/screens/contracts/contract_offer_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "commands/contract_commands.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
 #include "foundation/number_text.h"
@@ -448,8 +449,8 @@ void ContractOfferScreen::SetTwoWay()
         updateScreen();
         UpdateContinueButton();
     }
-    if (m_talks && m_talks->offer())
-        m_talks->offer()->TwoWay = m_twoWay->isChecked();
+    if (m_talks)
+        commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
 }
 
 void ContractOfferScreen::SetMinorOption()
@@ -468,9 +469,8 @@ void ContractOfferScreen::UpdateContinueButton()
 {
     if (!m_talks || !m_talks->offer())
         return;
-    Contract& offer = *m_talks->offer();
-    offer.MajorRole = uint16_t(std::max(0, m_roleCombo->currentData().toInt()));
-    offer.SupplementaryRole = uint16_t(std::max(0, m_subRoleCombo->currentIndex()));
+    commands::setOfferRoles(*m_talks, m_roleCombo->currentData().toInt(), m_subRoleCombo->currentIndex());
+    const Contract& offer = *m_talks->offer();
     if (m_talks->matchMode())
         return;
     const bool restrictedOwn = m_talks->rules()->RestrictedFas && !m_talks->player()->UnrestrictedAtEnd &&
@@ -487,21 +487,16 @@ void ContractOfferScreen::AskForRespond()
 {
     if (!m_talks)
         return;
-    m_talks->askForResponse(terms());
+    commands::askForResponse(*m_talks, terms());
     m_lengthChanged = false;
     updateScreen();
 }
 
 void ContractOfferScreen::MeetDemand()
 {
-    if (!m_talks || m_talks->matchMode())
+    ContractOfferTalks::Demand d;
+    if (!m_talks || !commands::meetDemand(*m_talks, &d))
         return;
-    const ContractOfferTalks::Demand d = m_talks->meetDemand();
-    m_talks->setLength(d.terms.length);
-    if (Contract* offer = m_talks->offer()) {
-        offer->MajorRole = uint16_t(std::max(0, d.terms.role));
-        offer->SupplementaryRole = uint16_t(std::max(0, d.terms.supplementaryRole));
-    }
     setTerms(d.terms);
     updateScreen();
     if (d.overBudget)
@@ -513,7 +508,7 @@ void ContractOfferScreen::ContinueSlot()
 {
     if (!m_talks)
         return;
-    m_talks->submit(terms());
+    commands::submitOffer(*m_talks, terms());
     emit openBackSlot();
 }
 
@@ -526,7 +521,7 @@ void ContractOfferScreen::SubmitOfferSheetSlot()
 
 void ContractOfferScreen::MatchOfferSheetSlot()
 {
-    if (!m_talks || !m_talks->matchOfferSheet())
+    if (!m_talks || !commands::matchOfferSheet(*m_talks))
         return;
     emit openHomeScreen(false);
 }

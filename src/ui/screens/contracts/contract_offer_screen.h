@@ -2,7 +2,7 @@
 // the offer's box; the top bar's action menu drives the negotiation.
 #pragma once
 
-#include "app/contracts/contract_offer.h"
+#include "commands/contract_offer.h"
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QVector>

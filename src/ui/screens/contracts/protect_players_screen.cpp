@@ -4,6 +4,7 @@
 
 #include "app/contracts/protection_list.h"
 #include "app/league/league_roster_lists.h"
+#include "commands/draft_commands.h"
 #include "database/database.h"
 #include "database/player_lists.h"
 #include "app/navigation/app_globals.h"
@@ -238,7 +239,7 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
     if (m_team) {
         const ProtectionAnswer answer = answerProtectionRequest(*m_team, m_draft, m_draftUnderWay, player);
         if (answer.kind == ProtectionAnswer::Protect)
-            protectPlayer(*m_team, *player, false);
+            commands::protectPlayer(*m_team, *player, false);
         else if (answer.kind == ProtectionAnswer::Confirm)
             emit openQuestionDialog(kProtectQuestion);
         else
@@ -252,7 +253,7 @@ void ProtectPlayersScreen::FinalizeProtection()
 {
     if (m_team)
         if (CPlayer* player = selectedPlayer())
-            protectPlayer(*m_team, *player, true);
+            commands::protectPlayer(*m_team, *player, true);
     m_keepSort = true;
     updateScreen();
 }

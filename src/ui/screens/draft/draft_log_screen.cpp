@@ -122,11 +122,7 @@ void DraftLogScreen::updateScreenSlot()
     if (draft)
         m_seasonBox->setEnabled(!draft->m_bInitialDraft && !draft->m_bExpansionDraft);
     const QList<DraftLogEntry> entries = draftLogPlayers(draft, league, m_season);
-    m_players.clear();
-    for (const DraftLogEntry& entry : entries) {
-        m_players << entry.player;
-        entry.player->listRank = entry.row;
-    }
+    m_players = draftLogTablePlayers(entries);
     if (league)
         sumDraftLogTotals(m_players, league->GetId());
     g_BrowseList = m_players;

@@ -4,6 +4,7 @@
 
 #include "app/draft/draft_board.h"
 #include "app/tables/player_table_cells.h"
+#include "commands/draft_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
@@ -443,7 +444,7 @@ void DraftScreen::AddToDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    context.managerTeam->draftList.append(player);
+    commands::addToDraftList(*context.managerTeam, *player);
     m_keepSort = true;
     updateScreen();
 }
@@ -454,7 +455,7 @@ void DraftScreen::RemoveFromDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    context.managerTeam->draftList.removeOne(player);
+    commands::removeFromDraftList(*context.managerTeam, *player);
     m_keepSort = true;
     updateScreen();
 }
@@ -465,7 +466,7 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player || !action)
         return;
-    context.managerTeam->SetDraftListRank(player, action->data().toInt());
+    commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());
     m_keepSort = true;
     updateScreen();
 }

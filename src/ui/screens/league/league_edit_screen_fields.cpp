@@ -2,6 +2,7 @@
 #include "ui/screens/league/league_edit_screen.h"
 
 #include "app/league/league_tools.h"
+#include "commands/league_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -435,7 +436,7 @@ namespace {
 void markDeleted(CTournament* tournament)
 {
     if (tournament)
-        tournament->m_bNotHeld = true;
+        commands::stopHoldingTournament(*tournament);
 }
 
 }  // namespace

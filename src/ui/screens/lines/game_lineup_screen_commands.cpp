@@ -2,7 +2,7 @@
 // no lines for the user's side.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/lines/game_lineup_rules.h"
+#include "commands/game_lineup_rules.h"
 #include "engine/sim.h"
 
 void GameLineupScreen::sendAttention(const QString& text)

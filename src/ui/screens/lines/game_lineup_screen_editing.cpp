@@ -1,8 +1,9 @@
 // GameLineupScreen: the board's editing of the running game's lines: drops, right clicks and click placing.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/lines/game_lineup_rules.h"
-#include "app/lines/lineup_rules.h"
+#include "commands/game_lineup_rules.h"
+#include "commands/lineup_rules.h"
+#include "commands/lines_commands.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
 #include "ui/tables/player_table.h"
@@ -52,12 +53,10 @@ bool GameLineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
     CSim* sim = g_CSim;
     if (!sim || !slotWithLabel(m_board.slotLabels[family], label))
         return false;
-    const SlotPlacement result = placeInGameSlot(*sim, family, m_home, label, playerId, m_pregame);
-    if (result == SlotPlacement::SkaterInGoal) {
+    const CommandResult placed = commands::placeInGameSlot(*sim, family, m_home, label, playerId, m_pregame);
+    if (placed.code == commands::kSkaterInGoal)
         sendAttention(tr("Not possible to assign a skater."));
-        return false;
-    }
-    if (result != SlotPlacement::Placed)
+    if (!placed)
         return false;
     ShowPlayer();
     return true;
@@ -78,6 +77,6 @@ void GameLineupScreen::clearSlot(int family, USHORT label)
     CSim* sim = g_CSim;
     if (!m_ownTeam || !sim || !slotWithLabel(m_board.slotLabels[family], label))
         return;
-    if (clearGameSlot(*sim, family, m_home, label))
+    if (commands::clearGameSlot(*sim, family, m_home, label))
         ShowPlayer();
 }

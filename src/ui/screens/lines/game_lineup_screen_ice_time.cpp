@@ -1,8 +1,8 @@
 // GameLineupScreen: the ice-time boxes, which edit the running game's targets of the shown side only.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/lines/game_lineup_rules.h"
-#include "app/lines/lineup_rules.h"
+#include "commands/game_lineup_rules.h"
+#include "commands/lineup_rules.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
 #include "ui/screens/lines/slot_board_widgets.h"

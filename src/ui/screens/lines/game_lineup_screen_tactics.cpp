@@ -1,9 +1,9 @@
 // GameLineupScreen: the global tactics pane and the tactics pane, on the running game's copy of the shown side.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/lines/team_lines_editing.h"
+#include "commands/team_lines_editing.h"
 #include "app/tactics/game_tactic_settings.h"
-#include "app/tactics/tactic_picker_rules.h"
+#include "commands/tactic_picker_rules.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"

@@ -1,9 +1,11 @@
 // LineupScreen: the slot board on the club's stored lines: drops, clears, click placing, roles and ice time.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "app/lines/game_lineup_rules.h"
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
+#include "commands/game_lineup_rules.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
+#include "commands/lines_commands.h"
+#include "commands/tactics_commands.h"
 #include "foundation/globals.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/drag_labels.h"
@@ -117,7 +119,7 @@ void LineupScreen::RemoveRoleSlot()
     auto* box = qobject_cast<RoleLabel*>(sender());
     if (!m_editable || !m_team || !box)
         return;
-    if (clearTeamRole(*m_team, box->line, box->spot, box->offensive))
+    if (commands::clearSpotRole(*m_team, box->line, box->spot, box->offensive))
         ShowRoles();
 }
 
@@ -137,12 +139,10 @@ bool LineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
 {
     if (!m_team || !slotWithLabel(m_board.slotLabels[family], label))
         return false;
-    const SlotPlacement result = placeInTeamSlot(*m_team, family, label, playerId);
-    if (result == SlotPlacement::SkaterInGoal) {
+    const CommandResult placed = commands::placeInLineSlot(*m_team, family, label, playerId);
+    if (placed.code == commands::kSkaterInGoal)
         sendAttention(tr("Not possible to assign a skater."));
-        return false;
-    }
-    if (result != SlotPlacement::Placed)
+    if (!placed)
         return false;
     ShowPlayer();
     if (family != FAMILY_GOALIE && family != FAMILY_SHOOTOUT)
@@ -163,7 +163,7 @@ void LineupScreen::clearSlot(int family, USHORT label)
 {
     if (!m_editable || !m_team || !slotWithLabel(m_board.slotLabels[family], label))
         return;
-    if (clearTeamSlot(*m_team, family, label))
+    if (commands::clearLineSlot(*m_team, family, label))
         ShowPlayer();
 }
 

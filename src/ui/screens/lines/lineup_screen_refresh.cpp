@@ -1,9 +1,10 @@
 // LineupScreen: the refresh from the current team: who may edit, the page and its titles, the inputs' states.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "app/lines/game_lineup_rules.h"
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
+#include "commands/game_lineup_rules.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
+#include "commands/lines_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -26,7 +27,7 @@ void LineupScreen::updateScreen()
     m_rules = nullptr;
     if (m_team) {
         // Opening the lines answers the continue driver's injury warning.
-        m_team->injuredPlayerToReport = -1;
+        commands::answerInjuryWarning(*m_team);
         if (m_team->leagueId >= 0 && m_team->leagueId < g_LeagueList.size())
             m_league = g_LeagueList.at(m_team->leagueId);
         if (m_league)

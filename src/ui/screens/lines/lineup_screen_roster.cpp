@@ -1,9 +1,10 @@
 // LineupScreen: the "DRESSED LIST" table, its player menu and the top bar's lineup commands.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
+#include "commands/lines_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -138,7 +139,7 @@ void LineupScreen::ClearLinesSlot()
 {
     if (!m_editable || !m_team)
         return;
-    clearTeamLineup(*m_team);
+    commands::clearLineup(*m_team);
     ShowPlayer();
     ShowRoles();
 }
@@ -147,14 +148,13 @@ void LineupScreen::AskAssistantSlot()
 {
     if (!m_editable || !m_team)
         return;
-    const AssistantLineup result = assistantBuildLineup(*m_team);
-    if (result == AssistantLineup::Built) {
+    const CommandResult built = commands::letAssistantBuildLineup(*m_team);
+    if (built) {
         updateScreen();
         return;
     }
-    const QString fault = assistantLineupMessage(result);
-    if (!fault.isEmpty())
-        sendAttention(fault);
+    if (built.code != int(AssistantLineup::NotAsked))
+        sendAttention(built.reason);
     // The assistant may have taken injured players off the lines before he gave up.
     ShowPlayer();
     ShowRoles();
@@ -164,7 +164,6 @@ void LineupScreen::SetupOrgSlot()
 {
     if (!m_editable || !m_team)
         return;
-    m_team->KiPlaceReturningPlayers(false);
-    m_team->KiPrepareLineup();
+    commands::letOrganisationBuildLineup(*m_team);
     updateScreen();
 }

@@ -1,9 +1,11 @@
 // LineupScreen: the "GLOBAL TACTICS", "TACTICS" and "GOALIE STARTS" boxes, their refresh and their setters.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "app/lines/lineup_rules.h"
-#include "app/lines/team_lines_editing.h"
-#include "app/tactics/tactic_picker_rules.h"
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
+#include "commands/tactic_picker_rules.h"
+#include "commands/lines_commands.h"
+#include "commands/tactics_commands.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -144,7 +146,7 @@ void LineupScreen::SetGlobalTactic(int)
         return;
     const bool permutation = combo->objectName().contains(QLatin1String("_fo_")) ||
                              combo->objectName().startsWith(QLatin1String("line_matching"));
-    if (storeGlobalTactic(*m_team, combo->objectName(), combo->currentIndex()) && permutation)
+    if (commands::setGlobalTactic(*m_team, combo->objectName(), combo->currentIndex()) && permutation)
         updateScreen();  // the line that gave up its value shows the old one
 }
 
@@ -153,14 +155,14 @@ void LineupScreen::ChangeGoalieStart()
     auto* spin = qobject_cast<QSpinBox*>(sender());
     if (!m_editable || !m_team || !spin)
         return;
-    storeGoalieStart(*m_team, goalieStartBoxNames().indexOf(spin->objectName()), spin->value());
+    commands::setGoalieStart(*m_team, goalieStartBoxNames().indexOf(spin->objectName()), spin->value());
 }
 
 void LineupScreen::LockGoalieStartSettings()
 {
     auto* lock = findChild<QCheckBox*>(QStringLiteral("LockSettings"));
     if (m_editable && m_team && lock)
-        m_team->goalieRotationLock = lock->isChecked();
+        commands::setGoalieRotationLock(*m_team, lock->isChecked());
 }
 
 void LineupScreen::UseGoalieStartSettings()
@@ -168,7 +170,7 @@ void LineupScreen::UseGoalieStartSettings()
     // A setting of the whole game: it changes whichever team is shown.
     auto* use = findChild<QCheckBox*>(QStringLiteral("UseSettings"));
     if (g_GameSettings && use)
-        g_GameSettings->goalie_start = use->isChecked();
+        commands::setUseGoalieStartSettings(*g_GameSettings, use->isChecked());
 }
 
 void LineupScreen::ShowTacticInfo()

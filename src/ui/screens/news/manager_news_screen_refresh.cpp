@@ -2,6 +2,7 @@
 #include "ui/screens/news/manager_news_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "commands/news_commands.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "news/message.h"
@@ -65,7 +66,7 @@ void ManagerNewsScreen::fillList()
         return;
     // Opening the inbox answers the club's reminder of unread mail, on which the day advance stops.
     if (CTeam* team = managersTeam(manager))
-        team->unreadMessageFlag = false;
+        commands::answerUnreadMail(*team);
     emit updateActionMenu(USHORT(kManagerNewsScreenId), m_currentMessage);
     bool unread = false;
     for (const Message* m : qAsConst(m_messages)) {

@@ -2,7 +2,8 @@
 // nothing) and the slots that hand every change to the core's option setters.
 #include "ui/screens/office/manager_options_screen.h"
 
-#include "app/office/manager_options.h"
+#include "commands/manager_options.h"
+#include "commands/staff_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -114,12 +115,12 @@ ManagerOptionsScreen::~ManagerOptionsScreen()
     if (!manager)
         return;
     if (m_scoutingHanded)
-        handScoutingToAssistant(*manager);
+        commands::handScoutingOver(*manager);
     const auto* use = findChild<QCheckBox*>(QStringLiteral("_UsePassword"));
     const auto* first = findChild<LineEdit*>(QStringLiteral("_PasswordOne"));
     const auto* second = findChild<LineEdit*>(QStringLiteral("_PasswordTwo"));
     if (use && first && second)
-        applyPasswordChoice(*manager, use->isChecked(), first->text(), second->text());
+        commands::choosePassword(*manager, use->isChecked(), first->text(), second->text());
 }
 
 void ManagerOptionsScreen::saveHistoryState()
@@ -414,38 +415,38 @@ void ManagerOptionsScreen::changeSubsciptions(int id)
     if (!manager || id < 11 || id > 15)
         return;
     if (auto* box = findChild<QCheckBox*>(QLatin1String(names[id - 11])))
-        setAutoPlayStop(*manager, id, box->isChecked());
+        commands::setAutoPlayStopOn(*manager, id, box->isChecked());
     updateScreen();
 }
 
 void ManagerOptionsScreen::changeInjuryFilter(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->injuryFilter = index;
+        commands::setInjuryFilter(*manager, index);
 }
 
 void ManagerOptionsScreen::changeDtdFilter(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->dayToDayFilter = index;
+        commands::setDayToDayFilter(*manager, index);
 }
 
 void ManagerOptionsScreen::changeDoNotDisturb(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->doNotDisturb = state != 0;
+        commands::setDoNotDisturb(*manager, state != 0);
 }
 
 void ManagerOptionsScreen::changeCommishState(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->commissionerMode = state != 0;
+        commands::setCommissionerMode(*manager, state != 0);
 }
 
 void ManagerOptionsScreen::changeScoutingSetting(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex)) {
-        setRunsTaskHimself(*manager, ClubTask::Scouting, index != 1);
+        commands::setRunsTask(*manager, ClubTask::Scouting, index != 1);
         m_scoutingHanded = index == 1;
     }
 }
@@ -454,7 +455,7 @@ void ManagerOptionsScreen::changeScoutingSetting(int index)
     void ManagerOptionsScreen::slotName(int index)                      \
     {                                                                   \
         if (CPersonal* manager = managerAt(m_managerIndex))             \
-            setRunsTaskHimself(*manager, task, index != 1);             \
+            commands::setRunsTask(*manager, task, index != 1);          \
     }
 RKV_TASK_SLOT(changeTrainingSetting, ClubTask::Training)
 RKV_TASK_SLOT(changeLineupSetting, ClubTask::Lineups)
@@ -467,7 +468,7 @@ RKV_TASK_SLOT(changeDraftSetting, ClubTask::Draft)
 void ManagerOptionsScreen::changeCoachGames(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        manager->coachGames = state != 0;
+        commands::setCoachesGames(*manager, state != 0);
 }
 
 void ManagerOptionsScreen::changeControlFarmTeam(int state)
@@ -477,7 +478,7 @@ void ManagerOptionsScreen::changeControlFarmTeam(int state)
     bool ok = false;
     CTeam* farm = box ? CTeam::get(box->objectName().toInt(&ok)) : nullptr;
     if (manager && farm && ok)
-        setRunsFarmClub(*manager, *farm, state != 0);
+        commands::setRunsFarm(*manager, *farm, state != 0);
     updateScreen();
 }
 
@@ -486,8 +487,8 @@ void ManagerOptionsScreen::changeFarmPlayerUsageSetting(int index)
     auto* usage = qobject_cast<ComboBox*>(sender());
     bool ok = false;
     CTeam* farm = usage ? CTeam::get(usage->objectName().toInt(&ok)) : nullptr;
-    if (farm && ok && index >= CTeam::kUseBestProspects && index <= CTeam::kUseBestPlayers)
-        farm->prospectWeightMode = uint16_t(index);
+    if (farm && ok)
+        commands::setFarmPlayerUsage(*farm, index);
     updateScreen();
 }
 
@@ -497,7 +498,7 @@ void ManagerOptionsScreen::setTeamControl(bool human)
     CTeam* club = manager ? CTeam::get(manager->teamId) : nullptr;
     if (club)
         if (CTeam* farm = CTeam::get(club->GetFarmTeam(1)))
-            setRunsFarmClub(*manager, *farm, human);
+            commands::setRunsFarm(*manager, *farm, human);
     updateScreen();
 }
 
@@ -541,7 +542,7 @@ void ManagerOptionsScreen::removeSubscriptionOf(int kind)
     const int id = button ? button->property("subscriptionId").toInt(&ok) : -1;
     if (CPersonal* manager = managerAt(m_managerIndex))
         if (ok)
-            removeSubscription(*manager, kind, id);
+            commands::removeNewsSubscription(*manager, kind, id);
     updateScreen();
 }
 

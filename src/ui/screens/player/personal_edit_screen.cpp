@@ -1,6 +1,7 @@
 // PersonalEditScreen: its three boxes and rows, filling them from the staff member's record and saving them.
 #include "ui/screens/player/personal_edit_screen.h"
 
+#include "commands/editor_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -263,7 +264,8 @@ void PersonalEditScreen::saveSlot()
 {
     if (!m_loaded.valid)
         return;
-    const EditSaveResult result = saveStaffEdit(inputs());
+    EditSaveResult result;
+    commands::saveStaffMember(inputs(), &result);
     if (result.saved) {
         m_selectedClub = CPersonal::get(m_staffId) ? CPersonal::get(m_staffId)->teamId : -1;
         m_clubButton->setText(clubText(m_selectedClub));

@@ -1,7 +1,7 @@
 // PersonalEditScreen: the commissioner's editor of one staff member: personal details, club and contract, attributes.
 #pragma once
 
-#include "app/player/staff_edit.h"
+#include "commands/staff_edit.h"
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QDate>

@@ -1,7 +1,7 @@
 // PlayerEditScreen: the commissioner's editor of one player, its "BIO / CONTRACT" and "ATTRIBUTES" pages.
 #pragma once
 
-#include "app/player/player_edit.h"
+#include "commands/player_edit.h"
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QDate>

@@ -1,6 +1,7 @@
 // PlayerEditScreen: the date and team slots, the cap-hit button, reading the inputs back and saving.
 #include "ui/screens/player/player_edit_screen.h"
 
+#include "commands/editor_commands.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/screens/player/editor_rows.h"
@@ -143,7 +144,8 @@ void PlayerEditScreen::saveSlot()
 {
     if (!CPlayer::get(m_playerId))
         return;
-    const EditSaveResult result = savePlayerEdit(inputs());
+    EditSaveResult result;
+    commands::savePlayer(inputs(), &result);
     if (result.saved)
         updateScreen();
     say(result.message());

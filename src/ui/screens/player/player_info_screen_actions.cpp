@@ -4,13 +4,14 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
 #include "app/player/player_profile_context.h"
+#include "commands/player_commands.h"
+#include "commands/staff_commands.h"
 #include "services/web_addresses.h"
 #include "database/database.h"
 #include "platform/platform.h"
 #include "world/leagues/draft.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 
 #include <QtWidgets/QAction>
@@ -101,9 +102,8 @@ void PlayerInfoScreen::setPosition(QAction* action)
         return;
     bool ok = false;
     const int position = action->data().toInt(&ok);
-    if (!ok || position < 0 || position > 5)
+    if (!ok || !commands::setPlayerPosition(*m_player, position))
         return;
-    m_player->Position = position;
     emit updateUpperAreaInfo(-1, -1, nullptr, m_player->GetId(), -1, -1, false);
     updateScreen();
 }
@@ -181,20 +181,13 @@ void PlayerInfoScreen::setScout(QAction* action)
     CPersonal* scout = ok ? CPersonal::get(scoutId) : nullptr;
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
-    const ScoutReport* report = team && m_player ? team->GetScoutReport(m_player) : nullptr;
-    if (report && report->level == 4) {
+    if (!m_player)
+        return;
+    // A retired player is not scouted (no scout for him); the club's complete report is told of all the same.
+    const CommandResult listed = commands::putFirstOnScoutsList(m_retired ? nullptr : scout, *m_player, team);
+    if (listed.code == commands::kHeavilyScouted)
         emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
                                tr("CANCEL"), QString());
-        return;
-    }
-    if (!scout || !m_player || m_retired)
-        return;
-    if (scout->hasAssignment == 0) {
-        scout->hasAssignment = 1;
-        scout->SetScoutingAssignment(-1, -1, -1, -1, -1, -1, -1, false, false, 0.0, 99.0, 0.0, 99.0, 7, true, false,
-                                     false, 0, false, false, false);
-    }
-    scout->scoutCandidates.prepend(m_player->GetId());
 }
 
 int PlayerInfoScreen::chosenComboValue(int index) const

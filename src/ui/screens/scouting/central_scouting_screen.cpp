@@ -95,17 +95,7 @@ void CentralScoutingScreen::updateScreen()
     m_table->hide();
     m_table->clear();
     clearTableSortRoles();
-    m_players.clear();
-    for (const CentralScoutingRow& row : centralScoutingRows(league, m_list, m_region)) {
-        CPlayer* player = row.player;
-        player->listValue = row.secondEstimate;
-        player->listValue2 = row.firstEstimate;
-        if (m_list != CENTRAL_FUTURES) {
-            player->listRank = row.rank;
-            player->listRank2 = 0;
-        }
-        m_players << player;
-    }
+    m_players = centralScoutingTablePlayers(league, m_list, m_region);
     m_table->players = m_players;
     m_table->tableKind = centralScoutingTableKind(m_list, m_region);
     m_table->statsLeagueId = league ? league->GetId() : -1;

@@ -2,7 +2,7 @@
 #include "ui/screens/tactics/tactic_templates_screen.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/lines/lineup_rules.h"
+#include "commands/lineup_rules.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"

@@ -1,6 +1,7 @@
 // TeamEditScreen: the details, arena and draft-pick boxes, filling them from the club's record, colours and saving.
 #include "ui/screens/team/team_edit_screen.h"
 
+#include "commands/editor_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -342,7 +343,8 @@ void TeamEditScreen::saveSlot()
 {
     if (!m_loaded.valid)
         return;
-    const EditSaveResult result = saveTeamEdit(inputs());
+    EditSaveResult result;
+    commands::saveClub(inputs(), &result);
     if (result.saved) {
         updateScreen();
         emit UpdateUpperAreaInfo(-1, -1, CTeam::get(m_teamId), -1, -1);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
-#include "app/team/team_edit.h"
+#include "commands/team_edit.h"
 
 #include <QtGui/QColor>
 

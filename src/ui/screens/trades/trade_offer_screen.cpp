@@ -3,9 +3,10 @@
 #include "ui/screens/trades/trade_offer_screen.h"
 
 #include "ai/trade_offer.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/trades/trade_clubs.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"

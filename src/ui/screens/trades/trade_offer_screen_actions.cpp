@@ -2,9 +2,9 @@
 // Remove menus, money, and the commands that propose and carry out the offer.
 #include "ui/screens/trades/trade_offer_screen.h"
 
-#include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
-#include "app/trades/trade_offer_rules.h"
+#include "commands/trade_offer_rules.h"
+#include "commands/trade_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -13,6 +13,7 @@
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -21,7 +22,7 @@
 
 void TradeOfferScreen::IniNewTrade()
 {
-    startTradeOffer(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId);
+    commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);
     UpdateCombos();
 }
 
@@ -31,10 +32,9 @@ void TradeOfferScreen::SelectTeamSlot(int index)
     if (!current || index < 0)
         return;
     const int id = m_teamCombo->itemData(index).toInt();
-    if (!CTeam::get(id))
+    if (!commands::chooseTradePartner(*current, id))
         return;
     m_partnerTeamId = id;
-    chooseTradePartner(*current, id);
     UpdateCombos();
 }
 
@@ -111,10 +111,12 @@ void TradeOfferScreen::addItem(int kind)
     TradeOffer* current = offer();
     if (!current)
         return;
-    const TradeEditResult result =
-        addTradeItem(*current, m_browseTeamId, kind, g_SelectedPlayerId, m_storedPickIndex, m_storedIssuerId);
-    showMessage(result.message);
-    if (!result.changed)
+    const CommandResult added =
+        commands::addToTrade(*current, m_browseTeamId, kind, g_SelectedPlayerId, m_storedPickIndex, m_storedIssuerId,
+                             m_managersClub);
+    if (added.code != commands::kNothingToTell)
+        showMessage(added.reason);
+    if (!added)
         return;
     m_keepSort = true;
     updateScreen();
@@ -183,7 +185,8 @@ void TradeOfferScreen::removeFrom(int side)
     TradeOffer* current = offer();
     if (!current)
         return;
-    removeTradeItem(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex, m_storedIssuerId);
+    commands::removeFromTrade(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex,
+                              m_storedIssuerId);
     m_keepSort = true;
     updateScreen();
 }
@@ -201,7 +204,7 @@ void TradeOfferScreen::RemoveTwoSlot()
 void TradeOfferScreen::AddMoneyOneToTrade()
 {
     if (TradeOffer* current = offer()) {
-        setTradeMoney(*current, 0, m_moneyBoxes[0]->value());
+        commands::setTradeMoney(*current, 0, m_moneyBoxes[0]->value());
         m_keepSort = true;
         updateScreen();
     }
@@ -210,7 +213,7 @@ void TradeOfferScreen::AddMoneyOneToTrade()
 void TradeOfferScreen::AddMoneyTwoToTrade()
 {
     if (TradeOffer* current = offer()) {
-        setTradeMoney(*current, 1, m_moneyBoxes[1]->value());
+        commands::setTradeMoney(*current, 1, m_moneyBoxes[1]->value());
         m_keepSort = true;
         updateScreen();
     }
@@ -229,11 +232,16 @@ void TradeOfferScreen::GenerateEvenNumber()
 
 void TradeOfferScreen::OfferTradeSlot()
 {
-    const TradeProposal proposal = proposeTradeOffer(g_CurrentTradeOfferId);
-    if (!proposal.message.isEmpty()) {
-        showMessage(proposal.message);
+    TradeProposal proposal;
+    const CommandResult offered = commands::offerTrade(g_CurrentTradeOfferId, g_CurrentManagerIndex, &proposal);
+    if (!offered) {
+        showMessage(offered.reason);
         return;
     }
+    if (proposal.mirrored)
+        g_CurrentTradeOfferId = proposal.offerId;
+    if (proposal.selectsMainPlayer)
+        g_SelectedPlayerId = proposal.mainPlayerId;
     if (proposal.immediate) {
         if (proposal.mirrored) {
             // The counter-offer is the offer in hand now; its summary replaces the sentence.
@@ -266,9 +274,9 @@ void TradeOfferScreen::finalize()
     const bool boughtByUser = !current->isTrade && CTeam::get(current->proposerTeamId) &&
                               CTeam::get(current->proposerTeamId)->humanTeam;
     const int32_t bought = current->mainPlayerId;
-    const TradeCompletion result = completeTradeOffer(g_CurrentTradeOfferId);
-    if (!result.done) {
-        showMessage(result.message);
+    const CommandResult finalized = commands::finalizeTrade(g_CurrentTradeOfferId);
+    if (!finalized) {
+        showMessage(finalized.reason);
         updateScreen();
         return;
     }

@@ -2,6 +2,7 @@
 #include "ui/screens/match/panels/highlights_box.h"
 
 #include "app/match/live_game_panels.h"
+#include "commands/match_commands.h"
 #include "engine/sim.h"
 #include "foundation/settings.h"
 #include "foundation/skin_paths.h"
@@ -156,14 +157,13 @@ void HighlightsBox::addHighlights()
     Game* game = runningGame();
     if (!game)
         return;
-    game->m_lShownHighlights = game->m_lEvents;
+    commands::showAllHighlights(*game);
 }
 
 void HighlightsBox::addHighlight()
 {
     Game* game = runningGame();
-    if (game && !game->m_lEvents.isEmpty()) {
-        game->m_lShownHighlights.append(game->m_lEvents.last());
+    if (game && commands::showLatestHighlight(*game)) {
         addRow(game->m_lShownHighlights.size() - 1, true);
     }
     finish();

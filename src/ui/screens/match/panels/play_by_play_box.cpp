@@ -1,6 +1,7 @@
 // PlayByPlayBox: the highlights column's rows, appended as the game goes on.
 #include "ui/screens/match/panels/play_by_play_box.h"
 
+#include "commands/match_commands.h"
 #include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/game.h"
@@ -101,7 +102,7 @@ void PlayByPlayBox::updateHighlights()
             addEventRow(event);
             shownUpTo = i + 1;
         }
-        game->m_lShownHighlights = kept;
+        commands::keepShownHighlights(*game, kept);
         m_eventsShown = shownUpTo;
     }
     showContent();
@@ -115,7 +116,7 @@ void PlayByPlayBox::addHighlights()
     bool added = false;
     while (m_eventsShown < game->m_lEvents.size()) {
         GameEvent* event = game->m_lEvents.at(m_eventsShown);
-        game->m_lShownHighlights.append(event);
+        commands::showHighlight(*game, event);
         addEventRow(event);
         ++m_eventsShown;
         added = true;

@@ -1,0 +1,96 @@
+// The user's commands on the lines screens.
+#include "commands/lines_commands.h"
+
+#include "commands/lineup_rules.h"
+#include "commands/team_lines_editing.h"
+#include "world/game_settings.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace commands {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LinesCommands", text);
+}
+
+CommandResult placement(SlotPlacement result)
+{
+    switch (result) {
+    case SlotPlacement::Placed:
+        return CommandResult::done();
+    case SlotPlacement::SkaterInGoal:
+        return CommandResult::refused(tr("Not possible to assign a skater."), kSkaterInGoal);
+    case SlotPlacement::NoSlot:
+        break;
+    }
+    return CommandResult::refused(tr("There is no such slot."), kNoSlot);
+}
+
+}  // namespace
+
+CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId)
+{
+    return placement(placeInTeamSlot(club, family, slot, playerId));
+}
+
+CommandResult clearLineSlot(CTeam& club, int family, int slot)
+{
+    return clearTeamSlot(club, family, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
+}
+
+CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
+{
+    return placement(::placeInGameSlot(sim, family, home, slot, playerId, pregame));
+}
+
+CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot)
+{
+    return ::clearGameSlot(sim, family, home, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
+}
+
+CommandResult clearLineup(CTeam& club)
+{
+    clearTeamLineup(club);
+    return CommandResult::done();
+}
+
+CommandResult letAssistantBuildLineup(CTeam& club)
+{
+    const AssistantLineup result = assistantBuildLineup(club);
+    if (result == AssistantLineup::Built)
+        return CommandResult::done();
+    if (result == AssistantLineup::NotAsked)
+        return CommandResult::refused(tr("The assistant coach does not build an All-Star team's lines."), int(result));
+    return CommandResult::refused(assistantLineupMessage(result), int(result));
+}
+
+CommandResult letOrganisationBuildLineup(CTeam& club)
+{
+    club.KiPlaceReturningPlayers(false);
+    club.KiPrepareLineup();
+    return CommandResult::done();
+}
+
+CommandResult answerInjuryWarning(CTeam& club)
+{
+    club.injuredPlayerToReport = -1;
+    return CommandResult::done();
+}
+
+CommandResult setGoalieRotationLock(CTeam& club, bool locked)
+{
+    club.goalieRotationLock = locked;
+    return CommandResult::done();
+}
+
+CommandResult setUseGoalieStartSettings(GameSettings& settings, bool use)
+{
+    settings.goalie_start = use;
+    return CommandResult::done();
+}
+
+}  // namespace commands

@@ -1,0 +1,30 @@
+// The user's commands on a club's roster: dressing and scratching a player for the next game, taking him off the
+// lines or replacing him there, marking a change as the manager's own, and the roster moves (sign, release,
+// waivers, the lists, moves between the organisation's clubs).
+#pragma once
+
+#include "commands/roster_move_dialog_plan.h"
+#include "commands/command_result.h"
+
+class CPlayer;
+class CTeam;
+
+namespace commands {
+
+// Marks the player's line-up as changed by the manager (the computer leaves it alone).
+CommandResult noteUserMove(CPlayer& player);
+// Dresses him for the next game; refused with the roster move's code (injured, foreigner limit, ...) when the
+// rules do not let him dress (an injury is looked at only with injuryCheck: the action menu leaves it out).
+CommandResult dressPlayer(CPlayer& player, bool injuryCheck = true);
+CommandResult scratchPlayer(CPlayer& player);
+// Takes him off the club's lines (a move of the manager's own).
+CommandResult removeFromLines(CTeam& club, CPlayer& player);
+// Puts the candidate on the lines in the player's places.
+CommandResult replaceInLines(CTeam& club, const CPlayer& player, const CPlayer& candidate);
+// The roster move the roster-move dialog's OK carries out (sign, release, waivers, the lists, moves between the
+// organisation's clubs, ...; the code of its question) for the player and the team, as the human manager of
+// `managerIndex`; what else it did goes to `outcome`. Refused when the move changes nothing (a code that only
+// refuses or informs, a player or a team that cannot be found).
+CommandResult makeRosterMove(int code, int teamId, int playerId, int managerIndex, RosterMoveOutcome* outcome);
+
+}  // namespace commands

@@ -1,0 +1,470 @@
+// The user's commands: each refuses with a reason and changes nothing when its check fails, and changes the record
+// when it passes.
+#include "app/dialogs/question_texts.h"
+#include "commands/draft_commands.h"
+#include "commands/league_commands.h"
+#include "commands/editor_commands.h"
+#include "commands/lines_commands.h"
+#include "commands/match_commands.h"
+#include "commands/news_commands.h"
+#include "commands/picture_commands.h"
+#include "commands/player_commands.h"
+#include "commands/question_commands.h"
+#include "commands/roster_commands.h"
+#include "commands/staff_commands.h"
+#include "commands/tactics_commands.h"
+#include "commands/trade_commands.h"
+
+#include "ai/trade_offer.h"
+#include "foundation/globals.h"
+#include "world/leagues/game.h"
+#include "world/stat_lines.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/leagues/league_test_helpers.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/scout_report.h"
+#include "world/teams/team.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct CommandWorld
+{
+    rkv_test::LeagueWorld world;
+    CLeague* league = nullptr;
+    CTeam* club = nullptr;
+    CPlayer* player = nullptr;
+
+    CommandWorld()
+    {
+        league = world.addLeague(10);
+        club = world.addTeam(league->m_iId);
+        player = world.addPlayer(club->id);
+        player->Position = POSITION_CENTRE;
+        player->JerseyNumber = 12;
+        player->Dressed = false;
+        player->LineupChanged = false;
+    }
+    LeagueRules& rules() { return *g_RulesList[league->m_nRulesIndex]; }
+};
+
+TEST(PlayerCommands, AValueOutsideItsRangeIsRefusedAndChangesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<CommandResult(CPlayer&)> command;
+        std::function<int(const CPlayer&)> field;
+        bool ok;
+        int after;  // the field afterwards (12 and POSITION_CENTRE before)
+    };
+    const Case cases[] = {
+        {"number 99", [](CPlayer& p) { return commands::setJerseyNumber(p, 99); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, true, 99},
+        {"number 1", [](CPlayer& p) { return commands::setJerseyNumber(p, 1); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, true, 1},
+        {"number 0", [](CPlayer& p) { return commands::setJerseyNumber(p, 0); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, false, 12},
+        {"number 100", [](CPlayer& p) { return commands::setJerseyNumber(p, 100); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, false, 12},
+        {"number taken back", [](CPlayer& p) { return commands::clearJerseyNumber(p); },
+         [](const CPlayer& p) { return int(p.JerseyNumber); }, true, 0},
+        {"goalie", [](CPlayer& p) { return commands::setPlayerPosition(p, POSITION_GOALIE); },
+         [](const CPlayer& p) { return p.Position; }, true, POSITION_GOALIE},
+        {"position 5", [](CPlayer& p) { return commands::setPlayerPosition(p, 5); },
+         [](const CPlayer& p) { return p.Position; }, true, 5},
+        {"position 6", [](CPlayer& p) { return commands::setPlayerPosition(p, 6); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+        {"position -1", [](CPlayer& p) { return commands::setPlayerPosition(p, -1); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+        {"role 15", [](CPlayer& p) { return commands::setPlayerRole(p, 15); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+        {"supplementary role 9", [](CPlayer& p) { return commands::setPlayerSecondRole(p, 9); },
+         [](const CPlayer& p) { return p.Position; }, false, POSITION_CENTRE},
+    };
+    for (const Case& c : cases) {
+        CommandWorld w;
+        const CommandResult r = c.command(*w.player);
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        EXPECT_EQ(r.reason.isEmpty(), c.ok) << c.what << ": a refusal says why, a done command says nothing";
+        EXPECT_EQ(c.field(*w.player), c.after) << c.what;
+    }
+}
+
+TEST(RosterCommands, DressingKeepsTheLeaguesLimitAndMarksTheManagersMove)
+{
+    struct Case
+    {
+        const char* what;
+        int dressedList;  // the league's limit of dressed players
+        bool club;        // the player plays for the club (else he is a free agent)
+        int code;         // the refusal's code, or kAllowed
+    };
+    const Case cases[] = {
+        {"room on the list", 20, true, rostermoves::kAllowed},
+        {"the list is full", 0, true, rostermoves::kDressedLimit},
+        {"no club of his", 20, false, rostermoves::kDressedLimit},
+    };
+    for (const Case& c : cases) {
+        CommandWorld w;
+        w.rules().DressedList = uint16_t(c.dressedList);
+        if (!c.club)
+            w.player->teamId = -1;
+        const CommandResult r = commands::dressPlayer(*w.player);
+        const bool allowed = c.code == rostermoves::kAllowed;
+        EXPECT_EQ(r.ok, allowed) << c.what;
+        EXPECT_EQ(r.code, allowed ? 0 : c.code) << c.what;
+        EXPECT_EQ(w.player->Dressed, allowed) << c.what;
+        EXPECT_EQ(w.player->LineupChanged, allowed) << c.what;
+    }
+}
+
+TEST(RosterCommands, ARemovalFromTheLinesIsTheManagersMoveAndNoOneReplacesHimself)
+{
+    CommandWorld w;
+    EXPECT_TRUE(commands::removeFromLines(*w.club, *w.player));
+    EXPECT_TRUE(w.player->LineupChanged);
+    const CommandResult self = commands::replaceInLines(*w.club, *w.player, *w.player);
+    EXPECT_FALSE(self);
+    EXPECT_FALSE(self.reason.isEmpty());
+}
+
+TEST(RosterCommands, AMoveForNoPlayerIsRefusedWithItsCode)
+{
+    CommandWorld w;
+    RosterMoveOutcome outcome;
+    outcome.changed = true;
+    const CommandResult none = commands::makeRosterMove(rostermoves::kRelease, w.club->id, 99999, 0, &outcome);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.code, rostermoves::kRelease);
+    EXPECT_FALSE(outcome.changed);
+}
+
+TEST(StaffCommands, AScoutIsRefusedForAPlayerTheClubKnowsAllAbout)
+{
+    struct Case
+    {
+        const char* what;
+        bool scout;
+        int reportLevel;  // the club's report on the player (-1: none)
+        int code;
+    };
+    const Case cases[] = {
+        {"no report", true, -1, 0},
+        {"a report in progress", true, 3, 0},
+        {"a complete report", true, 4, commands::kHeavilyScouted},
+        {"a complete report, no scout", false, 4, commands::kHeavilyScouted},
+        {"no scout", false, -1, commands::kNoScout},
+    };
+    for (const Case& c : cases) {
+        CommandWorld w;
+        CPersonal scout;
+        scout.hasAssignment = 0;
+        if (c.reportLevel >= 0) {
+            auto* report = new ScoutReport;
+            report->teamId = w.club->id;
+            report->level = uint16_t(c.reportLevel);
+            w.player->ScoutReports.append(report);
+        }
+        const CommandResult r = commands::putFirstOnScoutsList(c.scout ? &scout : nullptr, *w.player, w.club);
+        EXPECT_EQ(r.code, c.code) << c.what;
+        EXPECT_EQ(r.ok, c.code == 0) << c.what;
+        if (c.code == commands::kHeavilyScouted) {
+            EXPECT_EQ(r.reason, QStringLiteral("This player has already been heavily scouted.")) << c.what;
+        }
+        EXPECT_EQ(scout.scoutCandidates.value(0, -1), r.ok ? w.player->GetId() : -1) << c.what;
+        EXPECT_EQ(scout.hasAssignment, r.ok ? 1 : 0) << c.what;
+    }
+}
+
+TEST(StaffCommands, TheManagersOptionsAndTheFarmClubsUsage)
+{
+    CommandWorld w;
+    CPersonal manager;
+    manager.injuryFilter = manager.dayToDayFilter = 0;
+    manager.doNotDisturb = manager.commissionerMode = manager.coachGames = false;
+    manager.mayBeDismissed = true;
+    EXPECT_TRUE(commands::setInjuryFilter(manager, 2));
+    EXPECT_TRUE(commands::setDayToDayFilter(manager, 3));
+    EXPECT_TRUE(commands::setDoNotDisturb(manager, true));
+    EXPECT_TRUE(commands::setCommissionerMode(manager, true));
+    EXPECT_TRUE(commands::setCoachesGames(manager, true));
+    EXPECT_TRUE(commands::setMayBeDismissed(manager, false));
+    EXPECT_EQ(manager.injuryFilter, 2);
+    EXPECT_EQ(manager.dayToDayFilter, 3);
+    EXPECT_TRUE(manager.doNotDisturb && manager.commissionerMode && manager.coachGames);
+    EXPECT_FALSE(manager.mayBeDismissed);
+
+    EXPECT_TRUE(commands::setAutoPlayStopOn(manager, int(AutoPlayStop::Injury), true));
+    EXPECT_TRUE(autoPlayStop(manager, int(AutoPlayStop::Injury)));
+    for (int id : {10, 16}) {
+        const CommandResult none = commands::setAutoPlayStopOn(manager, id, true);
+        EXPECT_FALSE(none) << id;
+        EXPECT_FALSE(none.reason.isEmpty()) << id;
+    }
+
+    const int usages[] = {CTeam::kUseBestProspects - 1, CTeam::kUseBestProspects, CTeam::kUseBestPlayers,
+                          CTeam::kUseBestPlayers + 1};
+    for (int usage : usages) {
+        w.club->prospectWeightMode = CTeam::kUseBestPlayers;
+        const bool inRange = usage >= CTeam::kUseBestProspects && usage <= CTeam::kUseBestPlayers;
+        EXPECT_EQ(bool(commands::setFarmPlayerUsage(*w.club, usage)), inRange) << usage;
+        EXPECT_EQ(int(w.club->prospectWeightMode), inRange ? usage : int(CTeam::kUseBestPlayers)) << usage;
+    }
+}
+
+TEST(ClubCommands, TheDraftListTheLinesWarningAndTheUnreadMail)
+{
+    CommandWorld w;
+    EXPECT_FALSE(commands::removeFromDraftList(*w.club, *w.player)) << "he is not on the list";
+    EXPECT_TRUE(commands::addToDraftList(*w.club, *w.player));
+    EXPECT_EQ(w.club->draftList, QList<CPlayer*>{w.player});
+    EXPECT_TRUE(commands::removeFromDraftList(*w.club, *w.player));
+    EXPECT_TRUE(w.club->draftList.isEmpty());
+
+    w.club->injuredPlayerToReport = w.player->id;
+    w.club->unreadMessageFlag = true;
+    EXPECT_TRUE(commands::answerInjuryWarning(*w.club));
+    EXPECT_TRUE(commands::answerUnreadMail(*w.club));
+    EXPECT_TRUE(commands::setGoalieRotationLock(*w.club, true));
+    EXPECT_EQ(w.club->injuredPlayerToReport, -1);
+    EXPECT_FALSE(w.club->unreadMessageFlag);
+    EXPECT_TRUE(w.club->goalieRotationLock);
+}
+
+TEST(ClubCommands, TheProtectedListTheDraftListTheCoachingPostsAndTheEngineTargets)
+{
+    CommandWorld w;
+    w.club->workingFlag2 = true;
+    EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, false));
+    EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, false));
+    EXPECT_EQ(w.club->protectedList, QList<CPlayer*>{w.player}) << "protected once";
+    EXPECT_TRUE(w.club->workingFlag2);
+    EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, true));
+    EXPECT_FALSE(w.club->workingFlag2) << "a confirmed protection uses up the extra one";
+
+    commands::addToDraftList(*w.club, *w.player);
+    EXPECT_TRUE(commands::clearDraftList(*w.club));
+    EXPECT_TRUE(w.club->draftList.isEmpty());
+
+    const int32_t before = w.club->coachingStaffSlots[0];
+    EXPECT_FALSE(commands::assignCoachingPost(*w.club, COACH_SLOT_COUNT, 0)) << "no such post";
+    EXPECT_FALSE(commands::assignCoachingPost(*w.club, 0, g_PersonalList.size())) << "no such person";
+    EXPECT_EQ(w.club->coachingStaffSlots[0], before);
+
+    EXPECT_TRUE(commands::setLeagueEngineTargets(*w.league, 6.5, 1.6, 7.25));
+    EXPECT_DOUBLE_EQ(w.rules().GoalsPerGame, 6.5);
+    EXPECT_DOUBLE_EQ(w.rules().AssistsPerGoal, 1.6);
+    EXPECT_DOUBLE_EQ(w.rules().PenaltiesPerGame, 7.25);
+    EXPECT_DOUBLE_EQ(w.league->GetGoalsPerGame(), 6.5);
+}
+
+TEST(ClubCommands, TheUnreadCountNeverFallsBelowZeroAndOnlyAnOpenAnsweredOfferIsDeclined)
+{
+    CPersonal manager;
+    manager.unreadMessages = 2;
+    EXPECT_FALSE(commands::lowerUnreadCount(manager, 0));
+    EXPECT_EQ(manager.unreadMessages, 2);
+    EXPECT_TRUE(commands::lowerUnreadCount(manager, 1));
+    EXPECT_EQ(manager.unreadMessages, 1);
+    EXPECT_TRUE(commands::lowerUnreadCount(manager, 5));
+    EXPECT_EQ(manager.unreadMessages, 0);
+
+    struct Case
+    {
+        const char* what;
+        int status;
+        uint16_t answerDelay;
+        bool declined;
+    };
+    const Case cases[] = {
+        {"a closed offer", TRADE_STATUS_CLOSED, 0, false},
+        {"an offer that waits for its answer", TRADE_STATUS_BY_HUMAN, 2, false},
+        {"an answered offer", TRADE_STATUS_AGREED, 0, true},
+    };
+    for (const Case& c : cases) {
+        TradeOffer offer;
+        offer.status = c.status;
+        offer.answerDelay = c.answerDelay;
+        EXPECT_EQ(bool(commands::declineTradeOffer(offer)), c.declined) << c.what;
+        EXPECT_EQ(offer.status, c.declined ? int(TRADE_STATUS_REFUSED) : c.status) << c.what;
+    }
+}
+
+TEST(ClubCommands, TheLeagueToolsHealAnInjuryAndLeaveTheReserveAlone)
+{
+    struct Case
+    {
+        const char* what;
+        int rosterStatus;
+        int after;
+    };
+    const Case cases[] = {{"on the injury list", 1, 0}, {"on the reserve", 2, 2}, {"on the roster", 0, 0}};
+    for (const Case& c : cases) {
+        CommandWorld w;
+        w.player->InjuryId = 3;
+        w.player->InjuryDaysLeft = 12;
+        w.player->InjuryStage = 2;
+        w.player->InjuryRecovering = true;
+        w.player->RosterStatus = c.rosterStatus;
+        EXPECT_TRUE(commands::healInjury(*w.player)) << c.what;
+        EXPECT_EQ(w.player->InjuryId, -1) << c.what;
+        EXPECT_EQ(w.player->InjuryDaysLeft, 0) << c.what;
+        EXPECT_FALSE(w.player->InjuryRecovering) << c.what;
+        EXPECT_EQ(w.player->RosterStatus, c.after) << c.what;
+    }
+    CommandWorld w;
+    EXPECT_TRUE(commands::clearFromRosters(*w.player));
+    EXPECT_EQ(w.player->teamId, -1);
+    EXPECT_EQ(w.player->FranchiseId, -1);
+}
+
+TEST(PlayerCommands, ThePictureMenuMakesHimOlderAndHeavierOnlyByAnAmount)
+{
+    CommandWorld w;
+    w.player->birthDate = QDate(2000, 5, 17);
+    w.player->weight = 190;
+    EXPECT_FALSE(commands::makeOlder(*w.player, 0));
+    EXPECT_FALSE(commands::addWeight(*w.player, 0));
+    EXPECT_EQ(w.player->birthDate, QDate(2000, 5, 17));
+    EXPECT_EQ(w.player->weight, 190);
+    EXPECT_TRUE(commands::makeOlder(*w.player, 5));
+    EXPECT_TRUE(commands::addWeight(*w.player, 10));
+    EXPECT_EQ(w.player->birthDate, QDate(1995, 5, 17));
+    EXPECT_EQ(w.player->weight, 200);
+}
+
+TEST(MatchCommands, TheShownHighlightsFollowTheGamesEvents)
+{
+    Game game;
+    GameEvent event;
+    GameEvent* first = &event;
+    EXPECT_FALSE(commands::showLatestHighlight(game)) << "no event yet";
+    EXPECT_FALSE(commands::showHighlight(game, nullptr));
+    EXPECT_TRUE(game.m_lShownHighlights.isEmpty());
+    game.m_lEvents.append(first);
+    EXPECT_TRUE(commands::showLatestHighlight(game));
+    EXPECT_EQ(game.m_lShownHighlights, QList<GameEvent*>{first});
+    EXPECT_TRUE(commands::keepShownHighlights(game, {}));
+    EXPECT_TRUE(game.m_lShownHighlights.isEmpty());
+    EXPECT_TRUE(commands::showAllHighlights(game));
+    EXPECT_EQ(game.m_lShownHighlights, game.m_lEvents);
+    game.m_lEvents.clear();  // the game owns its events: this one is the test's
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TacticsAndLinesCommands, ASettingOrSlotThatIsNoneOfTheClubsIsRefusedAndChangesNothing)
+{
+    CommandWorld w;
+    for (int weight = 0; weight < 7; ++weight)
+        w.club->goalieRotationSettings[weight] = 5;
+    struct Case
+    {
+        const char* what;
+        std::function<CommandResult(CTeam&)> command;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"goalie start 0", [](CTeam& t) { return commands::setGoalieStart(t, 0, 9); }, true},
+        {"goalie start 7", [](CTeam& t) { return commands::setGoalieStart(t, 7, 9); }, false},
+        {"goalie start below 0", [](CTeam& t) { return commands::setGoalieStart(t, 1, -1); }, false},
+        {"no such combo", [](CTeam& t) { return commands::setGlobalTactic(t, QStringLiteral("no_such_box"), 0); }, false},
+        {"tactic type 4", [](CTeam& t) { return commands::setTeamTactic(t, 4, nullptr); }, false},
+        {"tactic type -1", [](CTeam& t) { return commands::setTeamTactic(t, -1, nullptr); }, false},
+        {"roles of type 4", [](CTeam& t) { return commands::clearTeamTacticRoles(t, 4); }, false},
+        {"a role line that is none", [](CTeam& t) { return commands::clearSpotRole(t, 9, 0, true); }, false},
+        {"a slot family that is none", [](CTeam& t) { return commands::clearLineSlot(t, 99, 0); }, false},
+        {"a placement on no slot", [](CTeam& t) { return commands::placeInLineSlot(t, 99, 0, 0); }, false},
+    };
+    for (const Case& c : cases) {
+        const CommandResult r = c.command(*w.club);
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        EXPECT_EQ(r.reason.isEmpty(), c.ok) << c.what;
+    }
+    EXPECT_EQ(w.club->goalieRotationSettings[0], 9);
+    for (int weight = 1; weight < 7; ++weight)
+        EXPECT_EQ(w.club->goalieRotationSettings[weight], 5) << weight;
+    const CommandResult noSlot = commands::placeInLineSlot(*w.club, 99, 0, w.player->id);
+    EXPECT_EQ(noSlot.code, commands::kNoSlot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TradeCommands, AnEditTheRulesRefuseChangesNothingAndTellsWhatTheScreenShows)
+{
+    CommandWorld w;
+    CTeam* partner = w.world.addTeam(w.league->m_iId);
+    QVector<CPlayer*> ours;
+    for (int i = 0; i < 6; ++i)
+        ours << w.world.addPlayer(w.club->id);
+    TradeOffer offer;
+    offer.proposerTeamId = w.club->id;
+    offer.partnerTeamId = partner->id;
+
+    const CommandResult neither =
+        commands::addToTrade(offer, partner->id + 1, TRADE_BROWSE_PLAYERS, ours[0]->id, -1, -1);
+    EXPECT_FALSE(neither);
+    EXPECT_EQ(neither.code, commands::kNothingToTell) << "a row of neither club: nothing to tell";
+    const CommandResult nobody = commands::addToTrade(offer, w.club->id, TRADE_BROWSE_PLAYERS, 99999, -1, -1);
+    EXPECT_FALSE(nobody);
+    EXPECT_EQ(nobody.code, 0);
+    EXPECT_EQ(nobody.reason, QStringLiteral("This player is no longer in the league."));
+    EXPECT_TRUE(offer.proposerPlayers.isEmpty());
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(commands::addToTrade(offer, w.club->id, TRADE_BROWSE_PLAYERS, ours[i]->id, -1, -1)) << i;
+    const CommandResult sixth = commands::addToTrade(offer, w.club->id, TRADE_BROWSE_PLAYERS, ours[5]->id, -1, -1);
+    EXPECT_FALSE(sixth);
+    EXPECT_EQ(sixth.reason, QStringLiteral("You cannot offer more than five players and/or picks."));
+    EXPECT_EQ(offer.proposerPlayers.size(), 5);
+
+    EXPECT_TRUE(commands::removeFromTrade(offer, 0, ours[0]->id, -1, -1, -1));
+    EXPECT_EQ(offer.proposerPlayers.size(), 4);
+    EXPECT_FALSE(commands::removeFromTrade(offer, 2, ours[1]->id, -1, -1, -1)) << "no third side";
+    EXPECT_TRUE(commands::setTradeMoney(offer, 1, 250000));
+    EXPECT_EQ(offer.moneyFromPartner, 250000);
+    EXPECT_FALSE(commands::setTradeMoney(offer, 2, 1));
+    EXPECT_FALSE(commands::chooseTradePartner(offer, 99999));
+    EXPECT_EQ(offer.partnerTeamId, partner->id);
+    EXPECT_FALSE(commands::finalizeTrade(99999)) << "no such offer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditorAndQuestionCommands, ASaveOfNoRecordAndAYesThatDoesNothingAreRefused)
+{
+    CommandWorld w;
+    EditSaveResult result;
+    result.saved = true;
+    const CommandResult player = commands::savePlayer(PlayerEditRecord(), &result);
+    EXPECT_FALSE(player);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(player.reason, result.error);
+    EXPECT_FALSE(player.reason.isEmpty());
+    EXPECT_FALSE(commands::saveStaffMember(StaffEditRecord()));
+    EXPECT_FALSE(commands::saveClub(TeamEditRecord()));
+
+    QuestionReply reply;
+    const CommandResult handedOn = commands::answerYes(QUESTION_DELETE_ALL_MESSAGES, 0, {}, &reply);
+    EXPECT_TRUE(handedOn) << "the yes hands its request on";
+    EXPECT_EQ(reply.relay, QuestionRelay::DeleteAllMessages);
+    const CommandResult none = commands::answerYes(999, 0, {}, &reply);
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.reason.isEmpty());
+    EXPECT_EQ(reply.relay, QuestionRelay::None);
+}
+
+}  // namespace
