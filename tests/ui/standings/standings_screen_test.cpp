@@ -19,6 +19,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"
@@ -402,7 +403,7 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
     base->openStandingsScreen(false, kStandingsDivision);
     ASSERT_NE(screen(), nullptr);
     QSignalSpy roster(screen(), SIGNAL(openRosterScreen(bool, int, int)));
-    QSignalSpy barRoster(bar, SIGNAL(openRosterScreen(bool, int, int)));
+    PassingScreenNavigator navigator;
     click(table()->topLevelItem(0));  // the header row
     EXPECT_EQ(roster.count(), 0);
     const CTeam* club = g->world->teams.at(3);
@@ -431,7 +432,8 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
     EXPECT_EQ(roster.at(0).at(2).toInt(), -1);
     EXPECT_EQ(g_CurrentTeam, club->GetId());
-    EXPECT_EQ(barRoster.count(), 1);  // on the road of the top bar, which shows the roster's strip
+    // On the road of the top bar, which shows the roster's strip.
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip()}));
 }
 
 TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)
