@@ -733,8 +733,7 @@ private:
     // --- end screen framework ---
 
     // --- League pages (base_screen_league.cpp) ---
-    // The league strip's requests of a read-only league page, and the rows of a page with a player list.
-    void connectLeaguePageRequests(ScreenBase* screen);
+    // The rows of a page with a player list.
     void connectPlayerListRequests(ScreenBase* screen);
     // --- end league pages ---
 

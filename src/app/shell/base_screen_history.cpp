@@ -92,8 +92,6 @@ void BaseScreen::openLeagueDataScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowU10);
-        connectRequests(screen, {"openTeamDataScreen(bool)", "openDraftLogScreen(bool)",
-                                 "openLeagueHistoryAwardsScreen(bool,int)", "openStandingsScreen(bool,int)"});
     };
     openScreen(opening);
 }
