@@ -18,6 +18,13 @@
 void BaseScreen::connectPlayerListRequests(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowM | kRowF | kRowR | kRowU10);
+    // The scouting lists and the signing lists still ask for these by their signals.
+    std::vector<const char*> present;
+    for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)",
+                               "openOfferContractScreen(bool)"})
+        if (screen->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData()) >= 0)
+            present.push_back(signal);
+    connectRequests(screen, present);
 }
 
 void BaseScreen::openLeagueHomeScreen(bool hist)

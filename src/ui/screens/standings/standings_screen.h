@@ -41,8 +41,6 @@ public:
     int leagueIndex() const { return m_leagueIndex; }
 
 signals:
-    void openLeagueNewsScreen(bool hist = false);
-    void openLeagueHnnScreen(bool hist = false);
     void openLabelLink(QString link);
     void openHelpPage(int page);
     void updateSubButtons(int id = -1);
