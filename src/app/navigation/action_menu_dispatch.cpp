@@ -56,9 +56,11 @@ ActionRequest command(const char* signal)
     return request(ActionRequest::Command, signal);
 }
 
-ActionRequest screen(const char* signal)
+ActionRequest screen(const ScreenRequest& screen)
 {
-    return request(ActionRequest::OpenScreen, signal);
+    ActionRequest r = request(ActionRequest::OpenScreen);
+    r.screen = screen;
+    return r;
 }
 
 ActionRequest rosterLimit(int answer, int team)
@@ -158,7 +160,7 @@ ActionRequests dispatchPlayer(int code)
                             QString(), tr("CANCEL"))};
         if (!own && foreignerLimitReached(*player, *human))
             return {foreignerMessage()};
-        return {request(ActionRequest::CloseStrip), screen("openOfferContractScreen")};
+        return {request(ActionRequest::CloseStrip), screen(ScreenRequest::contractOffer())};
     case -2:
     case -3:
         if (code == -3 && foreignerLimitReached(*player, *human))
@@ -166,7 +168,7 @@ ActionRequests dispatchPlayer(int code)
         g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, human, organisation, code == -3);
         if (g_CurrentTradeOfferId < 0)
             return {};
-        return {request(ActionRequest::CloseStrip), screen("openTradeOfferScreen")};
+        return {request(ActionRequest::CloseStrip), screen(ScreenRequest::tradeOffer())};
     case -6:
     case -7:
     case -8:
@@ -209,7 +211,7 @@ ActionRequests dispatchTrade(int code)
     TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
     // "Force Trade", a commissioner's command, carries out any offer still at hand, a refused one too.
     if (!offer || offer->status == TRADE_STATUS_CLOSED || (code != 2 && !offer->IsOpen()))
-        return {screen("openHomeScreen")};
+        return {screen(ScreenRequest::home())};
     const bool transfer = !offer->isTrade;
     const int32_t mainPlayer = offer->mainPlayerId;
     const CTeam* proposer = CTeam::get(offer->proposerTeamId);
@@ -219,13 +221,13 @@ ActionRequests dispatchTrade(int code)
         refusal.texts[0] = QStringLiteral("Trade Offer");
         refusal.texts[1] = completion.message;
         refusal.texts[2] = QStringLiteral("OK");
-        return {refusal, screen("openHomeScreen")};
+        return {refusal, screen(ScreenRequest::home())};
     }
     if (transfer && proposer && proposer->IsHumanControlled() && CPlayer::get(mainPlayer)) {
         g_SelectedPlayerId = mainPlayer;
-        return {screen("openOfferContractScreen")};
+        return {screen(ScreenRequest::contractOffer())};
     }
-    return {screen("openHomeScreen")};
+    return {screen(ScreenRequest::home())};
 }
 
 ActionRequests dispatchInbox(int code, int32_t messageId)
@@ -272,7 +274,7 @@ ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId
                                                "forfeitPick",        "nextPick",      "useDraftList",
                                                "clearDraftList",     nullptr,         "finishRoundWithDraftList"};
         if (code == 7)
-            return {screen("openProtectPlayersScreen")};
+            return {screen(ScreenRequest::protectPlayers())};
         return {command(kSignals[code])};
     }
     case 32: {

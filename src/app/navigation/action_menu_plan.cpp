@@ -368,5 +368,5 @@ bool ActionRequest::operator==(const ActionRequest& other) const
     for (int i = 0; i < 5; ++i)
         if (texts[i] != other.texts[i])
             return false;
-    return kind == other.kind && signal == other.signal && a == other.a && b == other.b;
+    return kind == other.kind && signal == other.signal && a == other.a && b == other.b && screen == other.screen;
 }

@@ -2,6 +2,8 @@
 // chosen entry or one of the player and staff commands does, as requests the top bar emits.
 #pragma once
 
+#include "app/navigation/screen_request.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -77,7 +79,7 @@ struct ActionRequest
     enum Kind {
         Refresh,        // updateMainScreen(false, false)
         Command,        // a signal without arguments: `signal` names it
-        OpenScreen,     // a screen request with hist false: `signal` names it
+        OpenScreen,     // the screen request `screen`
         RosterLimit,    // openRosterLimitDialog(a, b)
         Message,        // openMessageDialog(texts)
         MessageLong,    // openMessageDialogLong(texts)
@@ -95,6 +97,7 @@ struct ActionRequest
     int a = -1;
     int b = -1;
     QString texts[5];  // title, text, OK, CANCEL, HELP
+    ScreenRequest screen;
 
     bool operator==(const ActionRequest& other) const;
 };

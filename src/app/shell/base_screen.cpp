@@ -26,11 +26,16 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
     grabKeyboard();
     // The menus, tabs and buttons ask the shell's tables whether their requests have receivers.
     installRequestReceiverRule();
+    // Every screen request of the window comes here; a shell made while another lives hands the requests back
+    // to it when it goes.
+    m_previousShell = dynamic_cast<BaseScreen*>(installScreenNavigator(this));
 }
 
 BaseScreen::~BaseScreen()
 {
     clearRequestReceiverRule();
+    if (screenNavigator() == this)
+        installScreenNavigator(m_previousShell.data());
     if (ONLINE_BACKEND == m_onlineClient.get())
         ONLINE_BACKEND = nullptr;
     setSeasonScoreReporter(nullptr);

@@ -2,6 +2,7 @@
 // one open dialog and the progress dialog, runs the start-up, and is the only road by which dialogs open.
 #pragma once
 
+#include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"
 #include "sim/continue_driver.h"
 
@@ -28,13 +29,19 @@ class CTournament;
 typedef unsigned short USHORT;
 
 
-class BaseScreen : public QWidget
+class BaseScreen : public QWidget, public ScreenNavigator
 {
     Q_OBJECT
 
 public:
     explicit BaseScreen(QWidget* parent);
     ~BaseScreen() override;
+
+    // --- Navigation (base_screen_navigation.cpp) ---
+    // The window's navigator: installed while the shell lives, it opens every ScreenRequest by its row's opener.
+    void navigate(const ScreenRequest& request) override;
+    bool canOpen(int screen) const override;
+    // --- end navigation ---
 
     // The content-area globals for a screen about to be built.
     void computeContentArea();
@@ -726,8 +733,7 @@ private:
     // --- end screen framework ---
 
     // --- League pages (base_screen_league.cpp) ---
-    // The league strip's requests of a read-only league page, and the rows of a page with a player list.
-    void connectLeaguePageRequests(ScreenBase* screen);
+    // The rows of a page with a player list.
     void connectPlayerListRequests(ScreenBase* screen);
     // --- end league pages ---
 
@@ -744,6 +750,8 @@ private:
     void readGame(const QString& dest, const QString& slot);
 
     BaseDialog* m_currentDialog = nullptr;
+    // The shell that was the navigator before this one (tests make more than one).
+    QPointer<BaseScreen> m_previousShell;
     // The start dialog that stays open under its messages: tracked again when a message over it closes.
     QPointer<BaseDialog> m_startDialog;
     QPointer<QWidget> m_newGameDialog;  // the quick-start builder's window while it is open

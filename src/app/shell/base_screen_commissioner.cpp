@@ -41,8 +41,7 @@ void BaseScreen::openLeagueEditScreen(bool hist, int page)
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowM | kRowG | kRowQ);
         std::vector<const char*> requests;
-        for (const char* signal : {"openNextSeasonScreen(bool)", "openExpandLeagueDialog(int)",
-                                   "openCreatePlayerDialog()"})
+        for (const char* signal : {"openExpandLeagueDialog(int)", "openCreatePlayerDialog()"})
             if (hasSlot(this, signal))
                 requests.push_back(signal);
         connectRequests(screen, requests);
@@ -59,7 +58,6 @@ void BaseScreen::openLeagueSettingsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new LeagueSettingsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueSettingsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectLeaguePageRequests(screen); };
     openScreen(opening);
 }
 
@@ -69,9 +67,6 @@ void BaseScreen::openNextSeasonScreen(bool hist)
     opening.id = kNextSeasonScreenId;
     opening.hist = hist;
     opening.build = [this]() { return new NextSeasonScreen(this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connect(screen, SIGNAL(openLeagueEditScreen(bool)), this, SLOT(openLeagueEditScreen(bool)));
-    };
     opening.topBar = [this](ScreenBase*) {
         if (!m_upperArea)
             return;

@@ -89,13 +89,7 @@ public:
         if (UpperArea* bar = m_base->upperArea())
             emit bar->openCreateManagerDialog();
     }
-    void openHomeScreen() override
-    {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openHomeScreen(false);
-        else
-            m_base->openHomeScreen(false);
-    }
+    void openHomeScreen() override { openScreen(ScreenRequest::home()); }
     void updateMainScreen() override
     {
         if (UpperArea* bar = m_base->upperArea())
@@ -103,18 +97,16 @@ public:
     }
     void openManagerNews() override
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar)
-            emit bar->openManagerNewsScreen(false, -1, -1, -1);
-        // Until the inbox is part of the window the run ends on the home screen, not on the simulation screen.
-        if (!bar || !hasSlot(m_base, "openManagerNewsScreen(bool,int,int,int)"))
+        // Without the top bar the run ends on the home screen, not on the simulation screen.
+        if (m_base->upperArea())
+            openScreen(ScreenRequest::news(-1, -1, -1));
+        else
             m_base->openHomeScreen(false);
     }
     void openLetter(int32_t messageId) override
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar && hasSlot(m_base, "openManagerNewsScreen(bool,int,int,int)"))
-            emit bar->openManagerNewsScreen(false, messageId, -1, -1);
+        if (m_base->upperArea())
+            openScreen(ScreenRequest::news(messageId, -1, -1));
         else
             openManagerNews();
     }
@@ -169,7 +161,7 @@ public:
         else
             m_base->openRosterScreen(false, roster, -1);
     }
-    void openPossibleFreeAgentsScreen() override { openByBar("openPossibleFreeAgentsScreen(bool)", &UpperArea::openPossibleFreeAgentsScreen); }
+    void openPossibleFreeAgentsScreen() override { openByBar(ScreenRequest::possibleFreeAgents()); }
     void openRosterLimitDialog(int answer, int team) override
     {
         if (UpperArea* bar = m_base->upperArea())
@@ -177,9 +169,9 @@ public:
         else
             m_base->openRosterLimitDialog(answer, team);
     }
-    void openProtectPlayersScreen() override { openByBar("openProtectPlayersScreen(bool)", &UpperArea::openProtectPlayersScreen); }
-    void openRemovePlayersScreen() override { openByBar("openRemovePlayersScreen(bool)", &UpperArea::openRemovePlayersScreen); }
-    void openDraftScreen() override { openByBar("openDraftScreen(bool)", &UpperArea::openDraftScreen); }
+    void openProtectPlayersScreen() override { openByBar(ScreenRequest::protectPlayers()); }
+    void openRemovePlayersScreen() override { openByBar(ScreenRequest::removePlayers()); }
+    void openDraftScreen() override { openByBar(ScreenRequest::draft()); }
 
     // The run's days on the simulation screen's bar, when that screen is the one on view.
     void runStarted(const QDate& from, const QDate& target) override
@@ -194,12 +186,11 @@ public:
     }
 
 private:
-    // A screen the bar asks the window for, when the window can open it.
-    void openByBar(const char* slot, void (UpperArea::*request)(bool))
+    // A screen of the stops, opened while the top bar is up.
+    void openByBar(const ScreenRequest& request)
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar && hasSlot(m_base, slot))
-            emit (bar->*request)(false);
+        if (m_base->upperArea())
+            openScreen(request);
     }
 
     BaseScreen* m_base;

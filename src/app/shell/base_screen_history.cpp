@@ -13,11 +13,6 @@ void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowU10);
     UpperArea* bar = m_upperArea;
-    connectPageRequest(screen, bar, "openLeagueHistorySeasonScreen(bool,int)",
-                       "openLeagueHistorySeasonScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)");
-    connectPageRequest(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
-                       "openTeamHistorySeasonScreenSlot(bool,int)");
     // string connect: the pages are of several classes and only some declare updateYear, found by name.
     if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
@@ -74,8 +69,6 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
     };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowU10);
-        if (hasSlot(this, "openStaffInfoScreen(bool)"))
-            connect(screen, SIGNAL(openStaffInfoScreen(bool)), this, SLOT(openStaffInfoScreen(bool)));
     };
     openScreen(opening);
 }
@@ -100,8 +93,6 @@ void BaseScreen::openLeagueDataScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowU10);
-        connectRequests(screen, {"openTeamDataScreen(bool)", "openDraftLogScreen(bool)",
-                                 "openLeagueHistoryAwardsScreen(bool,int)", "openStandingsScreen(bool,int)"});
     };
     openScreen(opening);
 }

@@ -88,40 +88,45 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
 
 void BaseScreen::openKeyScreen(int screenId, bool selectClub, bool selectLeague)
 {
-    // Without a club (or with a club id that names none) the current team and league stay as they are.
+    ScreenRequest request;
+    switch (screenId) {
+    case 0: request = ScreenRequest::roster(-1, -1).withStrip(); break;
+    case 7: request = ScreenRequest::lineup(0).withStrip(); break;
+    case 42: request = ScreenRequest::teamSchedule().withStrip(); break;
+    case 9: request = ScreenRequest::standings(-1).withStrip(); break;
+    case 10: request = ScreenRequest::schedule(false); break;
+    case 36: request = ScreenRequest::leagueRoster(0).withStrip(); break;
+    case 45: request = ScreenRequest::leagueStats(-1).withStrip(); break;
+    case 1: request = ScreenRequest::home(); break;
+    case 12: request = ScreenRequest::news(-1, -1, -1); break;
+    case 20: request = ScreenRequest::search(0).withStrip(); break;
+    default: request = ScreenRequest::byId(screenId); break;
+    }
+    // The manager's club, or its league, is the key's subject; without a club (or with a club id that names none)
+    // the current team and league stay as they are.
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr) {
         if (selectClub)
-            g_CurrentTeam = club->GetId();
+            request.ofClub(club->GetId());
         if (selectLeague)
-            g_CurrentLeagueId = uint16_t(club->GetLeagueId());
+            request.ofLeague(club->GetLeagueId());
         // The key opens the club's (or its league's) page: a national team left on view would read the club's id
         // as an index of the national-team list, and the national team's index would name some other club.
         if ((selectClub || selectLeague) && g_NationalTeamsView) {
-            g_CurrentTeam = club->GetId();
+            request.ofClub(club->GetId());
             g_NationalTeamsView = false;
         }
     }
     if (m_currentScreen && m_currentScreen->screenId() == screenId) {
+        selectScreenSubject(request);
         updateMainScreen(false, false);
         return;
     }
-    UpperArea* bar = m_upperArea;
-    if (!bar)
+    if (!m_upperArea || request.screen != screenId || !screenTableRow(screenId)) {
+        selectScreenSubject(request);
         return;
-    switch (screenId) {
-    case 0: bar->openRosterScreenSlot(false, -1, -1); break;
-    case 7: bar->openLinupScreenSlot(false, 0); break;
-    case 42: bar->openTeamScheduleScreenSlot(false); break;
-    case 9: bar->openStandingsScreenSlot(false, -1); break;
-    case 10: emit bar->openScheduleScreen(false, false); break;
-    case 36: bar->openLeagueRosterScreenSlot(false, 0); break;
-    case 45: bar->openLeagueStatsScreenSlot(false, -1); break;
-    case 1: emit bar->openOfficeScreen(false); break;
-    case 12: emit bar->openManagerNewsScreen(false, -1, -1, -1); break;
-    case 20: bar->openSearchScreenSlot(false, 0); break;
-    default: break;
     }
+    ::openScreen(request);
 }
 
 void BaseScreen::mouseReleaseEvent(QMouseEvent* event)

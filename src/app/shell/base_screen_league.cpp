@@ -15,49 +15,15 @@
 #include <QtCore/QMetaObject>
 #include <vector>
 
-namespace {
-
-// "openLeagueHomeScreen(bool)" is answered by the top bar's "openLeagueHomeScreenSlot(bool)", which shows the
-// strip of the page's family first.
-QByteArray topBarSlot(const char* signal)
-{
-    const QByteArray s = QMetaObject::normalizedSignature(signal);
-    const int paren = s.indexOf('(');
-    return s.left(paren) + "Slot" + s.mid(paren);
-}
-
-// The league strip's requests the two read-only pages declare, for those the top bar answers.
-const char* const kLeaguePageRequests[] = {
-    "openLeagueHomeScreen(bool)",      "openLeagueInfoScreen(bool)", "openLeagueSettingsScreen(bool)",
-    "openStandingsScreen(bool)",       "openLeagueEventsScreen(bool)", "openLeagueStatsScreen(bool)",
-    "openLeagueRosterScreen(bool,int)", "openDraftScreen(bool)",
-};
-
-bool declares(const QObject* object, const char* signal)
-{
-    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData()) >= 0;
-}
-
-}  // namespace
-
-void BaseScreen::connectLeaguePageRequests(ScreenBase* screen)
-{
-    std::vector<const char*> requests;
-    for (const char* signal : kLeaguePageRequests)
-        if (declares(screen, signal) && hasSlot(m_upperArea, topBarSlot(signal).constData()))
-            requests.push_back(signal);
-    connectTopBarRequests(screen, requests);
-}
-
 void BaseScreen::connectPlayerListRequests(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowM | kRowF | kRowR | kRowU10);
+    // The scouting lists and the signing lists still ask for these by their signals.
     std::vector<const char*> present;
-    for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)"})
-        if (declares(screen, signal) && hasSlot(this, signal))
+    for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)",
+                               "openOfferContractScreen(bool)"})
+        if (screen->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData()) >= 0)
             present.push_back(signal);
-    if (hasSlot(this, "openContractOfferScreen(bool)"))
-        present.push_back("openOfferContractScreen(bool)");
     connectRequests(screen, present);
 }
 
@@ -68,11 +34,7 @@ void BaseScreen::openLeagueHomeScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new LeagueHomeScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHomeScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowK);
-        if (hasSlot(this, "openRosterScreen(bool,int,int)"))
-            connectRequests(screen, {"openRosterScreen(bool,int,int)"});
-    };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowL | kRowK); };
     openScreen(opening);
 }
 
@@ -83,7 +45,6 @@ void BaseScreen::openLeagueEventsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new LeagueEventsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueEventsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectLeaguePageRequests(screen); };
     openScreen(opening);
 }
 
@@ -94,7 +55,6 @@ void BaseScreen::openLeagueInfoScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new LeagueInfoScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueInfoScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectLeaguePageRequests(screen); };
     openScreen(opening);
 }
 

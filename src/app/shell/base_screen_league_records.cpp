@@ -11,22 +11,6 @@ void BaseScreen::connectLeagueRecordPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowG | kRowU10);
     UpperArea* bar = m_upperArea;
-    // Each request goes through the top bar, which rebuilds the strip of the page's family first.
-    connectPageRequest(screen, bar, "openLeagueHistorySeasonScreen(bool,int)",
-                       "openLeagueHistorySeasonScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openLeagueHistoryLeaderboardsCareerScreen(bool,int)",
-                       "openLeagueHistoryLeaderboardsCareerScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)",
-                       "openLeagueHistoryLeaderboardsSeasonScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)");
-    connectPageRequest(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
-                       "openTeamHistorySeasonScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openTeamHistorySeasonDraftScreen(bool,int)",
-                       "openTeamHistorySeasonDraftScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openStaffInfoScreen(bool)", "openStaffInfoScreenSlot(bool)");
-    connectPageRequest(screen, bar, "openRosterScreen(bool,int,int)", "openRosterScreenSlot(bool,int,int)");
-    if (declaresPageSignal(screen, "openReportScreen(bool,bool)"))
-        connectRequests(screen, {"openReportScreen(bool,bool)"});
     // string connect: the pages are of several classes and only some declare updateYear, found by name.
     if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));

@@ -27,6 +27,25 @@ bool managerLeague(uint16_t& leagueId)
     return true;
 }
 
+// The screen a page link names, with the list it asks for; a page no link leads to gives a request of screen -1.
+ScreenRequest pageRequest(int page, int second)
+{
+    switch (page) {
+    case 0: return ScreenRequest::roster(second, -1).withStrip();
+    case 7: return ScreenRequest::lineup(0).withStrip();
+    case 12: return ScreenRequest::news(-1, -1, -1);
+    case 26: return ScreenRequest::scouting().withStrip();
+    case 28: return ScreenRequest::draft().withStrip();
+    case 31: return ScreenRequest::managerOptions().withStrip();
+    case 36: return ScreenRequest::leagueRoster(second).withStrip();
+    case 37: return ScreenRequest::protectPlayers().withStrip();
+    case 40: return ScreenRequest::teamHome().withStrip();
+    case 43: return ScreenRequest::possibleFreeAgents().withStrip();
+    case 56: return ScreenRequest::jobOffers().withStrip();
+    default: return ScreenRequest();
+    }
+}
+
 }  // namespace
 
 void BaseScreen::openLabelLink(QString link)
@@ -42,7 +61,11 @@ void BaseScreen::openLabelLink(QUrl link)
     text.replace(QStringLiteral("%23"), QStringLiteral("#"));
     const LinkTarget target = parseLinkTarget(text);
 
-    // The selection is stored first, so that a refresh of the screen on view shows the new object.
+    // The subject rides in the request; the rest of the selection (draft, game, staff member) is stored first, so
+    // that a refresh of the screen on view shows the new object.
+    const bool retired = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerRetired;
+    const bool career = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerCareer;
+    ScreenRequest request;
     switch (target.kind) {
     case LinkKind::None:
         return;
@@ -58,43 +81,52 @@ void BaseScreen::openLabelLink(QUrl link)
         return;
     case LinkKind::Draft:
         g_SelectedDraftId = target.number;
+        request = ScreenRequest::draft().withStrip();
         break;
     case LinkKind::GameResultPlayoff: {
         uint16_t league = 0;
         if (!managerLeague(league))
             return;
-        g_CurrentLeagueId = league;
         if (target.namesGame) {
             g_CurrentTournamentIndex = target.second;
             g_CurrentGameIndex = target.number;
         }
+        request = ScreenRequest::boxscore(false).withStrip().ofLeague(league);
         break;
     }
     case LinkKind::GameResult: {
         uint16_t league = 0;
         if (!managerLeague(league))
             return;
-        g_CurrentLeagueId = league;
-        if (league >= 9999)
+        if (league >= 9999) {
+            g_CurrentLeagueId = league;
             return;  // the manager's team plays in no league
+        }
         g_CurrentGameIndex = target.number;
         g_CurrentTournamentIndex = -1;
+        request = ScreenRequest::boxscore(false).withStrip().ofLeague(league);
         break;
     }
     case LinkKind::TeamInfo:
+        if (!CTeam::get(target.number))
+            return;
+        request = ScreenRequest::teamHome(target.number).withStrip();
+        break;
     case LinkKind::Team:
         if (!CTeam::get(target.number))
             return;
-        g_CurrentTeam = target.number;
+        request = ScreenRequest::roster(-1, -1).withStrip().ofClub(target.number);
         break;
     case LinkKind::NationalTeam:
         if (!CTeam::getNational(target.number))
             return;
-        g_CurrentTeam = target.number;
+        request = ScreenRequest::roster(-1, -1).withStrip().ofClub(target.number);
         break;
     case LinkKind::LeagueStandings:
+        request = ScreenRequest::standings(-1).withStrip().ofLeague(target.number);
+        break;
     case LinkKind::League:
-        g_CurrentLeagueId = uint16_t(target.number);
+        request = ScreenRequest::leagueHome(target.number).withStrip();
         break;
     case LinkKind::PlayerGame:
         // A player of the game being played: his in-game card over the paused game; an id of nobody opens nothing.
@@ -107,20 +139,23 @@ void BaseScreen::openLabelLink(QUrl link)
     case LinkKind::PlayerRetired:
     case LinkKind::PlayerCareer:
     case LinkKind::Player:
-        g_SelectedPlayerId = target.number;
+        request = ScreenRequest::playerInfo(target.number, retired, career ? 5 : 0).withStrip();
         break;
     case LinkKind::Personal:
         g_SelectedStaffId = target.number;
+        request = ScreenRequest::staffInfo().withStrip();
         break;
     case LinkKind::CentralScouting:
+        request = ScreenRequest::centralScouting(target.number).withStrip();
+        break;
     case LinkKind::Page:
+        request = pageRequest(target.number, target.second);
         break;
     }
 
-    const bool retired = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerRetired;
-    const bool career = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerCareer;
     const int same = linkSameScreenId(target.kind);
     if (same >= 0 && m_currentScreen && m_currentScreen->screenId() == same) {
+        selectScreenSubject(request);
         // The profile on view also takes the player's list and the page the link asks for: a refresh alone would
         // read an active player's id from the retired list of a retired player's profile.
         if (same == 13)
@@ -129,64 +164,12 @@ void BaseScreen::openLabelLink(QUrl link)
             m_currentScreen->updateScreen();
         return;
     }
-    if (!m_upperArea)
+    if (!m_upperArea) {
+        selectScreenSubject(request);
         return;  // no game open: nothing to open the screen in
-    UpperArea* bar = m_upperArea;
-    switch (target.kind) {
-    case LinkKind::CentralScouting:
-        bar->openCentralScoutingScreenSlot(false, target.number);
-        break;
-    case LinkKind::Draft:
-        bar->openDraftScreenSlot(false);
-        break;
-    case LinkKind::GameResultPlayoff:
-    case LinkKind::GameResult:
-        bar->openBoxscoreScreenSlot(false);
-        break;
-    case LinkKind::TeamInfo:
-        bar->openTeamHomeScreenSlot(false);
-        break;
-    case LinkKind::NationalTeam:
-    case LinkKind::Team:
-        bar->openRosterScreenSlot(false, -1, -1);
-        break;
-    case LinkKind::LeagueStandings:
-        bar->openStandingsScreenSlot(false, -1);
-        break;
-    case LinkKind::League:
-        bar->openLeagueHomeScreenSlot(false);
-        break;
-    case LinkKind::PlayerCareerRetired:
-    case LinkKind::PlayerRetired:
-    case LinkKind::PlayerCareer:
-    case LinkKind::Player:
-        bar->openPlayerInfoScreenSlot(false, retired, career ? 5 : 0);
-        break;
-    case LinkKind::Personal:
-        bar->openStaffInfoScreenSlot(false);
-        break;
-    case LinkKind::Page:
-        switch (target.number) {
-        case 0: bar->openRosterScreenSlot(false, target.second, -1); break;
-        case 7: bar->openLinupScreenSlot(false, 0); break;
-        case 12:
-            // The inbox opens without a sub-menu strip.
-            bar->closeSubMenuStrip();
-            emit bar->openManagerNewsScreen(false, -1, -1, -1);
-            break;
-        case 26: bar->openScoutingScreenSlot(false); break;
-        case 28: bar->openDraftScreenSlot(false); break;
-        case 31: bar->openManagerOptionsScreenSlot(false); break;
-        case 36: bar->openLeagueRosterScreenSlot(false, target.second); break;
-        case 37: bar->openProtectPlayersScreenSlot(false); break;
-        case 40: bar->openTeamHomeScreenSlot(false); break;
-        case 43: bar->openPossibleFreeAgentsScreenSlot(false); break;
-        case 56: bar->openJobOffersScreenSlot(false); break;
-        default: break;
-        }
-        break;
-    default:
-        // The player's game statistics come with the game report screens.
-        break;
     }
+    if (request.screen == kManagerNewsScreenId && m_upperArea)
+        m_upperArea->closeSubMenuStrip();  // the inbox opens without a sub-menu strip
+    if (request.screen >= 0)
+        ::openScreen(request);
 }

@@ -172,34 +172,9 @@ void BaseScreen::openComplexMenuDialog(int menu)
         // The play panel's runs go where the PLAY menu's go.
         connect(popup, &ComplexMenuDialog::progressWorld, m_upperArea, qOverload<int>(&UpperArea::ProgressWorld));
     }
-    std::vector<const char*> requests;
-    for (const char* signal : {"openManagerNewsScreen(bool,int,int,int)", "openHomeScreen(bool)",
-                               "openManagerOptionsScreen(bool)", "openTeamHomeScreen(bool)",
-                               "openBoardConfidenceScreen(bool)", "openWorldScreen(bool)",
-                               "openWorldRankingScreen(bool)", "openHofScreen(bool,int)", "openJobOffersScreen(bool)",
-                               "openQuestionDialog(int)", "openLeagueHomeScreen(bool)",
-                               "openStandingsScreen(bool,int)", "openScheduleScreen(bool,bool)",
-                               "openLeagueStatsScreen(bool,int)", "openLeagueRosterScreen(bool,int)",
-                               "openLeagueEventsScreen(bool)", "openMilestoneWatchScreen(bool,int)",
-                               "openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryAwardsScreen(bool)",
-                               "openLeagueInfoScreen(bool)", "openLeagueSettingsScreen(bool)",
-                               "openLeagueEditScreen(bool,int)", "openDraftScreen(bool)", "openDraftLogScreen(bool)",
-                               "openProtectPlayersScreen(bool)", "openRemovePlayersScreen(bool)",
-                               "openTeamScheduleScreen(bool)", "openRosterScreen(bool,int,int)",
-                               "openLineupScreen(bool,USHORT)", "openTacticScreen(bool)",
-                               "openTransferCenterScreen(bool,bool)", "openTradeOfferScreen(bool)",
-                               "openUnsignedDrafteesScreen(bool)", "openFinanceScreen(bool)",
-                               "openSalaryObligationsScreen(bool,bool)", "openPossibleFreeAgentsScreen(bool)",
-                               "openScoutingScreen(bool)", "openTeamStaffScreen(bool)",
-                               "openTeamTransactionsScreen(bool)", "openTeamHistoryCareerScreen(bool)",
-                               "openTeamEditScreen(bool)", "openSimToDateDialog()", "openGameLineupScreen(bool)"})
-        if (hasSlot(this, signal))
-            requests.push_back(signal);
-    for (const char* signal : requests) {
-        const QByteArray from = QByteArray("2") + signal;
-        const QByteArray to = QByteArray("1") + signal;
-        connect(popup, from.constData(), this, to.constData());
-    }
+    // The panels' screens go to the navigator; the two dialogs come by their signals.
+    connect(popup, &ComplexMenuDialog::openQuestionDialog, this, qOverload<int>(&BaseScreen::openQuestionDialog));
+    connect(popup, &ComplexMenuDialog::openSimToDateDialog, this, &BaseScreen::openSimToDateDialog);
     popup->show();
     popup->raise();
 }

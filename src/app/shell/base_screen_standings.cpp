@@ -13,25 +13,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QMetaObject>
 
-namespace {
-
-// The screen's requests for other screens; each goes to the top bar's opener, which shows the strip of its family.
-const char* const kStandingsRequests[] = {
-    "openLeagueHomeScreen(bool)",      "openTeamHomeScreen(bool)",   "openLeagueInfoScreen(bool)",
-    "openLeagueEventsScreen(bool)",    "openLeagueStatsScreen(bool)", "openLeagueRosterScreen(bool,int)",
-    "openRosterScreen(bool,int,int)",  "openDraftScreen(bool)",
-};
-
-// "openRosterScreen(bool,int,int)" is taken by "openRosterScreenSlot(bool,int,int)".
-QByteArray topBarSlot(const char* signal)
-{
-    const QByteArray s = QMetaObject::normalizedSignature(signal);
-    const int paren = s.indexOf('(');
-    return s.left(paren) + "Slot" + s.mid(paren);
-}
-
-}  // namespace
-
 void BaseScreen::openStandingsScreen(bool hist, int mode)
 {
     ScreenOpening opening;
@@ -62,11 +43,6 @@ void BaseScreen::openStandingsScreen(bool hist, int mode)
         connectStandardRows(screen, kRowL);
         if (hasSlot(this, "openHelpDialog(int)"))
             connectStandardRows(screen, kRowH);
-        std::vector<const char*> requests;
-        for (const char* signal : kStandingsRequests)
-            if (hasSlot(m_upperArea, topBarSlot(signal).constData()))
-                requests.push_back(signal);
-        connectTopBarRequests(screen, requests);
         // The page the screen shows in the end marks its tab of the strip.
         connectTopBarRelays(screen, {"updateSubButtons(int)"});
     };

@@ -10,13 +10,6 @@ void BaseScreen::connectTeamHistoryPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK);
     UpperArea* bar = m_upperArea;
-    connectPageRequest(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
-                       "openTeamHistorySeasonScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreenSlot(bool)");
-    connectPageRequest(screen, bar, "openTeamHistoryLeaderboardsCareerScreen(bool,int)",
-                       "openTeamHistoryLeaderboardsCareerScreenSlot(bool,int)");
-    connectPageRequest(screen, bar, "openTeamHistoryLeaderboardsSeasonScreen(bool,int)",
-                       "openTeamHistoryLeaderboardsSeasonScreenSlot(bool,int)");
     // string connect: the pages are of several classes and only some declare updateYear, found by name.
     if (bar && declaresPageSignal(screen, "updateYear(int)"))
         connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
@@ -75,7 +68,6 @@ void BaseScreen::openTeamHistoryStaffindexScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHistoryStaffindexScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectTeamHistoryPage(screen);
-    connectPageRequest(screen, m_upperArea, "openStaffInfoScreen(bool)", "openStaffInfoScreenSlot(bool)");
     };
     openScreen(opening);
 }

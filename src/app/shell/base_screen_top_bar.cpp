@@ -15,111 +15,13 @@ namespace {
 using C = TopBarConnection;
 
 // Same-name requests go to BaseScreen's slot of the same signature; a few carry different names on the two sides.
+// The bar's screen requests go to the navigator (app/navigation/screen_request.h), not through this table.
 const TopBarConnection kConnections[] = {
     {C::BarToScreenSlot, "openMessageDialog(QString,QString,QString,QString,QString)",
      "openMessageDialog(QString,QString,QString,QString,QString)"},
     {C::BarToScreenSlot, "openMessageDialogLong(QString,QString,QString,QString,QString)",
      "openMessageDialogLong(QString,QString,QString,QString,QString)"},
-    {C::BarToScreenSlot, "openScheduleScreen(bool,bool)", "openScheduleScreen(bool,bool)"},
-    {C::BarToScreenSlot, "openSearchScreen(bool,USHORT)", "openSearchScreen(bool,USHORT)"},
-    {C::BarToScreenSlot, "openStandingsScreen(bool,int)", "openStandingsScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueInfoScreen(bool)", "openLeagueInfoScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueSettingsScreen(bool)", "openLeagueSettingsScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHomeScreen(bool)", "openLeagueHomeScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueStatsScreen(bool,int)", "openLeagueStatsScreen(bool,int)"},
-    {C::BarToScreenSlot, "openCentralScoutingScreen(bool,int)", "openCentralScoutingScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueEventsScreen(bool)", "openLeagueEventsScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHomeScreen(bool)", "openTeamHomeScreen(bool)"},
-    {C::BarToScreenSlot, "openSalaryObligationsScreen(bool,bool)", "openSalaryObligationsScreen(bool,bool)"},
-    {C::BarToScreenSlot, "openTeamScheduleScreen(bool)", "openTeamScheduleScreen(bool)"},
-    {C::BarToScreenSlot, "openPossibleFreeAgentsScreen(bool)", "openPossibleFreeAgentsScreen(bool)"},
-    {C::BarToScreenSlot, "openUnsignedDrafteesScreen(bool)", "openUnsignedDrafteesScreen(bool)"},
-    {C::BarToScreenSlot, "openActiveScoutingScreen(bool)", "openActiveScoutingScreen(bool)"},
-    {C::BarToScreenSlot, "openDraftLogScreen(bool)", "openDraftLogScreen(bool)"},
-    {C::BarToScreenSlot, "openDraftScreen(bool)", "openDraftScreen(bool)"},
-    {C::BarToScreenSlot, "openNextSeasonScreen(bool)", "openNextSeasonScreen(bool)"},
-    {C::BarToScreenSlot, "openPlayerInfoScreen(bool,bool,int)", "openPlayerInfoScreen(bool,bool,int)"},
-    {C::BarToScreenSlot, "openPlayerEditScreen(bool,bool,int)", "openPlayerEditScreen(bool,bool,int)"},
-    {C::BarToScreenSlot, "openRosterScreen(bool,int,int)", "openRosterScreen(bool,int,int)"},
-    {C::BarToScreenSlot, "openLeagueRosterScreen(bool,int)", "openLeagueRosterScreen(bool,int)"},
-    {C::BarToScreenSlot, "openScoutingScreen(bool)", "openScoutingScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamStaffScreen(bool)", "openTeamStaffScreen(bool)"},
-    {C::BarToScreenSlot, "openTradeOfferScreen(bool)", "openTradeOfferScreen(bool)"},
-    {C::BarToScreenSlot, "openStaffInfoScreen(bool)", "openStaffInfoScreen(bool)"},
-    {C::BarToScreenSlot, "openLineupScreen(bool,USHORT)", "openLineupScreen(bool,USHORT)"},
-    {C::BarToScreenSlot, "openTacticScreen(bool)", "openTacticScreen(bool)"},
-    {C::BarToScreenSlot, "openTacticDepthChartsScreen(bool)", "openTacticDepthChartsScreen(bool)"},
-    {C::BarToScreenSlot, "openTacticTemplatesScreen(bool)", "openTacticTemplatesScreen(bool)"},
-    {C::BarToScreenSlot, "openManagerNewsScreen(bool,int,int,int)", "openManagerNewsScreen(bool,int,int,int)"},
-    {C::BarToScreenSlot, "openNewsScreen(bool)", "openManagerNewsScreen(bool)"},
-    {C::BarToScreenSlot, "openJobOffersScreen(bool)", "openJobOffersScreen(bool)"},
-    {C::BarToScreenSlot, "openFinanceScreen(bool)", "openFinanceScreen(bool)"},
-    {C::BarToScreenSlot, "openDepthChartsScreen(bool)", "openDepthChartsScreen(bool)"},
-    {C::BarToScreenSlot, "openHomeScreen(bool)", "openHomeScreen(bool)"},
-    {C::BarToScreenSlot, "openOfficeScreen(bool)", "openHomeScreen(bool)"},
-    {C::BarToScreenSlot, "openGameScreen()", "openGameScreen()"},
-    {C::BarToScreenSlot, "openGamePreviewScreen()", "openGamePreviewScreen()"},
-    {C::BarToScreenSlot, "openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
-    {C::BarToScreenSlot, "openBoxscoreScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
-    {C::BarToScreenSlot, "openContractOfferScreen(bool)", "openContractOfferScreen(bool)"},
-    {C::BarToScreenSlot, "openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
-    {C::BarToScreenSlot, "openManagerOptionsScreen(bool)", "openManagerOptionsScreen(bool)"},
-    {C::BarToScreenSlot, "openTransferSummaryScreen(bool)", "openTransferSummaryScreen(bool)"},
-    {C::BarToScreenSlot, "openTransferCenterScreen(bool,bool)", "openTransferCenterScreen(bool,bool)"},
-    {C::BarToScreenSlot, "openApplyForJobScreen(bool)", "openApplyForJobScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamTransactionsScreen(bool)", "openTeamTransactionsScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamEditScreen(bool)", "openTeamEditScreen(bool)"},
-    {C::BarToScreenSlot, "openPersonalEditScreen(bool)", "openPersonalEditScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueEditScreen(bool,int)", "openLeagueEditScreen(bool,int)"},
-    {C::BarToScreenSlot, "openGameSettingsScreen(bool,int)", "openGameSettingsScreen(bool,int)"},
-    {C::BarToScreenSlot, "openSettingsScreen(bool)", "openGameSettingsScreen(bool)"},
-    {C::BarToScreenSlot, "openProtectPlayersScreen(bool)", "openProtectPlayersScreen(bool)"},
-    {C::BarToScreenSlot, "openRemovePlayersScreen(bool)", "openRemovePlayersScreen(bool)"},
-    {C::BarToScreenSlot, "openHofScreen(bool,int)", "openHofScreen(bool,int)"},
-    {C::BarToScreenSlot, "openBoardConfidenceScreen(bool)", "openBoardConfidenceScreen(bool)"},
-    {C::BarToScreenSlot, "openMilestoneWatchScreen(bool,int)", "openMilestoneWatchScreen(bool,int)"},
     {C::BarToScreenSlot, "openStartScreenFromGame()", "openStartScreenFromGame()"},
-    {C::BarToScreenSlot, "openWorldScreen(bool)", "openWorldScreen(bool)"},
-    {C::BarToScreenSlot, "openWorldRankingScreen(bool)", "openWorldRankingScreen(bool)"},
-    {C::BarToScreenSlot, "openSimScreen()", "openSimScreen()"},
-    {C::BarToScreenSlot, "openTeamDataScreen(bool)", "openTeamDataScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueDataScreen(bool)", "openLeagueDataScreen(bool)"},
-    {C::BarToScreenSlot, "openStaffFreeAgentsScreen(bool)", "openStaffFreeAgentsScreen(bool)"},
-    {C::BarToScreenSlot, "openGmLeaderboardsScreen(bool)", "openGmLeaderboardsScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryLeaderboardsScreen(bool)", "openTeamHistoryLeaderboardsScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryLeaderboardsCareerScreen(bool,int)",
-     "openTeamHistoryLeaderboardsCareerScreen(bool,int)"},
-    {C::BarToScreenSlot, "openTeamHistoryLeaderboardsSeasonScreen(bool,int)",
-     "openTeamHistoryLeaderboardsSeasonScreen(bool,int)"},
-    {C::BarToScreenSlot, "openTeamHistorySeasonScreen(bool,int)", "openTeamHistorySeasonScreen(bool,int)"},
-    {C::BarToScreenSlot, "openTeamHistorySeasonDraftScreen(bool,int)", "openTeamHistorySeasonDraftScreen(bool,int)"},
-    {C::BarToScreenSlot, "openTeamHistoryPlayerindexScreen(bool)", "openTeamHistoryPlayerindexScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryAlumniScreen(bool)", "openTeamHistoryAlumniScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryJerseyNumbersScreen(bool)", "openTeamHistoryJerseyNumbersScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryStaffindexScreen(bool)", "openTeamHistoryStaffindexScreen(bool)"},
-    {C::BarToScreenSlot, "openTeamHistoryGameRecordsScreen(bool,bool,bool)",
-     "openTeamHistoryGameRecordsScreen(bool,bool,bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryAllstarScreen(bool)", "openLeagueHistoryAllstarScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryPlayerindexScreen(bool)", "openLeagueHistoryPlayerindexScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryLeaderboardsScreen(bool)", "openLeagueHistoryLeaderboardsScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryLeaderboardsCareerScreen(bool,int)",
-     "openLeagueHistoryLeaderboardsCareerScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)",
-     "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueHistoryStaffindexScreen(bool)", "openLeagueHistoryStaffindexScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryAwardsScreen(bool,int)", "openLeagueHistoryAwardsScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueHistorySeasonScreen(bool,int)", "openLeagueHistorySeasonScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueHistorySeasonDraftScreen(bool,int,int)",
-     "openLeagueHistorySeasonDraftScreen(bool,int,int)"},
-    {C::BarToScreenSlot, "openLeagueHistorySeasonStandingsScreen(bool,int)",
-     "openLeagueHistorySeasonStandingsScreen(bool,int)"},
-    {C::BarToScreenSlot, "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)",
-     "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)"},
-    {C::BarToScreenSlot, "openLeagueHistoryGameRecordsScreen(bool)", "openLeagueHistoryGameRecordsScreen(bool)"},
-    {C::BarToScreenSlot, "openLeagueHistoryGameRecordsRookieScreen(bool)",
-     "openLeagueHistoryGameRecordsRookieScreen(bool)"},
     {C::BarToScreenSlot, "openRosterLimitDialog(int,int)", "openRosterLimitDialog(int,int)"},
     {C::BarToScreenSlot, "openApplyForJobDialog(int)", "openApplyForJobDialog(int)"},
     {C::BarToScreenSlot, "openSignStaffDialog(int)", "openSignStaffDialog(int)"},
@@ -167,6 +69,17 @@ const TopBarConnection kConnections[] = {
     {C::BarToScreenSignal, "prevNews()", "prevNews()"},
 };
 
+// The entries' names of screen requests whose opener is named otherwise.
+const struct
+{
+    const char* request;
+    const char* opener;
+} kScreenRequestAliases[] = {
+    {"openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
+    {"openStaffScreen(bool)", "openTeamStaffScreen(bool)"},
+    {"openReportScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
+};
+
 bool hasSignal(const QObject* object, const char* signature)
 {
     return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
@@ -187,7 +100,13 @@ bool topBarRequestAnswered(const QByteArray& signature)
         default: return true;  // the bar's own slot
         }
     }
-    return false;  // a request the table does not wire has nobody to answer it
+    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature; the
+    // menus' entries name a few of them as the screens' own requests do.
+    for (const auto& alias : kScreenRequestAliases) {
+        if (signature == alias.request)
+            return base.indexOfSlot(alias.opener) >= 0;
+    }
+    return base.indexOfSlot(signature.constData()) >= 0;
 }
 
 void installRequestReceiverRule()

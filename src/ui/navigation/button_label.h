@@ -1,6 +1,7 @@
 // ButtonLabel: the sub-menu strip, the row of tab buttons under the top bar for the screen family on show.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 #include <cstdint>
@@ -9,6 +10,7 @@
 class QLabel;
 class QPaintEvent;
 class QPushButton;
+struct ScreenRequest;
 
 // The 16-bit page numbers that some navigation signals carry; the connections name the type as written here.
 typedef unsigned short USHORT;
@@ -34,65 +36,11 @@ public:
     QLabel* possiblePlayersSeparator = nullptr;  // roster strip: the separator after "Possible Players"
     QLabel* contractsSeparator = nullptr;        // roster strip: the separator after "Contracts"
 
-signals:
-    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
-    void openLineupScreen(bool hist, USHORT type = 0);
-    void openStandingsScreen(bool hist, int id);
-    void openLeagueScheduleScreen(bool hist, bool id);
-    void openLeagueStatsScreen(bool hist, int id = 0);
-    void openCentralScoutingScreen(bool hist, int id = 0);
-    void openTeamScheduleScreen(bool hist);
-    void openTransferCenterScreen(bool hist, bool startSim = false);
-    void openTransferSummaryScreen(bool hist);
-    void openSalaryObligationsScreen(bool hist, bool id);
-    void openSearchScreen(bool hist, USHORT id);
-    void openLeagueRosterScreen(bool hist, int roster);
-    void openMilestoneWatchScreen(bool hist, int id);
-    void openLeagueEditScreen(bool hist, int id);
-    void openHofScreen(bool hist, int id);
-    void openGmLeaderboardsScreen(bool hist);
-    void openGameSettingsScreen(bool hist, int id);
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
-    void openPlayerSeasonStatsScreen(bool hist, bool retired);
-    void openPlayerCareerStatsScreen(bool hist, bool retired);
-    void openPlayerContractScreen(bool hist, bool retired);
-    void openPlayerScoutingScreen(bool hist, bool retired);
-    void openPlayerRatingsScreen(bool hist, bool retired);
-    void openPlayerHistoryScreen(bool hist, bool retired = false, int id = 0);
-    void openPlayerEditScreen(bool hist, bool retired, int id);
-    void openStaffInfoScreen(bool hist);
-    void openPersonalEditScreen(bool hist);
-    void openLeagueHistoryCareerScreen(bool hist);
-    void openLeagueHistoryCareerAwardsScreen(bool hist);
-    void openLeagueHistoryPlayerindexScreen(bool hist);
-    void openLeagueHistoryAwardsScreen(bool hist, qint32 screen_state = 0);
-    void openLeagueHistoryLeaderboardsScreen(bool hist);
-    void openLeagueHistoryAllstarScreen(bool hist);
-    void openLeagueHistoryStaffindexScreen(bool hist);
-    void openLeagueHistoryCareerStaffScreen(bool hist);
-    void openLeagueHistoryGameRecordsScreen(bool hist);
-    void openLeagueHistoryGameRecordsRookieScreen(bool hist);
-    void openLeagueHistorySeasonScreen(bool hist, int year = -1);
-    void openLeagueHistorySeasonDraftScreen(bool hist, int year = -1, int draft_id = -1);
-    void openLeagueHistorySeasonStandingsScreen(bool hist, int year = -1);
-    void openLeagueHistorySeasonPlayoffsScreen(bool hist, int year = -1, int type = 0);
-    void openTeamHistorySeasonScreen(bool hist, int year = -1);
-    void openTeamHistorySeasonDraftScreen(bool hist, int year = -1);
-    void openTeamHistoryCareerScreen(bool hist);
-    void openTeamHistoryLeaderboardsScreen(bool hist);
-    void openTeamHistoryAlumniScreen(bool hist);
-    void openTeamHistoryJerseyNumbersScreen(bool hist);
-    void openTeamHistoryPlayerindexScreen(bool hist);
-    void openTeamHistoryStaffindexScreen(bool hist);
-    void openTeamHistoryGameRecordsScreen(bool hist, bool rookie = false, bool playoffs = false);
-    void openStaffFreeAgentsScreen(bool hist);
-    void openTeamStaffScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    void openActiveScoutingScreen(bool hist);
-    void openTacticScreen(bool hist);
-    void openTacticDepthChartsScreen(bool hist);
-    void openTacticTemplatesScreen(bool hist);
-    void openManagerNewsScreen(bool hist);
+    // A tab's request: to the navigator when the strip was built for its screen (setRoutes), else nothing.
+    void request(const ScreenRequest& request);
+    // The screens the strip's tabs open under it (`keep`) and those that have the top bar build their strip
+    // again (`rebuild`); the top bar sets them when it builds the strip.
+    void setRoutes(std::initializer_list<int> keep, std::initializer_list<int> rebuild);
 
 public slots:
     // Builds the tabs of the strip type; called once, by the constructor.
@@ -234,6 +182,8 @@ private:
     void highlightTabs(std::initializer_list<const char*> names);
     // Restyles the standings tabs for the mode whose tab is `own` (null: the league view).
     void styleStandingsTabs(const char* own, bool leagueActive);
-    // Calls a slot of the top bar by its text signature; a parent without it gets a trace line.
-    void callTopBar(const char* method, bool hist, int teamId = -2, int leagueId = -2);
+
+    bool m_routed = false;
+    QList<int> m_keep;
+    QList<int> m_rebuild;
 };

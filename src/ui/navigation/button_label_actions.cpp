@@ -1,83 +1,82 @@
-// ButtonLabel: what each tab does when clicked: the navigation signal with the view it asks for, or a call of the
-// top bar's opener for the screens whose strip is rebuilt on every click.
+// ButtonLabel: what each tab does when clicked: the screen request with the view it asks for, kept under this strip
+// or with a strip built again.
 #include "ui/navigation/button_label.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/sub_menu_buttons.h"
-#include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QMetaObject>
 #include <QtWidgets/QPushButton>
 
 // Roster lists -------------------------------------------------------------------------------------------------
 
-void ButtonLabel::openActiveRosterSlot() { emit openRosterScreen(false, -1, -1); }
-void ButtonLabel::openContractMaxSlot() { emit openRosterScreen(false, -2, -1); }
-void ButtonLabel::openInjuryListSlot() { emit openRosterScreen(false, -3, -1); }
-void ButtonLabel::openWaiverSlot() { emit openRosterScreen(false, -4, -1); }
-void ButtonLabel::openTradeBlockSlot() { emit openRosterScreen(false, -8, -1); }
-void ButtonLabel::openProtectedListSlot() { emit openRosterScreen(false, -11, -1); }
-void ButtonLabel::openShortListSlot() { emit openRosterScreen(false, -15, -1); }
-void ButtonLabel::openPossiblePlayersSlot() { emit openRosterScreen(false, -19, -1); }
+void ButtonLabel::openActiveRosterSlot() { request(ScreenRequest::roster(-1, -1)); }
+void ButtonLabel::openContractMaxSlot() { request(ScreenRequest::roster(-2, -1)); }
+void ButtonLabel::openInjuryListSlot() { request(ScreenRequest::roster(-3, -1)); }
+void ButtonLabel::openWaiverSlot() { request(ScreenRequest::roster(-4, -1)); }
+void ButtonLabel::openTradeBlockSlot() { request(ScreenRequest::roster(-8, -1)); }
+void ButtonLabel::openProtectedListSlot() { request(ScreenRequest::roster(-11, -1)); }
+void ButtonLabel::openShortListSlot() { request(ScreenRequest::roster(-15, -1)); }
+void ButtonLabel::openPossiblePlayersSlot() { request(ScreenRequest::roster(-19, -1)); }
 
 void ButtonLabel::openReserveListSlot()
 {
     // A club with a farm team keeps its reserves there; without a current team there is no list to show.
     if (currentTeamMayUseReserveList())
-        emit openRosterScreen(false, -9, -1);
+        request(ScreenRequest::roster(-9, -1));
 }
 
 // Lines, statistics, scouting and league rosters ----------------------------------------------------------------
 
-void ButtonLabel::openEvenStrengthLinesSlot() { emit openLineupScreen(false, 0); }
-void ButtonLabel::openPPLinesSlot() { emit openLineupScreen(false, 1); }
-void ButtonLabel::openPKLinesSlot() { emit openLineupScreen(false, 2); }
-void ButtonLabel::openSpecialLinesSlot() { emit openLineupScreen(false, 3); }
-void ButtonLabel::openGoalieStartsSlot() { emit openLineupScreen(false, 4); }
+void ButtonLabel::openEvenStrengthLinesSlot() { request(ScreenRequest::lineup(0)); }
+void ButtonLabel::openPPLinesSlot() { request(ScreenRequest::lineup(1)); }
+void ButtonLabel::openPKLinesSlot() { request(ScreenRequest::lineup(2)); }
+void ButtonLabel::openSpecialLinesSlot() { request(ScreenRequest::lineup(3)); }
+void ButtonLabel::openGoalieStartsSlot() { request(ScreenRequest::lineup(4)); }
 
-void ButtonLabel::openSkaterLeaderSlot() { emit openLeagueStatsScreen(false, 0); }
-void ButtonLabel::openTeamStatsSlot() { emit openLeagueStatsScreen(false, 1); }
-void ButtonLabel::openPlayerStatsSlot() { emit openLeagueStatsScreen(false, 2); }
-void ButtonLabel::openGoalieLeaderSlot() { emit openLeagueStatsScreen(false, 3); }
-void ButtonLabel::openTeamAttendanceSlot() { emit openLeagueStatsScreen(false, 4); }
+void ButtonLabel::openSkaterLeaderSlot() { request(ScreenRequest::leagueStats(0)); }
+void ButtonLabel::openTeamStatsSlot() { request(ScreenRequest::leagueStats(1)); }
+void ButtonLabel::openPlayerStatsSlot() { request(ScreenRequest::leagueStats(2)); }
+void ButtonLabel::openGoalieLeaderSlot() { request(ScreenRequest::leagueStats(3)); }
+void ButtonLabel::openTeamAttendanceSlot() { request(ScreenRequest::leagueStats(4)); }
 
-void ButtonLabel::openCentralScoutingFutureListSlot() { emit openCentralScoutingScreen(false, 0); }
-void ButtonLabel::openCentralScoutingWatchListSlot() { emit openCentralScoutingScreen(false, 1); }
-void ButtonLabel::openCentralMidtermRankingSlot() { emit openCentralScoutingScreen(false, 2); }
-void ButtonLabel::openCentralFinalRankingSlot() { emit openCentralScoutingScreen(false, 3); }
+void ButtonLabel::openCentralScoutingFutureListSlot() { request(ScreenRequest::centralScouting(0)); }
+void ButtonLabel::openCentralScoutingWatchListSlot() { request(ScreenRequest::centralScouting(1)); }
+void ButtonLabel::openCentralMidtermRankingSlot() { request(ScreenRequest::centralScouting(2)); }
+void ButtonLabel::openCentralFinalRankingSlot() { request(ScreenRequest::centralScouting(3)); }
 
-void ButtonLabel::openLeagueRosterFasSlot() { emit openLeagueRosterScreen(false, -5); }
-void ButtonLabel::openLeagueRosterPossibleFasSlot() { emit openLeagueRosterScreen(false, -13); }
-void ButtonLabel::openLeagueRosterTradingBlockSlot() { emit openLeagueRosterScreen(false, -8); }
-void ButtonLabel::openLeagueRosterWaiverSlot() { emit openLeagueRosterScreen(false, -4); }
-void ButtonLabel::openLeagueRosterRfaSlot() { emit openLeagueRosterScreen(false, -12); }
-void ButtonLabel::openLeagueRosterInjuryListSlot() { emit openLeagueRosterScreen(false, -3); }
+void ButtonLabel::openLeagueRosterFasSlot() { request(ScreenRequest::leagueRoster(-5)); }
+void ButtonLabel::openLeagueRosterPossibleFasSlot() { request(ScreenRequest::leagueRoster(-13)); }
+void ButtonLabel::openLeagueRosterTradingBlockSlot() { request(ScreenRequest::leagueRoster(-8)); }
+void ButtonLabel::openLeagueRosterWaiverSlot() { request(ScreenRequest::leagueRoster(-4)); }
+void ButtonLabel::openLeagueRosterRfaSlot() { request(ScreenRequest::leagueRoster(-12)); }
+void ButtonLabel::openLeagueRosterInjuryListSlot() { request(ScreenRequest::leagueRoster(-3)); }
 
 // Two-tab strips and single screens -----------------------------------------------------------------------------
 
-void ButtonLabel::openSearchPlayerSlot() { emit openSearchScreen(false, 0); }
-void ButtonLabel::openSearchStaffSlot() { emit openSearchScreen(false, 1); }
-void ButtonLabel::openMilestoneWatchSkaterSlot() { emit openMilestoneWatchScreen(false, 0); }
-void ButtonLabel::openMilestoneWatchGoalieSlot() { emit openMilestoneWatchScreen(false, 1); }
-void ButtonLabel::openHofSkaterSlot() { emit openHofScreen(false, 0); }
-void ButtonLabel::openHofGoalieSlot() { emit openHofScreen(false, 1); }
-void ButtonLabel::openLeagueEditInfoSlot() { emit openLeagueEditScreen(false, 0); }
-void ButtonLabel::openLeagueEditRulesSlot() { emit openLeagueEditScreen(false, 1); }
-void ButtonLabel::openLeagueEditAwardsFinancesSlot() { emit openLeagueEditScreen(false, 3); }
-void ButtonLabel::openGameSettingsSlot() { emit openGameSettingsScreen(false, 0); }
-void ButtonLabel::openGameSettingsFacegenSlot() { emit openGameSettingsScreen(false, 1); }
-void ButtonLabel::openSalaryObligationsSlot() { emit openSalaryObligationsScreen(false, true); }
-void ButtonLabel::openTransferCenterSlot() { emit openTransferCenterScreen(false, false); }
-void ButtonLabel::openTransferSummarySlot() { emit openTransferSummaryScreen(false); }
-void ButtonLabel::openTeamScheduleSlot() { emit openTeamScheduleScreen(false); }
+void ButtonLabel::openSearchPlayerSlot() { request(ScreenRequest::search(0)); }
+void ButtonLabel::openSearchStaffSlot() { request(ScreenRequest::search(1)); }
+void ButtonLabel::openMilestoneWatchSkaterSlot() { request(ScreenRequest::milestoneWatch(0)); }
+void ButtonLabel::openMilestoneWatchGoalieSlot() { request(ScreenRequest::milestoneWatch(1)); }
+void ButtonLabel::openHofSkaterSlot() { request(ScreenRequest::hallOfFame(0)); }
+void ButtonLabel::openHofGoalieSlot() { request(ScreenRequest::hallOfFame(1)); }
+void ButtonLabel::openLeagueEditInfoSlot() { request(ScreenRequest::leagueEdit(0)); }
+void ButtonLabel::openLeagueEditRulesSlot() { request(ScreenRequest::leagueEdit(1)); }
+void ButtonLabel::openLeagueEditAwardsFinancesSlot() { request(ScreenRequest::leagueEdit(3)); }
+void ButtonLabel::openGameSettingsSlot() { request(ScreenRequest::gameSettings(0)); }
+void ButtonLabel::openGameSettingsFacegenSlot() { request(ScreenRequest::gameSettings(1)); }
+void ButtonLabel::openSalaryObligationsSlot() { request(ScreenRequest::salaryObligations(true)); }
+void ButtonLabel::openTransferCenterSlot() { request(ScreenRequest::transferCenter(false)); }
+void ButtonLabel::openTransferSummarySlot() { request(ScreenRequest::transferSummary()); }
+void ButtonLabel::openTeamScheduleSlot() { request(ScreenRequest::teamSchedule()); }
 
 void ButtonLabel::openSalaryObligationsCapHitSlot()
 {
     // The second argument asks for the salary view; the cap-hit view exists only in a league with a cap.
-    emit openSalaryObligationsScreen(false, !currentLeagueHasSalaryCap());
+    request(ScreenRequest::salaryObligations(!currentLeagueHasSalaryCap()));
 }
 
 // Tabs that restyle their strip ---------------------------------------------------------------------------------
@@ -95,55 +94,55 @@ void ButtonLabel::highlightTabs(std::initializer_list<const char*> names)
 void ButtonLabel::openTeamStaffScreenSlot()
 {
     highlightTabs({"_teamStaff", "_staffFreeAgents"});
-    emit openTeamStaffScreen(false);
+    request(ScreenRequest::teamStaff());
 }
 
 void ButtonLabel::openStaffFreeAgentsScreenSlot()
 {
     highlightTabs({"_staffFreeAgents", "_teamStaff"});
-    emit openStaffFreeAgentsScreen(false);
+    request(ScreenRequest::staffFreeAgents());
 }
 
 void ButtonLabel::openTeamScoutingScreenSlot()
 {
     highlightTabs({"_teamScouting", "_activeScouting"});
-    emit openScoutingScreen(false);
+    request(ScreenRequest::scouting());
 }
 
 void ButtonLabel::openActiveScoutingScreenSlot()
 {
     highlightTabs({"_activeScouting", "_teamScouting"});
-    emit openActiveScoutingScreen(false);
+    request(ScreenRequest::activeScouting());
 }
 
 void ButtonLabel::openTacticsScreenSlot()
 {
     highlightTabs({"_tactics", "_tacticDepthCharts", "_tacticTemplates"});
-    emit openTacticScreen(false);
+    request(ScreenRequest::tactics());
 }
 
 void ButtonLabel::openTacticDepthChartsScreenSlot()
 {
     highlightTabs({"_tacticDepthCharts", "_tactics", "_tacticTemplates"});
-    emit openTacticDepthChartsScreen(false);
+    request(ScreenRequest::tacticDepthCharts());
 }
 
 void ButtonLabel::openTacticTemplatesScreenSlot()
 {
     highlightTabs({"_tacticTemplates", "_tactics", "_tacticDepthCharts"});
-    emit openTacticTemplatesScreen(false);
+    request(ScreenRequest::tacticTemplates());
 }
 
 void ButtonLabel::openStaffInfoSlot(bool hist)
 {
     highlightTabs({"_staffProfile", "_staffEdit"});
-    emit openStaffInfoScreen(hist);
+    request(ScreenRequest::staffInfo().fromHistory(hist));
 }
 
 void ButtonLabel::openStaffEditSlot(bool hist)
 {
     highlightTabs({"_staffEdit", "_staffProfile"});
-    emit openPersonalEditScreen(hist);
+    request(ScreenRequest::personalEdit().fromHistory(hist));
 }
 
 // Standings -----------------------------------------------------------------------------------------------------
@@ -188,7 +187,7 @@ void ButtonLabel::openStandingsDivisionSlot()
         return;
     }
     styleStandingsTabs("_div", false);
-    emit openStandingsScreen(false, 0);
+    request(ScreenRequest::standings(0));
 }
 
 void ButtonLabel::openStandingsConfernceSlot()
@@ -199,158 +198,167 @@ void ButtonLabel::openStandingsConfernceSlot()
         return;
     }
     styleStandingsTabs("_conf", false);
-    emit openStandingsScreen(false, 1);
+    request(ScreenRequest::standings(1));
 }
 
 void ButtonLabel::openStandingsLeagueSlot()
 {
     styleStandingsTabs(nullptr, true);
-    emit openStandingsScreen(false, 2);
+    request(ScreenRequest::standings(2));
 }
 
 void ButtonLabel::openStandingsPlayoffsSlot()
 {
     styleStandingsTabs("_playoffs", false);
-    emit openStandingsScreen(false, 3);
+    request(ScreenRequest::standings(3));
 }
 
 void ButtonLabel::openStandingsPrePlayoffsSlot()
 {
     styleStandingsTabs("_prePlayoffs", false);
-    emit openStandingsScreen(false, 4);
+    request(ScreenRequest::standings(4));
 }
 
 void ButtonLabel::openStandingsRelegationSlot()
 {
     styleStandingsTabs("_relegation", false);
-    emit openStandingsScreen(false, 5);
+    request(ScreenRequest::standings(5));
 }
 
 void ButtonLabel::openStandingsTournamentSlot()
 {
     styleStandingsTabs("_tournament", false);
-    emit openStandingsScreen(false, 6);
+    request(ScreenRequest::standings(6));
 }
 
 void ButtonLabel::openStandingsRelegationUpSlot()
 {
     styleStandingsTabs("_relegationUp", false);
-    emit openStandingsScreen(false, 7);
+    request(ScreenRequest::standings(7));
 }
 
 void ButtonLabel::openStandingsPreRelegationUpSlot()
 {
     styleStandingsTabs("_preRelegation", false);
-    emit openStandingsScreen(false, 8);
+    request(ScreenRequest::standings(8));
 }
 
 // Player pages --------------------------------------------------------------------------------------------------
 
 // A tab click passes neither flag: the page then belongs to the strip's player, retired or not. A call from the
-// page history passes hist and keeps its own retired flag.
-#define RKV_PLAYER_PAGE(slotName, signalName, number)                 \
-    void ButtonLabel::slotName(bool hist, bool retired)              \
-    {                                                                 \
-        if (!hist && !retired)                                        \
-            retired = retiredPlayer;                                  \
-        emit signalName(hist, retired, number);                       \
+// page history passes hist and keeps its own retired flag. The two history pages of their own are not built: their
+// tabs stay disabled and ask for nothing.
+#define RKV_PLAYER_PAGE(slotName, maker, number)                               \
+    void ButtonLabel::slotName(bool hist, bool retired)                       \
+    {                                                                          \
+        if (!hist && !retired)                                                 \
+            retired = retiredPlayer;                                           \
+        request(ScreenRequest::maker(-1, retired, number).fromHistory(hist));  \
     }
+#define RKV_UNBUILT_PLAYER_PAGE(slotName) \
+    void ButtonLabel::slotName(bool, bool) {}
 
-RKV_PLAYER_PAGE(openPlayerInfoSlot, openPlayerInfoScreen, 0)
-RKV_PLAYER_PAGE(openPlayerRatingsSlot, openPlayerInfoScreen, 1)
-RKV_PLAYER_PAGE(openPlayerScoutingSlot, openPlayerInfoScreen, 2)
-RKV_PLAYER_PAGE(openPlayerContractSlot, openPlayerInfoScreen, 3)
-RKV_PLAYER_PAGE(openPlayerSeasonStatsSlot, openPlayerInfoScreen, 4)
-RKV_PLAYER_PAGE(openPlayerCareerStatsSlot, openPlayerInfoScreen, 5)
-RKV_PLAYER_PAGE(openPlayerHistorySlot, openPlayerInfoScreen, 6)
-RKV_PLAYER_PAGE(openPlayerGameByGameSlot, openPlayerInfoScreen, 7)
-RKV_PLAYER_PAGE(openPlayerHistoryAwardsSlot, openPlayerHistoryScreen, 1)
-RKV_PLAYER_PAGE(openPlayerHistoryInjuriesSlot, openPlayerHistoryScreen, 2)
-RKV_PLAYER_PAGE(openPlayerEditBioSlot, openPlayerEditScreen, 0)
-RKV_PLAYER_PAGE(openPlayerEditAttributesSlot, openPlayerEditScreen, 1)
+RKV_PLAYER_PAGE(openPlayerInfoSlot, playerInfo, 0)
+RKV_PLAYER_PAGE(openPlayerRatingsSlot, playerInfo, 1)
+RKV_PLAYER_PAGE(openPlayerScoutingSlot, playerInfo, 2)
+RKV_PLAYER_PAGE(openPlayerContractSlot, playerInfo, 3)
+RKV_PLAYER_PAGE(openPlayerSeasonStatsSlot, playerInfo, 4)
+RKV_PLAYER_PAGE(openPlayerCareerStatsSlot, playerInfo, 5)
+RKV_PLAYER_PAGE(openPlayerHistorySlot, playerInfo, 6)
+RKV_PLAYER_PAGE(openPlayerGameByGameSlot, playerInfo, 7)
+RKV_UNBUILT_PLAYER_PAGE(openPlayerHistoryAwardsSlot)
+RKV_UNBUILT_PLAYER_PAGE(openPlayerHistoryInjuriesSlot)
+RKV_PLAYER_PAGE(openPlayerEditBioSlot, playerEdit, 0)
+RKV_PLAYER_PAGE(openPlayerEditAttributesSlot, playerEdit, 1)
 #undef RKV_PLAYER_PAGE
+#undef RKV_UNBUILT_PLAYER_PAGE
 
 // League and team history: a tab always asks for a fresh page; the season tabs pass the strip's year -----------
 
-void ButtonLabel::openLeagueHistoryCareerSlot(bool) { emit openLeagueHistoryCareerScreen(false); }
-void ButtonLabel::openLeagueHistoryPlayerindexSlot(bool) { emit openLeagueHistoryPlayerindexScreen(false); }
-void ButtonLabel::openLeagueHistoryStaffindexSlot(bool) { emit openLeagueHistoryStaffindexScreen(false); }
-void ButtonLabel::openLeagueHistoryAwardsSlot(bool) { emit openLeagueHistoryAwardsScreen(false, 0); }
-void ButtonLabel::openLeagueHistoryLeaderboardsSlot(bool) { emit openLeagueHistoryLeaderboardsScreen(false); }
-void ButtonLabel::openLeagueHistoryGameRecordsSlot(bool) { emit openLeagueHistoryGameRecordsScreen(false); }
-void ButtonLabel::openLeagueHistoryGameRecordsRookieSlot(bool) { emit openLeagueHistoryGameRecordsRookieScreen(false); }
-void ButtonLabel::openLeagueHistoryAllstarSlot(bool) { emit openLeagueHistoryAllstarScreen(false); }
+void ButtonLabel::openLeagueHistoryCareerSlot(bool) { request(ScreenRequest::leagueHistoryCareer()); }
+void ButtonLabel::openLeagueHistoryPlayerindexSlot(bool) { request(ScreenRequest::leagueHistoryPlayerIndex()); }
+void ButtonLabel::openLeagueHistoryStaffindexSlot(bool) { request(ScreenRequest::leagueHistoryStaffIndex()); }
+void ButtonLabel::openLeagueHistoryAwardsSlot(bool) { request(ScreenRequest::leagueHistoryAwards(0)); }
+void ButtonLabel::openLeagueHistoryLeaderboardsSlot(bool) { request(ScreenRequest::leagueHistoryLeaderboards()); }
+void ButtonLabel::openLeagueHistoryGameRecordsSlot(bool) { request(ScreenRequest::leagueHistoryGameRecords()); }
+void ButtonLabel::openLeagueHistoryGameRecordsRookieSlot(bool) { request(ScreenRequest::leagueHistoryGameRecordsRookie()); }
+void ButtonLabel::openLeagueHistoryAllstarSlot(bool) { request(ScreenRequest::leagueHistoryAllstar()); }
 void ButtonLabel::openLeagueHistoryCareerAwardsSlot(bool) {}
 void ButtonLabel::openLeagueHistoryCareerStaffSlot(bool) {}
-void ButtonLabel::openLeagueHistorySeasonSlot(bool) { emit openLeagueHistorySeasonScreen(false, year); }
-void ButtonLabel::openLeagueHistorySeasonStandingsSlot(bool) { emit openLeagueHistorySeasonStandingsScreen(false, year); }
-void ButtonLabel::openLeagueHistorySeasonDraftSlot(bool) { emit openLeagueHistorySeasonDraftScreen(false, year, -1); }
-void ButtonLabel::openLeagueHistorySeasonPlayoffsSlot(bool) { emit openLeagueHistorySeasonPlayoffsScreen(false, year, 0); }
+void ButtonLabel::openLeagueHistorySeasonSlot(bool) { request(ScreenRequest::leagueHistorySeason(year)); }
+void ButtonLabel::openLeagueHistorySeasonStandingsSlot(bool) { request(ScreenRequest::leagueHistorySeasonStandings(year)); }
+void ButtonLabel::openLeagueHistorySeasonDraftSlot(bool) { request(ScreenRequest::leagueHistorySeasonDraft(year, -1)); }
+void ButtonLabel::openLeagueHistorySeasonPlayoffsSlot(bool) { request(ScreenRequest::leagueHistorySeasonPlayoffs(year, 0)); }
 void ButtonLabel::openLeagueHistorySeasonPrePlayoffsSlot(bool)
 {
-    emit openLeagueHistorySeasonPlayoffsScreen(false, year, 1);
+    request(ScreenRequest::leagueHistorySeasonPlayoffs(year, 1));
 }
 void ButtonLabel::openLeagueHistorySeasonInterleaguePlayoffsSlot(bool)
 {
-    emit openLeagueHistorySeasonPlayoffsScreen(false, year, 2);
+    request(ScreenRequest::leagueHistorySeasonPlayoffs(year, 2));
 }
 void ButtonLabel::openLeagueHistorySeasonRelegationSlot(bool)
 {
-    emit openLeagueHistorySeasonPlayoffsScreen(false, year, 3);
+    request(ScreenRequest::leagueHistorySeasonPlayoffs(year, 3));
 }
 
-void ButtonLabel::openTeamHistoryCareerSlot(bool) { emit openTeamHistoryCareerScreen(false); }
-void ButtonLabel::openTeamHistoryPlayerindexSlot(bool) { emit openTeamHistoryPlayerindexScreen(false); }
-void ButtonLabel::openTeamHistoryStaffindexSlot(bool) { emit openTeamHistoryStaffindexScreen(false); }
-void ButtonLabel::openTeamHistoryLeaderboardsSlot(bool) { emit openTeamHistoryLeaderboardsScreen(false); }
-void ButtonLabel::openTeamHistoryAlumniSlot(bool) { emit openTeamHistoryAlumniScreen(false); }
-void ButtonLabel::openTeamHistoryJerseyNumbersSlot(bool) { emit openTeamHistoryJerseyNumbersScreen(false); }
-void ButtonLabel::openTeamHistoryGameRecordsSlot(bool) { emit openTeamHistoryGameRecordsScreen(false, false, false); }
-void ButtonLabel::openTeamHistoryGameRecordsRookieSlot(bool) { emit openTeamHistoryGameRecordsScreen(false, true, false); }
+void ButtonLabel::openTeamHistoryCareerSlot(bool) { request(ScreenRequest::teamHistoryCareer()); }
+void ButtonLabel::openTeamHistoryPlayerindexSlot(bool) { request(ScreenRequest::teamHistoryPlayerIndex()); }
+void ButtonLabel::openTeamHistoryStaffindexSlot(bool) { request(ScreenRequest::teamHistoryStaffIndex()); }
+void ButtonLabel::openTeamHistoryLeaderboardsSlot(bool) { request(ScreenRequest::teamHistoryLeaderboards()); }
+void ButtonLabel::openTeamHistoryAlumniSlot(bool) { request(ScreenRequest::teamHistoryAlumni()); }
+void ButtonLabel::openTeamHistoryJerseyNumbersSlot(bool) { request(ScreenRequest::teamHistoryJerseyNumbers()); }
+void ButtonLabel::openTeamHistoryGameRecordsSlot(bool) { request(ScreenRequest::teamHistoryGameRecords(false, false)); }
+void ButtonLabel::openTeamHistoryGameRecordsRookieSlot(bool) { request(ScreenRequest::teamHistoryGameRecords(true, false)); }
 void ButtonLabel::openTeamHistoryGameRecordsPlayoffsSlot(bool)
 {
-    emit openTeamHistoryGameRecordsScreen(false, false, true);
+    request(ScreenRequest::teamHistoryGameRecords(false, true));
 }
 void ButtonLabel::openTeamHistoryGameRecordsPlayoffsRookieSlot(bool)
 {
-    emit openTeamHistoryGameRecordsScreen(false, true, true);
+    request(ScreenRequest::teamHistoryGameRecords(true, true));
 }
-void ButtonLabel::openTeamHistorySeasonSlot(bool) { emit openTeamHistorySeasonScreen(false, year); }
-void ButtonLabel::openTeamHistorySeasonDraftSlot(bool) { emit openTeamHistorySeasonDraftScreen(false, year); }
+void ButtonLabel::openTeamHistorySeasonSlot(bool) { request(ScreenRequest::teamHistorySeason(year)); }
+void ButtonLabel::openTeamHistorySeasonDraftSlot(bool) { request(ScreenRequest::teamHistorySeasonDraft(year)); }
 
-// Home, data and news: the top bar's openers rebuild the strip (this one is closed and deleted later, so
-// nothing of it is touched after the call) ---------------------------------------------------------------------
+// Home, data and news: the navigator rebuilds the strip (this one is closed and deleted later, so nothing of it is
+// touched after the request) -----------------------------------------------------------------------------------
 
-void ButtonLabel::callTopBar(const char* method, bool hist, int teamId, int leagueId)
+void ButtonLabel::request(const ScreenRequest& request)
 {
-    QObject* topBar = parent();
-    const bool news = teamId != -2;
-    const QByteArray signature =
-        QByteArray(method) + (news ? QByteArrayLiteral("(bool,int,int)") : QByteArrayLiteral("(bool)"));
-    if (!topBar || topBar->metaObject()->indexOfMethod(signature.constData()) < 0) {
-        writeTraceLine(QStringLiteral("ButtonLabel - top bar has no opener"), QString::fromLatin1(signature));
+    // Under the top bar a tab reaches only the screens its strip was built for: those kept under it, and those
+    // that rebuild it. A strip on its own passes every request on.
+    if (!m_routed) {
+        openScreen(request);
         return;
     }
-    if (news)
-        QMetaObject::invokeMethod(topBar, method, Qt::DirectConnection, Q_ARG(bool, hist), Q_ARG(int, teamId),
-                                  Q_ARG(int, leagueId));
-    else
-        QMetaObject::invokeMethod(topBar, method, Qt::DirectConnection, Q_ARG(bool, hist));
+    if (m_keep.contains(request.screen))
+        openScreen(request);
+    else if (m_rebuild.contains(request.screen))
+        openScreen(ScreenRequest(request).withStrip());
 }
 
-void ButtonLabel::openLeagueHomeScreenSlot() { callTopBar("openLeagueHomeScreenSlot", false); }
-void ButtonLabel::openLeagueDataScreenSlot() { callTopBar("openLeagueDataScreenSlot", false); }
-void ButtonLabel::openTeamHomeScreenSlot() { callTopBar("openTeamHomeScreenSlot", false); }
-void ButtonLabel::openTeamDataScreenSlot() { callTopBar("openTeamDataScreenSlot", false); }
+void ButtonLabel::setRoutes(std::initializer_list<int> keep, std::initializer_list<int> rebuild)
+{
+    m_routed = true;
+    m_keep = QList<int>(keep);
+    m_rebuild = QList<int>(rebuild);
+}
+
+void ButtonLabel::openLeagueHomeScreenSlot() { openScreen(ScreenRequest::leagueHome().withStrip()); }
+void ButtonLabel::openLeagueDataScreenSlot() { openScreen(ScreenRequest::leagueData().withStrip()); }
+void ButtonLabel::openTeamHomeScreenSlot() { openScreen(ScreenRequest::teamHome().withStrip()); }
+void ButtonLabel::openTeamDataScreenSlot() { openScreen(ScreenRequest::teamData().withStrip()); }
 
 void ButtonLabel::openManagerNewsScreenLeagueSlot()
 {
-    callTopBar("openManagerNewsScreenSlot", false, -1, g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId));
+    const int league = g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
+    openScreen(ScreenRequest::news(-1, -1, league).withStrip());
 }
 
 void ButtonLabel::openManagerNewsScreenTeamSlot()
 {
     const CTeam* team = currentSubMenuTeam();
     if (team)
-        callTopBar("openManagerNewsScreenSlot", false, team->GetId(), -1);
+        openScreen(ScreenRequest::news(-1, team->GetId(), -1).withStrip());
 }

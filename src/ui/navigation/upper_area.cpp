@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
@@ -124,18 +125,18 @@ void UpperArea::buildWidgets()
     m_next->setEnabled(false);
     QPushButton* home = makeButton(nav, "upper_area_home_button", 70, 14, 20, 20);
     home->setToolTip(tr("Manager Home"));
-    connect(home, SIGNAL(clicked()), this, SLOT(openHomeScreenSlot()));
+    connect(home, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::home().withStrip()); });
     QPushButton* news = makeButton(nav, "upper_area_news_button", 100, 14, 20, 20);
     news->setToolTip(tr("News"));
-    connect(news, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
+    connect(news, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::news().withStrip()); });
     m_newsCounter = makeLabel(nav, "num_news_label", 115, 30, 13, 13);
     m_newsCounter->setAlignment(Qt::AlignCenter);  // the digit in the middle of its badge, not cut at its foot
     QPushButton* search = makeButton(nav, "upper_area_search_button", 130, 14, 20, 20);
     search->setToolTip(tr("Player Search"));
-    connect(search, SIGNAL(clicked()), this, SLOT(openSearchScreenSlot()));
+    connect(search, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::search(0).withStrip()); });
     QPushButton* bookmarks = makeButton(nav, "upper_area_bookmarks_button", 160, 14, 20, 20);
     bookmarks->setToolTip(tr("Bookmarks"));
-    connect(bookmarks, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
+    connect(bookmarks, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::news().withStrip()); });
     bookmarks->setEnabled(false);
     bookmarks->hide();
     m_leagueLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 51, 145, 18);
@@ -212,7 +213,8 @@ void UpperArea::buildWidgets()
     m_deleteButton->hide();
     m_subscriptionsButton =
         makeButton(this, "action_menu_button", W - 595, H - 25, 150, 24, tr("News Subscriptions"));
-    connect(m_subscriptionsButton, SIGNAL(clicked()), this, SLOT(openManagerOptionsScreenSlot()));
+    connect(m_subscriptionsButton, &QPushButton::clicked, this,
+            [] { openScreen(ScreenRequest::managerOptions().withStrip()); });
     bindRequest(m_subscriptionsButton, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
     m_subscriptionsButton->hide();
 

@@ -6,10 +6,12 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>
+#include <initializer_list>
 
 class AwardsLabel;
 class ButtonLabel;
 struct ActionRequest;
+struct ScreenRequest;
 class CLeague;
 class ContinueDriverHooks;
 class CPersonal;
@@ -36,6 +38,9 @@ public:
     // Closes the open strip (it deletes itself later) and clears the pointer; the inbox link opens the inbox without
     // a strip.
     void closeSubMenuStrip();
+    // Builds the sub-menu strip of the requested screen's family (the screens without one close the strip), then
+    // hands the request, without the strip, back to the navigator (upper_area_strips.cpp).
+    void openWithStrip(ScreenRequest request);
 
     // Widgets that the refresh fills and that tests and screens read back.
     QLabel* headlineLabel() const { return m_headline; }
@@ -116,123 +121,11 @@ signals:
     void openAddScoutJobDialog(int scout);
     void openCreateManagerDialog();
 
-    // Screen requests; hist rebuilds the screen from the current history entry.
-    void openScheduleScreen(bool hist, bool nat_tournament);
-    void openSearchScreen(bool hist, USHORT id);
-    void openStandingsScreen(bool hist, int id = -1);
-    void openLeagueInfoScreen(bool hist);
-    void openLeagueHnnScreen(bool hist);
-    void openGameStatsScreen(bool hist);
-    void openLeagueSettingsScreen(bool hist);
-    void openWorldScreen(bool hist);
-    void openWorldRankingScreen(bool hist);
-    void openDraftScreen(bool hist);
-    void openNextSeasonScreen(bool hist);
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
-    void openStaffInfoScreen(bool hist);
-    void openPlayerSeasonStatsScreen(bool hist, bool retired = false);
-    void openPlayerCareerStatsScreen(bool hist, bool retired = false, int screenState = -1);
-    void openPlayerContractScreen(bool hist, bool retired = false);
-    void openPlayerScoutingScreen(bool hist, bool retired = false);
-    void openPlayerRatingsScreen(bool hist, bool retired = false);
-    void openPlayerHistoryScreen(bool hist, bool retired = false, int id = 0);
-    void openPlayerEditScreen(bool hist = false, bool retired = false, int id = 0);
-    void openFinanceScreen(bool hist);
-    void openDepthChartsScreen(bool hist);
-    void openOfficeScreen(bool hist);
-    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
-    void openLineupScreen(bool hist, USHORT type = 0);
-    void openTacticScreen(bool hist);
-    void openTacticTemplatesScreen(bool hist);
-    void openTacticDepthChartsScreen(bool hist);
-    void openGameTacticScreen(bool hist);
-    void openBoardConfidenceScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-    void openManagerOptionsScreen(bool hist = false);
-    void openHomeScreen(bool hist = false);
-    void openTeamDataScreen(bool hist = false);
-    void openLeagueDataScreen(bool hist = false);
-    void openJobOffersScreen(bool hist = false);
-    void openSettingsScreen(bool hist = false);
-    void openHofScreen(bool hist = false, int id = 0);
-    void openProtectPlayersScreen(bool hist = false);
-    void openRemovePlayersScreen(bool hist = false);
-    void openGmRankingsScreen(bool hist = false);
-    void openLeagueHomeScreen(bool hist = false);
-    void openTeamHomeScreen(bool hist = false);
-    void openLeagueNewsScreen(bool hist = false);
-    void openTeamNewsScreen(bool hist = false);
-    void openLeagueRosterScreen(bool hist = false, int roster = -1);
-    void openSalaryObligationsScreen(bool hist = false, bool id = true);
-    void openTeamScheduleScreen(bool hist = false);
-    void openPossibleFreeAgentsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false, int id = 0);
-    void openCentralScoutingScreen(bool hist = false, int id = 0);
-    void openLeagueEventsScreen(bool hist = false);
-    void openTransferCenterScreen(bool hist = false, bool start_sim = false);
-    void openTransferSummaryScreen(bool hist);
-    void openTeamTransactionsScreen(bool hist = false);
-    void openLeagueEditScreen(bool hist = false, int id = 0);
-    void openOfferContractScreen(bool hist = false);
-    void openGameSettingsScreen(bool hist = false, int id = 0);
-    void openBoxscoreScreen(bool hist = false, bool asg = false);
-    void openUnsignedDrafteesScreen(bool hist = false);
-    void openDraftLogScreen(bool hist = false);
-    void openNewsScreen(bool hist);
-    void openManagerNewsScreen(bool hist = false, int messageId = -1, int teamId = -1, int leagueId = -1);
-    void openTrainingScreen(bool hist);
-    void openScoutingScreen(bool hist = false);
-    void openTeamStaffScreen(bool hist);
-    void openStaffFreeAgentsScreen(bool hist);
-    void openActiveScoutingScreen(bool hist);
-    void openContractOfferScreen(bool hist);
-    void openApplyForJobScreen(bool hist = false);
-    void openHistoryTeamScreen(bool hist);
-    void openHistoryLeagueScreen(bool hist);
-    void openHistoryPlayerScreen(bool hist);
-    void openHistoryStaffScreen(bool hist);
-    void openHistoryLeaderboardsScreen(bool hist);
-    void openHistoryAwardsScreen(bool hist);
-    void openMilestoneWatchScreen(bool hist, int id);
-    void openTeamEditScreen(bool hist = false);
-    void openPersonalEditScreen(bool hist = false);
-    void openLeagueHistoryPlayerindexScreen(bool hist = false);
-    void openLeagueHistoryStaffindexScreen(bool hist = false);
-    void openLeagueHistoryLeaderboardsScreen(bool hist = false);
-    void openLeagueHistoryLeaderboardsCareerScreen(bool hist = false, int stat = -1);
-    void openLeagueHistoryLeaderboardsSeasonScreen(bool hist = false, int stat = -1);
-    void openLeagueHistoryAwardsScreen(bool hist = false, int screen_state = 0);
-    void openLeagueHistoryCareerScreen(bool hist = false);
-    void openLeagueHistoryAllstarScreen(bool hist = false);
-    void openLeagueHistorySeasonScreen(bool hist = false, int year = -1);
-    void openLeagueHistorySeasonDraftScreen(bool hist = false, int year = -1, int draft_id = -1);
-    void openLeagueHistorySeasonStandingsScreen(bool hist = false, int year = -1);
-    void openLeagueHistorySeasonPlayoffsScreen(bool hist = false, int year = -1, int type = 0);
-    void openTeamHistoryCareerScreen(bool hist = false);
-    void openTeamHistoryAlumniScreen(bool hist = false);
-    void openTeamHistoryJerseyNumbersScreen(bool hist = false);
-    void openTeamHistoryPlayerindexScreen(bool hist = false);
-    void openTeamHistoryStaffindexScreen(bool hist = false);
-    void openTeamHistoryLeaderboardsScreen(bool hist = false);
-    void openTeamHistoryLeaderboardsCareerScreen(bool hist = false, int stat = -1);
-    void openTeamHistoryLeaderboardsSeasonScreen(bool hist = false, int stat = -1);
-    void openTeamHistorySeasonScreen(bool hist = false, int year = -1);
-    void openTeamHistorySeasonDraftScreen(bool hist = false, int year = -1);
-    void openGmLeaderboardsScreen(bool hist = true);
-    void openLeagueHistoryGameRecordsScreen(bool hist);
-    void openLeagueHistoryGameRecordsRookieScreen(bool hist);
-    void openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool playoffs);
-
     // Match and simulation.
     void progressWorld(int type = -1);
-    void openGameScreen();
-    void openGamePreviewScreen();
-    void openGameLineupScreen(bool pregame = true);
-    void openGameScreen(int id);
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openSimScreen();
     void updateSimMenu();
     void ReloadSimMenu();
     void disableSimMenu();
@@ -350,7 +243,8 @@ public slots:
     void enableTacticTemplateMenuSlot();
     void disableTacticTemplateMenuSlot();
 
-    // Screen-open relays (upper_area_relays.cpp).
+    // The screen requests screens still make by name, each a ScreenRequest with its strip
+    // (upper_area_named_requests.cpp).
     void openRosterScreenSlot(bool hist, int roster = -1, int shortlist = -1);
     void openLinupScreenSlot(bool hist, USHORT type = 0);
     void openTacticsScreenSlot(bool hist = false);
@@ -385,12 +279,6 @@ public slots:
     void openLeagueEditScreenSlot(bool hist, int id);
     void openLeagueSettingsScreenSlot(bool hist);
     void openGameSettingsScreenSlot(bool hist, int id);
-    void openStartScreenFromGameSlot();
-    void openSaveAsDialogSlot();
-    void openSelectGmDialogSlot(bool start);
-    void openSaveQuickstartDialogSlot();
-    void openCreateTeamFileDialogSlot();
-    void openAddRemoveGmsDialogSlot();
     void openDraftScreenSlot(bool hist);
     void openProtectPlayersScreenSlot(bool hist);
     void openRemovePlayersScreenSlot(bool hist);
@@ -439,6 +327,14 @@ public slots:
     void openLeagueHistorySeasonStandingsScreenSlot(bool hist = false, int year = -1);
     void openLeagueHistorySeasonPlayoffsScreenSlot(bool hist = false, int year = -1, int type = 0);
     void openSimScreenSlot();
+
+    // The dialogs of the game and manager menus: the strip closes, the request goes on (upper_area_strips.cpp).
+    void openStartScreenFromGameSlot();
+    void openSaveAsDialogSlot();
+    void openSelectGmDialogSlot(bool start);
+    void openSaveQuickstartDialogSlot();
+    void openCreateTeamFileDialogSlot();
+    void openAddRemoveGmsDialogSlot();
 
     // Drop-down menus (upper_area_menus.cpp).
     void OpenLeagueMenu();
@@ -515,18 +411,14 @@ private:
     QLabel* makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
     // Closes the open strip and opens a new one of the type, shown, with its retired flag.
     ButtonLabel* openSubMenuStrip(int type, bool retired = false);
-    // Connects a signal of the strip to this bar's signal (relay) or slot (re-entry) of the same signature.
-    void relayStripSignal(const char* signature);
-    void reenterStripSignal(const char* stripSignature, const char* slotSignature);
-    void feedStripYear();
-    // The strips that several relays share.
-    void openTacticsStrip();
-    void openStandingsStrip();
-    void openLeagueHistoryStrip(int type);
-    void openTeamHistoryStrip(int type);
-    void openTransferStrip(int type);
-    void openTeamStaffStrip(int type);
-    void openScoutingStrip(int type);
+    // Opens and shows a strip whose tabs open the screens of `keep` under it and have the strips of the screens
+    // of `rebuild` built afresh.
+    void showStrip(int type, std::initializer_list<int> keep, std::initializer_list<int> rebuild = {},
+                   bool retired = false);
+    // The season strips follow the year of the page on view.
+    void feedStripYear(int year);
+    // The standings tabs marked for the requested view, which a league without divisions or conferences changes.
+    void paintStandingsTabs(ScreenRequest& request);
     void applyTabStyles();
     void computeTabStyles(const CTeam* team);
     void emitBackground(CTeam* t, CLeague* l);

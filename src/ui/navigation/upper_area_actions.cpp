@@ -2,6 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/action_menu_plan.h"
+#include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/request_receivers.h"
@@ -181,7 +182,7 @@ void UpperArea::runActionRequests(const QVector<ActionRequest>& requests)
         switch (r.kind) {
         case ActionRequest::Refresh: emit updateMainScreen(false, false); break;
         case ActionRequest::Command: QMetaObject::invokeMethod(this, r.signal.constData()); break;
-        case ActionRequest::OpenScreen: QMetaObject::invokeMethod(this, r.signal.constData(), Q_ARG(bool, false)); break;
+        case ActionRequest::OpenScreen: openScreen(r.screen); break;
         case ActionRequest::RosterLimit: emit openRosterLimitDialog(r.a, r.b); break;
         case ActionRequest::Message:
             emit openMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);

@@ -1,11 +1,12 @@
 // UpperArea: the calendar panel's day buttons, which browse the club's games of later days, and finish-today.
 #include "ui/navigation/upper_area.h"
 
+#include "app/matchday/match_day_game.h"
 #include "app/navigation/calendar_browsing.h"
 #include "app/navigation/finish_today.h"
-#include "app/matchday/match_day_game.h"
-#include "sim/continue_driver.h"
+#include "app/navigation/screen_request.h"
 #include "engine/sim.h"
+#include "sim/continue_driver.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>
@@ -64,14 +65,14 @@ void UpperArea::FinishTodaySlot()
     const FinishTodayChoice choice = chooseFinishToday();
     switch (choice.step) {
     case FinishTodayStep::OpenNews:
-        emit openNewsScreen(false);
+        openScreen(ScreenRequest::news());
         return;
     case FinishTodayStep::PlayClubGame:
     case FinishTodayStep::PlayNationalGame: {
         const TodaysGame& today = choice.game;
         // The pre-game check tells the user itself why a roster cannot play; without a simulation nothing starts.
         if (g_CSim && prepareMatchDayGame(*g_CSim, {today.game, today.league, today.tournament}))
-            emit openGameLineupScreen(true);
+            openScreen(ScreenRequest::gameLineup(true));
         return;
     }
     case FinishTodayStep::Continue:

@@ -16,7 +16,7 @@
 namespace {
 
 // One connection of a menu: its signal to the top bar's slot, or relayed as the top bar's signal of the same
-// signature (`target` null).
+// signature (`target` null). The menus' screen requests go to the navigator, not through here.
 struct MenuWire
 {
     const char* signal;
@@ -24,7 +24,6 @@ struct MenuWire
 };
 
 const MenuWire kGameMenuWires[] = {
-    {"openGameSettingsScreen(bool,int)", "openGameSettingsScreenSlot(bool,int)"},
     {"openStartScreenFromGame()", "openStartScreenFromGameSlot()"},
     {"openSaveAsDialog()", "openSaveAsDialogSlot()"},
     {"openSelectGmDialog(bool)", "openSelectGmDialogSlot(bool)"},
@@ -39,13 +38,6 @@ const MenuWire kGameMenuWires[] = {
 };
 
 const MenuWire kManagerMenuWires[] = {
-    {"openManagerOptionsScreen(bool)", "openManagerOptionsScreenSlot(bool)"},
-    {"openBoardConfidenceScreen(bool)", "openBoardConfidenceScreenSlot(bool)"},
-    {"openJobOffersScreen(bool)", "openJobOffersScreenSlot(bool)"},
-    {"openHofScreen(bool,int)", "openHofScreenSlot(bool,int)"},
-    {"openGmLeaderboardsScreen(bool)", "openGmLeaderboardsScreenSlot(bool)"},
-    {"openWorldScreen(bool)", "openWorldScreenSlot(bool)"},
-    {"openWorldRankingScreen(bool)", "openWorldRankingScreenSlot(bool)"},
     {"openQuestionDialog(int)", nullptr},
     {"openAddRemoveGmsDialog()", "openAddRemoveGmsDialogSlot()"},
     {"openCreateTeamFileDialog()", nullptr},
@@ -58,76 +50,23 @@ const MenuWire kManagerMenuWires[] = {
 };
 
 const MenuWire kNationalTeamsMenuWires[] = {
-    {"openRosterScreen(bool,int,int)", "openRosterScreenSlot(bool,int,int)"},
-    {"openLineupScreen(bool,USHORT)", "openLinupScreenSlot(bool,USHORT)"},
-    {"openTacticsScreen(bool)", "openTacticsScreenSlot(bool)"},
-    {"openTeamScheduleScreen(bool)", "openTeamScheduleScreenSlot(bool)"},
     {"updateUpperArea(int,int,CTeam*,int,int,int,bool,bool,int,int)",
      "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)"},
     {"updateMainScreen(bool,bool)", nullptr},
-    {"openLeagueScheduleScreen(bool,bool)", "openLeagueScheduleScreenSlot(bool,bool)"},
-    {"openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreenSlot(bool)"},
-    {"openLeagueStatsScreen(bool)", "openLeagueStatsScreenSlot(bool)"},
-    {"openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)"},
-    {"openStandingsScreen(bool,int)", "openStandingsScreenSlot(bool,int)"},
-    {"openHofScreen(bool,int)", "openHofScreenSlot(bool,int)"},
-    {"openGmLeaderboardsScreen(bool)", "openGmLeaderboardsScreenSlot(bool)"},
-    {"openWorldScreen(bool)", "openWorldScreenSlot(bool)"},
-    {"openWorldRankingScreen(bool)", "openWorldRankingScreenSlot(bool)"},
 };
 
 const MenuWire kSimMenuWires[] = {
     {"progressWorld(int)", nullptr},
-    {"openGameScreen()", nullptr},
-    {"openGamePreviewScreen()", nullptr},
-    {"openGameLineupScreen(bool)", nullptr},
     {"openSimToDateDialog()", nullptr},
     {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
 };
 
 const MenuWire kTeamLeagueMenuWires[] = {
-    {"openLeagueHome(bool)", "openLeagueHomeScreenSlot(bool)"},
-    {"openTeamHome(bool)", "openTeamHomeScreenSlot(bool)"},
     {"updateMainScreen(bool,bool)", nullptr},
     {"updateUpperArea(int,int,CTeam*,int,int,int,bool,bool,int,int)",
      "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)"},
-    {"openRosterScreen(bool,int,int)", "openRosterScreenSlot(bool,int,int)"},
-    {"openLineupScreen(bool,USHORT)", "openLinupScreenSlot(bool,USHORT)"},
-    {"openTacticsScreen(bool)", "openTacticsScreenSlot(bool)"},
-    {"openDepthChartsScreen(bool)", "openDepthChartsScreenSlot(bool)"},
-    {"openStandingsScreen(bool,int)", "openStandingsScreenSlot(bool,int)"},
-    {"openLeagueScheduleScreen(bool,bool)", "openLeagueScheduleScreenSlot(bool,bool)"},
-    {"openLeagueStatsScreen(bool,int)", "openLeagueStatsScreenSlot(bool,int)"},
-    {"openCentralScoutingScreen(bool,int)", "openCentralScoutingScreenSlot(bool,int)"},
-    {"openTeamScheduleScreen(bool)", "openTeamScheduleScreenSlot(bool)"},
-    {"openTransferCenterScreen(bool,bool)", "openTransferCenterScreenSlot(bool,bool)"},
-    {"openTradeOfferScreen(bool)", "openTradeOfferScreenSlot(bool)"},
-    {"openSalaryObligationsScreen(bool,bool)", "openSalaryObligationsScreenSlot(bool,bool)"},
-    {"openFinanceScreen(bool)", "openFinanceScreenSlot(bool)"},
-    {"openScoutingScreen(bool)", "openScoutingScreenSlot(bool)"},
-    {"openTeamStaffScreen(bool)", "openTeamStaffScreenSlot(bool)"},
-    {"openUnsignedDrafteesScreen(bool)", "openUnsignedDrafteesScreenSlot(bool)"},
-    {"openPossibleFreeAgentsScreen(bool)", "openPossibleFreeAgentsScreenSlot(bool)"},
-    {"openLeagueRosterScreen(bool,int)", "openLeagueRosterScreenSlot(bool,int)"},
-    {"openTeamTransactionsScreen(bool)", "openTeamTransactionsScreenSlot(bool)"},
-    {"openLeagueEventsScreen(bool)", "openLeagueEventsScreenSlot(bool)"},
-    {"openLeagueInfoScreen(bool)", "openLeagueInfoScreenSlot(bool)"},
-    {"openMilestoneWatchScreen(bool,int)", "openMilestoneWatchScreenSlot(bool,int)"},
-    {"openDraftLogScreen(bool)", "openDraftLogScreenSlot(bool)"},
-    {"openTeamEditScreen(bool)", "openTeamEditScreenSlot(bool)"},
-    {"openLeagueEditScreen(bool,int)", "openLeagueEditScreenSlot(bool,int)"},
-    {"openLeagueSettingsScreen(bool)", "openLeagueSettingsScreenSlot(bool)"},
     {"openComplexMenu(int)", nullptr},
     {"updateSubButtons(int)", nullptr},
-    {"openDraftScreen(bool)", "openDraftScreenSlot(bool)"},
-    {"openProtectPlayersScreen(bool)", "openProtectPlayersScreenSlot(bool)"},
-    {"openRemovePlayersScreen(bool)", "openRemovePlayersScreenSlot(bool)"},
-    {"openNextSeasonScreen(bool)", "openNextSeasonScreenSlot(bool)"},
-    {"openTeamDataScreen(bool)", "openTeamDataScreenSlot(bool)"},
-    {"openLeagueDataScreen(bool)", "openLeagueDataScreenSlot(bool)"},
-    {"openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)"},
-    {"openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreenSlot(bool)"},
-    {"openLeagueHistoryAwardsScreen(bool)", "openLeagueHistoryAwardsScreenSlot(bool)"},
 };
 
 template <size_t N>

@@ -2,14 +2,15 @@
 #include "ui/widgets/league_leaders_label.h"
 
 #include "app/league/league_stats.h"
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/nation.h"
 #include "world/players/player.h"
-#include "world/tournaments/tournament.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -127,7 +128,7 @@ void LeagueLeadersLabel::OpenPlayerInfoSlot(QTreeWidgetItem* item, int button)
         return;
     g_SelectedPlayerId = item->text(4).toInt();
     if (button == 0)
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());
     else
         emit openPlayerContextMenu();
 }

@@ -25,7 +25,6 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void openPlayerContextMenu();
     void OpenPlayerPopup(int player, bool retired);
     void OpenPlayerPopup(QTreeWidgetItem* item, int column);

@@ -47,8 +47,6 @@ signals:
     void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void openPlayerInfoScreen(bool hist, bool retired);
     void openPlayerInfoScreen(bool hist);
-    void openContractOfferDialog();
-    void openTradeOfferDialog();
     void openDoneDialog(int reason);
 
 protected:

@@ -361,7 +361,7 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0).kind, ActionRequest::CloseStrip);
     EXPECT_EQ(first.at(1).kind, ActionRequest::OpenScreen);
-    EXPECT_EQ(first.at(1).signal, QByteArray("openTradeOfferScreen"));
+    EXPECT_EQ(first.at(1).screen, ScreenRequest::tradeOffer());
     const int32_t offerId = g_CurrentTradeOfferId;
     const TradeOffer* offer = TradeOffer::get(offerId);
     ASSERT_NE(offer, nullptr);
@@ -487,7 +487,7 @@ TEST_F(ActionMenu, RosterSectionAndOtherScreens)
     const ActionMenuPlan draft = planActionMenu(28, -1, false);
     ASSERT_EQ(draft.entries.size(), 9);
     EXPECT_EQ(draft.entries.at(5).code, 8);
-    EXPECT_EQ(dispatchActionMenu(28, 7, -1).at(0).signal, QByteArray("openProtectPlayersScreen"));
+    EXPECT_EQ(dispatchActionMenu(28, 7, -1).at(0).screen, ScreenRequest::protectPlayers());
     const ActionMenuPlan contract = planActionMenu(32, -1, false);
     ASSERT_EQ(contract.entries.size(), 5);
     EXPECT_TRUE(contract.entries.at(1).enabled);

@@ -90,19 +90,19 @@ TEST_F(ActionMenuTrades, FinalizeTradeOnTheTradeScreenCarriesItOutOnce)
     g_CurrentTradeOfferId = deal->id;
     const ActionRequests done = dispatchActionMenu(19, 1, -1);
     ASSERT_EQ(done.size(), 1);
-    EXPECT_EQ(done.at(0).signal, QByteArray("openHomeScreen"));
+    EXPECT_EQ(done.at(0).screen, ScreenRequest::home());
     EXPECT_EQ(ours->FranchiseId, other->id);
     EXPECT_EQ(theirs->FranchiseId, human->id);
     ASSERT_EQ(g_TradeHistoryList.size(), 1);
     // "Force Trade" on the offer that is carried out already: home, and nothing moves again.
     const ActionRequests again = dispatchActionMenu(19, 2, -1);
     ASSERT_EQ(again.size(), 1);
-    EXPECT_EQ(again.at(0).signal, QByteArray("openHomeScreen"));
+    EXPECT_EQ(again.at(0).screen, ScreenRequest::home());
     EXPECT_EQ(g_TradeHistoryList.size(), 1);
     EXPECT_EQ(ours->FranchiseId, other->id);
     // An offer that names nothing: home.
     g_CurrentTradeOfferId = 4711;
-    EXPECT_EQ(dispatchActionMenu(19, 1, -1).at(0).signal, QByteArray("openHomeScreen"));
+    EXPECT_EQ(dispatchActionMenu(19, 1, -1).at(0).screen, ScreenRequest::home());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "news/hall_of_fame_letters.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
@@ -335,11 +336,9 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
     EXPECT_EQ(table->topLevelItem(0)->text(kHofIdColumn), QStringLiteral("7"));
 
     // A left click on a row asks for the retired player's profile.
-    int opened = -1;
-    QObject::connect(hofScreen(), &HofScreen::openPlayerInfoScreen,
-                     [&opened](bool, bool retired, int) { opened = retired ? g_SelectedPlayerId : -2; });
+    RecordingScreenNavigator navigator;
     emit table->itemClicked(table->topLevelItem(1), 0);
-    EXPECT_EQ(opened, 6);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(6, true, 0).withStrip()}));
 }
 
 TEST_F(HallOfFameScreens, AwardsGroupsKeepTheDescriptionRowOnTopAndBackBringsTheGroup)

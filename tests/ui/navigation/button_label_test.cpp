@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
@@ -17,7 +18,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -46,23 +46,11 @@ void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-// The top bar's openers that the home, data and news tabs call directly.
+// The strip's parent, as the top bar is.
 class StandInTopBar : public QWidget
 {
     Q_OBJECT
 
-public:
-    QStringList calls;
-
-public slots:
-    void openLeagueHomeScreenSlot(bool hist) { calls << QStringLiteral("leagueHome %1").arg(hist); }
-    void openLeagueDataScreenSlot(bool hist) { calls << QStringLiteral("leagueData %1").arg(hist); }
-    void openTeamHomeScreenSlot(bool hist) { calls << QStringLiteral("teamHome %1").arg(hist); }
-    void openTeamDataScreenSlot(bool hist) { calls << QStringLiteral("teamData %1").arg(hist); }
-    void openManagerNewsScreenSlot(bool hist, int team, int league)
-    {
-        calls << QStringLiteral("news %1 %2 %3").arg(hist).arg(team).arg(league);
-    }
 };
 
 namespace {
@@ -193,16 +181,16 @@ TEST_F(ButtonLabelTest, RosterStripOfAClub)
     EXPECT_FALSE(tab("_reserveList")->isEnabled());
     EXPECT_EQ(sheet("_reserveList"), strip->styleDisabled);
     EXPECT_EQ(sheet("_injuryList"), strip->styleActive);
-    QSignalSpy roster(strip.get(), SIGNAL(openRosterScreen(bool, int, int)));
+    RecordingScreenNavigator navigator;
     strip->openReserveListSlot();
     g_CurrentTeam = -1;
     strip->openReserveListSlot();
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_EQ(navigator.requests.size(), 0);
     g_CurrentTeam = 2;
     tab("_reserveList")->setEnabled(true);
     tab("_reserveList")->click();
-    ASSERT_EQ(roster.count(), 1);
-    EXPECT_EQ(roster.at(0), (QVariantList{false, -9, -1}));
+    ASSERT_EQ(navigator.requests.size(), 1);
+    EXPECT_EQ(navigator.last(), ScreenRequest::roster(-9, -1));
 }
 
 TEST_F(ButtonLabelTest, ClicksSendTheViewTheyAskFor)
@@ -210,47 +198,44 @@ TEST_F(ButtonLabelTest, ClicksSendTheViewTheyAskFor)
     struct Case {
         int type;
         const char* tab;
-        const char* signal;
-        QVariantList args;
+        ScreenRequest request;
     };
     const Case cases[] = {
-        {0, "_activeRoster", SIGNAL(openRosterScreen(bool, int, int)), {false, -1, -1}},
-        {0, "_contractMax", SIGNAL(openRosterScreen(bool, int, int)), {false, -2, -1}},
-        {0, "_shortList", SIGNAL(openRosterScreen(bool, int, int)), {false, -15, -1}},
-        {1, "_goalie_starts", SIGNAL(openLineupScreen(bool, USHORT)), {false, QVariant::fromValue<USHORT>(4)}},
-        {1, "_lines_tactics", SIGNAL(openTacticScreen(bool)), {false}},
-        {3, "_teamStats", SIGNAL(openLeagueStatsScreen(bool, int)), {false, 1}},
-        {3, "_goalieLeader", SIGNAL(openLeagueStatsScreen(bool, int)), {false, 3}},
-        {4, "_transferCenter", SIGNAL(openTransferCenterScreen(bool, bool)), {false, false}},
-        {5, "_transferSummary", SIGNAL(openTransferSummaryScreen(bool)), {false}},
-        {6, "_salaryObligations", SIGNAL(openSalaryObligationsScreen(bool, bool)), {false, true}},
-        {7, "_searchStaff", SIGNAL(openSearchScreen(bool, USHORT)), {false, QVariant::fromValue<USHORT>(1)}},
-        {8, "_leagueRfa", SIGNAL(openLeagueRosterScreen(bool, int)), {false, -12}},
-        {9, "_milestonesGoalie", SIGNAL(openMilestoneWatchScreen(bool, int)), {false, 1}},
-        {10, "_leagueEditInfo", SIGNAL(openLeagueEditScreen(bool, int)), {false, 0}},
-        {11, "_hofSkater", SIGNAL(openHofScreen(bool, int)), {false, 0}},
-        {12, "_playerGameByGame", SIGNAL(openPlayerInfoScreen(bool, bool, int)), {false, false, 7}},
-        {12, "_playerEditBio", SIGNAL(openPlayerEditScreen(bool, bool, int)), {false, false, 0}},
-        {14, "_staffEdit", SIGNAL(openPersonalEditScreen(bool)), {false}},
-        {15, "_leagueCareerAwards", SIGNAL(openLeagueHistoryAwardsScreen(bool, qint32)), {false, 0}},
-        {18, "_leagueCareerGameRecordsRookie", SIGNAL(openLeagueHistoryGameRecordsRookieScreen(bool)), {false}},
-        {26, "_teamCareerGameRecordsPlayoffsRookie", SIGNAL(openTeamHistoryGameRecordsScreen(bool, bool, bool)),
-         {false, true, true}},
-        {29, "_teamCareerJerseyNumbers", SIGNAL(openTeamHistoryJerseyNumbersScreen(bool)), {false}},
-        {30, "_staffFreeAgents", SIGNAL(openStaffFreeAgentsScreen(bool)), {false}},
-        {32, "_gameSettingsFacegen", SIGNAL(openGameSettingsScreen(bool, int)), {false, 1}},
-        {33, "_activeScouting", SIGNAL(openActiveScoutingScreen(bool)), {false}},
-        {35, "_tacticDepthCharts", SIGNAL(openTacticDepthChartsScreen(bool)), {false}},
-        {37, "_csThree", SIGNAL(openCentralScoutingScreen(bool, int)), {false, 2}},
+        {0, "_activeRoster", ScreenRequest::roster(-1, -1)},
+        {0, "_contractMax", ScreenRequest::roster(-2, -1)},
+        {0, "_shortList", ScreenRequest::roster(-15, -1)},
+        {1, "_goalie_starts", ScreenRequest::lineup(4)},
+        {1, "_lines_tactics", ScreenRequest::tactics()},
+        {3, "_teamStats", ScreenRequest::leagueStats(1)},
+        {3, "_goalieLeader", ScreenRequest::leagueStats(3)},
+        {4, "_transferCenter", ScreenRequest::transferCenter(false)},
+        {5, "_transferSummary", ScreenRequest::transferSummary()},
+        {6, "_salaryObligations", ScreenRequest::salaryObligations(true)},
+        {7, "_searchStaff", ScreenRequest::search(1)},
+        {8, "_leagueRfa", ScreenRequest::leagueRoster(-12)},
+        {9, "_milestonesGoalie", ScreenRequest::milestoneWatch(1)},
+        {10, "_leagueEditInfo", ScreenRequest::leagueEdit(0)},
+        {11, "_hofSkater", ScreenRequest::hallOfFame(0)},
+        {12, "_playerGameByGame", ScreenRequest::playerInfo(-1, false, 7)},
+        {12, "_playerEditBio", ScreenRequest::playerEdit(-1, false, 0)},
+        {14, "_staffEdit", ScreenRequest::personalEdit()},
+        {15, "_leagueCareerAwards", ScreenRequest::leagueHistoryAwards(0)},
+        {18, "_leagueCareerGameRecordsRookie", ScreenRequest::leagueHistoryGameRecordsRookie()},
+        {26, "_teamCareerGameRecordsPlayoffsRookie", ScreenRequest::teamHistoryGameRecords(true, true)},
+        {29, "_teamCareerJerseyNumbers", ScreenRequest::teamHistoryJerseyNumbers()},
+        {30, "_staffFreeAgents", ScreenRequest::staffFreeAgents()},
+        {32, "_gameSettingsFacegen", ScreenRequest::gameSettings(1)},
+        {33, "_activeScouting", ScreenRequest::activeScouting()},
+        {35, "_tacticDepthCharts", ScreenRequest::tacticDepthCharts()},
+        {37, "_csThree", ScreenRequest::centralScouting(2)},
     };
     for (const Case& c : cases) {
         build(c.type);
-        QSignalSpy spy(strip.get(), c.signal);
-        ASSERT_TRUE(spy.isValid()) << c.signal;
+        RecordingScreenNavigator navigator;
         ASSERT_TRUE(tab(c.tab)) << c.tab;
         tab(c.tab)->click();
-        ASSERT_EQ(spy.count(), 1) << c.tab;
-        EXPECT_EQ(spy.at(0), c.args) << c.type << " " << c.tab;
+        ASSERT_EQ(navigator.requests.size(), 1) << c.tab;
+        EXPECT_EQ(navigator.last(), c.request) << c.type << " " << c.tab;
     }
 }
 
@@ -308,12 +293,12 @@ TEST_F(ButtonLabelTest, PlayerStripsOfARetiredPlayer)
                              "_playerEditBio"})
         EXPECT_FALSE(tab(name)->isEnabled()) << name;
     EXPECT_TRUE(tab("_playerProfile")->isEnabled());
-    QSignalSpy info(strip.get(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    RecordingScreenNavigator navigator;
     tab("_playerProfile")->click();
     strip->openPlayerInfoSlot(true, false);
-    ASSERT_EQ(info.count(), 2);
-    EXPECT_EQ(info.at(0), (QVariantList{false, true, 0}));
-    EXPECT_EQ(info.at(1), (QVariantList{true, false, 0}));
+    ASSERT_EQ(navigator.requests.size(), 2);
+    EXPECT_EQ(navigator.requests.at(0), ScreenRequest::playerInfo(-1, true, 0));
+    EXPECT_EQ(navigator.requests.at(1), ScreenRequest::playerInfo(-1, false, 0).fromHistory());
 
     // A free agent's strip (no team) takes the sheets for tabs without a team, disabled tabs the disabled one.
     g_SelectedPlayerId = -1;
@@ -331,7 +316,7 @@ TEST_F(ButtonLabelTest, PlayerStripsOfARetiredPlayer)
 TEST_F(ButtonLabelTest, StandingsTabsFollowTheLeague)
 {
     build(2);
-    QSignalSpy standings(strip.get(), SIGNAL(openStandingsScreen(bool, int)));
+    RecordingScreenNavigator standings;
     // One division, one conference: the division tab falls through to the league view.
     fixture.league->SetDivisionName(0, QStringLiteral("Only"));
     fixture.league->SetConferenceName(0, QStringLiteral("Only"));
@@ -339,9 +324,9 @@ TEST_F(ButtonLabelTest, StandingsTabsFollowTheLeague)
     // One division, two conferences: the conference view.
     fixture.league->SetConferenceName(1, QStringLiteral("Second"));
     strip->openStandingsDivisionSlot();
-    ASSERT_EQ(standings.count(), 2);
-    EXPECT_EQ(standings.at(0), (QVariantList{false, 2}));
-    EXPECT_EQ(standings.at(1), (QVariantList{false, 1}));
+    ASSERT_EQ(standings.requests.size(), 2);
+    EXPECT_EQ(standings.requests.at(0), ScreenRequest::standings(2));
+    EXPECT_EQ(standings.requests.at(1), ScreenRequest::standings(1));
     EXPECT_EQ(sheet("_conf"), strip->styleActive);
 
     // Refresh: the playoffs have not started, so their tab is closed; clicked anyway it keeps the disabled sheet and
@@ -352,7 +337,7 @@ TEST_F(ButtonLabelTest, StandingsTabsFollowTheLeague)
     EXPECT_TRUE(tab("_conf")->isEnabled());
     strip->openStandingsPlayoffsSlot();
     EXPECT_EQ(sheet("_playoffs"), strip->styleDisabled);
-    EXPECT_EQ(standings.last(), (QVariantList{false, 3}));
+    EXPECT_EQ(standings.last(), ScreenRequest::standings(3));
 
     // The national-team tournament view hides every league tab.
     strip->updateDialog(9);
@@ -363,7 +348,7 @@ TEST_F(ButtonLabelTest, StandingsTabsFollowTheLeague)
 TEST_F(ButtonLabelTest, SalaryCapHitTabWithoutACapOpensTheSalaryView)
 {
     build(6);
-    QSignalSpy salary(strip.get(), SIGNAL(openSalaryObligationsScreen(bool, bool)));
+    RecordingScreenNavigator salary;
     fixture.rules->SalaryCap = 0;
     tab("_salaryObligationsCapHit")->click();
     g_CurrentLeagueId = 0xFFFF;
@@ -371,36 +356,35 @@ TEST_F(ButtonLabelTest, SalaryCapHitTabWithoutACapOpensTheSalaryView)
     g_CurrentLeagueId = 0;
     fixture.rules->SalaryCap = 70000000;
     tab("_salaryObligationsCapHit")->click();
-    ASSERT_EQ(salary.count(), 3);
-    EXPECT_EQ(salary.at(0), (QVariantList{false, true}));
-    EXPECT_EQ(salary.at(1), (QVariantList{false, true}));
-    EXPECT_EQ(salary.at(2), (QVariantList{false, false}));
+    ASSERT_EQ(salary.requests.size(), 3);
+    EXPECT_EQ(salary.requests.at(0), ScreenRequest::salaryObligations(true));
+    EXPECT_EQ(salary.requests.at(1), ScreenRequest::salaryObligations(true));
+    EXPECT_EQ(salary.requests.at(2), ScreenRequest::salaryObligations(false));
 }
 
 TEST_F(ButtonLabelTest, SeasonTabsSendTheStripsYear)
 {
     build(20);
     strip->year = 2015;
-    QSignalSpy season(strip.get(), SIGNAL(openLeagueHistorySeasonScreen(bool, int)));
-    QSignalSpy playoffs(strip.get(), SIGNAL(openLeagueHistorySeasonPlayoffsScreen(bool, int, int)));
+    RecordingScreenNavigator navigator;
     tab("_leagueSeasonStats")->click();
     strip->updateYear(2017);
     tab("_leagueSeasonRelegation")->click();
-    ASSERT_EQ(season.count(), 1);
-    EXPECT_EQ(season.at(0), (QVariantList{false, 2015}));
-    ASSERT_EQ(playoffs.count(), 1);
-    EXPECT_EQ(playoffs.at(0), (QVariantList{false, 2017, 3}));
+    ASSERT_EQ(navigator.requests.size(), 2);
+    EXPECT_EQ(navigator.requests.at(0), ScreenRequest::leagueHistorySeason(2015));
+    EXPECT_EQ(navigator.requests.at(1), ScreenRequest::leagueHistorySeasonPlayoffs(2017, 3));
 
     build(25);
     strip->updateYear(2012);
-    QSignalSpy draft(strip.get(), SIGNAL(openTeamHistorySeasonDraftScreen(bool, int)));
+    navigator.clear();
     tab("_teamSeasonDraft")->click();
-    ASSERT_EQ(draft.count(), 1);
-    EXPECT_EQ(draft.at(0), (QVariantList{false, 2012}));
+    ASSERT_EQ(navigator.requests.size(), 1);
+    EXPECT_EQ(navigator.last(), ScreenRequest::teamHistorySeasonDraft(2012));
 }
 
-TEST_F(ButtonLabelTest, HomeAndNewsTabsCallTheTopBar)
+TEST_F(ButtonLabelTest, HomeAndNewsTabsHaveTheirStripBuiltAgain)
 {
+    RecordingScreenNavigator navigator;
     build(43);
     tab("_teamHomeOverview")->click();
     tab("_teamData")->click();
@@ -411,16 +395,19 @@ TEST_F(ButtonLabelTest, HomeAndNewsTabsCallTheTopBar)
     tab("_leagueHomeOverview")->click();
     tab("_leagueData")->click();
     tab("_leagueHomeNews")->click();
-    EXPECT_EQ(topBar.calls, (QStringList{"teamHome 0", "teamData 0", "news 0 0 -1", "leagueHome 0", "leagueData 0",
-                                         "news 0 -1 0"}));
+    const QList<ScreenRequest> expected{ScreenRequest::teamHome().withStrip(), ScreenRequest::teamData().withStrip(),
+                                        ScreenRequest::news(-1, 0, -1).withStrip(),
+                                        ScreenRequest::leagueHome().withStrip(), ScreenRequest::leagueData().withStrip(),
+                                        ScreenRequest::news(-1, -1, 0).withStrip()};
+    EXPECT_EQ(navigator.requests, expected);
 }
 
 TEST_F(ButtonLabelTest, HighlightingTabsRestyleTheirStrip)
 {
     build(35);
-    QSignalSpy templates(strip.get(), SIGNAL(openTacticTemplatesScreen(bool)));
+    RecordingScreenNavigator templates;
     tab("_tacticTemplates")->click();
-    EXPECT_EQ(templates.count(), 1);
+    EXPECT_EQ(templates.count(ScreenRequest::tacticTemplates().screen), 1);
     EXPECT_EQ(sheet("_tacticTemplates"), strip->styleActive);
     EXPECT_EQ(sheet("_tactics"), strip->styleNormal);
     EXPECT_EQ(sheet("_tacticDepthCharts"), strip->styleNormal);
@@ -432,20 +419,25 @@ TEST_F(ButtonLabelTest, HighlightingTabsRestyleTheirStrip)
     EXPECT_EQ(sheet("_staffFreeAgents"), strip->styleNormal);
 }
 
-TEST_F(ButtonLabelTest, SignalsConnectByTheirTextSignatures)
+TEST_F(ButtonLabelTest, UnderTheTopBarATabReachesOnlyTheScreensItsStripWasBuiltFor)
 {
-    // The forms in which the top bar names the strip's signals when it passes them on.
+    // The season strip keeps nothing under it: its tabs have their own strips built; the season's own tab, and a
+    // screen the strip was not built for, ask for nothing.
+    build(20);
+    strip->year = 2010;
+    strip->setRoutes({}, {84, 85, 86, 73});
+    RecordingScreenNavigator navigator;
+    tab("_leagueSeasonStats")->click();
+    EXPECT_TRUE(navigator.requests.isEmpty());
+    tab("_leagueSeasonRelegation")->click();
+    ASSERT_EQ(navigator.requests.size(), 1);
+    EXPECT_EQ(navigator.last(), ScreenRequest::leagueHistorySeasonPlayoffs(2010, 3).withStrip());
+    // The roster strip keeps the roster under it.
     build(0);
-    const char* const signatures[] = {
-        SIGNAL(openRosterScreen(bool, int, int)), SIGNAL(openLineupScreen(bool, USHORT)),
-        SIGNAL(openStandingsScreen(bool, int)), SIGNAL(openLeagueScheduleScreen(bool, bool)),
-        SIGNAL(openPlayerCareerStatsScreen(bool, bool)), SIGNAL(openLeagueHistoryAwardsScreen(bool, qint32)),
-        SIGNAL(openLeagueHistorySeasonDraftScreen(bool, int, int)), SIGNAL(openGmLeaderboardsScreen(bool)),
-        SIGNAL(openManagerNewsScreen(bool)), SIGNAL(openTacticScreen(bool)),
-        SIGNAL(openTeamHistoryGameRecordsScreen(bool, bool, bool)),
-    };
-    for (const char* signature : signatures)
-        EXPECT_TRUE(QObject::connect(strip.get(), signature, &topBar, SIGNAL(destroyed()))) << signature;
+    strip->setRoutes({0}, {});
+    navigator.clear();
+    tab("_contractMax")->click();
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-2, -1)}));
     EXPECT_TRUE(QObject::connect(&topBar, SIGNAL(objectNameChanged(QString)), strip.get(), SLOT(updateDialog())));
 }
 

@@ -175,13 +175,13 @@ TEST_F(ComplexMenuPopup, TheTeamPanelSelectsTheClubOfTheChosenRowAndItsEntriesOp
     EXPECT_FALSE(button(panel, QStringLiteral("Edit Team"))->isVisibleTo(panel));
     QPushButton* roster = button(panel, QStringLiteral("Roster Overview"));
     ASSERT_NE(roster, nullptr);
-    QSignalSpy request(popup(), SIGNAL(openRosterScreen(bool, int, int)));
     QWidget* before = base->currentScreen();
     roster->click();
     settle();
-    EXPECT_EQ(request.size(), 1);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_NE(base->currentScreen(), before);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenRequest::roster().screen);
 }
 
 TEST_F(ComplexMenuPopup, TheLeaguePanelChoosesALeagueAndStaysOpenAndItsEntriesOpenTheirScreens)
@@ -207,13 +207,13 @@ TEST_F(ComplexMenuPopup, TheLeaguePanelChoosesALeagueAndStaysOpenAndItsEntriesOp
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(choice->text(), QStringLiteral("Second League"));
     EXPECT_FALSE(button(panel, QStringLiteral("League Settings"))->isVisibleTo(panel));  // no commissioner
-    QSignalSpy request(popup(), SIGNAL(openStandingsScreen(bool, int)));
     QWidget* before = base->currentScreen();
     button(panel, QStringLiteral("Standings"))->click();
     settle();
-    EXPECT_EQ(request.size(), 1);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_NE(base->currentScreen(), before);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenRequest::standings().screen);
 }
 
 TEST_F(ComplexMenuPopup, ThePlayPanelRunsThePlayMenusCommandsAndClosesFirst)

@@ -3,6 +3,7 @@
 // cannot make.
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
+#include "support/screen_requests.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
 #include "support/widgets/connection_guard.h"
@@ -106,7 +107,6 @@ TEST_F(GameMenuTest, EntriesPassTheirRequestsThroughTheTopBar)
         {"Save As \n Quickstart", SIGNAL(openSaveQuickstartDialog())},
         {"Start Screen", SIGNAL(openStartScreenFromGame())},
         {"Exit RKV", SIGNAL(CloseGame())},  // the shell's quit confirmation answers it
-        {"Setup / Options", SIGNAL(openGameSettingsScreen(bool, int))},
     };
     for (const Case& c : cases) {
         QSignalSpy spy(bar, c.barSignal);
@@ -114,6 +114,10 @@ TEST_F(GameMenuTest, EntriesPassTheirRequestsThroughTheTopBar)
         entry(menu, QLatin1String(c.text))->click();
         EXPECT_EQ(spy.size(), 1) << c.text;
     }
+    // The settings are a screen: the navigator opens them, with the strip of their pages.
+    RecordingScreenNavigator navigator;
+    entry(menu, QStringLiteral("Setup / Options"))->click();
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::gameSettings(0).withStrip()}));
 }
 
 TEST_F(GameMenuTest, AFailedSaveClosesTheProgressBarAndIsTold)

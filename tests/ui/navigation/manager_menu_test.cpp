@@ -3,6 +3,7 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/screen_requests.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
@@ -119,26 +120,32 @@ TEST_F(ManagerMenuTest, EntriesAskTheTopBarForTheirScreensAndQuestions)
     struct Case
     {
         const char* entry;
-        const char* signal;
-        QVariant argument;  // the question's id, or the screen's second argument
-        int at;             // its place in the signal's arguments
+        ScreenRequest request;  // the screen it asks for, with its strip; or screen -1 and the question's id
+        int question;
     };
     const Case cases[] = {
-        {"Manager Options", SIGNAL(openManagerOptionsScreen(bool)), false, 0},
-        {"Available Jobs", SIGNAL(openJobOffersScreen(bool)), false, 0},
-        {"Owner Confidence", SIGNAL(openBoardConfidenceScreen(bool)), false, 0},
-        {"Hall Of Fame", SIGNAL(openHofScreen(bool, int)), 0, 1},
-        {"Resign from Team", SIGNAL(openQuestionDialog(int)), 7, 0},
-        {"Resign from Nat. Team", SIGNAL(openQuestionDialog(int)), 18, 0},
-        {"Retire", SIGNAL(openQuestionDialog(int)), 17, 0},
+        {"Manager Options", ScreenRequest::managerOptions().withStrip(), -1},
+        {"Available Jobs", ScreenRequest::jobOffers().withStrip(), -1},
+        {"Owner Confidence", ScreenRequest::boardConfidence().withStrip(), -1},
+        {"Hall Of Fame", ScreenRequest::hallOfFame(0).withStrip(), -1},
+        {"Resign from Team", ScreenRequest(), 7},
+        {"Resign from Nat. Team", ScreenRequest(), 18},
+        {"Retire", ScreenRequest(), 17},
     };
     for (const Case& c : cases) {
         QPushButton* button = entry(menu, QLatin1String(c.entry));
         ASSERT_NE(button, nullptr) << c.entry;
-        QSignalSpy spy(bar, c.signal);
+        RecordingScreenNavigator navigator;
+        QSignalSpy question(bar, SIGNAL(openQuestionDialog(int)));
         button->click();
-        ASSERT_EQ(spy.count(), 1) << c.entry;
-        EXPECT_EQ(spy[0][c.at], c.argument) << c.entry;
+        if (c.question < 0) {
+            EXPECT_EQ(question.count(), 0) << c.entry;
+            EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{c.request})) << c.entry;
+        } else {
+            EXPECT_TRUE(navigator.requests.isEmpty()) << c.entry;
+            ASSERT_EQ(question.count(), 1) << c.entry;
+            EXPECT_EQ(question[0][0].toInt(), c.question) << c.entry;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/screen_requests.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
@@ -181,27 +182,24 @@ TEST_F(TeamLeagueMenuTest, EntriesAskTheTopBarForTheirScreens)
     struct Case
     {
         const char* entry;
-        const char* signal;
-        QVariant argument;  // the second argument, when it has one
+        ScreenRequest request;  // each with the strip of its family
     };
     const Case cases[] = {
-        {"Unsigned Draftees", SIGNAL(openUnsignedDrafteesScreen(bool)), {}},
-        {"Trade Offer", SIGNAL(openTradeOfferScreen(bool)), {}},
-        {"Finances", SIGNAL(openFinanceScreen(bool)), {}},
-        {"Front Office", SIGNAL(openLeagueRosterScreen(bool, int)), -5},
-        {"Events", SIGNAL(openLeagueEventsScreen(bool)), {}},
-        {"TEAM (Info)", SIGNAL(openTeamDataScreen(bool)), {}},
-        {"Roster", SIGNAL(openRosterScreen(bool, int, int)), -1},
+        {"Unsigned Draftees", ScreenRequest::unsignedDraftees()},
+        {"Trade Offer", ScreenRequest::tradeOffer()},
+        {"Finances", ScreenRequest::finance()},
+        {"Front Office", ScreenRequest::leagueRoster(-5)},
+        {"Events", ScreenRequest::leagueEvents()},
+        {"TEAM (Info)", ScreenRequest::teamData()},
+        {"Roster", ScreenRequest::roster(-1, -1)},
     };
     for (const Case& c : cases) {
         QPushButton* button = entry(menu, QLatin1String(c.entry));
         ASSERT_NE(button, nullptr) << c.entry;
-        QSignalSpy spy(bar, c.signal);
+        RecordingScreenNavigator navigator;
         button->click();
-        ASSERT_EQ(spy.count(), 1) << c.entry;
-        EXPECT_FALSE(spy[0][0].toBool()) << c.entry;
-        if (c.argument.isValid())
-            EXPECT_EQ(spy[0][1], c.argument) << c.entry;
+        ASSERT_EQ(navigator.requests.size(), 1) << c.entry;
+        EXPECT_EQ(navigator.last(), ScreenRequest(c.request).withStrip()) << c.entry;
     }
     EXPECT_EQ(g_CurrentTradeOfferId, -1);  // the Trade Offer entry starts a new offer
 
@@ -215,15 +213,14 @@ TEST_F(TeamLeagueMenuTest, DraftEntriesOpenOnlyADraftThatExists)
 {
     TeamLeagueMenu* menu = openPanel();
     ASSERT_NE(menu, nullptr);
-    QSignalSpy draftScreen(bar, SIGNAL(openDraftScreen(bool)));
-    QSignalSpy logScreen(bar, SIGNAL(openDraftLogScreen(bool)));
+    RecordingScreenNavigator navigator;
 
     // The league has no draft: no log entry shows and the day's draft entry opens nothing.
     g_SelectedDraftId = 3;
     ASSERT_TRUE(QMetaObject::invokeMethod(menu, "openDraftScreen"));
     ASSERT_TRUE(QMetaObject::invokeMethod(menu, "openDraftLogSlot"));
-    EXPECT_EQ(draftScreen.count(), 0);
-    EXPECT_EQ(logScreen.count(), 0);
+    EXPECT_EQ(navigator.count(ScreenRequest::draft().screen), 0);
+    EXPECT_EQ(navigator.count(ScreenRequest::draftLog().screen), 0);
     EXPECT_EQ(g_SelectedDraftId, 3);
     for (QPushButton* button : menu->findChildren<QPushButton*>())
         if (button->toolTip() == QLatin1String("View the picks made in previous drafts."))
@@ -241,10 +238,10 @@ TEST_F(TeamLeagueMenuTest, DraftEntriesOpenOnlyADraftThatExists)
     ASSERT_NE(log, nullptr);
     EXPECT_FALSE(log->isHidden());
     log->click();
-    EXPECT_EQ(logScreen.count(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::draftLog().screen), 1);
     EXPECT_EQ(g_SelectedDraftId, draft->m_iId);
     ASSERT_TRUE(QMetaObject::invokeMethod(menu, "openDraftScreen"));
-    EXPECT_EQ(draftScreen.count(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::draft().screen), 1);
 
     // A draft name too long for the entry with its "Log" drops the word first and is never drawn cut off: what
     // the entry shows fits it, and its tool tip names the whole log.
@@ -317,13 +314,13 @@ TEST_F(TeamLeagueMenuTest, NoClubNoLeagueAndAnEmptyLeagueFallBackQuietly)
     g_CurrentLeagueId = 0xFFFF;
     menu = openPanel();
     ASSERT_NE(menu, nullptr);
-    QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
+    RecordingScreenNavigator navigator;
     for (QPushButton* button : menu->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
         if (button->isVisibleTo(menu) && !button->menu() &&  // a selector would open its pop-up and wait
             button->objectName() != QLatin1String("upper_area_next_button_small") &&
             button->objectName() != QLatin1String("upper_area_back_button_small"))
             button->click();
-    EXPECT_EQ(standings.count(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::standings().screen), 1);
     EXPECT_EQ(g_CurrentLeagueId, 0xFFFF);
 }
 

@@ -112,8 +112,12 @@ protected:
             EXPECT_FALSE(request.isEmpty()) << "an entry that names no request: " << name.toStdString();
             if (request.isEmpty())
                 continue;
-            EXPECT_GE(sender->metaObject()->indexOfSignal(request.constData()), 0) << request.constData();
-            if (signalConnected(sender, request)) {
+            // A screen request goes to the navigator, not out as a signal: it is live while the shell opens it.
+            const bool toNavigator = sender->metaObject()->indexOfSignal(request.constData()) < 0;
+            if (toNavigator)
+                EXPECT_TRUE(request.contains("Screen")) << request.constData();
+            if (toNavigator ? requestHasReceiver(RequestSender::TopBar, request.constData())
+                            : signalConnected(sender, request)) {
                 EXPECT_FALSE(entryAwaitsReceiver(button)) << name.toStdString();
                 EXPECT_NE(button->toolTip(), requestNotAvailableText()) << name.toStdString();
             } else {

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
@@ -26,6 +27,30 @@
 #include <QtWidgets/QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The navigator as far as the top bar goes: requests with their strip go to the bar, which builds the strip and
+// hands them back without it; every request is kept, and no screen opens.
+class StripNavigator : public RecordingScreenNavigator
+{
+public:
+    explicit StripNavigator(UpperArea* bar) : m_bar(bar) {}
+    void navigate(const ScreenRequest& request) override
+    {
+        RecordingScreenNavigator::navigate(request);
+        if (request.strip)
+            m_bar->openWithStrip(request);
+        else
+            passed.append(request);
+    }
+    QList<ScreenRequest> passed;  // what reaches the screen host
+
+private:
+    UpperArea* m_bar;
+};
+
+}  // namespace
 
 namespace {
 
@@ -219,9 +244,13 @@ TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
     // program does not have yet may be missing.
     int count = 0;
     const TopBarConnection* rows = topBarConnections(count);
-    ASSERT_GT(count, 100);
+    ASSERT_GT(count, 40);
     for (int i = 0; i < count; ++i) {
         const TopBarConnection& row = rows[i];
+        // The screens open by ScreenRequest through the navigator, never by a row of this table.
+        const QByteArray name = QByteArray(row.signal).left(QByteArray(row.signal).indexOf('('));
+        EXPECT_TRUE(!name.startsWith("open") || !name.endsWith("Screen") || name == "openStartScreenFromGame")
+            << row.signal;
         const QObject* sender = row.kind == TopBarConnection::ScreenToBarSlot ? static_cast<QObject*>(screen) : bar;
         EXPECT_GE(sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(row.signal)), 0) << row.signal;
         if (row.kind != TopBarConnection::BarToScreenSlot) {
@@ -262,75 +291,75 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
     {
         const char* name;
         std::function<void(UpperArea&)> call;
-        int strip;           // -1: no strip
-        const char* signal;  // what reaches BaseScreen
+        int strip;   // -1: no strip
+        int screen;  // the screen of the request that reaches the screen host
     };
     const Relay relays[] = {
-        {"roster", [](UpperArea& b) { b.openRosterScreenSlot(true); }, 0, SIGNAL(openRosterScreen(bool, int, int))},
-        {"lines", [](UpperArea& b) { b.openLinupScreenSlot(true); }, 1, SIGNAL(openLineupScreen(bool, USHORT))},
-        {"tactics", [](UpperArea& b) { b.openTacticsScreenSlot(); }, 35, SIGNAL(openTacticScreen(bool))},
-        {"templates", [](UpperArea& b) { b.openTacticTemplatesScreenSlot(); }, 35, SIGNAL(openTacticTemplatesScreen(bool))},
-        {"depth", [](UpperArea& b) { b.openTacticDepthChartsScreenSlot(); }, 35, SIGNAL(openTacticDepthChartsScreen(bool))},
-        {"standings", [](UpperArea& b) { b.openStandingsScreenSlot(); }, 2, SIGNAL(openStandingsScreen(bool, int))},
-        {"stats", [](UpperArea& b) { b.openLeagueStatsScreenSlot(); }, 3, SIGNAL(openLeagueStatsScreen(bool, int))},
-        {"league roster", [](UpperArea& b) { b.openLeagueRosterScreenSlot(false, -5); }, 8, SIGNAL(openLeagueRosterScreen(bool, int))},
-        {"milestones", [](UpperArea& b) { b.openMilestoneWatchScreenSlot(false, 0); }, 9, SIGNAL(openMilestoneWatchScreen(bool, int))},
-        {"league edit", [](UpperArea& b) { b.openLeagueEditScreenSlot(false, 0); }, 10, SIGNAL(openLeagueEditScreen(bool, int))},
-        {"hof", [](UpperArea& b) { b.openHofScreenSlot(false, 0); }, 11, SIGNAL(openHofScreen(bool, int))},
-        {"central", [](UpperArea& b) { b.openCentralScoutingScreenSlot(false, 0); }, 37, SIGNAL(openCentralScoutingScreen(bool, int))},
-        {"league home", [](UpperArea& b) { b.openLeagueHomeScreenSlot(); }, 44, SIGNAL(openLeagueHomeScreen(bool))},
-        {"league data", [](UpperArea& b) { b.openLeagueDataScreenSlot(); }, 47, SIGNAL(openLeagueDataScreen(bool))},
-        {"schedule", [](UpperArea& b) { b.openLeagueScheduleScreenSlot(false, true); }, -1, SIGNAL(openScheduleScreen(bool, bool))},
-        {"events", [](UpperArea& b) { b.openLeagueEventsScreenSlot(false); }, -1, SIGNAL(openLeagueEventsScreen(bool))},
-        {"boxscore", [](UpperArea& b) { b.openBoxscoreScreenSlot(); }, -1, SIGNAL(openBoxscoreScreen(bool, bool))},
-        {"lh career", [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(); }, 15, SIGNAL(openLeagueHistoryCareerScreen(bool))},
-        {"lh players", [](UpperArea& b) { b.openLeagueHistoryPlayerindexScreenSlot(); }, 16, SIGNAL(openLeagueHistoryPlayerindexScreen(bool))},
-        {"lh leaders", [](UpperArea& b) { b.openLeagueHistoryLeaderboardsSeasonScreenSlot(); }, 18, SIGNAL(openLeagueHistoryLeaderboardsSeasonScreen(bool, int))},
-        {"lh awards", [](UpperArea& b) { b.openLeagueHistoryAwardsScreenSlot(); }, 19, SIGNAL(openLeagueHistoryAwardsScreen(bool, int))},
-        {"lh allstar", [](UpperArea& b) { b.openLeagueHistoryAllstarScreenSlot(); }, 36, SIGNAL(openLeagueHistoryAllstarScreen(bool))},
-        {"lh records", [](UpperArea& b) { b.openLeagueHistoryGameRecordsRookieScreenSlot(); }, 41, SIGNAL(openLeagueHistoryGameRecordsRookieScreen(bool))},
-        {"lh season", [](UpperArea& b) { b.openLeagueHistorySeasonScreenSlot(true, 2015); }, 20, SIGNAL(openLeagueHistorySeasonScreen(bool, int))},
-        {"lh draft", [](UpperArea& b) { b.openLeagueHistorySeasonDraftScreenSlot(); }, 21, SIGNAL(openLeagueHistorySeasonDraftScreen(bool, int, int))},
-        {"lh standings", [](UpperArea& b) { b.openLeagueHistorySeasonStandingsScreenSlot(); }, 22, SIGNAL(openLeagueHistorySeasonStandingsScreen(bool, int))},
-        {"lh playoffs", [](UpperArea& b) { b.openLeagueHistorySeasonPlayoffsScreenSlot(); }, 23, SIGNAL(openLeagueHistorySeasonPlayoffsScreen(bool, int, int))},
-        {"th career", [](UpperArea& b) { b.openTeamHistoryCareerScreenSlot(); }, 26, SIGNAL(openTeamHistoryCareerScreen(bool))},
-        {"th leaders", [](UpperArea& b) { b.openTeamHistoryLeaderboardsCareerScreenSlot(); }, 27, SIGNAL(openTeamHistoryLeaderboardsCareerScreen(bool, int))},
-        {"th players", [](UpperArea& b) { b.openTeamHistoryPlayerindexScreenSlot(); }, 28, SIGNAL(openTeamHistoryPlayerindexScreen(bool))},
-        {"th staff", [](UpperArea& b) { b.openTeamHistoryStaffindexScreenSlot(); }, 29, SIGNAL(openTeamHistoryStaffindexScreen(bool))},
-        {"th alumni", [](UpperArea& b) { b.openTeamHistoryAlumniScreenSlot(); }, 38, SIGNAL(openTeamHistoryAlumniScreen(bool))},
-        {"th numbers", [](UpperArea& b) { b.openTeamHistoryJerseyNumbersScreenSlot(); }, 39, SIGNAL(openTeamHistoryJerseyNumbersScreen(bool))},
-        {"th records", [](UpperArea& b) { b.openTeamHistoryGameRecordsScreenSlot(); }, 42, SIGNAL(openTeamHistoryGameRecordsScreen(bool, bool, bool))},
-        {"th season", [](UpperArea& b) { b.openTeamHistorySeasonScreenSlot(); }, 24, SIGNAL(openTeamHistorySeasonScreen(bool, int))},
-        {"th draft", [](UpperArea& b) { b.openTeamHistorySeasonDraftScreenSlot(); }, 25, SIGNAL(openTeamHistorySeasonDraftScreen(bool, int))},
-        {"team home", [](UpperArea& b) { b.openTeamHomeScreenSlot(); }, 43, SIGNAL(openTeamHomeScreen(bool))},
-        {"team data", [](UpperArea& b) { b.openTeamDataScreenSlot(); }, 48, SIGNAL(openTeamDataScreen(bool))},
-        {"team news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, 5, 2); }, 45, SIGNAL(openManagerNewsScreen(bool, int, int, int))},
-        {"league news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, -1, 2); }, 46, SIGNAL(openManagerNewsScreen(bool, int, int, int))},
-        {"news", [](UpperArea& b) { b.openManagerNewsScreenSlot(); }, -1, SIGNAL(openManagerNewsScreen(bool, int, int, int))},
-        {"salary", [](UpperArea& b) { b.openSalaryObligationsScreenSlot(false, false); }, 6, SIGNAL(openSalaryObligationsScreen(bool, bool))},
-        {"transfers", [](UpperArea& b) { b.openTransferCenterScreenSlot(false, false); }, 4, SIGNAL(openTransferCenterScreen(bool, bool))},
-        {"summary", [](UpperArea& b) { b.openTransferSummaryScreenSlot(false); }, 5, SIGNAL(openTransferSummaryScreen(bool))},
-        {"staff", [](UpperArea& b) { b.openTeamStaffScreenSlot(false); }, 30, SIGNAL(openTeamStaffScreen(bool))},
-        {"free staff", [](UpperArea& b) { b.openStaffFreeAgentsScreenSlot(false); }, 31, SIGNAL(openStaffFreeAgentsScreen(bool))},
-        {"scouting", [](UpperArea& b) { b.openScoutingScreenSlot(false); }, 33, SIGNAL(openScoutingScreen(bool))},
-        {"active scouting", [](UpperArea& b) { b.openActiveScoutingScreenSlot(false); }, 34, SIGNAL(openActiveScoutingScreen(bool))},
-        {"staff info", [](UpperArea& b) { b.openStaffInfoScreenSlot(false); }, 14, SIGNAL(openStaffInfoScreen(bool))},
-        {"player", [](UpperArea& b) { b.openPlayerInfoScreenSlot(false, true); }, 12, SIGNAL(openPlayerInfoScreen(bool, bool, int))},
-        {"settings", [](UpperArea& b) { b.openGameSettingsScreenSlot(false, 1); }, 32, SIGNAL(openGameSettingsScreen(bool, int))},
-        {"search", [](UpperArea& b) { b.openSearchScreenSlot(); }, 7, SIGNAL(openSearchScreen(bool, USHORT))},
-        {"home", [](UpperArea& b) { b.openHomeScreenSlot(); }, -1, SIGNAL(openHomeScreen(bool))},
-        {"finance", [](UpperArea& b) { b.openFinanceScreenSlot(false); }, -1, SIGNAL(openFinanceScreen(bool))},
-        {"options", [](UpperArea& b) { b.openManagerOptionsScreenSlot(); }, -1, SIGNAL(openManagerOptionsScreen(bool))},
-        {"depth charts", [](UpperArea& b) { b.openDepthChartsScreenSlot(false); }, -1, SIGNAL(openDepthChartsScreen(bool))},
-        {"save as", [](UpperArea& b) { b.openSaveAsDialogSlot(); }, -1, SIGNAL(openSaveAsDialog())},
-        {"select gm", [](UpperArea& b) { b.openSelectGmDialogSlot(true); }, -1, SIGNAL(openSelectGmDialog(bool))},
-        {"managers", [](UpperArea& b) { b.openAddRemoveGmsDialogSlot(); }, -1, SIGNAL(openAddRemoveGmsDialog())},
+        {"roster", [](UpperArea& b) { b.openRosterScreenSlot(true); }, 0, 0},
+        {"lines", [](UpperArea& b) { b.openLinupScreenSlot(true); }, 1, 7},
+        {"tactics", [](UpperArea& b) { b.openTacticsScreenSlot(); }, 35, 2},
+        {"templates", [](UpperArea& b) { b.openTacticTemplatesScreenSlot(); }, 35, 4},
+        {"depth", [](UpperArea& b) { b.openTacticDepthChartsScreenSlot(); }, 35, 3},
+        {"standings", [](UpperArea& b) { b.openStandingsScreenSlot(); }, 2, 9},
+        {"stats", [](UpperArea& b) { b.openLeagueStatsScreenSlot(); }, 3, 45},
+        {"league roster", [](UpperArea& b) { b.openLeagueRosterScreenSlot(false, -5); }, 8, 36},
+        {"milestones", [](UpperArea& b) { b.openMilestoneWatchScreenSlot(false, 0); }, 9, 61},
+        {"league edit", [](UpperArea& b) { b.openLeagueEditScreenSlot(false, 0); }, 10, 17},
+        {"hof", [](UpperArea& b) { b.openHofScreenSlot(false, 0); }, 11, 62},
+        {"central", [](UpperArea& b) { b.openCentralScoutingScreenSlot(false, 0); }, 37, 93},
+        {"league home", [](UpperArea& b) { b.openLeagueHomeScreenSlot(); }, 44, 39},
+        {"league data", [](UpperArea& b) { b.openLeagueDataScreenSlot(); }, 47, 97},
+        {"schedule", [](UpperArea& b) { b.openLeagueScheduleScreenSlot(false, true); }, -1, 10},
+        {"events", [](UpperArea& b) { b.openLeagueEventsScreenSlot(false); }, -1, 44},
+        {"boxscore", [](UpperArea& b) { b.openBoxscoreScreenSlot(); }, -1, 49},
+        {"lh career", [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(); }, 15, 73},
+        {"lh players", [](UpperArea& b) { b.openLeagueHistoryPlayerindexScreenSlot(); }, 16, 80},
+        {"lh leaders", [](UpperArea& b) { b.openLeagueHistoryLeaderboardsSeasonScreenSlot(); }, 18, 79},
+        {"lh awards", [](UpperArea& b) { b.openLeagueHistoryAwardsScreenSlot(); }, 19, 82},
+        {"lh allstar", [](UpperArea& b) { b.openLeagueHistoryAllstarScreenSlot(); }, 36, 74},
+        {"lh records", [](UpperArea& b) { b.openLeagueHistoryGameRecordsRookieScreenSlot(); }, 41, 77},
+        {"lh season", [](UpperArea& b) { b.openLeagueHistorySeasonScreenSlot(true, 2015); }, 20, 83},
+        {"lh draft", [](UpperArea& b) { b.openLeagueHistorySeasonDraftScreenSlot(); }, 21, 84},
+        {"lh standings", [](UpperArea& b) { b.openLeagueHistorySeasonStandingsScreenSlot(); }, 22, 85},
+        {"lh playoffs", [](UpperArea& b) { b.openLeagueHistorySeasonPlayoffsScreenSlot(); }, 23, 86},
+        {"th career", [](UpperArea& b) { b.openTeamHistoryCareerScreenSlot(); }, 26, 66},
+        {"th leaders", [](UpperArea& b) { b.openTeamHistoryLeaderboardsCareerScreenSlot(); }, 27, 69},
+        {"th players", [](UpperArea& b) { b.openTeamHistoryPlayerindexScreenSlot(); }, 28, 71},
+        {"th staff", [](UpperArea& b) { b.openTeamHistoryStaffindexScreenSlot(); }, 29, 72},
+        {"th alumni", [](UpperArea& b) { b.openTeamHistoryAlumniScreenSlot(); }, 38, 95},
+        {"th numbers", [](UpperArea& b) { b.openTeamHistoryJerseyNumbersScreenSlot(); }, 39, 98},
+        {"th records", [](UpperArea& b) { b.openTeamHistoryGameRecordsScreenSlot(); }, 42, 88},
+        {"th season", [](UpperArea& b) { b.openTeamHistorySeasonScreenSlot(); }, 24, 67},
+        {"th draft", [](UpperArea& b) { b.openTeamHistorySeasonDraftScreenSlot(); }, 25, 87},
+        {"team home", [](UpperArea& b) { b.openTeamHomeScreenSlot(); }, 43, 40},
+        {"team data", [](UpperArea& b) { b.openTeamDataScreenSlot(); }, 48, 96},
+        {"team news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, 5, 2); }, 45, 12},
+        {"league news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, -1, 2); }, 46, 12},
+        {"news", [](UpperArea& b) { b.openManagerNewsScreenSlot(); }, -1, 12},
+        {"salary", [](UpperArea& b) { b.openSalaryObligationsScreenSlot(false, false); }, 6, 41},
+        {"transfers", [](UpperArea& b) { b.openTransferCenterScreenSlot(false, false); }, 4, 54},
+        {"summary", [](UpperArea& b) { b.openTransferSummaryScreenSlot(false); }, 5, 55},
+        {"staff", [](UpperArea& b) { b.openTeamStaffScreenSlot(false); }, 30, 23},
+        {"free staff", [](UpperArea& b) { b.openStaffFreeAgentsScreenSlot(false); }, 31, 24},
+        {"scouting", [](UpperArea& b) { b.openScoutingScreenSlot(false); }, 33, 26},
+        {"active scouting", [](UpperArea& b) { b.openActiveScoutingScreenSlot(false); }, 34, 47},
+        {"staff info", [](UpperArea& b) { b.openStaffInfoScreenSlot(false); }, 14, 29},
+        {"player", [](UpperArea& b) { b.openPlayerInfoScreenSlot(false, true); }, 12, 13},
+        {"settings", [](UpperArea& b) { b.openGameSettingsScreenSlot(false, 1); }, 32, 59},
+        {"search", [](UpperArea& b) { b.openSearchScreenSlot(); }, 7, 20},
+        {"home", [](UpperArea& b) { b.openHomeScreenSlot(); }, -1, 1},
+        {"finance", [](UpperArea& b) { b.openFinanceScreenSlot(false); }, -1, 6},
+        {"options", [](UpperArea& b) { b.openManagerOptionsScreenSlot(); }, -1, 31},
+        {"depth charts", [](UpperArea& b) { b.openDepthChartsScreenSlot(false); }, -1, 94},
     };
+    StripNavigator navigator(bar);
     for (const Relay& relay : relays) {
-        QSignalSpy passed(bar, relay.signal);
+        navigator.passed.clear();
         ButtonLabel* before = bar->subMenuStrip;
         relay.call(*bar);
-        EXPECT_EQ(passed.count(), 1) << relay.name;
+        ASSERT_EQ(navigator.passed.size(), 1) << relay.name;
+        EXPECT_EQ(navigator.passed.at(0).screen, relay.screen) << relay.name;
+        EXPECT_FALSE(navigator.passed.at(0).strip) << relay.name;
         if (relay.strip >= 0) {
             ASSERT_TRUE(bar->subMenuStrip) << relay.name;
             EXPECT_NE(bar->subMenuStrip, before) << relay.name;
@@ -344,8 +373,26 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
         EXPECT_EQ(bar->findChildren<ButtonLabel*>().size(), relay.strip >= 0 ? 1 : 0) << relay.name;
         EXPECT_EQ(stripCount(*bar), relay.strip >= 0 ? 1 : 0) << relay.name;
     }
+    // The dialogs of the game and manager menus close the strip and pass their request on.
+    const struct
+    {
+        const char* name;
+        std::function<void(UpperArea&)> call;
+        const char* signal;
+    } dialogs[] = {
+        {"save as", [](UpperArea& b) { b.openSaveAsDialogSlot(); }, SIGNAL(openSaveAsDialog())},
+        {"select gm", [](UpperArea& b) { b.openSelectGmDialogSlot(true); }, SIGNAL(openSelectGmDialog(bool))},
+        {"managers", [](UpperArea& b) { b.openAddRemoveGmsDialogSlot(); }, SIGNAL(openAddRemoveGmsDialog())},
+    };
+    for (const auto& dialog : dialogs) {
+        bar->openRosterScreenSlot(false);
+        QSignalSpy passed(bar, dialog.signal);
+        dialog.call(*bar);
+        EXPECT_EQ(passed.count(), 1) << dialog.name;
+        EXPECT_EQ(bar->subMenuStrip, nullptr) << dialog.name;
+    }
+    processDeferredDeletes();
 }
-
 // The club-coloured band under the menu row lies under the strip of a page with one; a page without a strip (league
 // settings, next season, the league information sheet) shows no empty bar there, also after a page with a strip.
 TEST(TopBarShell, TheSubMenuBandShowsOnlyUnderAStrip)
@@ -392,31 +439,33 @@ TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
     UpperArea* bar = startedBar(fx);
     ASSERT_TRUE(bar);
 
-    // Relay: the roster strip's request leaves the bar as the bar's own, and the strip stays.
+    StripNavigator navigator(bar);
+    // Kept: the roster strip's request goes on to the screen host, and the strip stays.
     bar->openRosterScreenSlot(false);
     ButtonLabel* roster = bar->subMenuStrip;
-    QSignalSpy rosterRequests(bar, SIGNAL(openRosterScreen(bool, int, int)));
-    QMetaObject::invokeMethod(roster, "openRosterScreen", Q_ARG(bool, false), Q_ARG(int, -3), Q_ARG(int, -1));
-    ASSERT_EQ(rosterRequests.count(), 1);
-    EXPECT_EQ(rosterRequests.first().at(1).toInt(), -3);
+    navigator.passed.clear();
+    roster->request(ScreenRequest::roster(-3, -1));
+    ASSERT_EQ(navigator.passed.size(), 1);
+    EXPECT_EQ(navigator.passed.at(0), ScreenRequest::roster(-3, -1));
     EXPECT_EQ(bar->subMenuStrip, roster);
 
-    // The league-history awards tab carries a 32-bit page through the relay.
+    // The league-history awards tab carries its page to the screen host.
     bar->openLeagueHistoryCareerScreenSlot();
-    QSignalSpy awards(bar, SIGNAL(openLeagueHistoryAwardsScreen(bool, int)));
-    QMetaObject::invokeMethod(bar->subMenuStrip, "openLeagueHistoryAwardsScreen", Q_ARG(bool, false), Q_ARG(qint32, 2));
-    ASSERT_EQ(awards.count(), 1);
-    EXPECT_EQ(awards.first().at(1).toInt(), 2);
+    navigator.passed.clear();
+    bar->subMenuStrip->request(ScreenRequest::leagueHistoryAwards(2));
+    ASSERT_EQ(navigator.passed.size(), 1);
+    EXPECT_EQ(navigator.passed.at(0), ScreenRequest::leagueHistoryAwards(2));
 
-    // Re-entry: a season strip's tab runs the bar's relay, which builds a new strip with the year.
+    // Rebuilt: a season strip's tab has the bar build a new strip with the year.
     bar->openTeamHistorySeasonScreenSlot(false, 2014);
     ButtonLabel* season = bar->subMenuStrip;
     EXPECT_EQ(season->year, 2014);
     emit bar->updateYear(2016);
     EXPECT_EQ(season->year, 2016);
-    QSignalSpy seasons(bar, SIGNAL(openTeamHistorySeasonDraftScreen(bool, int)));
-    QMetaObject::invokeMethod(season, "openTeamHistorySeasonDraftScreen", Q_ARG(bool, false), Q_ARG(int, 2016));
-    ASSERT_EQ(seasons.count(), 1);
+    navigator.passed.clear();
+    season->request(ScreenRequest::teamHistorySeasonDraft(2016));
+    ASSERT_EQ(navigator.passed.size(), 1);
+    EXPECT_EQ(navigator.passed.at(0), ScreenRequest::teamHistorySeasonDraft(2016));
     ASSERT_TRUE(bar->subMenuStrip);
     EXPECT_NE(bar->subMenuStrip, season);
     EXPECT_EQ(bar->subMenuStrip->type, 25);
@@ -435,10 +484,8 @@ TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
     ASSERT_TRUE(bar);
     rkv_test::FixtureWorld world(4);
     g_CurrentLeagueId = 0;
-    // The relay alone: the standings screen, once opened, restyles the strip's tabs by the page it shows.
-    QObject::disconnect(bar, SIGNAL(openStandingsScreen(bool, int)), fx.baseScreen(), nullptr);
-    QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
-    QSignalSpy salary(bar, SIGNAL(openSalaryObligationsScreen(bool, bool)));
+    // The strip alone: the standings screen, once opened, restyles the strip's tabs by the page it shows.
+    StripNavigator navigator(bar);
 
     const struct
     {
@@ -451,10 +498,11 @@ TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
             world.league->m_vDivisionNames[i] = QStringLiteral("Division %1").arg(i);
         for (int i = 0; i < c.conferences; ++i)
             world.league->m_vConferenceNames[i] = QStringLiteral("Conference %1").arg(i);
-        standings.clear();
+        navigator.passed.clear();
         bar->openStandingsScreenSlot(false, c.asked);
-        ASSERT_EQ(standings.count(), 1);
-        EXPECT_EQ(standings.first().at(1).toInt(), c.shown) << c.divisions << " " << c.conferences << " " << c.asked;
+        ASSERT_EQ(navigator.passed.size(), 1);
+        EXPECT_EQ(navigator.passed.at(0), ScreenRequest::standings(c.shown))
+            << c.divisions << " " << c.conferences << " " << c.asked;
         if (c.shown == 2 && c.asked != 2) {
             EXPECT_TRUE(bar->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_league"))->styleSheet().contains(
                 QStringLiteral("#fab400")));
@@ -462,17 +510,18 @@ TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
     }
 
     world.rules->SalaryCap = 0;
+    navigator.passed.clear();
     bar->openSalaryObligationsScreenSlot(false, false);
     world.rules->SalaryCap = 80000000;
     bar->openSalaryObligationsScreenSlot(false, false);
     g_CurrentLeagueId = 77;  // names no league: counts as a league without a cap
     bar->openSalaryObligationsScreenSlot(false, false);
     bar->openStandingsScreenSlot(false, 0);
-    ASSERT_EQ(salary.count(), 3);
-    EXPECT_TRUE(salary.at(0).at(1).toBool());
-    EXPECT_FALSE(salary.at(1).at(1).toBool());
-    EXPECT_TRUE(salary.at(2).at(1).toBool());
-    EXPECT_EQ(standings.last().at(1).toInt(), 0);
+    ASSERT_EQ(navigator.passed.size(), 4);
+    EXPECT_EQ(navigator.passed.at(0), ScreenRequest::salaryObligations(true));
+    EXPECT_EQ(navigator.passed.at(1), ScreenRequest::salaryObligations(false));
+    EXPECT_EQ(navigator.passed.at(2), ScreenRequest::salaryObligations(true));
+    EXPECT_EQ(navigator.passed.at(3), ScreenRequest::standings(0));
     g_CurrentLeagueId = 0xFFFF;
     processDeferredDeletes();
 }

@@ -12,6 +12,7 @@
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/schedule_day_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
@@ -433,13 +434,10 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
 
     // The league family's pages go by the top bar: the draft screen, the rules sheet and the league's rosters
     // replace it.
-    QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
-    QSignalSpy info(bar, SIGNAL(openLeagueInfoScreen(bool)));
-    QSignalSpy draft(bar, SIGNAL(openDraftScreen(bool)));
-    QSignalSpy roster(bar, SIGNAL(openLeagueRosterScreen(bool, int)));
+    PassingScreenNavigator navigator;
     schedule->openLeagueDraftSlot();
     settle();
-    EXPECT_EQ(draft.size(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::draft().screen), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 28) << "the draft screen";
     openFromLeagueMenu();
@@ -447,7 +445,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     ASSERT_NE(schedule, nullptr);
     schedule->openLeagueInfoSlot();
     settle();
-    EXPECT_EQ(info.size(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::leagueInfo().screen), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 27);
     openFromLeagueMenu();
@@ -455,8 +453,8 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     ASSERT_NE(schedule, nullptr);
     schedule->openLeagueRosterSlot();
     settle();
-    ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(roster.at(0), (QList<QVariant>{false, -5}));
+    ASSERT_EQ(navigator.count(ScreenRequest::leagueRoster().screen), 1);
+    EXPECT_EQ(navigator.last(), ScreenRequest::leagueRoster(-5).withStrip());
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 36);
     openFromLeagueMenu();
@@ -465,7 +463,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     // The standings exist: their request replaces the schedule.
     schedule->openLeagueStandingsSlot();
     settle();
-    EXPECT_EQ(standings.size(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::standings().screen), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 9);
 }

@@ -12,6 +12,7 @@
 #include "app/sim/window_continue_hooks.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
+#include "support/screen_requests.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/open_game.h"
@@ -189,20 +190,19 @@ TEST_F(GlobalKeys, WithUnreadMailSpaceOpensTheNewsEvenOnAGameDay)
     link->personId = manager->GetId();
     link->linkId = g_DATABASE->m_lMessageLinks.size() + 1;
     g_DATABASE->m_lMessageLinks.append(link);
-    // The inbox screen is not what this test looks at: the request is cut from it.
-    QObject::disconnect(bar, SIGNAL(openNewsScreen(bool)), nullptr, nullptr);
-    QSignalSpy news(bar, SIGNAL(openNewsScreen(bool)));
+    // The inbox screen is not what this test looks at: the navigator only records the request.
+    RecordingScreenNavigator navigator;
     QSignalSpy runs(bar, SIGNAL(progressWorld(int)));
     g_CurrentGameIndex = -1;
 
     release(Qt::Key_Space);
-    EXPECT_EQ(news.count(), 1);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::news()}));
     EXPECT_EQ(runs.count(), 0);
     EXPECT_EQ(g_CurrentGameIndex, -1);  // the game is not started
 
     link->read = true;
     bar->finishTodayButton()->click();
-    EXPECT_EQ(news.count(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::news().screen), 1);
     EXPECT_EQ(g_CurrentGameIndex, 0);  // now the game is asked for
     g_DATABASE->m_lMessages.removeAll(message);
     delete message;

@@ -4,6 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/screen_request_groups.h"
+#include "support/screen_requests.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -91,9 +92,11 @@ TEST_F(ScreenConnections, RequestsRelaysAndCommands)
     EXPECT_EQ(reload.count(), 1);
 
     base->connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
-    QSignalSpy staff(base->upperArea(), SIGNAL(openStaffInfoScreen(bool)));
-    emit screen->openStaffInfoScreen(false);
-    EXPECT_EQ(staff.count(), 1);
+    {
+        RecordingScreenNavigator navigator;
+        emit screen->openStaffInfoScreen(false);
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::staffInfo().withStrip()}));
+    }
 
     base->connectTopBarRelays(screen, {"enableOfferTrade(bool)"});
     QSignalSpy offer(base->upperArea(), SIGNAL(enableOfferTrade(bool)));

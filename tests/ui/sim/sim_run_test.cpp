@@ -14,6 +14,7 @@
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
@@ -162,7 +163,7 @@ protected:
 
 TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
 {
-    QSignalSpy inbox(bar, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+    PassingScreenNavigator inbox;
     struct Seen
     {
         int screen;
@@ -199,8 +200,8 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
     EXPECT_FALSE(game->world.league->m_lGames.at(2)->m_bPlayed);
     EXPECT_TRUE(bar->isEnabled());
     EXPECT_FALSE(continueRunActive());
-    ASSERT_EQ(inbox.size(), 1);
-    EXPECT_EQ(inbox.at(0), (QList<QVariant>{false, -1, -1, -1}));
+    ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
+    EXPECT_EQ(inbox.last(), ScreenRequest::news(-1, -1, -1));
     EXPECT_NE(screenId(), kSimScreenId) << "the run ends on another screen";
 }
 
@@ -208,7 +209,7 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
 // and its date; the inbox it ends on is opened once, after the last day, under a top bar that shows that day.
 TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
 {
-    QSignalSpy inbox(bar, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+    PassingScreenNavigator inbox;
     struct Shown
     {
         int value;
@@ -219,7 +220,7 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
     QList<Shown> shown;
     int inboxDuringRun = 0;
     onReport = [&](bool, bool) {
-        inboxDuringRun += inbox.size();
+        inboxDuringRun += inbox.count(ScreenRequest::news().screen);
         auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
         ASSERT_NE(screen, nullptr);
         const auto* progress = screen->findChild<QProgressBar*>(QStringLiteral("sim_progress"));
@@ -245,7 +246,7 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
                   QStringLiteral("Day %1 of 3  \u00b7  %2").arg(day + 1).arg(weekdayDateText(start.addDays(day))));
     }
     EXPECT_EQ(inboxDuringRun, 0) << "no screen of its own opens under the run";
-    ASSERT_EQ(inbox.size(), 1);
+    ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
     EXPECT_NE(screenId(), kSimScreenId);
     const auto* dateLine = bar->findChild<QLabel*>(QStringLiteral("upper_area_calendar_display_sub"));
     ASSERT_NE(dateLine, nullptr);
@@ -277,10 +278,10 @@ TEST_F(SimRun, ARunWithoutATargetDateCountsItsDays)
 TEST_F(SimRun, WithGamesIgnoredTheRunEndsOnTheHomeScreen)
 {
     g_GameSettings->ignore_games = true;
-    QSignalSpy inbox(bar, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+    PassingScreenNavigator inbox;
     bar->ProgressWorld(PROGRESS_WEEK);
     EXPECT_EQ(screenId(), kHomeScreenId);
-    EXPECT_EQ(inbox.size(), 0);
+    EXPECT_EQ(inbox.count(ScreenRequest::news().screen), 0);
     EXPECT_TRUE(bar->isEnabled());
 }
 

@@ -19,6 +19,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"
@@ -401,37 +402,34 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
 {
     base->openStandingsScreen(false, kStandingsDivision);
     ASSERT_NE(screen(), nullptr);
-    QSignalSpy roster(screen(), SIGNAL(openRosterScreen(bool, int, int)));
-    QSignalSpy barRoster(bar, SIGNAL(openRosterScreen(bool, int, int)));
+    PassingScreenNavigator navigator;
     click(table()->topLevelItem(0));  // the header row
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     const CTeam* club = g->world->teams.at(3);
     const int32_t before = g_CurrentTeam;
     ASSERT_NE(before, club->GetId());
     click(rowOf(club), Qt::RightButton);  // the other buttons do not open a roster
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(g_CurrentTeam, before);
     // A row whose team has left the list asks for nothing.
     QTreeWidgetItem* stale = rowOf(g->world->teams.at(6));
     const QString staleId = stale->text(kStandingsTeamIdColumn);
     stale->setText(kStandingsTeamIdColumn, QStringLiteral("4711"));
     click(stale);
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(g_CurrentTeam, before);
     stale->setText(kStandingsTeamKindColumn, QString::number(TEAM_TYPE_NATIONAL));
     click(stale);
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     stale->setText(kStandingsTeamIdColumn, staleId);
     stale->setText(kStandingsTeamKindColumn, QString::number(TEAM_TYPE_CLUB));
 
     // The last click: the roster takes the standings' place.
     click(rowOf(club));
-    ASSERT_EQ(roster.count(), 1);
-    EXPECT_FALSE(roster.at(0).at(0).toBool());
-    EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
-    EXPECT_EQ(roster.at(0).at(2).toInt(), -1);
+    // On the road of the top bar, which shows the roster's strip, with the club as its subject.
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(club->GetId())}));
     EXPECT_EQ(g_CurrentTeam, club->GetId());
-    EXPECT_EQ(barRoster.count(), 1);  // on the road of the top bar, which shows the roster's strip
 }
 
 TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)
@@ -541,9 +539,9 @@ TEST_F(StandingsScreenTest, TheNationalTeamsTournamentBeforeAndAfterItsStart)
     EXPECT_EQ(own->foreground(2).color(), QColor(200, 16, 46));
     EXPECT_EQ(visibleBoxes("group_bracket"), (QStringList{"group_r2_game1", "group_r2_game2"}));
     // A national team's row opens that team's roster.
-    QSignalSpy roster(screen(), SIGNAL(openRosterScreen(bool, int, int)));
+    PassingScreenNavigator navigator;
     click(own);
-    EXPECT_EQ(roster.count(), 1);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2)}));
     EXPECT_EQ(g_CurrentTeam, 2);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -268,10 +269,10 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     EXPECT_FALSE(infoTab->isEnabled());
     QPushButton* rosterTab = card->findChild<QPushButton*>(QStringLiteral("tab"));
     ASSERT_NE(rosterTab, nullptr);
-    QSignalSpy roster(base->upperArea(), SIGNAL(openRosterScreen(bool, int, int)));
+    PassingScreenNavigator navigator;
     rosterTab->click();
     settle();
-    EXPECT_EQ(roster.count(), 1);
+    EXPECT_EQ(navigator.count(ScreenRequest::roster().screen), 1);
     EXPECT_EQ(base->findChild<TeamInfoScreen*>(), nullptr);
     EXPECT_NE(current<RosterScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club(0)->id);

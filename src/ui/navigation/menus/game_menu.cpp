@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/game_menu.h"
 
 #include "app/navigation/game_menu_entries.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
@@ -118,7 +119,7 @@ void GameMenu::SaveQuickstart()
 
 void GameMenu::openGameSettingsSlot()
 {
-    emit openGameSettingsScreen(false, 0);
+    openScreen(ScreenRequest::gameSettings(0).withStrip());
 }
 
 void GameMenu::openStartScreenSlot()

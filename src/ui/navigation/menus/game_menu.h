@@ -22,7 +22,6 @@ signals:
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
     void CloseGame();
-    void openGameSettingsScreen(bool hist, int id);
     void openSaveQuickstartDialog();
     void openSaveAsDialog();
     void openCreateTeamFileDialog();

@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/manager_menu.h"
 
 #include "app/navigation/manager_menu_entries.h"
+#include "app/navigation/screen_request.h"
 #include "database/csv_export.h"
 #include "foundation/progress_sink.h"
 #include "ui/widgets/request_entries.h"
@@ -95,13 +96,13 @@ void ManagerMenu::updateDialog()
     setEntryEnabled(m_humanGmsEntry, entries.manageHumanGmsEnabled);
 }
 
-void ManagerMenu::ManagerOptionsSlot() { emit openManagerOptionsScreen(false); }
-void ManagerMenu::openOwnerConfidenceSlot() { emit openBoardConfidenceScreen(false); }
-void ManagerMenu::openAvailableJobsSlot() { emit openJobOffersScreen(false); }
-void ManagerMenu::openHallOfFameSlot() { emit openHofScreen(false, 0); }
-void ManagerMenu::openGmLeadersSlot() { emit openGmLeaderboardsScreen(false); }
-void ManagerMenu::openExploreGameWorldSlot() { emit openWorldScreen(false); }
-void ManagerMenu::openWorldRankingSlot() { emit openWorldRankingScreen(false); }
+void ManagerMenu::ManagerOptionsSlot() { openScreen(ScreenRequest::managerOptions().withStrip()); }
+void ManagerMenu::openOwnerConfidenceSlot() { openScreen(ScreenRequest::boardConfidence().withStrip()); }
+void ManagerMenu::openAvailableJobsSlot() { openScreen(ScreenRequest::jobOffers().withStrip()); }
+void ManagerMenu::openHallOfFameSlot() { openScreen(ScreenRequest::hallOfFame(0).withStrip()); }
+void ManagerMenu::openGmLeadersSlot() { openScreen(ScreenRequest::gmLeaderboards().withStrip()); }
+void ManagerMenu::openExploreGameWorldSlot() { openScreen(ScreenRequest::world().withStrip()); }
+void ManagerMenu::openWorldRankingSlot() { openScreen(ScreenRequest::worldRanking().withStrip()); }
 void ManagerMenu::openResignSlot() { emit openQuestionDialog(kResignQuestion); }
 void ManagerMenu::openResignNatSlot() { emit openQuestionDialog(kResignNationalQuestion); }
 void ManagerMenu::openRetireSlot() { emit openQuestionDialog(kRetireQuestion); }

@@ -11,13 +11,6 @@ public:
     explicit ManagerMenu(QWidget* upperArea);
 
 signals:
-    void openManagerOptionsScreen(bool hist);
-    void openBoardConfidenceScreen(bool hist);
-    void openJobOffersScreen(bool hist);
-    void openHofScreen(bool hist, int id);
-    void openGmLeaderboardsScreen(bool hist);
-    void openWorldScreen(bool hist);
-    void openWorldRankingScreen(bool hist);
     void openQuestionDialog(int id);
     void openAddRemoveGmsDialog();
     void openCreateTeamFileDialog();

@@ -1,11 +1,12 @@
 // NationalTeamsMenu: building the panel, its three selectors and arrows, and acting on its entries.
 #include "ui/navigation/menus/national_teams_menu.h"
 
+#include "app/navigation/app_globals.h"
 #include "app/navigation/national_teams_menu_lists.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/team_league_menu_entries.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "ui/widgets/elided_text.h"
 #include "ui/widgets/request_entries.h"
@@ -346,28 +347,28 @@ void NationalTeamsMenu::tournamentBackSlot()
 
 // --- Commands
 
-void NationalTeamsMenu::openRosterSlot() { emit openRosterScreen(false, -1, -1); }
-void NationalTeamsMenu::openLinesSlot() { emit openLineupScreen(false, 0); }
-void NationalTeamsMenu::openTacticsSlot() { emit openTacticsScreen(false); }
-void NationalTeamsMenu::openTeamScheduleSlot() { emit openTeamScheduleScreen(false); }
+void NationalTeamsMenu::openRosterSlot() { openScreen(ScreenRequest::roster(-1, -1).withStrip()); }
+void NationalTeamsMenu::openLinesSlot() { openScreen(ScreenRequest::lineup(0).withStrip()); }
+void NationalTeamsMenu::openTacticsSlot() { openScreen(ScreenRequest::tactics().withStrip()); }
+void NationalTeamsMenu::openTeamScheduleSlot() { openScreen(ScreenRequest::teamSchedule().withStrip()); }
 void NationalTeamsMenu::openTeamHistoryCareerSlot()
 {
     g_NationalTeamsView = true;
-    emit openTeamHistoryCareerScreen(false);
+    openScreen(ScreenRequest::teamHistoryCareer().withStrip());
 }
-void NationalTeamsMenu::openTournamentStandingsSlot() { emit openStandingsScreen(false, 9); }
-void NationalTeamsMenu::openTournamentScheduleSlot() { emit openLeagueScheduleScreen(false, true); }
+void NationalTeamsMenu::openTournamentStandingsSlot() { openScreen(ScreenRequest::standings(9).withStrip()); }
+void NationalTeamsMenu::openTournamentScheduleSlot() { openScreen(ScreenRequest::schedule(true).withStrip()); }
 void NationalTeamsMenu::openTournamentHistorySlot()
 {
     g_NationalTeamsView = true;
-    emit openLeagueHistoryCareerScreen(false);
+    openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
 }
 void NationalTeamsMenu::openTournamentStatsSlot()
 {
     g_NationalTeamsView = true;
-    emit openLeagueStatsScreen(false);
+    openScreen(ScreenRequest::leagueStats().withStrip());
 }
-void NationalTeamsMenu::openHallOfFameSlot() { emit openHofScreen(false, 0); }
-void NationalTeamsMenu::openGmLeadersSlot() { emit openGmLeaderboardsScreen(false); }
-void NationalTeamsMenu::openExploreGameWorldSlot() { emit openWorldScreen(false); }
-void NationalTeamsMenu::openWorldRankingSlot() { emit openWorldRankingScreen(false); }
+void NationalTeamsMenu::openHallOfFameSlot() { openScreen(ScreenRequest::hallOfFame(0).withStrip()); }
+void NationalTeamsMenu::openGmLeadersSlot() { openScreen(ScreenRequest::gmLeaderboards().withStrip()); }
+void NationalTeamsMenu::openExploreGameWorldSlot() { openScreen(ScreenRequest::world().withStrip()); }
+void NationalTeamsMenu::openWorldRankingSlot() { openScreen(ScreenRequest::worldRanking().withStrip()); }

@@ -32,22 +32,9 @@ public:
     const QList<CTournament*>& tournamentList() const { return m_tournamentList; }
 
 signals:
-    void openRosterScreen(bool hist, int roster, int shortlist);
-    void openLineupScreen(bool hist, USHORT type);
-    void openTacticsScreen(bool hist);
-    void openTeamScheduleScreen(bool hist);
     void updateUpperArea(int nation, int league, CTeam* team, int player, int personal, int gameMenuDisplayId,
                          bool retired, bool hnn, int year, int tournament);
     void updateMainScreen(bool retired, bool keep_retired_from_screen);
-    void openLeagueScheduleScreen(bool hist, bool nat_tournament);
-    void openLeagueHistoryCareerScreen(bool hist);
-    void openLeagueStatsScreen(bool hist);
-    void openTeamHistoryCareerScreen(bool hist);
-    void openStandingsScreen(bool hist, int id);
-    void openHofScreen(bool hist, int id);
-    void openGmLeaderboardsScreen(bool hist);
-    void openWorldScreen(bool hist);
-    void openWorldRankingScreen(bool hist);
 
 public slots:
     void createDialog();

@@ -2,10 +2,11 @@
 #include "ui/navigation/menus/sim_menu.h"
 
 #include "app/matchday/match_day_game.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/sim_menu_entries.h"
 #include "database/database.h"
-#include "sim/continue_driver.h"
 #include "engine/sim.h"
+#include "sim/continue_driver.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
@@ -182,7 +183,7 @@ void SimMenu::simToEventSlot()
 void SimMenu::startGame()
 {
     if (prepareTodaysOwnGame())
-        emit openGameLineupScreen(true);
+        openScreen(ScreenRequest::gameLineup(true));
 }
 
 void SimMenu::setEntriesEnabled(bool enabled)

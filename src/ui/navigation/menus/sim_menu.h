@@ -22,12 +22,9 @@ signals:
     void progressWorld(int type = -1);
     void updateMainScreen();
     void openSimToDateDialog();
-    void openGameScreen();
-    void openGamePreviewScreen();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void ReloadSimMenu();
-    void openGameLineupScreen(bool pregame);
 
 public slots:
     void createDialog();

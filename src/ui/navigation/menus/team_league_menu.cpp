@@ -2,17 +2,18 @@
 #include "ui/navigation/menus/team_league_menu.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/team_league_menu_entries.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
+#include "foundation/settings.h"
 #include "sim/day_advance.h"
 #include "ui/widgets/elided_text.h"
+#include "ui/widgets/request_entries.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
-#include "foundation/settings.h"
 #include "world/teams/team.h"
-#include "ui/widgets/request_entries.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -542,52 +543,52 @@ void TeamLeagueMenu::teamBackSlot() { stepTeam(previousMenuPosition(m_teamPositi
 
 // --- Commands: each asks the top bar for a fresh screen of the selection as it stands.
 
-void TeamLeagueMenu::openLeagueHomeScreen() { emit openLeagueHome(false); }
-void TeamLeagueMenu::openTeamHomeScreen() { emit openTeamHome(false); }
-void TeamLeagueMenu::openRosterSlot() { emit openRosterScreen(false, -1, -1); }
-void TeamLeagueMenu::openLinesSlot() { emit openLineupScreen(false, 0); }
-void TeamLeagueMenu::openTacticsSlot() { emit openTacticsScreen(false); }
-void TeamLeagueMenu::openDepthChartsSlot() { emit openDepthChartsScreen(false); }
+void TeamLeagueMenu::openLeagueHomeScreen() { openScreen(ScreenRequest::leagueHome().withStrip()); }
+void TeamLeagueMenu::openTeamHomeScreen() { openScreen(ScreenRequest::teamHome().withStrip()); }
+void TeamLeagueMenu::openRosterSlot() { openScreen(ScreenRequest::roster(-1, -1).withStrip()); }
+void TeamLeagueMenu::openLinesSlot() { openScreen(ScreenRequest::lineup(0).withStrip()); }
+void TeamLeagueMenu::openTacticsSlot() { openScreen(ScreenRequest::tactics().withStrip()); }
+void TeamLeagueMenu::openDepthChartsSlot() { openScreen(ScreenRequest::depthCharts().withStrip()); }
 void TeamLeagueMenu::openWorldPopup() { emit openComplexMenu(2); }
 
 void TeamLeagueMenu::openTeamHistoryCareerSlot()
 {
     g_NationalTeamsView = false;
-    emit openTeamHistoryCareerScreen(false);
+    openScreen(ScreenRequest::teamHistoryCareer().withStrip());
 }
 
-void TeamLeagueMenu::openStandingsSlot() { emit openStandingsScreen(false, standingsEntryView(g_CurrentLeagueId)); }
-void TeamLeagueMenu::openLeagueScheduleSlot() { emit openLeagueScheduleScreen(false, false); }
+void TeamLeagueMenu::openStandingsSlot() { openScreen(ScreenRequest::standings(standingsEntryView(g_CurrentLeagueId)).withStrip()); }
+void TeamLeagueMenu::openLeagueScheduleSlot() { openScreen(ScreenRequest::schedule(false).withStrip()); }
 
 void TeamLeagueMenu::openLeagueStatsSlot()
 {
     g_NationalTeamsView = false;
-    emit openLeagueStatsScreen(false, 0);
+    openScreen(ScreenRequest::leagueStats(0).withStrip());
 }
 
-void TeamLeagueMenu::openCentralScoutingSlot() { emit openCentralScoutingScreen(false, 0); }
-void TeamLeagueMenu::openTeamScheduleSlot() { emit openTeamScheduleScreen(false); }
-void TeamLeagueMenu::openTransferCenterSlot() { emit openTransferCenterScreen(false, false); }
+void TeamLeagueMenu::openCentralScoutingSlot() { openScreen(ScreenRequest::centralScouting(0).withStrip()); }
+void TeamLeagueMenu::openTeamScheduleSlot() { openScreen(ScreenRequest::teamSchedule().withStrip()); }
+void TeamLeagueMenu::openTransferCenterSlot() { openScreen(ScreenRequest::transferCenter(false).withStrip()); }
 
 void TeamLeagueMenu::openTradeOfferSlot()
 {
     g_CurrentTradeOfferId = -1;  // a new offer
-    emit openTradeOfferScreen(false);
+    openScreen(ScreenRequest::tradeOffer().withStrip());
 }
 
-void TeamLeagueMenu::openSalaryObligationsSlot() { emit openSalaryObligationsScreen(false, true); }
-void TeamLeagueMenu::openFinanceSlot() { emit openFinanceScreen(false); }
-void TeamLeagueMenu::openScoutingSlot() { emit openScoutingScreen(false); }
-void TeamLeagueMenu::openPersonnelSlot() { emit openTeamStaffScreen(false); }
-void TeamLeagueMenu::openUnsignedDrafteesSlot() { emit openUnsignedDrafteesScreen(false); }
-void TeamLeagueMenu::openTeamDataSlot() { emit openTeamDataScreen(false); }
-void TeamLeagueMenu::openLeagueDataSlot() { emit openLeagueDataScreen(false); }
-void TeamLeagueMenu::openPossibleFreeAgentsSlot() { emit openPossibleFreeAgentsScreen(false); }
-void TeamLeagueMenu::openLeagueRosterSlot() { emit openLeagueRosterScreen(false, -5); }
-void TeamLeagueMenu::openTeamTransactionsSlot() { emit openTeamTransactionsScreen(false); }
-void TeamLeagueMenu::openLeagueEventsSlot() { emit openLeagueEventsScreen(false); }
-void TeamLeagueMenu::openLeagueInfoSlot() { emit openLeagueInfoScreen(false); }
-void TeamLeagueMenu::openMilestoneWatchSlot() { emit openMilestoneWatchScreen(false, 0); }
+void TeamLeagueMenu::openSalaryObligationsSlot() { openScreen(ScreenRequest::salaryObligations(true).withStrip()); }
+void TeamLeagueMenu::openFinanceSlot() { openScreen(ScreenRequest::finance().withStrip()); }
+void TeamLeagueMenu::openScoutingSlot() { openScreen(ScreenRequest::scouting().withStrip()); }
+void TeamLeagueMenu::openPersonnelSlot() { openScreen(ScreenRequest::teamStaff().withStrip()); }
+void TeamLeagueMenu::openUnsignedDrafteesSlot() { openScreen(ScreenRequest::unsignedDraftees().withStrip()); }
+void TeamLeagueMenu::openTeamDataSlot() { openScreen(ScreenRequest::teamData().withStrip()); }
+void TeamLeagueMenu::openLeagueDataSlot() { openScreen(ScreenRequest::leagueData().withStrip()); }
+void TeamLeagueMenu::openPossibleFreeAgentsSlot() { openScreen(ScreenRequest::possibleFreeAgents().withStrip()); }
+void TeamLeagueMenu::openLeagueRosterSlot() { openScreen(ScreenRequest::leagueRoster(-5).withStrip()); }
+void TeamLeagueMenu::openTeamTransactionsSlot() { openScreen(ScreenRequest::teamTransactions().withStrip()); }
+void TeamLeagueMenu::openLeagueEventsSlot() { openScreen(ScreenRequest::leagueEvents().withStrip()); }
+void TeamLeagueMenu::openLeagueInfoSlot() { openScreen(ScreenRequest::leagueInfo().withStrip()); }
+void TeamLeagueMenu::openMilestoneWatchSlot() { openScreen(ScreenRequest::milestoneWatch(0).withStrip()); }
 void TeamLeagueMenu::openDraftLogSlot() { openDraftLog(0); }
 void TeamLeagueMenu::openDraftLogTwoSlot() { openDraftLog(1); }
 void TeamLeagueMenu::openDraftLogThreeSlot() { openDraftLog(2); }
@@ -599,20 +600,20 @@ void TeamLeagueMenu::openDraftLog(int entry)
     if (!draft)
         return;
     g_SelectedDraftId = draft->m_iId;
-    emit openDraftLogScreen(false);
+    openScreen(ScreenRequest::draftLog().withStrip());
 }
 
-void TeamLeagueMenu::openLeagueEditSlot() { emit openLeagueEditScreen(false, 0); }
-void TeamLeagueMenu::openTeamEditSlot() { emit openTeamEditScreen(false); }
-void TeamLeagueMenu::openLeagueSettingsSlot() { emit openLeagueSettingsScreen(false); }
+void TeamLeagueMenu::openLeagueEditSlot() { openScreen(ScreenRequest::leagueEdit(0).withStrip()); }
+void TeamLeagueMenu::openTeamEditSlot() { openScreen(ScreenRequest::teamEdit().withStrip()); }
+void TeamLeagueMenu::openLeagueSettingsSlot() { openScreen(ScreenRequest::leagueSettings().withStrip()); }
 
 void TeamLeagueMenu::openLeagueHistorySlot()
 {
     g_NationalTeamsView = false;
     if (leagueHistoryCareerPageBuilt())
-        emit openLeagueHistoryCareerScreen(false);
+        openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
     else
-        emit openLeagueHistoryAwardsScreen(false);
+        openScreen(ScreenRequest::leagueHistoryAwards().withStrip());
 }
 
 void TeamLeagueMenu::openDraftScreen()
@@ -622,7 +623,7 @@ void TeamLeagueMenu::openDraftScreen()
     if (draft < 0)
         return;
     g_SelectedDraftId = draft;
-    emit openDraftScreen(false);
+    openScreen(ScreenRequest::draft().withStrip());
 }
 
 void TeamLeagueMenu::openDraftProtectionSlot()
@@ -631,8 +632,8 @@ void TeamLeagueMenu::openDraftProtectionSlot()
     if (draft < 0)
         return;
     g_SelectedDraftId = draft;
-    emit openProtectPlayersScreen(false);
+    openScreen(ScreenRequest::protectPlayers().withStrip());
 }
 
-void TeamLeagueMenu::openEditReleasePlayersSlot() { emit openRemovePlayersScreen(false); }
-void TeamLeagueMenu::openNextSeasonSlot() { emit openNextSeasonScreen(false); }
+void TeamLeagueMenu::openEditReleasePlayersSlot() { openScreen(ScreenRequest::removePlayers().withStrip()); }
+void TeamLeagueMenu::openNextSeasonSlot() { openScreen(ScreenRequest::nextSeason().withStrip()); }

@@ -1,9 +1,10 @@
 // The complex popup: its container, the world panel's two league pages and the manager panel's entries.
 #include "ui/navigation/popup/complex_menu_dialog.h"
 
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/world_menu_layout.h"
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
@@ -286,22 +287,22 @@ void ManagerMenuDialog::createDialog()
 void ManagerMenuDialog::openManagerNewsSlot()
 {
     emit closeComplexMenu();
-    emit openManagerNewsScreen(false, -1, -1, -1);
+    openScreen(ScreenRequest::news(-1, -1, -1));
 }
 void ManagerMenuDialog::openManagerHomeSlot()
 {
     emit closeComplexMenu();
-    emit openHomeScreen(false);
+    openScreen(ScreenRequest::home());
 }
 void ManagerMenuDialog::openBoardConfidenceSlot()
 {
     emit closeComplexMenu();
-    emit openBoardConfidenceScreen(false);
+    openScreen(ScreenRequest::boardConfidence());
 }
 void ManagerMenuDialog::openManagerOptionsSlot()
 {
     emit closeComplexMenu();
-    emit openManagerOptionsScreen(false);
+    openScreen(ScreenRequest::managerOptions());
 }
 void ManagerMenuDialog::openHomeScreenSlot()
 {
@@ -310,22 +311,22 @@ void ManagerMenuDialog::openHomeScreenSlot()
         g_CurrentTeam = club->id;
         g_NationalTeamsView = false;
     }
-    emit openTeamHomeScreen(false);
+    openScreen(ScreenRequest::teamHome());
 }
 void ManagerMenuDialog::openWorldScreenSlot()
 {
     emit closeComplexMenu();
-    emit openWorldScreen(false);
+    openScreen(ScreenRequest::world());
 }
 void ManagerMenuDialog::openHofScreenSlot()
 {
     emit closeComplexMenu();
-    emit openHofScreen(false, 0);
+    openScreen(ScreenRequest::hallOfFame(0));
 }
 void ManagerMenuDialog::openJobOffersSlot()
 {
     emit closeComplexMenu();
-    emit openJobOffersScreen(false);
+    openScreen(ScreenRequest::jobOffers());
 }
 void ManagerMenuDialog::resignSlot()
 {

@@ -29,53 +29,12 @@ signals:
     void updateMainScreen();
     void ReloadUpperArea();
     void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
-    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
-    void openHomeScreen(bool hist);
-    void openManagerOptionsScreen(bool hist);
-    void openTeamHomeScreen(bool hist);
-    void openBoardConfidenceScreen(bool hist);
-    void openWorldScreen(bool hist);
-    void openWorldRankingScreen(bool hist);
-    void openHofScreen(bool hist, int id);
-    void openJobOffersScreen(bool hist);
     void openQuestionDialog(int question);
     // The league panel's.
-    void openLeagueHomeScreen(bool hist);
-    void openStandingsScreen(bool hist, int view);
-    void openScheduleScreen(bool hist, bool natTournament);
-    void openLeagueStatsScreen(bool hist, int view);
-    void openLeagueRosterScreen(bool hist, int roster);
-    void openLeagueEventsScreen(bool hist);
-    void openMilestoneWatchScreen(bool hist, int id);
-    void openLeagueHistoryCareerScreen(bool hist);
-    void openLeagueHistoryAwardsScreen(bool hist);
-    void openLeagueInfoScreen(bool hist);
-    void openLeagueSettingsScreen(bool hist);
-    void openLeagueEditScreen(bool hist, int id);
-    void openDraftScreen(bool hist);
-    void openDraftLogScreen(bool hist);
-    void openProtectPlayersScreen(bool hist);
-    void openRemovePlayersScreen(bool hist);
     // The team panel's.
-    void openTeamScheduleScreen(bool hist);
-    void openRosterScreen(bool hist, int roster, int shortlist);
-    void openLineupScreen(bool hist, USHORT type);
-    void openTacticScreen(bool hist);
-    void openTransferCenterScreen(bool hist, bool fromMenu);
-    void openTradeOfferScreen(bool hist);
-    void openUnsignedDrafteesScreen(bool hist);
-    void openFinanceScreen(bool hist);
-    void openSalaryObligationsScreen(bool hist, bool fromMenu);
-    void openPossibleFreeAgentsScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    void openTeamStaffScreen(bool hist);
-    void openTeamTransactionsScreen(bool hist);
-    void openTeamHistoryCareerScreen(bool hist);
-    void openTeamEditScreen(bool hist);
     // The play panel's.
     void progressWorld(int type);
     void openSimToDateDialog();
-    void openGameLineupScreen(bool pregame);
 
 protected:
     // A press outside the panel closes the popup.
@@ -130,15 +89,6 @@ public:
 
 signals:
     void closeComplexMenu();
-    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
-    void openHomeScreen(bool hist);
-    void openManagerOptionsScreen(bool hist);
-    void openTeamHomeScreen(bool hist);
-    void openBoardConfidenceScreen(bool hist);
-    void openWorldScreen(bool hist);
-    void openWorldRankingScreen(bool hist);
-    void openHofScreen(bool hist, int id);
-    void openJobOffersScreen(bool hist);
     void openQuestionDialog(int question);
 
 public slots:
@@ -173,23 +123,6 @@ signals:
     void ReloadTeamLeaueMenu();
     void updateMainScreen();
     void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
-    void openLeagueHomeScreen(bool hist);
-    void openStandingsScreen(bool hist, int view);
-    void openScheduleScreen(bool hist, bool natTournament);
-    void openLeagueStatsScreen(bool hist, int view);
-    void openLeagueRosterScreen(bool hist, int roster);
-    void openLeagueEventsScreen(bool hist);
-    void openMilestoneWatchScreen(bool hist, int id);
-    void openLeagueHistoryCareerScreen(bool hist);
-    void openLeagueHistoryAwardsScreen(bool hist);
-    void openLeagueInfoScreen(bool hist);
-    void openLeagueSettingsScreen(bool hist);
-    void openLeagueEditScreen(bool hist, int id);
-    void openDraftScreen(bool hist);
-    void openDraftLogScreen(bool hist);
-    void openProtectPlayersScreen(bool hist);
-    void openRemovePlayersScreen(bool hist);
-    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
 
 public slots:
     void createDialog();
@@ -249,23 +182,6 @@ signals:
     void ReloadTeamLeaueMenu();
     void updateMainScreen();
     void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
-    void openTeamHomeScreen(bool hist);
-    void openTeamScheduleScreen(bool hist);
-    void openRosterScreen(bool hist, int roster, int shortlist);
-    void openLineupScreen(bool hist, USHORT type);
-    void openTacticScreen(bool hist);
-    void openTransferCenterScreen(bool hist, bool fromMenu);
-    void openTradeOfferScreen(bool hist);
-    void openUnsignedDrafteesScreen(bool hist);
-    void openFinanceScreen(bool hist);
-    void openSalaryObligationsScreen(bool hist, bool fromMenu);
-    void openPossibleFreeAgentsScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    void openTeamStaffScreen(bool hist);
-    void openTeamTransactionsScreen(bool hist);
-    void openTeamHistoryCareerScreen(bool hist);
-    void openTeamEditScreen(bool hist);
-    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
 
 public slots:
     void createDialog();
@@ -316,7 +232,6 @@ signals:
     void closeComplexMenu();
     void progressWorld(int type);
     void openSimToDateDialog();
-    void openGameLineupScreen(bool pregame);
 
 public slots:
     void createDialog();

@@ -1,9 +1,10 @@
 // The complex popup's league, team and play panels: thin views over the popup's panel entries.
 #include "ui/navigation/popup/complex_menu_dialog.h"
 
-#include "app/navigation/popup_panel_entries.h"
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/popup_panel_entries.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/request_receivers.h"
 #include "sim/continue_driver.h"
@@ -177,58 +178,58 @@ void LeagueMenuDialog::SelectLeague(QAction* action)
 void LeagueMenuDialog::openHomeSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueHomeScreen(false);
+    openScreen(ScreenRequest::leagueHome());
 }
 void LeagueMenuDialog::openStandingsSlot()
 {
     emit closeComplexMenu();
-    emit openStandingsScreen(false, standingsEntryView(g_CurrentLeagueId));
+    openScreen(ScreenRequest::standings(standingsEntryView(g_CurrentLeagueId)));
 }
 void LeagueMenuDialog::openScheduleSlot()
 {
     emit closeComplexMenu();
-    emit openScheduleScreen(false, false);
+    openScreen(ScreenRequest::schedule(false));
 }
 void LeagueMenuDialog::openLeagueStatsSlot()
 {
     emit closeComplexMenu();
     g_NationalTeamsView = false;
-    emit openLeagueStatsScreen(false, 0);
+    openScreen(ScreenRequest::leagueStats(0));
 }
 void LeagueMenuDialog::openFreeAgentsSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueRosterScreen(false, -5);
+    openScreen(ScreenRequest::leagueRoster(-5));
 }
 void LeagueMenuDialog::openTradeListSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueRosterScreen(false, -8);
+    openScreen(ScreenRequest::leagueRoster(-8));
 }
 void LeagueMenuDialog::openWaiverSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueRosterScreen(false, -4);
+    openScreen(ScreenRequest::leagueRoster(-4));
 }
 void LeagueMenuDialog::openOfferSheetsSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueRosterScreen(false, -12);
+    openScreen(ScreenRequest::leagueRoster(-12));
 }
 void LeagueMenuDialog::openLeagueNewsSlot()
 {
     emit closeComplexMenu();
-    emit openManagerNewsScreen(false, -1, -1, int(g_CurrentLeagueId));
+    openScreen(ScreenRequest::news(-1, -1, int(g_CurrentLeagueId)));
 }
 void LeagueMenuDialog::openLeagueEventsSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueEventsScreen(false);
+    openScreen(ScreenRequest::leagueEvents());
 }
 void LeagueMenuDialog::openMilestoneWatchSlot()
 {
     emit closeComplexMenu();
-    emit openMilestoneWatchScreen(false, 0);
+    openScreen(ScreenRequest::milestoneWatch(0));
 }
 void LeagueMenuDialog::openHistoryLeagueSlot()
 {
@@ -236,24 +237,24 @@ void LeagueMenuDialog::openHistoryLeagueSlot()
     g_NationalTeamsView = false;
     // The same first page as the TEAM panel's league history entry.
     if (requestHasReceiver(RequestSender::TopBar, "openLeagueHistoryCareerScreen(bool)"))
-        emit openLeagueHistoryCareerScreen(false);
+        openScreen(ScreenRequest::leagueHistoryCareer());
     else
-        emit openLeagueHistoryAwardsScreen(false);
+        openScreen(ScreenRequest::leagueHistoryAwards());
 }
 void LeagueMenuDialog::openInfoSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueInfoScreen(false);
+    openScreen(ScreenRequest::leagueInfo());
 }
 void LeagueMenuDialog::openSettingsSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueSettingsScreen(false);
+    openScreen(ScreenRequest::leagueSettings());
 }
 void LeagueMenuDialog::openLeagueEditSlot()
 {
     emit closeComplexMenu();
-    emit openLeagueEditScreen(false, 0);
+    openScreen(ScreenRequest::leagueEdit(0));
 }
 void LeagueMenuDialog::openDraftScreenSlot()
 {
@@ -263,7 +264,7 @@ void LeagueMenuDialog::openDraftScreenSlot()
     if (draft < 0)
         return;
     g_SelectedDraftId = draft;
-    emit openDraftScreen(false);
+    openScreen(ScreenRequest::draft());
 }
 void LeagueMenuDialog::openDraftProtectionSlot()
 {
@@ -272,12 +273,12 @@ void LeagueMenuDialog::openDraftProtectionSlot()
     if (draft < 0)
         return;
     g_SelectedDraftId = draft;
-    emit openProtectPlayersScreen(false);
+    openScreen(ScreenRequest::protectPlayers());
 }
 void LeagueMenuDialog::openEditReleasePlayersSlot()
 {
     emit closeComplexMenu();
-    emit openRemovePlayersScreen(false);
+    openScreen(ScreenRequest::removePlayers());
 }
 void LeagueMenuDialog::openDraftLogSlot() { openDraftLog(0); }
 void LeagueMenuDialog::openDraftLogTwoSlot() { openDraftLog(1); }
@@ -290,7 +291,7 @@ void LeagueMenuDialog::openDraftLog(int entry)
     if (!draft)
         return;
     g_SelectedDraftId = draft->m_iId;
-    emit openDraftLogScreen(false);
+    openScreen(ScreenRequest::draftLog());
 }
 
 void LeagueMenuDialog::paintEvent(QPaintEvent*)
@@ -387,104 +388,104 @@ void TeamMenuDialog::selectTeam(int row)
 void TeamMenuDialog::openTeamHomeSlot()
 {
     emit closeComplexMenu();
-    emit openTeamHomeScreen(false);
+    openScreen(ScreenRequest::teamHome());
 }
 void TeamMenuDialog::openTeamScheduleSlot()
 {
     emit closeComplexMenu();
-    emit openTeamScheduleScreen(false);
+    openScreen(ScreenRequest::teamSchedule());
 }
 void TeamMenuDialog::openRosterSlot()
 {
     emit closeComplexMenu();
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1));
 }
 void TeamMenuDialog::openLineupSlot()
 {
     emit closeComplexMenu();
-    emit openLineupScreen(false, 0);
+    openScreen(ScreenRequest::lineup(0));
 }
 void TeamMenuDialog::openTacticSlot()
 {
     emit closeComplexMenu();
-    emit openTacticScreen(false);
+    openScreen(ScreenRequest::tactics());
 }
 void TeamMenuDialog::openFreeAgentsSlot()
 {
     emit closeComplexMenu();
-    emit openTransferCenterScreen(false, false);
+    openScreen(ScreenRequest::transferCenter(false));
 }
 void TeamMenuDialog::openInjuryListSlot()
 {
     emit closeComplexMenu();
-    emit openRosterScreen(false, -3, -1);
+    openScreen(ScreenRequest::roster(-3, -1));
 }
 void TeamMenuDialog::openWaiverSlot()
 {
     emit closeComplexMenu();
-    emit openRosterScreen(false, -4, -1);
+    openScreen(ScreenRequest::roster(-4, -1));
 }
 void TeamMenuDialog::openTradePlayersSlot()
 {
     g_CurrentTradeOfferId = -1;  // a new offer
     emit closeComplexMenu();
-    emit openTradeOfferScreen(false);
+    openScreen(ScreenRequest::tradeOffer());
 }
 void TeamMenuDialog::openTradeListSlot()
 {
     emit closeComplexMenu();
-    emit openRosterScreen(false, -8, -1);
+    openScreen(ScreenRequest::roster(-8, -1));
 }
 void TeamMenuDialog::openUnsignedDrafteesSlot()
 {
     emit closeComplexMenu();
-    emit openUnsignedDrafteesScreen(false);
+    openScreen(ScreenRequest::unsignedDraftees());
 }
 void TeamMenuDialog::openFinanceSlot()
 {
     emit closeComplexMenu();
-    emit openFinanceScreen(false);
+    openScreen(ScreenRequest::finance());
 }
 void TeamMenuDialog::openSalaryObligationsSlot()
 {
     emit closeComplexMenu();
-    emit openSalaryObligationsScreen(false, true);
+    openScreen(ScreenRequest::salaryObligations(true));
 }
 void TeamMenuDialog::openPossibleFreeAgentsSlot()
 {
     emit closeComplexMenu();
-    emit openPossibleFreeAgentsScreen(false);
+    openScreen(ScreenRequest::possibleFreeAgents());
 }
 void TeamMenuDialog::openScoutingSlot()
 {
     emit closeComplexMenu();
-    emit openScoutingScreen(false);
+    openScreen(ScreenRequest::scouting());
 }
 void TeamMenuDialog::openTeamStaffSlot()
 {
     emit closeComplexMenu();
-    emit openTeamStaffScreen(false);
+    openScreen(ScreenRequest::teamStaff());
 }
 void TeamMenuDialog::openTeamNewsSlot()
 {
     emit closeComplexMenu();
-    emit openManagerNewsScreen(false, -1, g_CurrentTeam, -1);
+    openScreen(ScreenRequest::news(-1, g_CurrentTeam, -1));
 }
 void TeamMenuDialog::openTeamTransactionsSlot()
 {
     emit closeComplexMenu();
-    emit openTeamTransactionsScreen(false);
+    openScreen(ScreenRequest::teamTransactions());
 }
 void TeamMenuDialog::openHistoryTeamSlot()
 {
     emit closeComplexMenu();
     g_NationalTeamsView = false;
-    emit openTeamHistoryCareerScreen(false);
+    openScreen(ScreenRequest::teamHistoryCareer());
 }
 void TeamMenuDialog::openTeamEditSlot()
 {
     emit closeComplexMenu();
-    emit openTeamEditScreen(false);
+    openScreen(ScreenRequest::teamEdit());
 }
 
 void TeamMenuDialog::paintEvent(QPaintEvent*)
@@ -585,7 +586,7 @@ void SimMenuDialog::startGame()
     if (!prepareTodaysOwnGame())
         return;
     emit closeComplexMenu();
-    emit openGameLineupScreen(true);
+    openScreen(ScreenRequest::gameLineup(true));
 }
 
 void SimMenuDialog::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 #include "ui/screens/history/history_page.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/tables/personnel_table.h"
@@ -215,6 +216,5 @@ void HistoryPage::OpenPlayerSlot(QTreeWidgetItem* item, int)
     const bool retired = item->data(kRetiredColumn, Qt::DisplayRole).toInt() == 1;
     if (id < 0)
         return;
-    g_SelectedPlayerId = id;
-    emit openPlayerInfoScreen(false, retired, 0);
+    openScreen(ScreenRequest::playerInfo(id, retired, 0).withStrip());
 }

@@ -43,7 +43,6 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
     void updateYear(int year);

@@ -3,8 +3,9 @@
 
 #include "app/history/hof_rows.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -143,6 +144,5 @@ void HofScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_currentRow = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : m_currentRow;
     if (column != 0 || !item)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
-    emit openPlayerInfoScreen(false, true, 0);
+    openScreen(ScreenRequest::playerInfo(item->text(m_idColumn).toInt(), true, 0).withStrip());
 }

@@ -28,7 +28,6 @@ public:
     Table* table() const { return m_table; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
 
 public slots:
     void updateScreen() override;

@@ -3,12 +3,13 @@
 #include "ui/screens/history/league_history_awards_screen.h"
 
 #include "app/history/award_history.h"
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
-#include "ui/widgets/combo_boxes.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
+#include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
@@ -188,5 +189,5 @@ void LeagueHistoryAwardsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
     if (column != 0 || !item)
         return;
     g_SelectedStaffId = item->text(m_staffColumn).toInt();
-    emit openStaffInfoScreen(false);
+    openScreen(ScreenRequest::staffInfo());
 }

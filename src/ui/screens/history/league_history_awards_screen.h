@@ -36,7 +36,6 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openStaffInfoScreen(bool hist = false);
     void updateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
                              bool hnn, int year, int tournament_id);
 

@@ -3,9 +3,10 @@
 #include "ui/screens/history/league_history_record_screens.h"
 
 #include "app/history/league_history_records.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -172,9 +173,9 @@ void LeagueHistoryLeaderboardsScreen::openBoardLinkSlot(const QString& text)
         return;
     m_stat = code;
     if (text.contains(QLatin1String("Career")))
-        emit openLeagueHistoryLeaderboardsCareerScreen(false, code);
+        openScreen(ScreenRequest::leagueHistoryLeaderboardsCareer(code).withStrip());
     else if (text.contains(QLatin1String("Season")))
-        emit openLeagueHistoryLeaderboardsSeasonScreen(false, code);
+        openScreen(ScreenRequest::leagueHistoryLeaderboardsSeason(code).withStrip());
 }
 
 // ---- The top-100 lists

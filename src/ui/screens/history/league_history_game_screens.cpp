@@ -4,8 +4,9 @@
 
 #include "app/history/league_history_records.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "foundation/globals.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -214,5 +215,5 @@ void LeagueHistoryAllstarScreen::openLinkSlot(const QString& text)
     g_CurrentTournamentIndex = -1;
     if (game >= 0 && game < l->m_lAllStarGames.size() && l->m_lAllStarGames.at(game) &&
         l->m_lAllStarGames.at(game)->m_bPlayed)
-        emit openReportScreen(false, true);
+        openScreen(ScreenRequest::boxscore(true));
 }

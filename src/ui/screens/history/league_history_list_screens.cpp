@@ -3,13 +3,14 @@
 #include "ui/screens/history/league_history_record_screens.h"
 
 #include "app/history/league_history_records.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "app/tables/personnel_columns.h"
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "app/navigation/screen_history.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
@@ -171,7 +172,7 @@ void LeagueHistorySeasonDraftScreen::openLinkSlot(const QString& text)
         return;
     g_CurrentTeam = CTeam::get(id) ? id : -1;
     g_NationalTeamsView = false;
-    emit openTeamHistorySeasonDraftScreen(false, m_year);
+    openScreen(ScreenRequest::teamHistorySeasonDraft(m_year).withStrip());
 }
 
 // ---- Player index
@@ -416,7 +417,7 @@ void LeagueStaffRankingScreen::OpenStaffSlot(QTreeWidgetItem* item, int)
     if (id.isNull())
         return;
     g_SelectedStaffId = id.toInt();
-    emit openStaffInfoScreen(false);
+    openScreen(ScreenRequest::staffInfo().withStrip());
 }
 
 // ---- Milestone watch
@@ -465,7 +466,7 @@ void MilestoneWatchScreen::setSkater()
 
 void MilestoneWatchScreen::openTeam(CTeam*)
 {
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).withStrip());
 }
 
 void MilestoneWatchScreen::updateScreen()

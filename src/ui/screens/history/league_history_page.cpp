@@ -2,10 +2,11 @@
 #include "ui/screens/history/league_history_page.h"
 
 #include "app/history/league_history.h"
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
+#include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -54,7 +55,7 @@ void LeagueHistoryPage::restoreSubject(const ScreenHistoryEntry& entry)
 
 void LeagueHistoryPage::openTeam(CTeam*)
 {
-    emit openTeamHistoryCareerScreen(false);
+    openScreen(ScreenRequest::teamHistoryCareer().withStrip());
 }
 
 void LeagueHistoryPage::openLinkSlot(const QString& text)
@@ -62,7 +63,7 @@ void LeagueHistoryPage::openLinkSlot(const QString& text)
     const int id = historyLinkNumber(text);
     if (text.contains(QLatin1String("Season"))) {  // "Season#" and "NTSeason#" alike
         if (id >= 0)
-            emit openLeagueHistorySeasonScreen(false, id);
+            openScreen(ScreenRequest::leagueHistorySeason(id).withStrip());
         return;
     }
     const bool national = text.contains(QLatin1String("nationalteam"));

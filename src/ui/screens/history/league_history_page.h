@@ -25,14 +25,6 @@ public:
     CTournament* tournament() const { return m_tournament; }
 
 signals:
-    void openLeagueHistorySeasonScreen(bool hist, int year);
-    void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
-    void openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind);
-    void openLeagueHistorySeasonDraftScreen(bool hist, int year, int draft);
-    void openLeagueHistoryLeaderboardsCareerScreen(bool hist, int stat);
-    void openLeagueHistoryLeaderboardsSeasonScreen(bool hist, int stat);
-    void openTeamHistoryCareerScreen(bool hist);
-    void openTeamHistorySeasonScreen(bool hist, int year);
     void updateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
                              bool hnn, int year, int tournament_id);
 

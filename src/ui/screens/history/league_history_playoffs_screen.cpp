@@ -2,10 +2,11 @@
 #include "ui/screens/history/league_history_screens.h"
 
 #include "app/history/league_history.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "app/standings/standings_rows.h"
 #include "foundation/column_tooltips.h"
 #include "foundation/globals.h"
-#include "app/navigation/screen_history.h"
 #include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -337,5 +338,5 @@ void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>
 
 void LeagueHistorySeasonPlayoffsScreen::openTeam(CTeam*)
 {
-    emit openTeamHistorySeasonScreen(false, m_year);
+    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }

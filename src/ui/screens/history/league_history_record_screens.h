@@ -38,9 +38,6 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openStaffInfoScreen(bool hist);
-    void openRosterScreen(bool hist, int roster, int shortlist);
-    void openTeamHistorySeasonDraftScreen(bool hist, int year);
 
 public slots:
     void openLinkSlot(const QString& text) override;
@@ -308,7 +305,6 @@ public:
     void saveHistoryState() override;
 
 signals:
-    void openReportScreen(bool hist, bool allStar);
 
 public slots:
     void updateScreen() override;

@@ -4,9 +4,10 @@
 #include "app/history/league_history.h"
 #include "app/history/team_history.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "app/navigation/screen_history.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -240,10 +241,10 @@ void LeagueHistorySeasonScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const QList<CTeam*>& list = national ? g_NationalTeamList : g_TeamList;
     g_NationalTeamsView = national;
     g_CurrentTeam = id < list.size() ? id : -1;
-    emit openTeamHistorySeasonScreen(false, m_year);
+    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }
 
 void LeagueHistorySeasonScreen::openTeam(CTeam*)
 {
-    emit openTeamHistorySeasonScreen(false, m_year);
+    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }

@@ -2,10 +2,11 @@
 #include "ui/screens/history/league_history_screens.h"
 
 #include "app/history/league_history.h"
-#include "foundation/column_tooltips.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "foundation/column_tooltips.h"
+#include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -156,10 +157,10 @@ void LeagueHistorySeasonStandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int
         return;
     g_NationalTeamsView = false;
     g_CurrentTeam = id < g_TeamList.size() ? id : -1;
-    emit openTeamHistorySeasonScreen(false, m_year);
+    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }
 
 void LeagueHistorySeasonStandingsScreen::openTeam(CTeam*)
 {
-    emit openTeamHistorySeasonScreen(false, m_year);
+    openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }

@@ -3,11 +3,12 @@
 #include "ui/screens/history/team_history_screens.h"
 
 #include "app/history/team_history.h"
-#include "app/tables/personnel_columns.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "app/tables/personnel_columns.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "app/navigation/screen_history.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -176,5 +177,5 @@ void TeamHistoryStaffindexScreen::OpenStaffSlot(QTreeWidgetItem* item, int)
     if (id.isNull())
         return;
     g_SelectedStaffId = id.toInt();
-    emit openStaffInfoScreen(false);
+    openScreen(ScreenRequest::staffInfo().withStrip());
 }

@@ -3,10 +3,11 @@
 #include "ui/screens/history/team_history_screens.h"
 
 #include "app/history/team_history.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "app/navigation/screen_history.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -137,9 +138,9 @@ void TeamHistoryLeaderboardsScreen::openBoardLinkSlot(const QString& text)
     if (code < 0)
         return;
     if (text.contains(QLatin1String("Career")))
-        emit openTeamHistoryLeaderboardsCareerScreen(false, code);
+        openScreen(ScreenRequest::teamHistoryLeaderboardsCareer(code).withStrip());
     else if (text.contains(QLatin1String("Season")))
-        emit openTeamHistoryLeaderboardsSeasonScreen(false, code);
+        openScreen(ScreenRequest::teamHistoryLeaderboardsSeason(code).withStrip());
 }
 
 // ---- The top-100 lists

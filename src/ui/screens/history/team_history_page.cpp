@@ -1,10 +1,11 @@
 // TeamHistoryPage: the club a club's history pages show and the links of their cells.
 #include "ui/screens/history/team_history_page.h"
 
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
+#include "foundation/globals.h"
 #include "world/teams/team.h"
 
 CTeam* teamHistorySelectedTeam()
@@ -51,28 +52,27 @@ void TeamHistoryPage::openLinkSlot(const QString& text)
         rest.truncate(twin);
         const int year = historyLinkNumber(rest);
         if (year >= 0)
-            emit openTeamHistorySeasonScreen(false, year);
+            openScreen(ScreenRequest::teamHistorySeason(year).withStrip());
         return;
     }
     if (text.startsWith(QLatin1String("Season#"))) {
         const int year = historyLinkNumber(text);
         if (year >= 0)
-            emit openTeamHistorySeasonScreen(false, year);
+            openScreen(ScreenRequest::teamHistorySeason(year).withStrip());
         return;
     }
     if (text.startsWith(QLatin1String("NatTournament#"))) {
         const int id = historyLinkNumber(text);
         if (id >= 0) {
             g_CurrentTournamentIndex = id;
-            emit openLeagueHistoryCareerScreen(false);
+            openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
         }
         return;
     }
     if (text.startsWith(QLatin1String("League#"))) {
         const int id = historyLinkNumber(text);
         if (id >= 0) {
-            g_CurrentLeagueId = uint16_t(id);
-            emit openLeagueHistoryCareerScreen(false);
+            openScreen(ScreenRequest::leagueHistoryCareer().withStrip().ofLeague(int(uint16_t(id))));
         }
         return;
     }

@@ -22,11 +22,6 @@ public:
     CTeam* team() const { return m_team; }
 
 signals:
-    void openTeamHistorySeasonScreen(bool hist, int year);
-    void openTeamHistorySeasonDraftScreen(bool hist, int year);
-    void openLeagueHistoryCareerScreen(bool hist);
-    void openTeamHistoryLeaderboardsCareerScreen(bool hist, int stat);
-    void openTeamHistoryLeaderboardsSeasonScreen(bool hist, int stat);
 
 public slots:
     // A link of the page's cells: a season ("Season#year", a national team's "SeasonNT#year##tournament"), a

@@ -194,7 +194,6 @@ public:
     PersonnelTable* staffTable() const { return m_staffTable; }
 
 signals:
-    void openStaffInfoScreen(bool hist);
 
 public slots:
     void updateScreen() override;

@@ -4,8 +4,9 @@
 #include "app/history/league_history.h"
 #include "app/league/league_data_sheet.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "foundation/globals.h"
 #include "platform/platform.h"
 #include "ui/screens/history/history_page.h"
 #include "ui/widgets/styled_labels.h"
@@ -157,16 +158,16 @@ void LeagueDataScreen::openLabelLinkSlot(const QUrl& link)
     switch (action.kind) {
     case LeagueDataLink::TeamData:
         g_CurrentTeam = action.value < g_TeamList.size() ? action.value : -1;
-        emit openTeamDataScreen(false);
+        openScreen(ScreenRequest::teamData());
         break;
     case LeagueDataLink::AwardsHistory:
         g_NationalTeamsView = false;
-        emit openLeagueHistoryAwardsScreen(false, action.value);
+        openScreen(ScreenRequest::leagueHistoryAwards(action.value));
         break;
-    case LeagueDataLink::Standings: emit openStandingsScreen(false, action.value); break;
+    case LeagueDataLink::Standings: openScreen(ScreenRequest::standings(action.value)); break;
     case LeagueDataLink::DraftLog:
         g_SelectedDraftId = action.value;
-        emit openDraftLogScreen(false);
+        openScreen(ScreenRequest::draftLog());
         break;
     case LeagueDataLink::Nothing: break;
     }

@@ -31,10 +31,6 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openTeamDataScreen(bool hist);
-    void openDraftLogScreen(bool hist);
-    void openLeagueHistoryAwardsScreen(bool hist, int screen_state);
-    void openStandingsScreen(bool hist, int id);
     void updateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
                              bool hnn, int year, int tournament_id);
 

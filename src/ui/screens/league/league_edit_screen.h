@@ -52,7 +52,6 @@ signals:
     void selectInterleagueTournament();
     void BackSlotClicked();
     void NextSlotClicked();
-    void openNextSeasonScreen(bool hist = false);
 
 public slots:
     void updateScreen() override;

@@ -22,12 +22,6 @@ public:
     Table* table() const { return m_eventsTable; }
 
 signals:
-    void openLeagueHomeScreen(bool hist = false);
-    void openLeagueInfoScreen(bool hist = false);
-    void openStandingsScreen(bool hist = false);
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueRosterScreen(bool hist = false, int roster = -5);
-    void openDraftScreen(bool hist = false);
 
 public slots:
     void updateScreen() override;

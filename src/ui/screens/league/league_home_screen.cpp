@@ -2,11 +2,12 @@
 #include "ui/screens/league/league_home_screen.h"
 
 #include "app/league/league_home.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
-#include "app/navigation/screen_history.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -407,8 +408,7 @@ void LeagueHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int id = item->text(9).toInt(&ok);
     if (!ok || id < 0 || !CTeam::get(id))
         return;
-    g_CurrentTeam = id;
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
 }
 
 void LeagueHomeScreen::openLabelLinkSlot(QString text)
@@ -417,6 +417,5 @@ void LeagueHomeScreen::openLabelLinkSlot(QString text)
     // A link past the team list opens nothing: the roster never opens without a team.
     if (id < 0 || !CTeam::get(id))
         return;
-    g_CurrentTeam = id;
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
 }

@@ -35,7 +35,6 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openRosterScreen(bool hist, int roster, int shortlist);
     void ClosePlayerPopup();
 
 public slots:

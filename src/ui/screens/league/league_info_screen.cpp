@@ -2,9 +2,10 @@
 #include "ui/screens/league/league_info_screen.h"
 
 #include "app/league/league_info_sheet.h"
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
@@ -62,7 +63,8 @@ void LeagueInfoScreen::buildUi()
     // The sheet's way to the league's rating levels and engine targets.
     m_settingsButton = new QPushButton(tr("LEAGUE SETTINGS"), this);
     m_settingsButton->setObjectName(QStringLiteral("_leagueSettings"));
-    connect(m_settingsButton, SIGNAL(clicked()), this, SIGNAL(openLeagueSettingsScreen()));
+    connect(m_settingsButton, &QPushButton::clicked, this,
+            [] { openScreen(ScreenRequest::leagueSettings().withStrip()); });
     placeSettingsButton();
     for (const LeagueInfoSheetRow& row : leagueInfoSheetRows()) {
         BackgroundLabel* box = m_boxes.at(row.box);

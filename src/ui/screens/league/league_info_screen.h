@@ -23,13 +23,6 @@ public:
     void saveHistoryState() override;
 
 signals:
-    void openLeagueHomeScreen(bool hist = false);
-    void openLeagueSettingsScreen(bool hist = false);
-    void openStandingsScreen(bool hist = false);
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false);
-    void openLeagueRosterScreen(bool hist = false, int roster = -5);
-    void openDraftScreen(bool hist = false);
 
 public slots:
     void updateScreen() override;

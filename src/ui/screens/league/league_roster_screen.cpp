@@ -1,10 +1,11 @@
 // LeagueRosterScreen: the list's widgets, its fill from the core's league lists, the pages and the clicks on rows.
 #include "ui/screens/league/league_roster_screen.h"
 
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
-#include "foundation/chelper.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
+#include "foundation/chelper.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
@@ -176,7 +177,7 @@ void LeagueRosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     g_SelectedPlayerId = item->text(m_idColumn).toInt();
     if (column == 0) {
         g_BrowseList = m_table->players;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());
     } else if (m_contextMenu) {
         m_contextMenu->openContextMenu(nullptr);
     }

@@ -37,14 +37,11 @@ public:
     PagerLabel* pager() const { return m_pager; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
     void openRosterLimitDialog(int answer, int team);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
     void openFilterDialog();
 
 public slots:

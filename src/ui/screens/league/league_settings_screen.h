@@ -23,8 +23,6 @@ public:
     int league() const { return m_league; }
 
 signals:
-    void openLeagueHomeScreen(bool hist = false);
-    void openLeagueInfoScreen(bool hist = false);
 
 public slots:
     void updateScreen() override;

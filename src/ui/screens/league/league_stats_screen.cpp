@@ -2,13 +2,14 @@
 #include "ui/screens/league/league_stats_screen.h"
 
 #include "app/league/league_team_views.h"
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "app/tables/team_table_columns.h"
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "app/navigation/screen_history.h"
 #include "ui/tables/player_table.h"
 #include "ui/tables/team_table.h"
 #include "ui/widgets/combo_boxes.h"
@@ -94,7 +95,6 @@ void LeagueStatsScreen::buildUi()
             auto* box = new LeagueLeadersLabel(this);
             box->hide();
             connect(box, &LeagueLeadersLabel::openLabelLink, this, &LeagueStatsScreen::openLabelLink);
-            connect(box, SIGNAL(openPlayerInfoScreen(bool,bool,int)), this, SIGNAL(openPlayerInfoScreen(bool,bool,int)));
             connect(box, &LeagueLeadersLabel::openPlayerContextMenu, this, &LeagueStatsScreen::openPlayerContextMenu);
             connect(box, qOverload<QTreeWidgetItem*, int>(&LeagueLeadersLabel::OpenPlayerPopup), this,
                     qOverload<QTreeWidgetItem*, int>(&LeagueStatsScreen::OpenPlayerPopupTwo));
@@ -464,14 +464,13 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
         // The totals row carries -1 and opens nothing; neither does a club that is gone.
         if (!ok || id < 0 || !CTeam::get(id))
             return;
-        g_CurrentTeam = id;
-        emit openRosterScreen(false, -1, -1);
+        openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
         return;
     }
     g_SelectedPlayerId = id;
     emit ClosePlayerPopup();
     if (column == 0)
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());
     else if (m_playerMenu)
         m_playerMenu->openContextMenu(nullptr);
 }

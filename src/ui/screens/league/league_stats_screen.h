@@ -46,11 +46,7 @@ public:
     const QList<LeagueLeadersLabel*>& goalieBoxes() const { return m_goalieBoxes; }
 
 signals:
-    void openRosterScreen(bool hist, int roster, int shortlist);
     void openRosterLimitDialog(int answer, int team);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openTradeOfferScreen(bool hist);
-    void openOfferContractScreen(bool hist);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void updateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,

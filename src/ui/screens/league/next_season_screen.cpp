@@ -1,8 +1,9 @@
 // NextSeasonScreen: the tab strip, the SEASON INFO box and the EDIT LEAGUE tab shown in commissioner mode.
 #include "ui/screens/league/next_season_screen.h"
 
-#include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
+#include "database/database.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 
@@ -42,7 +43,7 @@ void NextSeasonScreen::buildUi()
     m_editTab = new QPushButton(tr("EDIT LEAGUE"), this);
     m_editTab->setObjectName(QStringLiteral("tab_first"));
     m_editTab->setGeometry(info->width(), 0, 120, 28);
-    connect(m_editTab, SIGNAL(clicked()), this, SIGNAL(openLeagueEditScreen()));
+    connect(m_editTab, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::leagueEdit(0)); });
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     m_editTab->setVisible(manager && manager->commissionerMode);
     label("background_sub", {0, 28, W, 24});

@@ -22,7 +22,6 @@ public:
     QPushButton* editLeagueTab() const { return m_editTab; }
 
 signals:
-    void openLeagueEditScreen(bool hist = false);
 
 public slots:
     void updateScreen() override {}

@@ -45,7 +45,6 @@ signals:
     void openLeagueInfoScreen(bool hist = false);
     void openScheduleScreen(bool hist = false);
     void openStandingsScreen(bool hist = false);
-    void openLeagueNewsScreen(bool hist = false);
     void openLeagueEventsScreen(bool hist = false);
     void openLeagueStatsScreen(bool hist = false);
     void openLeagueRosterScreen(bool hist = false, int roster = -5);

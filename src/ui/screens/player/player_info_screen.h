@@ -69,7 +69,6 @@ signals:
     void openPlayerRatingsScreen(bool hist, bool retired = false);
     void openPlayerHistoryScreen(bool hist, bool retired = false);
     void openPlayerEditScreen(bool hist);
-    void openOfferContractDialog();
     void openTradeOfferScreen(bool hist);
     void openDoneDialog(int kind);
     void openQuestionDialog(int kind);

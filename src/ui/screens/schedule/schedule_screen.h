@@ -49,10 +49,8 @@ signals:
     void openLeagueInfoScreen(bool hist = false);
     void openScheduleScreen(bool hist = false, bool nat_tournament = false);
     void openStandingsScreen(bool hist = false);
-    void openLeagueNewsScreen(bool hist = false);
     void openLeagueEventsScreen(bool hist = false);
     void openLeagueStatsScreen(bool hist = false);
-    void openLeagueHnnScreen(bool hist = false);
     void openLeagueRosterScreen(bool hist = false, int roster = -5);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);

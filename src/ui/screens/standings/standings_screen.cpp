@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -203,7 +204,7 @@ void StandingsScreen::openLeagueDraftSlot()
 {
     // Closing stores the screen's state in the history when the screen goes.
     close();
-    emit openDraftScreen(false);
+    openScreen(ScreenRequest::draft().withStrip());
 }
 
 void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
@@ -220,6 +221,5 @@ void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     CTeam* team = kind == TEAM_TYPE_NATIONAL ? CTeam::getNational(teamId) : CTeam::get(teamId);
     if (!team)
         return;  // an id that names no team asks for no roster
-    g_CurrentTeam = team->GetId();
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(team->GetId()));
 }

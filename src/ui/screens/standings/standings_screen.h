@@ -41,19 +41,7 @@ public:
     int leagueIndex() const { return m_leagueIndex; }
 
 signals:
-    void openLeagueHomeScreen(bool hist = false);
-    void openTeamHomeScreen(bool hist = false);
-    void openLeagueInfoScreen(bool hist = false);
-    void openScheduleScreen(bool hist = false);
-    void openStandingsScreen(bool hist = false);
-    void openLeagueNewsScreen(bool hist = false);
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false);
-    void openLeagueHnnScreen(bool hist = false);
-    void openLeagueRosterScreen(bool hist = false, int roster = -5);
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
     void openLabelLink(QString link);
-    void openDraftScreen(bool hist);
     void openHelpPage(int page);
     void updateSubButtons(int id = -1);
 

@@ -1,0 +1,114 @@
+// Screen requests: their makers, the subject the navigator selects, and the requests the history replays.
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
+#include "app/navigation/screen_table.h"
+#include "support/program_state.h"
+#include "support/screen_requests.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScreenRequest, MakersNameTheirRowAndCarryTheirPage)
+{
+    struct Case
+    {
+        ScreenRequest request;
+        int screen;
+        int page;
+        int year;
+        int item;
+        bool flag;
+    } const cases[] = {
+        {ScreenRequest::roster(-8, 2), 0, -8, -1, 2, false},
+        {ScreenRequest::lineup(3), 7, 3, -1, -1, false},
+        {ScreenRequest::standings(9), 9, 9, -1, -1, false},
+        {ScreenRequest::schedule(true), 10, -1, -1, -1, true},
+        {ScreenRequest::news(5, 7, 2), 12, 7, 2, 5, false},
+        {ScreenRequest::playerInfo(-1, true, 5), 13, 5, -1, -1, true},
+        {ScreenRequest::salaryObligations(false), 41, -1, -1, -1, false},
+        {ScreenRequest::leagueHistorySeasonDraft(1999, 4), 84, -1, 1999, 4, false},
+        {ScreenRequest::leagueHistorySeasonPlayoffs(2001, 3), 86, -1, 2001, 3, false},
+        {ScreenRequest::teamHistoryGameRecords(true, false), 88, -1, -1, -1, true},
+        {ScreenRequest::centralScouting(2), 93, 2, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.describe().toStdString());
+        EXPECT_EQ(c.request.screen, c.screen);
+        EXPECT_NE(screenTableRow(c.request.screen), nullptr);
+        EXPECT_EQ(c.request.page, c.page);
+        EXPECT_EQ(c.request.year, c.year);
+        EXPECT_EQ(c.request.item, c.item);
+        EXPECT_EQ(c.request.flag, c.flag);
+        EXPECT_FALSE(c.request.history);
+        EXPECT_FALSE(c.request.strip);
+    }
+    EXPECT_TRUE(ScreenRequest::teamHistoryGameRecords(false, true).flag2);
+    EXPECT_TRUE(ScreenRequest::tradeOffer().fromHistory().history);
+    EXPECT_TRUE(ScreenRequest::tradeOffer().withStrip().strip);
+}
+
+TEST(ScreenRequest, TheSubjectIsSelectedAndMinusOneKeepsTheSelection)
+{
+    rkv_test::resetProgramState();
+    g_CurrentTeam = 4;
+    g_CurrentLeagueId = 2;
+    g_SelectedPlayerId = 11;
+    selectScreenSubject(ScreenRequest::teamHome());
+    EXPECT_EQ(g_CurrentTeam, 4);
+    EXPECT_EQ(g_CurrentLeagueId, 2);
+    EXPECT_EQ(g_SelectedPlayerId, 11);
+    selectScreenSubject(ScreenRequest::teamHome(9));
+    EXPECT_EQ(g_CurrentTeam, 9);
+    selectScreenSubject(ScreenRequest::standings(2).ofLeague(5));
+    EXPECT_EQ(g_CurrentLeagueId, 5);
+    selectScreenSubject(ScreenRequest::playerInfo(42));
+    EXPECT_EQ(g_SelectedPlayerId, 42);
+    EXPECT_EQ(g_CurrentTeam, 9);
+    rkv_test::resetProgramState();
+}
+
+TEST(ScreenRequest, RequestsGoToTheInstalledNavigatorAndNowhereWithoutOne)
+{
+    ASSERT_EQ(screenNavigator(), nullptr);
+    openScreen(ScreenRequest::home());  // nobody listens: nothing happens
+    EXPECT_TRUE(screenCanOpen(9));
+    {
+        RecordingScreenNavigator recorder;
+        EXPECT_EQ(screenNavigator(), &recorder);
+        openScreen(ScreenRequest::standings(2).withStrip());
+        openScreen(ScreenRequest::roster(-3, -1));
+        ASSERT_EQ(recorder.requests.size(), 2);
+        EXPECT_EQ(recorder.requests.at(0), ScreenRequest::standings(2).withStrip());
+        EXPECT_EQ(recorder.last(), ScreenRequest::roster(-3, -1));
+        EXPECT_EQ(recorder.count(9), 1);
+        EXPECT_EQ(recorder.count(13), 0);
+        EXPECT_NE(recorder.last(), ScreenRequest::roster(-3, -1).fromHistory());
+    }
+    EXPECT_EQ(screenNavigator(), nullptr);
+}
+
+TEST(ScreenRequest, TheHistoryReplaysEveryRebuildableScreenFromItsSlot)
+{
+    int count = 0;
+    const ScreenTableRow* rows = screenTableRows(count);
+    int replayed = 0;
+    for (int i = 0; i < count; ++i) {
+        const ScreenRequest r = ScreenRequest::forHistorySlot(rows[i].id, false);
+        if (r.screen < 0)
+            continue;
+        SCOPED_TRACE(r.describe().toStdString());
+        ++replayed;
+        EXPECT_EQ(r.screen, rows[i].id);
+        EXPECT_TRUE(r.history);
+        EXPECT_EQ(r.league, -1);  // the slot itself says what it shows
+        EXPECT_EQ(r.club, -1);
+        EXPECT_EQ(r.player, -1);
+    }
+    EXPECT_GT(replayed, 75);
+    // The screens with a road of their own are never rebuilt from a slot; unused ids name nothing.
+    for (int id : {kSimScreenId, kStartScreenId, kCreditsScreenId, 11, -1, 1000})
+        EXPECT_EQ(ScreenRequest::forHistorySlot(id, false).screen, -1) << id;
+    // The profile's strip is built for the slot's list: the retired one when the slot's player is retired.
+    EXPECT_TRUE(ScreenRequest::forHistorySlot(13, true).flag);
+    EXPECT_TRUE(ScreenRequest::forHistorySlot(13, true).strip);
+    EXPECT_FALSE(ScreenRequest::forHistorySlot(12, false).strip);  // the inbox comes without a strip
+}
