@@ -93,9 +93,9 @@ def split_top(text, sep=","):
     return parts
 
 
-def parse_signature(spec):
+def parse_signature(macro_text):
     """`SIGNAL(name(T1, T2))` -> ('SIGNAL', 'name', ['T1', 'T2']) or None."""
-    m = SIG_RE.match(spec)
+    m = SIG_RE.match(macro_text)
     if not m:
         return None
     inner = m.group(2).strip()
