@@ -29,6 +29,7 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
     // Every screen request of the window comes here; a shell made while another lives hands the requests back
     // to it when it goes.
     m_previousShell = dynamic_cast<BaseScreen*>(installScreenNavigator(this));
+    installDialogHost(this);
 }
 
 BaseScreen::~BaseScreen()
@@ -36,6 +37,8 @@ BaseScreen::~BaseScreen()
     clearRequestReceiverRule();
     if (screenNavigator() == this)
         installScreenNavigator(m_previousShell.data());
+    if (dialogHost() == static_cast<DialogHost*>(this))
+        installDialogHost(m_previousShell.data());
     if (ONLINE_BACKEND == m_onlineClient.get())
         ONLINE_BACKEND = nullptr;
     setSeasonScoreReporter(nullptr);

@@ -2,6 +2,7 @@
 // one open dialog and the progress dialog, runs the start-up, and is the only road by which dialogs open.
 #pragma once
 
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"
 #include "sim/continue_driver.h"
@@ -29,7 +30,7 @@ class CTournament;
 typedef unsigned short USHORT;
 
 
-class BaseScreen : public QWidget, public ScreenNavigator
+class BaseScreen : public QWidget, public ScreenNavigator, public DialogHost
 {
     Q_OBJECT
 
@@ -41,6 +42,12 @@ public:
     // The window's navigator: installed while the shell lives, it opens every ScreenRequest by its row's opener.
     void navigate(const ScreenRequest& request) override;
     bool canOpen(int screen) const override;
+    // The window's dialog host (base_screen_dialogs.cpp): the asked message boxes, questions, roster-limit
+    // dialogs and filters open on the one dialog road below.
+    void showMessage(const MessageRequest& message) override;
+    void askQuestion(int question, const QString& text) override;
+    void askRosterLimit(int answer, int club) override;
+    void showFilter() override;
     // --- end navigation ---
 
     // The content-area globals for a screen about to be built.

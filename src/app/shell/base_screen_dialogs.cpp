@@ -52,6 +52,29 @@ void BaseScreen::openMessageDialog(QString title, QString displayText, QString o
     showDialog(new MessageDialog(this, title, displayText, ok_button, cancel_button, help_button));
 }
 
+void BaseScreen::showMessage(const MessageRequest& message)
+{
+    if (message.longText)
+        openMessageDialogLong(message.title, message.text, message.ok, message.cancel, message.help);
+    else
+        openMessageDialog(message.title, message.text, message.ok, message.cancel, message.help);
+}
+
+void BaseScreen::askQuestion(int question, const QString& text)
+{
+    openQuestionDialog(question, text);
+}
+
+void BaseScreen::askRosterLimit(int answer, int club)
+{
+    openRosterLimitDialog(answer, club);
+}
+
+void BaseScreen::showFilter()
+{
+    openFilterDialog();
+}
+
 void BaseScreen::openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
                                        QString help_button)
 {

@@ -3,6 +3,7 @@
 #include "services/hints.h"
 #include "app/shell/base_screen.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // The central widget at a given window size, with the data folder of the build for the progress animation.
-class DialogHost : public ::testing::Test
+class DialogWindow : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -54,7 +55,7 @@ QRect buttonRect(const BaseDialog& dialog, const char* name)
 
 }  // namespace
 
-TEST_F(DialogHost, PanelIsCentredByItsWidthAndStaysInsideTheWindow)
+TEST_F(DialogWindow, PanelIsCentredByItsWidthAndStaysInsideTheWindow)
 {
     struct Case
     {
@@ -77,7 +78,7 @@ TEST_F(DialogHost, PanelIsCentredByItsWidthAndStaysInsideTheWindow)
     }
 }
 
-TEST_F(DialogHost, StandardButtonsAndHeader)
+TEST_F(DialogWindow, StandardButtonsAndHeader)
 {
     BaseDialog both(screen.get(), 700, 350, "Title", QString(), "SAVE", "Cancel", QString());
     EXPECT_EQ(buttonRect(both, "dialog_button"), QRect(591, 305, 97, 33));
@@ -95,7 +96,7 @@ TEST_F(DialogHost, StandardButtonsAndHeader)
     EXPECT_TRUE(none.findChildren<QPushButton*>().isEmpty());
 }
 
-TEST_F(DialogHost, ReturnPressesOkAndBothButtonsAskToClose)
+TEST_F(DialogWindow, ReturnPressesOkAndBothButtonsAskToClose)
 {
     BaseDialog dialog(screen.get(), 500, 180, "Title", QString(), "OK", "CANCEL", QString());
     QSignalSpy closes(&dialog, SIGNAL(closeDialog()));
@@ -105,7 +106,7 @@ TEST_F(DialogHost, ReturnPressesOkAndBothButtonsAskToClose)
     EXPECT_EQ(closes.count(), 2);
 }
 
-TEST_F(DialogHost, OnlyTheCurrentDialogCloses)
+TEST_F(DialogWindow, OnlyTheCurrentDialogCloses)
 {
     screen->openMessageDialog("Attention!", "First", "OK", QString(), QString());
     BaseDialog* first = screen->currentDialog();
@@ -121,7 +122,7 @@ TEST_F(DialogHost, OnlyTheCurrentDialogCloses)
     EXPECT_EQ(screen->findChild<MessageDialog*>(), first);
 }
 
-TEST_F(DialogHost, MessageDialogShowsItsTextAndOkCloses)
+TEST_F(DialogWindow, MessageDialogShowsItsTextAndOkCloses)
 {
     screen->openMessageDialogLong("Attention!", "A long story.", "OK", QString(), QString());
     auto* dialog = qobject_cast<MessageDialogLong*>(screen->currentDialog());
@@ -134,7 +135,7 @@ TEST_F(DialogHost, MessageDialogShowsItsTextAndOkCloses)
     EXPECT_TRUE(screen->findChildren<MessageDialogLong*>().isEmpty());
 }
 
-TEST_F(DialogHost, ProgressBarAndAnimationForms)
+TEST_F(DialogWindow, ProgressBarAndAnimationForms)
 {
     g_HintList = QStringList{QStringLiteral("Shoot more."), QStringLiteral("Pass more.")};
     int64_t now = 1000000;
@@ -199,4 +200,31 @@ TEST_F(DialogHost, ProgressBarAndAnimationForms)
     EXPECT_NE(screen->progressDialog(), first.data());
     EXPECT_EQ(screen->findChildren<ProgressDialog*>().size() - (first.isNull() ? 0 : 1), 1);
     screen->closeProgressDialog();
+}
+
+TEST_F(DialogWindow, AskedDialogsOpenOnTheShellWhileItLivesAndGoNowhereAfterwards)
+{
+    // A screen asks without knowing the shell: the installed host opens the box, short or tall.
+    showMessageDialog("Attention!", "Short.", "OK");
+    auto* shortBox = qobject_cast<MessageDialog*>(screen->currentDialog());
+    ASSERT_TRUE(shortBox);
+    EXPECT_EQ(shortBox->findChild<QLabel*>("dialog_text")->text(), QStringLiteral("Short."));
+    showLongMessageDialog("Attention!", "A long story.", "OK");
+    ASSERT_TRUE(qobject_cast<MessageDialogLong*>(screen->currentDialog()));
+
+    // A recorder installed over the shell takes the requests and hands the shell back when it goes.
+    {
+        RecordingDialogHost recorder;
+        showMessageDialog("Title", "Text", "OK", "CANCEL");
+        askRosterLimit(3, 7);
+        showFilterDialog();
+        ASSERT_EQ(recorder.messages.size(), 1);
+        EXPECT_EQ(recorder.messages[0], (MessageRequest{"Title", "Text", "OK", "CANCEL", QString(), false}));
+        EXPECT_EQ(recorder.rosterLimits, (QList<QPair<int, int>>{{3, 7}}));
+        EXPECT_EQ(recorder.filters, 1);
+    }
+    EXPECT_EQ(dialogHost(), static_cast<DialogHost*>(screen.get()));
+    screen.reset();
+    EXPECT_EQ(dialogHost(), nullptr);
+    showMessageDialog("Attention!", "Nobody listens.", "OK");  // no host: dropped, no crash
 }

@@ -1,0 +1,37 @@
+// Dialog requests in tests: a host that records what is asked for and shows nothing.
+#pragma once
+
+#include "app/navigation/dialog_request.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <ostream>
+
+inline void PrintTo(const MessageRequest& m, std::ostream* os)
+{
+    *os << "message \"" << m.title.toStdString() << "\": \"" << m.text.toStdString() << "\"";
+}
+
+// Installed while it lives, the host before it back afterwards.
+class RecordingDialogHost : public DialogHost
+{
+public:
+    RecordingDialogHost() : m_before(installDialogHost(this)) {}
+    ~RecordingDialogHost() override
+    {
+        if (dialogHost() == this)
+            installDialogHost(m_before);
+    }
+    void showMessage(const MessageRequest& message) override { messages.append(message); }
+    void askQuestion(int question, const QString& text) override { questions.append({question, text}); }
+    void askRosterLimit(int answer, int club) override { rosterLimits.append({answer, club}); }
+    void showFilter() override { ++filters; }
+
+    QList<MessageRequest> messages;
+    QList<QPair<int, QString>> questions;
+    QList<QPair<int, int>> rosterLimits;
+    int filters = 0;
+
+private:
+    DialogHost* m_before = nullptr;
+};
