@@ -14,6 +14,8 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "support/dialog_requests.h"
+#include "support/screen_requests.h"
 #include "support/sim_game_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/screens/lines/slot_board_widgets.h"
@@ -27,6 +29,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -604,19 +607,26 @@ TEST(LineupScreen, TheTableContentAndTheLeftViews)
     EXPECT_TRUE(screen->rosterTable()->isVisibleTo(screen));
 }
 
-TEST(LineupScreen, ThePlayerMenusDealRequestsBecomeTheScreensOwn)
+TEST(LineupScreen, ThePlayerMenusDealRequestsTakeTheSquadsRoads)
 {
     LineupClub club;
     LineupScreen* screen = club.open(0);
-    QSignalSpy trades(screen, &LineupScreen::openTradeOfferScreen);
-    QSignalSpy contracts(screen, &LineupScreen::openOfferContractScreen);
-    QSignalSpy limits(screen, &LineupScreen::openRosterLimitDialog);
-    emit screen->contextMenu()->openTradeOfferScreen(false);
-    emit screen->contextMenu()->openOfferContractScreen(false);
-    emit screen->contextMenu()->openRosterLimitDialog(10, club.team->id);
-    EXPECT_EQ(trades.count(), 1);
-    EXPECT_EQ(contracts.count(), 1);
-    EXPECT_EQ(limits.count(), 1);
+    RecordingScreenNavigator navigator;
+    RecordingDialogHost host;
+    CPlayer* own = club.firstOf(false, false);
+    ASSERT_NE(own, nullptr);
+    g_SelectedPlayerId = own->id;
+    PlayerContextMenu* menu = screen->contextMenu();
+    ASSERT_TRUE(menu->rebuild());
+    // The trade offer opens where the strip stays; the contract offer takes the top bar's road, with the strip.
+    menu->openTradeOfferSlot();
+    menu->RenewContractSlot();
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::tradeOffer(),
+                                                        ScreenRequest::contractOffer(own->id).withStrip()}));
+    // A roster move asks the window's roster-limit dialog, about the club.
+    menu->PlaceOnTradeList();
+    EXPECT_EQ(host.rosterLimits, (QList<QPair<int, int>>{{rostermoves::kPlaceOnTradeList, club.team->id}}));
+    g_SelectedPlayerId = -1;
 }
 
 TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)

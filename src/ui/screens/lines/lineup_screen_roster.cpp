@@ -24,6 +24,7 @@ void LineupScreen::buildRosterTable()
     const int w = m_dressedBox->width();
     const int h = m_dressedBox->height();
     m_contextMenu = PlayerContextMenu::forScreen(this);
+    m_contextMenu->setContractOfferWithStrip(true);  // the top bar's road, as the squad's screens take
 
     m_table = new PlayerTable(m_dressedBox);
     m_table->setObjectName(QStringLiteral("small"));

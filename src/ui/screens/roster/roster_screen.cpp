@@ -119,6 +119,9 @@ void RosterScreen::buildScreen()
     m_background->setGeometry(5, 5, w - 10, h - 10);
 
     m_contextMenu = PlayerContextMenu::forScreen(this);
+    // The contract offer takes the top bar's road; the menu's messages are long texts here.
+    m_contextMenu->setContractOfferWithStrip(true);
+    m_contextMenu->setLongMessages(true);
 
     // The roster's header may take the club's colours.
     m_table = makePlayerList(m_background, 16, true);

@@ -114,6 +114,7 @@ void SearchScreen::buildScreen()
     m_background = new BackgroundLabel(this, QString());
     m_background->setGeometry(5, 5, w - 10, h - 10);
     m_contextMenu = PlayerContextMenu::forScreen(this);
+    m_contextMenu->setContractOfferWithStrip(true);  // the top bar's road, as the squad's screens take
 
     m_playerTable = makePlayerList(m_background, 16, true);
     m_playerHeader = static_cast<HeaderPlayerTable*>(m_playerTable->header());
