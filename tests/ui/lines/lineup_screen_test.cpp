@@ -146,9 +146,9 @@ bool sameLines(const TeamLineSet& a, const TeamLineSet& b)
     return true;
 }
 
-QList<QVariant> attentionLineupScreen(const QString& text)
+MessageRequest attentionLineupScreen(const QString& text)
 {
-    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString()};
+    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString(), false};
 }
 
 // Every input the edit rule switches: the global tactics' combos, the 42 ice-time boxes ("41" included), the
@@ -301,7 +301,8 @@ TEST(LineupScreen, TheBoardPlacesPlayersByTheStoredLinesRules)
 {
     LineupClub club;
     club.open(0);
-    QSignalSpy messages(club.screen.get(), &LineupScreen::openMessageDialog);
+    RecordingDialogHost host;
+    QList<MessageRequest>& messages = host.messages;
 
     // The centre of line 1 onto the left wing of line 3: the two change places.
     {
@@ -640,7 +641,7 @@ TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
             box = each;
     ASSERT_NE(box, nullptr);
     qRegisterMetaType<USHORT>("USHORT");
-    QSignalSpy picker(screen, SIGNAL(openRoleDialog(USHORT, USHORT, bool)));
+    QSignalSpy picker(screen, &LineupScreen::rolePickerAsked);
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_EQ(picker.count(), 1);
     EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 3);
@@ -676,7 +677,7 @@ TEST(LineupScreen, TheTacticsBoxDescribesTheTeamsTacticsAndItsNamesAskForThePick
     EXPECT_FALSE(powerPlay->isVisibleTo(screen->tacticPanes()));
 
     qRegisterMetaType<USHORT>("USHORT");
-    QSignalSpy picker(screen, SIGNAL(openTacticDialog(USHORT)));
+    QSignalSpy picker(screen, &LineupScreen::tacticPickerAsked);
     QTest::mouseClick(defence, Qt::LeftButton);
     QTest::mouseClick(offence, Qt::LeftButton);
     ASSERT_EQ(picker.count(), 2);
@@ -702,7 +703,7 @@ TEST(LineupScreen, AnotherClubsTacticNamesOpenNoPicker)
     g_CurrentTeam = club.games.world.teams.at(1)->id;
     LineupScreen* screen = club.open(0);
     ASSERT_FALSE(screen->editable());
-    QSignalSpy picker(screen, SIGNAL(openTacticDialog(USHORT)));
+    QSignalSpy picker(screen, &LineupScreen::tacticPickerAsked);
     QTest::mouseClick(club.child<BasicButtonLabel>(QStringLiteral("TacticName")), Qt::LeftButton);
     EXPECT_EQ(picker.count(), 0);
 }
@@ -746,11 +747,12 @@ TEST(LineupScreen, TheAssistantNeedsAnAssistantCoachAndThenBuildsTheLines)
     LineupClub club;
     LineupScreen* screen = club.open(0);
     club.team->ClearLines();
-    QSignalSpy messages(screen, &LineupScreen::openMessageDialog);
+    RecordingDialogHost host;
+    const QList<MessageRequest>& messages = host.messages;
     screen->AskAssistantSlot();
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Attention!"));
-    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("No Assistant Coach available!"));
+    EXPECT_EQ(messages.at(0).title, QStringLiteral("Attention!"));
+    EXPECT_EQ(messages.at(0).text, QStringLiteral("No Assistant Coach available!"));
     EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), -1);
 
     CPersonal assistant;
