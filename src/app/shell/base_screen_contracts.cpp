@@ -4,7 +4,6 @@
 #include "app/shell/base_screen.h"
 
 #include "commands/contract_offer.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"

@@ -1,7 +1,6 @@
 // BaseScreen: the lines editor's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/lineup_screen.h"
 

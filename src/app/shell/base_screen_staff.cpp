@@ -2,7 +2,6 @@
 // staff contract dialog.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/sign_staff_dialog.h"
 #include "ui/navigation/upper_area.h"
@@ -10,8 +9,6 @@
 #include "ui/screens/scouting/staff_free_agents_screen.h"
 #include "ui/screens/scouting/staff_info_screen.h"
 #include "ui/screens/scouting/team_staff_screen.h"
-
-#include <vector>
 
 void BaseScreen::openTeamStaffScreen(bool hist)
 {

@@ -1,15 +1,12 @@
 // BaseScreen: opening the trade offer screen, the search and the salary obligations, and their connections.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
 #include "ui/screens/roster/search_screen.h"
 #include "ui/screens/trades/trade_offer_screen.h"
-
-#include <vector>
 
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
