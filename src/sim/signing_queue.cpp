@@ -143,6 +143,18 @@ void takeTurn(CTeam* club)
         // the way, so his contracts and ratings are not read.
         if (!own && !rightsCandidate && !open)
             continue;
+        // A player open to every club of the league who is under contract elsewhere is open only from a league
+        // that lets its players sign freely, and only if born in the league's region. The players released in
+        // a league grow in number season by season, and most of them are under contract with another club: the
+        // test reads only his organisation, so it comes before his contracts and ratings.
+        if (open && player->FranchiseId >= 0) {
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
+            const int32_t relation =
+                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
+            open = relation == RELATION_FREE_SIGNING && bornInRegion(*player, *league);
+        }
+        if (!own && !rightsCandidate && !open)
+            continue;
         if (player->GetTryoutContract())
             continue;
         if (own)
@@ -151,12 +163,6 @@ void takeTurn(CTeam* club)
             continue;
         const int group = groupOf(*player);
         const double ability = player->GetPerceivedAbility(club, league);
-        if (open && player->FranchiseId >= 0) {
-            const CTeam* organisation = CTeam::get(player->FranchiseId);
-            const int32_t relation =
-                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
-            open = relation == RELATION_FREE_SIGNING && bornInRegion(*player, *league);
-        }
         if (open && league->m_dLevel != 1.0 && ability > 10.0)
             open = false;
         if (!rightsCandidate && !open)
