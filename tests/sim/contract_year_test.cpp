@@ -557,6 +557,47 @@ TEST_F(ContractYearDay, AHumanClubsOffersReopenOnTheirDaysAndEachIsCountedOnce)
     }
 }
 
+// A free agent's offer the club's computer puts before him again is seen by every routine that looks for his open
+// offers, even when those routines had already passed it over while it stood declined.
+TEST_F(ContractYearDay, AFreeAgentsReopenedOfferIsSeenByTheLookupsThatHadPassedItOver)
+{
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, club);
+    manager->humanManager = true;
+    manager->aiRosterMoves = false;
+    manager->aiTransactions = true;
+    club->generalManagerId = manager->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    CPlayer* player = organisation(world.teams.at(1)).last();
+    for (Contract& contract : player->Contracts)
+        contract.Status = CONTRACT_STATUS_ENDED;
+    player->FranchiseId = -1;
+    player->AddContract();
+    const int index = player->Contracts.size() - 1;
+    Contract& offer = player->Contracts.last();
+    offer.TeamId = club->id;
+    offer.Status = CONTRACT_STATUS_DECLINED;
+    offer.Demand = 900000;
+    offer.SetSalary(0, 0, 800000);
+    offer.SetSalary(0, 1, 800000);
+    ASSERT_EQ(player->FirstLiveContract(), player->Contracts.size()) << "nothing binds him yet";
+
+    // Put again, the offer is in force for the lookups that start at his first live contract.
+    club->ReopenRejectedOffers();
+    ASSERT_EQ(player->Contracts.at(index).Status, CONTRACT_STATUS_OFFER);
+    EXPECT_LE(player->FirstLiveContract(), index);
+    EXPECT_EQ(club->GetContractOffer(player->id), index);
+    EXPECT_TRUE(club->HasOpenContractOffer());
+
+    // On its day (the 10th) the day's routines put it again and he answers it: he signs with the club.
+    player->Contracts[index].Status = CONTRACT_STATUS_DECLINED;
+    EXPECT_EQ(club->GetContractOffer(player->id), -1);
+    setDate(QDate(2020, 8, 10));
+    AdvanceWorldDate();
+    EXPECT_EQ(player->GetContract(false, false), &player->Contracts.at(index));
+    EXPECT_EQ(player->Contracts.at(index).TeamId, club->id);
+}
+
 TEST_F(ContractYearDay, TheLeaguesTicketPriceFollowsItsPlayedGamesDayByDay)
 {
     setDate(QDate(2020, 11, 2));

@@ -280,21 +280,27 @@ public:
     // The index of his first contract that binds or may bind him (current, next, offered, a tryout agreement or
     // any status but ended, withdrawn and declined), Contracts.size() when none does. His ended contracts stay
     // with him as his history and grow season by season: the routines that look for a contract still in force
-    // start here. A contract that has ended never binds again, so the count of the ended ones that lead the list
-    // is kept from one call to the next (not stored); appending keeps it, and whatever removes or clears
-    // contracts calls NoteContractsReshaped, which sets it back.
+    // start here. An ended or withdrawn contract never binds again, so the count of those that lead the list is
+    // kept from one call to the next (not stored); a declined offer is passed over but not counted, since the club
+    // or the user may reopen it. Appending keeps the count, and whatever removes or clears contracts calls
+    // NoteContractsReshaped, which sets it back.
     int FirstLiveContract() const
     {
         const int count = Contracts.size();
         const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
         int first = known < count ? known : count;
-        while (first < count && (Contracts.at(first).Status == CONTRACT_STATUS_ENDED ||
-                                 Contracts.at(first).Status == CONTRACT_STATUS_WITHDRAWN ||
-                                 Contracts.at(first).Status == CONTRACT_STATUS_DECLINED))
+        const auto over = [this](int i, bool declinedToo) {
+            const uint16_t status = Contracts.at(i).Status;
+            return status == CONTRACT_STATUS_ENDED || status == CONTRACT_STATUS_WITHDRAWN ||
+                   (declinedToo && status == CONTRACT_STATUS_DECLINED);
+        };
+        while (first < count && over(first, false))
             ++first;
         // Written only when it moved: the day's games read the players on several threads.
         if (first > known)
             m_endedContractsLead.value.store(first, std::memory_order_relaxed);
+        while (first < count && over(first, true))
+            ++first;
         return first;
     }
     // His contracts from FirstLiveContract on, in list order: every contract that binds or may bind him is among
