@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/matchday/match_day_game.h"
+#include "app/navigation/screen_request.h"
 #include "app/schedule/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -169,18 +170,18 @@ bool GameLabel::selectGameForScreens()
 void GameLabel::openGameSlot()
 {
     if (selectGameForScreens())
-        emit openGamePreviewScreen();
+        openScreen(ScreenRequest::gamePreview());
 }
 
 void GameLabel::playGameSlot()
 {
     if (selectGameForScreens())
-        emit openGameLineupScreen(true);
+        openScreen(ScreenRequest::gameLineup(true));
 }
 
 void GameLabel::openReportScreenSlot()
 {
     g_CurrentGameIndex = m_iGameIndex;
     g_CurrentTournamentIndex = m_iTournament;
-    emit openReportScreen(false, m_iGameType == GAME_ALL_STAR);
+    openScreen(ScreenRequest::boxscore(m_iGameType == GAME_ALL_STAR));
 }
