@@ -139,25 +139,25 @@ void GameScreen::createTimers()
 void GameScreen::createButtons()
 {
     const int x0 = (width() - 1280) / 2;
-    auto button = [this](const QString& text, int x, int w, const char* slot) {
+    auto button = [this](const QString& text, int x, int w, void (GameScreen::*slot)()) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QStringLiteral("GameControlButton"));
         b->setGeometry(x, 10, w, 20);
         b->setFocusPolicy(Qt::NoFocus);
         if (slot)
-            connect(b, SIGNAL(clicked()), this, slot);
+            connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     m_gameButton = button(tr("GAME"), x0 + 10, 65, nullptr);
-    m_strategyButton = button(tr("STRATEGY"), x0 + 10 + 65 + 5, 100, SLOT(openGameLineupScreenSlot()));
+    m_strategyButton = button(tr("STRATEGY"), x0 + 10 + 65 + 5, 100, &GameScreen::openGameLineupScreenSlot);
     // STATS takes STRATEGY's place when the user only watches.
     const int statsX = m_watchOnly ? m_strategyButton->x() : m_strategyButton->geometry().right() + 1 + 5;
     m_strategyButton->setVisible(!m_watchOnly);
-    m_statsButton = button(tr("STATS"), statsX, 75, SLOT(openGameStatsSlot()));
+    m_statsButton = button(tr("STATS"), statsX, 75, &GameScreen::openGameStatsSlot);
     m_boxScoreButton = button(tr("BOX SCORE"), m_statsButton->geometry().right() + 1 + 5, 90,
-                              SLOT(openGameReportSlot()));
+                              &GameScreen::openGameReportSlot);
     m_optionsButton = button(tr("OPTIONS"), m_boxScoreButton->geometry().right() + 1 + 5, 90,
-                             SLOT(openOptionsDialogSlot()));
+                             &GameScreen::openOptionsDialogSlot);
     // A page or dialog that is not built yet leaves its button in place, disabled. GAME is the page on view. The
     // pages are named by the shell's openers of them, the options by the screen's signal.
     bindRequest(m_strategyButton, RequestSender::LiveGame, "openGameLineupScreen(bool)");
