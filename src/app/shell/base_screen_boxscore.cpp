@@ -2,7 +2,6 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
-#include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 
 void BaseScreen::openBoxscoreScreen(bool hist, bool asg)
@@ -22,22 +21,11 @@ void BaseScreen::openBoxscoreScreen(bool hist, bool asg)
         screen->buildWidgets();
         return screen;
     };
+    // The player rows ask the navigator for the profile.
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowP);
+        connectStandardRows(screen, kRowL);
         if (hasSlot(this, "openHelpDialog(int)"))
             connectStandardRows(screen, kRowH);
-        // The league pages go by the top bar, which shows their strip and passes them on.
-        std::vector<const char*> pages;
-        for (const char* page : {"openLeagueHomeScreen(bool)", "openLeagueInfoScreen(bool)",
-                                 "openStandingsScreen(bool)", "openLeagueEventsScreen(bool)",
-                                 "openLeagueStatsScreen(bool)", "openLeagueRosterScreen(bool,int)"}) {
-            const QByteArray signature(page);
-            const QByteArray slot = signature.left(signature.indexOf('(')) + "Slot" +
-                                    signature.mid(signature.indexOf('('));
-            if (m_upperArea && hasSlot(m_upperArea, slot.constData()))
-                pages.push_back(page);
-        }
-        connectTopBarRequests(screen, pages);
     };
     openScreen(opening);
 }

@@ -34,17 +34,11 @@ bool declaresSlot(const QObject* object, const char* signature)
     return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
 }
 
-// Requests of the home screen, to BaseScreen and to the top bar. A request whose receiver is not part of the
-// program yet is left unconnected until its screen or dialog arrives.
+// The player menu's screen requests the home screen passes on, to BaseScreen (its boxes ask the navigator for
+// their screens themselves).
 const char* const kHomeRequests[] = {
-    "openOfferContractScreen(bool)", "openTradeOfferScreen(bool)",   "openManagerOptionsScreen(bool)",
-    "openManagerNewsScreen(bool,int,int,int)", "openJobOffersScreen(bool)", "openApplyForJobScreen(bool)",
-    "openScheduleScreen(bool,bool)", "openReportScreen(bool,bool)",  "openFinanceScreen(bool)",
-    "openSelectGmDialog(bool)",      "UpdateUpperArea()",
-};
-const char* const kHomeTopBarRequests[] = {
-    "openRosterScreen(bool,int,int)",      "openStandingsScreen(bool,int)",          "openLeagueStatsScreen(bool,int)",
-    "openLeagueRosterScreen(bool,int)",    "openTransferCenterScreen(bool,bool)",
+    "openOfferContractScreen(bool)",
+    "openTradeOfferScreen(bool)",
 };
 
 // The BaseScreen member a home request reaches, as connectRequests maps it.
@@ -53,8 +47,6 @@ QByteArray baseMember(const char* signal)
     const QByteArray s = QMetaObject::normalizedSignature(signal);
     if (s == "openOfferContractScreen(bool)")
         return "openContractOfferScreen(bool)";
-    if (s == "openReportScreen(bool,bool)")
-        return "openBoxscoreScreen(bool,bool)";
     return s;
 }
 
@@ -160,21 +152,13 @@ void BaseScreen::openHomeScreen(bool hist)
         auto* screen = new HomeScreen(this);
         connectScreenCommon(screen);
         // The player card (K) and the roster-limit dialog (R) rows join when BaseScreen has their slots.
-        connectStandardRows(screen, kRowL | kRowP | kRowM | kRowG);
+        connectStandardRows(screen, kRowL | kRowM);
         std::vector<const char*> requests;
         for (const char* signal : kHomeRequests) {
             if (declaresSignal(screen, signal) && declaresSlot(this, baseMember(signal).constData()))
                 requests.push_back(signal);
         }
         connectRequests(screen, requests);
-        std::vector<const char*> barRequests;
-        for (const char* signal : kHomeTopBarRequests) {
-            const QByteArray s = QMetaObject::normalizedSignature(signal);
-            const QByteArray slot = s.left(s.indexOf('(')) + "Slot" + s.mid(s.indexOf('('));
-            if (m_upperArea && declaresSignal(screen, signal) && declaresSlot(m_upperArea, slot.constData()))
-                barRequests.push_back(signal);
-        }
-        connectTopBarRequests(screen, barRequests);
         connect(this, &BaseScreen::updateHomeScreen, screen, &HomeScreen::updateScreen);
         m_currentScreen = screen;
         screen->show();

@@ -79,27 +79,21 @@ void connectPresent(QObject* sender, QObject* receiver, std::initializer_list<Li
     connectPresent<std::initializer_list<Link>>(sender, receiver, links);
 }
 
-// The live game's requests to BaseScreen; its buttons are live only where a row reaches a member that exists.
-// Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
-const Link kLiveGameRequests[] = {
+// What answers the live game's buttons: the pages it asks the navigator for, named by BaseScreen's opener of
+// each, and the game options, which its signal reaches (connected in openGameScreen). A button is live only where
+// its member exists.
+const Link kLiveGameAnswers[] = {
     {"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
-    {"openGameTacticScreen()", "openGameTacticScreen()"},
     {"openGameStatsScreen()", "openGameStatsScreen()"},
     {"openGameReportScreen()", "openGameReportScreen()"},
-    {"openGameOptionsDialog(bool,bool,bool,bool,bool)", "openGameOptionsDialog(bool,bool,bool,bool,bool)"},
-    {"openHomeScreen(bool)", "ReturnFromGameSlot()"},
-    {"openLabelLink(QString)", "openLabelLink(QString)"},
-    {"openQuestionDialog(int)", "openQuestionDialog(int)"},
-    {"openPlayerInfoGameScreen()", "openGameReportPlayerstatsScreen()"},
-    {"prepareForClose()", "closeGameScreen()"},
-    {"closeMatch()", "openGameFinalScreen()"},
+    {"optionsAsked(bool,bool,bool,bool,bool)", "openGameOptionsDialog(bool,bool,bool,bool,bool)"},
 };
 
 }  // namespace
 
 bool liveGameRequestAnswered(const QByteArray& signature)
 {
-    for (const Link& link : kLiveGameRequests) {
+    for (const Link& link : kLiveGameAnswers) {
         if (QMetaObject::normalizedSignature(link.signal) != signature)
             continue;
         const QByteArray member = QMetaObject::normalizedSignature(link.member);
@@ -147,8 +141,8 @@ void BaseScreen::openGamePreviewScreen()
     computeContentArea();
     // The preview fills itself when it is built, from the game the match day's entry prepared.
     auto* screen = new GamePreviewScreen(this);
-    connectPresent(screen, this,
-                   {{"openGameScreen()", "openGameScreen()"}, {"closeMatch()", "openGameFinalScreen()"}});
+    // PLAY asks the navigator for the live game; SIM GAME ends on the final score.
+    connect(screen, &GamePreviewScreen::closeMatch, this, &BaseScreen::openGameFinalScreen);
     m_currentScreen = screen;
     screen->show();
     screen->raise();
@@ -168,17 +162,24 @@ void BaseScreen::openGameScreen()
     releaseKeyboard();
     auto* screen = new GameScreen(this);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    connectPresent(screen, this, kLiveGameRequests);
-    connectPresent(this, screen,
-                   {{"simToEnd()", "simToEnd()"},
-                    {"setPbPSpeed(qint32)", "SetPbPSpeedSlot(qint32)"},
-                    {"setClockSpeed(qint32)", "SetClockSpeedSlot(qint32)"},
-                    {"changeBreakGoals(qint32)", "changeBreakGoals(qint32)"},
-                    {"changeBreakPenalties(qint32)", "changeBreakPenalties(qint32)"},
-                    {"changeBreakInjuries(qint32)", "changeBreakInjuries(qint32)"},
-                    {"changeBreakGoalieChanges(qint32)", "changeBreakGoalieChanges(qint32)"},
-                    {"changeShowPuckLocation(qint32)", "changeShowPuckLocation(qint32)"},
-                    {"setWatchMode(qint32)", "setWatchMode(qint32)"}});
+    // The pages and the "Finish Game?" question it asks of the navigator and the dialog host; the rest here.
+    // Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
+    connect(screen, &GameScreen::gameLeft, this, &BaseScreen::ReturnFromGameSlot);
+    connect(screen, &GameScreen::optionsAsked, this, &BaseScreen::openGameOptionsDialog);
+    connect(screen, &GameScreen::openLabelLink, this, qOverload<QString>(&BaseScreen::openLabelLink));
+    connect(screen, &GameScreen::playerStatsAsked, this, &BaseScreen::openGameReportPlayerstatsScreen);
+    connect(screen, &GameScreen::prepareForClose, this, &BaseScreen::closeGameScreen);
+    connect(screen, &GameScreen::closeMatch, this, &BaseScreen::openGameFinalScreen);
+    // The answer to the question and the game options' switches.
+    connect(this, &BaseScreen::simToEnd, screen, &GameScreen::simToEnd);
+    connect(this, &BaseScreen::setPbPSpeed, screen, &GameScreen::SetPbPSpeedSlot);
+    connect(this, &BaseScreen::setClockSpeed, screen, &GameScreen::SetClockSpeedSlot);
+    connect(this, &BaseScreen::changeBreakGoals, screen, &GameScreen::changeBreakGoals);
+    connect(this, &BaseScreen::changeBreakPenalties, screen, &GameScreen::changeBreakPenalties);
+    connect(this, &BaseScreen::changeBreakInjuries, screen, &GameScreen::changeBreakInjuries);
+    connect(this, &BaseScreen::changeBreakGoalieChanges, screen, &GameScreen::changeBreakGoalieChanges);
+    connect(this, &BaseScreen::changeShowPuckLocation, screen, &GameScreen::changeShowPuckLocation);
+    connect(this, &BaseScreen::setWatchMode, screen, &GameScreen::setWatchMode);
     m_gameScreen = screen;
     screen->show();
     screen->raise();
@@ -189,8 +190,8 @@ void BaseScreen::openGameFinalScreen()
     closeCurrentScreen();
     // The final score fills itself when it is built; the top bar stays hidden until CONTINUE.
     auto* screen = new GameFinalScreen(this);
-    connectPresent(screen, this,
-                   {{"closeMatch()", "closeGameScreen()"}, {"openGameReportScreen()", "openGameReportScreen()"}});
+    // CONTINUE closes the game; the report is asked of the navigator.
+    connect(screen, &GameFinalScreen::closeMatch, this, &BaseScreen::closeGameScreen);
     // The report of a game simulated at once would have no live game to lie over.
     screen->showReportButton(m_gameScreen != nullptr);
     if (m_gameScreen)
@@ -205,13 +206,8 @@ void BaseScreen::openGameStatsScreen()
     if (!m_gameScreen)
         return;
     closeCurrentScreen();
+    // Its way back to the game goes by the navigator.
     auto* screen = new GameStatsScreen(this);
-    connectPresent(screen, this,
-                   {{"openGameScreen()", "openGameScreen()"},
-                    {"openGameTacticScreen()", "openGameTacticScreen()"},
-                    {"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
-                    {"openGameStatsScreen()", "openGameStatsScreen()"},
-                    {"openGameReportScreen()", "openGameReportScreen()"}});
     m_gameScreen->hide();
     m_currentScreen = screen;
     screen->show();
@@ -223,13 +219,9 @@ void BaseScreen::openGameReportScreen()
     closeCurrentScreen();
     if (!m_gameScreen)
         return;
+    // Its button goes by the navigator; a player row asks for his card of this game.
     auto* screen = new GameReportScreen(this);
-    connectPresent(screen, this,
-                   {{"openGameScreen()", "openGameScreen()"},
-                    {"openGameTacticScreen()", "openGameTacticScreen()"},
-                    {"openGameStatsScreen()", "openGameStatsScreen()"},
-                    {"openGameReportPlayerstatsScreen()", "openGameReportPlayerstatsScreen()"},
-                    {"openGameFinalScreen()", "openGameFinalScreen()"}});
+    connect(screen, &GameReportScreen::playerStatsAsked, this, &BaseScreen::openGameReportPlayerstatsScreen);
     m_gameScreen->hide();
     m_currentScreen = screen;
     screen->show();
@@ -241,13 +233,8 @@ void BaseScreen::openGameReportPlayerstatsScreen()
     closeCurrentScreen();
     if (!m_gameScreen || !CPlayer::get(g_SelectedPlayerId))
         return;
+    // Its return button asks the navigator for the game, or for the final score of a game played.
     auto* card = new GameReportPlayerstatsScreen(this);
-    // Back to the game while it runs; once it has been played, on to its final score.
-    const Game* game = g_CSim ? g_CSim->game : nullptr;
-    if (game && game->m_bPlayed)
-        connect(card, SIGNAL(openGameScreen()), this, SLOT(openGameFinalScreen()));
-    else
-        connect(card, SIGNAL(openGameScreen()), this, SLOT(openGameScreen()));
     m_gameScreen->hide();
     m_currentScreen = card;
     card->show();

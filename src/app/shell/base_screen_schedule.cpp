@@ -36,23 +36,9 @@ void BaseScreen::openScheduleScreen(bool hist, bool nat_tournament)
                                              info.tournament);
     };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM);
+        // The cells and the league pages ask the navigator for their screens.
         if (hasSlot(this, "openHelpDialog(int)"))
             connectStandardRows(screen, kRowH);
-        // The match-day screens the cells ask for: connected once BaseScreen opens them.
-        std::vector<const char*> requests;
-        if (hasSlot(this, "openBoxscoreScreen(bool,bool)"))
-            requests.push_back("openReportScreen(bool,bool)");
-        if (hasSlot(this, "openGamePreviewScreen()"))
-            requests.push_back("openGamePreviewScreen()");
-        if (hasSlot(this, "openGameLineupScreen(bool)"))
-            requests.push_back("openGameLineupScreen(bool)");
-        if (hasSlot(this, "openGameScreen()"))
-            requests.push_back("openGameScreen()");
-        connectRequests(screen, requests);
-        // The league pages go by the top bar, which shows their strip and passes them on.
-        connectTopBarRequests(screen, {"openLeagueInfoScreen(bool)", "openStandingsScreen(bool)",
-                                       "openDraftScreen(bool)", "openLeagueRosterScreen(bool,int)"});
     };
     openScreen(opening);
 }

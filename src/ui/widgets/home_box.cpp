@@ -5,6 +5,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/home/home_box_lists.h"
 #include "app/home/home_boxes.h"
+#include "app/navigation/screen_request.h"
 #include "commands/news_commands.h"
 #include "foundation/settings_file.h"
 #include "database/database.h"
@@ -317,25 +318,25 @@ void HomescreenLabel::placeFrame()
     m_dropDown->setVisible(m_box != 1 && m_content != HOME_NEXT_GAME);
     disconnect(m_mainButton, &QPushButton::clicked, nullptr, nullptr);
     const char* text = nullptr;
-    const char* target = nullptr;
+    void (HomescreenLabel::*target)() = nullptr;
     switch (m_content) {
-    case HOME_STANDINGS: text = "Standings"; target = SIGNAL(openStandingsScreen()); break;
-    case HOME_YESTERDAYS_SCORES: text = "Schedule"; target = SIGNAL(openScheduleScreen()); break;
-    case HOME_WAIVERS: text = "Waivers"; target = SLOT(openWaiverSlot()); break;
-    case HOME_SHORTLIST: text = "Shortlist"; target = SLOT(openShortlistSlot()); break;
-    case HOME_NEWS: text = "News"; target = SIGNAL(openManagerNewsScreen()); break;
-    case HOME_OPEN_OFFERS: text = "FA Center"; target = SIGNAL(openTransferCenterScreen()); break;
-    case HOME_FINANCES: text = "Finances"; target = SIGNAL(openFinanceScreen()); break;
-    case 10: case 11: case 12: case 13: text = "Roster"; target = SIGNAL(openRosterScreen()); break;
-    case 14: case 15: case 16: text = "Leader"; target = SLOT(openLeagueStatsSlot()); break;
-    case 17: case 18: text = "Leader"; target = SLOT(openLeagueStatsGoalieSlot()); break;
+    case HOME_STANDINGS: text = "Standings"; target = &HomescreenLabel::openStandingsSlot; break;
+    case HOME_YESTERDAYS_SCORES: text = "Schedule"; target = &HomescreenLabel::openScheduleSlot; break;
+    case HOME_WAIVERS: text = "Waivers"; target = &HomescreenLabel::openWaiverSlot; break;
+    case HOME_SHORTLIST: text = "Shortlist"; target = &HomescreenLabel::openShortlistSlot; break;
+    case HOME_NEWS: text = "News"; target = &HomescreenLabel::openNewsSlot; break;
+    case HOME_OPEN_OFFERS: text = "FA Center"; target = &HomescreenLabel::openTransferCenterSlot; break;
+    case HOME_FINANCES: text = "Finances"; target = &HomescreenLabel::openFinanceSlot; break;
+    case 10: case 11: case 12: case 13: text = "Roster"; target = &HomescreenLabel::openRosterSlot; break;
+    case 14: case 15: case 16: text = "Leader"; target = &HomescreenLabel::openLeagueStatsSlot; break;
+    case 17: case 18: text = "Leader"; target = &HomescreenLabel::openLeagueStatsGoalieSlot; break;
     default: break;
     }
     if (text) {
         m_mainButton->setText(tr(text));
         const bool wide = m_content == HOME_OPEN_OFFERS;
         m_mainButton->setGeometry(wide ? w - 160 : w - 130, h - 29, wide ? 150 : 120, 24);
-        connect(m_mainButton, SIGNAL(clicked()), this, target);
+        connect(m_mainButton, &QPushButton::clicked, this, target);
         m_mainButton->show();
     } else {
         m_mainButton->hide();
@@ -578,11 +579,14 @@ void HomescreenLabel::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (!item)
         return;
-    g_SelectedPlayerId = numberIn(item, kPlayerIdColumn);
-    if (column == 0)
-        emit openPlayerInfoScreen(false, false, 0);
-    else
+    const int player = numberIn(item, kPlayerIdColumn);
+    if (column == 0) {
+        openScreen(ScreenRequest::playerInfo(player, false, 0).withStrip());
+    } else {
+        // The menu acts on the selected player.
+        g_SelectedPlayerId = player;
         emit openPlayerContextMenu();
+    }
 }
 
 void HomescreenLabel::OpenPlayerWaiverSlot(QTreeWidgetItem* item, int column)
@@ -605,8 +609,10 @@ void HomescreenLabel::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int teamId = numberIn(item, kTeamIdColumn);
     if (teamId < 0)
         return;
-    g_CurrentTeam = CTeam::get(teamId) ? teamId : -1;
-    emit openRosterScreen(false, -1, -1);
+    // A row whose club is gone asks for the roster of no club.
+    if (!CTeam::get(teamId))
+        g_CurrentTeam = -1;
+    openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(CTeam::get(teamId) ? teamId : -1));
 }
 
 void HomescreenLabel::OpenPlayerPopup(QTreeWidgetItem* item, int column)
@@ -631,10 +637,10 @@ void HomescreenLabel::changeNewsItem(QTreeWidgetItem* item, int column)
     if (!id.isValid())
         return;
     m_selectedMessage = id.toInt();
-    emit openManagerNewsScreen(false, m_selectedMessage, -1, -1);
+    openScreen(ScreenRequest::news(m_selectedMessage, -1, -1));
 }
 
-void HomescreenLabel::openLabelLinkSlot(QString link)
+void HomescreenLabel::selectManagersClub()
 {
     const HomeBoxWorld world = currentHomeBoxWorld();
     if (world.team) {
@@ -643,10 +649,14 @@ void HomescreenLabel::openLabelLinkSlot(QString link)
         if (const CLeague* league = CLeague::get(world.team->GetLeagueId()))
             g_SelectedNationIndex = league->m_nNationIndex;
     }
+}
+
+void HomescreenLabel::openLabelLinkSlot(QString link)
+{
+    selectManagersClub();
     const HomeBoxLink target = parseHomeBoxLink(link);
     if (target.kind == HomeBoxLink::Team) {
-        g_CurrentTeam = target.id;
-        emit openRosterScreen(false, -1, -1);
+        openScreen(ScreenRequest::roster(-1, -1).withStrip().ofClub(target.id));
     } else if (target.kind == HomeBoxLink::Score) {
         g_CurrentTournamentIndex = target.tournament;
         g_CurrentGameIndex = target.id;
@@ -654,7 +664,7 @@ void HomescreenLabel::openLabelLinkSlot(QString link)
         const bool allStar = target.gameType == GAME_ALL_STAR;
         const Game* game = Game::get(g_CurrentLeagueId, target.tournament, target.id, allStar ? 4 : -1);
         if (game && game->m_bPlayed)
-            emit openReportScreen(false, allStar);
+            openScreen(ScreenRequest::boxscore(allStar));
     }
 }
 
@@ -662,12 +672,12 @@ void HomescreenLabel::openLabelLinkSlot(QString link)
 
 void HomescreenLabel::openWaiverSlot()
 {
-    emit openLeagueRosterScreen(false, -4);
+    openScreen(ScreenRequest::leagueRoster(-4).withStrip());
 }
 
 void HomescreenLabel::openShortlistSlot()
 {
-    emit openRosterScreen(false, -15, m_shortlistIndex);
+    openScreen(ScreenRequest::roster(-15, m_shortlistIndex).withStrip());
 }
 
 void HomescreenLabel::clearShortlistSlot()
@@ -680,10 +690,42 @@ void HomescreenLabel::clearShortlistSlot()
 
 void HomescreenLabel::openLeagueStatsSlot()
 {
-    emit openLeagueStatsScreen(false, 0);
+    openScreen(ScreenRequest::leagueStats(0).withStrip());
 }
 
 void HomescreenLabel::openLeagueStatsGoalieSlot()
 {
-    emit openLeagueStatsScreen(false, 2);
+    openScreen(ScreenRequest::leagueStats(2).withStrip());
+}
+
+void HomescreenLabel::openStandingsSlot()
+{
+    selectManagersClub();
+    openScreen(ScreenRequest::standings(0).withStrip());
+}
+
+void HomescreenLabel::openScheduleSlot()
+{
+    selectManagersClub();
+    openScreen(ScreenRequest::schedule(false));
+}
+
+void HomescreenLabel::openNewsSlot()
+{
+    openScreen(ScreenRequest::news(-1, -1, -1));
+}
+
+void HomescreenLabel::openTransferCenterSlot()
+{
+    openScreen(ScreenRequest::transferCenter(false).withStrip());
+}
+
+void HomescreenLabel::openFinanceSlot()
+{
+    openScreen(ScreenRequest::finance());
+}
+
+void HomescreenLabel::openRosterSlot()
+{
+    openScreen(ScreenRequest::roster(-1, -1).withStrip());
 }

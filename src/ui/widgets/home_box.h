@@ -25,18 +25,9 @@ public:
     // Refills the box from the world.
     void updateContent();
 
+// The box asks the navigator for the screens its rows, links and button lead to.
 signals:
     void openLabelLink(QString link);
-    void openStandingsScreen();
-    void openScheduleScreen();
-    void openManagerNewsScreen(bool hist = false, int messageId = -1, int teamId = -1, int leagueId = -1);
-    void openFinanceScreen(bool hist = false);
-    void openTransferCenterScreen(bool hist = false, bool start_sim = false);
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
-    void openReportScreen(bool hist, bool asg);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openLeagueRosterScreen(bool hist, int roster);
-    void openLeagueStatsScreen(bool hist, int id);
     void openPlayerContextMenu();
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
@@ -57,6 +48,14 @@ public slots:
     void clearShortlistSlot();
     void openLeagueStatsSlot();
     void openLeagueStatsGoalieSlot();
+    // The main button of the other contents: the manager's league standings or schedule, the inbox, the free
+    // agents, the finances, the club's roster.
+    void openStandingsSlot();
+    void openScheduleSlot();
+    void openNewsSlot();
+    void openTransferCenterSlot();
+    void openFinanceSlot();
+    void openRosterSlot();
 
 private:
     void buildMenu();
@@ -68,6 +67,8 @@ private:
     void fillTasks();
     void fillFinances();
     void storeContent(int code);
+    // The human manager's club, league and nation become the selection (the pages of his league read it).
+    void selectManagersClub();
 
     int m_box;
     int m_content;

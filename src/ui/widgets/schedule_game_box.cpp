@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/matchday/match_day_game.h"
+#include "app/navigation/screen_request.h"
 #include "app/schedule/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -82,17 +83,17 @@ void GameLabel::CreateBox()
     }
     m_footer = headerLabel(this, QRect(5, 75, width() - 10, 23), {});
 
-    auto button = [this](const char* text, const char* slot) {
+    auto button = [this](const char* text, void (GameLabel::*slot)()) {
         auto* b = new QPushButton(tr(text), this);
         b->setObjectName(QStringLiteral("action_button"));
         b->setGeometry(316, 75, 80, 18);
         b->hide();
-        connect(b, SIGNAL(clicked()), this, slot);
+        connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    m_play = button(QT_TR_NOOP("PLAY"), SLOT(playGameSlot()));
-    m_view = button(QT_TR_NOOP("VIEW"), SLOT(openGameSlot()));
-    m_report = button(QT_TR_NOOP("REPORT"), SLOT(openReportScreenSlot()));
+    m_play = button(QT_TR_NOOP("PLAY"), &GameLabel::playGameSlot);
+    m_view = button(QT_TR_NOOP("VIEW"), &GameLabel::openGameSlot);
+    m_report = button(QT_TR_NOOP("REPORT"), &GameLabel::openReportScreenSlot);
 }
 
 void GameLabel::UpdateBox(bool summary)
@@ -169,18 +170,18 @@ bool GameLabel::selectGameForScreens()
 void GameLabel::openGameSlot()
 {
     if (selectGameForScreens())
-        emit openGamePreviewScreen();
+        openScreen(ScreenRequest::gamePreview());
 }
 
 void GameLabel::playGameSlot()
 {
     if (selectGameForScreens())
-        emit openGameLineupScreen(true);
+        openScreen(ScreenRequest::gameLineup(true));
 }
 
 void GameLabel::openReportScreenSlot()
 {
     g_CurrentGameIndex = m_iGameIndex;
     g_CurrentTournamentIndex = m_iTournament;
-    emit openReportScreen(false, m_iGameType == GAME_ALL_STAR);
+    openScreen(ScreenRequest::boxscore(m_iGameType == GAME_ALL_STAR));
 }

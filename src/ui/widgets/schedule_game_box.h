@@ -28,17 +28,10 @@ public:
 
 public slots:
     void SetBackgroundPic(const QPixmap& picture);
+    // The buttons: each selects its game and asks the navigator for the box score, the preview or the lines.
     void openReportScreenSlot();
     void openGameSlot();
     void playGameSlot();
-
-signals:
-    void openReportScreen(bool hist = false, bool asg = false);
-    void openGameScreen();
-    void openGamePreviewScreen();
-    void openGameLineupScreen(bool pregame = false);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/screens/home/home_screen.h"
@@ -290,31 +291,33 @@ TEST_F(HomePageInAWorld, RowClicksOpenTheProfileOrTheMenuAndLinksTheirTargets)
     ASSERT_NE(leaders, nullptr);
     ASSERT_GT(leaders->topLevelItemCount(), 0);
     QTreeWidgetItem* row = leaders->topLevelItem(0);
-    QSignalSpy profile(&screen, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
-    QSignalSpy roster(&screen, SIGNAL(openRosterScreen(bool, int, int)));
-    QSignalSpy reports(&screen, SIGNAL(openReportScreen(bool, bool)));
+    RecordingScreenNavigator navigator;
 
     // The player menu itself runs its own event loop: here only its request is counted.
     QObject::disconnect(box, &HomescreenLabel::openPlayerContextMenu, &screen, &HomeScreen::openPlayerContextMenu);
     QSignalSpy menu(box, SIGNAL(openPlayerContextMenu()));
     emit leaders->itemClicked(row, 1);  // a right click
     EXPECT_EQ(menu.size(), 1);
-    EXPECT_EQ(profile.size(), 0);
-    EXPECT_EQ(g_SelectedPlayerId, row->data(9, Qt::DisplayRole).toInt());
+    EXPECT_TRUE(navigator.requests.isEmpty());
+    const int player = row->data(9, Qt::DisplayRole).toInt();
+    EXPECT_EQ(g_SelectedPlayerId, player);
     emit leaders->itemClicked(row, 0);
-    EXPECT_EQ(profile.size(), 1);
+    // The profile of the row's player, by the top bar, which shows its strip.
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(player, false, 0).withStrip()}));
+    navigator.clear();
 
     // A team link opens that team's roster; a score link of a game not played opens nothing.
     box->openLabelLinkSlot(QStringLiteral("Team#2"));
-    ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_CurrentTeam, 2);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip().ofClub(2)}));
+    navigator.clear();
     box->openLabelLinkSlot(QStringLiteral("Score#1_-1_0"));  // tomorrow's game
-    EXPECT_EQ(reports.size(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     box->openLabelLinkSlot(QStringLiteral("Score#0_-1_0"));  // yesterday's
-    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::boxscore(false)}));
     EXPECT_EQ(g_CurrentGameIndex, 0);
+    navigator.clear();
     box->openLabelLinkSlot(QStringLiteral("Team#"));
-    EXPECT_EQ(roster.size(), 1);
+    EXPECT_TRUE(navigator.requests.isEmpty());
 }
 
 TEST_F(HomePageInAWorld, ContentsFromTheMenuEachBuildTheirWidgets)
@@ -333,6 +336,44 @@ TEST_F(HomePageInAWorld, ContentsFromTheMenuEachBuildTheirWidgets)
         const bool list = code != HOME_TASKS && code != HOME_FINANCES;
         EXPECT_EQ(tableOf(box) != nullptr, list) << code;
         EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("SalaryCapSpare")) != nullptr, code == HOME_FINANCES);
+    }
+}
+
+TEST_F(HomePageInAWorld, EachContentsButtonAsksForItsScreen)
+{
+    HomeScreen screen(host.get());
+    HomescreenLabel* box = screen.box(4);
+    const CTeam* club = world->teams.at(0);
+    const struct
+    {
+        int content;
+        const char* text;
+        ScreenRequest request;
+    } cases[] = {
+        {HOME_STANDINGS, "Standings", ScreenRequest::standings(0).withStrip()},
+        {HOME_YESTERDAYS_SCORES, "Schedule", ScreenRequest::schedule(false)},
+        {HOME_WAIVERS, "Waivers", ScreenRequest::leagueRoster(-4).withStrip()},
+        {HOME_NEWS, "News", ScreenRequest::news(-1, -1, -1)},
+        {HOME_OPEN_OFFERS, "FA Center", ScreenRequest::transferCenter(false).withStrip()},
+        {HOME_FINANCES, "Finances", ScreenRequest::finance()},
+        {10, "Roster", ScreenRequest::roster(-1, -1).withStrip()},
+        {14, "Leader", ScreenRequest::leagueStats(0).withStrip()},
+        {17, "Leader", ScreenRequest::leagueStats(2).withStrip()},
+    };
+    for (const auto& c : cases) {
+        menuAction(box, c.content)->trigger();
+        QPushButton* button = nullptr;
+        for (QPushButton* b : box->findChildren<QPushButton*>(QStringLiteral("action_button")))
+            if (b->text() == QLatin1String(c.text) && !b->isHidden())
+                button = b;
+        ASSERT_NE(button, nullptr) << c.content;
+        g_CurrentTeam = -1;
+        RecordingScreenNavigator navigator;
+        button->click();
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{c.request})) << c.content;
+        // The league pages are the manager's: his club is selected first.
+        if (c.content == HOME_STANDINGS || c.content == HOME_YESTERDAYS_SCORES)
+            EXPECT_EQ(g_CurrentTeam, club->id) << c.content;
     }
 }
 
@@ -363,10 +404,10 @@ TEST_F(HomePageInAWorld, NewsListsTheInboxNewestFirstAndOpensTheMessageClicked)
         EXPECT_EQ(table->topLevelItem(0)->text(0), QStringLiteral("Newest letter"));
         EXPECT_EQ(news->selectedMessage(), 2);
         EXPECT_FALSE(world->teams.at(0)->unreadMessageFlag);
-        QSignalSpy opened(&screen, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+        RecordingScreenNavigator opened;
         emit table->itemClicked(table->topLevelItem(1), 0);
-        ASSERT_EQ(opened.size(), 1);
-        EXPECT_EQ(opened.at(0).at(1).toInt(), 1);
+        // The inbox with that message, straight from BaseScreen's opener.
+        EXPECT_EQ(opened.requests, (QList<ScreenRequest>{ScreenRequest::news(1, -1, -1)}));
         EXPECT_EQ(news->selectedMessage(), 1);
     }
     g_DATABASE = previous;

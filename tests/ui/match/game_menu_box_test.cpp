@@ -3,6 +3,7 @@
 #include "ui/screens/match/panels/game_menu_box.h"
 
 #include "engine/sim.h"
+#include "support/dialog_requests.h"
 #include "support/widgets/connection_guard.h"
 
 #include <QtTest/QSignalSpy>
@@ -32,8 +33,8 @@ TEST_F(GameMenuBoxTest, EachButtonAsksForItsOwnThing)
     QSignalSpy period(&bar, SIGNAL(simToPeriodEnd()));
     QSignalSpy toEnd(&bar, SIGNAL(simToEnd()));
     QSignalSpy finish(&bar, SIGNAL(finishGame()));
-    QSignalSpy question(&bar, SIGNAL(openQuestionDialog(int)));
-    QSignalSpy home(&bar, SIGNAL(openHomeScreen(bool)));
+    RecordingDialogHost question;
+    QSignalSpy home(&bar, SIGNAL(gameLeft()));
 
     bar.playButton()->click();
     bar.stopButton()->click();
@@ -42,12 +43,11 @@ TEST_F(GameMenuBoxTest, EachButtonAsksForItsOwnThing)
     EXPECT_EQ(period.count(), 1);
     // SIM END only asks "Finish Game?"; the screen's simToEnd runs on the answer.
     bar.simToEndButton()->click();
-    ASSERT_EQ(question.count(), 1);
-    EXPECT_EQ(question.at(0).at(0).toInt(), 14);
+    ASSERT_EQ(question.questions.size(), 1);
+    EXPECT_EQ(question.questions.at(0), qMakePair(14, QString()));
     EXPECT_EQ(toEnd.count(), 0);
     bar.closeGame();
-    ASSERT_EQ(home.count(), 1);
-    EXPECT_FALSE(home.at(0).at(0).toBool());
+    EXPECT_EQ(home.count(), 1);
     EXPECT_EQ(finish.count(), 0);
     EXPECT_EQ(start.count(), 2);
 }

@@ -9,6 +9,7 @@
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/screen_requests.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
@@ -698,14 +699,13 @@ TEST_F(BoxscoreScreenTest, ARowOpensItsPlayerAndTheNamesAreLinks)
         if (table->headerItem()->text(2) == QLatin1String("SCORER"))
             goals = table;
     ASSERT_NE(goals, nullptr);
-    QSignalSpy rows(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    PassingScreenNavigator rows;
     emit goals->itemClicked(nullptr, 0);
-    EXPECT_EQ(rows.size(), 0) << "no row, no player";
+    EXPECT_TRUE(rows.requests.isEmpty()) << "no row, no player";
     g_SelectedPlayerId = -1;
-    // Any cell of the row opens the scorer, through the shell.
+    // Any cell of the row opens the scorer, through the shell, with the profile's strip.
     emit goals->itemClicked(goals->topLevelItem(0), 3);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.at(0), (QList<QVariant>{false, false, 0}));
+    EXPECT_EQ(rows.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(scorer, false, 0).withStrip()}));
     EXPECT_EQ(g_SelectedPlayerId, scorer);
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);

@@ -1,6 +1,7 @@
 // The final score after a played fixture game: the header, goalies of record and stars equal the game record and
 // its stat lines, the game is recorded once whether the live game's end recorded it or the screen does, filling
 // twice records once, CONTINUE closes the match once and BOXSCORE stays hidden.
+#include "support/screen_requests.h"
 #include "ui/matchday/match_up_test_support.h"
 
 #include "app/matchday/final_score_figures.h"
@@ -153,11 +154,11 @@ TEST_F(GameFinalScreenTest, ContinueClosesTheMatchOnceAndBoxscoreStaysHidden)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->geometry(), QRect(1280 - 165, 13, 150, 25));
     QSignalSpy closed(screen.get(), SIGNAL(closeMatch()));
-    QSignalSpy report(screen.get(), SIGNAL(openGameReportScreen()));
+    RecordingScreenNavigator report;
     next->click();
     next->click();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(report.count(), 0);
+    EXPECT_TRUE(report.requests.isEmpty());
 }
 
 TEST_F(GameFinalScreenTest, AGameWithoutALeagueShowsItsScoreWithoutRecords)

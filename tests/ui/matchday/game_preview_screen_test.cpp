@@ -1,6 +1,7 @@
 // The game preview on a prepared fixture game: its title, boxes and figures, PLAY GAME or VIEW GAME by who manages
 // the game and its initialisation for the live screen, SIM GAME playing and recording the game once, and a game
 // with a missing goalie or none at all.
+#include "support/screen_requests.h"
 #include "ui/matchday/match_up_test_support.h"
 
 #include "app/matchday/game_preview_figures.h"
@@ -102,17 +103,17 @@ TEST_F(GamePreviewScreenTest, PlayGameForTheManagersOwnGameInitialisesItForTheLi
         auto screen = std::make_unique<GamePreviewScreen>(&parent);
         QPushButton* watch = button(screen.get(), c.caption);
         ASSERT_NE(watch, nullptr);
-        QSignalSpy opened(screen.get(), SIGNAL(openGameScreen()));
+        RecordingScreenNavigator opened;
         QSignalSpy closed(screen.get(), SIGNAL(closeMatch()));
         ASSERT_TRUE(game->m_lPlayers.isEmpty());
         watch->click();
-        EXPECT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.requests, (QList<ScreenRequest>{ScreenRequest::game()}));
         EXPECT_EQ(closed.count(), 0);
         // Initialised, not played: the participants are in, the clock stands at the start.
         EXPECT_FALSE(game->m_lPlayers.isEmpty());
         EXPECT_FALSE(game->m_bPlayed);
         watch->click();
-        EXPECT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.requests.size(), 1);
     }
 }
 
@@ -122,11 +123,11 @@ TEST_F(GamePreviewScreenTest, SimGamePlaysTheGameRecordsItOnceAndClosesTheMatchO
     const uint16_t homeGames = team0()->currentStatLine.GetGamesPlayed();
     auto screen = std::make_unique<GamePreviewScreen>(&parent);
     QSignalSpy closed(screen.get(), SIGNAL(closeMatch()));
-    QSignalSpy opened(screen.get(), SIGNAL(openGameScreen()));
+    RecordingScreenNavigator opened;
     button(screen.get(), "SIM GAME")->click();
     EXPECT_TRUE(game->m_bPlayed);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(opened.count(), 0);
+    EXPECT_TRUE(opened.requests.isEmpty());
     EXPECT_EQ(team0()->currentStatLine.GetGamesPlayed(), homeGames + 1);
     const uint16_t points = team0()->currentStatLine.points + team1()->currentStatLine.points;
     const auto playerFigures = [&] {
@@ -182,12 +183,12 @@ TEST_F(GamePreviewScreenTest, ASideWithoutAGoalieAndAMissingGameFallBack)
     // No game at all: the boxes keep their titles and the buttons lead nowhere.
     sim.game = nullptr;
     auto empty = std::make_unique<GamePreviewScreen>(&parent);
-    QSignalSpy opened(empty.get(), SIGNAL(openGameScreen()));
+    RecordingScreenNavigator opened;
     QSignalSpy closed(empty.get(), SIGNAL(closeMatch()));
     EXPECT_EQ(boxTitles(empty.get()).size(), 6);
     empty->openGameSlot();
     empty->simGameSlot();
-    EXPECT_EQ(opened.count() + closed.count(), 0);
+    EXPECT_EQ(opened.requests.size() + closed.count(), 0);
 }
 
 }  // namespace

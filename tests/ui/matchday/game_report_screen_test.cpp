@@ -187,7 +187,7 @@ TEST_F(GameReportTest, ARowClickOpensItsPlayerOnlyFromTheFirstColumnAndOnlyForAP
     Game* game = play(1, 0, 5);
     sim.game = game;
     GameReportScreen* screen = buildReport();
-    QSignalSpy opened(screen, SIGNAL(openGameReportPlayerstatsScreen()));
+    QSignalSpy opened(screen, SIGNAL(playerStatsAsked()));
     const QList<Table*> skaters = tablesOf(ScrollBoxLabel::kPlayerSummary);
     ASSERT_FALSE(skaters.isEmpty());
     Table* table = skaters.first();

@@ -11,6 +11,8 @@
 #include "sim/live_game_pacing.h"
 #include "engine/sim.h"
 #include "support/sim_game_world.h"
+#include "support/dialog_requests.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
@@ -285,7 +287,7 @@ TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
     Game* game = start(0, 1, 27, true);
     GameScreen* s = build();
     GameMenuBox* bar = s->menuBox();
-    QSignalSpy question(s, SIGNAL(openQuestionDialog(int)));
+    RecordingDialogHost question;
     QSignalSpy closed(s, SIGNAL(closeMatch()));
 
     // Some play first, then SIM END: only the question goes out.
@@ -293,8 +295,8 @@ TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
     runStages();
     const int clock = sim.clockSeconds;
     bar->simToEndButton()->click();
-    ASSERT_EQ(question.count(), 1);
-    EXPECT_EQ(question.at(0).at(0).toInt(), 14);
+    ASSERT_EQ(question.questions.size(), 1);
+    EXPECT_EQ(question.questions.at(0).first, 14);
     EXPECT_EQ(sim.clockSeconds, clock);
     EXPECT_FALSE(game->m_bPlayed);
 
@@ -317,7 +319,7 @@ TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
     s->FinishGame();
     expectRecordedOnce(*game);
     EXPECT_EQ(game->FirstStar(), marked);
-    EXPECT_EQ(question.count(), 1);
+    EXPECT_EQ(question.questions.size(), 1);
 }
 
 TEST_F(GameScreenTest, AGameLeftBeforeItsEndIsNotRecorded)
@@ -400,21 +402,19 @@ TEST_F(GameScreenTest, ThePageButtonsPauseTheGameAndAskForTheirPages)
     start(0, 1, 47, true);
     GameScreen* s = build();
     host->show();
-    QSignalSpy lineup(s, SIGNAL(openGameLineupScreen(bool)));
-    QSignalSpy stats(s, SIGNAL(openGameStatsScreen()));
-    QSignalSpy report(s, SIGNAL(openGameReportScreen()));
-    QSignalSpy options(s, SIGNAL(openGameOptionsDialog(bool, bool, bool, bool, bool)));
+    RecordingScreenNavigator pages;
+    QSignalSpy options(s, SIGNAL(optionsAsked(bool, bool, bool, bool, bool)));
     QSignalSpy close(s, SIGNAL(prepareForClose()));
 
     s->menuBox()->playButton()->click();
     button("STATS")->click();
-    EXPECT_EQ(stats.count(), 1);
+    EXPECT_EQ(pages.requests, (QList<ScreenRequest>{ScreenRequest::gameStats()}));
     EXPECT_FALSE(s->pacing()->running);
     EXPECT_FALSE(s->menuBox()->playButton()->isHidden()) << "back on the page it shows PLAY";
 
     s->menuBox()->playButton()->click();
     button("BOX SCORE")->click();
-    EXPECT_EQ(report.count(), 1);
+    EXPECT_EQ(pages.requests, (QList<ScreenRequest>{ScreenRequest::gameStats(), ScreenRequest::gameReport()}));
     EXPECT_FALSE(s->pacing()->running);
 
     s->changeBreakGoals(0);
@@ -434,15 +434,15 @@ TEST_F(GameScreenTest, ThePageButtonsPauseTheGameAndAskForTheirPages)
     EXPECT_TRUE(s->isVisible());
     s->menuBox()->playButton()->click();
     button("STRATEGY")->click();
-    ASSERT_EQ(lineup.count(), 1);
-    EXPECT_FALSE(lineup.at(0).at(0).toBool());
+    ASSERT_EQ(pages.requests.size(), 3);
+    EXPECT_EQ(pages.last(), ScreenRequest::gameLineup(false)) << "the lines of the break, not the pre-game ones";
     EXPECT_FALSE(s->pacing()->running);
     EXPECT_FALSE(s->isVisible());
     s->openGameLineupSlot();
-    ASSERT_EQ(lineup.count(), 2);
-    EXPECT_TRUE(lineup.at(1).at(0).toBool());
+    ASSERT_EQ(pages.requests.size(), 4);
+    EXPECT_EQ(pages.last(), ScreenRequest::gameLineup(true));
     button("GAME")->click();  // this page: nothing
-    EXPECT_EQ(lineup.count() + stats.count() + report.count() + options.count(), 5);
+    EXPECT_EQ(pages.requests.size() + options.count(), 5);
     EXPECT_EQ(close.count(), 0);
 }
 

@@ -2,6 +2,7 @@
 // live only while its request reaches a receiver the shell wired, else disabled with "Not available yet"; the GAME
 // panel keeps every entry in its place in every world; a league tab without its screen leaves the screen on view.
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/request_receivers.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
@@ -20,6 +21,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
@@ -225,7 +227,14 @@ TEST_F(ShellGame, TheLiveGamesButtonsAreLiveOnlyWhileTheirPagesExist)
         ++checked;
         const QByteArray request = entryRequest(button);
         ASSERT_FALSE(request.isEmpty()) << button->text().toStdString();
-        if (signalConnected(screen, request)) {
+        // A page goes to the navigator, which must be able to open it; the options go by the screen's signal,
+        // which must reach the shell.
+        const QMap<QString, int> pages = {{QStringLiteral("STRATEGY"), ScreenRequest::gameLineup(false).screen},
+                                          {QStringLiteral("STATS"), ScreenRequest::gameStats().screen},
+                                          {QStringLiteral("BOX SCORE"), ScreenRequest::gameReport().screen}};
+        const bool answered = pages.contains(button->text()) ? screenCanOpen(pages.value(button->text()))
+                                                             : signalConnected(screen, request);
+        if (answered) {
             EXPECT_FALSE(entryAwaitsReceiver(button)) << button->text().toStdString();
         } else {
             EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();

@@ -31,7 +31,6 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -368,10 +367,9 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
 
     // PLAY on the manager's own game: the lineup before the game, on the whole window; back to the schedule.
     {
-        QSignalSpy lineup(schedule, SIGNAL(openGameLineupScreen(bool)));
+        PassingScreenNavigator lineup;
         QTest::mouseClick(shownButton(schedule->grid()->cells().at(0)), Qt::LeftButton);
-        ASSERT_EQ(lineup.size(), 1);
-        EXPECT_TRUE(lineup.at(0).at(0).toBool());
+        EXPECT_EQ(lineup.requests, (QList<ScreenRequest>{ScreenRequest::gameLineup(true)}));
     }
     EXPECT_EQ(g_CurrentGameIndex, 1);
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
@@ -386,9 +384,9 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
 
     // VIEW on the playoff game: its preview, with its tournament selected.
     {
-        QSignalSpy preview(schedule, SIGNAL(openGamePreviewScreen()));
+        PassingScreenNavigator preview;
         QTest::mouseClick(shownButton(schedule->grid()->cells().at(3)), Qt::LeftButton);
-        ASSERT_EQ(preview.size(), 1);
+        EXPECT_EQ(preview.requests, (QList<ScreenRequest>{ScreenRequest::gamePreview()}));
     }
     EXPECT_EQ(g_CurrentGameIndex, 1);
     EXPECT_EQ(g_CurrentTournamentIndex, day().playoffs->m_iId);
@@ -399,13 +397,12 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     openFromLeagueMenu();
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
-    QSignalSpy report(schedule, SIGNAL(openReportScreen(bool, bool)));
+    auto report = std::make_unique<PassingScreenNavigator>();
 
     // REPORT on a played game of yesterday, and on the played All-Star game.
     QTest::mouseClick(stepButton("PREV DAY"), Qt::LeftButton);
     QTest::mouseClick(shownButton(schedule->grid()->cells().at(1)), Qt::LeftButton);
-    ASSERT_EQ(report.size(), 1);
-    EXPECT_EQ(report.at(0), (QList<QVariant>{false, false}));
+    EXPECT_EQ(report->requests, (QList<ScreenRequest>{ScreenRequest::boxscore(false)}));
     EXPECT_EQ(g_CurrentGameIndex, 5);
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     settle();
@@ -417,17 +414,17 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     openFromLeagueMenu();
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
-    QSignalSpy allStarReport(schedule, SIGNAL(openReportScreen(bool, bool)));
+    report->clear();
     const GameLabel* allStar = schedule->grid()->cells().back();
     ASSERT_EQ(allStar->m_iGameType, GAME_ALL_STAR);
     ASSERT_NE(shownButton(allStar), nullptr);
     EXPECT_EQ(shownButton(allStar)->text(), QStringLiteral("REPORT"));
     QTest::mouseClick(shownButton(allStar), Qt::LeftButton);
-    ASSERT_EQ(allStarReport.size(), 1);
-    EXPECT_EQ(allStarReport.at(0), (QList<QVariant>{false, true})) << "the All-Star game's report";
+    EXPECT_EQ(report->requests, (QList<ScreenRequest>{ScreenRequest::boxscore(true)})) << "the All-Star game's report";
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 49);
+    report.reset();
     openFromLeagueMenu();
     schedule = screen();
     ASSERT_NE(schedule, nullptr);

@@ -9,6 +9,7 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
@@ -24,7 +25,6 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -192,12 +192,14 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
 {
     openFromTeamMenu();
     ASSERT_NE(screen(), nullptr);
-    QSignalSpy report(screen(), SIGNAL(openReportScreen(bool, bool)));
+    auto report = std::make_unique<PassingScreenNavigator>();
     clickLink(cell(3, kScore));  // not played yet
-    EXPECT_EQ(report.count(), 0);
+    EXPECT_TRUE(report->requests.isEmpty());
     clickLink(cell(1, kScore));
-    ASSERT_EQ(report.count(), 1);
-    EXPECT_EQ(report.at(0).at(1).toBool(), false);
+    // The game's league is the request's subject.
+    EXPECT_EQ(report->requests, (QList<ScreenRequest>{
+                                    ScreenRequest::boxscore(false).ofLeague(game->world->league->m_iId)}));
+    report.reset();
     EXPECT_EQ(g_CurrentGameIndex, game->world->league->m_lGames.indexOf(overtime));
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     EXPECT_EQ(g_CurrentLeagueId, uint16_t(game->world->league->m_iId));
@@ -209,14 +211,13 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     ASSERT_NE(screen(), nullptr);
 
     TeamScheduleScreen* schedule = screen();
-    QSignalSpy roster(schedule, SIGNAL(openRosterScreen(bool, int, int)));
+    PassingScreenNavigator roster;
     // Row 1: club 1 visited club 0.
     QLabel* visitor = cell(1, kAwayColumn);
     ASSERT_TRUE(visitor->text().contains(QStringLiteral("Team#%1").arg(club(1)->id)));
     clickLink(visitor);
-    ASSERT_EQ(roster.count(), 1);
-    EXPECT_EQ(roster.at(0).at(0).toBool(), false);
-    EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
+    // The club's roster, on the road of BaseScreen's opener (without the strip), with the club as its subject.
+    EXPECT_EQ(roster.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(club(1)->id)}));
     EXPECT_EQ(g_CurrentTeam, club(1)->id);
     // The closed schedule is deleted when control returns to the event loop; the roster of club 1 is on view.
     EXPECT_EQ(schedule->rememberedRow(), 1);

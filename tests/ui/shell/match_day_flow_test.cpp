@@ -11,6 +11,7 @@
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/game_options_dialog.h"
@@ -352,8 +353,9 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     EXPECT_TRUE(topBarGone());
     EXPECT_NE(QWidget::keyboardGrabber(), base) << "BaseScreen lets go of the keyboard while the game is live";
 
-    // The in-game lines editor opens above the live game, which goes on under it, and closes back to it.
-    emit live->openGameLineupScreen(false);
+    // The in-game lines editor opens above the live game, which goes on under it, and closes back to it: the
+    // request of its STRATEGY button.
+    openScreen(ScreenRequest::gameLineup(false));
     settle();
     GameLineupScreen* inGame = current<GameLineupScreen>();
     ASSERT_NE(inGame, nullptr);
@@ -492,38 +494,39 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     settle();
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);
-    for (const Wire& wire :
-         {Wire{"openGameScreen()", "openGameScreen()"}, Wire{"closeMatch()", "openGameFinalScreen()"}})
-        EXPECT_TRUE(wasConnected(preview, base, wire)) << wire.signal;
+    // PLAY asks the navigator for the live game.
+    EXPECT_TRUE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
 
     base->openGameScreen();
     settle();
     ASSERT_EQ(liveScreens().size(), 1);
     GameScreen* live = liveScreens().first();
-    // Its requests, LEAVE GAME among them, and the game options' switches and the "Finish Game?" answer.
-    for (const Wire& wire : {Wire{"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
-                             Wire{"openHomeScreen(bool)", "ReturnFromGameSlot()"},
-                             Wire{"openLabelLink(QString)", "openLabelLink(QString)"},
-                             Wire{"openQuestionDialog(int)", "openQuestionDialog(int)"},
-                             Wire{"prepareForClose()", "closeGameScreen()"},
-                             Wire{"closeMatch()", "openGameFinalScreen()"}})
-        EXPECT_TRUE(wasConnected(live, base, wire)) << wire.signal;
-    for (const Wire& wire : {Wire{"simToEnd()", "simToEnd()"},
-                             Wire{"setPbPSpeed(qint32)", "SetPbPSpeedSlot(qint32)"},
-                             Wire{"setClockSpeed(qint32)", "SetClockSpeedSlot(qint32)"},
-                             Wire{"changeBreakGoals(qint32)", "changeBreakGoals(qint32)"},
-                             Wire{"changeBreakPenalties(qint32)", "changeBreakPenalties(qint32)"},
-                             Wire{"changeBreakInjuries(qint32)", "changeBreakInjuries(qint32)"},
-                             Wire{"changeBreakGoalieChanges(qint32)", "changeBreakGoalieChanges(qint32)"},
-                             Wire{"changeShowPuckLocation(qint32)", "changeShowPuckLocation(qint32)"},
-                             Wire{"setWatchMode(qint32)", "setWatchMode(qint32)"}})
-        EXPECT_TRUE(wasConnected(base, live, wire)) << wire.signal;
+    // What it tells the shell, LEAVE GAME among them (its pages and the "Finish Game?" question it asks of the
+    // navigator and the dialog host), and the game options' switches and the question's answer: typed
+    // connections, each found once.
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, &BaseScreen::ReturnFromGameSlot));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, &BaseScreen::openGameOptionsDialog));
+    EXPECT_TRUE(
+        QObject::disconnect(live, &GameScreen::playerStatsAsked, base, &BaseScreen::openGameReportPlayerstatsScreen));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base, qOverload<QString>(&BaseScreen::openLabelLink)));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, &BaseScreen::closeGameScreen));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::simToEnd, live, &GameScreen::simToEnd));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakGoals, live, &GameScreen::changeBreakGoals));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
+    EXPECT_TRUE(
+        QObject::disconnect(base, &BaseScreen::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
+    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setWatchMode, live, &GameScreen::setWatchMode));
 
     base->openGameFinalScreen();
     settle();
     GameFinalScreen* final = current<GameFinalScreen>();
     ASSERT_NE(final, nullptr);
-    EXPECT_TRUE(wasConnected(final, base, {"closeMatch()", "closeGameScreen()"}));
+    EXPECT_TRUE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, &BaseScreen::closeGameScreen));
 }
 
 TEST_F(MatchDayFlow, SimulatingFromThePreviewGoesToTheFinalScoreWithoutALiveScreen)
@@ -566,13 +569,13 @@ TEST_F(MatchDayFlow, LeavingBeforeOrDuringTheGameBringsBackTheHomeScreenAndTheTo
         GameScreen* live = toLiveGame();
         ASSERT_NE(live, nullptr);
         if (fromLines) {
-            emit live->openGameLineupScreen(false);
+            openScreen(ScreenRequest::gameLineup(false));
             settle();
             GameLineupScreen* inGame = current<GameLineupScreen>();
             ASSERT_NE(inGame, nullptr);
             emit inGame->return_from_game();
         } else {
-            emit live->openHomeScreen(false);
+            emit live->gameLeft();
         }
         settle();
         EXPECT_EQ(screenId(), kHomeScreenId);
@@ -679,7 +682,7 @@ TEST_F(MatchDayFlow, TheScheduleCellsViewWatchesAnotherGameOfToday)
     settle();
     ASSERT_EQ(liveScreens().size(), 1);
     EXPECT_EQ(base->currentScreen(), nullptr);
-    emit liveScreens().first()->openHomeScreen(false);
+    emit liveScreens().first()->gameLeft();
     settle();
     EXPECT_EQ(screenId(), kHomeScreenId);
     EXPECT_TRUE(topBarOnView());
@@ -847,7 +850,7 @@ TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumes
 
     // The live game's own request (a row of its player statistics).
     g_SelectedPlayerId = rowPlayer;
-    emit live->openPlayerInfoGameScreen();
+    emit live->playerStatsAsked();
     settle();
     ASSERT_NE(current<GameReportPlayerstatsScreen>(), nullptr);
     EXPECT_TRUE(live->isHidden());

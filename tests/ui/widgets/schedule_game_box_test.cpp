@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/widgets/schedule_game_box.h"
 #include "ui/widgets/styled_labels.h"
@@ -156,18 +157,19 @@ TEST_F(ScheduleGameBox, TheReportButtonSelectsTheGameAndAsksForItsReport)
     const int index = addLeagueGame(world.teams.at(2), world.teams.at(3), FixtureWorld::kToday, true);
     GameLabel* box = makeBox(index);
     box->UpdateBox(false);
-    QSignalSpy report(box, SIGNAL(openReportScreen(bool, bool)));
+    RecordingScreenNavigator report;
     QPushButton* button = shownButton(*box);
     ASSERT_NE(button, nullptr);
     button->click();
-    ASSERT_EQ(report.size(), 1);
-    EXPECT_FALSE(report.at(0).at(0).toBool());
-    EXPECT_FALSE(report.at(0).at(1).toBool()) << "only an All-Star game asks for the All-Star report";
+    EXPECT_EQ(report.requests, (QList<ScreenRequest>{ScreenRequest::boxscore(false)}))
+        << "only an All-Star game asks for the All-Star report";
+    EXPECT_FALSE(report.last().history);
     EXPECT_EQ(g_CurrentGameIndex, index);
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     box->m_iGameType = GAME_ALL_STAR;
     box->openReportScreenSlot();
-    EXPECT_TRUE(report.at(1).at(1).toBool());
+    ASSERT_EQ(report.requests.size(), 2);
+    EXPECT_EQ(report.last(), ScreenRequest::boxscore(true));
 }
 
 TEST_F(ScheduleGameBox, PlayOpensTheLineupOnlyWhenTheRosterCheckAgrees)
@@ -176,27 +178,26 @@ TEST_F(ScheduleGameBox, PlayOpensTheLineupOnlyWhenTheRosterCheckAgrees)
     const int index = addLeagueGame(world.teams.at(1), world.teams.at(0), FixtureWorld::kToday);
     GameLabel* box = makeBox(index);
     box->UpdateBox(false);
-    QSignalSpy lineup(box, SIGNAL(openGameLineupScreen(bool)));
-    QSignalSpy preview(box, SIGNAL(openGamePreviewScreen()));
+    RecordingScreenNavigator navigator;
 
     // No simulation to check with: nothing opens.
     box->playGameSlot();
-    EXPECT_TRUE(lineup.isEmpty());
+    EXPECT_TRUE(navigator.requests.isEmpty());
 
     // Clubs without players: the check refuses.
     CSim sim;
     g_CSim = &sim;
     QSignalSpy refusal(&sim, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
     shownButton(*box)->click();
-    EXPECT_TRUE(lineup.isEmpty());
+    EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(refusal.size(), 1);
 
     world.generateRosters();
     shownButton(*box)->click();
-    ASSERT_EQ(lineup.size(), 1);
-    EXPECT_TRUE(lineup.at(0).at(0).toBool()) << "the lineup before the game";
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::gameLineup(true)}))
+        << "the lineup before the game";
     box->openGameSlot();
-    EXPECT_EQ(preview.size(), 1);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::gameLineup(true), ScreenRequest::gamePreview()}));
     EXPECT_EQ(g_CurrentGameIndex, index);
 }
 

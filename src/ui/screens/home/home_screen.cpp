@@ -1,4 +1,5 @@
-// HomeScreen: the boxes' contents from the settings, their places, and their requests relayed to the framework.
+// HomeScreen: the boxes' contents from the settings, their places, and their links and player cards relayed to the
+// framework.
 #include "ui/screens/home/home_screen.h"
 
 #include "app/navigation/app_globals.h"
@@ -38,9 +39,8 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
         box->setObjectName(QStringLiteral("HomescreenLabel%1").arg(i + 1));
         box->setGeometry(places.at(i));
         m_boxes[i] = box;
+        // The boxes ask the navigator for the screens themselves.
         connect(box, &HomescreenLabel::openLabelLink, this, &HomeScreen::openLabelLink);
-        connect(box, SIGNAL(openRosterScreen(bool, int, int)), this, SIGNAL(openRosterScreen(bool, int, int)));
-        connect(box, SIGNAL(openReportScreen(bool, bool)), this, SIGNAL(openReportScreen(bool, bool)));
         connect(box, &HomescreenLabel::openPlayerContextMenu, this, &HomeScreen::openPlayerContextMenu);
         if (i == 0)
             continue;  // box 1 asks for nothing else
@@ -51,15 +51,6 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
         };
         connect(box, qOverload<int, bool>(&HomescreenLabel::OpenPlayerPopup), this, popupSlots[i - 1]);
         connect(box, &HomescreenLabel::ClosePlayerPopup, this, &HomeScreen::ClosePlayerPopup);
-        connect(box, SIGNAL(openPlayerInfoScreen(bool, bool, int)), this, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
-        connect(box, SIGNAL(openStandingsScreen()), this, SLOT(openStandingsSlot()));
-        connect(box, SIGNAL(openScheduleScreen()), this, SLOT(openScheduleSlot()));
-        connect(box, SIGNAL(openLeagueRosterScreen(bool, int)), this, SIGNAL(openLeagueRosterScreen(bool, int)));
-        connect(box, SIGNAL(openManagerNewsScreen(bool, int, int, int)), this,
-                SIGNAL(openManagerNewsScreen(bool, int, int, int)));
-        connect(box, SIGNAL(openFinanceScreen(bool)), this, SIGNAL(openFinanceScreen(bool)));
-        connect(box, SIGNAL(openTransferCenterScreen(bool, bool)), this, SIGNAL(openTransferCenterScreen(bool, bool)));
-        connect(box, SIGNAL(openLeagueStatsScreen(bool, int)), this, SIGNAL(openLeagueStatsScreen(bool, int)));
     }
     if (!CPersonal::get(g_CurrentManagerIndex)) {
         // No manager in control: the framework asks for one; the boxes wait hidden.
@@ -101,18 +92,6 @@ void HomeScreen::selectManagersTeam()
     g_CurrentLeagueId = uint16_t(team->GetLeagueId());
     if (const CLeague* league = CLeague::get(team->GetLeagueId()))
         g_SelectedNationIndex = league->m_nNationIndex;
-}
-
-void HomeScreen::openStandingsSlot()
-{
-    selectManagersTeam();
-    emit openStandingsScreen(false, 0);
-}
-
-void HomeScreen::openScheduleSlot()
-{
-    selectManagersTeam();
-    emit openScheduleScreen(false, false);
 }
 
 void HomeScreen::openPlayerContextMenu()

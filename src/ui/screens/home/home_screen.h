@@ -24,23 +24,12 @@ signals:
                            QString help_button);
     void openOfferContractScreen(bool hist);
     void openTradeOfferScreen(bool hist);
-    void openRosterScreen(bool hist, int roster, int shortlist);
-    void openLeagueRosterScreen(bool hist, int roster);
-    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
-    void openFinanceScreen(bool hist);
-    void openTransferCenterScreen(bool hist, bool start_sim);
-    void openLeagueStatsScreen(bool hist, int id);
-    void openStandingsScreen(bool hist, int id);
-    void openScheduleScreen(bool hist, bool nat_tournament);
-    void openReportScreen(bool hist, bool asg);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
+    // (The roster limit, the message and the two screens above are the player menu's requests, passed on.)
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
 
 public slots:
     void updateScreen() override;
-    void openStandingsSlot();
-    void openScheduleSlot();
     // The player menu for g_SelectedPlayerId; its actions come with the roster screens.
     void openPlayerContextMenu();
     // The hover card of a player row in box 2 to 7: the table's point moved into the page.

@@ -83,7 +83,6 @@ void BoxscoreScreen::rebuild()
 
     m_label = new ScrollBoxLabel(this);
     m_label->allStar = m_allStar;
-    connect(m_label, SIGNAL(openPlayerInfoScreen(bool, bool, int)), this, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
     connect(m_label, &ScrollBoxLabel::openLabelLink, this, &BoxscoreScreen::openLabelLink);
     connect(m_label, &ScrollBoxLabel::BackSlotClicked, this, &BoxscoreScreen::BackSlotClicked);
     connect(m_label, &ScrollBoxLabel::NextSlotClicked, this, &BoxscoreScreen::NextSlotClicked);

@@ -41,14 +41,6 @@ public:
 signals:
     void openHelpPage(int id);
     void setAreaHeight(USHORT height);
-    void openLeagueHomeScreen(bool hist = false);
-    void openLeagueInfoScreen(bool hist = false);
-    void openScheduleScreen(bool hist = false);
-    void openStandingsScreen(bool hist = false);
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false);
-    void openLeagueRosterScreen(bool hist = false, int roster = -5);
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
     void openLabelLink(QString link);
 
 public slots:

@@ -2,6 +2,7 @@
 #include "ui/screens/matchday/game_final_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/matchday/final_score_figures.h"
 #include "app/matchday/final_score_sides.h"
 #include "app/matchday/match_up_figures.h"
@@ -29,7 +30,7 @@ void GameFinalScreen::buildWidgets()
     // The game report leads back here once the game is played; without a way there nothing builds this screen
     // a second time for the same game.
     m_panels.secondButton->setText(tr("BOXSCORE"));
-    connect(m_panels.secondButton, SIGNAL(clicked()), this, SIGNAL(openGameReportScreen()));
+    connect(m_panels.secondButton, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::gameReport()); });
     m_panels.secondButton->hide();
     updateScreen();
 }

@@ -22,7 +22,6 @@ public:
 
 signals:
     void closeMatch();
-    void openGameReportScreen();
 
 public slots:
     void updateScreen() override;

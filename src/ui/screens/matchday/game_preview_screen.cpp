@@ -2,6 +2,7 @@
 #include "ui/screens/matchday/game_preview_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/matchday/game_preview_figures.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/matchday/match_up_figures.h"
@@ -87,7 +88,7 @@ void GamePreviewScreen::openGameSlot()
         return;
     m_gameEntered = true;
     g_CSim->initGame();
-    emit openGameScreen();
+    openScreen(ScreenRequest::game());
 }
 
 void GamePreviewScreen::simGameSlot()

@@ -20,7 +20,7 @@ public:
     void saveHistoryState() override;
 
 signals:
-    void openGameScreen();
+    // SIM GAME: the game was simulated at once (PLAY asks the navigator for the live game).
     void closeMatch();
 
 public slots:

@@ -1,11 +1,14 @@
 // GameReportPlayerstatsScreen: the return button, the tab row and the player's pages below it.
 #include "ui/screens/matchday/game_report_playerstats_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
+#include "engine/sim.h"
 #include "app/navigation/app_globals.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "world/game_settings.h"
+#include "world/leagues/game.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -70,7 +73,11 @@ GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
     m_returnButton->setObjectName(QStringLiteral("tab_first"));
     m_returnButton->setStyleSheet(m_tabStyle);
     m_returnButton->setGeometry(10, kTabTop, 140, kTabHeight);
-    connect(m_returnButton, SIGNAL(clicked()), this, SIGNAL(openGameScreen()));
+    // Back to the game while it runs; once it has been played, on to its final score.
+    connect(m_returnButton, &QPushButton::clicked, this, [] {
+        const Game* game = g_CSim ? g_CSim->game : nullptr;
+        openScreen(game && game->m_bPlayed ? ScreenRequest::gameFinal() : ScreenRequest::game());
+    });
 
     int x = 10 + 140 + 3 * kTabGap;
     for (const TabDef& def : kTabs) {

@@ -36,9 +36,6 @@ public:
     QPushButton* returnButton() const { return m_returnButton; }
     PlayerInfoScreen* pages() const { return m_pages; }
 
-signals:
-    void openGameScreen();
-
 public slots:
     void updateScreen() override;
     void openProfileSlot();

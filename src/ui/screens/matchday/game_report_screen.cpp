@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/screen_history.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"
@@ -34,7 +35,7 @@ void ScrollBoxGameLabel::openPlayer(int32_t id, int column)
     if (column != 0 || !CPlayer::get(id))
         return;
     g_SelectedPlayerId = id;
-    emit openGameReportPlayerstatsScreen();
+    emit playerStatsAsked();
 }
 
 GameReportScreen::GameReportScreen(QWidget* parent) : ScreenBase(parent, kScreenId)
@@ -68,12 +69,12 @@ void GameReportScreen::buildScreen()
         // 78 pixels at the least, wider where the skin's bold caption needs it.
         m_button->ensurePolished();
         m_button->setGeometry(10, 10, std::max(78, m_button->fontMetrics().horizontalAdvance(m_button->text()) + 16), 20);
-        connect(m_button, SIGNAL(clicked()), this, SIGNAL(openGameFinalScreen()));
+        connect(m_button, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::gameFinal()); });
     } else {
         m_button = new QPushButton(QStringLiteral("RETURN TO GAME"), this);
         m_button->setObjectName(QStringLiteral("filter_button"));
         m_button->setGeometry(width / 2 - 55, 10, 150, 20);
-        connect(m_button, SIGNAL(clicked()), this, SIGNAL(openGameScreen()));
+        connect(m_button, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::game()); });
     }
     m_areaHeight = height + 25;
     updateScreen();
@@ -89,7 +90,7 @@ void GameReportScreen::updateScreen()
 
     m_sheet = new ScrollBoxGameLabel(this);
     connect(m_sheet, &ScrollBoxGameLabel::openLabelLink, this, &GameReportScreen::openLabelLink);
-    connect(m_sheet, SIGNAL(openGameReportPlayerstatsScreen()), this, SIGNAL(openGameReportPlayerstatsScreen()));
+    connect(m_sheet, &ScrollBoxGameLabel::playerStatsAsked, this, &GameReportScreen::playerStatsAsked);
     m_sheet->leagueIndex = m_leagueIndex;
     m_sheet->SetBoxscore();
 

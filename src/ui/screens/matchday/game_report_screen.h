@@ -18,7 +18,8 @@ public:
     explicit ScrollBoxGameLabel(QWidget* parent);
 
 signals:
-    void openGameReportPlayerstatsScreen();
+    // A player row was picked (he is the selected player): his card of this game.
+    void playerStatsAsked();
 
 public slots:
     // Builds the sheet once from the match engine's game and `leagueIndex`.
@@ -49,14 +50,9 @@ public:
     // "RETURN TO GAME" while the game runs, "CONTINUE" once it has been played.
     QPushButton* button() const { return m_button; }
 
+// Its button asks the navigator for the game, or for the final score of a game played.
 signals:
-    void openGameScreen();
-    void openGameTacticScreen();
-    void openGameLineupScreen();
-    void openGameStatsScreen();
-    void openGameReportScreen();
-    void openGameReportPlayerstatsScreen();
-    void openGameFinalScreen();
+    void playerStatsAsked();
     void openLabelLink(QString link);
 
 public slots:

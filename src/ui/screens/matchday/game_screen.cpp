@@ -2,6 +2,7 @@
 #include "ui/screens/matchday/game_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/match/match_panel_rules.h"
 #include "app/matchday/live_game_setup.h"
 #include "database/trophy_pictures.h"
@@ -138,30 +139,31 @@ void GameScreen::createTimers()
 void GameScreen::createButtons()
 {
     const int x0 = (width() - 1280) / 2;
-    auto button = [this](const QString& text, int x, int w, const char* slot) {
+    auto button = [this](const QString& text, int x, int w, void (GameScreen::*slot)()) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QStringLiteral("GameControlButton"));
         b->setGeometry(x, 10, w, 20);
         b->setFocusPolicy(Qt::NoFocus);
         if (slot)
-            connect(b, SIGNAL(clicked()), this, slot);
+            connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     m_gameButton = button(tr("GAME"), x0 + 10, 65, nullptr);
-    m_strategyButton = button(tr("STRATEGY"), x0 + 10 + 65 + 5, 100, SLOT(openGameLineupScreenSlot()));
+    m_strategyButton = button(tr("STRATEGY"), x0 + 10 + 65 + 5, 100, &GameScreen::openGameLineupScreenSlot);
     // STATS takes STRATEGY's place when the user only watches.
     const int statsX = m_watchOnly ? m_strategyButton->x() : m_strategyButton->geometry().right() + 1 + 5;
     m_strategyButton->setVisible(!m_watchOnly);
-    m_statsButton = button(tr("STATS"), statsX, 75, SLOT(openGameStatsSlot()));
+    m_statsButton = button(tr("STATS"), statsX, 75, &GameScreen::openGameStatsSlot);
     m_boxScoreButton = button(tr("BOX SCORE"), m_statsButton->geometry().right() + 1 + 5, 90,
-                              SLOT(openGameReportSlot()));
+                              &GameScreen::openGameReportSlot);
     m_optionsButton = button(tr("OPTIONS"), m_boxScoreButton->geometry().right() + 1 + 5, 90,
-                             SLOT(openOptionsDialogSlot()));
-    // A page or dialog that is not built yet leaves its button in place, disabled. GAME is the page on view.
+                             &GameScreen::openOptionsDialogSlot);
+    // A page or dialog that is not built yet leaves its button in place, disabled. GAME is the page on view. The
+    // pages are named by the shell's openers of them, the options by the screen's signal.
     bindRequest(m_strategyButton, RequestSender::LiveGame, "openGameLineupScreen(bool)");
     bindRequest(m_statsButton, RequestSender::LiveGame, "openGameStatsScreen()");
     bindRequest(m_boxScoreButton, RequestSender::LiveGame, "openGameReportScreen()");
-    bindRequest(m_optionsButton, RequestSender::LiveGame, "openGameOptionsDialog(bool,bool,bool,bool,bool)");
+    bindRequest(m_optionsButton, RequestSender::LiveGame, "optionsAsked(bool,bool,bool,bool,bool)");
 }
 
 void GameScreen::createPanels()
@@ -173,17 +175,16 @@ void GameScreen::createPanels()
     m_menuBox = new GameMenuBox(this);
     m_menuBox->setGeometry(x0 + 450, 5, 817, 30);
     // The road home leaves the game as it stands: the pages that open next read its players at once.
-    connect(m_menuBox, &GameMenuBox::openHomeScreen, this, [this] {
+    connect(m_menuBox, &GameMenuBox::gameLeft, this, [this] {
         if (m_pacing && g_CSim)
             m_pacing->settle();
+        emit gameLeft();
     });
-    connect(m_menuBox, SIGNAL(openHomeScreen(bool)), this, SIGNAL(openHomeScreen(bool)));
     connect(m_menuBox, &GameMenuBox::StartGame, this, &GameScreen::startStopSim);
     connect(m_menuBox, &GameMenuBox::finishGame, this, &GameScreen::FinishGame);
     connect(m_menuBox, &GameMenuBox::simToEnd, this, &GameScreen::simToEnd);
     connect(m_menuBox, &GameMenuBox::simToPeriodEnd, this, &GameScreen::simToPeriodEnd);
     connect(m_menuBox, &GameMenuBox::SetClockSpeed, this, &GameScreen::SetClockSpeedSlot);
-    connect(m_menuBox, SIGNAL(openQuestionDialog(int)), this, SIGNAL(openQuestionDialog(int)));
 
     m_boxScoreBox = new BoxScoreBox(this);
     m_boxScoreBox->setGeometry(x0 + 5, 40, 780, 150);
@@ -209,7 +210,7 @@ void GameScreen::createPanels()
     m_playerStatsBox = new PlayerStatsBox(this);
     m_playerStatsBox->setGeometry(W / 2 + 10, 195, W - W / 2 - 15, H - goalieHeight - textHeight - 210);
     m_playerStatsBox->createBox();
-    connect(m_playerStatsBox, SIGNAL(openPlayerInfoGameScreen()), this, SLOT(openPlayerInfoGameSlot()));
+    connect(m_playerStatsBox, &PlayerStatsBox::playerPicked, this, &GameScreen::openPlayerInfoGameSlot);
 
     m_selectLinesBox = new SelectLinesBox(this);
     m_selectLinesBox->setGeometry(m_playerStatsBox->geometry());
@@ -247,20 +248,20 @@ void GameScreen::stopIfRunning()
 void GameScreen::openGameLineupScreenSlot()
 {
     stopIfRunning();
-    emit openGameLineupScreen(false);
+    openScreen(ScreenRequest::gameLineup(false));
     hide();
 }
 
 void GameScreen::openGameStatsSlot()
 {
     stopIfRunning();
-    emit openGameStatsScreen();
+    openScreen(ScreenRequest::gameStats());
 }
 
 void GameScreen::openGameReportSlot()
 {
     stopIfRunning();
-    emit openGameReportScreen();
+    openScreen(ScreenRequest::gameReport());
 }
 
 void GameScreen::openPlayerLinkSlot(QString link)
@@ -272,23 +273,23 @@ void GameScreen::openPlayerLinkSlot(QString link)
 void GameScreen::openPlayerInfoGameSlot()
 {
     stopIfRunning();
-    emit openPlayerInfoGameScreen();
+    emit playerStatsAsked();
 }
 
 void GameScreen::openOptionsDialogSlot()
 {
     stopIfRunning();
     if (m_pacing)
-        emit openGameOptionsDialog(m_pacing->breakGoals, m_pacing->breakPenalties, m_pacing->breakInjuries,
-                                   m_pacing->breakGoalieChanges, m_pacing->showPuckLocation);
+        emit optionsAsked(m_pacing->breakGoals, m_pacing->breakPenalties, m_pacing->breakInjuries,
+                          m_pacing->breakGoalieChanges, m_pacing->showPuckLocation);
     else
-        emit openGameOptionsDialog(true, false, false, false, true);
+        emit optionsAsked(true, false, false, false, true);
 }
 
 void GameScreen::openGameLineupSlot()
 {
     stopIfRunning();
-    emit openGameLineupScreen(true);
+    openScreen(ScreenRequest::gameLineup(true));
 }
 
 void GameScreen::closePopup()

@@ -63,20 +63,19 @@ public:
     SoundEffect* goalHornSound() const { return m_goalHorn; }
     SoundEffect* booSound() const { return m_boo; }
 
+// The in-game pages (STRATEGY, STATS, BOX SCORE) are asked of the navigator, the "Finish Game?" question of the
+// dialog host.
 signals:
-    void openGameTacticScreen();
-    void openGameLineupScreen(bool pregame);
-    void openGameStatsScreen();
-    void openGameReportScreen();
-    void openGameFinalScreen();
     void prepareForClose();
     void closeMatch();
-    void openHomeScreen(bool hist);
-    void openPlayerInfoGameScreen();
+    // LEAVE GAME: the user leaves the game as it stands for the home screen.
+    void gameLeft();
+    // A player row of the stats panel was picked (he is the selected player): his card of this game.
+    void playerStatsAsked();
     void updateUpperAreaGame();
     void openLabelLink(QString link);
-    void openQuestionDialog(int question);
-    void openGameOptionsDialog(bool goals, bool penalties, bool injuries, bool goalieChanges, bool puckLocation);
+    // OPTIONS, with the game's switches as they stand.
+    void optionsAsked(bool goals, bool penalties, bool injuries, bool goalieChanges, bool puckLocation);
 
 public slots:
     void updateScreen() override {}

@@ -4,6 +4,7 @@
 #include "app/match/live_game_panels.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/highlights_box.h"
 #include "ui/widgets/table.h"
@@ -35,7 +36,7 @@ GameStatsScreen::GameStatsScreen(QWidget* parent)
     auto* back = new QPushButton(tr("RETURN TO GAME"), this);
     back->setObjectName(QStringLiteral("filter_button"));
     back->setGeometry(width / 2 - 55, 10, 150, 20);
-    connect(back, SIGNAL(clicked()), this, SIGNAL(openGameScreen()));
+    connect(back, &QPushButton::clicked, this, [] { openScreen(ScreenRequest::game()); });
 
     m_rink = new GameFieldBox(this);
     m_rink->setGeometry(0, 45, 640, 325);

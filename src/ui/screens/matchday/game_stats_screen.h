@@ -26,13 +26,6 @@ public:
     GameFieldBox* rink() const { return m_rink; }
     HighlightsBox* highlights() const { return m_highlights; }
 
-signals:
-    void openGameScreen();
-    void openGameTacticScreen();
-    void openGameLineupScreen(bool pregame);
-    void openGameStatsScreen();
-    void openGameReportScreen();
-
 public slots:
     void updateScreen() override;
 

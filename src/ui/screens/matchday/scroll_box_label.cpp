@@ -2,6 +2,7 @@
 #include "ui/screens/matchday/scroll_box_label.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/matchday/box_score_sections.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/styled_labels.h"
@@ -124,8 +125,7 @@ void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void ScrollBoxLabel::openPlayer(int32_t id, int)
 {
-    g_SelectedPlayerId = id;
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void ScrollBoxLabel::SetBoxscore()

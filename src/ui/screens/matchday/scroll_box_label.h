@@ -48,8 +48,6 @@ public:
     BackgroundLabel* box(int which) const { return which >= 0 && which < kBoxCount ? m_boxes[which] : nullptr; }
 
 signals:
-    void openReportScreen();
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
     void openLabelLink(QString link);
     // The mouse's back and forward buttons over the period and shoot-out tables.
     void BackSlotClicked();

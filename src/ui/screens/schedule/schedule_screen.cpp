@@ -4,6 +4,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/schedule/schedule_day.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "ui/screens/schedule/schedule_scroll_label.h"
 #include "ui/widgets/styled_labels.h"
@@ -153,7 +154,7 @@ void ScheduleScreen::prevMonthSlot() { step(ScheduleStep::Month, false); }
 
 // The framework's opener closes this screen when the requested page opens; its deletion stores the history entry
 // once. Closing here would leave the framework without a screen on view while the page does not exist.
-void ScheduleScreen::openLeagueInfoSlot() { emit openLeagueInfoScreen(false); }
-void ScheduleScreen::openLeagueStandingsSlot() { emit openStandingsScreen(false); }
-void ScheduleScreen::openLeagueDraftSlot() { emit openDraftScreen(false); }
-void ScheduleScreen::openLeagueRosterSlot() { emit openLeagueRosterScreen(false, -5); }
+void ScheduleScreen::openLeagueInfoSlot() { openScreen(ScreenRequest::leagueInfo().withStrip()); }
+void ScheduleScreen::openLeagueStandingsSlot() { openScreen(ScreenRequest::standings(-1).withStrip()); }
+void ScheduleScreen::openLeagueDraftSlot() { openScreen(ScreenRequest::draft().withStrip()); }
+void ScheduleScreen::openLeagueRosterSlot() { openScreen(ScreenRequest::leagueRoster(-5).withStrip()); }

@@ -39,21 +39,7 @@ public:
     ScrollLabel* grid() const { return m_grid; }
 
 signals:
-    void openReportScreen(bool hist = false, bool asg = false);
-    void openGameScreen();
-    void openGamePreviewScreen();
-    void openGameLineupScreen(bool pregame = true);
-    void openDraftScreen(bool hist = false);
     void openHelpPage(int id);
-    void openLeagueHomeScreen(bool hist = false);
-    void openLeagueInfoScreen(bool hist = false);
-    void openScheduleScreen(bool hist = false, bool nat_tournament = false);
-    void openStandingsScreen(bool hist = false);
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false);
-    void openLeagueRosterScreen(bool hist = false, int roster = -5);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
 
 public slots:
     void nextDaySlot();
@@ -63,8 +49,9 @@ public slots:
     void nextMonthSlot();
     void prevMonthSlot();
     void updateScreen() override;
-    // The league family's pages; no control of the screen asks for them. The framework closes the screen when the
-    // page opens, and the screen's state then enters the history.
+    // The league family's pages, asked of the navigator with their family's strip; no control of the screen asks
+    // for them. The framework closes the screen when the page opens, and the screen's state then enters the
+    // history.
     void openLeagueInfoSlot();
     void openLeagueStandingsSlot();
     void openLeagueDraftSlot();

@@ -20,12 +20,6 @@ void ScheduleScreen::updateScreen()
     m_gameCount = uint16_t(std::min<int>(games.size(), 0xFFFF));
 
     auto* grid = new ScrollLabel(this);
-    connect(grid, SIGNAL(openReportScreen(bool, bool)), this, SIGNAL(openReportScreen(bool, bool)));
-    connect(grid, SIGNAL(openGameScreen()), this, SIGNAL(openGameScreen()));
-    connect(grid, SIGNAL(openGamePreviewScreen()), this, SIGNAL(openGamePreviewScreen()));
-    connect(grid, SIGNAL(openGameLineupScreen(bool)), this, SIGNAL(openGameLineupScreen(bool)));
-    connect(grid, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
     grid->m_bNationalTeams = m_tournamentMode;
     grid->setGames(games);
     grid->setGeometry(0, 5, gridWidth(), gridMinimumHeight());

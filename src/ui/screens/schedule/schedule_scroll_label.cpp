@@ -31,12 +31,6 @@ void ScrollLabel::SetGameLabel()
         cell->m_boxScore->hide();
         cell->UpdateBox(false);
         m_cells.push_back(cell);
-        connect(cell, SIGNAL(openReportScreen(bool, bool)), this, SIGNAL(openReportScreen(bool, bool)));
-        connect(cell, SIGNAL(openGameScreen()), this, SIGNAL(openGameScreen()));
-        connect(cell, SIGNAL(openGamePreviewScreen()), this, SIGNAL(openGamePreviewScreen()));
-        connect(cell, SIGNAL(openGameLineupScreen(bool)), this, SIGNAL(openGameLineupScreen(bool)));
-        connect(cell, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-                SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
     }
     placeCells(width(), height());
 }

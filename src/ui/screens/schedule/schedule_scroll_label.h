@@ -1,5 +1,5 @@
-// ScrollLabel: the schedule screen's scrolled content, the grid of one day's game cells; it passes the cells'
-// requests on.
+// ScrollLabel: the schedule screen's scrolled content, the grid of one day's game cells (which ask the navigator
+// for their game's screens themselves).
 #pragma once
 
 #include "app/schedule/schedule_game_texts.h"
@@ -30,17 +30,9 @@ public:
 
     bool m_bNationalTeams = false;  // the screen's tournament mode
 
-signals:
-    void openReportScreen(bool hist = false, bool asg = false);
-    void openGameScreen();
-    void openGamePreviewScreen();
-    void openGameLineupScreen(bool pregame = true);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-
 public slots:
-    // Makes a cell for every game set, fills it for the schedule and connects its requests, or the "No games
-    // scheduled" line when there is none; made once.
+    // Makes a cell for every game set and fills it for the schedule, or the "No games scheduled" line when there
+    // is none; made once.
     void SetGameLabel();
 
 private:

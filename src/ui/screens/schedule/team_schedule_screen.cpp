@@ -4,6 +4,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "app/schedule/team_schedule_rows.h"
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"
@@ -223,14 +224,15 @@ void TeamScheduleScreen::openLabelLinkSlot(QString text)
     const TeamScheduleLinkAction action = teamScheduleLinkAction(text, league);
     switch (action.kind) {
     case TeamScheduleLinkAction::OpenRoster:
-        g_CurrentTeam = action.number;
-        emit openRosterScreen(false, -1, -1);
+        openScreen(ScreenRequest::roster(-1, -1).ofClub(action.number));
         break;
     case TeamScheduleLinkAction::OpenBoxScore:
         g_CurrentGameIndex = action.number;
         g_CurrentTournamentIndex = action.tournament;
-        g_CurrentLeagueId = league >= 0 ? uint16_t(league) : uint16_t(0xFFFF);
-        emit openReportScreen(false, action.allStar);
+        // A team outside every league leaves no league selected for the box score.
+        if (league < 0)
+            g_CurrentLeagueId = uint16_t(0xFFFF);
+        openScreen(ScreenRequest::boxscore(action.allStar).ofLeague(league));
         break;
     case TeamScheduleLinkAction::Nothing:
         break;

@@ -28,11 +28,7 @@ public:
     Table* table() const { return m_table; }
 
 signals:
-    void openTeamHomeScreen(bool hist = false);
-    void openTeamScheduleScreen(bool hist = false);
-    void openReportScreen(bool hist = false, bool asg = false);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
 
 public slots:
     void updateScreen() override;

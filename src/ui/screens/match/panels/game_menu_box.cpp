@@ -1,6 +1,7 @@
 // GameMenuBox: the control bar's buttons and their states.
 #include "ui/screens/match/panels/game_menu_box.h"
 
+#include "app/navigation/dialog_request.h"
 #include "engine/sim.h"
 #include "sim/game_recording.h"
 
@@ -55,7 +56,7 @@ void GameMenuBox::setMenu() {}
 
 void GameMenuBox::closeGame()
 {
-    emit openHomeScreen(false);
+    emit gameLeft();
 }
 
 void GameMenuBox::changePlayButton(bool show)
@@ -79,7 +80,7 @@ void GameMenuBox::finishGameSlot()
 
 void GameMenuBox::SimToEndSlot()
 {
-    emit openQuestionDialog(kEndOfGameQuestion);
+    askQuestion(kEndOfGameQuestion);
 }
 
 void GameMenuBox::changeBreaks(int state)

@@ -14,20 +14,17 @@ public:
     // Builds itself (createBox) at once.
     explicit GameMenuBox(QWidget* parent);
 
+// SIM END asks the dialog host "Finish Game?"; the answer reaches the screen's simToEnd.
 signals:
-    void openHomeScreen(bool hist = false);
+    // LEAVE GAME.
+    void gameLeft();
     void StartGame();
     void updatePbpText();
     void updateHighlights();
     void finishGame();
-    void openGameTacticScreen();
-    void openGameLineupScreen();
-    void openGameStatsScreen();
-    void openGameReportScreen();
     void simToEnd();
     void simToPeriodEnd();
     void SetClockSpeed(int speed);
-    void openQuestionDialog(int question);
 
 public slots:
     void createBox();

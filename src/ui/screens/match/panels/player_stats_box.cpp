@@ -172,5 +172,5 @@ void PlayerStatsBox::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     if (column != 0 || !item)
         return;
     g_SelectedPlayerId = item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt();
-    emit openPlayerInfoGameScreen();
+    emit playerPicked();
 }

@@ -24,7 +24,8 @@ public:
     int builds() const { return m_builds; }
 
 signals:
-    void openPlayerInfoGameScreen();
+    // A player row was clicked; he is the selected player now.
+    void playerPicked();
 
 public slots:
     void createBox();
