@@ -387,28 +387,48 @@ public:
     // -- The game step (game_step.cpp). Returns the step's lines; the list is kept by the simulation object and
     // stays valid until the next step, so a step without texts allocates nothing.
     const QStringList& gameStep();
-    // The play step of gameState 11 and the loose-puck contest; both append to stepText.
+    // The play step of gameState 11 and the loose-puck contest; both append to the step's lines.
     void playStep();
     void loosePuckContest();
     // Calls the resolver of an action kind; kinds without a resolver do nothing.
     void playAction(int32_t kind);
     // Takes the step's seconds off the clock (or off decidedClock after a sudden-death goal); never below 0.
     void advanceClock();
-    // Hands the step's text back as lines, split at "#".
+    // Hands stepText back as lines, split at "#" (the step's lines started afresh).
     void splitStepText();
+    // The step's text is written straight into its line strings as it comes, each "#" opening the next line, rather
+    // than gathered whole and split afterwards: appendStepText adds to it (nothing while the lines are dropped),
+    // finishStepLines hands the lines to stepLines (one null line for a step without text).
+    void appendStepText(const QString& text) { appendStepChars(text.constData(), text.size()); }
+    void appendStepChars(const QChar* text, int size);
+    // "#" unless the step's text is still empty.
+    void breakStepLineUnlessEmpty()
+    {
+        if (stepLineCount > 0)
+            openStepLine();
+    }
+    void finishStepLines();
     // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
     static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
     // Whether the resolver of the kind records the injury event kind itself.
     static bool resolverSetsInjuryEventKind(int32_t kind);
     // The engine's name of an action kind ("SHOT" ...; "LOOSE PUCK" for a kind below 0), translated.
     static QString actionKindName(int32_t kind);
-    QString stepText;        // text of the running step; "#" separates lines
+    QString stepText;        // a whole step text for splitStepText; "#" separates lines
     QStringList stepLines;   // the lines handed back by gameStep
     // The strings the lines of a split text are written into, one per line: once the list of the last step has
     // let go of them (and nobody else kept a copy), each keeps its storage, so a read game's lines are written
     // without an allocation each. A line kept by a reader is shared and is given a string of its own instead.
     static constexpr int kStepLineStrings = 8;
     QString stepLineStrings[kStepLineStrings];
+    // The lines of a step beyond the first kStepLineStrings, kept the same way (grown, never shrunk).
+    QVector<QString> stepLineOverflow;
+    int stepLineCount = 0;  // the lines the running step's text has opened
+    QString& stepLineString(int line)
+    {
+        return line < kStepLineStrings ? stepLineStrings[line] : stepLineOverflow[line - kStepLineStrings];
+    }
+    void openStepLine();
 
     // -- Period, overtime and shoot-out flow (period_flow.cpp); each appends to stepLines.
     void periodStart();

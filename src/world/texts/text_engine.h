@@ -86,6 +86,8 @@ struct ParsedTemplate
         int start = 0;   // in the template text
         int length = 0;
         int token = -1;  // index into names for a token, -1 for a literal run
+        int form = 0;      // the token's personForms entry, 0 for a literal run
+        int selector = 0;  // the token's selectors entry, 0 for a literal run
     };
     QVector<Piece> pieces;
     QStringList tokens;  // each distinct token as written ("[%PlayerName]"), in order of first appearance
