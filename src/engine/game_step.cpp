@@ -11,6 +11,9 @@
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 #include "world/texts/char_copy.h"
+#include "world/texts/text_engine.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 
@@ -39,7 +42,7 @@ int clampScore(double value)
 
 // The place of the first '#' of text from from on (before size), -1 when there is none: the step's line breaks,
 // looked for eight characters at a time where the processor can, without a call per search.
-int nextHash(const QChar* text, int from, int size)
+inline __attribute__((always_inline)) int nextHash(const QChar* text, int from, int size)
 {
     const ushort* const chars = reinterpret_cast<const ushort*>(text);
     int at = from;
@@ -177,6 +180,8 @@ const QStringList& CSim::gameStep()
     if (!stepText.isEmpty())
         stepText.resize(0);
     stepLineCount = 0;
+    stepTextSize = 0;
+    stepLinesOpen = false;
     shotOutcome = SHOT_NONE;
     penalizedPlayer = nullptr;
     stepPenaltyType = nullptr;
@@ -195,6 +200,7 @@ const QStringList& CSim::gameStep()
         shootoutAttempt();
         break;
     case GAME_STATE_FACEOFF:
+        stepLinesOpen = keepLines;  // the resolver writes its lines where they go
         appendStepText(resolveFaceoff());
         if (keepLines)  // dropped lines are not handed on: no call at every step of a simulated game
             finishStepLines();
@@ -223,6 +229,7 @@ void CSim::advanceClock()
 
 void CSim::playStep()
 {
+    stepLinesOpen = keepLines;  // the resolvers write their lines where they go
     stepPossession = possessionSide;
     previousZone = currentZone;
     previousPuckCarrier = puckCarrier;
@@ -446,28 +453,28 @@ void CSim::loosePuckContest()
     breakStepLineUnlessEmpty();  // (the lines dropped, nothing is written)
     switch (lastActionKind) {
     case ActionKind::Hit:
-        appendStepText(pbpText498(game, taker, other));
+        writeStepLine(pbpLine498(game, taker, other));
         return;
     case ActionKind::Pass:
-        appendStepText(pbpText499(game, taker, other));
+        writeStepLine(pbpLine499(game, taker, other));
         return;
     case ActionKind::DumpIn:
-        appendStepText(pbpText500(game, taker, other));
+        writeStepLine(pbpLine500(game, taker, other));
         return;
     case ActionKind::Clear:
-        appendStepText(pbpText501(game, taker, other));
+        writeStepLine(pbpLine501(game, taker, other));
         return;
     case ActionKind::Shot:
         if (shotOutcome == SHOT_MISSED) {
-            appendStepText(pbpText502(game, taker, other));
+            writeStepLine(pbpLine502(game, taker, other));
             return;
         }
         if (shotOutcome == SHOT_BLOCKED) {
-            appendStepText(pbpText496(game, taker, other));
+            writeStepLine(pbpLine496(game, taker, other));
             return;
         }
         if (shotOutcome == SHOT_REBOUND_WON) {
-            appendStepText(pbpText497(game, taker, other));
+            writeStepLine(pbpLine497(game, taker, other));
             return;
         }
         break;
@@ -487,7 +494,7 @@ void CSim::loosePuckContest()
     appendStepText(QStringLiteral("§§"));
     appendStepChars(generic.constData(), first);
     if (keepLines)
-        openStepLine();  // the '#' between the two lines
+        breakStepLine();  // the '#' between the two lines
     appendStepChars(generic.constData() + first + 1, (second < 0 ? generic.size() : second) - first - 1);
 }
 
@@ -514,11 +521,20 @@ void CSim::openStepLine()
     data->data()[0] = 0;
 }
 
+void CSim::breakStepLine()
+{
+    if (stepLineCount == 0)
+        openStepLine();
+    openStepLine();
+    ++stepTextSize;
+}
+
 void CSim::appendStepChars(const QChar* text, int size)
 {
     // The whole-game driver drops every line (its texts are chosen, with their draws, but not written).
     if (!keepLines || size <= 0)
         return;
+    stepTextSize += size;
     if (stepLineCount == 0)
         openStepLine();
     for (int from = 0;;) {
@@ -533,8 +549,37 @@ void CSim::appendStepChars(const QChar* text, int size)
     }
 }
 
+void CSim::writeStepLine(const PbpLine& line)
+{
+    // The text engine's own road where the lines are not this step's to keep (another game is playing on this
+    // thread, or none) or there is no text engine: the same text, gathered first.
+    if (!keepLines || playingSim() != this || !g_TextEngine) {
+        appendStepText(line.text());
+        return;
+    }
+    if (line.category == 244 || line.category == 245)
+        appendStepText(QCoreApplication::translate("CSim", "Faceoff: "));
+    if (stepLineCount == 0)
+        openStepLine();
+    QString& text = stepLineString(stepLineCount - 1);
+    const int at = text.size();
+    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, text);
+    const int size = text.size();
+    stepTextSize += size - at;
+    // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
+    // it is taken off this line and written on as the step's text.
+    const int hash = nextHash(text.constData(), at, size);
+    if (hash < 0)
+        return;
+    const QString rest(text.constData() + hash, size - hash);
+    text.truncate(hash);
+    stepTextSize -= size - hash;
+    appendStepText(rest);
+}
+
 void CSim::finishStepLines()
 {
+    stepLinesOpen = false;
     if (!keepLines)
         return;
     if (stepLineCount == 0) {

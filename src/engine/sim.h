@@ -29,6 +29,7 @@ class CPersonal;
 class GameRecordEntry;
 class RecordBoardEntry;
 class RecordBoardEntry2;
+struct PbpLine;
 
 // Sides of the match state; per-side arrays hold the away side in element 0 and the home side in element 1.
 enum GameSide : int {
@@ -401,13 +402,22 @@ public:
     // finishStepLines hands the lines to stepLines (one null line for a step without text).
     void appendStepText(const QString& text) { appendStepChars(text.constData(), text.size()); }
     void appendStepChars(const QChar* text, int size);
-    // "#" unless the step's text is still empty.
+    // "#", and "#" unless the step's text is still empty.
+    void breakStepLine();
     void breakStepLineUnlessEmpty()
     {
         if (stepLineCount > 0)
-            openStepLine();
+            breakStepLine();
     }
     void finishStepLines();
+    // Whether the resolvers write their texts straight into the running step's lines (StepText) rather than into
+    // texts of their own: from the start of a play or faceoff step whose lines are kept to finishStepLines.
+    bool stepLinesOpen = false;
+    // The characters of the running step's text written so far, its '#' among them, as if it were gathered whole.
+    int stepTextSize = 0;
+    // Writes a line asked for straight into the step's open line: its variant chosen and its tokens filled there,
+    // a '#' in what was written opening the next line.
+    void writeStepLine(const PbpLine& line);
     // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
     static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
     // Whether the resolver of the kind records the injury event kind itself.
@@ -631,7 +641,7 @@ public:
 
     // The race or battle for a puck sent into currentZone by a missed or blocked shot.
     enum ContestFamily { CONTEST_BOARD, CONTEST_SLOT_AGILITY, CONTEST_SLOT_ACCELERATION };
-    using PbpPairText = QString (*)(const Game*, const CPlayer*, const CPlayer*);
+    using PbpPairText = PbpLine (*)(const Game*, const CPlayer*, const CPlayer*);
     struct PuckContest {
         int shootingSide = SIDE_HOME;
         bool race = false;
@@ -699,7 +709,7 @@ private:
     SideSkaterPlaces sideSkaterPlaces;
     // Gives the held off-ice counts of the side (or both sides, -1) to the skaters' lines.
     void settleOffIceCounts(int side = -1);
-    QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
+    PbpLine saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
     QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
     void changeGoalieForm(CPlayer* goalie);
     QString considerGoalieHook(int defendingSide, CPlayer* goalie);
@@ -1382,7 +1392,7 @@ public:
 
 private:
     QString breakaway(int side, int passKind, CPlayer* passer, CPlayer* receiver);
-    QString passCompletionText(int passKind, const CPlayer* passer, const CPlayer* receiver) const;
+    PbpLine passCompletionText(int passKind, const CPlayer* passer, const CPlayer* receiver) const;
     void shiftAssistChain(CPlayer* passer, CPlayer* receiver);
     void puckGoesLoose();
     void stopPlay();
