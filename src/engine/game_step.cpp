@@ -174,8 +174,10 @@ const QStringList& CSim::gameStep()
 {
     // An empty list (every step with texts off) is left as it is: its erase would still detach it and call the
     // list's out-of-line remove for nothing.
-    if (!stepLines.isEmpty())
-        stepLines.erase(stepLines.begin(), stepLines.end());
+    const auto dropLines = [this] {
+        if (!stepLines.isEmpty())
+            stepLines.erase(stepLines.begin(), stepLines.end());
+    };
     // Emptied in place, keeping its storage; a text already empty (every step with texts off) is left as it is.
     if (!stepText.isEmpty())
         stepText.resize(0);
@@ -187,11 +189,16 @@ const QStringList& CSim::gameStep()
     stepPenaltyType = nullptr;
 
     if (clockSeconds == 0) {
+        dropLines();
         clockOut();
         return stepLines;
     }
 
     followGamePlans();
+    // A faceoff or play step whose lines are kept writes them over the last step's, in the list's own strings, and
+    // finishStepLines drops those left over; every other step starts from an empty list.
+    if (!keepLines || (gameState != GAME_STATE_FACEOFF && gameState != GAME_STATE_PLAY))
+        dropLines();
     switch (gameState) {
     case GAME_STATE_PERIOD_START:
         periodStart();
@@ -500,19 +507,28 @@ void CSim::loosePuckContest()
 
 void CSim::splitStepText()
 {
-    stepLineCount = 0;
+    stepLineCount = 0;  // the lines written from the list's first
     appendStepText(stepText);
     finishStepLines();
 }
 
 void CSim::openStepLine()
 {
+    // An empty line is an empty string, not a null one, as a piece of a split text is.
+    static const QString kEmptyLine = QStringLiteral("");
     const int line = stepLineCount++;
-    if (line >= kStepLineStrings && line - kStepLineStrings >= stepLineOverflow.size())
-        stepLineOverflow.resize(line - kStepLineStrings + 1);
-    QString& kept = stepLineString(line);
+    if (line >= stepLines.size()) {
+        // A string the list let go of at an earlier step, with its room, else a new one.
+        if (stepLineSpares.isEmpty()) {
+            stepLines.append(kEmptyLine);
+            return;
+        }
+        stepLines.append(stepLineSpares.last());
+        stepLineSpares.removeLast();
+    }
+    QString& kept = stepLines[line];
     if (!kept.isDetached()) {
-        kept = QString();  // a reader still holds it from an earlier step (or it never had room of its own)
+        kept = kEmptyLine;  // a reader still holds it from an earlier step (or it never had room of its own)
         return;
     }
     // Emptied where it is, its room kept: a string of its own always has room for its terminating zero.
@@ -541,7 +557,7 @@ void CSim::appendStepChars(const QChar* text, int size)
         const int hash = nextHash(text, from, size);
         const int end = hash < 0 ? size : hash;
         if (end > from)
-            appendToLine(stepLineString(stepLineCount - 1), text + from, end - from);
+            appendToLine(stepLines[stepLineCount - 1], text + from, end - from);
         if (hash < 0)
             return;
         openStepLine();
@@ -561,7 +577,7 @@ void CSim::writeStepLine(const PbpLine& line)
         appendStepText(QCoreApplication::translate("CSim", "Faceoff: "));
     if (stepLineCount == 0)
         openStepLine();
-    QString& text = stepLineString(stepLineCount - 1);
+    QString& text = stepLines[stepLineCount - 1];
     const int at = text.size();
     g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, text);
     const int size = text.size();
@@ -583,13 +599,19 @@ void CSim::finishStepLines()
     if (!keepLines)
         return;
     if (stepLineCount == 0) {
-        stepLines.append(QString());  // a step without text still hands back its one (null) line
-        return;
+        // A step without text still hands back its one (null) line.
+        if (stepLines.isEmpty())
+            stepLines.append(QString());
+        else
+            stepLines[0] = QString();
+        stepLineCount = 1;
     }
-    // An empty line is an empty string, not a null one, as a piece of a split text is.
-    static const QString kEmptyLine = QStringLiteral("");
-    for (int line = 0; line < stepLineCount; ++line) {
-        const QString& text = stepLineString(line);
-        stepLines.append(text.isNull() ? kEmptyLine : text);
+    // The last step's lines beyond this one's, their strings kept for a later step unless a reader holds them.
+    const int size = stepLines.size();
+    if (size > stepLineCount) {
+        for (int line = stepLineCount; line < size; ++line)
+            if (stepLines.at(line).isDetached())
+                stepLineSpares.append(stepLines.at(line));
+        stepLines.erase(stepLines.begin() + stepLineCount, stepLines.end());
     }
 }

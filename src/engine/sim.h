@@ -395,11 +395,11 @@ public:
     void playAction(int32_t kind);
     // Takes the step's seconds off the clock (or off decidedClock after a sudden-death goal); never below 0.
     void advanceClock();
-    // Hands stepText back as lines, split at "#" (the step's lines started afresh).
+    // Hands stepText back as lines, split at "#" (written over the list's lines from its first).
     void splitStepText();
-    // The step's text is written straight into its line strings as it comes, each "#" opening the next line, rather
-    // than gathered whole and split afterwards: appendStepText adds to it (nothing while the lines are dropped),
-    // finishStepLines hands the lines to stepLines (one null line for a step without text).
+    // The step's text is written straight into its lines as it comes, each "#" opening the next line, rather than
+    // gathered whole and split afterwards: appendStepText adds to it (nothing while the lines are dropped),
+    // finishStepLines settles stepLines on the lines written (one null line for a step without text).
     void appendStepText(const QString& text) { appendStepChars(text.constData(), text.size()); }
     void appendStepChars(const QChar* text, int size);
     // "#", and "#" unless the step's text is still empty.
@@ -426,18 +426,11 @@ public:
     static QString actionKindName(int32_t kind);
     QString stepText;        // a whole step text for splitStepText; "#" separates lines
     QStringList stepLines;   // the lines handed back by gameStep
-    // The strings the lines of a split text are written into, one per line: once the list of the last step has
-    // let go of them (and nobody else kept a copy), each keeps its storage, so a read game's lines are written
-    // without an allocation each. A line kept by a reader is shared and is given a string of its own instead.
-    static constexpr int kStepLineStrings = 8;
-    QString stepLineStrings[kStepLineStrings];
-    // The lines of a step beyond the first kStepLineStrings, kept the same way (grown, never shrunk).
-    QVector<QString> stepLineOverflow;
+    // A faceoff or play step writes its lines in the list's own strings: once a reader has let go of the last
+    // step's (nobody else kept a copy), each keeps its storage, so a read game's lines are written without an
+    // allocation each. A line still held by a reader is shared and is given a string of its own instead.
     int stepLineCount = 0;  // the lines the running step's text has opened
-    QString& stepLineString(int line)
-    {
-        return line < kStepLineStrings ? stepLineStrings[line] : stepLineOverflow[line - kStepLineStrings];
-    }
+    QVector<QString> stepLineSpares;  // strings of lines the list let go of, their room kept for later steps
     void openStepLine();
 
     // -- Period, overtime and shoot-out flow (period_flow.cpp); each appends to stepLines.
