@@ -91,6 +91,9 @@ void appendToLine(QString& line, const QChar* text, int count)
     data->data()[wanted] = 0;
 }
 
+// An empty line of a step: an empty string, not a null one, as a piece of a split text is.
+const QString kEmptyLine = QStringLiteral("");
+
 uint16_t recoveryRatingEvent(int zone)
 {
     if (zone >= 16 && zone <= 24)
@@ -182,7 +185,6 @@ const QStringList& CSim::gameStep()
     if (!stepText.isEmpty())
         stepText.resize(0);
     stepLineCount = 0;
-    stepTextSize = 0;
     stepLinesOpen = false;
     shotOutcome = SHOT_NONE;
     penalizedPlayer = nullptr;
@@ -514,8 +516,6 @@ void CSim::splitStepText()
 
 void CSim::openStepLine()
 {
-    // An empty line is an empty string, not a null one, as a piece of a split text is.
-    static const QString kEmptyLine = QStringLiteral("");
     const int line = stepLineCount++;
     if (line >= stepLines.size()) {
         // A string the list let go of at an earlier step, with its room, else a new one.
@@ -542,7 +542,6 @@ void CSim::breakStepLine()
     if (stepLineCount == 0)
         openStepLine();
     openStepLine();
-    ++stepTextSize;
 }
 
 void CSim::appendStepChars(const QChar* text, int size)
@@ -550,7 +549,6 @@ void CSim::appendStepChars(const QChar* text, int size)
     // The whole-game driver drops every line (its texts are chosen, with their draws, but not written).
     if (!keepLines || size <= 0)
         return;
-    stepTextSize += size;
     if (stepLineCount == 0)
         openStepLine();
     for (int from = 0;;) {
@@ -581,7 +579,6 @@ void CSim::writeStepLine(const PbpLine& line)
     const int at = text.size();
     g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, text);
     const int size = text.size();
-    stepTextSize += size - at;
     // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
     // it is taken off this line and written on as the step's text.
     const int hash = nextHash(text.constData(), at, size);
@@ -589,7 +586,6 @@ void CSim::writeStepLine(const PbpLine& line)
         return;
     const QString rest(text.constData() + hash, size - hash);
     text.truncate(hash);
-    stepTextSize -= size - hash;
     appendStepText(rest);
 }
 

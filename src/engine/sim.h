@@ -413,8 +413,6 @@ public:
     // Whether the resolvers write their texts straight into the running step's lines (StepText) rather than into
     // texts of their own: from the start of a play or faceoff step whose lines are kept to finishStepLines.
     bool stepLinesOpen = false;
-    // The characters of the running step's text written so far, its '#' among them, as if it were gathered whole.
-    int stepTextSize = 0;
     // Writes a line asked for straight into the step's open line: its variant chosen and its tokens filled there,
     // a '#' in what was written opening the next line.
     void writeStepLine(const PbpLine& line);

@@ -16,7 +16,7 @@ class StepText
 public:
     // The step's lines are the simulation object's own: a const routine that writes the step's text writes them too.
     explicit StepText(const CSim& sim)
-        : m_sim(sim.stepLinesOpen ? const_cast<CSim*>(&sim) : nullptr), m_start(sim.stepTextSize)
+        : m_sim(sim.stepLinesOpen ? const_cast<CSim*>(&sim) : nullptr)
     {
     }
 
@@ -46,8 +46,6 @@ public:
             m_text += line.text();
         return *this;
     }
-    // Whether nothing was written through it (nor by the routines it handed on to) since it was made.
-    bool isEmpty() const { return m_sim ? m_sim->stepTextSize == m_start : m_text.isEmpty(); }
     void reserve(int size)
     {
         if (!m_sim)
@@ -58,6 +56,5 @@ public:
 
 private:
     CSim* m_sim;
-    int m_start;
     QString m_text;
 };
