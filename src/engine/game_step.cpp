@@ -514,9 +514,8 @@ void CSim::splitStepText()
     finishStepLines();
 }
 
-void CSim::openStepLine()
+void CSim::openStepLineElsewhere(int line)
 {
-    const int line = stepLineCount++;
     if (line >= stepLines.size()) {
         // A string the list let go of at an earlier step, with its room, else a new one.
         if (stepLineSpares.isEmpty()) {
@@ -525,16 +524,10 @@ void CSim::openStepLine()
         }
         stepLines.append(stepLineSpares.last());
         stepLineSpares.removeLast();
+        if (emptyStepLineInPlace(line))
+            return;
     }
-    QString& kept = stepLines[line];
-    if (!kept.isDetached()) {
-        kept = kEmptyLine;  // a reader still holds it from an earlier step (or it never had room of its own)
-        return;
-    }
-    // Emptied where it is, its room kept: a string of its own always has room for its terminating zero.
-    QString::DataPtr& data = kept.data_ptr();
-    data->size = 0;
-    data->data()[0] = 0;
+    stepLines[line] = kEmptyLine;  // a reader still holds it from an earlier step (or it never had room of its own)
 }
 
 void CSim::breakStepLine()

@@ -429,7 +429,25 @@ public:
     // allocation each. A line still held by a reader is shared and is given a string of its own instead.
     int stepLineCount = 0;  // the lines the running step's text has opened
     QVector<QString> stepLineSpares;  // strings of lines the list let go of, their room kept for later steps
-    void openStepLine();
+    // The next line of the step, empty: the list's string at its place where it is the list's own, emptied with
+    // its room kept (a string of its own always has room for its terminating zero), else another one.
+    void openStepLine()
+    {
+        const int line = stepLineCount++;
+        if (line >= stepLines.size() || !emptyStepLineInPlace(line))
+            openStepLineElsewhere(line);
+    }
+    bool emptyStepLineInPlace(int line)
+    {
+        QString& kept = stepLines[line];
+        if (!kept.isDetached())
+            return false;
+        QString::DataPtr& data = kept.data_ptr();
+        data->size = 0;
+        data->data()[0] = 0;
+        return true;
+    }
+    void openStepLineElsewhere(int line);
 
     // -- Period, overtime and shoot-out flow (period_flow.cpp); each appends to stepLines.
     void periodStart();
