@@ -1,6 +1,7 @@
 // CSim: the DUMP IN and CLEAR actions, which send the puck up the ice without a pass and leave it loose, unless
 // they ice it.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/play_draws.h"
 #include "engine/shot_support.h"
 #include "engine/sim.h"
@@ -38,7 +39,7 @@ QString CSim::resolveDumpIn(int s)
 {
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
-    QString text;
+    StepText text(*this);
     if (!carrier)
         return text;  // nobody has the puck to play: the step passes without an action
     const int a = defender ? qRound(checkingFactor * value(defender, GAME_CHECKING)) : 0;
@@ -49,7 +50,7 @@ QString CSim::resolveDumpIn(int s)
         injuryEventKind = 16;
         carrier->UpdateGameRating(29);
         if (textOn)
-            text += pbpText434(game, carrier);
+            text += pbpLine434(game, carrier);
         if ((currentZone >= 10 && currentZone <= 15) || (currentZone >= 22 && currentZone <= 24)) {
             puckGoesLoose();
         } else if (currentZone >= 16 && currentZone <= 21) {
@@ -65,7 +66,7 @@ QString CSim::resolveDumpIn(int s)
         defenceChangeRequest[s] = true;
         forwardChangeRequest[1 - s] = true;
         if (textOn)
-            text += pbpText435(game, carrier);
+            text += pbpLine435(game, carrier);
         ++stepSeconds;
         if (n <= 50)
             currentZone = zoneOnSide(currentZone, carrier->Shoots, true, 19, 21);
@@ -89,14 +90,14 @@ QString CSim::resolveDumpIn(int s)
         stepSeconds += 2;
         currentZone = isRightSide() ? 6 : 4;
         if (textOn)
-            text += pbpText437(game, carrier);
+            text += pbpLine437(game, carrier);
         puckCarrier = lastPasser = secondLastPasser = nullptr;
         gameState = GAME_STATE_FACEOFF;
         playDetail = 9;
         return text;
     }
     if (textOn)
-        text += pbpText436(game, carrier);
+        text += pbpLine436(game, carrier);
     ++stepSeconds;
     forwardChangeRequest[s] = true;
     defenceChangeRequest[s] = true;
@@ -115,7 +116,7 @@ QString CSim::resolveClear(int s)
 {
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
-    QString text;
+    StepText text(*this);
     if (!carrier)
         return text;  // nobody has the puck to play: the step passes without an action
     const int read = carrier->GameAttributes[GAME_DEFENSIVE_READ];
@@ -141,11 +142,11 @@ QString CSim::resolveClear(int s)
     const auto opening = [&]() {
         switch (direction) {
         case 1:
-            return pbpText438(game, carrier, clearingTeam, defenderTeam);
+            return pbpLine438(game, carrier, clearingTeam, defenderTeam);
         case 2:
-            return pbpText439(game, carrier, clearingTeam, defenderTeam);
+            return pbpLine439(game, carrier, clearingTeam, defenderTeam);
         default:
-            return pbpText440(game, carrier, clearingTeam, defenderTeam);
+            return pbpLine440(game, carrier, clearingTeam, defenderTeam);
         }
     };
     const uint16_t shoots = carrier->Shoots;
@@ -162,7 +163,7 @@ QString CSim::resolveClear(int s)
         if (textOn) {
             text += opening();
             text += QLatin1Char('#');
-            text += pbpText441(game, direction == 3 ? defender : carrier, clearingTeam, defenderTeam);
+            text += pbpLine441(game, direction == 3 ? defender : carrier, clearingTeam, defenderTeam);
         }
         puckGoesLoose();
         return text;
@@ -177,7 +178,7 @@ QString CSim::resolveClear(int s)
         if (textOn) {
             text += opening();
             text += QLatin1Char('#');
-            text += pbpText442(game, carrier, clearingTeam, defenderTeam);
+            text += pbpLine442(game, carrier, clearingTeam, defenderTeam);
             text += QLatin1Char('#');
             text += tr("The game will continue with a faceoff.");
         }
@@ -197,7 +198,7 @@ QString CSim::resolveClear(int s)
         else
             currentZone = zoneOnSide(currentZone, shoots, true, nearRow ? 10 : 13, nearRow ? 12 : 15);
         if (textOn)
-            text += pbpText443(game, carrier, clearingTeam, defenderTeam);
+            text += pbpLine443(game, carrier, clearingTeam, defenderTeam);
     } else {
         stepSeconds += 3;
         injuryEventKind = 22;
@@ -207,7 +208,7 @@ QString CSim::resolveClear(int s)
         else
             currentZone = zoneOnSide(currentZone, shoots, true, nearRow ? 16 : 19, nearRow ? 18 : 21);
         if (textOn)
-            text += pbpText444(game, carrier, clearingTeam, defenderTeam);
+            text += pbpLine444(game, carrier, clearingTeam, defenderTeam);
     }
     puckGoesLoose();
     return text;

@@ -1,5 +1,6 @@
 // CSim: the faceoff after a stoppage: the takers, the draw, who gets the puck, its statistics and its event.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
@@ -207,7 +208,7 @@ QString CSim::resolveFaceoff()
         awayFaceoffTaker = awayCentre ? awayCentre : faceoffReplacement(SIDE_AWAY);
     }
 
-    QString text;
+    StepText text(*this);
     if (!homeFaceoffTaker && !awayFaceoffTaker) {
         // Nobody on the ice to take it: drop the puck loose rather than repeat the faceoff for ever.
         loosePuck = true;
@@ -238,7 +239,7 @@ QString CSim::resolveFaceoff()
             loser->UpdateGameRating(lostRatingCode(zone));
         homeWonFaceoff = winSide == SIDE_HOME;
         if (textOn)
-            text = pbpText244(game, winner, loser);
+            text += pbpLine244(game, winner, loser);
         puckCarrier = randomSkaterOnIce(winSide);
         if (puckCarrier) {
             faceoffWinnerSide = winSide;
@@ -290,9 +291,9 @@ QString CSim::resolveFaceoff()
     }
     if (textOn) {
         if (r <= 0.45)
-            text = pbpText245(game, awayFaceoffTaker, homeFaceoffTaker);
+            text += pbpLine245(game, awayFaceoffTaker, homeFaceoffTaker);
         else
-            text = pbpText245(game, homeFaceoffTaker, awayFaceoffTaker);
+            text += pbpLine245(game, homeFaceoffTaker, awayFaceoffTaker);
     }
     gameState = GAME_STATE_FACEOFF;
     stepSeconds = 0;

@@ -1,6 +1,7 @@
 // CSim: the FIGHT action: the pairing of two fighters, a fight with fighting majors, roughing minors or a stoppage
 // without a penalty; the pieces the scuffle after a hit shares with it.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/penalty_phrases.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
@@ -85,14 +86,14 @@ QString CSim::roughingMinors(CPlayer* homeFighter, CPlayer* awayFighter, bool wi
 {
     const int32_t typeId = findPenaltyType(100, 0);
     const PenaltyType* type = penaltyTypeAt(typeId);
-    QString text;
+    StepText text(*this);
     for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
         CPlayer* fighter = side == SIDE_HOME ? homeFighter : awayFighter;
         if (type)
             recordPenaltyEvent(side, typeId, fighter, nullptr);
         fighter->UpdateGameRating(GAME_EVENT_PENALISED_FIRST);
         if (withText && side == SIDE_HOME && textOn) {
-            text += pbpText504(game, nullptr);
+            text += pbpLine504(game, nullptr);
             if (type) {
                 text += QLatin1Char('#');
                 text += tr("We have a ");
@@ -165,7 +166,7 @@ QString CSim::resolveFight()
             calledOff = true;
     }
 
-    QString text;
+    StepText text(*this);
     if (calledOff) {
         const int calmer = std::min(value(home, GAME_AGGRESSION), value(away, GAME_AGGRESSION));
         if (g_Random.randScaled(10.0) + 11.0 > calmer)
@@ -181,7 +182,7 @@ QString CSim::resolveFight()
     gameState = GAME_STATE_FACEOFF;
     moveToPenaltyFaceoff(false);
     if (textOn)
-        text += pbpText510(game, home, away);
+        text += pbpLine510(game, home, away);
     const int32_t typeId = findPenaltyType(PENALTY_FIGHT, 0);
     const bool hasType = penaltyTypeAt(typeId) != nullptr;
 
@@ -197,13 +198,13 @@ QString CSim::resolveFight()
             fighter->UpdateGameRating(GAME_EVENT_FIGHT_WON);
             if (textOn) {
                 text += QLatin1Char('#');
-                text += pbpText511(game, fighter, opponent);
+                text += pbpLine511(game, fighter, opponent);
             }
         } else if (other > own + 2) {
             fighter->UpdateGameRating(GAME_EVENT_FIGHT_LOST);
         } else if (textOn) {
             text += QLatin1Char('#');
-            text += pbpText516(game, fighter, opponent);
+            text += pbpLine516(game, fighter, opponent);
         }
         creditFightMajor(fighter, side, typeId, won);
     }

@@ -10,6 +10,10 @@
 #include "world/players/game_rating_event.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
+#include "world/texts/char_copy.h"
+#include "world/texts/text_engine.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 
@@ -36,21 +40,35 @@ int clampScore(double value)
     return score < 1 ? 1 : (score > 99 ? 99 : score);
 }
 
-// Appends a resolver's text. A null one (every resolver's with texts off) would leave the text as it is, as QString's
-// append tests for itself out of line; here the test is inline and the call is left out.
 // The place of the first '#' of text from from on (before size), -1 when there is none: the step's line breaks,
 // looked for eight characters at a time where the processor can, without a call per search.
-int nextHash(const QChar* text, int from, int size)
+inline __attribute__((always_inline)) int nextHash(const QChar* text, int from, int size)
 {
     const ushort* const chars = reinterpret_cast<const ushort*>(text);
     int at = from;
 #if defined(__SSE2__)
     const __m128i hash = _mm_set1_epi16(short('#'));
-    for (; at + 8 <= size; at += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, hash));
-        if (mask != 0)
-            return at + __builtin_ctz(unsigned(mask)) / 2;
+    const auto maskAt = [&](int place) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + place));
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, hash)));
+    };
+    // Sixteen characters a turn, then the last eight (which may look again at some already looked at).
+    for (; at + 16 <= size; at += 16) {
+        const unsigned low = maskAt(at);
+        const unsigned high = maskAt(at + 8);
+        if ((low | high) != 0)
+            return at + (low != 0 ? __builtin_ctz(low) : 16 + __builtin_ctz(high)) / 2;
+    }
+    if (at + 8 <= size) {
+        if (const unsigned mask = maskAt(at))
+            return at + __builtin_ctz(mask) / 2;
+        at += 8;
+    }
+    if (at < size && size - from >= 8) {
+        const int last = size - 8;
+        if (const unsigned mask = maskAt(last))
+            return last + __builtin_ctz(mask) / 2;
+        return -1;
     }
 #endif
     for (; at < size; ++at)
@@ -59,11 +77,22 @@ int nextHash(const QChar* text, int from, int size)
     return -1;
 }
 
-void appendUnlessNull(QString& to, const QString& text)
+// Appends count characters to a step's line string, which is its own or null (openStepLine saw to it): room is
+// taken once for a longer line than it ever held, and the characters and the size are written in place.
+void appendToLine(QString& line, const QChar* text, int count)
 {
-    if (!text.isNull())
-        to += text;
+    const int size = line.size();
+    const int wanted = size + count;
+    if (line.isNull() || line.capacity() < wanted)
+        line.reserve(wanted < 120 ? 120 : 2 * wanted);
+    QString::DataPtr& data = line.data_ptr();
+    copyChars(reinterpret_cast<QChar*>(data->data()) + size, text, count);
+    data->size = wanted;
+    data->data()[wanted] = 0;
 }
+
+// An empty line of a step: an empty string, not a null one, as a piece of a split text is.
+const QString kEmptyLine = QStringLiteral("");
 
 uint16_t recoveryRatingEvent(int zone)
 {
@@ -148,21 +177,30 @@ const QStringList& CSim::gameStep()
 {
     // An empty list (every step with texts off) is left as it is: its erase would still detach it and call the
     // list's out-of-line remove for nothing.
-    if (!stepLines.isEmpty())
-        stepLines.erase(stepLines.begin(), stepLines.end());
+    const auto dropLines = [this] {
+        if (!stepLines.isEmpty())
+            stepLines.erase(stepLines.begin(), stepLines.end());
+    };
     // Emptied in place, keeping its storage; a text already empty (every step with texts off) is left as it is.
     if (!stepText.isEmpty())
         stepText.resize(0);
+    stepLineCount = 0;
+    stepLinesOpen = false;
     shotOutcome = SHOT_NONE;
     penalizedPlayer = nullptr;
     stepPenaltyType = nullptr;
 
     if (clockSeconds == 0) {
+        dropLines();
         clockOut();
         return stepLines;
     }
 
     followGamePlans();
+    // A faceoff or play step whose lines are kept writes them over the last step's, in the list's own strings, and
+    // finishStepLines drops those left over; every other step starts from an empty list.
+    if (!keepLines || (gameState != GAME_STATE_FACEOFF && gameState != GAME_STATE_PLAY))
+        dropLines();
     switch (gameState) {
     case GAME_STATE_PERIOD_START:
         periodStart();
@@ -171,9 +209,10 @@ const QStringList& CSim::gameStep()
         shootoutAttempt();
         break;
     case GAME_STATE_FACEOFF:
-        appendUnlessNull(stepText, resolveFaceoff());
-        if (keepLines)  // a dropped text is not split: no call at every step of a simulated game
-            splitStepText();
+        stepLinesOpen = keepLines;  // the resolver writes its lines where they go
+        appendStepText(resolveFaceoff());
+        if (keepLines)  // dropped lines are not handed on: no call at every step of a simulated game
+            finishStepLines();
         break;
     case GAME_STATE_PLAY:
         playStep();
@@ -199,6 +238,7 @@ void CSim::advanceClock()
 
 void CSim::playStep()
 {
+    stepLinesOpen = keepLines;  // the resolvers write their lines where they go
     stepPossession = possessionSide;
     previousZone = currentZone;
     previousPuckCarrier = puckCarrier;
@@ -232,7 +272,7 @@ void CSim::playStep()
 
     copyGameSheetBackAfterStep();
     if (keepLines)
-        splitStepText();
+        finishStepLines();
 
     if ((currentZone < 1 || currentZone > kZoneCount) && g_trace_mode)
         writeTraceLine(QString(), QStringLiteral("Match Engine - Puck out of zone index!"));
@@ -243,51 +283,51 @@ void CSim::playAction(int32_t kind)
     switch (kind) {
     case ActionKind::Shot:
         shotPhase = SHOT_PHASE_FIRST;
-        appendUnlessNull(stepText, resolveShot(stepPossession, false));
+        appendStepText(resolveShot(stepPossession, false));
         if (shotPhase == SHOT_PHASE_FIRST)
             shotPhase = SHOT_PHASE_DONE;
         // The save decides whether a rebound shot follows in the same step.
         while (shotPhase == SHOT_PHASE_REBOUND)
-            appendUnlessNull(stepText, resolveShot(stepPossession, true));
+            appendStepText(resolveShot(stepPossession, true));
         break;
     case ActionKind::Penalty:
-        appendUnlessNull(stepText, resolvePenalty(stepPossession));
+        appendStepText(resolvePenalty(stepPossession));
         break;
     case ActionKind::Fight:
-        appendUnlessNull(stepText, resolveFight());
+        appendStepText(resolveFight());
         break;
     case ActionKind::Giveaway:
-        appendUnlessNull(stepText, resolveGiveaway());
+        appendStepText(resolveGiveaway());
         break;
     case ActionKind::Takeaway:
-        appendUnlessNull(stepText, resolveTakeaway());
+        appendStepText(resolveTakeaway());
         break;
     case ActionKind::Hit:
-        appendUnlessNull(stepText, resolveHit(stepPossession));
+        appendStepText(resolveHit(stepPossession));
         break;
     case ActionKind::Offside:
-        appendUnlessNull(stepText, resolveOffside());
+        appendStepText(resolveOffside());
         break;
     case ActionKind::FrozenPuck:
-        appendUnlessNull(stepText, resolveFrozenPuck());
+        appendStepText(resolveFrozenPuck());
         break;
     case ActionKind::PuckOverGlass:
-        appendUnlessNull(stepText, resolvePuckOverGlass());
+        appendStepText(resolvePuckOverGlass());
         break;
     case ActionKind::Pass:
-        appendUnlessNull(stepText, resolvePass(stepPossession));
+        appendStepText(resolvePass(stepPossession));
         break;
     case ActionKind::Move:
-        appendUnlessNull(stepText, resolveMove(stepPossession));
+        appendStepText(resolveMove(stepPossession));
         break;
     case ActionKind::DumpIn:
-        appendUnlessNull(stepText, resolveDumpIn(stepPossession));
+        appendStepText(resolveDumpIn(stepPossession));
         break;
     case ActionKind::Clear:
-        appendUnlessNull(stepText, resolveClear(stepPossession));
+        appendStepText(resolveClear(stepPossession));
         break;
     case ActionKind::Icing:
-        appendUnlessNull(stepText, resolveIcing());
+        appendStepText(resolveIcing());
         break;
     default:
         break;  // no action this step
@@ -402,9 +442,9 @@ void CSim::loosePuckContest()
         // The whole-game driver drops every line, so it asks for none.
         if (!keepLines)
             return;
-        if (!stepText.isEmpty())
-            stepText += QLatin1Char('#');
-        stepText += QStringLiteral("||") + tr("The puck is still loose!");
+        breakStepLineUnlessEmpty();
+        appendStepText(QStringLiteral("||"));
+        appendStepText(tr("The puck is still loose!"));
         return;
     } else {
         injuryEventKind = 24;
@@ -419,32 +459,31 @@ void CSim::loosePuckContest()
 
     if (!textOn)
         return;
-    if (!stepText.isEmpty())
-        stepText += QLatin1Char('#');
+    breakStepLineUnlessEmpty();  // (the lines dropped, nothing is written)
     switch (lastActionKind) {
     case ActionKind::Hit:
-        stepText += pbpText498(game, taker, other);
+        writeStepLine(pbpLine498(game, taker, other));
         return;
     case ActionKind::Pass:
-        stepText += pbpText499(game, taker, other);
+        writeStepLine(pbpLine499(game, taker, other));
         return;
     case ActionKind::DumpIn:
-        stepText += pbpText500(game, taker, other);
+        writeStepLine(pbpLine500(game, taker, other));
         return;
     case ActionKind::Clear:
-        stepText += pbpText501(game, taker, other);
+        writeStepLine(pbpLine501(game, taker, other));
         return;
     case ActionKind::Shot:
         if (shotOutcome == SHOT_MISSED) {
-            stepText += pbpText502(game, taker, other);
+            writeStepLine(pbpLine502(game, taker, other));
             return;
         }
         if (shotOutcome == SHOT_BLOCKED) {
-            stepText += pbpText496(game, taker, other);
+            writeStepLine(pbpLine496(game, taker, other));
             return;
         }
         if (shotOutcome == SHOT_REBOUND_WON) {
-            stepText += pbpText497(game, taker, other);
+            writeStepLine(pbpLine497(game, taker, other));
             return;
         }
         break;
@@ -456,51 +495,112 @@ void CSim::loosePuckContest()
     const int first = generic.indexOf(QLatin1Char('#'));
     if (first < 0) {
         if (!defenceTook)
-            stepText += QStringLiteral("§§");
-        stepText += generic;
+            appendStepText(QStringLiteral("§§"));
+        appendStepText(generic);
         return;
     }
     const int second = generic.indexOf(QLatin1Char('#'), first + 1);
-    stepText += QStringLiteral("§§");
-    stepText += generic.leftRef(first);
-    stepText += QLatin1Char('#');
-    stepText += generic.midRef(first + 1, second < 0 ? -1 : second - first - 1);
+    appendStepText(QStringLiteral("§§"));
+    appendStepChars(generic.constData(), first);
+    if (keepLines)
+        breakStepLine();  // the '#' between the two lines
+    appendStepChars(generic.constData() + first + 1, (second < 0 ? generic.size() : second) - first - 1);
 }
 
 void CSim::splitStepText()
 {
-    // The whole-game driver drops every line (its texts are chosen, with their draws, but not written).
-    if (!keepLines)
-        return;
-    const QChar* const text = stepText.constData();
-    const int size = stepText.size();
-    int start = 0;
-    int line = 0;
-    // Each piece as QString::mid gives it: an empty piece is an empty string, not a null one.
-    const auto appendPiece = [&](int end) {
-        if (line < kStepLineStrings && stepLineStrings[line].isDetached()) {
-            QString& kept = stepLineStrings[line];
-            kept.resize(end - start);
-            std::copy(text + start, text + end, kept.data());
-            stepLines.append(kept);
-        } else if (line < kStepLineStrings) {
-            stepLineStrings[line] = QString(text + start, end - start);
-            stepLines.append(stepLineStrings[line]);
-        } else {
-            stepLines.append(QString(text + start, end - start));
+    stepLineCount = 0;  // the lines written from the list's first
+    appendStepText(stepText);
+    finishStepLines();
+}
+
+void CSim::openStepLineElsewhere(int line)
+{
+    if (line >= stepLines.size()) {
+        // A string the list let go of at an earlier step, with its room, else a new one.
+        if (stepLineSpares.isEmpty()) {
+            stepLines.append(kEmptyLine);
+            return;
         }
-        ++line;
-    };
-    int hash = nextHash(text, 0, size);
-    if (hash < 0) {
-        // No '#': the text itself, shared.
-        stepLines.append(stepText.isEmpty() ? QString() : stepText);
+        stepLines.append(stepLineSpares.last());
+        stepLineSpares.removeLast();
+        if (emptyStepLineInPlace(line))
+            return;
+    }
+    stepLines[line] = kEmptyLine;  // a reader still holds it from an earlier step (or it never had room of its own)
+}
+
+void CSim::breakStepLine()
+{
+    if (stepLineCount == 0)
+        openStepLine();
+    openStepLine();
+}
+
+void CSim::appendStepChars(const QChar* text, int size)
+{
+    // The whole-game driver drops every line (its texts are chosen, with their draws, but not written).
+    if (!keepLines || size <= 0)
+        return;
+    if (stepLineCount == 0)
+        openStepLine();
+    for (int from = 0;;) {
+        const int hash = nextHash(text, from, size);
+        const int end = hash < 0 ? size : hash;
+        if (end > from)
+            appendToLine(stepLines[stepLineCount - 1], text + from, end - from);
+        if (hash < 0)
+            return;
+        openStepLine();
+        from = hash + 1;
+    }
+}
+
+void CSim::writeStepLine(const PbpLine& line)
+{
+    // The text engine's own road where the lines are not this step's to keep (another game is playing on this
+    // thread, or none) or there is no text engine: the same text, gathered first.
+    if (!keepLines || playingSim() != this || !g_TextEngine) {
+        appendStepText(line.text());
         return;
     }
-    do {
-        appendPiece(hash);
-        start = hash + 1;
-        hash = nextHash(text, start, size);
-    } while (hash >= 0);
-    appendPiece(size);
+    if (line.category == 244 || line.category == 245)
+        appendStepText(QCoreApplication::translate("CSim", "Faceoff: "));
+    if (stepLineCount == 0)
+        openStepLine();
+    QString& text = stepLines[stepLineCount - 1];
+    const int at = text.size();
+    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, text);
+    const int size = text.size();
+    // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
+    // it is taken off this line and written on as the step's text.
+    const int hash = nextHash(text.constData(), at, size);
+    if (hash < 0)
+        return;
+    const QString rest(text.constData() + hash, size - hash);
+    text.truncate(hash);
+    appendStepText(rest);
+}
+
+void CSim::finishStepLines()
+{
+    stepLinesOpen = false;
+    if (!keepLines)
+        return;
+    if (stepLineCount == 0) {
+        // A step without text still hands back its one (null) line.
+        if (stepLines.isEmpty())
+            stepLines.append(QString());
+        else
+            stepLines[0] = QString();
+        stepLineCount = 1;
+    }
+    // The last step's lines beyond this one's, their strings kept for a later step unless a reader holds them.
+    const int size = stepLines.size();
+    if (size > stepLineCount) {
+        for (int line = stepLineCount; line < size; ++line)
+            if (stepLines.at(line).isDetached())
+                stepLineSpares.append(stepLines.at(line));
+        stepLines.erase(stepLines.begin() + stepLineCount, stepLines.end());
+    }
 }

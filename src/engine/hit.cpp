@@ -1,6 +1,7 @@
 // CSim: the HIT action: a defender checks the puck carrier and the puck comes loose, or an aggressive team-mate of
 // the carrier starts a scuffle that ends in a fight, roughing minors or a stoppage.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
@@ -38,13 +39,13 @@ CSim::PbpPairText hitText(int32_t zone)
 {
     switch (zone) {
     case 2: case 23:
-        return pbpText482;
+        return pbpLine482;
     case 1: case 3: case 22: case 24:
-        return pbpText481;
+        return pbpLine481;
     case 5: case 8: case 11: case 14: case 17: case 20:
-        return pbpText252;
+        return pbpLine252;
     default:
-        return zone >= 4 && zone <= 21 ? pbpText480 : nullptr;
+        return zone >= 4 && zone <= 21 ? pbpLine480 : nullptr;
     }
 }
 
@@ -129,7 +130,7 @@ QString CSim::resolveHit(int a)
 
     CPlayer* hitter = pickHitter(1 - a, actionPlayer);
     actionPlayer = hitter;
-    QString text;
+    StepText text(*this);
     if (hitter) {
         statDelta.Clear();
         statDelta.hits = 1;

@@ -1,5 +1,6 @@
 // CSim: the MOVE action, the carrier skating with the puck against the acting defender, and the zone steps it uses.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/play_draws.h"
 #include "engine/sim.h"
 #include "world/players/player.h"
@@ -113,7 +114,7 @@ QString CSim::resolveMove(int side)
 {
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
-    QString text;
+    StepText text(*this);
     if (!carrier)
         return text;  // nobody has the puck to play: the step passes without an action
     const double cf = checkingFactor;
@@ -155,15 +156,15 @@ QString CSim::resolveMove(int side)
         if (n <= loss) {
             injuryEventKind = 13;
             if (textOn)
-                text += block == FORWARD ? pbpText324(game, carrier)
-                                         : (block == SIDEWAYS ? pbpText328(game, carrier) : pbpText332(game, carrier));
+                text += block == FORWARD ? pbpLine324(game, carrier)
+                                         : (block == SIDEWAYS ? pbpLine328(game, carrier) : pbpLine332(game, carrier));
             puckGoesLoose();
         } else {
             injuryEventKind = 15;
             if (textOn)
-                text += block == FORWARD ? pbpText325(game, carrier, defender)
-                                         : (block == SIDEWAYS ? pbpText329(game, carrier, defender)
-                                                              : pbpText333(game, carrier, defender));
+                text += block == FORWARD ? pbpLine325(game, carrier, defender)
+                                         : (block == SIDEWAYS ? pbpLine329(game, carrier, defender)
+                                                              : pbpLine333(game, carrier, defender));
         }
         return text;
     }
@@ -214,24 +215,24 @@ QString CSim::resolveMove(int side)
         return text;
     const int zone = currentZone;
     if (zone >= 13 && zone <= 15 && previousZone <= 12)
-        text += pbpText471(game, carrier);
+        text += pbpLine471(game, carrier);
     else if (zone >= 16 && zone <= 18 && previousZone <= 15)
-        text += pbpText470(game, carrier);
+        text += pbpLine470(game, carrier);
     else if ((zone == 17 || zone == 20) && shotType == 1)
-        text += pbpText478(game, carrier);
+        text += pbpLine478(game, carrier);
     else if (zone == 20 && shotType == 0)
-        text += pbpText479(game, carrier);
+        text += pbpLine479(game, carrier);
     else if (zone == 23)
-        text += pbpText477(game, carrier);
+        text += pbpLine477(game, carrier);
     else if (zone == 22 || zone == 24)
-        text += pbpText472(game, carrier);
+        text += pbpLine472(game, carrier);
     else if (block == FORWARD)
-        text += step == ROW_STEP ? pbpText323(game, carrier)
-                                 : (step == DIAGONAL_STEP ? pbpText336(game, carrier) : pbpText335(game, carrier));
+        text += step == ROW_STEP ? pbpLine323(game, carrier)
+                                 : (step == DIAGONAL_STEP ? pbpLine336(game, carrier) : pbpLine335(game, carrier));
     else if (block == SIDEWAYS)
-        text += pbpText330(game, carrier);
+        text += pbpLine330(game, carrier);
     else
-        text += step == ROW_STEP ? pbpText334(game, carrier)
-                                 : (step == DIAGONAL_STEP ? pbpText338(game, carrier) : pbpText337(game, carrier));
+        text += step == ROW_STEP ? pbpLine334(game, carrier)
+                                 : (step == DIAGONAL_STEP ? pbpLine338(game, carrier) : pbpLine337(game, carrier));
     return text;
 }

@@ -5,6 +5,7 @@
 #include "engine/play_draws.h"
 #include "engine/rink_neighbours.h"
 #include "engine/sim.h"
+#include "engine/step_text.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
@@ -140,31 +141,31 @@ void CSim::shiftAssistChain(CPlayer* passer, CPlayer* receiver)
     lastPasser = passer;
 }
 
-QString CSim::passCompletionText(int kind, const CPlayer* passer, const CPlayer* receiver) const
+PbpLine CSim::passCompletionText(int kind, const CPlayer* passer, const CPlayer* receiver) const
 {
     const int zone = currentZone;
     const bool first = kind == 1;
     if (zone == 20 && shotType == 0)
-        return first ? pbpText454(game, passer, receiver) : pbpText458(game, passer, receiver);
+        return first ? pbpLine454(game, passer, receiver) : pbpLine458(game, passer, receiver);
     if (shotType == 1 && (zone == 20 || zone == 17))
-        return first ? pbpText459(game, passer, receiver) : pbpText463(game, passer, receiver);
+        return first ? pbpLine459(game, passer, receiver) : pbpLine463(game, passer, receiver);
     if (zone >= 16 && zone <= 18 && previousZone >= 20 && shotType == 2) {
         const uint16_t slot = slotOfPlayerOnIce(receiver, possessionSide);
         if (slot == 3 || slot == 4)
-            return first ? pbpText455(game, passer, receiver) : pbpText461(game, passer, receiver);
+            return first ? pbpLine455(game, passer, receiver) : pbpLine461(game, passer, receiver);
     }
     if (zone == 22 || zone == 24)
-        return first ? pbpText456(game, passer, receiver) : pbpText462(game, passer, receiver);
+        return first ? pbpLine456(game, passer, receiver) : pbpLine462(game, passer, receiver);
     if (zone == 23)
-        return first ? pbpText457(game, passer, receiver) : pbpText460(game, passer, receiver);
-    return first ? pbpText340(game, passer, receiver) : pbpText344(game, passer, receiver);
+        return first ? pbpLine457(game, passer, receiver) : pbpLine460(game, passer, receiver);
+    return first ? pbpLine340(game, passer, receiver) : pbpLine344(game, passer, receiver);
 }
 
 QString CSim::resolvePass(int s)
 {
     CPlayer* const passer = puckCarrier;
     CPlayer* const defender = actionPlayer;
-    QString text;
+    StepText text(*this);
     if (!passer)
         return text;  // nobody has the puck to play: the step passes without an action
 
@@ -253,14 +254,11 @@ QString CSim::resolvePass(int s)
     currentZone = rink::drawPassZone(receiverZone, currentZone);
     shotType = drawShotType(currentZone);  // only picks the line of where the pass was headed
     if (textOn) {
-        // Both lines first, in their order, then written once into room for the whole text.
-        const QString headed = passCompletionText(kind, passer, receiver);
-        const QString lost = kind == 1 ? pbpText343(game, passer, receiver) : pbpText347(game, passer, receiver);
-        text.reserve(headed.size() + 3 + lost.size());
-        text += headed;
+        // Where the pass was headed, then how it was lost, on a line of its own.
+        text += passCompletionText(kind, passer, receiver);
         text += QLatin1Char('#');
         text += QStringLiteral("§§");
-        text += lost;
+        text += kind == 1 ? pbpLine343(game, passer, receiver) : pbpLine347(game, passer, receiver);
     }
     puckGoesLoose();
     return text;
@@ -268,17 +266,17 @@ QString CSim::resolvePass(int s)
 
 QString CSim::breakaway(int s, int kind, CPlayer* passer, CPlayer* receiver)
 {
-    QString text;
+    StepText text(*this);
     stepSeconds += 2;
     passer->UpdateGameRating(6);
     for (int slot : {3, 4})
         if (CPlayer* const beaten = playersOnIce[1 - s][slot])
             beaten->UpdateGameRating(67);
     if (textOn) {
-        text += kind == 1 ? pbpText340(game, passer, receiver) : pbpText344(game, passer, receiver);
+        text += kind == 1 ? pbpLine340(game, passer, receiver) : pbpLine344(game, passer, receiver);
         text += QLatin1Char('#');
         text += QStringLiteral("??");
-        text += kind == 1 ? pbpText342(game, passer, receiver) : pbpText346(game, passer, receiver);
+        text += kind == 1 ? pbpLine342(game, passer, receiver) : pbpLine346(game, passer, receiver);
     }
     shiftAssistChain(passer, receiver);
     puckCarrier = receiver;
@@ -299,7 +297,7 @@ QString CSim::breakaway(int s, int kind, CPlayer* passer, CPlayer* receiver)
                      guard + 31;
             if (textOn) {
                 text += QLatin1Char('#');
-                text += pbpText465(game, receiver, goalie);
+                text += pbpLine465(game, receiver, goalie);
             }
         } else {
             const int guard = spot <= 20 ? goalie->GameAttributes[GAME_BLOCKER]
@@ -309,7 +307,7 @@ QString CSim::breakaway(int s, int kind, CPlayer* passer, CPlayer* receiver)
                      receiver->GameAttributes[GAME_PUCKHANDLING] - guard + 31;
             if (textOn) {
                 text += QLatin1Char('#');
-                text += pbpText464(game, receiver, goalie);
+                text += pbpLine464(game, receiver, goalie);
             }
         }
         if (chance < 3)

@@ -1,6 +1,7 @@
 // CSim: the PENALTY action: who commits the foul, minor or major, misconduct or ejection, the penalty type from the
 // league's table, the call's lines, statistics and events, and the pending penalty for the box.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/penalty_phrases.h"
 #include "engine/sim.h"
 #include "foundation/random_generator.h"
@@ -287,9 +288,9 @@ QString CSim::resolvePenalty(int a)
 
     CPlayer* substitute = misconduct || ejected ? pickPenaltySubstitute(side, offender) : nullptr;
 
-    QString text;
+    StepText text(*this);
     if (textOn) {
-        text += pbpText504(game, nullptr);
+        text += pbpLine504(game, nullptr);
         text += QLatin1Char('#');
         text += tr("We have a ");
         if (const char* phrase = minutesPhrase(type->minutes))

@@ -62,26 +62,32 @@ QString requestText(int32_t category, const void* const (&pairObjects)[6], const
 
 // The pairs of a lookup put in their places: the lists are of fixed length, so no loop is left at run time.
 template <size_t N>
-QString categoryText(int32_t category, const Game* game, const Pair (&objects)[N])
+PbpLine categoryLine(int32_t category, const Game* game, const Pair (&objects)[N])
 {
     static_assert(N <= 5, "a text names the game and at most five further objects");
-    const void* pairObjects[6] = {game, nullptr, nullptr, nullptr, nullptr, nullptr};
-    int32_t pairKinds[6] = {TEXT_KIND_GAME, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE,
-                            TEXT_KIND_NONE};
+    PbpLine line;
+    line.category = category;
+    line.objects[0] = game;
+    line.kinds[0] = TEXT_KIND_GAME;
     for (size_t i = 0; i < N; ++i) {
-        pairObjects[i + 1] = objects[i].object;
-        pairKinds[i + 1] = objects[i].kind;
+        line.objects[i + 1] = objects[i].object;
+        line.kinds[i + 1] = objects[i].kind;
     }
-    return requestText(category, pairObjects, pairKinds);
+    for (size_t i = N + 1; i < 6; ++i)
+        line.kinds[i] = TEXT_KIND_NONE;
+    return line;
 }
 
 // The game alone.
-QString categoryText(int32_t category, const Game* game)
+PbpLine categoryLine(int32_t category, const Game* game)
 {
-    const void* pairObjects[6] = {game, nullptr, nullptr, nullptr, nullptr, nullptr};
-    const int32_t pairKinds[6] = {TEXT_KIND_GAME, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE, TEXT_KIND_NONE,
-                                  TEXT_KIND_NONE};
-    return requestText(category, pairObjects, pairKinds);
+    PbpLine line;
+    line.category = category;
+    line.objects[0] = game;
+    line.kinds[0] = TEXT_KIND_GAME;
+    for (int i = 1; i < 6; ++i)
+        line.kinds[i] = TEXT_KIND_NONE;
+    return line;
 }
 
 QString requestText(int32_t category, const void* const (&pairObjects)[6], const int32_t (&pairKinds)[6])
@@ -119,50 +125,71 @@ QString requestText(int32_t category, const void* const (&pairObjects)[6], const
 
 }  // namespace
 
-#define RKV_PBP_DEFINE_GAME_ONLY(id)                                                                            \
-    QString pbpText##id(const Game* game) { return categoryText(id, game); }
-#define RKV_PBP_DEFINE_PAIR_SIDE_OPP(id)                                                                        \
-    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), player(b), team(sideOf(a)), team(opponentOf(a))});             \
-    }
-#define RKV_PBP_DEFINE_PAIR_SIDE_GOALIE(id)                                                                     \
-    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), player(b), team(sideOf(a)), team(goalieTeamOf(b))});           \
-    }
-#define RKV_PBP_DEFINE_PAIR_SIDE_SIDE(id)                                                                       \
-    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), player(b), team(sideOf(a)), team(sideOf(b))});                 \
-    }
-#define RKV_PBP_DEFINE_PAIR(id)                                                                                 \
-    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), player(b)});                                                   \
-    }
-#define RKV_PBP_DEFINE_PAIR_NOT_PASSED(id)                                                                      \
-    QString pbpText##id(const Game* game, const CPlayer*, const CPlayer*)                                        \
-    {                                                                                                            \
-        return categoryText(id, game, {NO_PLAYER, NO_PLAYER, NO_TEAM, NO_TEAM});                                 \
-    }
-#define RKV_PBP_DEFINE_ONE_SIDE_OPP(id)                                                                         \
-    QString pbpText##id(const Game* game, const CPlayer* a)                                                      \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), team(sideOf(a)), team(opponentOf(a))});                        \
-    }
-#define RKV_PBP_DEFINE_ONE_GOALIE_TEAM(id)                                                                      \
-    QString pbpText##id(const Game* game, const CPlayer* a)                                                      \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), team(goalieTeamOf(a))});                                       \
-    }
-#define RKV_PBP_DEFINE_ONE(id)                                                                                  \
-    QString pbpText##id(const Game* game, const CPlayer* a) { return categoryText(id, game, {player(a)}); }
-#define RKV_PBP_DEFINE_CLEAR(id)                                                                                \
-    QString pbpText##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2)                    \
-    {                                                                                                            \
-        return categoryText(id, game, {player(a), team(t1), team(t2)});                                          \
-    }
+QString PbpLine::text() const
+{
+    return requestText(category, objects, kinds);
+}
+
+#define RKV_PBP_DEFINE_GAME_ONLY(id)                                                                         \
+    PbpLine pbpLine##id(const Game* game)                                                                    \
+    {                                                                                                        \
+        return categoryLine(id, game);                                                                       \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game) { return pbpLine##id(game).text(); }
+#define RKV_PBP_DEFINE_PAIR_SIDE_OPP(id)                                                                     \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CPlayer* b)                                \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), player(b), team(sideOf(a)), team(opponentOf(a))});         \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b) { return pbpLine##id(game, a, b).text(); }
+#define RKV_PBP_DEFINE_PAIR_SIDE_GOALIE(id)                                                                  \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CPlayer* b)                                \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), player(b), team(sideOf(a)), team(goalieTeamOf(b))});       \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b) { return pbpLine##id(game, a, b).text(); }
+#define RKV_PBP_DEFINE_PAIR_SIDE_SIDE(id)                                                                    \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CPlayer* b)                                \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), player(b), team(sideOf(a)), team(sideOf(b))});             \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b) { return pbpLine##id(game, a, b).text(); }
+#define RKV_PBP_DEFINE_PAIR(id)                                                                              \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CPlayer* b)                                \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), player(b)});                                               \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b) { return pbpLine##id(game, a, b).text(); }
+#define RKV_PBP_DEFINE_PAIR_NOT_PASSED(id)                                                                   \
+    PbpLine pbpLine##id(const Game* game, const CPlayer*, const CPlayer*)                                    \
+    {                                                                                                        \
+        return categoryLine(id, game, {NO_PLAYER, NO_PLAYER, NO_TEAM, NO_TEAM});                             \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b) { return pbpLine##id(game, a, b).text(); }
+#define RKV_PBP_DEFINE_ONE_SIDE_OPP(id)                                                                      \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a)                                                  \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), team(sideOf(a)), team(opponentOf(a))});                    \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a) { return pbpLine##id(game, a).text(); }
+#define RKV_PBP_DEFINE_ONE_GOALIE_TEAM(id)                                                                   \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a)                                                  \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), team(goalieTeamOf(a))});                                   \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a) { return pbpLine##id(game, a).text(); }
+#define RKV_PBP_DEFINE_ONE(id)                                                                               \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a)                                                  \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a)});                                                          \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a) { return pbpLine##id(game, a).text(); }
+#define RKV_PBP_DEFINE_CLEAR(id)                                                                             \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2)                \
+    {                                                                                                        \
+        return categoryLine(id, game, {player(a), team(t1), team(t2)});                                      \
+    }                                                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2) { return pbpLine##id(game, a, t1, t2).text(); }
 
 RKV_PBP_GAME_ONLY(RKV_PBP_DEFINE_GAME_ONLY)
 RKV_PBP_PAIR_SIDE_OPP(RKV_PBP_DEFINE_PAIR_SIDE_OPP)
@@ -175,37 +202,72 @@ RKV_PBP_ONE_GOALIE_TEAM(RKV_PBP_DEFINE_ONE_GOALIE_TEAM)
 RKV_PBP_ONE(RKV_PBP_DEFINE_ONE)
 RKV_PBP_CLEAR(RKV_PBP_DEFINE_CLEAR)
 
+PbpLine pbpLine426(const Game* game, const CPlayer* a, const CPlayer* b)
+{
+    return categoryLine(426, game, {player(b), player(a), team(sideOf(a)), team(goalieTeamOf(b))});
+}
+
+PbpLine pbpLine447(const Game* game, const CTeam* t1, const CTeam* t2)
+{
+    return categoryLine(447, game, {team(t1), team(t2)});
+}
+
+PbpLine pbpLine449(const Game* game, const CPlayer* goalie, const CTeam* t1)
+{
+    return categoryLine(449, game, {Pair{static_cast<const CPerson*>(goalie), TEXT_KIND_PERSON}, team(t1)});
+}
+
+PbpLine pbpLine453(const Game* game, const CPlayer* a, const CPlayer* b)
+{
+    return categoryLine(453, game, {player(a), player(b), team(goalieTeamOf(a))});
+}
+
+PbpLine pbpLine504(const Game* game, const CPlayer*)
+{
+    return categoryLine(504, game, {NO_PLAYER, NO_TEAM, NO_TEAM});
+}
+
+PbpLine pbpLine506(const Game* game, const CPlayer* a)
+{
+    return categoryLine(506, game, {player(a), team(sideOf(a))});
+}
+
+PbpLine pbpLine508(const Game* game, const CPlayer* a, const CTeam* t1)
+{
+    return categoryLine(508, game, {player(a), team(t1)});
+}
+
 QString pbpText426(const Game* game, const CPlayer* a, const CPlayer* b)
 {
-    return categoryText(426, game, {player(b), player(a), team(sideOf(a)), team(goalieTeamOf(b))});
+    return pbpLine426(game, a, b).text();
 }
 
 QString pbpText447(const Game* game, const CTeam* t1, const CTeam* t2)
 {
-    return categoryText(447, game, {team(t1), team(t2)});
+    return pbpLine447(game, t1, t2).text();
 }
 
 QString pbpText449(const Game* game, const CPlayer* goalie, const CTeam* t1)
 {
-    return categoryText(449, game, {Pair{static_cast<const CPerson*>(goalie), TEXT_KIND_PERSON}, team(t1)});
+    return pbpLine449(game, goalie, t1).text();
 }
 
 QString pbpText453(const Game* game, const CPlayer* a, const CPlayer* b)
 {
-    return categoryText(453, game, {player(a), player(b), team(goalieTeamOf(a))});
+    return pbpLine453(game, a, b).text();
 }
 
-QString pbpText504(const Game* game, const CPlayer*)
+QString pbpText504(const Game* game, const CPlayer* unused)
 {
-    return categoryText(504, game, {NO_PLAYER, NO_TEAM, NO_TEAM});
+    return pbpLine504(game, unused).text();
 }
 
 QString pbpText506(const Game* game, const CPlayer* a)
 {
-    return categoryText(506, game, {player(a), team(sideOf(a))});
+    return pbpLine506(game, a).text();
 }
 
 QString pbpText508(const Game* game, const CPlayer* a, const CTeam* t1)
 {
-    return categoryText(508, game, {player(a), team(t1)});
+    return pbpLine508(game, a, t1).text();
 }

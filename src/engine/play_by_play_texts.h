@@ -4,11 +4,28 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+
 class CPlayer;
 class CTeam;
 class Game;
 
-// Each lookup is named after its text category (pbpText238 asks category 238). It hands the text engine the game
+// A line asked for and not yet written: its category and the six pairs of objects (with their kinds) the text
+// engine is handed, the game's first. The objects are found when the line is asked for; the variant is chosen,
+// with its draws, and its tokens filled where the line is written: text() makes it a string of its own, a step's
+// text (StepText) writes it straight into the step's line.
+struct PbpLine
+{
+    int32_t category = 0;
+    const void* objects[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    int32_t kinds[6] = {0, 0, 0, 0, 0, 0};
+
+    // What the pbpText lookup of the category gives for these objects.
+    QString text() const;
+};
+
+// Each lookup is named after its text category (pbpText238 asks category 238); pbpLine238 names the same line
+// unwritten (PbpLine). It hands the text engine the game
 // first, then the objects below in this order, then empty pairs up to six, and returns a copy of the text, so it
 // stays valid however many texts are asked for afterwards. A category the templates lack gives
 // "#Error: category not found", as does every lookup while no text engine exists.
@@ -63,11 +80,16 @@ class Game;
 #define RKV_PBP_ONE(X) X(450) X(509)
 #define RKV_PBP_CLEAR(X) X(438) X(439) X(440) X(441) X(442) X(443) X(444)
 
-#define RKV_PBP_DECLARE_GAME_ONLY(id) QString pbpText##id(const Game* game);
-#define RKV_PBP_DECLARE_PAIR(id) QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b);
-#define RKV_PBP_DECLARE_ONE(id) QString pbpText##id(const Game* game, const CPlayer* a);
-#define RKV_PBP_DECLARE_CLEAR(id) \
-    QString pbpText##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2);
+#define RKV_PBP_DECLARE_GAME_ONLY(id) QString pbpText##id(const Game* game); PbpLine pbpLine##id(const Game* game);
+#define RKV_PBP_DECLARE_PAIR(id)                                                                                 \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b);                                    \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CPlayer* b);
+#define RKV_PBP_DECLARE_ONE(id)                                                                                  \
+    QString pbpText##id(const Game* game, const CPlayer* a);                                                      \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a);
+#define RKV_PBP_DECLARE_CLEAR(id)                                                                                \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2);                    \
+    PbpLine pbpLine##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2);
 
 RKV_PBP_GAME_ONLY(RKV_PBP_DECLARE_GAME_ONLY)
 RKV_PBP_PAIR_SIDE_OPP(RKV_PBP_DECLARE_PAIR)
@@ -87,6 +109,13 @@ QString pbpText453(const Game* game, const CPlayer* a, const CPlayer* b);
 QString pbpText504(const Game* game, const CPlayer* a);  // a is not handed on
 QString pbpText506(const Game* game, const CPlayer* a);
 QString pbpText508(const Game* game, const CPlayer* a, const CTeam* t1);
+PbpLine pbpLine426(const Game* game, const CPlayer* a, const CPlayer* b);
+PbpLine pbpLine447(const Game* game, const CTeam* t1, const CTeam* t2);
+PbpLine pbpLine449(const Game* game, const CPlayer* goalie, const CTeam* t1);
+PbpLine pbpLine453(const Game* game, const CPlayer* a, const CPlayer* b);
+PbpLine pbpLine504(const Game* game, const CPlayer* a);
+PbpLine pbpLine506(const Game* game, const CPlayer* a);
+PbpLine pbpLine508(const Game* game, const CPlayer* a, const CTeam* t1);
 
 #undef RKV_PBP_DECLARE_GAME_ONLY
 #undef RKV_PBP_DECLARE_PAIR

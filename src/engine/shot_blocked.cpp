@@ -1,6 +1,7 @@
 // CSim: a shot a defender blocks: the credit for the block and where the deflected puck goes.
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/shot_support.h"
 #include "world/players/player.h"
 
@@ -22,12 +23,12 @@ const RaceRow kRaceRows[6] = {{0, 0, 0, 0},   {95, 0.25, 3, 1}, {90, 0.25, 2, 1}
 
 // Race openings by lane (other, centre, same) and row 1 to 5; keep and gain lines by lane.
 const Text kRaceOpenings[3][6] = {
-    {nullptr, pbpText371, pbpText370, pbpText369, pbpText368, pbpText365},
-    {nullptr, pbpText378, pbpText377, pbpText376, pbpText375, pbpText372},
-    {nullptr, pbpText385, pbpText384, pbpText383, pbpText382, pbpText379},
+    {nullptr, pbpLine371, pbpLine370, pbpLine369, pbpLine368, pbpLine365},
+    {nullptr, pbpLine378, pbpLine377, pbpLine376, pbpLine375, pbpLine372},
+    {nullptr, pbpLine385, pbpLine384, pbpLine383, pbpLine382, pbpLine379},
 };
-const Text kRaceKeeps[3] = {pbpText367, pbpText374, pbpText381};
-const Text kRaceGains[3] = {pbpText366, pbpText373, pbpText380};
+const Text kRaceKeeps[3] = {pbpLine367, pbpLine374, pbpLine381};
+const Text kRaceGains[3] = {pbpLine366, pbpLine373, pbpLine380};
 
 }  // namespace
 
@@ -37,7 +38,7 @@ QString CSim::resolveBlockedShot(int a)
     CPlayer* const blocker = actionPlayer;
     CPlayer* const shooter = puckCarrier;
     playDetail = 2;
-    QString text;
+    StepText text(*this);
 
     if (blocker) {
         blocker->UpdateGameRating(20);
@@ -56,14 +57,14 @@ QString CSim::resolveBlockedShot(int a)
 
     const int fate = roll();
     if (textOn)
-        text += pbpText243(game, shooter, blocker);
+        text += pbpLine243(game, shooter, blocker);
 
     if (fate <= 20) {
         // Deflected out of play.
         currentZone = isRightSide() ? 21 : 19;
         if (textOn) {
             text += QLatin1Char('#');
-            text += pbpText349(game, shooter, blocker);
+            text += pbpLine349(game, shooter, blocker);
         }
         lastPasser = nullptr;
         secondLastPasser = nullptr;
@@ -86,19 +87,19 @@ QString CSim::resolveBlockedShot(int a)
         const int u = roll();
         if (u <= 30) {
             landing = isRightSide() ? 22 : 24;
-            contest.opening = pbpText350;
+            contest.opening = pbpLine350;
         } else if (u <= 60) {
             landing = 23;
-            contest.opening = pbpText351;
+            contest.opening = pbpLine351;
         } else {
             landing = currentZone == 14 || currentZone == 17 || currentZone == 20 ? 23 : isRightSide() ? 24 : 22;
-            contest.opening = pbpText352;
+            contest.opening = pbpLine352;
         }
         contest.family = CONTEST_BOARD;
         contest.base = 50.0;
-        contest.gain = pbpText353;
-        contest.keep = pbpText354;
-        contest.loose = pbpText355;
+        contest.gain = pbpLine353;
+        contest.keep = pbpLine354;
+        contest.loose = pbpLine355;
     } else if (fate <= 80) {
         // In front of the net.
         stepSeconds += 2;
@@ -109,24 +110,24 @@ QString CSim::resolveBlockedShot(int a)
             const bool right = isRightSide();
             agility = v <= 75;
             landing = agility ? (right ? 19 : 21) : (right ? 16 : 18);
-            contest.opening = agility ? pbpText356 : pbpText360;
+            contest.opening = agility ? pbpLine356 : pbpLine360;
             contest.base = 60.0;
         } else if (fate <= 60) {
             agility = v <= 85;
             landing = agility ? 20 : 17;
-            contest.opening = agility ? pbpText361 : pbpText362;
+            contest.opening = agility ? pbpLine361 : pbpLine362;
             contest.base = agility ? 50.0 : 60.0;
         } else {
             const bool right = isRightSide();
             agility = v <= 75;
             landing = agility ? (right ? 21 : 19) : (right ? 18 : 16);
-            contest.opening = agility ? pbpText363 : pbpText364;
+            contest.opening = agility ? pbpLine363 : pbpLine364;
             contest.base = agility ? 50.0 : 60.0;
         }
         contest.family = agility ? CONTEST_SLOT_AGILITY : CONTEST_SLOT_ACCELERATION;
-        contest.gain = pbpText357;
-        contest.keep = pbpText358;
-        contest.loose = pbpText359;
+        contest.gain = pbpLine357;
+        contest.keep = pbpLine358;
+        contest.loose = pbpLine359;
     } else {
         // Back out of the zone.
         const int u = roll();

@@ -1,5 +1,6 @@
 // CSim: the race or battle for a puck that a missed or blocked shot sent somewhere, and what its winner changes.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/shot_support.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
@@ -102,7 +103,7 @@ QString CSim::runPuckContest(const PuckContest& c)
         keepShare = clampShare(keep, 15, 80);
     }
 
-    QString text;
+    StepText text(*this);
     if (textOn) {
         // Written lines get room for the opening and the outcome at once.
         if (keepLines)

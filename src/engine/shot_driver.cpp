@@ -3,6 +3,7 @@
 #include "engine/on_ice_sort.h"
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/shot_support.h"
 #include "world/leagues/league_rules.h"
 #include "world/orders/player_ranking_orders.h"
@@ -186,30 +187,30 @@ void CSim::bestTwoInFrontOfNet(int side, int attribute, CPlayer* (&best)[2]) con
 
 QString CSim::shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const
 {
-    QString text;
+    StepText text(*this);
     if (isRebound) {
         text += QLatin1Char('#');
-        text += pbpText505(game, shooter, goalie);
+        text += pbpLine505(game, shooter, goalie);
     } else if (currentZone == 23) {
-        text += pbpText483(game, shooter, goalie);
+        text += pbpLine483(game, shooter, goalie);
     } else if (oneTimer) {
-        text += pbpText490(game, shooter, goalie);
+        text += pbpLine490(game, shooter, goalie);
     } else if (lastActionKind == ActionKind::Move && currentZone == 20) {
-        text += pbpText493(game, shooter, goalie);
+        text += pbpLine493(game, shooter, goalie);
     } else {
         switch (shotType) {
         case 0:
-            text += currentZone == 20 ? pbpText494(game, shooter, goalie) : pbpText485(game, shooter, goalie);
+            text += currentZone == 20 ? pbpLine494(game, shooter, goalie) : pbpLine485(game, shooter, goalie);
             break;
         case 1:
-            text += currentZone == 20 || currentZone == 17 ? pbpText486(game, shooter, goalie)
-                                                           : pbpText487(game, shooter, goalie);
+            text += currentZone == 20 || currentZone == 17 ? pbpLine486(game, shooter, goalie)
+                                                           : pbpLine487(game, shooter, goalie);
             break;
         case 2:
-            text += currentZone == 17 ? pbpText488(game, shooter, goalie) : pbpText489(game, shooter, goalie);
+            text += currentZone == 17 ? pbpLine488(game, shooter, goalie) : pbpLine489(game, shooter, goalie);
             break;
         default:
-            text += pbpText238(game, shooter, goalie);
+            text += pbpLine238(game, shooter, goalie);
             break;
         }
     }
@@ -222,7 +223,7 @@ QString CSim::resolveShot(int s, bool isRebound)
     CPlayer* const shooter = puckCarrier;
     CPlayer* const defender = actionPlayer;
     CPlayer* const goalie = goalieOf(d);
-    QString text;
+    StepText text(*this);
 
     if (shooter)
         shooter->UpdateGameRating(9);
@@ -318,19 +319,20 @@ QString CSim::resolveShot(int s, bool isRebound)
     const double onNet = save + goalWeight;
     if ((wide + onNet) * unit() <= wide) {
         if (wide * unit() <= miss) {
-            const QString missed = resolveMissedShot(s);
-            if (textOn) {
+            // The lines of the miss follow the opening on lines of their own.
+            if (textOn)
                 text += QLatin1Char('#');
+            const QString missed = resolveMissedShot(s);
+            if (textOn)
                 text += missed;
-            }
             shotOutcome = SHOT_MISSED;
         } else {
             actionPlayer = chooseShotBlocker(d, defender);
-            const QString blocked = resolveBlockedShot(s);
-            if (textOn) {
+            if (textOn)
                 text += QLatin1Char('#');
+            const QString blocked = resolveBlockedShot(s);
+            if (textOn)
                 text += blocked;
-            }
             shotOutcome = SHOT_BLOCKED;
         }
         shotType = -1;
@@ -408,7 +410,7 @@ QString CSim::resolveShot(int s, bool isRebound)
                 writeTraceLine(QString(), QStringLiteral("Match Engine - No deflection player available!"));
             if (deflector && textOn) {
                 text += QLatin1Char('#');
-                text += pbpText509(game, deflector);
+                text += pbpLine509(game, deflector);
             }
         }
         shotOutcome = SHOT_SAVE;
@@ -423,7 +425,7 @@ QString CSim::resolveShot(int s, bool isRebound)
                 } else {
                     if (textOn) {
                         text += QLatin1Char('#');
-                        text += pbpText509(game, deflector);
+                        text += pbpLine509(game, deflector);
                     }
                     if (secondLastPasser == deflector)
                         secondLastPasser = nullptr;

@@ -2,6 +2,7 @@
 // overtime decision.
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/shot_support.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -37,13 +38,14 @@ int32_t seasonAssists(const CPlayer* player)
 
 QString CSim::goalTexts(int s, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const
 {
-    QString text = QStringLiteral("#&&");
+    StepText text(*this);
+    text += QStringLiteral("#&&");
     if (!goalie)
-        text += pbpText506(game, scorer);
+        text += pbpLine506(game, scorer);
     else if (!breakaway)
-        text += pbpText241(game, scorer, goalie);
+        text += pbpLine241(game, scorer, goalie);
     else
-        text += deke ? pbpText468(game, scorer, goalie) : pbpText466(game, scorer, goalie);
+        text += deke ? pbpLine468(game, scorer, goalie) : pbpLine466(game, scorer, goalie);
 
     const int gameGoals = scorer->GameSkaterLine ? scorer->GameSkaterLine->goals : 0;
     if (gameGoals > 0) {
@@ -152,7 +154,7 @@ void CSim::changeGoalieForm(CPlayer* goalie)
 
 QString CSim::considerGoalieHook(int d, CPlayer* goalie)
 {
-    QString text;
+    StepText text(*this);
     CPlayer* const backup = d == SIDE_HOME ? homeBackupGoalie : awayBackupGoalie;
     if (!backup)
         return text;
@@ -170,7 +172,7 @@ QString CSim::considerGoalieHook(int d, CPlayer* goalie)
     if (lateGoals > 3)
         pressure = pressure != 0 ? pressure + 20 : 60;
     if (pressure != 0 && textOn)
-        text += pbpText451(game, goalie);
+        text += pbpLine451(game, goalie);
 
     const int gap = std::max(0, int((goalie->Ability - backup->Ability) * 3.0));
     int allowance = 0;
@@ -184,11 +186,11 @@ QString CSim::considerGoalieHook(int d, CPlayer* goalie)
         (d == SIDE_HOME ? homeGoalieChangeRequested : awayGoalieChangeRequested) = true;
         if (textOn) {
             text += QLatin1Char('#');
-            text += pbpText453(game, goalie, backup);
+            text += pbpLine453(game, goalie, backup);
         }
     } else if (pressure != 0 && textOn) {
         text += QLatin1Char('#');
-        text += pbpText452(game, goalie);
+        text += pbpLine452(game, goalie);
     }
     return text;
 }
@@ -237,7 +239,7 @@ QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
         playDetail2 = 14;
     else if (playDetail == 23)
         playDetail2 = 25;
-    QString text;
+    StepText text(*this);
 
     if (g_trace_mode && ((scorer && (scorer == lastPasser || scorer == secondLastPasser)) ||
                          (lastPasser && lastPasser == secondLastPasser)))

@@ -1,6 +1,7 @@
 // CSim: a shot that misses the net: its record, where the puck ends up and who gets there first.
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/shot_support.h"
 #include "world/players/player.h"
 
@@ -22,12 +23,12 @@ using Text = CSim::PbpPairText;
 
 // Opening lines of the races: by the lane group of r2 (right side's lane, centre, the other lane), rows 1 to 5.
 const Text kRaceOpenings[3][6] = {
-    {nullptr, pbpText407, pbpText406, pbpText405, pbpText404, pbpText401},
-    {nullptr, pbpText414, pbpText413, pbpText412, pbpText411, pbpText408},
-    {nullptr, pbpText421, pbpText420, pbpText419, pbpText418, pbpText415},
+    {nullptr, pbpLine407, pbpLine406, pbpLine405, pbpLine404, pbpLine401},
+    {nullptr, pbpLine414, pbpLine413, pbpLine412, pbpLine411, pbpLine408},
+    {nullptr, pbpLine421, pbpLine420, pbpLine419, pbpLine418, pbpLine415},
 };
-const Text kRaceKeeps[3] = {pbpText403, pbpText410, pbpText417};
-const Text kRaceGains[3] = {pbpText402, pbpText409, pbpText416};
+const Text kRaceKeeps[3] = {pbpLine403, pbpLine410, pbpLine417};
+const Text kRaceGains[3] = {pbpLine402, pbpLine409, pbpLine416};
 
 }  // namespace
 
@@ -42,7 +43,7 @@ QString CSim::resolveMissedShot(int a)
     else
         playDetail2 = 24;
     stepSeconds += 1;
-    QString text;
+    StepText text(*this);
 
     if (!shooter) {
         if (g_trace_mode)
@@ -65,7 +66,7 @@ QString CSim::resolveMissedShot(int a)
     if (textOn) {
         const double u = g_Random.rand();
         CPlayer* const second = goalie ? goalie : actionPlayer;
-        text += u <= 0.95 ? pbpText242(game, shooter, second) : pbpText507(game, shooter, second);
+        text += u <= 0.95 ? pbpLine242(game, shooter, second) : pbpLine507(game, shooter, second);
     }
 
     double pairFactor = 0.0;
@@ -94,20 +95,20 @@ QString CSim::resolveMissedShot(int a)
         // Deep: along the end boards or behind the net.
         contest.family = CONTEST_BOARD;
         contest.base = 50.0;
-        contest.opening = pbpText386;
+        contest.opening = pbpLine386;
         if (r2 <= 50) {
             landing = isRightSide() ? 22 : 24;
         } else if (r2 <= 60) {
             landing = 23;
-            contest.opening = pbpText390;
+            contest.opening = pbpLine390;
         } else if (currentZone == 14 || currentZone == 17 || currentZone == 20) {
             landing = 23;
         } else {
             landing = isRightSide() ? 24 : 22;
         }
-        contest.keep = pbpText388;
-        contest.gain = pbpText387;
-        contest.loose = pbpText389;
+        contest.keep = pbpLine388;
+        contest.gain = pbpLine387;
+        contest.loose = pbpLine389;
     } else if (r1 <= 80) {
         // High in the zone, in front of the net.
         stepSeconds += 1;
@@ -117,14 +118,14 @@ QString CSim::resolveMissedShot(int a)
         if (r2 <= 75) {
             const bool right = isRightSide();
             landing = agility ? (right ? 19 : 21) : (right ? 16 : 18);
-            contest.opening = pbpText392;
+            contest.opening = pbpLine392;
         } else {
             landing = agility ? 20 : 17;
-            contest.opening = agility ? pbpText397 : pbpText398;
+            contest.opening = agility ? pbpLine397 : pbpLine398;
         }
-        contest.keep = pbpText394;
-        contest.gain = pbpText393;
-        contest.loose = pbpText395;
+        contest.keep = pbpLine394;
+        contest.gain = pbpLine393;
+        contest.loose = pbpLine395;
     } else {
         // Out of the zone: a race back up the ice.
         const int row = r3 <= 20 ? 5 : r3 <= 40 ? 4 : r3 <= 60 ? 3 : r3 <= 80 ? 2 : 1;

@@ -2,6 +2,7 @@
 #include "engine/on_ice_sort.h"
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/shot_support.h"
 #include "world/leagues/game.h"
 #include "world/orders/player_ranking_orders.h"
@@ -370,11 +371,11 @@ double CSim::bestAccelerationOnIce(int side)
     return list.isEmpty() ? 0.0 : double(list.first()->pickKey);
 }
 
-QString CSim::saveLine(const CPlayer* goalie, bool breakaway, bool deke) const
+PbpLine CSim::saveLine(const CPlayer* goalie, bool breakaway, bool deke) const
 {
     if (!breakaway)
-        return pbpText422(game, puckCarrier, goalie);
-    return deke ? pbpText469(game, puckCarrier, goalie) : pbpText467(game, puckCarrier, goalie);
+        return pbpLine422(game, puckCarrier, goalie);
+    return deke ? pbpLine469(game, puckCarrier, goalie) : pbpLine467(game, puckCarrier, goalie);
 }
 
 QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
@@ -393,7 +394,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
     else if (playDetail == 23)
         playDetail2 = 26;
     // Written lines get room for the save's several lines at once.
-    QString text;
+    StepText text(*this);
     if (textOn && keepLines)
         text.reserve(kSaveTextRoom);
 
@@ -461,7 +462,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
         if (textOn) {
             text += saveLine(goalie, breakaway, deke);
             text += QLatin1Char('#');
-            text += held ? pbpText423(game, nullptr, goalie) : pbpText424(game, nullptr, goalie);
+            text += held ? pbpLine423(game, nullptr, goalie) : pbpLine424(game, nullptr, goalie);
             text += QStringLiteral("#\u00a7\u00a7");
             text += tr("And we'll have a faceoff.");
         }
@@ -522,7 +523,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
             winner->UpdateGameRating(recoveryRatingCode(currentZone));
         if (textOn) {
             text += QLatin1Char('#');
-            text += pbpText426(game, winner, goalie);
+            text += pbpLine426(game, winner, goalie);
         }
         return text;
     }
@@ -545,7 +546,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
         }
         if (textOn) {
             text += QLatin1Char('#');
-            text += pbpText427(game, winner, goalie);
+            text += pbpLine427(game, winner, goalie);
         }
         const bool reboundShot = chance >= u;
         if (reboundShot)
@@ -574,7 +575,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
     shotType = -1;
     if (textOn) {
         text += QStringLiteral("#\u00a7\u00a7");
-        text += pbpText428(game, nullptr, goalie);
+        text += pbpLine428(game, nullptr, goalie);
     }
     return text;
 }

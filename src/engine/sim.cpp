@@ -126,6 +126,7 @@ void CSim::ResetForNewGame()
     misconductPlayers.clear();
     gameMisconductPlayers.clear();
     stepText.resize(0);  // resize and erase keep the reserved storage; clear would free it
+    stepLineCount = 0;
     stepLines.erase(stepLines.begin(), stepLines.end());
     for (int side = 0; side < 2; ++side)
         forwardChangeRequest[side] = defenceChangeRequest[side] = goaliePulled[side] = pullPending[side] = false;

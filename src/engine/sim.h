@@ -29,6 +29,7 @@ class CPersonal;
 class GameRecordEntry;
 class RecordBoardEntry;
 class RecordBoardEntry2;
+struct PbpLine;
 
 // Sides of the match state; per-side arrays hold the away side in element 0 and the home side in element 1.
 enum GameSide : int {
@@ -387,28 +388,66 @@ public:
     // -- The game step (game_step.cpp). Returns the step's lines; the list is kept by the simulation object and
     // stays valid until the next step, so a step without texts allocates nothing.
     const QStringList& gameStep();
-    // The play step of gameState 11 and the loose-puck contest; both append to stepText.
+    // The play step of gameState 11 and the loose-puck contest; both append to the step's lines.
     void playStep();
     void loosePuckContest();
     // Calls the resolver of an action kind; kinds without a resolver do nothing.
     void playAction(int32_t kind);
     // Takes the step's seconds off the clock (or off decidedClock after a sudden-death goal); never below 0.
     void advanceClock();
-    // Hands the step's text back as lines, split at "#".
+    // Hands stepText back as lines, split at "#" (written over the list's lines from its first).
     void splitStepText();
+    // The step's text is written straight into its lines as it comes, each "#" opening the next line, rather than
+    // gathered whole and split afterwards: appendStepText adds to it (nothing while the lines are dropped),
+    // finishStepLines settles stepLines on the lines written (one null line for a step without text).
+    void appendStepText(const QString& text) { appendStepChars(text.constData(), text.size()); }
+    void appendStepChars(const QChar* text, int size);
+    // "#", and "#" unless the step's text is still empty.
+    void breakStepLine();
+    void breakStepLineUnlessEmpty()
+    {
+        if (stepLineCount > 0)
+            breakStepLine();
+    }
+    void finishStepLines();
+    // Whether the resolvers write their texts straight into the running step's lines (StepText) rather than into
+    // texts of their own: from the start of a play or faceoff step whose lines are kept to finishStepLines.
+    bool stepLinesOpen = false;
+    // Writes a line asked for straight into the step's open line: its variant chosen and its tokens filled there,
+    // a '#' in what was written opening the next line.
+    void writeStepLine(const PbpLine& line);
     // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
     static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
     // Whether the resolver of the kind records the injury event kind itself.
     static bool resolverSetsInjuryEventKind(int32_t kind);
     // The engine's name of an action kind ("SHOT" ...; "LOOSE PUCK" for a kind below 0), translated.
     static QString actionKindName(int32_t kind);
-    QString stepText;        // text of the running step; "#" separates lines
+    QString stepText;        // a whole step text for splitStepText; "#" separates lines
     QStringList stepLines;   // the lines handed back by gameStep
-    // The strings the lines of a split text are written into, one per line: once the list of the last step has
-    // let go of them (and nobody else kept a copy), each keeps its storage, so a read game's lines are written
-    // without an allocation each. A line kept by a reader is shared and is given a string of its own instead.
-    static constexpr int kStepLineStrings = 8;
-    QString stepLineStrings[kStepLineStrings];
+    // A faceoff or play step writes its lines in the list's own strings: once a reader has let go of the last
+    // step's (nobody else kept a copy), each keeps its storage, so a read game's lines are written without an
+    // allocation each. A line still held by a reader is shared and is given a string of its own instead.
+    int stepLineCount = 0;  // the lines the running step's text has opened
+    QVector<QString> stepLineSpares;  // strings of lines the list let go of, their room kept for later steps
+    // The next line of the step, empty: the list's string at its place where it is the list's own, emptied with
+    // its room kept (a string of its own always has room for its terminating zero), else another one.
+    void openStepLine()
+    {
+        const int line = stepLineCount++;
+        if (line >= stepLines.size() || !emptyStepLineInPlace(line))
+            openStepLineElsewhere(line);
+    }
+    bool emptyStepLineInPlace(int line)
+    {
+        QString& kept = stepLines[line];
+        if (!kept.isDetached())
+            return false;
+        QString::DataPtr& data = kept.data_ptr();
+        data->size = 0;
+        data->data()[0] = 0;
+        return true;
+    }
+    void openStepLineElsewhere(int line);
 
     // -- Period, overtime and shoot-out flow (period_flow.cpp); each appends to stepLines.
     void periodStart();
@@ -611,7 +650,7 @@ public:
 
     // The race or battle for a puck sent into currentZone by a missed or blocked shot.
     enum ContestFamily { CONTEST_BOARD, CONTEST_SLOT_AGILITY, CONTEST_SLOT_ACCELERATION };
-    using PbpPairText = QString (*)(const Game*, const CPlayer*, const CPlayer*);
+    using PbpPairText = PbpLine (*)(const Game*, const CPlayer*, const CPlayer*);
     struct PuckContest {
         int shootingSide = SIDE_HOME;
         bool race = false;
@@ -679,7 +718,7 @@ private:
     SideSkaterPlaces sideSkaterPlaces;
     // Gives the held off-ice counts of the side (or both sides, -1) to the skaters' lines.
     void settleOffIceCounts(int side = -1);
-    QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
+    PbpLine saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
     QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
     void changeGoalieForm(CPlayer* goalie);
     QString considerGoalieHook(int defendingSide, CPlayer* goalie);
@@ -1362,7 +1401,7 @@ public:
 
 private:
     QString breakaway(int side, int passKind, CPlayer* passer, CPlayer* receiver);
-    QString passCompletionText(int passKind, const CPlayer* passer, const CPlayer* receiver) const;
+    PbpLine passCompletionText(int passKind, const CPlayer* passer, const CPlayer* receiver) const;
     void shiftAssistChain(CPlayer* passer, CPlayer* receiver);
     void puckGoesLoose();
     void stopPlay();

@@ -1,6 +1,7 @@
 // CSim: the stoppages of play (icing, offside, frozen puck, puck over the glass) with the face-off spot each one
 // sets, and the two ways a resolver leaves the puck: loose on the ice, or dead for a face-off.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/play_draws.h"
 #include "engine/sim.h"
 
@@ -61,10 +62,10 @@ void CSim::stopPlay()
 
 QString CSim::resolveIcing()
 {
-    QString text;
+    StepText text(*this);
     currentZone = isRightSide() ? 6 : 4;
     if (textOn) {
-        text += pbpText432(game, puckCarrier);
+        text += pbpLine432(game, puckCarrier);
         text += QLatin1Char('#');
         text += tr("The game will continue with a faceoff.");
     }
@@ -75,10 +76,13 @@ QString CSim::resolveIcing()
 
 QString CSim::resolveOffside()
 {
-    QString text;
+    StepText text(*this);
     currentZone = isRightSide() ? 15 : 13;
     if (textOn) {
-        text += puckCarrier ? pbpText254(game, puckCarrier) : tr("Offside!");
+        if (puckCarrier)
+            text += pbpLine254(game, puckCarrier);
+        else
+            text += tr("Offside!");
         text += QLatin1Char('#');
         text += tr("The game will continue with a faceoff.");
     }
@@ -89,18 +93,18 @@ QString CSim::resolveOffside()
 
 QString CSim::resolveFrozenPuck()
 {
-    QString text;
+    StepText text(*this);
     if (!puckCarrier)
         return text;
     if (!actionPlayer) {
         // Nobody ties him up; the line is shown even without the play-by-play texts.
-        text = tr("The player keeps the puck (FP)!");
+        text += tr("The player keeps the puck (FP)!");
         stepSeconds += 1;
         return text;
     }
     currentZone = faceoffZone(currentZone, [] { return !playdraws::coin(); });
     if (textOn) {
-        text += pbpText255(game, puckCarrier, actionPlayer);
+        text += pbpLine255(game, puckCarrier, actionPlayer);
         text += QLatin1Char('#');
         text += tr("The game will continue with a faceoff.");
     }
@@ -111,10 +115,13 @@ QString CSim::resolveFrozenPuck()
 
 QString CSim::resolvePuckOverGlass()
 {
-    QString text;
+    StepText text(*this);
     currentZone = faceoffZone(currentZone, [this] { return isRightSide(); });
     if (textOn) {
-        text += puckCarrier ? pbpText503(game, puckCarrier, actionPlayer) : tr("Puck goes over the glass!");
+        if (puckCarrier)
+            text += pbpLine503(game, puckCarrier, actionPlayer);
+        else
+            text += tr("Puck goes over the glass!");
         text += QLatin1Char('#');
         text += tr("The game will continue with a faceoff.");
     }

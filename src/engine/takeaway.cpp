@@ -1,6 +1,7 @@
 // CSim: the TAKEAWAY and GIVEAWAY actions, which hand the puck straight to the other side, with the event and the
 // statistic each one records.
 #include "engine/play_by_play_texts.h"
+#include "engine/step_text.h"
 #include "engine/play_draws.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
@@ -62,11 +63,11 @@ void CSim::changePossessionTo(CPlayer* gainer)
 
 QString CSim::resolveTakeaway()
 {
-    QString text;
+    StepText text(*this);
     CPlayer* const carrier = puckCarrier;
     if (carrier && !actionPlayer) {
         // Nobody to take it; the line is shown even without the play-by-play texts.
-        text = tr("The player keeps the puck (TA)!");
+        text += tr("The player keeps the puck (TA)!");
     } else if (carrier) {
         CPlayer* const taker =
             chooseTakeawayPlayer(possessionSide == SIDE_HOME ? SIDE_AWAY : SIDE_HOME, actionPlayer);
@@ -78,7 +79,7 @@ QString CSim::resolveTakeaway()
             statDelta.takeaways = 1;
             taker->AddSkaterGameStats(statDelta, game);
             if (textOn)
-                text += pbpText251(game, carrier, taker);
+                text += pbpLine251(game, carrier, taker);
             changePossessionTo(taker);
         }
     }
@@ -88,21 +89,21 @@ QString CSim::resolveTakeaway()
 
 QString CSim::resolveGiveaway()
 {
-    QString text;
+    StepText text(*this);
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
     if (carrier) {
         carrier->UpdateGameRating(27);
         if (!defender) {
             // Nobody to give it to; the line is shown even without the play-by-play texts.
-            text = tr("The offense player keeps the puck (GA)!");
+            text += tr("The offense player keeps the puck (GA)!");
         } else {
             recordTurnover(carrier, defender, defender);
             statDelta.Clear();
             statDelta.giveaways = 1;
             carrier->AddSkaterGameStats(statDelta, game);
             if (textOn)
-                text += pbpText250(game, carrier, defender);
+                text += pbpLine250(game, carrier, defender);
             changePossessionTo(defender);
         }
     }

@@ -131,6 +131,54 @@ TEST_F(GameStepTest, StepTextBecomesLines)
     }
 }
 
+// The step's text written piece by piece into its lines gives the lines of the whole text split at once, whatever
+// the pieces are: empty ones, a lone '#', a line carried on from one piece into the next, more lines than the
+// strings kept for them.
+TEST_F(GameStepTest, StepTextWrittenInPiecesGivesTheLinesOfTheWholeText)
+{
+    const QStringList rows[] = {{},
+                                {""},
+                                {"", ""},
+                                {"a", "b#c"},
+                                {"#", "x"},
+                                {"", "a#"},
+                                {"a#", "#b"},
+                                {"§§", "first line of a pass", "#", "§§", "the pass is lost"},
+                                {"1#2#3#4#5#6#7#", "8#9#10#11", "", "#12"}};
+    for (const QStringList& pieces : rows) {
+        sim.stepLines.clear();
+        sim.stepLineCount = 0;
+        for (const QString& piece : pieces)
+            sim.appendStepText(piece);
+        sim.finishStepLines();
+        const QString whole = pieces.join(QString());
+        EXPECT_EQ(sim.stepLines, whole.isEmpty() ? QStringList{QString()} : whole.split(QLatin1Char('#')))
+            << whole.toStdString();
+    }
+}
+
+// The line breaks are found in blocks of characters: a '#' at any place of a text of any length, alone, doubled or
+// after another one, breaks the text where QString::split breaks it.
+TEST_F(GameStepTest, StepTextBreaksAtEveryPlaceOfAnyLength)
+{
+    for (int size = 1; size <= 41; ++size) {
+        for (int at = 0; at < size; ++at) {
+            for (int also : {-1, 0, at + 1, size - 1, at + 9, at + 17}) {
+                QString text(size, QLatin1Char('x'));
+                for (int i = 0; i < size; ++i)
+                    text[i] = QChar(ushort('a' + i % 26));
+                text[at] = QLatin1Char('#');
+                if (also >= 0 && also < size)
+                    text[also] = QLatin1Char('#');
+                sim.stepLines.clear();
+                sim.stepText = text;
+                sim.splitStepText();
+                EXPECT_EQ(sim.stepLines, text.split(QLatin1Char('#'))) << text.toStdString();
+            }
+        }
+    }
+}
+
 // Each step's lines start empty, whatever the last step left and whether or not the caller kept a copy of them,
 // and a copy the caller kept is never changed by a later step.
 TEST_F(GameStepTest, EachStepStartsItsLinesAfreshAndLeavesAKeptCopyAlone)

@@ -318,6 +318,41 @@ TEST_F(PassTest, FailedPassLeavesThePuckLooseNearTheReceiver)
     EXPECT_TRUE(sim.currentZone == 10 || CSim::isAdjacent(10, sim.currentZone)) << sim.currentZone;
 }
 
+// Inside a play step whose lines are kept, the resolver writes its lines straight into the step's and hands back
+// no text: the same lines, from the same draws, as its text split at every '#'.
+TEST_F(PassTest, APassInsideAStepWritesTheLinesOfItsText)
+{
+    probeTexts({340, 343});
+    for (bool completed : {true, false}) {
+        QString text;
+        QStringList lines;
+        for (bool open : {false, true}) {
+            sim.actionPlayer = nullptr;  // as the fixture leaves the play, both times
+            sim.currentZone = sim.previousZone = 11;
+            sim.puckCarrier = homeSkater(1);
+            sim.lastPasser = homeSkater(3);
+            sim.secondLastPasser = homeSkater(4);
+            sim.shotType = -1;
+            sim.loosePuck = false;
+            sim.stepSeconds = 0;
+            seedPass(1, [completed](int r) { return completed ? r == 90 : r == 91; });
+            sim.stepLines.clear();
+            sim.stepLineCount = 0;
+            sim.stepLinesOpen = open;
+            const QString handed = sim.resolvePass(SIDE_HOME);
+            if (open) {
+                EXPECT_TRUE(handed.isEmpty()) << handed.toStdString();
+                sim.finishStepLines();
+                lines = sim.stepLines;
+            } else {
+                text = handed;
+            }
+        }
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_EQ(lines, text.split(QLatin1Char('#'))) << text.toStdString();
+    }
+}
+
 // A defender far better than the passer brings the pass value under 25; the chance stays 25. The kind of the pass
 // shows in the failed pass's second line: 343 for the short pass, 347 for the long one.
 TEST_F(PassTest, ChanceFloorAndKindThresholds)

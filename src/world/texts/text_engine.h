@@ -86,6 +86,8 @@ struct ParsedTemplate
         int start = 0;   // in the template text
         int length = 0;
         int token = -1;  // index into names for a token, -1 for a literal run
+        int form = 0;      // the token's personForms entry, 0 for a literal run
+        int selector = 0;  // the token's selectors entry, 0 for a literal run
     };
     QVector<Piece> pieces;
     QStringList tokens;  // each distinct token as written ("[%PlayerName]"), in order of first appearance
@@ -321,6 +323,10 @@ public:
     void chooseCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
     // getCategoryText with the six pairs as those two arrays: the play-by-play's road for a line that is read.
     const QString& categoryTextOf(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
+    // The same text appended to out, written there straight away (the ring of results is left as it is): the road
+    // of a line written into a step's line as it stands.
+    void appendCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6],
+                            QString& out);
     // Whether the texts carry the "[category-object] " prefix: the trace mode as the program started.
     static bool TracePrefixEnabled();
     static void SetTracePrefixEnabled(bool on);

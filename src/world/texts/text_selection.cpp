@@ -604,6 +604,39 @@ const QString& TextEngine::categoryTextOf(int32_t categoryId, const void* const 
     return result;
 }
 
+void TextEngine::appendCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6],
+                                    QString& out)
+{
+    // What get_text and take_filled_text do, written out in one routine and appending: this runs for every line of a
+    // read game's play-by-play, where calls from routine to routine cost about as much as what they do.
+    TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds);
+    if (!category) {
+        out += QLatin1String(kTextCategoryNotFound);
+        return;
+    }
+    bool anyExclusion = false;
+    TEXT_OBJECT* o = category->next_object(&m_context, anyExclusion);
+    if (!o) {
+        out += QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.")
+                   .arg(category->id);
+        return;
+    }
+    if (o->use_count < INT_MAX)
+        ++o->use_count;
+    o->used_x1 = true;
+    o->used_x2 = true;
+    if (!o->parsed.parses(o->text))
+        o->parsed.parse(o->text);
+    if (s_tracePrefix != 0 && TextEngine::TracePrefixEnabled())
+        out += QStringLiteral("[%1-%2] ").arg(o->category_id == 4 ? -1 : o->category_id).arg(o->id);
+    if (o->parsed.tokens.isEmpty())
+        out += o->text;
+    else
+        o->parsed.fill(category->context, out, out.size());
+    if (anyExclusion)
+        category->apply_exclusions(o);
+}
+
 void TextEngine::chooseCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6])
 {
     if (TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds))

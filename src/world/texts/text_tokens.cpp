@@ -2,6 +2,7 @@
 #include "world/texts/text_engine.h"
 
 #include "foundation/trace_log.h"
+#include "world/texts/char_copy.h"
 #include "foundation/date_text.h"
 #include "world/texts/game_texts.h"
 #include "foundation/globals.h"
@@ -389,11 +390,11 @@ void ParsedTemplate::parse(const QString& text)
         const int close = open < 0 ? -1 : text.indexOf(QLatin1Char(']'), open + 2);
         if (close < 0) {
             if (from < text.size())
-                pieces.append({from, text.size() - from, -1});
+                pieces.append({from, text.size() - from, -1, 0, 0});
             return;
         }
         if (open > from)
-            pieces.append({from, open - from, -1});
+            pieces.append({from, open - from, -1, 0, 0});
         const QString token = text.mid(open, close - open + 1);
         int index = tokens.indexOf(token);
         if (index < 0) {
@@ -416,7 +417,7 @@ void ParsedTemplate::parse(const QString& text)
             if (!tokenIsPlainRead(groups.last(), names.last(), plain, personForms.last()))
                 effectTokens.append(index);
         }
-        pieces.append({open, close - open + 1, index});
+        pieces.append({open, close - open + 1, index, personForms.at(index), selectors.at(index)});
         from = close + 1;
     }
 }
@@ -474,7 +475,7 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             base = out.data();
             room = out.capacity();
         }
-        std::memcpy(static_cast<void*>(base + size), data, size_t(count) * sizeof(QChar));
+        copyChars(base + size, data, count);
         size += count;
     };
     const auto writeText = [&](const QString& value) { write(value.constData(), value.size()); };
@@ -484,10 +485,10 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             write(text + piece.start, piece.length);
             continue;
         }
-        const int form = personForms.at(piece.token);
+        const int form = piece.form;
         if (form != PERSON_FORM_OTHER) {
             // " " without a person or for an empty name; the two-part form is never empty.
-            const CPerson* person = personFor(selectors.at(piece.token));
+            const CPerson* person = personFor(piece.selector);
             if (!person) {
                 write(&kSpace, 1);
             } else if (form == PERSON_FORM_LAST || form == PERSON_FORM_FIRST) {
@@ -520,7 +521,10 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
         }
         writeText(value);
     }
-    out.resize(size);  // within its room: the text written stays
+    // Within its room, which always holds the terminating zero too: the size set where it is, without a call.
+    QString::DataPtr& data = out.data_ptr();
+    data->size = size;
+    data->data()[size] = 0;
 }
 
 void ParsedTemplate::drawOnly(const TextReplacementContext* context) const
