@@ -1194,4 +1194,39 @@ TEST_F(ContractYearDay, AnOfferSheetRowBelowHisAskingLosesAnAttemptADayAndThenLe
     EXPECT_FALSE(restricted->HasContractOffer());
 }
 
+// A free agent passed over the computer club's offer for a better one in the summer: the offer stays open, no
+// longer standing, and its money came back then. When the club's day reviews its offers and closes it, the
+// money is not given back a second time: its sum of offered money stays at nothing instead of going below it.
+TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenTheClubClosesIt)
+{
+    for (CLeague* each : g_LeagueList)
+        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);
+    player->teamId = -1;
+    player->FranchiseId = -1;
+    player->Contracts.clear();
+    player->AddContract();
+    Contract& offer = player->Contracts.last();
+    offer.TeamId = club->id;
+    offer.Status = CONTRACT_STATUS_OFFER;
+    offer.WillSign = false;  // passed over
+    offer.LastResponse = false;
+    offer.ResponseFlag = false;
+    offer.SetSalary(0, 0, 1000000);
+    offer.SetSalary(0, 1, 1000000);
+    offer.Demand = 2000000;  // he wants more than the offer: the club takes it as turned down
+    club->offeredMoneySum = 0;
+    club->freeAgentNeeds = {POSITION_CENTRE, 98};  // the need his offer was to fill, pending
+    club->freeAgentNeedRows = 1;
+    club->freeAgentShortlist.clear();
+    ASSERT_TRUE(club->HasOpenContractOffer());
+
+    setDate(QDate(2020, 7, 15));
+    AdvanceWorldDate();
+
+    EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_DECLINED);
+    EXPECT_EQ(club->GetFreeAgentNeed(0, 1), 0) << "the need is open again";
+    EXPECT_EQ(club->offeredMoneySum, 0);
+}
+
 }  // namespace
