@@ -1229,4 +1229,55 @@ TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenThe
     EXPECT_EQ(club->offeredMoneySum, 0);
 }
 
+// A club left with holes and room after free agency opened: a good player released after its shortlist was drawn
+// is not on it. Twice a month a club with no offer out draws its needs and shortlist again from the pool as it
+// stands, so by the 15th it has made him an offer (or signed him) instead of passing the summer without one.
+TEST_F(ContractYearDay, AClubWithHolesAndRoomGoesBackToThePoolLaterInTheSummer)
+{
+    for (CLeague* each : g_LeagueList)
+        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    rules().SalaryCap = 0;
+    rules().LeagueRights = false;
+    rules().MinimumSalary = 500000;
+    league()->m_iSalaryAnchors[0] = 550000;
+    league()->m_iSalaryAnchors[1] = 2200000;
+    league()->m_iSalaryAnchors[2] = 5500000;
+    league()->m_iSalaryAnchors[3] = 8700000;
+    // Two forwards gone: two starter holes.
+    int gone = 0;
+    for (CPlayer* player : organisation(club)) {
+        if (gone == 2 || !player->IsForward())
+            continue;
+        club->RemoveFromRosterLists(player);
+        club->franchiseRoster.removeOne(player);
+        player->teamId = -1;
+        player->FranchiseId = -1;
+        player->Contracts.clear();
+        player->retired = true;
+        ++gone;
+    }
+    setDate(QDate(2020, 7, 1));
+    club->KiPlanRosterNeeds(false);  // as free agency opens, with nobody worth an offer in the pool
+    ASSERT_GT(club->freeAgentNeedRows, 0);
+
+    // Released on 10 July: a good winger asking what the club can pay.
+    CPlayer* released = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 5, 27);
+    released->teamId = -1;
+    released->FranchiseId = -1;
+    released->Contracts.clear();
+    released->Ability = released->PotentialRating = 7.5;
+    released->ScoutingError = 0;
+    released->AskingSalaries = QList<int32_t>{1000000};
+    ASSERT_FALSE(club->freeAgentShortlist.contains(released));
+    ASSERT_GE(club->FindFreeAgentNeed(int16_t(released->GetBestPosition()), 2), 0) << "he fills a hole";
+
+    bool offered = false;
+    for (QDate day(2020, 7, 11); day <= QDate(2020, 7, 16) && !offered; day = day.addDays(1)) {
+        setDate(day);
+        AdvanceWorldDate();
+        offered = club->GetContractOffer(released->id) >= 0 || released->FranchiseId == club->id;
+    }
+    EXPECT_TRUE(offered);
+}
+
 }  // namespace
