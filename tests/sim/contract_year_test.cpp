@@ -1280,4 +1280,41 @@ TEST_F(ContractYearDay, AClubWithHolesAndRoomGoesBackToThePoolLaterInTheSummer)
     EXPECT_TRUE(offered);
 }
 
+// An offer the player passed over that still carries the mark of the day it was made is spared one review of the
+// club's offers, then counts as turned down: the need is open again and the club can go back to the market. Kept
+// for ever, the mark held the offer open all summer, and the club, with an offer out, made no other.
+TEST_F(ContractYearDay, APassedOverOfferWithTheMarkOfItsMakingIsTurnedDownAtTheSecondReview)
+{
+    for (CLeague* each : g_LeagueList)
+        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);
+    player->teamId = -1;
+    player->FranchiseId = -1;
+    player->Contracts.clear();
+    player->AddContract();
+    Contract& offer = player->Contracts.last();
+    offer.TeamId = club->id;
+    offer.Status = CONTRACT_STATUS_OFFER;
+    offer.WillSign = false;  // passed over
+    offer.LastResponse = false;
+    offer.ResponseFlag = true;  // as the offer was made
+    offer.SetSalary(0, 0, 1000000);
+    offer.SetSalary(0, 1, 1000000);
+    offer.Demand = 2000000;
+    club->offeredMoneySum = 0;
+    club->freeAgentNeeds = {POSITION_CENTRE, 98};
+    club->freeAgentNeedRows = 1;
+    club->freeAgentShortlist.clear();
+
+    setDate(QDate(2020, 7, 15));
+    AdvanceWorldDate();
+    EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_OFFER) << "spared the first review";
+    EXPECT_FALSE(player->Contracts.last().ResponseFlag);
+    setDate(QDate(2020, 7, 16));
+    AdvanceWorldDate();
+    EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_DECLINED);
+    EXPECT_EQ(club->GetFreeAgentNeed(0, 1), 0) << "the need is open again";
+    EXPECT_FALSE(club->HasOpenContractOffer());
+}
+
 }  // namespace

@@ -429,8 +429,12 @@ void CTeam::KiSignFreeAgents()
             MakeContractOffer(player->id, -1);
             continue;
         }
-        if (offer.ResponseFlag)
+        // The mark an offer carries from the day it was made or raised spares it one review, no more: kept, an
+        // offer he passed over stayed open all summer, and with it open the club made no other offer.
+        if (offer.ResponseFlag) {
+            offer.ResponseFlag = false;
             continue;
+        }
         // Turned down: the need he was to fill is open again.
         offer.Status = CONTRACT_STATUS_DECLINED;
         if (league && league->IsPlayerForeigner(player, this) && foreignerCount > 0)
