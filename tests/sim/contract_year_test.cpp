@@ -1023,7 +1023,9 @@ TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheT
     }
 }
 
-TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
+// A free agent has passed the club's offer over, which gave its money back: the club's review closes it as turned
+// down without giving the money back a second time, and the need row it waited on is open again.
+TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackOnceAndFreesItsNeedRow)
 {
     CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 27);
     agent->FranchiseId = -1;
@@ -1038,13 +1040,13 @@ TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
     offer.SetSalary(0, 0, 1000000);
     offer.SetSalary(0, 1, 1000000);
     const int index = agent->Contracts.size() - 1;
-    club->offeredMoneySum = 1000000;
+    club->offeredMoneySum = 0;  // its money came back when he passed it over
     club->freeAgentNeeds = {agent->GetBestPosition(), 2 + 98};  // the row waits on his answer
     club->freeAgentNeedRows = 1;
     ASSERT_TRUE(club->HasOpenContractOffer());
     club->KiSignFreeAgents();
     EXPECT_EQ(agent->Contracts.at(index).Status, CONTRACT_STATUS_DECLINED);
-    EXPECT_EQ(club->offeredMoneySum, 0) << "the money comes back once";
+    EXPECT_EQ(club->offeredMoneySum, 0) << "the money came back once, not a second time";
     ASSERT_GE(club->freeAgentNeedRows, 1);
     EXPECT_EQ(club->GetFreeAgentNeed(0, 1) % 98, 2) << "the row is open again (or taken by a new offer)";
     EXPECT_FALSE(agent->Contracts.at(index).Status == CONTRACT_STATUS_OFFER);
