@@ -1319,4 +1319,53 @@ TEST_F(ContractYearDay, APassedOverOfferWithTheMarkOfItsMakingIsTurnedDownAtTheS
     EXPECT_FALSE(club->HasOpenContractOffer());
 }
 
+// Under a cap, the cap room decides whom a club lists for its holes, not the money it has left: a winger asking
+// more than a thin budget leaves, but well within the room under the cap, is on the list the club draws again
+// on the 15th, and what it can pay him is weighed when it makes the offer.
+TEST_F(ContractYearDay, UnderACapTheShortlistIsBoundByTheCapRoomNotTheMoneyLeft)
+{
+    for (CLeague* each : g_LeagueList)
+        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    rules().SalaryCap = 80000000;
+    rules().LeagueRights = false;
+    rules().MinimumSalary = 500000;
+    rules().ActiveRoster = 40;  // free places on the roster
+    league()->m_iSalaryAnchors[0] = 550000;
+    league()->m_iSalaryAnchors[1] = 2200000;
+    league()->m_iSalaryAnchors[2] = 5500000;
+    league()->m_iSalaryAnchors[3] = 8700000;
+    int gone = 0;
+    for (CPlayer* player : organisation(club)) {
+        if (gone == 2 || !player->IsForward())
+            continue;
+        club->RemoveFromRosterLists(player);
+        club->franchiseRoster.removeOne(player);
+        player->teamId = -1;
+        player->FranchiseId = -1;
+        player->Contracts.clear();
+        player->retired = true;
+        ++gone;
+    }
+    setDate(QDate(2020, 7, 1));
+    club->KiPlanRosterNeeds(false);
+    ASSERT_GT(club->freeAgentNeedRows, 0);
+
+    CPlayer* winger = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 5, 27);
+    winger->teamId = -1;
+    winger->FranchiseId = -1;
+    winger->Contracts.clear();
+    winger->Ability = winger->PotentialRating = 7.5;
+    winger->ScoutingError = 0;
+    winger->AskingSalaries = QList<int32_t>{1300000};
+    // The summer's spending has left about 1,000,000 of the budget.
+    club->playerExpensesToDate += club->GetAvailableMoneyFas(true) - 1000000;
+    ASSERT_LT(club->GetAvailableMoneyFas(true), 1300000);
+    ASSERT_GT(club->GetSalaryCap(false, false) - club->GetPayroll(true, true, false), 10000000);
+
+    setDate(QDate(2020, 7, 15));
+    AdvanceWorldDate();
+    // Short of money, the club offers what a place of its roster is worth on average, which meets his asking.
+    EXPECT_TRUE(club->GetContractOffer(winger->id) >= 0 || winger->FranchiseId == club->id);
+}
+
 }  // namespace

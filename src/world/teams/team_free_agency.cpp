@@ -316,8 +316,10 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     int64_t sheets = 0;
     for (int i = 1; i < offerSheetTargets.size(); i += kOfferSheetRow)
         sheets += offerSheetTargets.at(i);
+    // Under a cap the cap room decides who is worth listing, elsewhere the money; what the club can pay him is
+    // weighed when it makes the offer.
     const int32_t money = int32_t(std::max<int64_t>(
-        INT32_MIN, std::min<int64_t>(GetAvailableMoneyFas(true), capRoomOf(*this, rules)) - sheets));
+        INT32_MIN, int64_t(capped(rules) ? capRoomOf(*this, rules) : GetAvailableMoneyFas(true)) - sheets));
     const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
     for (CPlayer* player : qAsConst(candidates)) {
         const double value = player->sortValue;
