@@ -167,6 +167,71 @@ protected:
                 player->Contracts.removeAt(i);
     }
     void setDate(const QDate& date) { g_WorldState->current_date = date; }
+    // The summer of free agency: every league in its off-season.
+    static void offseason()
+    {
+        for (CLeague* each : g_LeagueList)
+            each->m_nSeasonPhase = SEASON_OFFSEASON;
+    }
+    // A free agent holding the club's open offer of 1,000,000 that he passed over (its money came back then), with
+    // or without the mark of its making, and the club's need row waiting on it.
+    CPlayer* freeAgentWithPassedOverOffer(bool markOfMaking)
+    {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);
+        player->teamId = -1;
+        player->FranchiseId = -1;
+        player->Contracts.clear();
+        player->AddContract();
+        Contract& offer = player->Contracts.last();
+        offer.TeamId = club->id;
+        offer.Status = CONTRACT_STATUS_OFFER;
+        offer.WillSign = false;
+        offer.LastResponse = false;
+        offer.ResponseFlag = markOfMaking;
+        offer.SetSalary(0, 0, 1000000);
+        offer.SetSalary(0, 1, 1000000);
+        offer.Demand = 2000000;  // he wants more than the offer: the club takes it as turned down
+        club->offeredMoneySum = 0;
+        club->freeAgentNeeds = {POSITION_CENTRE, 98};
+        club->freeAgentNeedRows = 1;
+        club->freeAgentShortlist.clear();
+        return player;
+    }
+    // The club loses two forwards for good, and plans its needs as free agency opens on 1 July with nobody worth
+    // an offer in the pool; the top league's salary levels.
+    void twoForwardsGoneAsFreeAgencyOpens()
+    {
+        league()->m_iSalaryAnchors[0] = 550000;
+        league()->m_iSalaryAnchors[1] = 2200000;
+        league()->m_iSalaryAnchors[2] = 5500000;
+        league()->m_iSalaryAnchors[3] = 8700000;
+        int gone = 0;
+        for (CPlayer* player : organisation(club)) {
+            if (gone == 2 || !player->IsForward())
+                continue;
+            club->RemoveFromRosterLists(player);
+            club->franchiseRoster.removeOne(player);
+            player->teamId = -1;
+            player->FranchiseId = -1;
+            player->Contracts.clear();
+            player->retired = true;
+            ++gone;
+        }
+        setDate(QDate(2020, 7, 1));
+        club->KiPlanRosterNeeds(false);
+    }
+    // A good left winger without a club, asking the salary in the league.
+    CPlayer* unattachedWinger(int32_t asking)
+    {
+        CPlayer* winger = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 5, 27);
+        winger->teamId = -1;
+        winger->FranchiseId = -1;
+        winger->Contracts.clear();
+        winger->Ability = winger->PotentialRating = 7.5;
+        winger->ScoutingError = 0;
+        winger->AskingSalaries = QList<int32_t>{asking};
+        return winger;
+    }
     CLeague* league() const { return world.league; }
     LeagueRules& rules() { return *world.rules; }
 
@@ -1201,26 +1266,8 @@ TEST_F(ContractYearDay, AnOfferSheetRowBelowHisAskingLosesAnAttemptADayAndThenLe
 // money is not given back a second time: its sum of offered money stays at nothing instead of going below it.
 TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenTheClubClosesIt)
 {
-    for (CLeague* each : g_LeagueList)
-        each->m_nSeasonPhase = SEASON_OFFSEASON;
-    CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);
-    player->teamId = -1;
-    player->FranchiseId = -1;
-    player->Contracts.clear();
-    player->AddContract();
-    Contract& offer = player->Contracts.last();
-    offer.TeamId = club->id;
-    offer.Status = CONTRACT_STATUS_OFFER;
-    offer.WillSign = false;  // passed over
-    offer.LastResponse = false;
-    offer.ResponseFlag = false;
-    offer.SetSalary(0, 0, 1000000);
-    offer.SetSalary(0, 1, 1000000);
-    offer.Demand = 2000000;  // he wants more than the offer: the club takes it as turned down
-    club->offeredMoneySum = 0;
-    club->freeAgentNeeds = {POSITION_CENTRE, 98};  // the need his offer was to fill, pending
-    club->freeAgentNeedRows = 1;
-    club->freeAgentShortlist.clear();
+    offseason();
+    CPlayer* player = freeAgentWithPassedOverOffer(false);
     ASSERT_TRUE(club->HasOpenContractOffer());
 
     setDate(QDate(2020, 7, 15));
@@ -1236,40 +1283,15 @@ TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenThe
 // stands, so by the 15th it has made him an offer (or signed him) instead of passing the summer without one.
 TEST_F(ContractYearDay, AClubWithHolesAndRoomGoesBackToThePoolLaterInTheSummer)
 {
-    for (CLeague* each : g_LeagueList)
-        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    offseason();
     rules().SalaryCap = 0;
     rules().LeagueRights = false;
     rules().MinimumSalary = 500000;
-    league()->m_iSalaryAnchors[0] = 550000;
-    league()->m_iSalaryAnchors[1] = 2200000;
-    league()->m_iSalaryAnchors[2] = 5500000;
-    league()->m_iSalaryAnchors[3] = 8700000;
-    // Two forwards gone: two starter holes.
-    int gone = 0;
-    for (CPlayer* player : organisation(club)) {
-        if (gone == 2 || !player->IsForward())
-            continue;
-        club->RemoveFromRosterLists(player);
-        club->franchiseRoster.removeOne(player);
-        player->teamId = -1;
-        player->FranchiseId = -1;
-        player->Contracts.clear();
-        player->retired = true;
-        ++gone;
-    }
-    setDate(QDate(2020, 7, 1));
-    club->KiPlanRosterNeeds(false);  // as free agency opens, with nobody worth an offer in the pool
+    twoForwardsGoneAsFreeAgencyOpens();
     ASSERT_GT(club->freeAgentNeedRows, 0);
 
     // Released on 10 July: a good winger asking what the club can pay.
-    CPlayer* released = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 5, 27);
-    released->teamId = -1;
-    released->FranchiseId = -1;
-    released->Contracts.clear();
-    released->Ability = released->PotentialRating = 7.5;
-    released->ScoutingError = 0;
-    released->AskingSalaries = QList<int32_t>{1000000};
+    CPlayer* released = unattachedWinger(1000000);
     ASSERT_FALSE(club->freeAgentShortlist.contains(released));
     ASSERT_GE(club->FindFreeAgentNeed(int16_t(released->GetBestPosition()), 2), 0) << "he fills a hole";
 
@@ -1287,26 +1309,8 @@ TEST_F(ContractYearDay, AClubWithHolesAndRoomGoesBackToThePoolLaterInTheSummer)
 // for ever, the mark held the offer open all summer, and the club, with an offer out, made no other.
 TEST_F(ContractYearDay, APassedOverOfferWithTheMarkOfItsMakingIsTurnedDownAtTheSecondReview)
 {
-    for (CLeague* each : g_LeagueList)
-        each->m_nSeasonPhase = SEASON_OFFSEASON;
-    CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);
-    player->teamId = -1;
-    player->FranchiseId = -1;
-    player->Contracts.clear();
-    player->AddContract();
-    Contract& offer = player->Contracts.last();
-    offer.TeamId = club->id;
-    offer.Status = CONTRACT_STATUS_OFFER;
-    offer.WillSign = false;  // passed over
-    offer.LastResponse = false;
-    offer.ResponseFlag = true;  // as the offer was made
-    offer.SetSalary(0, 0, 1000000);
-    offer.SetSalary(0, 1, 1000000);
-    offer.Demand = 2000000;
-    club->offeredMoneySum = 0;
-    club->freeAgentNeeds = {POSITION_CENTRE, 98};
-    club->freeAgentNeedRows = 1;
-    club->freeAgentShortlist.clear();
+    offseason();
+    CPlayer* player = freeAgentWithPassedOverOffer(true);
 
     setDate(QDate(2020, 7, 15));
     AdvanceWorldDate();
@@ -1324,39 +1328,15 @@ TEST_F(ContractYearDay, APassedOverOfferWithTheMarkOfItsMakingIsTurnedDownAtTheS
 // on the 15th, and what it can pay him is weighed when it makes the offer.
 TEST_F(ContractYearDay, UnderACapTheShortlistIsBoundByTheCapRoomNotTheMoneyLeft)
 {
-    for (CLeague* each : g_LeagueList)
-        each->m_nSeasonPhase = SEASON_OFFSEASON;
+    offseason();
     rules().SalaryCap = 80000000;
     rules().LeagueRights = false;
     rules().MinimumSalary = 500000;
     rules().ActiveRoster = 40;  // free places on the roster
-    league()->m_iSalaryAnchors[0] = 550000;
-    league()->m_iSalaryAnchors[1] = 2200000;
-    league()->m_iSalaryAnchors[2] = 5500000;
-    league()->m_iSalaryAnchors[3] = 8700000;
-    int gone = 0;
-    for (CPlayer* player : organisation(club)) {
-        if (gone == 2 || !player->IsForward())
-            continue;
-        club->RemoveFromRosterLists(player);
-        club->franchiseRoster.removeOne(player);
-        player->teamId = -1;
-        player->FranchiseId = -1;
-        player->Contracts.clear();
-        player->retired = true;
-        ++gone;
-    }
-    setDate(QDate(2020, 7, 1));
-    club->KiPlanRosterNeeds(false);
+    twoForwardsGoneAsFreeAgencyOpens();
     ASSERT_GT(club->freeAgentNeedRows, 0);
 
-    CPlayer* winger = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 5, 27);
-    winger->teamId = -1;
-    winger->FranchiseId = -1;
-    winger->Contracts.clear();
-    winger->Ability = winger->PotentialRating = 7.5;
-    winger->ScoutingError = 0;
-    winger->AskingSalaries = QList<int32_t>{1300000};
+    CPlayer* winger = unattachedWinger(1300000);
     // The summer's spending has left about 1,000,000 of the budget.
     club->playerExpensesToDate += club->GetAvailableMoneyFas(true) - 1000000;
     ASSERT_LT(club->GetAvailableMoneyFas(true), 1300000);
