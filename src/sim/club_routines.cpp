@@ -71,6 +71,13 @@ void runTransactions(CTeam& club, CLeague& league, const LeagueRules* rules, con
         if (club.HasOpenContractOffer()) {
             club.KiSignFreeAgents();
         } else if (club.freeAgentNeedRows > 0) {
+            // The shortlist drawn when free agency opened holds who was affordable then; the players released
+            // since, and those whose asking has fallen over the summer to what the club can pay, are not on it.
+            // A club with no offer out looks at its roster and the pool again twice a month, so one left with
+            // holes and room is not kept from the market for the rest of the summer.
+            if (!club.HasParentTeam() && (today.day() == 1 || today.day() == 15) &&
+                !(today.month() == 7 && today.day() == 1))
+                club.KiPlanRosterNeeds(false);
             bool anyOpen = false;
             for (int row = 0; row < club.freeAgentNeedRows; ++row)
                 anyOpen = anyOpen || club.GetFreeAgentNeed(uint16_t(row), 1) < 98;

@@ -518,4 +518,61 @@ TEST(ClubFarmDay, APromotionThatWouldBreakTheCapIsSkippedAndACheaperOneFollows)
     EXPECT_EQ(cheap->RosterStatus, 0);
 }
 
+// A club a little over the cap in the regular season ends its roster check with one or two players on the farm
+// (the one whose cap hit covers the overage and, in the unprotected second run, one more; the places they leave
+// are filled again), not with its whole roster there. What a move relieves is read before he moves: read after
+// it, on the farm, he counts nothing here and the overage never fell.
+TEST(ClubFarmDay, AClubJustOverTheCapSendsDownWhatTheOverageAsksNotItsRoster)
+{
+    FarmDay w;
+    CLeague* league = w.world.league;
+    LeagueRules* rules = g_RulesList.at(league->m_nRulesIndex);
+    rules->MinimumSalary = 0;
+    rules->BuriedCapRelief = 0;
+    league->m_iSalaryAnchors[0] = 500000;
+    league->m_iSalaryAnchors[1] = 2000000;  // the cap relief's release and salary-dump bars lie far above
+    int i = 0;
+    for (CPlayer* player : w.world.rosterOf(w.club)) {
+        player->WaiverSeason = 9998;  // exempt from waivers this season: a move goes straight to the farm
+        if (!player->GetContract(false, false)) {
+            player->AddContract();
+            player->Contracts.last().Status = CONTRACT_STATUS_CURRENT;
+        }
+        Contract* contract = player->GetContract(false, false);
+        contract->TeamId = w.club->id;
+        contract->FixedCapHit = 1000000 + 10000 * i++;
+    }
+    // One forward has left the game, so the check has a place to fill (a tryout, which the cap does not count)
+    // and looks at the cap after it.
+    CPlayer* gone = nullptr;
+    for (CPlayer* player : w.world.rosterOf(w.club))
+        if (player->IsForward())
+            gone = player;
+    ASSERT_NE(gone, nullptr);
+    w.club->RemoveFromRosterLists(gone);
+    w.club->franchiseRoster.removeOne(gone);
+    gone->teamId = -1;
+    gone->FranchiseId = -1;
+    gone->Contracts.clear();
+    gone->retired = true;
+    rules->SalaryCap = w.club->GetPayroll(true, true, false) - 300000;
+    // A floor well below the payroll; a club sent far under it could not call its players back up.
+    rules->SalaryFloor = rules->SalaryCap - 7000000;
+    w.club->regularSeasonSalaryCap = rules->SalaryCap;
+    ASSERT_LT(w.club->GetSalaryCapSpare(false), 0);
+    const int before = w.club->GetActiveRosterCount();
+    w.club->rosterChanged = true;
+    const QDate day(2020, 11, 10);
+    w.advanceOn(day);
+
+    int down = 0;
+    for (const CPlayer* player : g_PlayerList)
+        if (player && !player->retired && player->FranchiseId == w.club->id && player->teamId == w.farm1->id)
+            ++down;
+    EXPECT_GE(down, 1);
+    EXPECT_LE(down, 2) << "of " << before;
+    EXPECT_GE(w.club->GetSalaryCapSpare(false), 0);
+    EXPECT_GE(w.club->GetActiveRosterCount(), before - 2);
+}
+
 }  // namespace

@@ -167,6 +167,71 @@ protected:
                 player->Contracts.removeAt(i);
     }
     void setDate(const QDate& date) { g_WorldState->current_date = date; }
+    // The summer of free agency: every league in its off-season.
+    static void offseason()
+    {
+        for (CLeague* each : g_LeagueList)
+            each->m_nSeasonPhase = SEASON_OFFSEASON;
+    }
+    // A free agent holding the club's open offer of 1,000,000 that he passed over (its money came back then), with
+    // or without the mark of its making, and the club's need row waiting on it.
+    CPlayer* freeAgentWithPassedOverOffer(bool markOfMaking)
+    {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27);
+        player->teamId = -1;
+        player->FranchiseId = -1;
+        player->Contracts.clear();
+        player->AddContract();
+        Contract& offer = player->Contracts.last();
+        offer.TeamId = club->id;
+        offer.Status = CONTRACT_STATUS_OFFER;
+        offer.WillSign = false;
+        offer.LastResponse = false;
+        offer.ResponseFlag = markOfMaking;
+        offer.SetSalary(0, 0, 1000000);
+        offer.SetSalary(0, 1, 1000000);
+        offer.Demand = 2000000;  // he wants more than the offer: the club takes it as turned down
+        club->offeredMoneySum = 0;
+        club->freeAgentNeeds = {POSITION_CENTRE, 98};
+        club->freeAgentNeedRows = 1;
+        club->freeAgentShortlist.clear();
+        return player;
+    }
+    // The club loses two forwards for good, and plans its needs as free agency opens on 1 July with nobody worth
+    // an offer in the pool; the top league's salary levels.
+    void twoForwardsGoneAsFreeAgencyOpens()
+    {
+        league()->m_iSalaryAnchors[0] = 550000;
+        league()->m_iSalaryAnchors[1] = 2200000;
+        league()->m_iSalaryAnchors[2] = 5500000;
+        league()->m_iSalaryAnchors[3] = 8700000;
+        int gone = 0;
+        for (CPlayer* player : organisation(club)) {
+            if (gone == 2 || !player->IsForward())
+                continue;
+            club->RemoveFromRosterLists(player);
+            club->franchiseRoster.removeOne(player);
+            player->teamId = -1;
+            player->FranchiseId = -1;
+            player->Contracts.clear();
+            player->retired = true;
+            ++gone;
+        }
+        setDate(QDate(2020, 7, 1));
+        club->KiPlanRosterNeeds(false);
+    }
+    // A good left winger without a club, asking the salary in the league.
+    CPlayer* unattachedWinger(int32_t asking)
+    {
+        CPlayer* winger = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 5, 27);
+        winger->teamId = -1;
+        winger->FranchiseId = -1;
+        winger->Contracts.clear();
+        winger->Ability = winger->PotentialRating = 7.5;
+        winger->ScoutingError = 0;
+        winger->AskingSalaries = QList<int32_t>{asking};
+        return winger;
+    }
     CLeague* league() const { return world.league; }
     LeagueRules& rules() { return *world.rules; }
 
@@ -1108,7 +1173,9 @@ TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheT
     }
 }
 
-TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
+// A free agent has passed the club's offer over, which gave its money back: the club's review closes it as turned
+// down without giving the money back a second time, and the need row it waited on is open again.
+TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackOnceAndFreesItsNeedRow)
 {
     CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 27);
     agent->FranchiseId = -1;
@@ -1123,13 +1190,13 @@ TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
     offer.SetSalary(0, 0, 1000000);
     offer.SetSalary(0, 1, 1000000);
     const int index = agent->Contracts.size() - 1;
-    club->offeredMoneySum = 1000000;
+    club->offeredMoneySum = 0;  // its money came back when he passed it over
     club->freeAgentNeeds = {agent->GetBestPosition(), 2 + 98};  // the row waits on his answer
     club->freeAgentNeedRows = 1;
     ASSERT_TRUE(club->HasOpenContractOffer());
     club->KiSignFreeAgents();
     EXPECT_EQ(agent->Contracts.at(index).Status, CONTRACT_STATUS_DECLINED);
-    EXPECT_EQ(club->offeredMoneySum, 0) << "the money comes back once";
+    EXPECT_EQ(club->offeredMoneySum, 0) << "the money came back once, not a second time";
     ASSERT_GE(club->freeAgentNeedRows, 1);
     EXPECT_EQ(club->GetFreeAgentNeed(0, 1) % 98, 2) << "the row is open again (or taken by a new offer)";
     EXPECT_FALSE(agent->Contracts.at(index).Status == CONTRACT_STATUS_OFFER);
@@ -1277,6 +1344,93 @@ TEST_F(ContractYearDay, AnOfferSheetRowBelowHisAskingLosesAnAttemptADayAndThenLe
     EXPECT_EQ(club->offerSheetTargetCount, 0);
     EXPECT_TRUE(club->offerSheetTargets.isEmpty());
     EXPECT_FALSE(restricted->HasContractOffer());
+}
+
+// A free agent passed over the computer club's offer for a better one in the summer: the offer stays open, no
+// longer standing, and its money came back then. When the club's day reviews its offers and closes it, the
+// money is not given back a second time: its sum of offered money stays at nothing instead of going below it.
+TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenTheClubClosesIt)
+{
+    offseason();
+    CPlayer* player = freeAgentWithPassedOverOffer(false);
+    ASSERT_TRUE(club->HasOpenContractOffer());
+
+    setDate(QDate(2020, 7, 15));
+    AdvanceWorldDate();
+
+    EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_DECLINED);
+    EXPECT_EQ(club->GetFreeAgentNeed(0, 1), 0) << "the need is open again";
+    EXPECT_EQ(club->offeredMoneySum, 0);
+}
+
+// A club left with holes and room after free agency opened: a good player released after its shortlist was drawn
+// is not on it. Twice a month a club with no offer out draws its needs and shortlist again from the pool as it
+// stands, so by the 15th it has made him an offer (or signed him) instead of passing the summer without one.
+TEST_F(ContractYearDay, AClubWithHolesAndRoomGoesBackToThePoolLaterInTheSummer)
+{
+    offseason();
+    rules().SalaryCap = 0;
+    rules().LeagueRights = false;
+    rules().MinimumSalary = 500000;
+    twoForwardsGoneAsFreeAgencyOpens();
+    ASSERT_GT(club->freeAgentNeedRows, 0);
+
+    // Released on 10 July: a good winger asking what the club can pay.
+    CPlayer* released = unattachedWinger(1000000);
+    ASSERT_FALSE(club->freeAgentShortlist.contains(released));
+    ASSERT_GE(club->FindFreeAgentNeed(int16_t(released->GetBestPosition()), 2), 0) << "he fills a hole";
+
+    bool offered = false;
+    for (QDate day(2020, 7, 11); day <= QDate(2020, 7, 16) && !offered; day = day.addDays(1)) {
+        setDate(day);
+        AdvanceWorldDate();
+        offered = club->GetContractOffer(released->id) >= 0 || released->FranchiseId == club->id;
+    }
+    EXPECT_TRUE(offered);
+}
+
+// An offer the player passed over that still carries the mark of the day it was made is spared one review of the
+// club's offers, then counts as turned down: the need is open again and the club can go back to the market. Kept
+// for ever, the mark held the offer open all summer, and the club, with an offer out, made no other.
+TEST_F(ContractYearDay, APassedOverOfferWithTheMarkOfItsMakingIsTurnedDownAtTheSecondReview)
+{
+    offseason();
+    CPlayer* player = freeAgentWithPassedOverOffer(true);
+
+    setDate(QDate(2020, 7, 15));
+    AdvanceWorldDate();
+    EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_OFFER) << "spared the first review";
+    EXPECT_FALSE(player->Contracts.last().ResponseFlag);
+    setDate(QDate(2020, 7, 16));
+    AdvanceWorldDate();
+    EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_DECLINED);
+    EXPECT_EQ(club->GetFreeAgentNeed(0, 1), 0) << "the need is open again";
+    EXPECT_FALSE(club->HasOpenContractOffer());
+}
+
+// Under a cap, the cap room decides whom a club lists for its holes, not the money it has left: a winger asking
+// more than a thin budget leaves, but well within the room under the cap, is on the list the club draws again
+// on the 15th, and what it can pay him is weighed when it makes the offer.
+TEST_F(ContractYearDay, UnderACapTheShortlistIsBoundByTheCapRoomNotTheMoneyLeft)
+{
+    offseason();
+    rules().SalaryCap = 80000000;
+    rules().LeagueRights = false;
+    rules().MinimumSalary = 500000;
+    rules().ActiveRoster = 40;  // free places on the roster
+    twoForwardsGoneAsFreeAgencyOpens();
+    ASSERT_GT(club->freeAgentNeedRows, 0);
+
+    CPlayer* winger = unattachedWinger(1300000);
+    // The summer's spending has left about 1,000,000 of the budget.
+    club->playerExpensesToDate += club->GetAvailableMoneyFas(true) - 1000000;
+    ASSERT_LT(club->GetAvailableMoneyFas(true), 1300000);
+    ASSERT_GT(club->GetSalaryCap(false, false) - club->GetPayroll(true, true, false), 10000000);
+
+    setDate(QDate(2020, 7, 15));
+    AdvanceWorldDate();
+    // Short of money, the club offers what a place of its roster is worth on average, which meets his asking.
+    EXPECT_TRUE(club->GetContractOffer(winger->id) >= 0 || winger->FranchiseId == club->id);
 }
 
 }  // namespace

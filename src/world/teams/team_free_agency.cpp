@@ -316,8 +316,10 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
     int64_t sheets = 0;
     for (int i = 1; i < offerSheetTargets.size(); i += kOfferSheetRow)
         sheets += offerSheetTargets.at(i);
+    // Under a cap the cap room decides who is worth listing, elsewhere the money; what the club can pay him is
+    // weighed when it makes the offer.
     const int32_t money = int32_t(std::max<int64_t>(
-        INT32_MIN, std::min<int64_t>(GetAvailableMoneyFas(true), capRoomOf(*this, rules)) - sheets));
+        INT32_MIN, int64_t(capped(rules) ? capRoomOf(*this, rules) : GetAvailableMoneyFas(true)) - sheets));
     const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
     for (CPlayer* player : qAsConst(candidates)) {
         const double value = player->sortValue;
@@ -416,22 +418,27 @@ void CTeam::KiSignFreeAgents()
             continue;
         Contract& offer = player->Contracts[index];
         const bool closed = GetIsContractOfferClosed(player->id);
+        // Only offers he no longer stands by are reviewed here, and their money came back when he passed them
+        // over; closing them gives nothing back a second time (the sum went below nothing and the club spent
+        // money it did not have).
         if (offer.WillSign || closed)
             continue;
         if (!player->IsSignableBy(id, leagueId)) {
             offer.Status = CONTRACT_STATUS_DECLINED;
-            offeredMoneySum -= firstSalary(offer);
             continue;
         }
         if (offer.Demand > 0 && firstSalary(offer) > offer.Demand) {
             MakeContractOffer(player->id, -1);
             continue;
         }
-        if (offer.ResponseFlag)
+        // The mark an offer carries from the day it was made or raised spares it one review, no more: kept, an
+        // offer he passed over stayed open all summer, and with it open the club made no other offer.
+        if (offer.ResponseFlag) {
+            offer.ResponseFlag = false;
             continue;
-        // Turned down: the money goes back and the need he was to fill is open again.
+        }
+        // Turned down: the need he was to fill is open again.
         offer.Status = CONTRACT_STATUS_DECLINED;
-        offeredMoneySum -= firstSalary(offer);
         if (league && league->IsPlayerForeigner(player, this) && foreignerCount > 0)
             --foreignerCount;
         ++wantedPlayerCounter;

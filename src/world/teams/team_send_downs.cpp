@@ -313,6 +313,12 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
         bool released = false;
         bool retiredNow = false;
         CPlayer* moved = player;
+        // What the move relieves is read while he still counts where he is: once he plays on the farm, has
+        // retired or sits on the reserve list his cap hit here is gone, and a deficit read afterwards would
+        // never fall, sending the whole roster down for the smallest overage.
+        int32_t relief = reliefOf(player);
+        bool prospect = IsProspect(player);
+        bool foreigner = league->IsPlayerForeigner(player, this);
         if (player->CanBeAssignedToAffiliate()) {
             CTeam* target = nullptr;
             if (ctx.farmA && ctx.farmA->IsEligiblePlayer(player, true, false))
@@ -379,8 +385,12 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
                                            chosen.at(weakest)->GetPerceivedPotential(this, league))
                         weakest = j;
                 }
-                if (weakest >= 0 && chosen.at(weakest)->GetPerceivedPotential(this, league) < potential - 1.0)
+                if (weakest >= 0 && chosen.at(weakest)->GetPerceivedPotential(this, league) < potential - 1.0) {
                     moved = chosen.takeAt(weakest);
+                    relief = reliefOf(moved);
+                    prospect = IsProspect(moved);
+                    foreigner = league->IsPlayerForeigner(moved, this);
+                }
                 moved->Dressed = false;
                 RemoveFromLines(moved->id);
                 RemoveCaptain(moved->id);
@@ -391,9 +401,6 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
         } else {
             toReserveList(*this, player);
         }
-        const int32_t relief = reliefOf(moved);
-        const bool prospect = IsProspect(moved);
-        const bool foreigner = league->IsPlayerForeigner(moved, this);
         if (released)
             ReleasePlayer(moved, true);
         ++handled;
