@@ -9,16 +9,10 @@
 #include "ui/screens/history/league_history_screens.h"
 #include "ui/screens/league/league_data_screen.h"
 
-#include <QtCore/QMetaMethod>
-
 void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowU10);
-    UpperArea* bar = m_upperArea;
-    // The pages are of several classes and only some declare updateYear: found by its meta-method.
-    const int year = screen->metaObject()->indexOfSignal("updateYear(int)");
-    if (bar && year >= 0)
-        connect(screen, screen->metaObject()->method(year), bar, QMetaMethod::fromSignal(&UpperArea::updateYear));
+    connectPageYear(screen, m_upperArea);
 }
 
 void BaseScreen::openLeagueHistoryCareerScreen(bool hist)
