@@ -115,6 +115,7 @@ ScreenRequest historyReplayRequest(const ScreenHistoryEntry& entry)
         return replay;
     replay.league = entry.request.league;
     replay.club = entry.request.club;
+    replay.nationalView = entry.request.nationalView;
     replay.player = entry.request.player;
     return replay;
 }

@@ -72,6 +72,7 @@ ScreenRequest requestAsShown(ScreenRequest request, const ScreenTableRow& row)
     // league selected now, for one).
     request.league = row.topBar == TopBarKind::League ? orNone(g_CurrentLeagueId) : -1;
     request.club = row.topBar == TopBarKind::Team && g_CurrentTeam >= 0 ? int(g_CurrentTeam) : -1;
+    request.nationalView = request.club >= 0 ? int(g_NationalTeamsView) : -1;
     request.player = row.topBar == TopBarKind::Player && g_SelectedPlayerId >= 0 ? int(g_SelectedPlayerId) : -1;
     return request;
 }

@@ -217,7 +217,8 @@ TEST(ScreenHistory, StoringKeepsTheLaterValuesOfTheSlotAndReadsAreBounded)
 TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
 {
     resetScreenHistory();
-    const ScreenRequest firstClub = ScreenRequest::teamHome(3).ofLeague(1);
+    ScreenRequest firstClub = ScreenRequest::teamHome(3).ofLeague(1);
+    firstClub.nationalView = 1;
     {
         const HistoryRequestScope scope(firstClub);
         pushScreenHistory({3}, 40);
@@ -241,8 +242,10 @@ TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
         int screen;
         ScreenRequest replay;
     };
+    ScreenRequest nationalClub = ScreenRequest::forHistorySlot(40, false).ofClub(3).ofLeague(1);
+    nationalClub.nationalView = 1;
     const Case cases[] = {
-        {0, 40, ScreenRequest::forHistorySlot(40, false).ofClub(3).ofLeague(1)},
+        {0, 40, nationalClub},
         {1, 13, ScreenRequest::forHistorySlot(13, true).ofClub(5).ofPlayer(77)},
         {2, 6, ScreenRequest::forHistorySlot(6, false)},
         {3, 18, ScreenRequest::forHistorySlot(18, false)},

@@ -98,7 +98,9 @@ TEST_F(HistoryRequests, BackAfterAnotherClubsPageShowsTheFirstClubsPageAgain)
     EXPECT_EQ(current<TeamHomeScreen>()->team(), club(0));
     EXPECT_EQ(g_CurrentTeam, club(0)->id);
     ASSERT_EQ(navigator.requests.size(), 1);
-    EXPECT_EQ(navigator.last(), ScreenRequest::forHistorySlot(40, false).ofClub(club(0)->id));
+    ScreenRequest replayed = ScreenRequest::forHistorySlot(40, false).ofClub(club(0)->id);
+    replayed.nationalView = 0;  // a club of the clubs' list
+    EXPECT_EQ(navigator.last(), replayed);
     EXPECT_TRUE(bar->headlineLabel()->text().contains(club(0)->GetName(), Qt::CaseInsensitive))
         << bar->headlineLabel()->text().toStdString();
 
