@@ -47,17 +47,6 @@ const TopBarConnection kConnections[] = {
     {C::BarToScreenSignal, "prevNews()", "prevNews()"},
 };
 
-// The entries' names of screen requests whose opener is named otherwise.
-const struct
-{
-    const char* request;
-    const char* opener;
-} kScreenRequestAliases[] = {
-    {"openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
-    {"openStaffScreen(bool)", "openTeamStaffScreen(bool)"},
-    {"openReportScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
-};
-
 bool hasSignal(const QObject* object, const char* signature)
 {
     return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
@@ -78,12 +67,8 @@ bool topBarRequestAnswered(const QByteArray& signature)
         default: return true;  // the bar's own slot
         }
     }
-    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature; the
-    // menus' entries name a few of them as the screens' own requests do.
-    for (const auto& alias : kScreenRequestAliases) {
-        if (signature == alias.request)
-            return base.indexOfSlot(alias.opener) >= 0;
-    }
+    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature (the strips'
+    // tabs name their screens so).
     return base.indexOfSlot(signature.constData()) >= 0;
 }
 

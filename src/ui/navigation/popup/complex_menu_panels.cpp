@@ -7,7 +7,6 @@
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/request_receivers.h"
 #include "sim/continue_driver.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -240,7 +239,7 @@ void LeagueMenuDialog::openHistoryLeagueSlot()
     emit closeComplexMenu();
     g_NationalTeamsView = false;
     // The same first page as the TEAM panel's league history entry.
-    if (requestHasReceiver(RequestSender::TopBar, "openLeagueHistoryCareerScreen(bool)"))
+    if (screenCanOpen(ScreenRequest::leagueHistoryCareer().screen))
         openScreen(ScreenRequest::leagueHistoryCareer());
     else
         openScreen(ScreenRequest::leagueHistoryAwards());
