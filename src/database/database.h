@@ -297,7 +297,8 @@ public slots:
     void CloseGame(bool showProgress = true);
 
 signals:
-    void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
+    // A failure the user is to be told of (the window shows it as a message box).
+    void messageForUser(QString title, QString text, QString ok, QString cancel, QString help);
     void UpdateProgressBar(int step, QString text);
     void OpenProgressBar(int maximum);
     void CloseProgressBar();

@@ -190,7 +190,7 @@ void DATABASE::CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bo
     const QString folderError = copySharedFiles(gameFolder);
     if (!folderError.isEmpty()) {
         if (g_DATABASE)
-            emit g_DATABASE->openMessageDialog(tr("Error!"), folderError, tr("OK"), QString(), QString());
+            emit g_DATABASE->messageForUser(tr("Error!"), folderError, tr("OK"), QString(), QString());
         if (failed)
             *failed = true;
         // The lists were emptied already: a world of nothing would be opened, so it is cleared and its folder

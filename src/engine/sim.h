@@ -1643,13 +1643,13 @@ signals:
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
     void UpdateSimScreen(int league, bool standings = false, bool start = false, bool do_animation_only = false);
-    void openSimScreen();
     void UpdateUpperArea();
     void UpdateUpperAreaInfo(int, int, int, int, int);
     // The screens are to show this league (its index) instead of the one on view, which is gone.
     void ShowLeague(int league);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
+    // A refusal or a failure the user is to be told of (the window shows it as a message box).
+    void messageForUser(QString title, QString displayText, QString ok_button, QString cancel_button,
+                        QString help_button);
 
 private:
     // The computer's roster moves for both teams; beforeLineups adds those a team short of players needs before

@@ -40,7 +40,7 @@ bool CSim::validateActiveRoster(CLeague* gameLeague, Game* gameToCheck, CTournam
         return true;
     };
     const auto refuse = [this](const QString& title, const QString& text, const QString& button) {
-        emit openMessageDialog(title, text, button, QString(), QString());
+        emit messageForUser(title, text, button, QString(), QString());
         return false;
     };
     const auto notEnoughPlayers = [&] {

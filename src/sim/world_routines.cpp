@@ -283,7 +283,7 @@ void autosave()
     if (!saved) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("AdvanceWorldDate - autosave failed"), g_DATABASE->LastError());
-        emit g_CSim->openMessageDialog(QStringLiteral("Attention!"),
+        emit g_CSim->messageForUser(QStringLiteral("Attention!"),
                                        CSim::tr("The game could not be saved automatically. %1")
                                            .arg(g_DATABASE->LastError()),
                                        QStringLiteral("OK"), QString(), QString());

@@ -154,7 +154,7 @@ protected:
 
         db = new DATABASE(QStringLiteral("History.lg"));
         g_DATABASE = db;
-        QObject::connect(db, &DATABASE::openMessageDialog,
+        QObject::connect(db, &DATABASE::messageForUser,
                          [this](QString, QString text, QString, QString, QString) { messages << text; });
     }
 

@@ -60,7 +60,7 @@ protected:
         game.m_Date = rkv_test::FixtureWorld::kToday;
 
         g_CSim = &sim;
-        QObject::connect(&sim, &CSim::openMessageDialog,
+        QObject::connect(&sim, &CSim::messageForUser,
                          [this](const QString& title, const QString& text, const QString& button, const QString& second,
                                 const QString& third) {
                              EXPECT_TRUE(second.isEmpty());

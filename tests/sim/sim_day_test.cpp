@@ -487,7 +487,7 @@ TEST_F(AutosaveTest, AFailedAutosaveIsReportedToTheUser)
     settings.autosave_frequency = 0;
     db->m_WriteFault = [](const QString&) { return false; };
     QString title;
-    QObject::connect(&sim, &CSim::openMessageDialog,
+    QObject::connect(&sim, &CSim::messageForUser,
                      [&](const QString& t, const QString&, const QString&, const QString&, const QString&) { title = t; });
     AdvanceWorldDate();
     EXPECT_EQ(title, QStringLiteral("Attention!"));

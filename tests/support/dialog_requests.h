@@ -12,6 +12,11 @@ inline void PrintTo(const MessageRequest& m, std::ostream* os)
     *os << "message \"" << m.title.toStdString() << "\": \"" << m.text.toStdString() << "\"";
 }
 
+inline void PrintTo(const DialogRequest& d, std::ostream* os)
+{
+    *os << d.describe().toStdString();
+}
+
 // Installed while it lives, the host before it back afterwards.
 class RecordingDialogHost : public DialogHost
 {
@@ -26,11 +31,13 @@ public:
     void askQuestion(int question, const QString& text) override { questions.append({question, text}); }
     void askRosterLimit(int answer, int club) override { rosterLimits.append({answer, club}); }
     void showFilter() override { ++filters; }
+    void openDialog(const DialogRequest& request) override { dialogs.append(request); }
 
     QList<MessageRequest> messages;
     QList<QPair<int, QString>> questions;
     QList<QPair<int, int>> rosterLimits;
     int filters = 0;
+    QList<DialogRequest> dialogs;
 
 private:
     DialogHost* m_before = nullptr;

@@ -79,7 +79,7 @@ bool NewUserPlay::playOwnGameOfToday(QString& refusal)
     match.tournament = today.tournament;
     CSim& sim = *g_CSim;
     const QMetaObject::Connection told = QObject::connect(
-        &sim, &CSim::openMessageDialog,
+        &sim, &CSim::messageForUser,
         [&refusal](const QString& title, const QString& text) { refusal = title + QStringLiteral(": ") + text; });
     bool prepared = prepareMatchDayGame(sim, match);
     if (!prepared) {

@@ -260,7 +260,7 @@ bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal)
         match.league = league;
         QString lastRefusal;
         const QMetaObject::Connection told = QObject::connect(
-            &sim, &CSim::openMessageDialog,
+            &sim, &CSim::messageForUser,
             [&lastRefusal](const QString& title, const QString& text) {
                 lastRefusal = title + QStringLiteral(": ") + text;
             });

@@ -254,9 +254,9 @@ ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId
     switch (screenId) {
     case 0: return dispatchRoster(code);
     case 4: {
-        static const char* const kSignals[] = {"openNewTacticTemplate",  "openSaveTacticsDialog",
-                                               "openSaveAsTacticsDialog", "openExportTacticsDialog", nullptr,
-                                               "openCopyTacticTemplate", "openRemoveTacticsDialog"};
+        static const char* const kSignals[] = {"openNewTacticTemplate",  "saveTacticsChosen",
+                                               "saveTacticsAsChosen", "exportTacticsChosen", nullptr,
+                                               "openCopyTacticTemplate", "removeTacticsChosen"};
         if (code == 4)
             return {request(ActionRequest::ImportTemplate)};
         return {command(kSignals[code])};

@@ -7,6 +7,7 @@
 #include "commands/trade_offer_rules.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "news/inbox_answers.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -191,7 +192,7 @@ void planDraft(ActionMenuPlan& plan)
 ActionMenuEntry signing(ActionSlot slot, const QString& text)
 {
     ActionMenuEntry e = slotEntry(slot, text);
-    e.enabled = requestHasReceiver(RequestSender::TopBar, "openSignStaffDialog(int)");
+    e.enabled = DialogRequest::signStaff().built();
     e.awaitsScreen = !e.enabled;
     return e;
 }

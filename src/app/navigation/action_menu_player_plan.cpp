@@ -4,9 +4,9 @@
 
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
-#include "foundation/request_receivers.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -22,23 +22,22 @@ namespace {
 
 const QString kIcons = QStringLiteral("player_menu/");
 
-// An entry whose screen is not part of the program yet shows disabled and turns live once it is.
-ActionMenuEntry reaching(ActionMenuEntry e, const char* request)
+// An entry whose screen the window cannot open yet shows disabled and turns live once it can.
+ActionMenuEntry reaching(ActionMenuEntry e, const ScreenRequest& request)
 {
-    e.enabled = requestHasReceiver(RequestSender::TopBar, request);
+    e.enabled = screenCanOpen(request.screen);
     e.awaitsScreen = !e.enabled;
     return e;
 }
 
 ActionMenuEntry contractEntry(const QString& text)
 {
-    return reaching(entry(-1, text, kIcons + QStringLiteral("icon_renew_contract.png")),
-                    "openOfferContractScreen(bool)");
+    return reaching(entry(-1, text, kIcons + QStringLiteral("icon_renew_contract.png")), ScreenRequest::contractOffer());
 }
 
 ActionMenuEntry tradeEntry(int code, const QString& text)
 {
-    return reaching(entry(code, text, kIcons + QStringLiteral("icon_trade_offer.png")), "openTradeOfferScreen(bool)");
+    return reaching(entry(code, text, kIcons + QStringLiteral("icon_trade_offer.png")), ScreenRequest::tradeOffer());
 }
 
 QString teamAndLeague(const char* pattern, const CTeam* team)

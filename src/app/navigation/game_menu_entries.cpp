@@ -7,24 +7,25 @@
 
 QList<GameMenuEntry> gameMenuEntries(bool freshWorld)
 {
+    using D = DialogRequest;
     return {
         {GameMenuAction::Save, "save_game", QT_TRANSLATE_NOOP("GameMenu", "Save Current \n Game"), 8, true, true,
-         nullptr, nullptr},
+         nullptr, {}, {}},
         {GameMenuAction::SaveAs, "save_game_as", QT_TRANSLATE_NOOP("GameMenu", "Save Game \n As..."), 108, true, true,
-         nullptr, "openSaveAsDialog()"},
+         nullptr, D::saveAs(), {}},
         {GameMenuAction::SaveQuickstart, "save_quickstart", QT_TRANSLATE_NOOP("GameMenu", "Save As \n Quickstart"), 208,
          true, freshWorld,
          freshWorld ? nullptr
                     : QT_TRANSLATE_NOOP("GameMenu", "A quick start can only be saved before the first day is played."),
-         "openSaveQuickstartDialog()"},
+         D::saveQuickstart(), {}},
         {GameMenuAction::GameSettings, "setup_options", QT_TRANSLATE_NOOP("GameMenu", "Setup / Options"), 308, true, true,
-         nullptr, "openGameSettingsScreen(bool,int)"},
+         nullptr, {}, ScreenRequest::gameSettings(0).withStrip()},
         {GameMenuAction::StartScreen, "start_screen", QT_TRANSLATE_NOOP("GameMenu", "Start Screen"), 408, true, true,
-         nullptr, "openStartScreenFromGame()"},
+         nullptr, D::startScreenFromGame(), {}},
         {GameMenuAction::ManageOnline, "manage_online_league", QT_TRANSLATE_NOOP("GameMenu", "Manage Online \n League"),
-         508, false, false, nullptr, "openCreateTeamFileDialog()"},
+         508, false, false, nullptr, D::createTeamFile(), {}},
         {GameMenuAction::Exit, "exit_game", QT_TRANSLATE_NOOP("GameMenu", "Exit RKV"), 508, true, true, nullptr,
-         "CloseGame()"},
+         D::closeGame(), {}},
     };
 }
 

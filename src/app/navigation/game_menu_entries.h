@@ -1,6 +1,9 @@
 // The GAME panel's entries for the open world, without widgets: where each sits, which apply, and what each does.
 #pragma once
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
+
 #include <QtCore/QList>
 
 // What an entry of the GAME panel does when clicked.
@@ -24,7 +27,10 @@ struct GameMenuEntry
     bool visible;
     bool enabled;            // the entry applies in this world; one that does not is shown disabled, not removed
     const char* toolTip;     // untranslated tool tip of an entry that does not apply; null for none
-    const char* request;     // the top bar's request the entry sends, null when it sends none
+    // What the entry asks the window for: a dialog (kind None: none), or a screen (screen -1: none); the save
+    // entry asks for neither, it saves.
+    DialogRequest dialog;
+    ScreenRequest screen;
 };
 
 // The seven entries in the order they are made: save, save as, quick start, settings, start screen, online,

@@ -14,6 +14,7 @@ ScreenHistoryEntry::ScreenHistoryEntry()
 void ScreenHistoryEntry::clear()
 {
     screenId = -1;
+    request = ScreenRequest();
     values.clear();
     values.reserve(kValueCount);
     for (int i = 0; i < kValueCount; ++i)
@@ -22,11 +23,16 @@ void ScreenHistoryEntry::clear()
 
 namespace {
 
-// Overwrites the slot's first values with the given ones; the later values keep what the slot held.
+// The request of the screen whose values are being pushed (HistoryRequestScope); null outside a scope.
+const ScreenRequest* g_storedRequest = nullptr;
+
+// Overwrites the slot's first values with the given ones; the later values keep what the slot held. The request is
+// the stored screen's own, never one left from the slot's earlier screen.
 void storeInSlot(int slot, int screenId, const QList<QVariant>& values)
 {
     ScreenHistoryEntry& entry = g_ScreenHistory[slot];
     entry.screenId = screenId;
+    entry.request = g_storedRequest && g_storedRequest->screen == screenId ? *g_storedRequest : ScreenRequest();
     const int n = std::min<int>(values.size(), ScreenHistoryEntry::kValueCount);
     for (int i = 0; i < n; ++i)
         entry.values[i] = values.at(i);
@@ -90,6 +96,28 @@ void pushScreenHistory(QList<QVariant> values, int screenId)
 {
     pushByRule(values, screenId);
     g_bHistoryBack = false;
+}
+
+HistoryRequestScope::HistoryRequestScope(const ScreenRequest& request) : m_before(g_storedRequest)
+{
+    g_storedRequest = &request;
+}
+
+HistoryRequestScope::~HistoryRequestScope()
+{
+    g_storedRequest = m_before;
+}
+
+ScreenRequest historyReplayRequest(const ScreenHistoryEntry& entry)
+{
+    ScreenRequest replay = ScreenRequest::forHistorySlot(entry.screenId, historyInt(entry, 1, 0) != 0);
+    if (replay.screen < 0 || entry.request.screen != entry.screenId)
+        return replay;
+    replay.league = entry.request.league;
+    replay.club = entry.request.club;
+    replay.nationalView = entry.request.nationalView;
+    replay.player = entry.request.player;
+    return replay;
 }
 
 QVariant GetHistoryValue(const ScreenHistoryEntry& entry, int index)

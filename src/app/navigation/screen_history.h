@@ -2,22 +2,27 @@
 // of the cursor that the back and forward commands make.
 #pragma once
 
+#include "app/navigation/screen_request.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 #include <cstdint>
 
-// One slot: the screen id (-1 for an empty slot) and the screen's saved values.
+// One slot: the screen id (-1 for an empty slot), the request that opened the screen, with the window's selection
+// it was shown for as its subject, and the screen's saved values (what it restores beyond its subject: a sort, a
+// tab, a scroll position).
 struct ScreenHistoryEntry
 {
     static constexpr int kValueCount = 11;
 
     ScreenHistoryEntry();
-    // Back to an empty slot: id -1, eleven values -1.
+    // Back to an empty slot: id -1, no request, eleven values -1.
     void clear();
 
     int screenId = -1;
+    ScreenRequest request;
     QList<QVariant> values;
 };
 
@@ -27,8 +32,28 @@ constexpr int kScreenHistorySlots = 10;
 // g_HistoryCursor, g_HistoryCount, g_bHistoryBack, g_bHistorySkipPush.
 
 // Stores a closed screen's values under its id by the push rule: nothing while the history has no slots (the
-// start menu), nothing after a forward move, and only the first step back from the newest screen is stored.
+// start menu), nothing after a forward move, and only the first step back from the newest screen is stored. The
+// slot keeps the request of the screen being stored (HistoryRequestScope), or none when no scope is open.
 void pushScreenHistory(QList<QVariant> values, int screenId);
+
+// While it lives, the pushes store `request` as the request of the screen they store: the closed screen's base
+// opens one around its own push, so no screen has to pass it.
+class HistoryRequestScope
+{
+public:
+    explicit HistoryRequestScope(const ScreenRequest& request);
+    ~HistoryRequestScope();
+    HistoryRequestScope(const HistoryRequestScope&) = delete;
+    HistoryRequestScope& operator=(const HistoryRequestScope&) = delete;
+
+private:
+    const ScreenRequest* m_before;
+};
+
+// The request Back and Next replay for the slot: the slot's screen rebuilt from the slot
+// (ScreenRequest::forHistorySlot), for the subject the slot's request was shown for, so the window's selection is
+// that of the page as it was left. A slot without a request of its screen gives forHistorySlot alone.
+ScreenRequest historyReplayRequest(const ScreenHistoryEntry& entry);
 
 // A copy of the value at index 0 to 10 of an entry; an invalid value for any other index.
 QVariant GetHistoryValue(const ScreenHistoryEntry& entry, int index);

@@ -62,6 +62,21 @@ bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info)
     return false;
 }
 
+ScreenRequest requestAsShown(ScreenRequest request, const ScreenTableRow& row)
+{
+    request.screen = row.id;
+    request.history = false;
+    request.strip = false;
+    // The subject is what the row's top bar shows of the selection: a club's, a league's or a player's page. The
+    // other pages keep no subject: rebuilt from the history they show what is selected then (the schedule of the
+    // league selected now, for one).
+    request.league = row.topBar == TopBarKind::League ? orNone(g_CurrentLeagueId) : -1;
+    request.club = row.topBar == TopBarKind::Team && g_CurrentTeam >= 0 ? int(g_CurrentTeam) : -1;
+    request.nationalView = request.club >= 0 ? int(g_NationalTeamsView) : -1;
+    request.player = row.topBar == TopBarKind::Player && g_SelectedPlayerId >= 0 ? int(g_SelectedPlayerId) : -1;
+    return request;
+}
+
 CTeam* topBarTeam(const TopBarInfo& info)
 {
     return info.nationalTeam ? CTeam::getNational(info.team) : CTeam::get(info.team);

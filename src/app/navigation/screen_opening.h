@@ -2,6 +2,7 @@
 // the tactic template menu may be used for the team on view.
 #pragma once
 
+#include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"
 
 class CTeam;
@@ -34,3 +35,9 @@ CTeam* topBarTeam(const TopBarInfo& info);
 // The tactic template menu serves the human manager's own team and the teams it is a parent team of:
 // true when the manager, his team and the team on view (g_CurrentTeam) exist and are so related.
 bool tacticTemplateMenuEnabled();
+
+// The request a screen of `row` is on view for: `request` (the one the navigator is opening, or the slot's on the
+// history road) off the history road and without a strip, its subject the selection the screen is shown for by
+// the row's top bar kind (the club of a club's page, the league of a league's page, the player of a player's
+// page; none for the others), which Back and Next select again.
+ScreenRequest requestAsShown(ScreenRequest request, const ScreenTableRow& row);

@@ -33,7 +33,7 @@ ScreenRequest season(int screen, int year, int item = -1)
 bool ScreenRequest::operator==(const ScreenRequest& o) const
 {
     return screen == o.screen && history == o.history && league == o.league && club == o.club && player == o.player
-           && page == o.page && year == o.year && item == o.item && flag == o.flag && flag2 == o.flag2
+           && nationalView == o.nationalView && page == o.page && year == o.year && item == o.item && flag == o.flag && flag2 == o.flag2
            && strip == o.strip;
 }
 
@@ -47,6 +47,7 @@ QString ScreenRequest::describe() const
     add("league", league);
     add("club", club);
     add("player", player);
+    add("national", nationalView);
     add("page", page);
     add("year", year);
     add("item", item);
@@ -314,8 +315,11 @@ void selectScreenSubject(const ScreenRequest& request)
 {
     if (request.league >= 0)
         g_CurrentLeagueId = uint16_t(request.league);
-    if (request.club >= 0)
+    if (request.club >= 0) {
         g_CurrentTeam = request.club;
+        if (request.nationalView >= 0)
+            g_NationalTeamsView = request.nationalView == 1;
+    }
     if (request.player >= 0)
         g_SelectedPlayerId = request.player;
 }

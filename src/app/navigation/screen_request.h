@@ -15,6 +15,10 @@ struct ScreenRequest
     int league = -1;
     int club = -1;
     int player = -1;
+    // Whether `club` indexes the national teams (1) or the clubs (0), made the window's national-teams view with
+    // the club; -1 keeps the view. The history's requests carry it, so Back to a national team's page after a
+    // club's shows the national team.
+    int nationalView = -1;
     // What of the subject: the page, view, tab or list kind; the season; a second value (a shortlist, a message,
     // a draft, a post-season kind); the screen's switches (a retired player, the national tournament, the
     // salary view, ...).

@@ -48,6 +48,7 @@ public:
     void askQuestion(int question, const QString& text) override;
     void askRosterLimit(int answer, int club) override;
     void showFilter() override;
+    void openDialog(const DialogRequest& request) override;
     // --- end navigation ---
 
     // The content-area globals for a screen about to be built.
@@ -216,9 +217,9 @@ signals:
     // Requests of the top bar's menus re-emitted for the screen on view, which listens to them.
     void updateOfficeScreen();
     void updateSimMenu();
-    void openSaveTacticsDialog();
-    void openRemoveTacticsDialog();
-    void openExportTacticsDialog();
+    void saveTacticsChosen();
+    void removeTacticsChosen();
+    void exportTacticsChosen();
     void SelectTacticTemplate(int val);
     // The colour accepted in the colour dialog, for the club editor.
     void colorSelected(QColor color);
@@ -736,6 +737,13 @@ private:
     // --- Screen framework (base_screen_screens.cpp) ---
     void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
     void showHistoryError(int screenId);
+    // Gives the screen of the row the request it is on view for: the slot's on the history road, else `asked`
+    // when it is of the row (the navigator's; a screen opened by another road gets its bare request), with the
+    // selection as its subject.
+    void noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
+                            const ScreenRequest& asked);
+    // The request the navigator is handing to an opener; screen -1 outside navigate.
+    ScreenRequest m_navigating;
     // --- end screen framework ---
 
     // --- League pages (base_screen_league.cpp) ---

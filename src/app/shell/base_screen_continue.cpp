@@ -5,6 +5,7 @@
 #include "ui/screens/contracts/transfer_center_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/object_slots.h"
 #include "app/navigation/screen_table.h"
 #include "app/sim/window_continue_hooks.h"
@@ -40,8 +41,8 @@ QDate worldToday()
     return g_WorldState ? g_WorldState->current_date : QDate();
 }
 
-// What the driver asks of the window goes through the top bar's own requests, which its wiring brings to this
-// window, so a run and a click on the bar end in the same places.
+// What the driver asks of the window goes the roads a click takes: the screens through the navigator and the top
+// bar's requests, the dialogs through the dialog host, so a run and a click end in the same places.
 class ShellContinueHooks : public WindowContinueHooks
 {
 public:
@@ -86,8 +87,8 @@ public:
     }
     void openCreateManagerDialog() override
     {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openCreateManagerDialog();
+        if (m_base->upperArea())
+            requestDialog(DialogRequest::createManager());
     }
     void openHomeScreen() override { openScreen(ScreenRequest::home()); }
     void updateMainScreen() override
@@ -112,42 +113,21 @@ public:
     }
     void openAchievementDialog(bool histChallenge) override
     {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openAchievementDialog(histChallenge);
-        else
-            m_base->openAchievementDialog(histChallenge);
+        requestDialog(DialogRequest::achievements(histChallenge));
     }
-    void openEndOfSeasonDialog(int leagueId) override
-    {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openEndOfSeasonDialog(leagueId);
-        else
-            m_base->openEndOfSeasonDialog(leagueId);
-    }
+    void openEndOfSeasonDialog(int leagueId) override { requestDialog(DialogRequest::endOfSeason(leagueId)); }
     void showMessage(const QString& title, const QString& text, const QString& ok) override
     {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openMessageDialog(title, text, ok, QString(), QString());
-        else
-            m_base->openMessageDialog(title, text, ok, QString(), QString());
+        showMessageDialog(title, text, ok);
     }
     void showLongMessage(const QString& title, const QString& text, const QString& ok) override
     {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openMessageDialogLong(title, text, ok, QString(), QString());
-        else
-            m_base->openMessageDialogLong(title, text, ok, QString(), QString());
+        showLongMessageDialog(title, text, ok);
     }
 
     // The stops' screens. Each stop shows its message as well, so where a screen is not part of the window yet the
     // message alone tells the manager what waits for him.
-    void openEndOfCareerDialog() override
-    {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openEndOfCareerDialog();
-        else
-            m_base->openEndOfCareerDialog();
-    }
+    void openEndOfCareerDialog() override { requestDialog(DialogRequest::endOfCareer()); }
     void openLineupScreen() override
     {
         UpperArea* bar = m_base->upperArea();
@@ -162,13 +142,7 @@ public:
             m_base->openRosterScreen(false, roster, -1);
     }
     void openPossibleFreeAgentsScreen() override { openByBar(ScreenRequest::possibleFreeAgents()); }
-    void openRosterLimitDialog(int answer, int team) override
-    {
-        if (UpperArea* bar = m_base->upperArea())
-            emit bar->openRosterLimitDialog(answer, team);
-        else
-            m_base->openRosterLimitDialog(answer, team);
-    }
+    void openRosterLimitDialog(int answer, int team) override { askRosterLimit(answer, team); }
     void openProtectPlayersScreen() override { openByBar(ScreenRequest::protectPlayers()); }
     void openRemovePlayersScreen() override { openByBar(ScreenRequest::removePlayers()); }
     void openDraftScreen() override { openByBar(ScreenRequest::draft()); }

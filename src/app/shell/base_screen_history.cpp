@@ -12,10 +12,7 @@
 void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK | kRowU10);
-    UpperArea* bar = m_upperArea;
-    // string connect: the pages are of several classes and only some declare updateYear, found by name.
-    if (bar && declaresPageSignal(screen, "updateYear(int)"))
-        connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
+    connectPageYear(screen, m_upperArea);
 }
 
 void BaseScreen::openLeagueHistoryCareerScreen(bool hist)

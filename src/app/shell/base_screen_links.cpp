@@ -158,10 +158,14 @@ void BaseScreen::openLabelLink(QUrl link)
         selectScreenSubject(request);
         // The profile on view also takes the player's list and the page the link asks for: a refresh alone would
         // read an active player's id from the retired list of a retired player's profile.
-        if (same == 13)
+        if (same == 13) {
             openPlayerInfoScreen(false, retired, career ? 5 : 0);
-        else
+        } else {
             m_currentScreen->updateScreen();
+            // Its history slot keeps the subject it now shows.
+            if (const ScreenTableRow* row = screenTableRow(same))
+                noteOpeningRequest(m_currentScreen, *row, nullptr, request);
+        }
         return;
     }
     if (!m_upperArea) {

@@ -1,5 +1,6 @@
 // BaseScreen as the window's screen navigator: a request's subject made the selection, the strip of its family
-// built when the request asks for it, and the screen opened by the opener of its row.
+// built when the request asks for it, and the screen opened by the opener of its row; and as the host of the
+// window's other dialogs, each opened by its opener.
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/screen_request.h"
@@ -135,10 +136,38 @@ void BaseScreen::navigate(const ScreenRequest& request)
         m_upperArea->openWithStrip(request);
         return;
     }
+    // The opener's screen takes the request as the one it is on view for (noteOpeningRequest).
+    const ScreenRequest outer = m_navigating;
+    m_navigating = request;
     opener->open(*this, request);
+    m_navigating = outer;
 }
 
 bool BaseScreen::canOpen(int screen) const
 {
     return openerOf(screen) != nullptr;
+}
+
+void BaseScreen::openDialog(const DialogRequest& request)
+{
+    switch (request.kind) {
+    case DialogRequest::None: break;
+    case DialogRequest::SaveAs: openSaveAsDialog(); break;
+    case DialogRequest::SaveQuickstart: openSaveQuickstartDialog(); break;
+    // The online league's team file has no dialog yet: its entry stays hidden.
+    case DialogRequest::CreateTeamFile: break;
+    case DialogRequest::SelectGm: openSelectGmDialog(request.flag); break;
+    case DialogRequest::AddRemoveGms: openAddRemoveGmDialog(); break;
+    case DialogRequest::StartScreenFromGame: openStartScreenFromGame(); break;
+    case DialogRequest::CloseGame: openCloseGameDialog(); break;
+    case DialogRequest::SimToDate: openSimToDateDialog(); break;
+    case DialogRequest::ApplyForJob: openApplyForJobDialog(request.value); break;
+    case DialogRequest::SignStaff: openSignStaffDialog(request.value); break;
+    case DialogRequest::AddScoutJob: openAddScoutJobDialog(request.value); break;
+    case DialogRequest::Achievements: openAchievementDialog(request.flag); break;
+    case DialogRequest::EndOfSeason: openEndOfSeasonDialog(request.value); break;
+    case DialogRequest::EndOfCareer: openEndOfCareerDialog(); break;
+    case DialogRequest::CreateManager: openCreateManagerDialog(); break;
+    case DialogRequest::PopupMenu: openComplexMenuDialog(request.value); break;
+    }
 }

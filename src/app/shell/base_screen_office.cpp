@@ -172,9 +172,7 @@ void BaseScreen::openComplexMenuDialog(int menu)
         // The play panel's runs go where the PLAY menu's go.
         connect(popup, &ComplexMenuDialog::progressWorld, m_upperArea, qOverload<int>(&UpperArea::ProgressWorld));
     }
-    // The panels' screens go to the navigator; the two dialogs come by their signals.
-    connect(popup, &ComplexMenuDialog::openQuestionDialog, this, qOverload<int>(&BaseScreen::openQuestionDialog));
-    connect(popup, &ComplexMenuDialog::openSimToDateDialog, this, &BaseScreen::openSimToDateDialog);
+    // The panels' screens and dialogs go to the navigator and the dialog host.
     popup->show();
     popup->raise();
 }

@@ -76,6 +76,19 @@ void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
     }
 }
 
+void BaseScreen::noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
+                                    const ScreenRequest& asked)
+{
+    if (!screen)
+        return;
+    ScreenRequest request = ScreenRequest::byId(row.id);
+    if (entry && entry->request.screen == row.id)
+        request = entry->request;
+    else if (asked.screen == row.id)
+        request = asked;
+    screen->setOpeningRequest(requestAsShown(request, row));
+}
+
 void BaseScreen::runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen)
 {
     switch (row.same) {
@@ -157,6 +170,9 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         tail(cur, opening.year);
         if (row->sameAfterTopBar)
             runSameScreenAction(*row, opening, cur);
+        // Asked for again, perhaps for another subject: the slot it fills when it closes keeps the newer request.
+        if (m_currentScreen == cur)
+            noteOpeningRequest(cur, *row, nullptr, m_navigating);
         return m_currentScreen;
     }
 
@@ -184,6 +200,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (opening.connect)
         opening.connect(screen);
     m_currentScreen = screen;
+    noteOpeningRequest(screen, *row, fromHistory ? entry : nullptr, m_navigating);
     if (opening.store)
         opening.store(screen, fromHistory ? ScreenRoad::History : ScreenRoad::Fresh);
     if (row->refresh == BuildRefresh::BeforeShow)

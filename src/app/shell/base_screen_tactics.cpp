@@ -86,7 +86,7 @@ void BaseScreen::openTacticScreen(bool hist)
         connectStandardRows(screen, kRowM | kRowL | kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by this shell.
-        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
+        connect(this, &BaseScreen::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
         connect(this, &BaseScreen::SelectTacticTemplate, tactics, &TacticsScreen::SelectTemplateSlot);
         if (m_upperArea) {
             connect(tactics, &TacticsScreen::enableTacticTemplateMenu, m_upperArea,
@@ -108,12 +108,12 @@ void BaseScreen::openTacticTemplatesScreen(bool hist)
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowM | kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
-        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
-        connect(this, SIGNAL(openRemoveTacticsDialog()), screen, SLOT(RemoveTemplateSlot()));
-        connect(this, SIGNAL(openExportTacticsDialog()), screen, SLOT(ExportSettingsSlot()));
+        connect(this, &BaseScreen::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
+        connect(this, &BaseScreen::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);
+        connect(this, &BaseScreen::exportTacticsChosen, templates, &TacticTemplatesScreen::ExportSettingsSlot);
         connect(this, &BaseScreen::SelectTacticTemplate, templates, &TacticTemplatesScreen::SelectTemplateSlot);
         if (m_upperArea) {
-            connect(m_upperArea, SIGNAL(openSaveAsTacticsDialog()), screen, SLOT(SaveAsSlot()));
+            connect(m_upperArea, &UpperArea::saveTacticsAsChosen, templates, &TacticTemplatesScreen::SaveAsSlot);
             connect(m_upperArea, &UpperArea::openNewTacticTemplate, templates,
                     &TacticTemplatesScreen::NewTacticTemplateSlot);
             connect(m_upperArea, &UpperArea::openCopyTacticTemplate, templates,

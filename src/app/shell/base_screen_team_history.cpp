@@ -9,10 +9,7 @@
 void BaseScreen::connectTeamHistoryPage(ScreenBase* screen)
 {
     connectStandardRows(screen, kRowL | kRowP | kRowK);
-    UpperArea* bar = m_upperArea;
-    // string connect: the pages are of several classes and only some declare updateYear, found by name.
-    if (bar && declaresPageSignal(screen, "updateYear(int)"))
-        connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
+    connectPageYear(screen, m_upperArea);
 }
 
 void BaseScreen::openTeamHistoryCareerScreen(bool hist)

@@ -15,31 +15,9 @@ namespace {
 using C = TopBarConnection;
 
 // Same-name requests go to BaseScreen's slot of the same signature; a few carry different names on the two sides.
-// The bar's screen requests go to the navigator (app/navigation/screen_request.h), not through this table.
+// The bar's screen and dialog requests go to the navigator and the dialog host (app/navigation/screen_request.h,
+// dialog_request.h), not through this table.
 const TopBarConnection kConnections[] = {
-    {C::BarToScreenSlot, "openMessageDialog(QString,QString,QString,QString,QString)",
-     "openMessageDialog(QString,QString,QString,QString,QString)"},
-    {C::BarToScreenSlot, "openMessageDialogLong(QString,QString,QString,QString,QString)",
-     "openMessageDialogLong(QString,QString,QString,QString,QString)"},
-    {C::BarToScreenSlot, "openStartScreenFromGame()", "openStartScreenFromGame()"},
-    {C::BarToScreenSlot, "openRosterLimitDialog(int,int)", "openRosterLimitDialog(int,int)"},
-    {C::BarToScreenSlot, "openApplyForJobDialog(int)", "openApplyForJobDialog(int)"},
-    {C::BarToScreenSlot, "openSignStaffDialog(int)", "openSignStaffDialog(int)"},
-    {C::BarToScreenSlot, "openSaveQuickstartDialog()", "openSaveQuickstartDialog()"},
-    {C::BarToScreenSlot, "openSaveAsDialog()", "openSaveAsDialog()"},
-    {C::BarToScreenSlot, "openCreateTeamFileDialog()", "openCreateTeamFileDialog()"},
-    {C::BarToScreenSlot, "openCreateManagerDialog()", "openCreateManagerDialog()"},
-    {C::BarToScreenSlot, "openSelectGmDialog(bool)", "openSelectGmDialog(bool)"},
-    {C::BarToScreenSlot, "openQuestionDialog(int)", "openQuestionDialog(int)"},
-    {C::BarToScreenSlot, "openExpandLeagueDialog(int)", "openExpandLeagueDialog(int)"},
-    {C::BarToScreenSlot, "openEndOfSeasonDialog(int)", "openEndOfSeasonDialog(int)"},
-    {C::BarToScreenSlot, "openEndOfCareerDialog()", "openEndOfCareerDialog()"},
-    {C::BarToScreenSlot, "openSimToDateDialog()", "openSimToDateDialog()"},
-    {C::BarToScreenSlot, "openAddScoutJobDialog(int)", "openAddScoutJobDialog(int)"},
-    {C::BarToScreenSlot, "openAchievementDialog(bool)", "openAchievementDialog(bool)"},
-    {C::BarToScreenSlot, "openAddRemoveGmsDialog()", "openAddRemoveGmDialog()"},
-    {C::BarToScreenSlot, "openComplexMenu(int)", "openComplexMenuDialog(int)"},
-    {C::BarToScreenSlot, "CloseGame()", "openCloseGameDialog()"},
     {C::BarToScreenSlot, "openLabelLink(QString)", "openLabelLink(QString)"},
     {C::BarToScreenSlot, "updateMainScreen(bool,bool)", "updateMainScreen(bool,bool)"},
     {C::BarToScreenSlot, "updateBackground(CTeam*,CLeague*)", "updateBackground(CTeam*,CLeague*)"},
@@ -56,9 +34,9 @@ const TopBarConnection kConnections[] = {
     // Requests re-emitted for the screen on view.
     {C::BarToScreenSignal, "updateOfficeScreen()", "updateOfficeScreen()"},
     {C::BarToScreenSignal, "updateSimMenu()", "updateSimMenu()"},
-    {C::BarToScreenSignal, "openSaveTacticsDialog()", "openSaveTacticsDialog()"},
-    {C::BarToScreenSignal, "openRemoveTacticsDialog()", "openRemoveTacticsDialog()"},
-    {C::BarToScreenSignal, "openExportTacticsDialog()", "openExportTacticsDialog()"},
+    {C::BarToScreenSignal, "saveTacticsChosen()", "saveTacticsChosen()"},
+    {C::BarToScreenSignal, "removeTacticsChosen()", "removeTacticsChosen()"},
+    {C::BarToScreenSignal, "exportTacticsChosen()", "exportTacticsChosen()"},
     {C::BarToScreenSignal, "SelectTacticTemplate(int)", "SelectTacticTemplate(int)"},
     {C::BarToScreenSignal, "setTeamControlToHuman(bool)", "setTeamControlToHuman(bool)"},
     {C::BarToScreenSignal, "clearLines()", "clearLines()"},
@@ -67,17 +45,6 @@ const TopBarConnection kConnections[] = {
     {C::BarToScreenSignal, "deleteNews()", "deleteNews()"},
     {C::BarToScreenSignal, "nextNews()", "nextNews()"},
     {C::BarToScreenSignal, "prevNews()", "prevNews()"},
-};
-
-// The entries' names of screen requests whose opener is named otherwise.
-const struct
-{
-    const char* request;
-    const char* opener;
-} kScreenRequestAliases[] = {
-    {"openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
-    {"openStaffScreen(bool)", "openTeamStaffScreen(bool)"},
-    {"openReportScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
 };
 
 bool hasSignal(const QObject* object, const char* signature)
@@ -100,12 +67,8 @@ bool topBarRequestAnswered(const QByteArray& signature)
         default: return true;  // the bar's own slot
         }
     }
-    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature; the
-    // menus' entries name a few of them as the screens' own requests do.
-    for (const auto& alias : kScreenRequestAliases) {
-        if (signature == alias.request)
-            return base.indexOfSlot(alias.opener) >= 0;
-    }
+    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature (the strips'
+    // tabs name their screens so).
     return base.indexOfSlot(signature.constData()) >= 0;
 }
 

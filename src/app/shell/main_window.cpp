@@ -109,26 +109,26 @@ void Main::init()
     QApplication::setFont(font);
 
     m_baseScreen = new BaseScreen(this);
-    connect(this, SIGNAL(CloseGame()), m_baseScreen, SLOT(openCloseGameDialog()));
+    connect(this, &Main::CloseGame, m_baseScreen, &BaseScreen::openCloseGameDialog);
     connect(this, &Main::ini_startup, m_baseScreen, &BaseScreen::startup);
-    connect(g_CHelper, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
+    connect(g_CHelper, &CHelper::OpenProgressBar, m_baseScreen, &BaseScreen::openProgressDialog);
     connect(g_CHelper, &CHelper::CloseProgressBar, m_baseScreen, &BaseScreen::closeProgressDialog);
     connect(g_CHelper, &CHelper::UpdateProgressBar, m_baseScreen, &BaseScreen::updateProgressDialog);
 
     g_CSim = new CSim;
     // The person code asks whether the simulation object exists before it draws faces (and greys hair with age).
     g_PersonWorldServices.simulationExists = [] { return g_CSim != nullptr; };
-    connect(g_CSim, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
+    connect(g_CSim, &CSim::OpenProgressBar, m_baseScreen, &BaseScreen::openProgressDialog);
     connect(g_CSim, &CSim::CloseProgressBar, m_baseScreen, &BaseScreen::closeProgressDialog);
     connect(g_CSim, &CSim::UpdateProgressBar, m_baseScreen, &BaseScreen::updateProgressDialog);
-    connect(g_CSim, SIGNAL(openSimScreen()), m_baseScreen, SLOT(openSimScreen()));
     connect(g_CSim, &CSim::UpdateSimScreen, m_baseScreen,
             qOverload<int, bool, bool, bool>(&BaseScreen::updateSimScreen));
     connect(g_CSim, &CSim::ShowLeague, this, [](int league) { g_CurrentLeagueId = uint16_t(league); });
     connect(g_CSim, &CSim::UpdateUpperArea, m_baseScreen, &BaseScreen::ReloadUpperArea);
     connect(g_CSim, &CSim::UpdateUpperAreaInfo, m_baseScreen, &BaseScreen::UpdateUpperAreaInfo);
-    connect(g_CSim, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), m_baseScreen,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(g_CSim, &CSim::messageForUser, m_baseScreen,
+            [](const QString& title, const QString& text, const QString& ok, const QString& cancel,
+               const QString& help) { showMessageDialog(title, text, ok, cancel, help); });
     g_CSim->initInjuryEventTable();
 
     setCentralWidget(m_baseScreen);

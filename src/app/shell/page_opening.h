@@ -6,6 +6,7 @@
 #include "app/shell/base_screen.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
 
 // True when `object` declares the signal of `signature` (normalised first).
@@ -22,6 +23,18 @@ inline void connectPageRequest(QObject* page, QObject* receiver, const char* sig
         return;
     QObject::connect(page, (QByteArray("2") + QMetaObject::normalizedSignature(signal)).constData(), receiver,
                      (QByteArray("1") + QMetaObject::normalizedSignature(slot)).constData());
+}
+
+// The year of a history page for the season strip: the page's updateYear(int) to the top bar's. The pages are of
+// several classes and only some declare it: found by its meta-method.
+inline void connectPageYear(QObject* page, QObject* bar)
+{
+    if (!bar)
+        return;
+    const int sent = page->metaObject()->indexOfSignal("updateYear(int)");
+    const int relayed = bar->metaObject()->indexOfSignal("updateYear(int)");
+    if (sent >= 0 && relayed >= 0)
+        QObject::connect(page, page->metaObject()->method(sent), bar, bar->metaObject()->method(relayed));
 }
 
 // The opening of page `Screen`: built with the shell as parent and the opener's arguments, rebuilt from a history

@@ -1,6 +1,7 @@
 // ScreenBase: construction, the history push at deletion, and the style-sheet background.
 #include "app/shell/screen_base.h"
 
+#include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 
 #include <QtCore/QEvent>
@@ -22,6 +23,7 @@ bool ScreenBase::event(QEvent* event)
     // has been built and shown. Stored here, while the screen is still whole, so no screen can forget it.
     if (event->type() == QEvent::DeferredDelete && !m_historySaved) {
         m_historySaved = true;
+        const HistoryRequestScope scope(m_request);
         saveHistoryState();
     }
     return QWidget::event(event);

@@ -2,6 +2,8 @@
 // when the event loop deletes it, stores its state in the back/next history.
 #pragma once
 
+#include "app/navigation/screen_request.h"
+
 #include <QtWidgets/QWidget>
 
 class ScreenBase : public QWidget
@@ -19,6 +21,11 @@ public:
     // do nothing here. Called once, when the event loop deletes the closed screen.
     virtual void saveHistoryState() = 0;
 
+    // The request the screen was opened (or last asked for again) with, its subject the window's selection it is
+    // shown for; the history slot the screen's push fills keeps it, and Back and Next replay it.
+    const ScreenRequest& openingRequest() const { return m_request; }
+    void setOpeningRequest(const ScreenRequest& request) { m_request = request; }
+
 signals:
     // The back and next commands of the screen's own widgets; BaseScreen relays them to the top bar.
     void BackSlotClicked();
@@ -35,4 +42,5 @@ protected:
 private:
     const int m_screenId;
     bool m_historySaved = false;
+    ScreenRequest m_request;
 };

@@ -148,7 +148,7 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
     g_DATABASE = db;
     db->SetLoadSlot(slot);
     const QMetaObject::Connection messageLink =
-        QObject::connect(db, &DATABASE::openMessageDialog,
+        QObject::connect(db, &DATABASE::messageForUser,
                          [&messages](const QString& title, const QString& text, const QString& ok,
                                      const QString& cancel, const QString& help) {
                              messages.show(title, text, ok, cancel, help);

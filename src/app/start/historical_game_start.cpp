@@ -99,7 +99,7 @@ HistoricalGameStarted startHistoricalGame(const HistoricalGameStart& start, Prog
     reports << QObject::connect(database, &DATABASE::CloseProgressBar, [&progress]() { progress.close(); });
     QString toldError;
     reports << QObject::connect(
-        database, &DATABASE::openMessageDialog,
+        database, &DATABASE::messageForUser,
         [&messages, &toldError](QString title, QString text, QString ok, QString cancel, QString help) {
             toldError = text;
             messages.show(title, text, ok, cancel, help);

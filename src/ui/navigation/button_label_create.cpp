@@ -6,6 +6,7 @@
 #include "ui/widgets/request_entries.h"
 #include "foundation/settings.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -44,9 +45,11 @@ void ButtonLabel::createDialog(int t)
             auto* button = new QPushButton(tr(tab.label), this);
             if (tab.sheet != TabSheet::None)
                 button->setStyleSheet(sheetText(tab.sheet, styleNormal, styleActive, styleDisabled));
-            // The slot names come from the table; a slot the strip does not have would fail here, loudly.
-            const QByteArray slot = QByteArray("1") + tab.slot + "()";
-            if (!connect(button, SIGNAL(clicked()), this, slot.constData()))
+            // The table names the tab's slot as data: found by its meta-method; a slot the strip does not have
+            // is written to the trace, loudly.
+            static const QMetaMethod clicked = QMetaMethod::fromSignal(&QPushButton::clicked);
+            const int slot = metaObject()->indexOfSlot((QByteArray(tab.slot) + "()").constData());
+            if (slot < 0 || !connect(button, clicked, this, metaObject()->method(slot)))
                 writeTraceLine(QStringLiteral("ButtonLabel::createDialog"), QString::fromLatin1(tab.slot));
             button->setEnabled(!tab.disabled);
             // A tab whose screen is not built yet shows disabled, in the disabled sheet, with its tool tip.

@@ -213,9 +213,9 @@ void UpperArea::buildWidgets()
     m_deleteButton->hide();
     m_subscriptionsButton =
         makeButton(this, "action_menu_button", W - 595, H - 25, 150, 24, tr("News Subscriptions"));
-    connect(m_subscriptionsButton, &QPushButton::clicked, this,
-            [] { openScreen(ScreenRequest::managerOptions().withStrip()); });
-    bindRequest(m_subscriptionsButton, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
+    const ScreenRequest subscriptions = ScreenRequest::managerOptions().withStrip();
+    connect(m_subscriptionsButton, &QPushButton::clicked, this, [subscriptions] { openScreen(subscriptions); });
+    bindScreenRequest(m_subscriptionsButton, subscriptions);
     m_subscriptionsButton->hide();
 
     // The club-coloured band under the menu row is seen only while a sub-menu strip lies over it; a page without a

@@ -95,32 +95,6 @@ public:
     // --- end continue runs ---
 
 signals:
-    // Dialog and message requests.
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
-                               QString help_button);
-    void openStartScreenFromGame();
-    void openSaveAsDialog();
-    void openSelectGmDialog(bool start);
-    void openSaveQuickstartDialog();
-    void CloseGame();
-    void openCreateTeamFileDialog();
-    void openAddRemoveGmsDialog();
-    void openSimToDateDialog();
-    void openQuestionDialog(int id);
-    void openSimBreakDialog();
-    void openApplyForJobDialog(int current_message = -1);
-    void openSignStaffDialog(int current_message);
-    void openAchievementDialog(bool hist_challenge = false);
-    void openRosterLimitDialog(int answer, int team);
-    void openComplexMenu(int menu);
-    void openExpandLeagueDialog(int league);
-    void openEndOfSeasonDialog(int league);
-    void openEndOfCareerDialog();
-    void openAddScoutJobDialog(int scout);
-    void openCreateManagerDialog();
-
     // Match and simulation.
     void progressWorld(int type = -1);
     void OpenProgressBar(int max);
@@ -152,12 +126,11 @@ signals:
     void clearLines();
     void askAssistant();
     void setupOrg();
-    void openSaveTacticsDialog();
-    void openRemoveTacticsDialog();
-    void openSaveAsTacticsDialog();
+    void saveTacticsChosen();
+    void removeTacticsChosen();
+    void saveTacticsAsChosen();
     void openNewTacticTemplate();
-    void openExportTacticsDialog();
-    void openLoadTacticsDialog();
+    void exportTacticsChosen();
     void openCopyTacticTemplate();
     void importTacticTemplate(QFileInfo fileInfo);
     void enableSubmitOffer(bool val);
@@ -327,14 +300,6 @@ public slots:
     void openLeagueHistorySeasonStandingsScreenSlot(bool hist = false, int year = -1);
     void openLeagueHistorySeasonPlayoffsScreenSlot(bool hist = false, int year = -1, int type = 0);
     void openSimScreenSlot();
-
-    // The dialogs of the game and manager menus: the strip closes, the request goes on (upper_area_strips.cpp).
-    void openStartScreenFromGameSlot();
-    void openSaveAsDialogSlot();
-    void openSelectGmDialogSlot(bool start);
-    void openSaveQuickstartDialogSlot();
-    void openCreateTeamFileDialogSlot();
-    void openAddRemoveGmsDialogSlot();
 
     // Drop-down menus (upper_area_menus.cpp).
     void OpenLeagueMenu();

@@ -2,6 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/navigation/action_menu_plan.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -11,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFileDialog>
@@ -135,9 +137,12 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
         else if (const EntryHandler handler = entryHandler(e.slot))
             connect(action, &QAction::triggered, this, handler);
         if (e.enableSignal) {
-            // string connect: the enabling signal is named by the menu's plan, as data.
-            const QByteArray signal = "2" + actionEnableSignature(e.enableSignal);
-            connect(this, signal.constData(), action, SLOT(setEnabled(bool)));
+            // The enabling signal is named by the menu's plan, as data: found by its meta-method.
+            const int signal = metaObject()->indexOfSignal(actionEnableSignature(e.enableSignal).constData());
+            static const QMetaMethod enable =
+                QAction::staticMetaObject.method(QAction::staticMetaObject.indexOfSlot("setEnabled(bool)"));
+            if (signal >= 0)
+                connect(this, metaObject()->method(signal), action, enable);
         }
         if (!e.disabledReason.isEmpty()) {
             // While it cannot act, the entry says what it waits for.
@@ -183,17 +188,17 @@ void UpperArea::runActionRequests(const QVector<ActionRequest>& requests)
         case ActionRequest::Refresh: emit updateMainScreen(false, false); break;
         case ActionRequest::Command: QMetaObject::invokeMethod(this, r.signal.constData()); break;
         case ActionRequest::OpenScreen: openScreen(r.screen); break;
-        case ActionRequest::RosterLimit: emit openRosterLimitDialog(r.a, r.b); break;
+        case ActionRequest::RosterLimit: askRosterLimit(r.a, r.b); break;
         case ActionRequest::Message:
-            emit openMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
+            showMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
             break;
         case ActionRequest::MessageLong:
-            emit openMessageDialogLong(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
+            showLongMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
             break;
-        case ActionRequest::Question: emit openQuestionDialog(r.a); break;
-        case ActionRequest::SignStaff: emit openSignStaffDialog(r.a); break;
-        case ActionRequest::ScoutJob: emit openAddScoutJobDialog(r.a); break;
-        case ActionRequest::ApplyForJob: emit openApplyForJobDialog(r.a); break;
+        case ActionRequest::Question: askQuestion(r.a); break;
+        case ActionRequest::SignStaff: requestDialog(DialogRequest::signStaff(r.a)); break;
+        case ActionRequest::ScoutJob: requestDialog(DialogRequest::addScoutJob(r.a)); break;
+        case ActionRequest::ApplyForJob: requestDialog(DialogRequest::applyForJob(r.a)); break;
         case ActionRequest::InboxAnswer:
             // The same road as the message's own answer link.
             emit openLabelLink(QStringLiteral("pmanswer#%1/%2").arg(r.a).arg(r.b));

@@ -11,72 +11,24 @@
 #include "world/teams/team.h"
 #include "app/navigation/sub_menu_buttons.h"
 
-#include <QtCore/QByteArray>
 
 namespace {
 
-// One connection of a menu: its signal to the top bar's slot, or relayed as the top bar's signal of the same
-// signature (`target` null). The menus' screen requests go to the navigator, not through here.
-struct MenuWire
+// The progress of a menu's own work (a save, the CSV export) shown by the bar's progress window.
+template <class Menu>
+void wireProgress(Menu* menu, UpperArea* bar)
 {
-    const char* signal;
-    const char* target;
-};
+    QObject::connect(menu, &Menu::OpenProgressBar, bar, &UpperArea::OpenProgressBar);
+    QObject::connect(menu, &Menu::UpdateProgressBar, bar, &UpperArea::UpdateProgressBar);
+    QObject::connect(menu, &Menu::CloseProgressBar, bar, &UpperArea::CloseProgressBar);
+}
 
-const MenuWire kGameMenuWires[] = {
-    {"openStartScreenFromGame()", "openStartScreenFromGameSlot()"},
-    {"openSaveAsDialog()", "openSaveAsDialogSlot()"},
-    {"openSelectGmDialog(bool)", "openSelectGmDialogSlot(bool)"},
-    {"openSaveQuickstartDialog()", "openSaveQuickstartDialogSlot()"},
-    {"openCreateTeamFileDialog()", "openCreateTeamFileDialogSlot()"},
-    {"openAddRemoveGmsDialog()", "openAddRemoveGmsDialogSlot()"},
-    {"CloseGame()", nullptr},
-    {"OpenProgressBar(int)", nullptr},
-    {"CloseProgressBar()", nullptr},
-    {"UpdateProgressBar(int,QString)", nullptr},
-    {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
-};
-
-const MenuWire kManagerMenuWires[] = {
-    {"openQuestionDialog(int)", nullptr},
-    {"openAddRemoveGmsDialog()", "openAddRemoveGmsDialogSlot()"},
-    {"openCreateTeamFileDialog()", nullptr},
-    {"openEndOfCareerDialog()", nullptr},
-    {"openSelectGmDialog(bool)", "openSelectGmDialogSlot(bool)"},
-    {"OpenProgressBar(int)", nullptr},
-    {"CloseProgressBar()", nullptr},
-    {"UpdateProgressBar(int,QString)", nullptr},
-    {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
-};
-
-const MenuWire kNationalTeamsMenuWires[] = {
-    {"updateUpperArea(int,int,CTeam*,int,int,int,bool,bool,int,int)",
-     "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)"},
-    {"updateMainScreen(bool,bool)", nullptr},
-};
-
-const MenuWire kSimMenuWires[] = {
-    {"progressWorld(int)", nullptr},
-    {"openSimToDateDialog()", nullptr},
-    {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
-};
-
-const MenuWire kTeamLeagueMenuWires[] = {
-    {"updateMainScreen(bool,bool)", nullptr},
-    {"updateUpperArea(int,int,CTeam*,int,int,int,bool,bool,int,int)",
-     "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)"},
-    {"openComplexMenu(int)", nullptr},
-    {"updateSubButtons(int)", nullptr},
-};
-
-template <size_t N>
-void wireMenu(QObject* menu, QObject* bar, const MenuWire (&wires)[N])
+// A selector's change of the club or nation on view: the bar's fill and the screen's refresh.
+template <class Menu>
+void wireSelection(Menu* menu, UpperArea* bar)
 {
-    for (const MenuWire& wire : wires) {
-        const QByteArray signal = QByteArray("2") + wire.signal;
-        const QByteArray target = wire.target ? QByteArray("1") + wire.target : QByteArray("2") + wire.signal;
-        QObject::connect(menu, signal.constData(), bar, target.constData());
-    }
+    QObject::connect(menu, &Menu::updateUpperArea, bar, &UpperArea::UpdateUpperAreaInfo);
+    QObject::connect(menu, &Menu::updateMainScreen, bar, &UpperArea::updateMainScreen);
 }
 
 }  // namespace
@@ -100,15 +52,18 @@ Menu* UpperArea::openMenu(USHORT index)
     return menu;
 }
 
+// The menus' screen and dialog requests go to the navigator and the dialog host; what is left of their signals
+// reaches the bar here.
 void UpperArea::OpenGameMenu()
 {
-    wireMenu(openMenu<GameMenu>(0), this, kGameMenuWires);
+    wireProgress(openMenu<GameMenu>(0), this);
 }
 
 void UpperArea::OpenLeagueMenu()
 {
     TeamLeagueMenu* menu = openMenu<TeamLeagueMenu>(1);
-    wireMenu(menu, this, kTeamLeagueMenuWires);
+    wireSelection(menu, this);
+    connect(menu, &TeamLeagueMenu::updateSubButtons, this, &UpperArea::updateSubButtons);
     connect(this, &UpperArea::ReloadTeamLeaueMenu, menu, &TeamLeagueMenu::updateDialog);
     connect(this, &UpperArea::changeTeamLeagueMenu, menu, &TeamLeagueMenu::updateTeam);
     emit changeTeamLeagueMenu();
@@ -117,14 +72,14 @@ void UpperArea::OpenLeagueMenu()
 void UpperArea::OpenManagerMenu()
 {
     ManagerMenu* menu = openMenu<ManagerMenu>(2);
-    wireMenu(menu, this, kManagerMenuWires);
+    wireProgress(menu, this);
     connect(this, &UpperArea::updateManagerMenu, menu, &ManagerMenu::updateDialog);
 }
 
 void UpperArea::OpenSimMenu()
 {
     SimMenu* menu = openMenu<SimMenu>(3);
-    wireMenu(menu, this, kSimMenuWires);
+    connect(menu, &SimMenu::progressWorld, this, &UpperArea::progressWorld);
     connect(this, &UpperArea::disableSimMenu, menu, &SimMenu::disableSimMenu);
     connect(this, &UpperArea::enableSimMenu, menu, &SimMenu::enableSimMenu);
     connect(this, &UpperArea::ReloadSimMenu, menu, qOverload<>(&SimMenu::updateDialog));
@@ -133,7 +88,7 @@ void UpperArea::OpenSimMenu()
 void UpperArea::OpenNatTeamsMenu()
 {
     NationalTeamsMenu* menu = openMenu<NationalTeamsMenu>(4);
-    wireMenu(menu, this, kNationalTeamsMenuWires);
+    wireSelection(menu, this);
     connect(this, &UpperArea::changeNationalTeamMenu, menu, &NationalTeamsMenu::updateTeam);
     emit changeNationalTeamMenu();
 }

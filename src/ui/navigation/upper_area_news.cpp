@@ -1,6 +1,7 @@
 // UpperArea: the inbox's buttons in the bottom action row and the confirmation before every message is deleted.
 #include "ui/navigation/upper_area.h"
 
+#include "app/navigation/dialog_request.h"
 #include "ui/dialogs/question_dialog.h"
 
 #include <QtWidgets/QPushButton>
@@ -32,5 +33,5 @@ QPushButton* UpperArea::inboxButton(int index) const
 void UpperArea::openAllMessagesSlot()
 {
     // Every message of the list goes, with the offers they carry: the user confirms first.
-    emit openQuestionDialog(QuestionDialog::kDeleteAllMessages);
+    askQuestion(QuestionDialog::kDeleteAllMessages);
 }

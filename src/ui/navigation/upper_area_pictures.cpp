@@ -1,6 +1,7 @@
 // UpperArea: the PICTURE button's menu on the player and staff profiles and its face editing.
 #include "ui/navigation/upper_area.h"
 
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/picture_menu.h"
 #include "foundation/program_switches.h"
 #include "foundation/settings.h"
@@ -205,7 +206,7 @@ void UpperArea::ShowInfo()
     const PictureSubject s = pictureMenuSubject(m_menuScreenId);
     if (!s.person)
         return;
-    emit openMessageDialogLong(tr("Picture Info"), pictureInfoText(s), tr("OK"), QString(), QString());
+    showLongMessageDialog(tr("Picture Info"), pictureInfoText(s), tr("OK"));
 }
 
 void UpperArea::IncreaseAge()

@@ -196,23 +196,3 @@ void UpperArea::openWithStrip(ScreenRequest request)
     if (reloadTeamMenu)
         emit ReloadTeamLeaueMenu();
 }
-
-// --- The dialogs of the game and manager menus: the strip closes, the request goes on.
-
-#define RKV_DIALOG_RELAYS(ROW) \
-    ROW(openStartScreenFromGameSlot, openStartScreenFromGame, (), ()) \
-    ROW(openSaveAsDialogSlot, openSaveAsDialog, (), ()) \
-    ROW(openSelectGmDialogSlot, openSelectGmDialog, (bool start), (start)) \
-    ROW(openSaveQuickstartDialogSlot, openSaveQuickstartDialog, (), ()) \
-    ROW(openCreateTeamFileDialogSlot, openCreateTeamFileDialog, (), ()) \
-    ROW(openAddRemoveGmsDialogSlot, openAddRemoveGmsDialog, (), ())
-
-#define RKV_DIALOG_RELAY(slot, signal, params, args) \
-    void UpperArea::slot params \
-    { \
-        closeSubMenuStrip(); \
-        emit signal args; \
-    }
-RKV_DIALOG_RELAYS(RKV_DIALOG_RELAY)
-#undef RKV_DIALOG_RELAY
-#undef RKV_DIALOG_RELAYS

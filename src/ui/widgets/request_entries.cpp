@@ -1,6 +1,10 @@
 // Request entries: the receiver rule applied to widgets and actions, keeping each entry's own tool tip.
 #include "ui/widgets/request_entries.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
+#include "app/navigation/screen_table.h"
+
 #include <QtCore/QMetaObject>
 #include <QtCore/QVariant>
 #include <QtWidgets/QAction>
@@ -12,14 +16,14 @@ const char* const kAwaits = "rkvAwaitsReceiver";
 const char* const kOwnToolTip = "rkvOwnToolTip";
 const char* const kRequest = "rkvRequest";
 
+// Marks the entry with its request and shows it live or disabled.
 template <class Entry>
-bool apply(Entry* entry, RequestSender sender, const char* signature)
+bool applyLive(Entry* entry, const char* signature, bool live)
 {
     if (!entry)
         return false;
     if (signature)
         entry->setProperty(kRequest, QMetaObject::normalizedSignature(signature));
-    const bool live = requestHasReceiver(sender, signature);
     const bool wasAwaiting = entry->property(kAwaits).toBool();
     if (!live && !wasAwaiting)
         entry->setProperty(kOwnToolTip, entry->toolTip());
@@ -34,6 +38,12 @@ bool apply(Entry* entry, RequestSender sender, const char* signature)
     return false;
 }
 
+template <class Entry>
+bool apply(Entry* entry, RequestSender sender, const char* signature)
+{
+    return applyLive(entry, signature, requestHasReceiver(sender, signature));
+}
+
 }  // namespace
 
 bool bindRequest(QWidget* entry, RequestSender sender, const char* signature)
@@ -44,6 +54,24 @@ bool bindRequest(QWidget* entry, RequestSender sender, const char* signature)
 bool bindRequest(QAction* entry, RequestSender sender, const char* signature)
 {
     return apply(entry, sender, signature);
+}
+
+bool bindScreenRequest(QWidget* entry, const ScreenRequest& request)
+{
+    const ScreenTableRow* row = screenTableRow(request.screen);
+    return applyLive(entry, row ? row->slot : nullptr, row && screenCanOpen(request.screen));
+}
+
+bool bindDialogRequest(QWidget* entry, const DialogRequest& request)
+{
+    const QByteArray name = "dialog " + QByteArray::number(int(request.kind));
+    return applyLive(entry, name.constData(), request.built());
+}
+
+bool bindQuestion(QWidget* entry, int question)
+{
+    const QByteArray name = "question " + QByteArray::number(question);
+    return applyLive(entry, name.constData(), true);
 }
 
 void setEntryEnabled(QWidget* entry, bool enabled)

@@ -4,6 +4,8 @@
 
 #include "foundation/request_receivers.h"
 
+struct DialogRequest;
+struct ScreenRequest;
 class QAction;
 class QObject;
 class QWidget;
@@ -12,6 +14,13 @@ class QWidget;
 // nothing and leaves the entry live.
 bool bindRequest(QWidget* entry, RequestSender sender, const char* signature);
 bool bindRequest(QAction* entry, RequestSender sender, const char* signature);
+// Binds the entry to the screen it opens: live while the window has an opener of that screen (the entry's
+// request is then the opener's signature).
+bool bindScreenRequest(QWidget* entry, const ScreenRequest& request);
+// Binds the entry to the dialog it asks the dialog host for ("dialog <kind>"), or to a typed question ("question
+// <id>"): live unless the dialog is not built yet.
+bool bindDialogRequest(QWidget* entry, const DialogRequest& request);
+bool bindQuestion(QWidget* entry, int question);
 
 // Enables or disables the entry for its own reasons (the world's state); an entry whose request has no receiver
 // stays disabled whatever it is asked.

@@ -39,7 +39,7 @@ protected:
         manager->nationalTeamId = -1;
         g_PersonalList.append(manager.get());
         g_CurrentManagerIndex = g_PersonalList.size() - 1;
-        QObject::connect(&sim, &CSim::openMessageDialog, [this](const QString&, const QString& text, const QString&,
+        QObject::connect(&sim, &CSim::messageForUser, [this](const QString&, const QString& text, const QString&,
                                                                 const QString&, const QString&) { messages << text; });
         g_CurrentGameIndex = -1;
         g_CurrentTournamentIndex = -1;

@@ -479,7 +479,7 @@ TEST_F(ActionMenu, RosterSectionAndOtherScreens)
     // The sections of the screens still to come, as plans.
     EXPECT_EQ(planActionMenu(4, -1, false).entries.size(), 7);
     EXPECT_EQ(dispatchActionMenu(4, 4, -1).at(0).kind, ActionRequest::ImportTemplate);
-    EXPECT_EQ(dispatchActionMenu(4, 6, -1).at(0).signal, QByteArray("openRemoveTacticsDialog"));
+    EXPECT_EQ(dispatchActionMenu(4, 6, -1).at(0).signal, QByteArray("removeTacticsChosen"));
     g_CurrentTeam = human->id;
     EXPECT_EQ(texts(planActionMenu(7, -1, false)),
               (QStringList{"Clear Lines", "Assistant: Create Lines", "Assistant: Setup Organization"}));

@@ -42,27 +42,30 @@ TEST(GameMenuEntries, EveryEntryKeepsItsPlaceAndTheQuickStartIsDisabledAfterTheF
                 EXPECT_NE(fresh[i].x, fresh[j].x) << fresh[i].objectName << " " << fresh[j].objectName;
 }
 
-TEST(GameMenuEntries, EachEntryNamesTheTopBarRequestItSends)
+TEST(GameMenuEntries, EachEntryCarriesTheDialogOrScreenItAsksFor)
 {
     struct Case
     {
         GameMenuAction action;
-        const char* request;
+        DialogRequest dialog;
+        ScreenRequest screen;
     };
     const Case cases[] = {
-        {GameMenuAction::Save, nullptr},  // saved by the panel itself
-        {GameMenuAction::SaveAs, "openSaveAsDialog()"},
-        {GameMenuAction::SaveQuickstart, "openSaveQuickstartDialog()"},
-        {GameMenuAction::GameSettings, "openGameSettingsScreen(bool,int)"},
-        {GameMenuAction::StartScreen, "openStartScreenFromGame()"},
-        {GameMenuAction::Exit, "CloseGame()"},
+        {GameMenuAction::Save, {}, {}},  // saved by the panel itself
+        {GameMenuAction::SaveAs, DialogRequest::saveAs(), {}},
+        {GameMenuAction::SaveQuickstart, DialogRequest::saveQuickstart(), {}},
+        {GameMenuAction::GameSettings, {}, ScreenRequest::gameSettings(0).withStrip()},
+        {GameMenuAction::StartScreen, DialogRequest::startScreenFromGame(), {}},
+        {GameMenuAction::ManageOnline, DialogRequest::createTeamFile(), {}},
+        {GameMenuAction::Exit, DialogRequest::closeGame(), {}},
     };
+    int checked = 0;
     for (const Case& c : cases)
         for (const GameMenuEntry& entry : gameMenuEntries(true))
             if (entry.action == c.action) {
-                if (!c.request)
-                    EXPECT_EQ(entry.request, nullptr);
-                else
-                    EXPECT_STREQ(entry.request, c.request);
+                ++checked;
+                EXPECT_TRUE(entry.dialog == c.dialog) << entry.objectName << ": " << entry.dialog.describe().toStdString();
+                EXPECT_TRUE(entry.screen == c.screen) << entry.objectName << ": " << entry.screen.describe().toStdString();
             }
+    EXPECT_EQ(checked, 7);
 }

@@ -212,6 +212,66 @@ TEST(ScreenHistory, StoringKeepsTheLaterValuesOfTheSlotAndReadsAreBounded)
     clearScreenHistory();
 }
 
+// A slot keeps the request of the screen it stores, and Back replays it: the slot's history road for the subject the
+// page was left on. A slot stored without a request, or holding another screen's, replays the history road alone.
+TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
+{
+    resetScreenHistory();
+    ScreenRequest firstClub = ScreenRequest::teamHome(3).ofLeague(1);
+    firstClub.nationalView = 1;
+    {
+        const HistoryRequestScope scope(firstClub);
+        pushScreenHistory({3}, 40);
+    }
+    const ScreenRequest profile = ScreenRequest::playerInfo(77, false, 2).ofClub(5);
+    {
+        const HistoryRequestScope scope(profile);
+        pushScreenHistory({77, 1}, 13);  // the profile of a retired player: value 1
+    }
+    pushScreenHistory({9}, 6);  // no scope: a slot without a request
+    {
+        // A scope of another screen's request leaves the slot without one.
+        const HistoryRequestScope scope(firstClub);
+        pushScreenHistory({4}, 18);
+    }
+    ASSERT_EQ(g_HistoryCount, 4);
+
+    struct Case
+    {
+        int slot;
+        int screen;
+        ScreenRequest replay;
+    };
+    ScreenRequest nationalClub = ScreenRequest::forHistorySlot(40, false).ofClub(3).ofLeague(1);
+    nationalClub.nationalView = 1;
+    const Case cases[] = {
+        {0, 40, nationalClub},
+        {1, 13, ScreenRequest::forHistorySlot(13, true).ofClub(5).ofPlayer(77)},
+        {2, 6, ScreenRequest::forHistorySlot(6, false)},
+        {3, 18, ScreenRequest::forHistorySlot(18, false)},
+    };
+    for (const Case& c : cases) {
+        const ScreenHistoryEntry& entry = g_ScreenHistory.at(c.slot);
+        EXPECT_EQ(entry.screenId, c.screen);
+        EXPECT_EQ(historyReplayRequest(entry), c.replay) << historyReplayRequest(entry).describe().toStdString();
+        EXPECT_TRUE(historyReplayRequest(entry).history);
+    }
+    EXPECT_EQ(g_ScreenHistory.at(0).request, firstClub);
+    EXPECT_EQ(g_ScreenHistory.at(1).request, profile);
+    EXPECT_EQ(g_ScreenHistory.at(2).request.screen, -1);
+
+    // A slot that takes another screen forgets the request of the one before.
+    g_HistoryCursor = 0;
+    g_HistoryCount = 0;
+    pushScreenHistory({1}, 6);
+    EXPECT_EQ(g_ScreenHistory.at(0).request.screen, -1);
+    EXPECT_EQ(historyReplayRequest(g_ScreenHistory.at(0)), ScreenRequest::forHistorySlot(6, false));
+    // Emptied slots have none.
+    resetScreenHistory();
+    EXPECT_EQ(g_ScreenHistory.at(0).request.screen, -1);
+    clearScreenHistory();
+}
+
 TEST(ScreenHistory, TheStartMenuKeepsNoHistoryAndAResetEmptiesEverySlot)
 {
     clearScreenHistory();

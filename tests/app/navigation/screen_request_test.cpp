@@ -63,6 +63,24 @@ TEST(ScreenRequest, TheSubjectIsSelectedAndMinusOneKeepsTheSelection)
     selectScreenSubject(ScreenRequest::playerInfo(42));
     EXPECT_EQ(g_SelectedPlayerId, 42);
     EXPECT_EQ(g_CurrentTeam, 9);
+    // A club with its view: the national teams' list or the clubs'; a request without one keeps the view.
+    g_NationalTeamsView = false;
+    ScreenRequest national = ScreenRequest::roster().ofClub(3);
+    national.nationalView = 1;
+    selectScreenSubject(national);
+    EXPECT_EQ(g_CurrentTeam, 3);
+    EXPECT_TRUE(g_NationalTeamsView);
+    selectScreenSubject(ScreenRequest::teamHome(5));
+    EXPECT_EQ(g_CurrentTeam, 5);
+    EXPECT_TRUE(g_NationalTeamsView);
+    ScreenRequest club = ScreenRequest::teamHome(6);
+    club.nationalView = 0;
+    selectScreenSubject(club);
+    EXPECT_FALSE(g_NationalTeamsView);
+    ScreenRequest noClub = ScreenRequest::standings(2);
+    noClub.nationalView = 1;  // without a club the view is left alone
+    selectScreenSubject(noClub);
+    EXPECT_FALSE(g_NationalTeamsView);
     rkv_test::resetProgramState();
 }
 

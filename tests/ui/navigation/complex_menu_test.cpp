@@ -9,6 +9,7 @@
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/sim_to_date_dialog.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
@@ -236,12 +237,11 @@ TEST_F(ComplexMenuPopup, ThePlayPanelRunsThePlayMenusCommandsAndClosesFirst)
     panel->updateDialog();
     EXPECT_EQ(panel->findChildren<QPushButton*>().size(), entries);
 
-    QSignalSpy dateDialog(popup(), SIGNAL(openSimToDateDialog()));
+    // The date entry asks the dialog host, the shell, which opens the sim-to-date dialog.
     button(panel, QStringLiteral("Specific Date"))->click();
     settle();
-    EXPECT_EQ(dateDialog.size(), 1);
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_NE(base->currentDialog(), nullptr);
+    EXPECT_NE(qobject_cast<SimToDateDialog*>(base->currentDialog()), nullptr);
     base->closeDialog();
     settle();
 

@@ -4,6 +4,7 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "support/screen_requests.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
 #include "support/widgets/connection_guard.h"
@@ -92,7 +93,7 @@ TEST_F(GameMenuTest, TheQuickStartEntryAppliesOnlyInAFreshWorldAndNothingMoves)
     }
 }
 
-TEST_F(GameMenuTest, EntriesPassTheirRequestsThroughTheTopBar)
+TEST_F(GameMenuTest, EntriesAskTheDialogHostAndTheNavigator)
 {
     g_WorldState->new_game = true;
     GameMenu* menu = openMenu();
@@ -100,19 +101,18 @@ TEST_F(GameMenuTest, EntriesPassTheirRequestsThroughTheTopBar)
     struct Case
     {
         const char* text;
-        const char* barSignal;
+        DialogRequest dialog;
     };
     const Case cases[] = {
-        {"Save Game \n As...", SIGNAL(openSaveAsDialog())},
-        {"Save As \n Quickstart", SIGNAL(openSaveQuickstartDialog())},
-        {"Start Screen", SIGNAL(openStartScreenFromGame())},
-        {"Exit RKV", SIGNAL(CloseGame())},  // the shell's quit confirmation answers it
+        {"Save Game \n As...", DialogRequest::saveAs()},
+        {"Save As \n Quickstart", DialogRequest::saveQuickstart()},
+        {"Start Screen", DialogRequest::startScreenFromGame()},
+        {"Exit RKV", DialogRequest::closeGame()},  // the shell's quit confirmation answers it
     };
     for (const Case& c : cases) {
-        QSignalSpy spy(bar, c.barSignal);
-        ASSERT_TRUE(spy.isValid()) << c.text;
+        RecordingDialogHost host;
         entry(menu, QLatin1String(c.text))->click();
-        EXPECT_EQ(spy.size(), 1) << c.text;
+        EXPECT_EQ(host.dialogs, (QList<DialogRequest>{c.dialog})) << c.text;
     }
     // The settings are a screen: the navigator opens them, with the strip of their pages.
     RecordingScreenNavigator navigator;
@@ -128,15 +128,15 @@ TEST_F(GameMenuTest, AFailedSaveClosesTheProgressBarAndIsTold)
     g_DATABASE = &database;
     QSignalSpy open(bar, SIGNAL(OpenProgressBar(int)));
     QSignalSpy close(bar, SIGNAL(CloseProgressBar()));
-    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost host;
     entry(menu, QStringLiteral("Save Current \n Game"))->click();
     g_DATABASE = previous;
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().first().toInt(), 15);
     EXPECT_EQ(close.size(), 1);
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told.first().first().toString(), QStringLiteral("Error!"));
-    EXPECT_FALSE(told.first().at(1).toString().isEmpty());
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages.first().title, QStringLiteral("Error!"));
+    EXPECT_FALSE(host.messages.first().text.isEmpty());
 }
 
 TEST_F(GameMenuTest, DarkTextGivesEveryEntryItsBlackPictureName)
@@ -186,14 +186,14 @@ TEST(GameMenuSave, SavingWritesTheGameUnderTheProgressBar)
     QSignalSpy open(bar, SIGNAL(OpenProgressBar(int)));
     QSignalSpy steps(bar, SIGNAL(UpdateProgressBar(int, QString)));
     QSignalSpy close(bar, SIGNAL(CloseProgressBar()));
-    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost host;
     save->click();
     EXPECT_GE(steps.size(), 10);  // the database's own steps reach the bar
     EXPECT_TRUE(game.gameDir().exists(QStringLiteral("players.dat")));
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().first().toInt(), 15);
     EXPECT_EQ(close.size(), 1);
-    EXPECT_TRUE(told.isEmpty());
+    EXPECT_TRUE(host.messages.isEmpty());
     delete bar;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_WindowWidth = 1024;

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/screen_requests.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
@@ -136,15 +137,15 @@ TEST_F(ManagerMenuTest, EntriesAskTheTopBarForTheirScreensAndQuestions)
         QPushButton* button = entry(menu, QLatin1String(c.entry));
         ASSERT_NE(button, nullptr) << c.entry;
         RecordingScreenNavigator navigator;
-        QSignalSpy question(bar, SIGNAL(openQuestionDialog(int)));
+        RecordingDialogHost host;
         button->click();
         if (c.question < 0) {
-            EXPECT_EQ(question.count(), 0) << c.entry;
+            EXPECT_EQ(host.questions.count(), 0) << c.entry;
             EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{c.request})) << c.entry;
         } else {
             EXPECT_TRUE(navigator.requests.isEmpty()) << c.entry;
-            ASSERT_EQ(question.count(), 1) << c.entry;
-            EXPECT_EQ(question[0][0].toInt(), c.question) << c.entry;
+            ASSERT_EQ(host.questions.count(), 1) << c.entry;
+            EXPECT_EQ(host.questions[0].first, c.question) << c.entry;
         }
     }
 }
@@ -170,7 +171,7 @@ TEST_F(ManagerMenuTest, CreateCsvExportWritesTheSixteenFilesShowingEachStepAndNa
     QSignalSpy opened(bar, SIGNAL(OpenProgressBar(int)));
     QSignalSpy steps(bar, SIGNAL(UpdateProgressBar(int, QString)));
     QSignalSpy closed(bar, SIGNAL(CloseProgressBar()));
-    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost host;
     button->click();
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened[0][0].toInt(), 19);
@@ -179,7 +180,7 @@ TEST_F(ManagerMenuTest, CreateCsvExportWritesTheSixteenFilesShowingEachStepAndNa
     EXPECT_EQ(steps[0][1].toString(), QStringLiteral("Create Player Bios"));
     EXPECT_EQ(steps[15][0].toInt(), 18);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(host.messages.count(), 0);
     const QDir csv(folder.filePath(QStringLiteral("exports/csv")));
     EXPECT_EQ(csv.entryList({QStringLiteral("*.csv")}, QDir::Files).size(), 16);
 
@@ -187,10 +188,10 @@ TEST_F(ManagerMenuTest, CreateCsvExportWritesTheSixteenFilesShowingEachStepAndNa
     ASSERT_TRUE(QFile::remove(csv.filePath(QStringLiteral("team_data.csv"))));
     ASSERT_TRUE(csv.mkdir(QStringLiteral("team_data.csv")));
     button->click();
-    ASSERT_EQ(told.count(), 1);
-    EXPECT_EQ(told[0][0].toString(), QStringLiteral("Error!"));
-    EXPECT_TRUE(told[0][1].toString().contains(QStringLiteral("team_data.csv")));
-    EXPECT_FALSE(told[0][1].toString().contains(QStringLiteral("player_bio.csv")));
+    ASSERT_EQ(host.messages.count(), 1);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("team_data.csv")));
+    EXPECT_FALSE(host.messages[0].text.contains(QStringLiteral("player_bio.csv")));
     EXPECT_EQ(closed.count(), 2);
     g_DATABASE = previous;
 }

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/managed_calendar_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/sim_menu.h"
@@ -122,9 +123,9 @@ TEST_F(SimMenuTest, EachEntryPassesItsModeToTheTopBar)
     }
     // The date entry asks for the sim-to-date dialog, which runs with its own mode.
     QSignalSpy run(bar, SIGNAL(progressWorld(int)));
-    QSignalSpy dialog(bar, SIGNAL(openSimToDateDialog()));
+    RecordingDialogHost host;
     entry(menu, QStringLiteral("Specific Date"))->click();
-    EXPECT_EQ(dialog.size(), 1);
+    EXPECT_EQ(host.dialogs, (QList<DialogRequest>{DialogRequest::simToDate()}));
     EXPECT_TRUE(run.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/screen_requests.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
@@ -203,10 +204,9 @@ TEST_F(TeamLeagueMenuTest, EntriesAskTheTopBarForTheirScreens)
     }
     EXPECT_EQ(g_CurrentTradeOfferId, -1);  // the Trade Offer entry starts a new offer
 
-    QSignalSpy worldPanel(bar, SIGNAL(openComplexMenu(int)));
+    RecordingDialogHost host;
     menu->findChild<QPushButton*>(QStringLiteral("world_button"))->click();
-    ASSERT_EQ(worldPanel.count(), 1);
-    EXPECT_EQ(worldPanel[0][0].toInt(), 2);
+    EXPECT_EQ(host.dialogs, (QList<DialogRequest>{DialogRequest::popupMenu(2)}));
 }
 
 TEST_F(TeamLeagueMenuTest, DraftEntriesOpenOnlyADraftThatExists)

@@ -2,6 +2,7 @@
 // live only while its request reaches a receiver the shell wired, else disabled with "Not available yet"; the GAME
 // panel keeps every entry in its place in every world; a league tab without its screen leaves the screen on view.
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "foundation/request_receivers.h"
 #include "app/shell/base_screen.h"
@@ -114,12 +115,18 @@ protected:
             EXPECT_FALSE(request.isEmpty()) << "an entry that names no request: " << name.toStdString();
             if (request.isEmpty())
                 continue;
-            // A screen request goes to the navigator, not out as a signal: it is live while the shell opens it.
-            const bool toNavigator = sender->metaObject()->indexOfSignal(request.constData()) < 0;
+            // A dialog or a question goes to the dialog host, which has every dialog the entries name but the
+            // online league's team file; a screen request goes to the navigator, not out as a signal: it is live
+            // while the shell opens it.
+            const bool toHost = request.startsWith("dialog ") || request.startsWith("question ");
+            const bool toNavigator = !toHost && sender->metaObject()->indexOfSignal(request.constData()) < 0;
             if (toNavigator)
                 EXPECT_TRUE(request.contains("Screen")) << request.constData();
-            if (toNavigator ? requestHasReceiver(RequestSender::TopBar, request.constData())
-                            : signalConnected(sender, request)) {
+            const bool answered =
+                toHost ? request != "dialog " + QByteArray::number(int(DialogRequest::CreateTeamFile))
+                       : toNavigator ? requestHasReceiver(RequestSender::TopBar, request.constData())
+                                     : signalConnected(sender, request);
+            if (answered) {
                 EXPECT_FALSE(entryAwaitsReceiver(button)) << name.toStdString();
                 EXPECT_NE(button->toolTip(), requestNotAvailableText()) << name.toStdString();
             } else {

@@ -6,12 +6,15 @@
 #include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/button_label.h"
+#include "ui/navigation/menus/game_menu.h"
+#include "ui/navigation/menus/manager_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -25,6 +28,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -244,12 +248,14 @@ TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
     // program does not have yet may be missing.
     int count = 0;
     const TopBarConnection* rows = topBarConnections(count);
-    ASSERT_GT(count, 40);
+    ASSERT_GT(count, 20);
     for (int i = 0; i < count; ++i) {
         const TopBarConnection& row = rows[i];
-        // The screens open by ScreenRequest through the navigator, never by a row of this table.
+        // The screens open by ScreenRequest through the navigator and the window's dialogs by the dialog host,
+        // never by a row of this table.
         const QByteArray name = QByteArray(row.signal).left(QByteArray(row.signal).indexOf('('));
-        EXPECT_TRUE(!name.startsWith("open") || !name.endsWith("Screen") || name == "openStartScreenFromGame")
+        EXPECT_TRUE(!name.startsWith("open") || !name.endsWith("Screen")) << row.signal;
+        EXPECT_FALSE(row.kind == TopBarConnection::BarToScreenSlot && name.startsWith("open") && name.endsWith("Dialog"))
             << row.signal;
         const QObject* sender = row.kind == TopBarConnection::ScreenToBarSlot ? static_cast<QObject*>(screen) : bar;
         EXPECT_GE(sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(row.signal)), 0) << row.signal;
@@ -264,9 +270,8 @@ TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
         }
     }
 
-    // A message request of the bar opens BaseScreen's message dialog.
-    emit bar->openMessageDialog(QStringLiteral("Attention!"), QStringLiteral("From the top bar"), QStringLiteral("OK"),
-                                QString(), QString());
+    // A message the bar asks for opens BaseScreen's message dialog: the picture menu's information.
+    showMessageDialog(QStringLiteral("Attention!"), QStringLiteral("From the top bar"), QStringLiteral("OK"));
     ASSERT_TRUE(screen->currentDialog());
     EXPECT_EQ(screen->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
               QStringLiteral("From the top bar"));
@@ -373,23 +378,43 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
         EXPECT_EQ(bar->findChildren<ButtonLabel*>().size(), relay.strip >= 0 ? 1 : 0) << relay.name;
         EXPECT_EQ(stripCount(*bar), relay.strip >= 0 ? 1 : 0) << relay.name;
     }
-    // The dialogs of the game and manager menus close the strip and pass their request on.
+    // The dialogs of the game and manager menus close the strip and go to the dialog host.
     const struct
     {
         const char* name;
-        std::function<void(UpperArea&)> call;
-        const char* signal;
+        std::function<void(UpperArea&)> click;
+        DialogRequest request;
     } dialogs[] = {
-        {"save as", [](UpperArea& b) { b.openSaveAsDialogSlot(); }, SIGNAL(openSaveAsDialog())},
-        {"select gm", [](UpperArea& b) { b.openSelectGmDialogSlot(true); }, SIGNAL(openSelectGmDialog(bool))},
-        {"managers", [](UpperArea& b) { b.openAddRemoveGmsDialogSlot(); }, SIGNAL(openAddRemoveGmsDialog())},
+        {"save as",
+         [](UpperArea& b) {
+             b.OpenGameMenu();
+             for (QToolButton* entry : b.findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"))->findChildren<QToolButton*>())
+                 if (entry->text() == QStringLiteral("Save Game \n As..."))
+                     entry->click();
+         },
+         DialogRequest::saveAs()},
+        {"select gm",
+         [](UpperArea& b) {
+             b.OpenManagerMenu();
+             emit b.findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu"))->selectGmEntry()->clicked();
+         },
+         DialogRequest::selectGm(false)},
+        {"managers",
+         [](UpperArea& b) {
+             b.OpenManagerMenu();
+             emit b.findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu"))->humanGmsEntry()->clicked();
+         },
+         DialogRequest::addRemoveGms()},
     };
     for (const auto& dialog : dialogs) {
         bar->openRosterScreenSlot(false);
-        QSignalSpy passed(bar, dialog.signal);
-        dialog.call(*bar);
-        EXPECT_EQ(passed.count(), 1) << dialog.name;
+        ASSERT_NE(bar->subMenuStrip, nullptr) << dialog.name;
+        RecordingDialogHost host;
+        dialog.click(*bar);
+        EXPECT_EQ(host.dialogs, (QList<DialogRequest>{dialog.request})) << dialog.name;
         EXPECT_EQ(bar->subMenuStrip, nullptr) << dialog.name;
+        bar->closeDropDown();
+        processDeferredDeletes();
     }
     processDeferredDeletes();
 }

@@ -31,7 +31,7 @@ TEST(WiringTables, EveryRowNamesAMemberThatExistsOrIsNotBuiltYet)
 TEST(WiringTables, AMisspeltRowIsAFaultAndARowOfAScreenStillToComeIsNot)
 {
     using C = TopBarConnection;
-    ASSERT_GE(BaseScreen::staticMetaObject.indexOfSlot("openSaveAsDialog()"), 0);
+    ASSERT_GE(BaseScreen::staticMetaObject.indexOfSlot("updateAfterNewLeagueSelected()"), 0);
     ASSERT_FALSE(notBuiltYet().isEmpty());
     const QByteArray toCome = notBuiltYet().first();
     ASSERT_LT(BaseScreen::staticMetaObject.indexOfSlot(toCome.constData()), 0);
@@ -42,11 +42,14 @@ TEST(WiringTables, AMisspeltRowIsAFaultAndARowOfAScreenStillToComeIsNot)
         int faults;
     };
     const Case cases[] = {
-        {"both ends exist", {C::BarToScreenSlot, "openSaveAsDialog()", "openSaveAsDialog()"}, 0},
-        {"a dialog still to come", {C::BarToScreenSlot, "openSaveAsDialog()", toCome.constData()}, 0},
-        {"a misspelt slot", {C::BarToScreenSlot, "openSaveAsDialog()", "openSaveAsDialg()"}, 1},
-        {"a slot of the wrong arguments", {C::BarToScreenSlot, "openSaveAsDialog()", "openSaveAsDialog(int)"}, 1},
-        {"a misspelt signal", {C::BarToScreenSlot, "openSaveAsDialg()", "openSaveAsDialog()"}, 1},
+        {"both ends exist", {C::BarToScreenSlot, "newLeagueSelected()", "updateAfterNewLeagueSelected()"}, 0},
+        {"a dialog still to come", {C::BarToScreenSlot, "newLeagueSelected()", toCome.constData()}, 0},
+        {"a misspelt slot", {C::BarToScreenSlot, "newLeagueSelected()", "updateAfterNewLeagueSelectd()"}, 1},
+        {"a slot of the wrong arguments", {C::BarToScreenSlot, "newLeagueSelected()", "updateAfterNewLeagueSelected(int)"},
+         1},
+        {"a misspelt signal", {C::BarToScreenSlot, "newLeagueSelectd()", "updateAfterNewLeagueSelected()"}, 1},
+        {"a window's dialog, which goes to the dialog host", {C::BarToScreenSlot, "openSaveAsDialog()", "openSaveAsDialog()"},
+         1},
         {"a screen request, which goes to the navigator", {C::BarToScreenSlot, "openHomeScreen(bool)", "openHomeScreen(bool)"}, 1},
         {"a re-emitted signal the screen lacks", {C::BarToScreenSignal, "nextNews()", "nextNewz()"}, 1},
         {"a bar slot the bar lacks", {C::ScreenToBarSlot, "ReloadUpperArea()", "UpdateUpperAreaa()"}, 1},

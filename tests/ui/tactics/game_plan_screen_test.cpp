@@ -232,9 +232,9 @@ TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFiftee
     TacticsScreen* screen = openTactics(base);
     ASSERT_NE(screen, nullptr);
     const int before = g_TacticTemplateList.size();
-    emit base->openSaveTacticsDialog();
+    emit base->saveTacticsChosen();
     settle();
-    emit base->openSaveTacticsDialog();
+    emit base->saveTacticsChosen();
     settle();
     ASSERT_EQ(g_TacticTemplateList.size(), before + 2);
     TacticTemplate* first = g_TacticTemplateList.at(before);
@@ -310,7 +310,7 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
     // Nothing reaches the template before Save.
     EXPECT_EQ(shown->settings[5], before);
     EXPECT_EQ(shown->name, QStringLiteral("Late push"));
-    emit base->openSaveTacticsDialog();
+    emit base->saveTacticsChosen();
     settle();
     EXPECT_EQ(shown->settings[5], forwards->value());
     EXPECT_EQ(shown->name, QStringLiteral("Trap"));
@@ -344,7 +344,7 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
             EXPECT_NE(each->id, created->id);
     CTeam* other = game->world->teams.at(2);
     setGamePlanEntry(*other, 4, uint16_t(created->id));
-    emit base->openRemoveTacticsDialog();
+    emit base->removeTacticsChosen();
     settle();
     EXPECT_EQ(screen->currentTemplate(), nullptr);
     EXPECT_EQ(gamePlanEntry(*other, 4), kNoPlanTemplate);
@@ -433,7 +433,7 @@ TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
     EXPECT_EQ(screen->working().settings[32], 40);
     EXPECT_TRUE(std::equal(kept, kept + 31, screen->working().settings));
 
-    emit base->openSaveTacticsDialog();
+    emit base->saveTacticsChosen();
     settle();
     EXPECT_EQ(shown->zoneCharts[17].zones[4][3], 8);
     EXPECT_EQ(shown->settings[56], 4);

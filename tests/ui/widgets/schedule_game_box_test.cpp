@@ -187,7 +187,7 @@ TEST_F(ScheduleGameBox, PlayOpensTheLineupOnlyWhenTheRosterCheckAgrees)
     // Clubs without players: the check refuses.
     CSim sim;
     g_CSim = &sim;
-    QSignalSpy refusal(&sim, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QSignalSpy refusal(&sim, &CSim::messageForUser);
     shownButton(*box)->click();
     EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(refusal.size(), 1);

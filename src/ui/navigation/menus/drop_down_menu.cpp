@@ -2,9 +2,11 @@
 #include "ui/navigation/menus/drop_down_menu.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/settings.h"
+#include "ui/navigation/upper_area.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QPainter>
@@ -109,4 +111,13 @@ void DropDownMenu::paintEvent(QPaintEvent*)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void DropDownMenu::askDialog(const DialogRequest& request)
+{
+    if (request.fromGameMenus()) {
+        if (auto* bar = qobject_cast<UpperArea*>(parentWidget()))
+            bar->closeSubMenuStrip();
+    }
+    requestDialog(request);
 }

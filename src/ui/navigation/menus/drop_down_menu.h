@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
 
+struct DialogRequest;
 class CTeam;
 class QAbstractButton;
 class QLabel;
@@ -32,6 +33,9 @@ public slots:
     virtual void AdjustTextColor(CTeam* team);
 
 protected:
+    // Asks the dialog host for the dialog; a dialog of the GAME and MANAGER menus takes the place of the top bar's
+    // sub-menu strip, which closes first.
+    void askDialog(const DialogRequest& request);
     // Registers a button whose picture the skin selects by its object name: the text colour rule renames it.
     void addPictureButton(QAbstractButton* button);
     // The panel's own sheet in the selected club's colours, then the text colours; with no club or with team

@@ -1,6 +1,7 @@
 // GameMenu: building the panel from its entry table and acting on its entries.
 #include "ui/navigation/menus/game_menu.h"
 
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/game_menu_entries.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/upper_area_texts.h"
@@ -20,20 +21,6 @@ GameMenu::GameMenu(QWidget* upperArea)
 
 void GameMenu::createDialog()
 {
-    // The slot of each action; the exit entry goes straight to the CloseGame signal.
-    static const struct
-    {
-        GameMenuAction action;
-        const char* member;
-    } kTargets[] = {
-        {GameMenuAction::Save, SLOT(SaveGame())},
-        {GameMenuAction::SaveAs, SLOT(SaveAs())},
-        {GameMenuAction::SaveQuickstart, SLOT(SaveQuickstart())},
-        {GameMenuAction::GameSettings, SLOT(openGameSettingsSlot())},
-        {GameMenuAction::StartScreen, SLOT(openStartScreenSlot())},
-        {GameMenuAction::ManageOnline, SLOT(ManageOnlineLeague())},
-        {GameMenuAction::Exit, SIGNAL(CloseGame())},
-    };
     for (const GameMenuEntry& entry : gameMenuEntries(gameMenuFreshWorld())) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(entry.objectName));
@@ -47,10 +34,18 @@ void GameMenu::createDialog()
         button->setEnabled(entry.enabled);
         if (entry.toolTip)
             button->setToolTip(tr(entry.toolTip));
-        bindRequest(button, RequestSender::TopBar, entry.request);
-        for (const auto& target : kTargets)
-            if (target.action == entry.action)
-                connect(button, SIGNAL(clicked()), this, target.member);
+        // The entry asks for its dialog or screen; the save entry saves here.
+        if (entry.screen.screen >= 0) {
+            bindScreenRequest(button, entry.screen);
+            const ScreenRequest request = entry.screen;
+            connect(button, &QToolButton::clicked, this, [request] { openScreen(request); });
+        } else if (entry.dialog.kind != DialogRequest::None) {
+            const DialogRequest request = entry.dialog;
+            bindDialogRequest(button, request);
+            connect(button, &QToolButton::clicked, this, [this, request] { askDialog(request); });
+        } else if (entry.action == GameMenuAction::Save) {
+            connect(button, &QToolButton::clicked, this, &GameMenu::SaveGame);
+        }
         addPictureButton(button);
         m_entries.append(button);
     }
@@ -87,47 +82,16 @@ void GameMenu::SaveGame()
     emit CloseProgressBar();
     if (!saved) {
         const QString reason = g_DATABASE->LastError();
-        emit openMessageDialog(tr("Error!"), reason.isEmpty() ? tr("The game could not be saved.") : reason, tr("OK"),
-                               QString(), QString());
+        showMessageDialog(tr("Error!"), reason.isEmpty() ? tr("The game could not be saved.") : reason, tr("OK"));
     }
 }
 
-void GameMenu::SaveAs()
-{
-    emit openSaveAsDialog();
-}
-
-void GameMenu::CreateTeamFile()
-{
-    emit openCreateTeamFileDialog();
-}
-
-void GameMenu::SelectGm()
-{
-    emit openSelectGmDialog(false);
-}
-
-void GameMenu::ManageOnlineLeague()
-{
-    emit openCreateTeamFileDialog();
-}
-
-void GameMenu::SaveQuickstart()
-{
-    emit openSaveQuickstartDialog();
-}
-
-void GameMenu::openGameSettingsSlot()
-{
-    openScreen(ScreenRequest::gameSettings(0).withStrip());
-}
-
-void GameMenu::openStartScreenSlot()
-{
-    emit openStartScreenFromGame();
-}
-
-void GameMenu::AddRemoveGms()
-{
-    emit openAddRemoveGmsDialog();
-}
+void GameMenu::SaveAs() { askDialog(DialogRequest::saveAs()); }
+void GameMenu::CreateTeamFile() { askDialog(DialogRequest::createTeamFile()); }
+void GameMenu::SelectGm() { askDialog(DialogRequest::selectGm(false)); }
+void GameMenu::ManageOnlineLeague() { askDialog(DialogRequest::createTeamFile()); }
+void GameMenu::SaveQuickstart() { askDialog(DialogRequest::saveQuickstart()); }
+void GameMenu::openGameSettingsSlot() { openScreen(ScreenRequest::gameSettings(0).withStrip()); }
+void GameMenu::openStartScreenSlot() { askDialog(DialogRequest::startScreenFromGame()); }
+void GameMenu::AddRemoveGms() { askDialog(DialogRequest::addRemoveGms()); }
+void GameMenu::ExitGame() { askDialog(DialogRequest::closeGame()); }

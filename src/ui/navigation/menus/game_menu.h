@@ -21,16 +21,6 @@ signals:
     // The database's own steps while it saves.
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
-    void CloseGame();
-    void openSaveQuickstartDialog();
-    void openSaveAsDialog();
-    void openCreateTeamFileDialog();
-    void openSelectGmDialog(bool start);
-    void openStartScreenFromGame();
-    void openAddRemoveGmsDialog();
-    // A save that failed is told (the top bar passes it to the message dialog).
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
 
 public slots:
     void createDialog();
@@ -43,6 +33,8 @@ public slots:
     void openGameSettingsSlot();
     void openStartScreenSlot();
     void AddRemoveGms();
+    // The quit confirmation.
+    void ExitGame();
     // The frame's rule: "_black" picture names for dark text, and the entries' text colour.
     void AdjustTextColor(CTeam* team) override;
 

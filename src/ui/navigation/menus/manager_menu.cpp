@@ -1,6 +1,7 @@
 // ManagerMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/manager_menu.h"
 
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/manager_menu_entries.h"
 #include "app/navigation/screen_request.h"
 #include "database/csv_export.h"
@@ -33,35 +34,35 @@ void ManagerMenu::createDialog()
     addHeader(8, 135, tr("BASICS"), "upperAreaText");
     m_optionsEntry = addEntry(8, 30, 135, 20, tr("Manager Options"));
     connect(m_optionsEntry, &QPushButton::clicked, this, &ManagerMenu::ManagerOptionsSlot);
-    bindRequest(m_optionsEntry, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
+    bindScreenRequest(m_optionsEntry, ScreenRequest::managerOptions());
     // The hot-seat entries: the choice of the manager in control when the game has more than one, the list of
     // human managers for a commissioner.
     m_selectGmEntry = addEntry(8, entries.selectActiveGmY, 135, 20, tr("Select Active GM"));
-    connect(m_selectGmEntry, SIGNAL(clicked()), this, SIGNAL(openSelectGmDialog()));
-    bindRequest(m_selectGmEntry, RequestSender::TopBar, "openSelectGmDialog(bool)");
+    connect(m_selectGmEntry, &QPushButton::clicked, this, [this] { askDialog(DialogRequest::selectGm(false)); });
+    bindDialogRequest(m_selectGmEntry, DialogRequest::selectGm(false));
     m_selectGmEntry->setVisible(entries.selectActiveGm);
     m_humanGmsEntry = addEntry(8, entries.manageHumanGmsY, 135, 20, tr("Manage Human GMs"));
-    connect(m_humanGmsEntry, SIGNAL(clicked()), this, SIGNAL(openAddRemoveGmsDialog()));
-    bindRequest(m_humanGmsEntry, RequestSender::TopBar, "openAddRemoveGmsDialog()");
+    connect(m_humanGmsEntry, &QPushButton::clicked, this, [this] { askDialog(DialogRequest::addRemoveGms()); });
+    bindDialogRequest(m_humanGmsEntry, DialogRequest::addRemoveGms());
     m_humanGmsEntry->setVisible(entries.manageHumanGms);
     m_onlineEntry = addEntry(8, 45, 135, 20, tr("Manage Online League"));
-    connect(m_onlineEntry, SIGNAL(clicked()), this, SIGNAL(openCreateTeamFileDialog()));
-    bindRequest(m_onlineEntry, RequestSender::TopBar, "openCreateTeamFileDialog()");
+    connect(m_onlineEntry, &QPushButton::clicked, this, [this] { askDialog(DialogRequest::createTeamFile()); });
+    bindDialogRequest(m_onlineEntry, DialogRequest::createTeamFile());
     m_onlineEntry->hide();
 
     addHeader(153, 115, tr("YOUR JOB"), "upperAreaText2");
     m_jobsEntry = addEntry(153, 30, 115, 20, tr("Available Jobs"));
     connect(m_jobsEntry, &QPushButton::clicked, this, &ManagerMenu::openAvailableJobsSlot);
-    bindRequest(m_jobsEntry, RequestSender::TopBar, "openJobOffersScreen(bool)");
+    bindScreenRequest(m_jobsEntry, ScreenRequest::jobOffers());
     m_confidenceEntry = addEntry(153, 45, 115, 20, tr("Owner Confidence"));
     connect(m_confidenceEntry, &QPushButton::clicked, this, &ManagerMenu::openOwnerConfidenceSlot);
-    bindRequest(m_confidenceEntry, RequestSender::TopBar, "openBoardConfidenceScreen(bool)");
+    bindScreenRequest(m_confidenceEntry, ScreenRequest::boardConfidence());
     m_resignEntry = addEntry(153, 60, 125, 20, tr("Resign from Team"));
     connect(m_resignEntry, &QPushButton::clicked, this, &ManagerMenu::openResignSlot);
-    bindRequest(m_resignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
+    bindQuestion(m_resignEntry, kResignQuestion);
     m_nationalResignEntry = addEntry(153, 75, 125, 20, tr("Resign from Nat. Team"));
     connect(m_nationalResignEntry, &QPushButton::clicked, this, &ManagerMenu::openResignNatSlot);
-    bindRequest(m_nationalResignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
+    bindQuestion(m_nationalResignEntry, kResignNationalQuestion);
 
     addHeader(293, 125, tr("INFO + TOOLS"), "upperAreaText3");
     m_csvEntry = addEntry(293, 30, 135, 20, tr("Create CSV Export"));
@@ -72,11 +73,11 @@ void ManagerMenu::createDialog()
     if (entries.hallOfFame) {
         m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));
         connect(m_hallOfFameEntry, &QPushButton::clicked, this, &ManagerMenu::openHallOfFameSlot);
-        bindRequest(m_hallOfFameEntry, RequestSender::TopBar, "openHofScreen(bool,int)");
+        bindScreenRequest(m_hallOfFameEntry, ScreenRequest::hallOfFame(0));
     }
     m_retireEntry = addEntry(293, entries.retireY, 125, 20, tr("Retire"));
     connect(m_retireEntry, &QPushButton::clicked, this, &ManagerMenu::openRetireSlot);
-    bindRequest(m_retireEntry, RequestSender::TopBar, "openQuestionDialog(int)");
+    bindQuestion(m_retireEntry, kRetireQuestion);
 
     updateDialog();
 }
@@ -103,9 +104,9 @@ void ManagerMenu::openHallOfFameSlot() { openScreen(ScreenRequest::hallOfFame(0)
 void ManagerMenu::openGmLeadersSlot() { openScreen(ScreenRequest::gmLeaderboards().withStrip()); }
 void ManagerMenu::openExploreGameWorldSlot() { openScreen(ScreenRequest::world().withStrip()); }
 void ManagerMenu::openWorldRankingSlot() { openScreen(ScreenRequest::worldRanking().withStrip()); }
-void ManagerMenu::openResignSlot() { emit openQuestionDialog(kResignQuestion); }
-void ManagerMenu::openResignNatSlot() { emit openQuestionDialog(kResignNationalQuestion); }
-void ManagerMenu::openRetireSlot() { emit openQuestionDialog(kRetireQuestion); }
+void ManagerMenu::openResignSlot() { askQuestion(kResignQuestion); }
+void ManagerMenu::openResignNatSlot() { askQuestion(kResignNationalQuestion); }
+void ManagerMenu::openRetireSlot() { askQuestion(kRetireQuestion); }
 
 void ManagerMenu::createCsvSlot()
 {
@@ -126,7 +127,7 @@ void ManagerMenu::createCsvSlot()
     const CsvExportResult result = createCsvExport(openGameFolder(), progress);
     m_exporting = false;
     if (!result.failedFiles.isEmpty())
-        emit openMessageDialog(tr("Error!"),
-                               tr("These files could not be written:\n%1").arg(result.failedFiles.join(QLatin1Char('\n'))),
-                               tr("OK"), QString(), QString());
+        showMessageDialog(tr("Error!"),
+                          tr("These files could not be written:\n%1").arg(result.failedFiles.join(QLatin1Char('\n'))),
+                          tr("OK"));
 }

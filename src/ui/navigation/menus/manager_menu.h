@@ -11,16 +11,9 @@ public:
     explicit ManagerMenu(QWidget* upperArea);
 
 signals:
-    void openQuestionDialog(int id);
-    void openAddRemoveGmsDialog();
-    void openCreateTeamFileDialog();
-    void openEndOfCareerDialog();
-    void openSelectGmDialog(bool start = false);
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    // The files the CSV export could not write, named to the user.
-    void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString third);
 
 public slots:
     void createDialog();

@@ -24,6 +24,8 @@
 
 namespace {
 
+using R = ScreenRequest;
+
 // The national team on view: g_CurrentTeam names an entry of the national-team list while the national view is on.
 CTeam* selectedNationalTeam()
 {
@@ -107,17 +109,17 @@ void NationalTeamsMenu::createDialog()
         int x;
         const char* text;
         const char* toolTip;
-        const char* slot;
-        const char* request;
+        void (NationalTeamsMenu::*slot)();
+        ScreenRequest request;
     };
     auto icons = [this](const IconRow* rows, int count) {
         for (int i = 0; i < count; ++i) {
             const IconRow& row = rows[i];
             QPushButton* button = addIconButton(row.x, 60, 58, 46, QLatin1String(row.name), QLatin1String(row.toolTip));
             button->setText(tr(row.text));
-            button->setAccessibleName(QLatin1String(row.slot + 1));
-            connect(button, SIGNAL(clicked()), this, row.slot);
-            bindRequest(button, RequestSender::TopBar, row.request);
+            button->setAccessibleName(button->text());
+            connect(button, &QPushButton::clicked, this, row.slot);
+            bindScreenRequest(button, row.request);
         }
     };
 
@@ -131,15 +133,14 @@ void NationalTeamsMenu::createDialog()
     arrow("upper_area_next_button_small", 20, 31, &NationalTeamsMenu::teamNextSlot);
     const IconRow teamIcons[] = {
         {"roster_button", 8, QT_TR_NOOP("Roster"),
-         "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot()),
-         "openRosterScreen(bool,int,int)"},
+         "The players currently on the team, viewable in a number of different formats.<br>", &NationalTeamsMenu::openRosterSlot, R::roster()},
         {"lines_button", 74, QT_TR_NOOP("Strategy"),
          "The players who are currently in the active lineup, arranged by their lines and defensive pairs.<br>",
-         SLOT(openLinesSlot()), "openLineupScreen(bool,USHORT)"},
+         &NationalTeamsMenu::openLinesSlot, R::lineup(0)},
         {"schedule_button", 140, QT_TR_NOOP("Schedule"), "The list of games the team will play this season.",
-         SLOT(openTeamScheduleSlot()), "openTeamScheduleScreen(bool)"},
+         &NationalTeamsMenu::openTeamScheduleSlot, R::teamSchedule()},
         {"history_button", 206, QT_TR_NOOP("History"), "The team's all-time history and player records.",
-         SLOT(openTeamHistoryCareerSlot()), "openTeamHistoryCareerScreen(bool)"},
+         &NationalTeamsMenu::openTeamHistoryCareerSlot, R::teamHistoryCareer()},
     };
     icons(teamIcons, 4);
     divider(296);
@@ -149,16 +150,12 @@ void NationalTeamsMenu::createDialog()
     arrow("upper_area_back_button_small", 300, 11, &NationalTeamsMenu::tournamentBackSlot);
     arrow("upper_area_next_button_small", 312, 11, &NationalTeamsMenu::tournamentNextSlot);
     const IconRow tournamentIcons[] = {
-        {"roster_button", 310, QT_TR_NOOP("Standings"), "", SLOT(openTournamentStandingsSlot()),
-         "openStandingsScreen(bool,int)"},
+        {"roster_button", 310, QT_TR_NOOP("Standings"), "", &NationalTeamsMenu::openTournamentStandingsSlot, R::standings(9)},
         // The top bar's request to the shell, as the league menu's Schedule names it.
-        {"schedule_button", 376, QT_TR_NOOP("Schedule"), "", SLOT(openTournamentScheduleSlot()),
-         "openScheduleScreen(bool,bool)"},
-        {"schedule_button", 442, QT_TR_NOOP("History"), "", SLOT(openTournamentHistorySlot()),
-         "openLeagueHistoryCareerScreen(bool)"},
+        {"schedule_button", 376, QT_TR_NOOP("Schedule"), "", &NationalTeamsMenu::openTournamentScheduleSlot, R::schedule(true)},
+        {"schedule_button", 442, QT_TR_NOOP("History"), "", &NationalTeamsMenu::openTournamentHistorySlot, R::leagueHistoryCareer()},
         // Stats takes the dark picture on a light panel like its neighbours: kept light, it reads as switched off.
-        {"schedule_button", 508, QT_TR_NOOP("Stats"), "", SLOT(openTournamentStatsSlot()),
-         "openLeagueStatsScreen(bool,int)"},
+        {"schedule_button", 508, QT_TR_NOOP("Stats"), "", &NationalTeamsMenu::openTournamentStatsSlot, R::leagueStats(0)},
     };
     icons(tournamentIcons, 4);
     divider(565);
@@ -168,18 +165,18 @@ void NationalTeamsMenu::createDialog()
     {
         int y;
         const char* text;
-        const char* slot;
-        const char* request;
+        void (NationalTeamsMenu::*slot)();
+        ScreenRequest request;
     } entries[] = {
-        {30, QT_TR_NOOP("Hall of Fame"), SLOT(openHallOfFameSlot()), "openHofScreen(bool,int)"},
-        {45, QT_TR_NOOP("GM Leaders"), SLOT(openGmLeadersSlot()), "openGmLeaderboardsScreen(bool)"},
-        {60, QT_TR_NOOP("Explore Game World"), SLOT(openExploreGameWorldSlot()), "openWorldScreen(bool)"},
-        {75, QT_TR_NOOP("World Ranking"), SLOT(openWorldRankingSlot()), "openWorldRankingScreen(bool)"},
+        {30, QT_TR_NOOP("Hall of Fame"), &NationalTeamsMenu::openHallOfFameSlot, R::hallOfFame(0)},
+        {45, QT_TR_NOOP("GM Leaders"), &NationalTeamsMenu::openGmLeadersSlot, R::gmLeaderboards()},
+        {60, QT_TR_NOOP("Explore Game World"), &NationalTeamsMenu::openExploreGameWorldSlot, R::world()},
+        {75, QT_TR_NOOP("World Ranking"), &NationalTeamsMenu::openWorldRankingSlot, R::worldRanking()},
     };
     for (const auto& e : entries) {
         QPushButton* entry = addEntry(570, e.y, 125, 15, tr(e.text));
-        connect(entry, SIGNAL(clicked()), this, e.slot);
-        bindRequest(entry, RequestSender::TopBar, e.request);
+        connect(entry, &QPushButton::clicked, this, e.slot);
+        bindScreenRequest(entry, e.request);
     }
     updateDialog();
 }

@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/sim_menu.h"
 
 #include "app/matchday/match_day_game.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/sim_menu_entries.h"
 #include "database/database.h"
@@ -49,7 +50,7 @@ void SimMenu::createDialog()
     m_year = addEntry(5, 90, 135, kRowHeight, tr("Next Year"));
     connect(m_nextGame, &QPushButton::clicked, this, &SimMenu::simToGameSlot);
     connect(m_date, &QPushButton::clicked, this, &SimMenu::simToDateSlot);
-    bindRequest(m_date, RequestSender::TopBar, "openSimToDateDialog()");
+    bindDialogRequest(m_date, DialogRequest::simToDate());
     connect(m_week, &QPushButton::clicked, this, &SimMenu::simWeekSlot);
     connect(m_month, &QPushButton::clicked, this, &SimMenu::simMonthSlot);
     connect(m_year, &QPushButton::clicked, this, &SimMenu::simYearSlot);
@@ -63,7 +64,7 @@ void SimMenu::createDialog()
     m_todayIcon = findChildren<QLabel*>(QStringLiteral("upper_area_info_icon")).value(0);
     m_playButton = addEntry(638, 30, 135, kRowHeight, tr("Play Game"));
     connect(m_playButton, &QPushButton::clicked, this, &SimMenu::startGame);
-    bindRequest(m_playButton, RequestSender::TopBar, "openGameLineupScreen(bool)");
+    bindScreenRequest(m_playButton, ScreenRequest::gameLineup(true));
 
     for (int number = 1; number <= kEventEntries; ++number) {
         auto* entry = new UpperAreaButton(this);
@@ -150,7 +151,7 @@ void SimMenu::simDay()
 
 void SimMenu::simToDateSlot()
 {
-    emit openSimToDateDialog();
+    requestDialog(DialogRequest::simToDate());
 }
 
 void SimMenu::simToGameSlot()

@@ -21,9 +21,6 @@ public:
 signals:
     void progressWorld(int type = -1);
     void updateMainScreen();
-    void openSimToDateDialog();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void ReloadSimMenu();
 
 public slots:

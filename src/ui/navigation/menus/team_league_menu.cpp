@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/team_league_menu.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/team_league_menu_entries.h"
 #include "app/navigation/upper_area_texts.h"
@@ -40,8 +41,8 @@ QIcon logoIcon(const QImage& logo)
     return logo.isNull() ? QIcon() : QIcon(QPixmap::fromImage(logo));
 }
 
-// One column entry of the panel: a flat text button with its tooltip, and the top bar's request its slot leads to
-// (the entry is live only while that request has a receiver).
+// One column entry of the panel: a flat text button with its tooltip, and the screen its slot opens (the entry is
+// live only while the window can open it).
 struct EntryRow
 {
     int x;
@@ -49,19 +50,24 @@ struct EntryRow
     int width;
     const char* text;
     const char* toolTip;
-    const char* slot;
-    const char* request;
+    void (TeamLeagueMenu::*slot)();
+    ScreenRequest request;
 };
 
-void bindTopBarRequest(QWidget* entry, const char* request)
+using R = ScreenRequest;
+
+// The entry is live while the window opens its screen; a request of no screen (the world popup, a dialog) binds
+// nothing here.
+void bindTopBarRequest(QWidget* entry, const ScreenRequest& request)
 {
-    bindRequest(entry, RequestSender::TopBar, request);
+    if (request.screen >= 0)
+        bindScreenRequest(entry, request);
 }
 
 // Whether the league history's career page has a receiver (the first page of the history strip).
 bool leagueHistoryCareerPageBuilt()
 {
-    return requestHasReceiver(RequestSender::TopBar, "openLeagueHistoryCareerScreen(bool)");
+    return screenCanOpen(ScreenRequest::leagueHistoryCareer().screen);
 }
 
 // Empties a selector's pop-up. Its entries go later, not at once: the refresh runs inside the pop-up's triggered()
@@ -122,13 +128,14 @@ void TeamLeagueMenu::createDialog()
         connect(menu, &QMenu::triggered, this, signalTarget);
         return menu;
     };
-    auto homeIcon = [this](const char* name, int x, int y, const QString& tip, const char* slot, const char* request) {
+    auto homeIcon = [this](const char* name, int x, int y, const QString& tip, void (TeamLeagueMenu::*slot)(),
+                           const ScreenRequest& request) {
         auto* button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, y, 12, 12);
         button->setToolTip(tip);
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, SIGNAL(clicked()), this, slot);
+        connect(button, &QPushButton::clicked, this, slot);
         bindTopBarRequest(button, request);
         return button;
     };
@@ -140,14 +147,13 @@ void TeamLeagueMenu::createDialog()
     m_teamSelector = selector(29);
     m_teamMenu = popup(&TeamLeagueMenu::selectTeam);
     m_teamMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
-    homeIcon("upper_area_home", 245, 9, tr("League Home"), SLOT(openLeagueHomeScreen()),
-             "openLeagueHomeScreen(bool)");
-    homeIcon("world_button", 265, 10, tr("Leagues of the World"), SLOT(openWorldPopup()),
-             "openComplexMenu(int)");
+    homeIcon("upper_area_home", 245, 9, tr("League Home"), &TeamLeagueMenu::openLeagueHomeScreen, R::leagueHome());
+    QPushButton* world = homeIcon("world_button", 265, 10, tr("Leagues of the World"), &TeamLeagueMenu::openWorldPopup,
+                                  ScreenRequest());
+    bindDialogRequest(world, DialogRequest::popupMenu(2));
     arrow("upper_area_back_button_small", 8, 31, &TeamLeagueMenu::teamBackSlot);
     arrow("upper_area_next_button_small", 20, 31, &TeamLeagueMenu::teamNextSlot);
-    homeIcon("upper_area_home", 245, 29, tr("Team Home"), SLOT(openTeamHomeScreen()),
-             "openTeamHomeScreen(bool)");
+    homeIcon("upper_area_home", 245, 29, tr("Team Home"), &TeamLeagueMenu::openTeamHomeScreen, R::teamHome());
 
     struct IconRow
     {
@@ -155,25 +161,25 @@ void TeamLeagueMenu::createDialog()
         int x;
         const char* text;
         const char* toolTip;
-        const char* slot;
-        const char* request;
+        void (TeamLeagueMenu::*slot)();
+        ScreenRequest request;
     };
     const IconRow icons[] = {
         {"roster_button", 8, QT_TR_NOOP("Roster"),
-         "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot()), "openRosterScreen(bool,int,int)"},
+         "The players currently on the team, viewable in a number of different formats.<br>", &TeamLeagueMenu::openRosterSlot, R::roster()},
         {"lines_button", 63, QT_TR_NOOP("Strategy"),
          "The players who are currently in the active lineup, arranged by their lines and defensive pairs.<br>",
-         SLOT(openLinesSlot()), "openLineupScreen(bool,USHORT)"},
-        {"roster_button", 116, QT_TR_NOOP("Depth"), "", SLOT(openDepthChartsSlot()), "openDepthChartsScreen(bool)"},
+         &TeamLeagueMenu::openLinesSlot, R::lineup(0)},
+        {"roster_button", 116, QT_TR_NOOP("Depth"), "", &TeamLeagueMenu::openDepthChartsSlot, R::depthCharts()},
         {"schedule_button", 173, QT_TR_NOOP("Schedule"), "The list of games the team will play this season.",
-         SLOT(openTeamScheduleSlot()), "openTeamScheduleScreen(bool)"},
+         &TeamLeagueMenu::openTeamScheduleSlot, R::teamSchedule()},
         {"history_button", 230, QT_TR_NOOP("History"), "The team's all-time history and player records.",
-         SLOT(openTeamHistoryCareerSlot()), "openTeamHistoryCareerScreen(bool)"},
+         &TeamLeagueMenu::openTeamHistoryCareerSlot, R::teamHistoryCareer()},
     };
     for (const IconRow& row : icons) {
         QPushButton* button = addIconButton(row.x, 60, 54, 46, QLatin1String(row.name), QLatin1String(row.toolTip));
         button->setText(tr(row.text));
-        connect(button, SIGNAL(clicked()), this, row.slot);
+        connect(button, &QPushButton::clicked, this, row.slot);
         bindTopBarRequest(button, row.request);
         m_iconButtonsByName.append(button);
     }
@@ -200,33 +206,33 @@ void TeamLeagueMenu::createDialog()
         QPushButton* button = addEntry(row.x, row.y, row.width, 20, tr(row.text));
         if (row.toolTip)
             button->setToolTip(QLatin1String(row.toolTip));
-        connect(button, SIGNAL(clicked()), this, row.slot);
+        connect(button, &QPushButton::clicked, this, row.slot);
         bindTopBarRequest(button, row.request);
         return button;
     };
 
     // The club's columns.
     hiddenIcon("upper_area_basics_icon", 290, 12);
-    QPushButton* teamInfo = entry({292, 5, 102, QT_TR_NOOP("TEAM (Info)"), nullptr, SLOT(openTeamDataSlot()), "openTeamDataScreen(bool)"});
+    QPushButton* teamInfo = entry({292, 5, 102, QT_TR_NOOP("TEAM (Info)"), nullptr, &TeamLeagueMenu::openTeamDataSlot, R::teamData()});
     teamInfo->resize(102, 25);
     divider(286);
     const EntryRow teamRows[] = {
         {290, 30, 115, QT_TR_NOOP("Unsigned Draftees"),
-         "Players the team owns the rights to, but does not have under contract.<br>", SLOT(openUnsignedDrafteesSlot()), "openUnsignedDrafteesScreen(bool)"},
+         "Players the team owns the rights to, but does not have under contract.<br>", &TeamLeagueMenu::openUnsignedDrafteesSlot, R::unsignedDraftees()},
         {290, 45, 115, QT_TR_NOOP("Upcoming FAs"),
          "Players currently contracted to the team who will become free agents the next July 1 if they are not "
          "re-signed first.<br>",
-         SLOT(openPossibleFreeAgentsSlot()), "openPossibleFreeAgentsScreen(bool)"},
+         &TeamLeagueMenu::openPossibleFreeAgentsSlot, R::possibleFreeAgents()},
         {290, 60, 115, QT_TR_NOOP("Trade Offer"), "The interface for negotiating a trade with another team.",
-         SLOT(openTradeOfferSlot()), "openTradeOfferScreen(bool)"},
+         &TeamLeagueMenu::openTradeOfferSlot, R::tradeOffer()},
         {290, 75, 115, QT_TR_NOOP("Transaction Log"),
          "The list of the team's transactions from the last season.  Warning: the load time can become very slow "
          "after several seasons of transactions have accumulated.<br>",
-         SLOT(openTeamTransactionsSlot()), "openTeamTransactionsScreen(bool)"},
+         &TeamLeagueMenu::openTeamTransactionsSlot, R::teamTransactions()},
         {290, 90, 115, QT_TR_NOOP("Free Agent Centre"),
          "The offseason list of the available free agents, offers the team has made, and recent signings in this "
          "league.<br>",
-         SLOT(openTransferCenterSlot()), "openTransferCenterScreen(bool,bool)"},
+         &TeamLeagueMenu::openTransferCenterSlot, R::transferCenter(false)},
     };
     for (const EntryRow& row : teamRows) {
         QPushButton* button = entry(row);
@@ -236,17 +242,17 @@ void TeamLeagueMenu::createDialog()
     hiddenIcon("upper_area_frontoffice_icon", 414, 12);
     header("upperAreaText2", 426, 100, tr("TEAM"))->hide();
     const EntryRow officeRows[] = {
-        {414, 30, 115, QT_TR_NOOP("Finances"), "A detailed breakdown of the team's finances.", SLOT(openFinanceSlot()), "openFinanceScreen(bool)"},
-        {414, 45, 115, QT_TR_NOOP("Personnel"), "The team's non-playing staff.<br>", SLOT(openPersonnelSlot()), "openTeamStaffScreen(bool)"},
+        {414, 30, 115, QT_TR_NOOP("Finances"), "A detailed breakdown of the team's finances.", &TeamLeagueMenu::openFinanceSlot, R::finance()},
+        {414, 45, 115, QT_TR_NOOP("Personnel"), "The team's non-playing staff.<br>", &TeamLeagueMenu::openPersonnelSlot, R::teamStaff()},
         {414, 60, 115, QT_TR_NOOP("Salary Obligations"),
          "A listing of the contracts the team currently has with its players, in a year-by-year format.<br>",
-         SLOT(openSalaryObligationsSlot()), "openSalaryObligationsScreen(bool,bool)"},
+         &TeamLeagueMenu::openSalaryObligationsSlot, R::salaryObligations(true)},
         {414, 75, 115, QT_TR_NOOP("Scouting"),
-         "The interface for assigning the team's scouts to various tasks and regions.<br>", SLOT(openScoutingSlot()), "openScoutingScreen(bool)"},
+         "The interface for assigning the team's scouts to various tasks and regions.<br>", &TeamLeagueMenu::openScoutingSlot, R::scouting()},
         {414, 90, 115, QT_TR_NOOP("Edit"),
          "Open the editing interface to change various details about the team (requires commissioner mode to be "
          "on.)<br>",
-         SLOT(openTeamEditSlot()), "openTeamEditScreen(bool)"},
+         &TeamLeagueMenu::openTeamEditSlot, R::teamEdit()},
     };
     for (const EntryRow& row : officeRows)
         entry(row);
@@ -254,22 +260,22 @@ void TeamLeagueMenu::createDialog()
     // The league's columns; outside a standard game there is no central scouting and Edit moves up.
     const bool standardGame = league_calendar::gameMode() == 0;
     hiddenIcon("upper_area_transactions_icon", 532, 12);
-    QPushButton* leagueInfo = entry({534, 5, 100, QT_TR_NOOP("LEAGUE (Info)"), nullptr, SLOT(openLeagueDataSlot()), "openLeagueDataScreen(bool)"});
+    QPushButton* leagueInfo = entry({534, 5, 100, QT_TR_NOOP("LEAGUE (Info)"), nullptr, &TeamLeagueMenu::openLeagueDataSlot, R::leagueData()});
     leagueInfo->resize(100, 28);
     divider(528);
     const EntryRow leagueRows[] = {
-        {532, 30, 115, QT_TR_NOOP("Standings"), "The current league standings.", SLOT(openStandingsSlot()), "openStandingsScreen(bool,int)"},
+        {532, 30, 115, QT_TR_NOOP("Standings"), "The current league standings.", &TeamLeagueMenu::openStandingsSlot, R::standings()},
         {532, 45, 115, QT_TR_NOOP("Schedule"),
-         "A day-by-day view of the schedule for all the teams in the league.<br>", SLOT(openLeagueScheduleSlot()), "openScheduleScreen(bool,bool)"},
+         "A day-by-day view of the schedule for all the teams in the league.<br>", &TeamLeagueMenu::openLeagueScheduleSlot, R::schedule(false)},
         {532, 60, 115, QT_TR_NOOP("Front Office"),
          "Various lists of players who may be currently available for trades or signings, or are currently "
          "injured.<br>",
-         SLOT(openLeagueRosterSlot()), "openLeagueRosterScreen(bool,int)"},
+         &TeamLeagueMenu::openLeagueRosterSlot, R::leagueRoster(-5)},
         {532, 75, 115, QT_TR_NOOP("Milestones"),
          "A list of players who are close to reaching significant career achievements.<br>",
-         SLOT(openMilestoneWatchSlot()), "openMilestoneWatchScreen(bool,int)"},
+         &TeamLeagueMenu::openMilestoneWatchSlot, R::milestoneWatch(0)},
         {532, 90, 115, QT_TR_NOOP("Stats"), "Various statistical displays for the players and teams in this league.<br>",
-         SLOT(openLeagueStatsSlot()), "openLeagueStatsScreen(bool,int)"},
+         &TeamLeagueMenu::openLeagueStatsSlot, R::leagueStats(0)},
     };
     for (const EntryRow& row : leagueRows)
         entry(row);
@@ -278,54 +284,54 @@ void TeamLeagueMenu::createDialog()
     const EntryRow leagueMoreRows[] = {
         {616, 30, 115, QT_TR_NOOP("Events"),
          "Significant events, such as trading deadlines and drafts, that are scheduled for this league.<br>",
-         SLOT(openLeagueEventsSlot()), "openLeagueEventsScreen(bool)"},
+         &TeamLeagueMenu::openLeagueEventsSlot, R::leagueEvents()},
         {616, 45, 115, QT_TR_NOOP("Rules"),
          "Various rules and regulations of the league, affecting both on- and off-ice activities.<br>",
-         SLOT(openLeagueInfoSlot()), "openLeagueInfoScreen(bool)"},
+         &TeamLeagueMenu::openLeagueInfoSlot, R::leagueInfo()},
     };
     for (const EntryRow& row : leagueMoreRows)
         entry(row);
     // History leads to the league history strip: on its "Stats" page once the program has it, until then on its
     // "Awards" page, so that the strip and every page of it the program has are reachable from the menu.
     entry({616, 60, 115, QT_TR_NOOP("History"), "The league's all-time history and player records.",
-           SLOT(openLeagueHistorySlot()),
-           leagueHistoryCareerPageBuilt() ? "openLeagueHistoryCareerScreen(bool)"
-                                          : "openLeagueHistoryAwardsScreen(bool,int)"});
+           &TeamLeagueMenu::openLeagueHistorySlot,
+           leagueHistoryCareerPageBuilt() ? R::leagueHistoryCareer() : R::leagueHistoryAwards()});
     QPushButton* centralScouting =
-        entry({616, 75, 115, QT_TR_NOOP("Scouting"), "Central Scouting Agency", SLOT(openCentralScoutingSlot()), "openCentralScoutingScreen(bool,int)"});
+        entry({616, 75, 115, QT_TR_NOOP("Scouting"), "Central Scouting Agency", &TeamLeagueMenu::openCentralScoutingSlot, R::centralScouting(0)});
     centralScouting->setVisible(standardGame);
     entry({616, standardGame ? 90 : 75, 115, QT_TR_NOOP("Edit"),
            "Open the editing interface to change various details about the league (requires commissioner mode to be "
            "on.)<br>",
-           SLOT(openLeagueEditSlot()), "openLeagueEditScreen(bool,int)"});
+           &TeamLeagueMenu::openLeagueEditSlot, R::leagueEdit(0)});
 
     // Draft logs and today's event.
     hiddenIcon("upper_area_logs_icon", 688, 12);
     header("upperAreaText5", 688, 180, tr("DRAFT LOGS"));
     divider(682);
-    const char* const logSlots[] = {SLOT(openDraftLogSlot()), SLOT(openDraftLogTwoSlot()),
-                                    SLOT(openDraftLogThreeSlot())};
+    void (TeamLeagueMenu::*const logSlots[])() = {&TeamLeagueMenu::openDraftLogSlot,
+                                                  &TeamLeagueMenu::openDraftLogTwoSlot,
+                                                  &TeamLeagueMenu::openDraftLogThreeSlot};
     for (int i = 0; i < 3; ++i) {
         m_draftLogs[i] = addEntry(688, 25 + 15 * i, 195, 20, QString());
         m_draftLogs[i]->setToolTip(QStringLiteral("View the picks made in previous drafts."));
-        connect(m_draftLogs[i], SIGNAL(clicked()), this, logSlots[i]);
-        bindTopBarRequest(m_draftLogs[i], "openDraftLogScreen(bool)");
+        connect(m_draftLogs[i], &QPushButton::clicked, this, logSlots[i]);
+        bindTopBarRequest(m_draftLogs[i], R::draftLog());
     }
     m_eventIcon = hiddenIcon("upper_area_events_icon", 688, 77);
     m_eventHeader = new QLabel(tr("TODAY'S EVENT"), this);
     m_eventHeader->setObjectName(QStringLiteral("upperAreaText6"));
     m_eventHeader->setGeometry(688, 70, 180, 28);
-    auto eventEntry = [this](const char* slot, const char* request) {
+    auto eventEntry = [this](void (TeamLeagueMenu::*slot)(), const ScreenRequest& request) {
         QPushButton* button = addEntry(688, 90, 195, 20, QString());
-        connect(button, SIGNAL(clicked()), this, slot);
+        connect(button, &QPushButton::clicked, this, slot);
         bindTopBarRequest(button, request);
         button->hide();
         return button;
     };
-    m_draftEntry = eventEntry(SLOT(openDraftScreen()), "openDraftScreen(bool)");
-    m_protectionEntry = eventEntry(SLOT(openDraftProtectionSlot()), "openProtectPlayersScreen(bool)");
-    m_releaseEntry = eventEntry(SLOT(openEditReleasePlayersSlot()), "openRemovePlayersScreen(bool)");
-    m_nextSeasonEntry = eventEntry(SLOT(openNextSeasonSlot()), "openNextSeasonScreen(bool)");
+    m_draftEntry = eventEntry(&TeamLeagueMenu::openDraftScreen, R::draft());
+    m_protectionEntry = eventEntry(&TeamLeagueMenu::openDraftProtectionSlot, R::protectPlayers());
+    m_releaseEntry = eventEntry(&TeamLeagueMenu::openEditReleasePlayersSlot, R::removePlayers());
+    m_nextSeasonEntry = eventEntry(&TeamLeagueMenu::openNextSeasonSlot, R::nextSeason());
 
     updateDialog();
 }
@@ -549,7 +555,7 @@ void TeamLeagueMenu::openRosterSlot() { openScreen(ScreenRequest::roster(-1, -1)
 void TeamLeagueMenu::openLinesSlot() { openScreen(ScreenRequest::lineup(0).withStrip()); }
 void TeamLeagueMenu::openTacticsSlot() { openScreen(ScreenRequest::tactics().withStrip()); }
 void TeamLeagueMenu::openDepthChartsSlot() { openScreen(ScreenRequest::depthCharts().withStrip()); }
-void TeamLeagueMenu::openWorldPopup() { emit openComplexMenu(2); }
+void TeamLeagueMenu::openWorldPopup() { requestDialog(DialogRequest::popupMenu(2)); }
 
 void TeamLeagueMenu::openTeamHistoryCareerSlot()
 {

@@ -23,7 +23,6 @@ signals:
     void updateMainScreen(bool retired, bool keep_retired_from_screen);
     void updateUpperArea(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
                          bool hnn, int year, int tournament);
-    void openComplexMenu(int menu);
     void updateSubButtons(int id);
 
 public slots:

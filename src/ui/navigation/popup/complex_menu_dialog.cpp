@@ -2,6 +2,7 @@
 #include "ui/navigation/popup/complex_menu_dialog.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "app/navigation/world_menu_layout.h"
 #include "database/database.h"
@@ -28,56 +29,15 @@ void paintStyled(QWidget* widget)
     widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
 }
 
+// The panels' signals that reach the shell as the container's own signals of the same signatures; their screens
+// and dialogs go to the navigator and the dialog host.
 const char* const kRelays[] = {
     "closeComplexMenu()",
     "ReloadTeamLeaueMenu()",
     "updateMainScreen()",
     "ReloadUpperArea()",
     "updateUpperArea(int,int,CTeam*,int,int)",
-    "openManagerNewsScreen(bool,int,int,int)",
-    "openHomeScreen(bool)",
-    "openManagerOptionsScreen(bool)",
-    "openTeamHomeScreen(bool)",
-    "openBoardConfidenceScreen(bool)",
-    "openWorldScreen(bool)",
-    "openWorldRankingScreen(bool)",
-    "openHofScreen(bool,int)",
-    "openJobOffersScreen(bool)",
-    "openQuestionDialog(int)",
-    "openLeagueHomeScreen(bool)",
-    "openStandingsScreen(bool,int)",
-    "openScheduleScreen(bool,bool)",
-    "openLeagueStatsScreen(bool,int)",
-    "openLeagueRosterScreen(bool,int)",
-    "openLeagueEventsScreen(bool)",
-    "openMilestoneWatchScreen(bool,int)",
-    "openLeagueHistoryCareerScreen(bool)",
-    "openLeagueHistoryAwardsScreen(bool)",
-    "openLeagueInfoScreen(bool)",
-    "openLeagueSettingsScreen(bool)",
-    "openLeagueEditScreen(bool,int)",
-    "openDraftScreen(bool)",
-    "openDraftLogScreen(bool)",
-    "openProtectPlayersScreen(bool)",
-    "openRemovePlayersScreen(bool)",
-    "openTeamScheduleScreen(bool)",
-    "openRosterScreen(bool,int,int)",
-    "openLineupScreen(bool,USHORT)",
-    "openTacticScreen(bool)",
-    "openTransferCenterScreen(bool,bool)",
-    "openTradeOfferScreen(bool)",
-    "openUnsignedDrafteesScreen(bool)",
-    "openFinanceScreen(bool)",
-    "openSalaryObligationsScreen(bool,bool)",
-    "openPossibleFreeAgentsScreen(bool)",
-    "openScoutingScreen(bool)",
-    "openTeamStaffScreen(bool)",
-    "openTeamTransactionsScreen(bool)",
-    "openTeamHistoryCareerScreen(bool)",
-    "openTeamEditScreen(bool)",
     "progressWorld(int)",
-    "openSimToDateDialog()",
-    "openGameLineupScreen(bool)",
 };
 
 // The panel's signals reach the shell as the container's own signals of the same signatures.
@@ -253,12 +213,12 @@ void ManagerMenuDialog::createDialog()
         l->setGeometry(x, y, w, h);
         return l;
     };
-    auto entry = [this](int x, int y, int w, const QString& text, const char* slot) {
+    auto entry = [this](int x, int y, int w, const QString& text, void (ManagerMenuDialog::*slot)()) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QStringLiteral("complex_menu_button"));
         b->setGeometry(x, y, w, 20);
         b->setCursor(Qt::PointingHandCursor);
-        connect(b, SIGNAL(clicked()), this, slot);
+        connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     label("complex_menu_title", 20, 10, 265, 25, tr("MANAGER MENU"));
@@ -266,22 +226,22 @@ void ManagerMenuDialog::createDialog()
     label("line", 230, 55, 1, 202);
     label("complex_menu_icon_basic", 20, 55, 20, 20);
     label("complex_menu_header", 45, 55, 184, 20, tr("BASICS"));
-    entry(20, 76, 209, tr("Manager Home Screen"), SLOT(openManagerHomeSlot()));
-    entry(20, 97, 209, tr("Manager Options"), SLOT(openManagerOptionsSlot()));
-    entry(20, 118, 209, tr("News / Mail"), SLOT(openManagerNewsSlot()));
+    entry(20, 76, 209, tr("Manager Home Screen"), &ManagerMenuDialog::openManagerHomeSlot);
+    entry(20, 97, 209, tr("Manager Options"), &ManagerMenuDialog::openManagerOptionsSlot);
+    entry(20, 118, 209, tr("News / Mail"), &ManagerMenuDialog::openManagerNewsSlot);
     label("complex_menu_icon_job", 20, 142, 20, 20);
     label("complex_menu_header", 45, 142, 184, 20, tr("YOUR JOB"));
-    entry(20, 163, 209, tr("Owner Confidence"), SLOT(openBoardConfidenceSlot()));
+    entry(20, 163, 209, tr("Owner Confidence"), &ManagerMenuDialog::openBoardConfidenceSlot);
     const CTeam* club = managersClub();
     if (club)
-        entry(20, 184, 209, tr("%1 Home Screen").arg(club->GetName()), SLOT(openHomeScreenSlot()));
-    entry(20, club ? 205 : 184, 209, tr("Available Jobs"), SLOT(openJobOffersSlot()));
+        entry(20, 184, 209, tr("%1 Home Screen").arg(club->GetName()), &ManagerMenuDialog::openHomeScreenSlot);
+    entry(20, club ? 205 : 184, 209, tr("Available Jobs"), &ManagerMenuDialog::openJobOffersSlot);
     if (club)
-        entry(20, 226, 209, tr("Resign from Team"), SLOT(resignSlot()));
+        entry(20, 226, 209, tr("Resign from Team"), &ManagerMenuDialog::resignSlot);
     label("complex_menu_icon_info", 241, 55, 20, 20);
     label("complex_menu_header", 266, 55, 189, 20, tr("INFO & TOOLS"));
-    entry(241, 76, 214, tr("Hall Of Fame"), SLOT(openHofScreenSlot()));
-    entry(241, 97, 214, tr("Explore Game World"), SLOT(openWorldScreenSlot()));
+    entry(241, 76, 214, tr("Hall Of Fame"), &ManagerMenuDialog::openHofScreenSlot);
+    entry(241, 97, 214, tr("Explore Game World"), &ManagerMenuDialog::openWorldScreenSlot);
 }
 
 void ManagerMenuDialog::openManagerNewsSlot()
@@ -331,7 +291,7 @@ void ManagerMenuDialog::openJobOffersSlot()
 void ManagerMenuDialog::resignSlot()
 {
     emit closeComplexMenu();
-    emit openQuestionDialog(7);  // "Resign?"
+    askQuestion(7);  // "Resign?"
 }
 
 void ManagerMenuDialog::paintEvent(QPaintEvent*)

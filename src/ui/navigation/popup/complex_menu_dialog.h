@@ -29,12 +29,8 @@ signals:
     void updateMainScreen();
     void ReloadUpperArea();
     void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
-    void openQuestionDialog(int question);
-    // The league panel's.
-    // The team panel's.
     // The play panel's.
     void progressWorld(int type);
-    void openSimToDateDialog();
 
 protected:
     // A press outside the panel closes the popup.
@@ -89,7 +85,6 @@ public:
 
 signals:
     void closeComplexMenu();
-    void openQuestionDialog(int question);
 
 public slots:
     void createDialog();
@@ -231,7 +226,6 @@ public:
 signals:
     void closeComplexMenu();
     void progressWorld(int type);
-    void openSimToDateDialog();
 
 public slots:
     void createDialog();

@@ -2,11 +2,11 @@
 #include "ui/navigation/popup/complex_menu_dialog.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/popup_panel_entries.h"
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/request_receivers.h"
 #include "sim/continue_driver.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -38,14 +38,15 @@ QLabel* addLabel(QWidget* panel, const char* name, int x, int y, int w, int h, c
     return label;
 }
 
-QPushButton* addEntry(QWidget* panel, int x, int y, int w, const QString& text, const char* slot)
+template <class Panel>
+QPushButton* addEntry(Panel* panel, int x, int y, int w, const QString& text, void (Panel::*slot)())
 {
     auto* button = new QPushButton(text, panel);
     button->setObjectName(QStringLiteral("complex_menu_button"));
     button->setGeometry(x, y, w, 20);
     button->setCursor(Qt::PointingHandCursor);
     if (slot)
-        QObject::connect(button, SIGNAL(clicked()), panel, slot);
+        QObject::connect(button, &QPushButton::clicked, panel, slot);
     return button;
 }
 
@@ -101,37 +102,39 @@ void LeagueMenuDialog::createDialog()
     addLabel(this, "line", 426, 56, 1, 218);
     addLabel(this, "complex_menu_icon_basic", 20, 56, 20, 20);
     addLabel(this, "complex_menu_header", 45, 56, 167, 20, tr("BASICS"));
-    addEntry(this, 20, 77, 192, tr("League Home Screen"), SLOT(openHomeSlot()));
-    addEntry(this, 20, 98, 192, tr("Standings"), SLOT(openStandingsSlot()));
-    addEntry(this, 20, 119, 192, tr("Scores / Schedule"), SLOT(openScheduleSlot()));
-    addEntry(this, 20, 140, 192, tr("Stats && Leaders"), SLOT(openLeagueStatsSlot()));
+    addEntry(this, 20, 77, 192, tr("League Home Screen"), &LeagueMenuDialog::openHomeSlot);
+    addEntry(this, 20, 98, 192, tr("Standings"), &LeagueMenuDialog::openStandingsSlot);
+    addEntry(this, 20, 119, 192, tr("Scores / Schedule"), &LeagueMenuDialog::openScheduleSlot);
+    addEntry(this, 20, 140, 192, tr("Stats && Leaders"), &LeagueMenuDialog::openLeagueStatsSlot);
     addLabel(this, "complex_menu_icon_transactions", 20, 163, 20, 20);
     addLabel(this, "complex_menu_header", 45, 163, 167, 20, tr("TRANSACTIONS"));
-    addEntry(this, 20, 184, 192, tr("Free Agents"), SLOT(openFreeAgentsSlot()));
-    m_tradingBlock = addEntry(this, 20, 205, 192, tr("Trading Block"), SLOT(openTradeListSlot()));
-    addEntry(this, 20, 226, 192, tr("Waiver Wire"), SLOT(openWaiverSlot()));
-    addEntry(this, 20, 247, 192, tr("RFA / Offer Sheets"), SLOT(openOfferSheetsSlot()));
+    addEntry(this, 20, 184, 192, tr("Free Agents"), &LeagueMenuDialog::openFreeAgentsSlot);
+    m_tradingBlock = addEntry(this, 20, 205, 192, tr("Trading Block"), &LeagueMenuDialog::openTradeListSlot);
+    addEntry(this, 20, 226, 192, tr("Waiver Wire"), &LeagueMenuDialog::openWaiverSlot);
+    addEntry(this, 20, 247, 192, tr("RFA / Offer Sheets"), &LeagueMenuDialog::openOfferSheetsSlot);
     m_eventsHeader = addLabel(this, "events_header", 45, 268, 167, 20, tr("Events"));
     // The day has one event entry at most: they share their place.
-    m_draft = addEntry(this, 20, 289, 192, QString(), SLOT(openDraftScreenSlot()));
-    m_protection = addEntry(this, 20, 289, 192, QString(), SLOT(openDraftProtectionSlot()));
-    m_release = addEntry(this, 20, 289, 192, QString(), SLOT(openEditReleasePlayersSlot()));
+    m_draft = addEntry(this, 20, 289, 192, QString(), &LeagueMenuDialog::openDraftScreenSlot);
+    m_protection = addEntry(this, 20, 289, 192, QString(), &LeagueMenuDialog::openDraftProtectionSlot);
+    m_release = addEntry(this, 20, 289, 192, QString(), &LeagueMenuDialog::openEditReleasePlayersSlot);
     addLabel(this, "complex_menu_icon_logs", 224, 55, 20, 20);
     addLabel(this, "complex_menu_header", 249, 55, 167, 20, tr("LOGS"));
-    const char* logSlots[] = {SLOT(openDraftLogSlot()), SLOT(openDraftLogTwoSlot()), SLOT(openDraftLogThreeSlot())};
+    void (LeagueMenuDialog::*const logSlots[])() = {&LeagueMenuDialog::openDraftLogSlot,
+                                                    &LeagueMenuDialog::openDraftLogTwoSlot,
+                                                    &LeagueMenuDialog::openDraftLogThreeSlot};
     for (int i = 0; i < 3; ++i)
         m_logs[i] = addEntry(this, 224, 76 + 21 * i, 192, QString(), logSlots[i]);
     addLabel(this, "complex_menu_icon_info", 437, 55, 20, 20);
     addLabel(this, "complex_menu_header", 462, 55, 167, 20, tr("INFO & REPORTS"));
-    addEntry(this, 437, 76, 192, tr("League News"), SLOT(openLeagueNewsSlot()));
-    addEntry(this, 437, 97, 192, tr("League Events"), SLOT(openLeagueEventsSlot()));
-    addEntry(this, 437, 118, 192, tr("Milestone Watch"), SLOT(openMilestoneWatchSlot()));
-    addEntry(this, 437, 139, 192, tr("League History"), SLOT(openHistoryLeagueSlot()));
+    addEntry(this, 437, 76, 192, tr("League News"), &LeagueMenuDialog::openLeagueNewsSlot);
+    addEntry(this, 437, 97, 192, tr("League Events"), &LeagueMenuDialog::openLeagueEventsSlot);
+    addEntry(this, 437, 118, 192, tr("Milestone Watch"), &LeagueMenuDialog::openMilestoneWatchSlot);
+    addEntry(this, 437, 139, 192, tr("League History"), &LeagueMenuDialog::openHistoryLeagueSlot);
     addLabel(this, "complex_menu_icon_basic", 437, 170, 20, 20);
     addLabel(this, "complex_menu_header", 462, 170, 167, 20, tr("ADVANCED"));
-    addEntry(this, 437, 191, 192, tr("League Rules"), SLOT(openInfoSlot()));
-    m_settings = addEntry(this, 437, 212, 192, tr("League Settings"), SLOT(openSettingsSlot()));
-    m_edit = addEntry(this, 437, 233, 192, tr("Edit League"), SLOT(openLeagueEditSlot()));
+    addEntry(this, 437, 191, 192, tr("League Rules"), &LeagueMenuDialog::openInfoSlot);
+    m_settings = addEntry(this, 437, 212, 192, tr("League Settings"), &LeagueMenuDialog::openSettingsSlot);
+    m_edit = addEntry(this, 437, 233, 192, tr("Edit League"), &LeagueMenuDialog::openLeagueEditSlot);
     updateDialog();
 }
 
@@ -236,7 +239,7 @@ void LeagueMenuDialog::openHistoryLeagueSlot()
     emit closeComplexMenu();
     g_NationalTeamsView = false;
     // The same first page as the TEAM panel's league history entry.
-    if (requestHasReceiver(RequestSender::TopBar, "openLeagueHistoryCareerScreen(bool)"))
+    if (screenCanOpen(ScreenRequest::leagueHistoryCareer().screen))
         openScreen(ScreenRequest::leagueHistoryCareer());
     else
         openScreen(ScreenRequest::leagueHistoryAwards());
@@ -319,34 +322,34 @@ void TeamMenuDialog::createDialog()
     addLabel(this, "line", 426, 56, 1, 308);
     addLabel(this, "complex_menu_icon_basic", 20, 56, 20, 20);
     addLabel(this, "complex_menu_header", 45, 56, 167, 20, tr("BASICS"));
-    addEntry(this, 20, 77, 192, tr("Team Home Screen"), SLOT(openTeamHomeSlot()));
-    addEntry(this, 20, 98, 192, tr("Scores / Schedule"), SLOT(openTeamScheduleSlot()));
+    addEntry(this, 20, 77, 192, tr("Team Home Screen"), &TeamMenuDialog::openTeamHomeSlot);
+    addEntry(this, 20, 98, 192, tr("Scores / Schedule"), &TeamMenuDialog::openTeamScheduleSlot);
     addLabel(this, "complex_menu_icon_job", 20, 121, 20, 20);
     addLabel(this, "complex_menu_header", 45, 121, 167, 20, tr("MANAGEMENT"));
-    addEntry(this, 20, 142, 192, tr("Roster Overview"), SLOT(openRosterSlot()));
-    addEntry(this, 20, 163, 192, tr("Lines Setup"), SLOT(openLineupSlot()));
-    addEntry(this, 20, 184, 192, tr("Tactics"), SLOT(openTacticSlot()));
+    addEntry(this, 20, 142, 192, tr("Roster Overview"), &TeamMenuDialog::openRosterSlot);
+    addEntry(this, 20, 163, 192, tr("Lines Setup"), &TeamMenuDialog::openLineupSlot);
+    addEntry(this, 20, 184, 192, tr("Tactics"), &TeamMenuDialog::openTacticSlot);
     addLabel(this, "complex_menu_icon_transactions", 20, 207, 20, 20);
     addLabel(this, "complex_menu_header", 45, 207, 167, 20, tr("TRANSACTIONS"));
-    m_freeAgents = addEntry(this, 20, 228, 192, tr("Free Agent Center"), SLOT(openFreeAgentsSlot()));
-    addEntry(this, 20, 249, 192, tr("Injury Reserve List"), SLOT(openInjuryListSlot()));
-    addEntry(this, 20, 270, 192, tr("Waivers"), SLOT(openWaiverSlot()));
-    m_trade = addEntry(this, 20, 291, 192, tr("Trade Player(s)"), SLOT(openTradePlayersSlot()));
-    m_tradingBlock = addEntry(this, 20, 312, 192, tr("Trading Block"), SLOT(openTradeListSlot()));
-    addEntry(this, 20, 333, 192, tr("Unsigned Draftees"), SLOT(openUnsignedDrafteesSlot()));
+    m_freeAgents = addEntry(this, 20, 228, 192, tr("Free Agent Center"), &TeamMenuDialog::openFreeAgentsSlot);
+    addEntry(this, 20, 249, 192, tr("Injury Reserve List"), &TeamMenuDialog::openInjuryListSlot);
+    addEntry(this, 20, 270, 192, tr("Waivers"), &TeamMenuDialog::openWaiverSlot);
+    m_trade = addEntry(this, 20, 291, 192, tr("Trade Player(s)"), &TeamMenuDialog::openTradePlayersSlot);
+    m_tradingBlock = addEntry(this, 20, 312, 192, tr("Trading Block"), &TeamMenuDialog::openTradeListSlot);
+    addEntry(this, 20, 333, 192, tr("Unsigned Draftees"), &TeamMenuDialog::openUnsignedDrafteesSlot);
     addLabel(this, "complex_menu_icon_front_office", 224, 55, 20, 20);
     addLabel(this, "complex_menu_header", 249, 55, 167, 20, tr("FRONT OFFICE"));
-    addEntry(this, 224, 76, 192, tr("Team Finances"), SLOT(openFinanceSlot()));
-    addEntry(this, 224, 97, 192, tr("Salary Obligations"), SLOT(openSalaryObligationsSlot()));
-    addEntry(this, 224, 118, 192, tr("Possible Free Agents"), SLOT(openPossibleFreeAgentsSlot()));
-    addEntry(this, 224, 139, 192, tr("Scouting"), SLOT(openScoutingSlot()));
-    addEntry(this, 224, 160, 192, tr("Personnel"), SLOT(openTeamStaffSlot()));
+    addEntry(this, 224, 76, 192, tr("Team Finances"), &TeamMenuDialog::openFinanceSlot);
+    addEntry(this, 224, 97, 192, tr("Salary Obligations"), &TeamMenuDialog::openSalaryObligationsSlot);
+    addEntry(this, 224, 118, 192, tr("Possible Free Agents"), &TeamMenuDialog::openPossibleFreeAgentsSlot);
+    addEntry(this, 224, 139, 192, tr("Scouting"), &TeamMenuDialog::openScoutingSlot);
+    addEntry(this, 224, 160, 192, tr("Personnel"), &TeamMenuDialog::openTeamStaffSlot);
     addLabel(this, "complex_menu_icon_info", 437, 55, 20, 20);
     addLabel(this, "complex_menu_header", 462, 55, 167, 20, tr("INFO & REPORTS"));
-    addEntry(this, 437, 76, 192, tr("Team News"), SLOT(openTeamNewsSlot()));
-    addEntry(this, 437, 97, 192, tr("Transaction Report"), SLOT(openTeamTransactionsSlot()));
-    addEntry(this, 437, 118, 192, tr("Team History"), SLOT(openHistoryTeamSlot()));
-    m_edit = addEntry(this, 437, 139, 192, tr("Edit Team"), SLOT(openTeamEditSlot()));
+    addEntry(this, 437, 76, 192, tr("Team News"), &TeamMenuDialog::openTeamNewsSlot);
+    addEntry(this, 437, 97, 192, tr("Transaction Report"), &TeamMenuDialog::openTeamTransactionsSlot);
+    addEntry(this, 437, 118, 192, tr("Team History"), &TeamMenuDialog::openHistoryTeamSlot);
+    m_edit = addEntry(this, 437, 139, 192, tr("Edit Team"), &TeamMenuDialog::openTeamEditSlot);
     updateDialog();
     // Connected once the box is filled: building the panel selects nothing.
     connect(m_teams, qOverload<int>(&QComboBox::activated), this, &TeamMenuDialog::selectTeam);
@@ -509,15 +512,15 @@ void SimMenuDialog::createDialog()
     addLabel(this, "line", 20, 45, 220, 1);
     addLabel(this, "complex_menu_icon_basic", 20, 55, 20, 20);
     addLabel(this, "complex_menu_header", 45, 55, 250, 20, tr("TODAY"));
-    addEntry(this, 20, 76, 265, tr("Finish Today"), SLOT(simDay()));
-    m_play = addEntry(this, 20, 99, 265, QString(), SLOT(startGame()));
+    addEntry(this, 20, 76, 265, tr("Finish Today"), &SimMenuDialog::simDay);
+    m_play = addEntry(this, 20, 99, 265, QString(), &SimMenuDialog::startGame);
     m_untilIcon = addLabel(this, "complex_menu_icon_basic", 20, 122, 20, 20);
     m_untilHeader = addLabel(this, "complex_menu_header", 45, 122, 250, 20, tr("AUTO-PLAY UNTIL..."));
-    m_nextGame = addEntry(this, 20, 0, 265, tr("Next Game"), SLOT(simToGameSlot()));
-    m_date = addEntry(this, 20, 0, 265, tr("Specific Date"), SLOT(simToDateSlot()));
-    m_week = addEntry(this, 20, 0, 265, tr("Next Week"), SLOT(simWeekSlot()));
-    m_month = addEntry(this, 20, 0, 265, tr("Next Month"), SLOT(simMonthSlot()));
-    m_year = addEntry(this, 20, 0, 265, tr("Next Year"), SLOT(simYearSlot()));
+    m_nextGame = addEntry(this, 20, 0, 265, tr("Next Game"), &SimMenuDialog::simToGameSlot);
+    m_date = addEntry(this, 20, 0, 265, tr("Specific Date"), &SimMenuDialog::simToDateSlot);
+    m_week = addEntry(this, 20, 0, 265, tr("Next Week"), &SimMenuDialog::simWeekSlot);
+    m_month = addEntry(this, 20, 0, 265, tr("Next Month"), &SimMenuDialog::simMonthSlot);
+    m_year = addEntry(this, 20, 0, 265, tr("Next Year"), &SimMenuDialog::simYearSlot);
     m_eventIcon = addLabel(this, "complex_menu_icon_basic", 20, 0, 20, 20);
     m_eventHeader = addLabel(this, "complex_menu_header", 45, 0, 250, 20, tr("AUTO-PLAY TO EVENT..."));
     m_play->hide();
@@ -548,7 +551,7 @@ void SimMenuDialog::updateDialog()
     qDeleteAll(m_events);
     m_events.clear();
     for (const SimMenuEvent& event : layout.events) {
-        QPushButton* entry = addEntry(this, event.place.x(), event.place.y(), 265, event.text, SLOT(simToEventSlot()));
+        QPushButton* entry = addEntry(this, event.place.x(), event.place.y(), 265, event.text, &SimMenuDialog::simToEventSlot);
         entry->setProperty("simMode", event.mode);
         entry->show();
         m_events.append(entry);
@@ -571,7 +574,7 @@ void SimMenuDialog::simYearSlot() { progress(PROGRESS_YEAR); }
 void SimMenuDialog::simToDateSlot()
 {
     emit closeComplexMenu();
-    emit openSimToDateDialog();
+    requestDialog(DialogRequest::simToDate());
 }
 
 void SimMenuDialog::simToEventSlot()
