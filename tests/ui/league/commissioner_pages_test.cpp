@@ -11,6 +11,7 @@
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -294,9 +295,12 @@ TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
     auto* creator = qobject_cast<CreatePlayerDialog*>(base->currentDialog());
     ASSERT_NE(creator, nullptr);
     const int players = g_PlayerList.size();
+    PassingScreenNavigator navigator;
     creator->okReactionSlot();
     settleCommissionerPages();
     ASSERT_EQ(g_PlayerList.size(), players + 1);
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::playerInfo(g_PlayerList.last()->id, false, 0).withStrip()}));
     EXPECT_EQ(g_SelectedPlayerId, g_PlayerList.last()->id);
     EXPECT_NE(current<PlayerInfoScreen>(), nullptr) << "the new player's profile opens";
 }
