@@ -71,7 +71,7 @@ void BaseScreen::openTacticDepthChartsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new TacticDepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
     openScreen(opening);
 }
 
@@ -83,10 +83,10 @@ void BaseScreen::openTacticScreen(bool hist)
     opening.build = [this]() { return new TacticsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM | kRowL | kRowK);
+        connectStandardRows(screen, kRowL | kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by this shell.
-        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
+        connect(this, &BaseScreen::openSaveTacticsDialog, tactics, &TacticsScreen::SaveSettingsSlot);
         connect(this, &BaseScreen::SelectTacticTemplate, tactics, &TacticsScreen::SelectTemplateSlot);
         if (m_upperArea) {
             connect(tactics, &TacticsScreen::enableTacticTemplateMenu, m_upperArea,
@@ -106,14 +106,14 @@ void BaseScreen::openTacticTemplatesScreen(bool hist)
     opening.build = [this]() { return new TacticTemplatesScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM | kRowK);
+        connectStandardRows(screen, kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
-        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
-        connect(this, SIGNAL(openRemoveTacticsDialog()), screen, SLOT(RemoveTemplateSlot()));
-        connect(this, SIGNAL(openExportTacticsDialog()), screen, SLOT(ExportSettingsSlot()));
+        connect(this, &BaseScreen::openSaveTacticsDialog, templates, [templates] { templates->SaveSettingsSlot(); });
+        connect(this, &BaseScreen::openRemoveTacticsDialog, templates, &TacticTemplatesScreen::RemoveTemplateSlot);
+        connect(this, &BaseScreen::openExportTacticsDialog, templates, &TacticTemplatesScreen::ExportSettingsSlot);
         connect(this, &BaseScreen::SelectTacticTemplate, templates, &TacticTemplatesScreen::SelectTemplateSlot);
         if (m_upperArea) {
-            connect(m_upperArea, SIGNAL(openSaveAsTacticsDialog()), screen, SLOT(SaveAsSlot()));
+            connect(m_upperArea, &UpperArea::openSaveAsTacticsDialog, templates, &TacticTemplatesScreen::SaveAsSlot);
             connect(m_upperArea, &UpperArea::openNewTacticTemplate, templates,
                     &TacticTemplatesScreen::NewTacticTemplateSlot);
             connect(m_upperArea, &UpperArea::openCopyTacticTemplate, templates,
