@@ -131,7 +131,7 @@ void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTourn
 void BaseScreen::openAddRemoveGmDialog()
 {
     auto* dialog = new AddRemoveGmDialog(this, tr("Manage Human GMs"), QString(), QString(), QString(), QString());
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &AddRemoveGmDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &AddRemoveGmDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &AddRemoveGmDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     showDialog(dialog);
