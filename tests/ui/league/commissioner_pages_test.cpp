@@ -10,6 +10,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/screen_requests.h"
 #include "support/test_environment.h"
@@ -209,6 +210,14 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     auto* notice = editor->findChild<QLabel*>(QStringLiteral("_EditNotice"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), editor->notice());
+    {
+        // The save asked all the same (by the top bar's command, say) tells the notice again and writes nothing.
+        RecordingDialogHost dialogs;
+        editor->saveSlot();
+        EXPECT_EQ(dialogs.messages, (QList<MessageRequest>{
+                                        MessageRequest{"Attention", editor->notice(), "OK", QString(), QString(), false}}));
+        EXPECT_EQ(g->world->rules->ActiveRoster, 21);
+    }
     g->league->m_nRulesIndex = rulesIndex;
 }
 

@@ -29,6 +29,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QUrl>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -130,6 +131,22 @@ TEST_F(TeamPages, EveryEntryAndLinkOpensItsPageForTheClubOnView)
     settle();
     ASSERT_NE(current<TeamDataScreen>(), nullptr);
     EXPECT_EQ(current<TeamDataScreen>()->team(), club(0));
+    {
+        // The sheet's links ask for a staff member's or a player's profile with its strip, or another club's sheet.
+        RecordingScreenNavigator navigator;
+        TeamDataScreen* sheet = current<TeamDataScreen>();
+        sheet->openLabelLink(QUrl(QStringLiteral("person#7")));
+        EXPECT_EQ(g_SelectedStaffId, 7);
+        sheet->openLabelLink(QUrl(QStringLiteral("player_retired#12")));
+        sheet->openLabelLink(QUrl(QStringLiteral("player#13")));
+        sheet->openLabelLink(QUrl(QStringLiteral("team#%1").arg(club(1)->id)));
+        sheet->openLabelLink(QUrl(QStringLiteral("team#%1").arg(g_TeamList.size() + 5)));  // past the list: nothing
+        sheet->openLabelLink(QUrl(QStringLiteral("player#")));                              // no id: nothing
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::staffInfo().withStrip(),
+                                                            ScreenRequest::playerInfo(12, true, 0).withStrip(),
+                                                            ScreenRequest::playerInfo(13, false, 0).withStrip(),
+                                                            ScreenRequest::teamData().ofClub(club(1)->id)}));
+    }
     QPushButton* homeTab = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_teamHomeOverview"));
     ASSERT_NE(homeTab, nullptr);
     homeTab->click();
