@@ -35,9 +35,9 @@ void BaseScreen::openStartScreen(bool ini)
     connect(screen, &S::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
     connect(screen, &S::leagueChoiceAsked, this, &BaseScreen::openSelectLeaguesDialog);
     connect(screen, &S::quickstartAsked, this, &BaseScreen::openLoadQuickstartDialog);
-    connect(screen, &S::openStartFictionalGame, this, &BaseScreen::openStartFictionalDialog);
-    connect(screen, &S::openStartHistoricalGame, this, &BaseScreen::openStartHistoricalDialog);
-    connect(screen, &S::StartHistChallenge, this, &BaseScreen::openStartHistChallengeDialog);
+    connect(screen, &S::fictionalGameAsked, this, &BaseScreen::openStartFictionalDialog);
+    connect(screen, &S::historicalGameAsked, this, &BaseScreen::openStartHistoricalDialog);
+    connect(screen, &S::historicalChallengeAsked, this, &BaseScreen::openStartHistChallengeDialog);
     connect(screen, &S::quickstartBuilderAsked, this, &BaseScreen::openNewGameDialog);
     connect(screen, &S::OpenAboutDialog, this, &BaseScreen::OpenAboutDialogSlot);
     connect(screen, &S::registrationAsked, this, &BaseScreen::openNewUserDialog);

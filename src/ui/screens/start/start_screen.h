@@ -62,10 +62,10 @@ signals:
     // The new game is made: the playable leagues are to be chosen.
     void leagueChoiceAsked();
     // NEW CUSTOM GAME: the fictional-game wizard, counting achievements (career) or not.
-    void openStartFictionalGame(bool career_mode);
+    void fictionalGameAsked(bool career_mode);
     // NEW HISTORICAL GAME (counting achievements or not) and HISTORICAL CHALLENGE.
-    void openStartHistoricalGame(bool career_mode);
-    void StartHistChallenge();
+    void historicalGameAsked(bool career_mode);
+    void historicalChallengeAsked();
     // The quick-start builder's window (historical: not used).
     void quickstartBuilderAsked(bool historical);
     // The login strip's "New user? Register": the registration dialog.

@@ -82,31 +82,31 @@ bool StartScreen::closeOpenGame()
 void StartScreen::StartFictionalGameSB()
 {
     if (closeOpenGame())
-        emit openStartFictionalGame(false);
+        emit fictionalGameAsked(false);
 }
 
 void StartScreen::StartFictionalGameCareer()
 {
     if (closeOpenGame())
-        emit openStartFictionalGame(true);
+        emit fictionalGameAsked(true);
 }
 
 void StartScreen::StartHistGameSB()
 {
     if (closeOpenGame())
-        emit openStartHistoricalGame(false);
+        emit historicalGameAsked(false);
 }
 
 void StartScreen::StartHistGameCareer()
 {
     if (closeOpenGame())
-        emit openStartHistoricalGame(true);
+        emit historicalGameAsked(true);
 }
 
 void StartScreen::StartHistChallengeSlot()
 {
     if (closeOpenGame())
-        emit StartHistChallenge();
+        emit historicalChallengeAsked();
 }
 
 void StartScreen::StartNewGame()
