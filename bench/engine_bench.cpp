@@ -1,9 +1,16 @@
 // Benchmark: the match engine on its own. One whole game between full-roster clubs with the computer's
 // preparation (the clubs of the statistics report: sixteen, of qualities 4 to 7), with the play-by-play texts
 // off, on but dropped (a simulated game) and on and read (a watched game), reported as games per second and
-// milliseconds per game; the steps of a game alone; and the
-// computer's preparation of a game alone; and a fixed run of twelve games for instruction counts. The text
-// engine holds the program's shipped texts, as in a game.
+// milliseconds per game; the steps of a game alone, per game and per step; the computer's preparation of a game
+// alone; and fixed runs of twelve games, whole or their steps alone, for instruction counts. The text engine holds
+// the program's shipped texts, as in a game.
+//
+// Instructions per step: the steps of the twelve fixed games alone, counted by callgrind inside the step loop only,
+// divided by the steps the run reports (its "steps" counter, the twelve games' sum):
+//   valgrind --tool=callgrind --toggle-collect='CSim::playGameSteps(bool)'
+//       bench/engine_bench --benchmark_filter='BM_GameStepsCounted/text:0'
+// (text:1 the same way; text:2 steps through rkv_bench::playReadSteps(CSim&, int*) instead). The profile's top
+// functions then are those of the steps alone: callgrind_annotate on the output file.
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "engine/match_state.h"
@@ -115,22 +122,25 @@ namespace rkv_bench {
 // which is on the screen only while play is paused. With "Game Stoppages" on, as the screen opens, play pauses
 // at every stoppage (here every step that ends at a faceoff, the stoppages and a few more): the pause gives what
 // the paused screen reads, and the hold goes on when play resumes. The end of the game settles everything.
-__attribute__((noinline)) int64_t playReadSteps(CSim& sim)
+__attribute__((noinline)) int64_t playReadSteps(CSim& sim, int* played)
 {
     int64_t characters = 0;
     const auto read = [&characters](const QStringList& lines) {
         for (const QString& line : lines)
             characters += line.size();
     };
-    for (int steps = 0;;) {
+    int steps = 0;
+    for (;;) {
         sim.resumeLiveHold();  // as the live game's next tick after a pause
         read(sim.penaltySituation());
         read(sim.manageBenchAway(false));
         read(sim.manageBenchHome(false));
         sim.putUnitsOnIce();
         read(sim.gameStep());
-        if (sim.clockSeconds == -1)
+        if (sim.clockSeconds == -1) {
+            ++steps;
             break;
+        }
         sim.holdLiveStep();
         read(sim.afterStep(false));
         if (sim.gameState == GAME_STATE_FACEOFF)
@@ -141,6 +151,7 @@ __attribute__((noinline)) int64_t playReadSteps(CSim& sim)
         }
     }
     sim.settleLiveStep();
+    *played = steps;
     return characters;
 }
 
@@ -154,7 +165,8 @@ __attribute__((noinline)) int64_t readWholeGame(CSim& sim, CLeague* league, Game
     sim.textOn = true;
     sim.prepareGame();
     sim.initGame();
-    const int64_t characters = playReadSteps(sim);
+    int steps = 0;
+    const int64_t characters = playReadSteps(sim, &steps);
     sim.recordGameResult(false);
     return characters;
 }
@@ -209,11 +221,14 @@ void BM_FullRosterGameCounted(benchmark::State& state)
     BM_FullRosterGame(state);
 }
 
+// The steps of whole games alone (their preparation and record outside the clock): games per second and
+// milliseconds per game, the steps a game takes and the time of one step. Arg as for BM_FullRosterGame.
 void BM_GameStepsAlone(benchmark::State& state)
 {
     EngineWorld world;
     const bool textOn = state.range(0) != 0;
     GameClock clock;
+    int64_t steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world.enter(world.nextGame(), textOn);
@@ -221,17 +236,31 @@ void BM_GameStepsAlone(benchmark::State& state)
         world.sim.initGame();
         state.ResumeTiming();
         clock.start();
-        if (state.range(0) == 2)
-            benchmark::DoNotOptimize(rkv_bench::playReadSteps(world.sim));
-        else
+        int played = 0;
+        if (state.range(0) == 2) {
+            benchmark::DoNotOptimize(rkv_bench::playReadSteps(world.sim, &played));
+        } else {
             world.sim.playGameSteps(false);
+            played = world.sim.lastGameSteps;
+        }
         clock.stop();
+        steps += played;
         state.PauseTiming();
         world.sim.textOn = true;
         world.sim.recordGameResult(false);
         state.ResumeTiming();
     }
     countGames(state, clock);
+    const double games = double(state.iterations());
+    state.counters["steps"] = double(steps);
+    state.counters["steps_per_game"] = games > 0.0 ? double(steps) / games : 0.0;
+    state.counters["ns_per_step"] = steps > 0 ? 1e9 * clock.seconds() / double(steps) : 0.0;
+}
+
+// The steps of the same twelve games whatever the clock says, for the instruction count per step (see the top).
+void BM_GameStepsCounted(benchmark::State& state)
+{
+    BM_GameStepsAlone(state);
 }
 
 void BM_PrepareGameAlone(benchmark::State& state)
@@ -253,6 +282,7 @@ void BM_PrepareGameAlone(benchmark::State& state)
 BENCHMARK(BM_FullRosterGame)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRosterGameCounted)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameStepsAlone)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStepsCounted)->ArgName("text")->Arg(0)->Arg(1)->Arg(2)->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareGameAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

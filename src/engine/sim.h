@@ -1556,6 +1556,9 @@ public:
     // The most steps one game may take. A game that has not ended by then is ended where it stands, so a
     // fault in the step work can never hang the day.
     static constexpr int kMaxGameSteps = 20000;
+    // The steps the last playGameSteps took, the last one (which ends the game) among them: what a measurement of
+    // the step divides by.
+    int32_t lastGameSteps = 0;
 
     bool daySimActive = false;  // a day simulation has opened the progress bar
     QElapsedTimer progressBarTimer;  // rate of the progress-bar refreshes (200 ms)

@@ -55,12 +55,13 @@ bool bornInRegion(const CPlayer& player, const CLeague& league)
 }
 
 // The places of the players a club's turn reads, in list order: those of its organisation, those whose rights it
-// holds and those released to any club. Any other player is neither counted nor a candidate of the turn.
-QVector<int32_t> turnPlaces(int32_t clubId)
+// holds and those released to any club of its league. Any other player is neither counted nor a candidate of the
+// turn (a player released in another league only is open to the club only where it holds his rights).
+QVector<int32_t> turnPlaces(int32_t clubId, int32_t leagueId)
 {
     const QVector<int32_t> ownOrHeld =
         unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId));
-    return unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesWithRightsOf(RIGHTS_RELEASED));
+    return unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesReleasedIn(leagueId));
 }
 
 // Signs the chosen player: an entry-level contract by the club's own signing, else a two-season offer (senior)
@@ -130,7 +131,7 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> unattached;
     QList<CPlayer*> attached;
     int contracted = 0;
-    for (const int32_t place : turnPlaces(club->id)) {
+    for (const int32_t place : turnPlaces(club->id, league->m_iId)) {
         CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
@@ -142,6 +143,18 @@ void takeTurn(CTeam* club)
         // the way, so his contracts and ratings are not read.
         if (!own && !rightsCandidate && !open)
             continue;
+        // A player open to every club of the league who is under contract elsewhere is open only from a league
+        // that lets its players sign freely, and only if born in the league's region. The players released in
+        // a league grow in number season by season, and most of them are under contract with another club: the
+        // test reads only his organisation, so it comes before his contracts and ratings.
+        if (open && player->FranchiseId >= 0) {
+            const CTeam* organisation = CTeam::get(player->FranchiseId);
+            const int32_t relation =
+                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
+            open = relation == RELATION_FREE_SIGNING && bornInRegion(*player, *league);
+        }
+        if (!own && !rightsCandidate && !open)
+            continue;
         if (player->GetTryoutContract())
             continue;
         if (own)
@@ -150,12 +163,6 @@ void takeTurn(CTeam* club)
             continue;
         const int group = groupOf(*player);
         const double ability = player->GetPerceivedAbility(club, league);
-        if (open && player->FranchiseId >= 0) {
-            const CTeam* organisation = CTeam::get(player->FranchiseId);
-            const int32_t relation =
-                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
-            open = relation == RELATION_FREE_SIGNING && bornInRegion(*player, *league);
-        }
         if (open && league->m_dLevel != 1.0 && ability > 10.0)
             open = false;
         if (!rightsCandidate && !open)

@@ -180,8 +180,10 @@ void CSim::playGameSteps(bool noInjuries)
         manageBenchHome(false);
         putUnitsOnIce();
         gameStep();
-        if (clockSeconds == -1)
+        if (clockSeconds == -1) {
+            ++steps;
             break;
+        }
         afterStep(noInjuries);
         if (++steps >= kMaxGameSteps) {
             if (g_trace_mode)
@@ -191,6 +193,7 @@ void CSim::playGameSteps(bool noInjuries)
             break;
         }
     }
+    lastGameSteps = steps;
     releaseIceSeconds();
     keepLines = true;
 }

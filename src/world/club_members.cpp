@@ -128,11 +128,14 @@ private:
     QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each bucket
 };
 
-// The places of the players by each club a list of the player names (his contracts' clubs, the teams holding his
-// rights), each club's in list order and a player once per club. Club ids from kLowestClub up are kept.
+// The places of the players by each key a list of the player names (his contracts' clubs, the teams holding his
+// rights), each key's in list order and a player once per key. Keys from the list's lowest up are kept; the
+// buckets start at the lowest key named.
 class PlacesByNamedClub
 {
 public:
+    explicit PlacesByNamedClub(int32_t lowestKey) : m_floor(lowestKey) {}
+
     template <typename ClubsOf>
     void refresh(uint64_t changes, ClubsOf clubsOf)
     {
@@ -147,7 +150,8 @@ public:
         // The scratch keeps its storage from one refresh to the next (clear keeps the capacity), and the passes
         // write through plain pointers: a refresh walks every player of the world.
         m_pairs.clear();
-        int32_t highest = kLowestClub - 1;
+        int32_t lowest = std::numeric_limits<int32_t>::max();
+        int32_t highest = std::numeric_limits<int32_t>::min();
         const int playerCount = g_PlayerList.size();
         for (int i = 0; i < playerCount; ++i) {
             const CPlayer* player = g_PlayerList.at(i);
@@ -155,19 +159,23 @@ public:
                 continue;
             const size_t first = m_pairs.size();
             clubsOf(*player, [&](int32_t club) {
-                if (club < kLowestClub)
+                if (club < m_floor)
                     return;
                 for (size_t k = first; k < m_pairs.size(); ++k)
                     if (m_pairs[k].club == club)
                         return;
                 m_pairs.push_back({club, i});
+                lowest = std::min(lowest, club);
                 highest = std::max(highest, club);
             });
         }
-        m_starts.fill(0, highest - kLowestClub + 2);
+        if (m_pairs.empty())
+            lowest = highest = m_floor;
+        m_lowest = lowest;
+        m_starts.fill(0, highest - lowest + 2);
         int32_t* starts = m_starts.data();
         for (const Pair& pair : m_pairs)
-            ++starts[pair.club - kLowestClub + 1];
+            ++starts[pair.club - lowest + 1];
         for (int i = 1; i < m_starts.size(); ++i)
             starts[i] += starts[i - 1];
         m_places.resize(int(m_pairs.size()));
@@ -175,27 +183,28 @@ public:
         int32_t* next = m_next.data();
         int32_t* places = m_places.data();
         for (const Pair& pair : m_pairs)
-            places[next[pair.club - kLowestClub]++] = pair.place;
+            places[next[pair.club - lowest]++] = pair.place;
     }
 
     ClubPlaces of(int32_t clubId) const
     {
-        const int bucket = clubId - kLowestClub;
-        if (clubId < kLowestClub || bucket + 1 >= m_starts.size())
+        if (clubId < m_lowest || int64_t(clubId) - m_lowest + 1 >= m_starts.size())
             return ClubPlaces();
+        const int bucket = clubId - m_lowest;
         return ClubPlaces(m_places, m_starts.at(bucket), m_starts.at(bucket + 1));
     }
 
     static uint64_t s_placeChanges;
 
 private:
-    static constexpr int32_t kLowestClub = RIGHTS_RELEASED;
     struct Pair
     {
         int32_t club;
         int32_t place;
     };
 
+    int32_t m_floor;
+    int32_t m_lowest = 0;
     uint64_t m_changes = ~uint64_t(0);
     uint64_t m_placeChanges = ~uint64_t(0);
     const void* m_storage = nullptr;
@@ -287,7 +296,7 @@ ClubPlaces playerPlacesOfOrganisation(int32_t clubId)
 ClubPlaces playerPlacesWithContractOf(int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    static PlacesByNamedClub places;
+    static PlacesByNamedClub places(RIGHTS_RELEASED);
     places.refresh(g_contractClubChanges, [](const CPlayer& player, const auto& add) {
         // Only the contracts that still bind or may bind him: a player's ended, withdrawn and declined contracts
         // stay with him as his history, and walking them would make every refresh (and each club's list) grow
@@ -302,15 +311,43 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
     return places.of(clubId);
 }
 
+namespace {
+
+// The rights by holder, and the released rights also by league under keys below every team's: a club's signing
+// turn reads the players released in its own league, not those released anywhere in the world, whose number grows
+// season by season.
+int32_t releasedInLeagueKey(int32_t leagueId)
+{
+    return RIGHTS_RELEASED - 1 - leagueId;
+}
+
+PlacesByNamedClub& playersByRights()
+{
+    static PlacesByNamedClub places(std::numeric_limits<int32_t>::min());
+    places.refresh(g_rightsTeamChanges, [](const CPlayer& player, const auto& add) {
+        for (const LeagueRightsEntry& entry : player.LeagueRights) {
+            const int32_t holder = entry.TeamId;
+            if (holder >= RIGHTS_RELEASED)
+                add(holder);
+            if (holder == RIGHTS_RELEASED && entry.LeagueId >= 0)
+                add(releasedInLeagueKey(entry.LeagueId));
+        }
+    });
+    return places;
+}
+
+}  // namespace
+
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    static PlacesByNamedClub places;
-    places.refresh(g_rightsTeamChanges, [](const CPlayer& player, const auto& add) {
-        for (const LeagueRightsEntry& entry : player.LeagueRights)
-            add(int32_t(entry.TeamId));
-    });
-    return places.of(teamId);
+    return teamId >= RIGHTS_RELEASED ? playersByRights().of(teamId) : ClubPlaces();
+}
+
+ClubPlaces playerPlacesReleasedIn(int32_t leagueId)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    return leagueId >= 0 ? playersByRights().of(releasedInLeagueKey(leagueId)) : ClubPlaces();
 }
 
 void notePlayerPlaceReplaced()

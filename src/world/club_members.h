@@ -53,6 +53,10 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 // caller reads each player's rights afresh. Taken again as the lists by contract (g_rightsTeamChanges).
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId);
 
+// The places of the players whose rights in the league are released to any of its clubs, in list order, and of
+// some who were so when the list was taken; kept as the lists by rights.
+ClubPlaces playerPlacesReleasedIn(int32_t leagueId);
+
 // Called where a place of the player list gets another player: the lists by contract and by rights are taken
 // again (the new player's contracts and rights may have been made before they were last taken).
 void notePlayerPlaceReplaced();

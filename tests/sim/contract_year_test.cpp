@@ -681,8 +681,8 @@ TEST_F(ContractYearDay, AClubAtItsContractMaximumSignsNobodyAndTheSalaryLimitIsS
     EXPECT_FALSE(club->rosterChanged);
 }
 
-// A turn reads the club's organisation, the players whose rights it holds and those released to any club; a
-// player on all three lists is counted once against the contract maximum, so two places left are room to sign.
+// A turn reads the club's organisation, the players whose rights it holds and those released to any club of its
+// league; a player on all three lists is counted once against the contract maximum, so two places left are room to sign.
 TEST_F(ContractYearDay, APlayerOnEachOfATurnsListsIsCountedOnceAgainstTheContractMaximum)
 {
     addGame(league(), QDate(2021, 4, 1));
@@ -704,6 +704,50 @@ TEST_F(ContractYearDay, APlayerOnEachOfATurnsListsIsCountedOnceAgainstTheContrac
         g_WorldState->signing_quota = 1;
         runQueuedSignings();
         EXPECT_EQ(free->FranchiseId, club->id) << "two places left";
+    }
+}
+
+// Released rights open a player to the clubs of the league that released them only: a turn passes over the better
+// player released in another league, takes the one released in its own, and takes one released elsewhere whose
+// rights in its league the club holds.
+TEST_F(ContractYearDay, ATurnTakesOnlyPlayersReleasedInItsClubsLeague)
+{
+    addGame(league(), QDate(2021, 4, 1));
+    setDate(QDate(2020, 11, 1));
+    const auto unattached = [&](int ability) {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, ability, 26);
+        player->FranchiseId = -1;
+        player->teamId = -1;
+        return player;
+    };
+    const struct {
+        const char* what;
+        bool releasedHere;
+        bool heldHere;
+        bool signed_;
+    } cases[] = {
+        {"released in another league only", false, false, false},
+        {"released in the club's league as well", true, false, true},
+        {"released elsewhere, his rights here the club's", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rules().ContractMaximum = uint16_t(organisation(club).size() + 2);
+        CPlayer* player = unattached(9);
+        player->SetLeagueRightsTeam(farmLeague->m_iId, RIGHTS_RELEASED);
+        if (c.releasedHere)
+            player->SetLeagueRightsTeam(league()->m_iId, RIGHTS_RELEASED);
+        if (c.heldHere)
+            player->SetLeagueRightsTeam(league()->m_iId, club->id);
+        club->offeredMoneySum = 0;
+        g_WorldState->signing_queue = {club->id};
+        g_WorldState->signing_quota = 1;
+        runQueuedSignings();
+        EXPECT_EQ(player->FranchiseId == club->id, c.signed_);
+        if (player->FranchiseId == club->id)
+            player->LeagueRights.clear();
+        else
+            player->SetLeagueRightsTeam(farmLeague->m_iId, RIGHTS_NOBODY);
     }
 }
 

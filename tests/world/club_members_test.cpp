@@ -162,6 +162,50 @@ TEST_F(ClubMembersTest, TheListsByContractAndByRightsSeeEveryContractAndRightsEn
     }
 }
 
+// Released rights are kept by league as well as for any club: each league's list names only the players released
+// in it, and follows a release and a new holder as the lists by rights do.
+TEST_F(ClubMembersTest, TheReleasedPlayersOfALeagueAreThoseReleasedInItOnly)
+{
+    at(0)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);
+    at(1)->SetLeagueRightsTeam(2, RIGHTS_RELEASED);
+    at(4)->SetLeagueRightsTeam(1, 5);
+    at(4)->SetLeagueRightsTeam(2, RIGHTS_RELEASED);
+    at(6)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int32_t> anyLeague;
+        std::vector<int32_t> league1;
+        std::vector<int32_t> league2;
+        std::vector<int32_t> club5;
+    } cases[] = {
+        {"as set", [] {}, {0, 1, 4, 6}, {0, 6}, {1, 4}, {4}},
+        {"released in a third league", [this] { at(3)->SetLeagueRightsTeam(7, RIGHTS_RELEASED); },
+         {0, 1, 3, 4, 6}, {0, 6}, {1, 4}, {4}},
+        {"a holder's rights released", [this] { at(4)->SetLeagueRightsTeam(1, RIGHTS_RELEASED); },
+         {0, 1, 4, 6}, {0, 4, 6}, {1, 4}, {}},
+        {"released rights taken by a club", [this] { at(6)->SetLeagueRightsTeam(1, 5); },
+         {0, 1, 4}, {0}, {1, 4}, {4, 6}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(placesOf(playerPlacesReleasedIn(1)), (std::vector<int32_t>{0, 6})) << c.what;
+        c.change();
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(RIGHTS_RELEASED)), c.anyLeague) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(1)), c.league1) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(2)), c.league2) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(5)), c.club5) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(3)), (std::vector<int32_t>{})) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesReleasedIn(-1)), (std::vector<int32_t>{})) << c.what;
+        TearDown();
+        SetUp();
+        at(0)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);
+        at(1)->SetLeagueRightsTeam(2, RIGHTS_RELEASED);
+        at(4)->SetLeagueRightsTeam(1, 5);
+        at(4)->SetLeagueRightsTeam(2, RIGHTS_RELEASED);
+        at(6)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);
+    }
+}
+
 TEST_F(ClubMembersTest, AMoveOfClubOrOfOrganisationAloneIsSeenAtOnce)
 {
     // Read every list first, so that each of them is kept from the state before the moves.

@@ -596,9 +596,8 @@ public slots:
     // --- end tactic and role pickers ---
 
     // --- Roster moves (base_screen_roster_moves.cpp) ---
-    // The roster-move question of a code for a team (-1 none); the jersey-number dialog.
+    // The roster-move question of a code for a team (-1 none).
     void openRosterLimitDialog(int answer, int teamId);
-    void openChangeNumberDialog(int playerId, int number);
     // The roster-move dialog offered a player to the other waiver teams: it closes, and a message tells who took
     // him (team -1: nobody).
     void openTradeEligibleAnswer(int team, int player);

@@ -4,7 +4,6 @@
 #include "app/shell/base_screen.h"
 
 #include "commands/contract_offer.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
@@ -21,13 +20,7 @@ void BaseScreen::openContractOfferScreen(bool hist)
     opening.build = [this]() { return new ContractOfferScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowP | kRowM | kRowA);
-        std::vector<const char*> requests;
-        for (const char* signal : {"openHomeScreen(bool)", "openRosterScreen(bool,int,int)",
-                                   "openQuestionDialog(int,QString)"})
-            if (hasSlot(this, signal))
-                requests.push_back(signal);
-        connectRequests(screen, requests);
+        connectStandardRows(screen, kRowL | kRowA);
         if (!m_upperArea)
             return;
         connect(static_cast<ContractOfferScreen*>(screen), &ContractOfferScreen::openBackSlot, m_upperArea,
@@ -92,8 +85,6 @@ void BaseScreen::openTransferSummaryScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL);
-        if (hasSlot(this, "openRosterScreen(bool,int,int)"))
-            connectRequests(screen, {"openRosterScreen(bool,int,int)"});
     };
     openScreen(opening);
 }
@@ -105,7 +96,7 @@ void BaseScreen::openProtectPlayersScreen(bool hist)
     opening.build = [this]() { return new ProtectPlayersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowQ | kRowF | kRowA);
+        connectStandardRows(screen, kRowK | kRowA);
         connect(this, &BaseScreen::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
                 &ProtectPlayersScreen::FinalizeProtection);
         if (m_upperArea)
@@ -122,6 +113,6 @@ void BaseScreen::openRemovePlayersScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new RemovePlayersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
     openScreen(opening);
 }

@@ -27,7 +27,6 @@ void BaseScreen::openPlayerEditScreen(bool hist, bool retired, int page)
         if (editor && road == ScreenRoad::Same)
             editor->setPage(page);
     };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM); };
     openScreen(opening);
 }
 
@@ -41,7 +40,6 @@ void BaseScreen::openPersonalEditScreen(bool hist)
         g_SelectedStaffId = historyInt(entry, 0, g_SelectedStaffId);
         return new PersonalEditScreen(entry, this);
     };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM); };
     openScreen(opening);
 }
 

@@ -9,37 +9,9 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/player/player_info_screen.h"
 
-#include <QtCore/QMetaObject>
-
 namespace {
 
 constexpr int kPlayerInfoScreenId = 13;
-
-// The profile's requests to BaseScreen: its signal and the slot it reaches (the same name when none is given).
-struct Request
-{
-    const char* signal;
-    const char* slot;
-};
-
-const Request kBaseRequests[] = {
-    {"openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
-    {"openTradeOfferScreen(bool)", nullptr},
-    {"openDoneDialog(int)", nullptr},
-    {"openRosterScreen(bool,int,int)", nullptr},
-    {"openReportScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
-    {"openPlayerEditScreen(bool)", nullptr},
-};
-
-// Its requests to the top bar's slots of the same purpose.
-const Request kTopBarRequests[] = {
-    {"openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)"},
-    {"openTeamHistorySeasonScreen(bool,int)", "openTeamHistorySeasonScreenSlot(bool,int)"},
-    {"openLeagueHistorySeasonScreen(bool,int)", "openLeagueHistorySeasonScreenSlot(bool,int)"},
-    {"openLeagueHistorySeasonDraftScreen(bool,int,int)", "openLeagueHistorySeasonDraftScreenSlot(bool,int,int)"},
-    {"updateSubBackAndForth(bool)", "updateSubBackAndForthSlot(bool)"},
-    {"updatePictureMenu(USHORT,qint32)", "updatePictureMenu(USHORT,int)"},
-};
 
 }  // namespace
 
@@ -77,42 +49,18 @@ void BaseScreen::openPlayerInfoScreen(bool hist, bool retired, int page)
         return profile ? profile->page() : -1;
     };
     opening.connect = [this](ScreenBase* screen) {
-        uint32_t rows = kRowL | kRowM | kRowQ | kRowR | kRowA | kRowU7;
+        uint32_t rows = kRowL | kRowA | kRowU7;
         if (hasSlot(this, "openHelpDialog(int)"))
             rows |= kRowH;
         connectStandardRows(screen, rows);
-        std::vector<const char*> present;
-        for (const Request& r : kBaseRequests)
-            if (hasSlot(this, r.slot ? r.slot : r.signal))
-                present.push_back(r.signal);
-        connectRequests(screen, present);
-        for (const Request& r : kTopBarRequests)
-            if (hasSlot(m_upperArea, r.slot))
-                connect(screen, (QByteArray("2") + QMetaObject::normalizedSignature(r.signal)).constData(),
-                        m_upperArea, (QByteArray("1") + QMetaObject::normalizedSignature(r.slot)).constData());
-        // The page slots ask for a page of the profile on view.
         auto* profile = qobject_cast<PlayerInfoScreen*>(screen);
-        if (!profile)
+        if (!profile || !m_upperArea)
             return;
-        const struct
-        {
-            void (PlayerInfoScreen::*signal)(bool, bool);
-            int page;
-        } pages[] = {{&PlayerInfoScreen::openPlayerRatingsScreen, PlayerInfoScreen::RatingsPage},
-                     {&PlayerInfoScreen::openPlayerScoutingScreen, PlayerInfoScreen::ScoutingPage},
-                     {&PlayerInfoScreen::openPlayerContractScreen, PlayerInfoScreen::ContractPage},
-                     {&PlayerInfoScreen::openPlayerSeasonstatsScreen, PlayerInfoScreen::SeasonPage},
-                     {&PlayerInfoScreen::openPlayerCareerstatsScreen, PlayerInfoScreen::CareerPage},
-                     {&PlayerInfoScreen::openPlayerHistoryScreen, PlayerInfoScreen::HistoryPage}};
-        for (const auto& p : pages) {
-            const int target = p.page;
-            connect(profile, p.signal, this, [this, target](bool, bool isRetired) {
-                if (m_upperArea)
-                    m_upperArea->openPlayerInfoScreenSlot(false, isRetired, target);
-                else
-                    openPlayerInfoScreen(false, isRetired, target);
-            });
-        }
+        // The previous and next player buttons and the picture menu follow the player on view.
+        connect(profile, &PlayerInfoScreen::updateSubBackAndForth, m_upperArea, &UpperArea::updateSubBackAndForthSlot);
+        UpperArea* bar = m_upperArea;
+        connect(profile, &PlayerInfoScreen::updatePictureMenu, bar,
+                [bar](USHORT screenId, qint32 message) { bar->updatePictureMenu(screenId, message); });
     };
 
     ScreenBase* shown = openScreen(opening);

@@ -4,26 +4,9 @@
 #include "app/navigation/object_slots.h"
 #include "app/roster/roster_view.h"
 #include "app/navigation/screen_history.h"
-#include "app/shell/screen_request_groups.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/roster_screen.h"
-
-#include <QtCore/QByteArray>
-#include <QtCore/QMetaObject>
-#include <cstring>
-
-namespace {
-
-// The BaseScreen slot a roster request reaches when its name differs from the signal's.
-const char* baseSlotOf(const char* signal)
-{
-    if (std::strcmp(signal, "openStaffScreen(bool)") == 0)
-        return "openTeamStaffScreen(bool)";
-    return signal;
-}
-
-}  // namespace
 
 void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
 {
@@ -44,25 +27,15 @@ void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
         emit ReloadRosterScreen();
     };
     opening.connect = [this](ScreenBase* screen) {
-        uint32_t rows = kRowP | kRowK | kRowQ | kRowF | kRowR | kRowA | kRowU5;
+        uint32_t rows = kRowK | kRowA | kRowU5;
         if (hasSlot(this, "openHelpDialog(int)"))
             rows |= kRowH;
         connectStandardRows(screen, rows);
-        using namespace screen_requests;
-        const std::vector<const char*> wanted =
-            join({without(squadStrip(), "openRosterScreen(bool,int,int)"),
-                  {"openTradeOfferScreen(bool)", "openChangeNumberDialog(int,int)", "openCreateShortlistDialog()",
-                   "openClearShortlistDialog(int)", "openDeleteShortlistDialog(int)", "openTeamInfoScreen()"}});
-        std::vector<const char*> present;
-        for (const char* signal : wanted)
-            if (hasSlot(this, baseSlotOf(signal)))
-                present.push_back(signal);
-        connectRequests(screen, present);
-        // The context menu's messages are long texts.
-        connect(screen, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-                SLOT(openMessageDialogLong(QString, QString, QString, QString, QString)));
-        if (hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
+        auto* rosterScreen = static_cast<RosterScreen*>(screen);
+        connect(rosterScreen, &RosterScreen::createShortlistAsked, this, &BaseScreen::openCreateShortlistDialog);
+        connect(rosterScreen, &RosterScreen::clearShortlistAsked, this, &BaseScreen::openClearShortlistDialog);
+        connect(rosterScreen, &RosterScreen::deleteShortlistAsked, this, &BaseScreen::openDeleteShortlistDialog);
+        connect(rosterScreen, &RosterScreen::teamInfoAsked, this, &BaseScreen::openTeamInfoScreen);
         connectCommand(false, "ReloadRosterScreen()", screen, "updateScreen()");
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the

@@ -1,4 +1,4 @@
-// BaseScreen: the roster-move dialog that the player menu and the roster ask for, and the jersey-number dialog.
+// BaseScreen: the roster-move dialog that the player menu and the roster ask for, and the answer of a waiver offer.
 #include "app/shell/base_screen.h"
 
 #include "database/database.h"
@@ -20,13 +20,6 @@ void BaseScreen::openRosterLimitDialog(int answer, int teamId)
     connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, this, &BaseScreen::UpdateUpperArea);
     connect(dialog, &RosterLimitDialog::openTradeEligibleAnswer, this, &BaseScreen::openTradeEligibleAnswer);
     showDialog(dialog);
-}
-
-void BaseScreen::openChangeNumberDialog(int playerId, int number)
-{
-    // Nothing asks for it yet; the jersey-number dialogs that will answer it are still to come.
-    Q_UNUSED(playerId);
-    Q_UNUSED(number);
 }
 
 void BaseScreen::openTradeEligibleAnswer(int team, int player)

@@ -2,7 +2,6 @@
 // staff contract dialog.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/sign_staff_dialog.h"
 #include "ui/navigation/upper_area.h"
@@ -10,8 +9,6 @@
 #include "ui/screens/scouting/staff_free_agents_screen.h"
 #include "ui/screens/scouting/staff_info_screen.h"
 #include "ui/screens/scouting/team_staff_screen.h"
-
-#include <vector>
 
 void BaseScreen::openTeamStaffScreen(bool hist)
 {
@@ -21,13 +18,10 @@ void BaseScreen::openTeamStaffScreen(bool hist)
     opening.build = [this]() { return new TeamStaffScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowQ | kRowU5);
-        connectRequests(screen, presentRequests(this, {"openScoutingScreen(bool)", "openStaffScreen(bool)",
-                                                       "openSignStaffDialog(int)", "openAddScoutJobDialog(int)"}));
-        connect(screen, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)), this,
-                SLOT(openMessageDialogLong(QString, QString, QString, QString, QString)));
-        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+        connectStandardRows(screen, kRowL | kRowU5);
+        auto* staff = static_cast<TeamStaffScreen*>(screen);
+        connect(staff, &TeamStaffScreen::signStaffAsked, this, &BaseScreen::openSignStaffDialog);
+        connect(staff, &TeamStaffScreen::scoutJobAsked, this, &BaseScreen::openAddScoutJobDialog);
     };
     openScreen(opening);
 }
@@ -40,10 +34,9 @@ void BaseScreen::openStaffFreeAgentsScreen(bool hist)
     opening.build = [this]() { return new StaffFreeAgentsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowQ | kRowU5);
-        connectRequests(screen, presentRequests(this, {"openSignStaffDialog(int)"}));
-        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+        connectStandardRows(screen, kRowL | kRowU5);
+        connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, this,
+                &BaseScreen::openSignStaffDialog);
     };
     openScreen(opening);
 }
@@ -57,11 +50,10 @@ void BaseScreen::openScoutingScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowA | kRowU5);
-        connectRequests(screen, presentRequests(this, {"openAddScoutJobDialog(int)"}));
+        connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, this,
+                &BaseScreen::openAddScoutJobDialog);
         if (!m_upperArea)
             return;
-        if (hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
         connectCommand(true, "kiAssignScouts()", screen, "AssignScouts()");
         connectCommand(true, "clearScoutJobs()", screen, "ClearScouts()");
     };
@@ -75,10 +67,6 @@ void BaseScreen::openStaffInfoScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new StaffInfoScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectRequests(screen, presentRequests(this, {"openPersonalEditScreen(bool)",
-                                                       "openRosterScreen(bool,int,int)", "openLeagueHomeScreen(bool)"}));
-    };
     openScreen(opening);
 }
 

@@ -1,15 +1,12 @@
 // BaseScreen: opening the trade offer screen, the search and the salary obligations, and their connections.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/salary_obligations_screen.h"
 #include "ui/screens/roster/search_screen.h"
 #include "ui/screens/trades/trade_offer_screen.h"
-
-#include <vector>
 
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
@@ -19,13 +16,7 @@ void BaseScreen::openTradeOfferScreen(bool hist)
     opening.build = [this]() { return new TradeOfferScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowA);
-        connectRequests(screen, presentRequests(this, {"openHomeScreen(bool)"}));
-        // A transfer the user's club bought goes on to his contract; until that screen exists, to the home screen.
-        if (m_upperArea && hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
-        else
-            connect(screen, SIGNAL(openOfferContractScreen(bool)), this, SLOT(openHomeScreen(bool)));
+        connectStandardRows(screen, kRowK | kRowA);
         if (!m_upperArea)
             return;
         connectTopBarRelays(screen, {"enableOfferTrade(bool)", "enableFinalizeTrade(bool)", "enableForceTrade(bool)"});
@@ -51,12 +42,7 @@ void BaseScreen::openSearchScreen(bool hist, USHORT tab)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowF | kRowR);
-        connectRequests(screen, presentRequests(this, {"openTradeOfferScreen(bool)"}));
-        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
-        if (m_upperArea && hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
+        connectStandardRows(screen, kRowK);
     };
     openScreen(opening);
 }
@@ -74,6 +60,6 @@ void BaseScreen::openSalaryObligationsScreen(bool hist, bool salaries)
             static_cast<SalaryObligationsScreen*>(screen)->setMode(salaries ? 0 : 1);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SalaryObligationsScreen*>(screen)->mode(); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK | kRowU5); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK | kRowU5); };
     openScreen(opening);
 }

@@ -131,14 +131,6 @@ QString leagueAbbreviation(const CTeam* team)
 }
 
 
-// The screen relays a request only when it declares the signal; a missing one is left out without a warning.
-void relay(PlayerContextMenu* menu, QWidget* screen, const char* signature, const char* signal)
-{
-    if (screen->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) < 0)
-        return;
-    QObject::connect(menu, signal, screen, signal);
-}
-
 }  // namespace
 
 PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent)
@@ -153,12 +145,6 @@ PlayerContextMenu* PlayerContextMenu::forScreen(QWidget* screen)
     // string connect: the screen may be of any class; its updateScreen slot is found by name.
     if (screen->metaObject()->indexOfSlot("updateScreen()") >= 0)
         connect(menu, SIGNAL(updateActiveSceen()), screen, SLOT(updateScreen()));
-    relay(menu, screen, "openRosterLimitDialog(int,int)", SIGNAL(openRosterLimitDialog(int, int)));
-    relay(menu, screen, "openChangeNumberDialog(int,int)", SIGNAL(openChangeNumberDialog(int, int)));
-    relay(menu, screen, "openMessageDialog(QString,QString,QString,QString,QString)",
-          SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    relay(menu, screen, "openOfferContractScreen(bool)", SIGNAL(openOfferContractScreen(bool)));
-    relay(menu, screen, "openTradeOfferScreen(bool)", SIGNAL(openTradeOfferScreen(bool)));
     return menu;
 }
 
@@ -260,7 +246,7 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             case PlayerMenuItem::ComplianceBuyout: connect(action, &QAction::triggered, this, &PlayerContextMenu::ComplianceBuyoutSlot); break;
             case PlayerMenuItem::LapsePlayerRights: connect(action, &QAction::triggered, this, &PlayerContextMenu::LapsePlayerRightsSlot); break;
             case PlayerMenuItem::ShopPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::ShopPlayerSlot); break;
-            case PlayerMenuItem::RenewContract: connect(action, &QAction::triggered, this, [this] { emit openOfferContractScreen(false); }); break;
+            case PlayerMenuItem::RenewContract: connect(action, &QAction::triggered, this, &PlayerContextMenu::RenewContractSlot); break;
             case PlayerMenuItem::OfferContract: connect(action, &QAction::triggered, this, &PlayerContextMenu::offerContractSlot); break;
             case PlayerMenuItem::TradeOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::openTradeOfferSlot); break;
             case PlayerMenuItem::TransferOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::openTransferSlot); break;

@@ -17,9 +17,13 @@ class PlayerContextMenu : public QMenu
 
 public:
     explicit PlayerContextMenu(QWidget* parent);
-    // The menu of a screen: its refresh goes to the screen's updateScreen() slot and its requests are relayed as
-    // the screen's signals of the same signatures; a request the screen does not declare is not relayed.
+    // The menu of a screen: its refresh goes to the screen's updateScreen() slot; the screens and dialogs its
+    // items ask for go to the window's navigator and dialog host.
     static PlayerContextMenu* forScreen(QWidget* screen);
+    // The roads of the screen's own requests, which the menu's follow: a contract offer that builds its strip
+    // (the squad's screens close theirs), the messages as long texts (the roster's).
+    void setContractOfferWithStrip(bool strip) { m_contractOfferWithStrip = strip; }
+    void setLongMessages(bool longText) { m_longMessages = longText; }
 
     // Rebuilds the items for g_SelectedPlayerId and the human manager (the national-team menu with a tournament
     // of a human-run national team on view); false when no menu is shown for him.
@@ -29,12 +33,6 @@ public:
 
 signals:
     void updateActiveSceen();  // the world changed: the screen refreshes (the name is the one screens connect)
-    void openRosterLimitDialog(int answer, int team);
-    void openChangeNumberDialog(int team, int number);  // declared for the screens' relays; not emitted yet
-    void openOfferContractScreen(bool hist = false);
-    void openTradeOfferScreen(bool hist);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
 
 public slots:
     // Rebuilds the menu and shows it at the mouse cursor; nothing for a player without a menu.
@@ -73,6 +71,8 @@ public slots:
     void RemoveWaiverPickSlot();
     void RemoveOfferSlot();
     void offerContractSlot();
+    // The contract offer for the player (the renewal's item; the offer's after its checks).
+    void RenewContractSlot();
     void openTradeOfferSlot();
     void openTransferSlot();
     void AddToNationalTeamSlot();
@@ -81,7 +81,10 @@ public slots:
 private:
     void MoveToTeam(bool minors_check);
     void setUserMove();
-    void emitRoster(int code, const CTeam* team);
+    // The roster-move dialog for a code, about that club; a message box; the contract offer for the player.
+    void askRoster(int code, const CTeam* team);
+    void say(const QString& title, const QString& text, const QString& ok, const QString& cancel,
+             const QString& help);
     void fillSubmenu(QMenu* menu, int item);
     void appoint(int slot);
     bool foreignerRefusal();
@@ -102,4 +105,6 @@ private:
     int32_t m_nationalTeamIndex = -1;
     int m_managerIndex = -1;
     int32_t m_iTargetTeamId = -1;
+    bool m_contractOfferWithStrip = false;
+    bool m_longMessages = false;
 };

@@ -2,6 +2,8 @@
 #include "ui/widgets/player_context_menu.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "commands/player_commands.h"
 #include "commands/roster_commands.h"
 #include "commands/staff_commands.h"
@@ -27,9 +29,24 @@ void PlayerContextMenu::setUserMove()
         commands::noteUserMove(*p);
 }
 
-void PlayerContextMenu::emitRoster(int code, const CTeam* t)
+void PlayerContextMenu::say(const QString& title, const QString& text, const QString& ok, const QString& cancel,
+                            const QString& help)
 {
-    emit openRosterLimitDialog(code, t ? t->id : -1);
+    if (m_longMessages)
+        showLongMessageDialog(title, text, ok, cancel, help);
+    else
+        showMessageDialog(title, text, ok, cancel, help);
+}
+
+void PlayerContextMenu::RenewContractSlot()
+{
+    ScreenRequest offer = ScreenRequest::contractOffer(m_playerId);
+    openScreen(offer.withStrip(m_contractOfferWithStrip));
+}
+
+void PlayerContextMenu::askRoster(int code, const CTeam* t)
+{
+    askRosterLimit(code, t ? t->id : -1);
 }
 
 void PlayerContextMenu::PlaceOnTradeList()
@@ -37,7 +54,7 @@ void PlayerContextMenu::PlaceOnTradeList()
     if (!player())
         return;
     setUserMove();
-    emitRoster(rostermoves::kPlaceOnTradeList, franchise());
+    askRoster(rostermoves::kPlaceOnTradeList, franchise());
 }
 
 void PlayerContextMenu::RemoveFromTradeList()
@@ -45,7 +62,7 @@ void PlayerContextMenu::RemoveFromTradeList()
     if (!player())
         return;
     setUserMove();
-    emitRoster(rostermoves::kRemoveFromTradeList, franchise());
+    askRoster(rostermoves::kRemoveFromTradeList, franchise());
 }
 
 void PlayerContextMenu::MoveToInjuryReserveList()
@@ -53,7 +70,7 @@ void PlayerContextMenu::MoveToInjuryReserveList()
     if (!player())
         return;
     setUserMove();
-    emitRoster(rostermoves::kToInjuryList, franchise());
+    askRoster(rostermoves::kToInjuryList, franchise());
 }
 
 void PlayerContextMenu::MakeTradeEligible()
@@ -61,31 +78,31 @@ void PlayerContextMenu::MakeTradeEligible()
     if (!player())
         return;
     setUserMove();
-    emitRoster(rostermoves::kOfferToWaiverTeams, franchise());
+    askRoster(rostermoves::kOfferToWaiverTeams, franchise());
 }
 
 void PlayerContextMenu::LapsePlayerRightsSlot()
 {
     if (player())
-        emitRoster(rostermoves::kLapseRights, userTeam());
+        askRoster(rostermoves::kLapseRights, userTeam());
 }
 
 void PlayerContextMenu::ReleasePlayerSlot()
 {
     if (player())
-        emitRoster(rostermoves::kRelease, nullptr);
+        askRoster(rostermoves::kRelease, nullptr);
 }
 
 void PlayerContextMenu::ComplianceBuyoutSlot()
 {
     if (player())
-        emitRoster(rostermoves::kComplianceBuyout, nullptr);
+        askRoster(rostermoves::kComplianceBuyout, nullptr);
 }
 
 void PlayerContextMenu::ShopPlayerSlot()
 {
     if (player())
-        emitRoster(rostermoves::kShopPlayer, nullptr);
+        askRoster(rostermoves::kShopPlayer, nullptr);
 }
 
 void PlayerContextMenu::MoveToActiveRoster()
@@ -95,7 +112,7 @@ void PlayerContextMenu::MoveToActiveRoster()
         return;
     setUserMove();
     m_iTargetTeamId = m_teamId;
-    emit openRosterLimitDialog(rostermoves::ActiveRosterCode(*p), team() ? m_teamId : -1);
+    askRosterLimit(rostermoves::ActiveRosterCode(*p), team() ? m_teamId : -1);
 }
 
 void PlayerContextMenu::MoveToReserveList()
@@ -105,7 +122,7 @@ void PlayerContextMenu::MoveToReserveList()
         return;
     setUserMove();
     const int code = rostermoves::ReserveListCode(*p);
-    emitRoster(code, code == rostermoves::kNoMinorOption ? franchise() : nullptr);
+    askRoster(code, code == rostermoves::kNoMinorOption ? franchise() : nullptr);
 }
 
 void PlayerContextMenu::MoveToMajor()
@@ -128,10 +145,10 @@ void PlayerContextMenu::LentPlayer()
     m_iTargetTeamId = c ? c->JuniorTeamId : -1;
     const CTeam* loan = CTeam::get(m_iTargetTeamId);
     if (loan && !loan->IsEligiblePlayer(player(), true, true)) {
-        emit openMessageDialog(tr("Warning"),
-                               tr("Transaction not possible. The %1 have reached their foreigner limit.")
-                                   .arg(loan->GetFullName()),
-                               QString(), tr("CANCEL"), QString());
+        say(tr("Warning"),
+            tr("Transaction not possible. The %1 have reached their foreigner limit.")
+                .arg(loan->GetFullName()),
+            QString(), tr("CANCEL"), QString());
         return;
     }
     MoveToTeam(true);
@@ -144,7 +161,7 @@ void PlayerContextMenu::MoveToTeam(bool minors_check)
     if (!p || !CTeam::get(m_iTargetTeamId))
         return;
     setUserMove();
-    emit openRosterLimitDialog(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId);
+    askRosterLimit(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId);
 }
 
 void PlayerContextMenu::DressPlayerSlot()
@@ -154,7 +171,7 @@ void PlayerContextMenu::DressPlayerSlot()
         return;
     const CommandResult dressed = commands::dressPlayer(*p);
     if (!dressed)
-        emitRoster(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : team());
+        askRoster(dressed.code, dressed.code == rostermoves::kInjured ? nullptr : team());
     emit updateActiveSceen();
 }
 
@@ -263,8 +280,8 @@ void PlayerContextMenu::AssignScout(QAction* action)
         return;
     const CommandResult sent = commands::sendScoutToPlayer(CPersonal::get(actionValue(action)), *p, userTeam());
     if (sent.code == commands::kHeavilyScouted)
-        emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
-                               tr("CANCEL"), QString());
+        say(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
+            tr("CANCEL"), QString());
 }
 
 void PlayerContextMenu::OpenWaiverPickSlot()
@@ -274,10 +291,10 @@ void PlayerContextMenu::OpenWaiverPickSlot()
     if (!p || !user)
         return;
     if (rostermoves::ClaimOffWaivers(*user, *p))
-        emit openMessageDialog(tr("Waiver!"), tr("%1 claimed!").arg(p->GetFullName()), tr("OK"), QString(),
-                               QString());
+        say(tr("Waiver!"), tr("%1 claimed!").arg(p->GetFullName()), tr("OK"), QString(),
+            QString());
     else
-        emit openMessageDialog(tr("Waiver!"), tr("Contract Maximum limit reached."), tr("OK"), QString(), QString());
+        say(tr("Waiver!"), tr("Contract Maximum limit reached."), tr("OK"), QString(), QString());
     emit updateActiveSceen();
 }
 
@@ -288,7 +305,7 @@ void PlayerContextMenu::RemoveWaiverPickSlot()
     if (!p || !user)
         return;
     user->RemoveWaiverPick(p->id);
-    emit openMessageDialog(tr("Waiver!"), tr("Claim Removed"), tr("OK"), QString(), QString());
+    say(tr("Waiver!"), tr("Claim Removed"), tr("OK"), QString(), QString());
     emit updateActiveSceen();
 }
 
@@ -307,8 +324,8 @@ bool PlayerContextMenu::foreignerRefusal()
     const CLeague* userLeague = roster::leagueOf(user);
     if (!p || !user || !userLeague || !userLeague->IsPlayerForeigner(p, user) || user->CheckForeignerLimit())
         return false;
-    emit openMessageDialog(tr("Attention!"), tr("Too many Foreigners on the Active Roster."), QString(),
-                           tr("CANCEL"), QString());
+    say(tr("Attention!"), tr("Too many Foreigners on the Active Roster."), QString(),
+        tr("CANCEL"), QString());
     return true;
 }
 
@@ -319,11 +336,11 @@ void PlayerContextMenu::offerContractSlot()
     if (!p || !user)
         return;
     if (!user->CanSignPlayer(p, true)) {
-        emit openMessageDialog(tr("Attention!"), user->CheckPlayerSigning(p), QString(), tr("CANCEL"), QString());
+        say(tr("Attention!"), user->CheckPlayerSigning(p), QString(), tr("CANCEL"), QString());
         return;
     }
     if (!foreignerRefusal())
-        emit openOfferContractScreen(false);
+        RenewContractSlot();
 }
 
 void PlayerContextMenu::openTradeOfferSlot()
@@ -333,7 +350,7 @@ void PlayerContextMenu::openTradeOfferSlot()
     if (!p || !user)
         return;
     g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*p, user, franchise(), false);
-    emit openTradeOfferScreen(false);
+    openScreen(ScreenRequest::tradeOffer());
 }
 
 void PlayerContextMenu::openTransferSlot()
@@ -343,7 +360,7 @@ void PlayerContextMenu::openTransferSlot()
     if (!p || !user || foreignerRefusal())
         return;
     g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*p, user, franchise(), true);
-    emit openTradeOfferScreen(false);
+    openScreen(ScreenRequest::tradeOffer());
 }
 
 void PlayerContextMenu::AddToNationalTeamSlot()
@@ -354,10 +371,10 @@ void PlayerContextMenu::AddToNationalTeamSlot()
         return;
     switch (rostermoves::AddToNationalRoster(*national, *p)) {
     case rostermoves::kNationalSkaters:
-        emit openMessageDialog(tr("Attention"), tr("Already 20 Skaters assigned."), tr("OK"), QString(), QString());
+        say(tr("Attention"), tr("Already 20 Skaters assigned."), tr("OK"), QString(), QString());
         return;
     case rostermoves::kNationalGoalies:
-        emit openMessageDialog(tr("Attention"), tr("Already 3 Goalies assigned."), tr("OK"), QString(), QString());
+        say(tr("Attention"), tr("Already 3 Goalies assigned."), tr("OK"), QString(), QString());
         return;
     case rostermoves::kNationalAdded:
         break;

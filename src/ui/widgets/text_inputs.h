@@ -33,21 +33,13 @@ public:
     explicit TextEditFocus(QWidget* parent = nullptr);
 };
 
-// A read-mostly text box: a mouse release over it does nothing (no link opens, no selection is copied). Its
-// signals are relays for the screens that show it; it never emits them itself.
+// A read-mostly text box: a mouse release over it does nothing (no link opens, no selection is copied).
 class TextEdit : public QTextEdit
 {
     Q_OBJECT
 
 public:
     explicit TextEdit(QWidget* parent = nullptr);
-
-signals:
-    void openTeamRoster();
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openPlayerInfoScreen(bool hist, bool retired);
-    void openPlayerInfoScreen(bool hist);
-    void openDoneDialog(int reason);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -182,9 +182,9 @@ void sumCareerLines(const QList<Line*>& lines, Totals& totals, int32_t& first, i
             continue;
         if (tournament != -1 && (line->competitionId != tournament || (kind != kKindPlayoffs && kind != kKindNational)))
             continue;
-        Totals one;
-        one.AddSeasonLine(*line);
-        totals.Add(one);
+        // Straight into the sum: adding the line to empty totals and those to the sum gives the same counts, the
+        // same figures after each line and the same key, at twice the work for every past season on every game.
+        totals.AddSeasonLine(*line);
         if (!any)
             first = line->year;
         last = any ? std::max<int32_t>(last, line->year) : line->year;

@@ -103,10 +103,12 @@ void CTeam::KiPromotePlayers()
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)
         return;
-    // The weakest overall of each best position among the players of the club.
+    // The weakest overall of each best position among the players of the club. The lists by club and by
+    // organisation hold the players of the two walks below in list order, as the walks over every player did.
     QList<CPlayer*> own;
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && !player->retired && player->teamId == id && player->RosterStatus == 0) {
+    for (const int32_t place : playerPlacesOfClub(id))
+        if (CPlayer* player = g_PlayerList.at(place);
+            player && !player->IsSlotFree() && !player->retired && player->teamId == id && player->RosterStatus == 0) {
             player->sortValue = player->Overall;
             own << player;
         }
@@ -125,9 +127,10 @@ void CTeam::KiPromotePlayers()
                       GetPayroll(false, true, false);
     int64_t changes = 0;
     int walked = 0;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : playerPlacesOfOrganisation(id)) {
         if (walked >= 99)
             break;
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != id || player->IsLoaned())
             continue;
         if (player->teamId == id && player->RosterStatus != 3)

@@ -64,8 +64,19 @@ void CTeam::KiSignRightsPlayers()
     const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
     const bool normalGame = !g_WorldState || g_WorldState->game_mode == 0;
 
-    // Only a player whose rights the club holds can be a candidate; the list by rights holds all of them.
+    // Only a player whose rights the club holds can be a candidate; the list by rights holds all of them. Each
+    // group's weakest player is read once, when a candidate of the group first asks: nothing below changes the
+    // roster, and the players whose rights a club holds grow in number season by season.
     QList<CPlayer*> candidates;
+    double weakest[3] = {0.0, 0.0, 0.0};
+    bool weakestRead[3] = {false, false, false};
+    const auto weakestOf = [&](int group) {
+        if (!weakestRead[group]) {
+            weakest[group] = weakestOfGroup(*this, group);
+            weakestRead[group] = true;
+        }
+        return weakest[group];
+    };
     for (const int32_t place : playerPlacesWithRightsOf(id)) {
         CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
@@ -78,7 +89,7 @@ void CTeam::KiSignRightsPlayers()
         const double ability = player->GetPerceivedAbility(this, league);
         const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
         const int group = roster::groupOf(player->GetBestPosition());
-        const bool worth = value >= weakestOfGroup(*this, group) + 0.5 || junior || !normalGame;
+        const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
         if (!worth || hasLineInLeague(*player, league->m_iId) || player->IsInOpenTradeOffer())
             continue;
         player->sortValue = potential;

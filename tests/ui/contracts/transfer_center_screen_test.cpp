@@ -16,6 +16,7 @@
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/transfer_center_screen.h"
+#include "ui/widgets/player_context_menu.h"
 #include "ui/screens/sim/sim_screen.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/home_box.h"
@@ -151,7 +152,11 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
     EXPECT_TRUE(centre->findChild<QLabel*>(QStringLiteral("contracts_signed"))->text().contains(QLatin1String(" / ")));
 
     // The player menu's roster-limit question reaches the window.
-    emit centre->openRosterLimitDialog(8, club->id);
+    PlayerContextMenu* menu = centre->findChild<PlayerContextMenu*>();
+    ASSERT_NE(menu, nullptr);
+    g_SelectedPlayerId = game->world->rosterOf(club).value(0)->id;
+    ASSERT_TRUE(menu->rebuild());
+    menu->PlaceOnTradeList();
     settle();
     EXPECT_NE(base->currentDialog(), nullptr) << "the roster-limit dialog opened";
     base->closeDialog();
@@ -179,7 +184,10 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
     centre = qobject_cast<TransferCenterScreen*>(base->currentScreen());
     ASSERT_NE(centre, nullptr);
     g_SelectedPlayerId = game->world->rosterOf(game->world->teams.at(1)).value(0)->id;
-    emit centre->openTradeOfferScreen(false);
+    menu = centre->findChild<PlayerContextMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->rebuild());
+    menu->openTradeOfferSlot();
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 19);

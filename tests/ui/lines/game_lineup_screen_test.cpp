@@ -14,6 +14,8 @@
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
+#include "support/dialog_requests.h"
+#include "support/screen_requests.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -155,11 +157,10 @@ private:
     uint16_t m_previousReserve = 0;
 };
 
-using MessageSpy = QSignalSpy;
-
-QList<QVariant> attention(const QString& text)
+// The "Attention!" box the editor asks for; `longText` for the tall one with the lineup's faults.
+MessageRequest attention(const QString& text, bool longText = false)
 {
-    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString()};
+    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString(), longText};
 }
 
 }  // namespace
@@ -243,9 +244,9 @@ TEST(GameLineupScreen, InTheGameItReturnsAndShowsTheScore)
     EXPECT_FALSE(game.button("LEAVE GAME")->isVisibleTo(editor));
     EXPECT_EQ(game.scores(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 
-    QSignalSpy toGame(editor, SIGNAL(openGameScreen()));
+    RecordingScreenNavigator toGame;
     game.button("RETURN TO GAME")->click();
-    EXPECT_EQ(toGame.count(), 1);
+    EXPECT_EQ(toGame.requests, (QList<ScreenRequest>{ScreenRequest::game()}));
 }
 
 TEST(GameLineupScreen, LeaveGameGoesHome)
@@ -254,10 +255,10 @@ TEST(GameLineupScreen, LeaveGameGoesHome)
     game.games.prepare(0, 1, 131);
     GameLineupScreen* editor = game.open(true);
     QSignalSpy home(editor, SIGNAL(return_from_game()));
-    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
+    RecordingScreenNavigator preview;
     game.button("LEAVE GAME")->click();
     EXPECT_EQ(home.count(), 1);
-    EXPECT_EQ(preview.count(), 0);
+    EXPECT_TRUE(preview.requests.isEmpty());
 }
 
 TEST(GameLineupScreen, ContinueChecksTheLineupFirst)
@@ -265,21 +266,22 @@ TEST(GameLineupScreen, ContinueChecksTheLineupFirst)
     EditorGame game(0);
     game.games.prepare(0, 1, 141);
     GameLineupScreen* editor = game.open(true);
-    QSignalSpy longMessage(editor, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
-    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
+    RecordingDialogHost host;
+    const QList<MessageRequest>& longMessage = host.messages;
+    RecordingScreenNavigator preview;
 
     game.button("CLEAR LINES")->click();
     const QString faults = game.games.sim.validateLineup(SIDE_HOME);
     ASSERT_TRUE(faults.contains(QStringLiteral("- Not enough player in offense lines<br>")));
     game.button("CONTINUE")->click();
     ASSERT_EQ(longMessage.count(), 1);
-    EXPECT_EQ(longMessage.first(), attention(faults));
-    EXPECT_EQ(preview.count(), 0);
+    EXPECT_EQ(longMessage.first(), attention(faults, true));
+    EXPECT_TRUE(preview.requests.isEmpty());
 
     game.button("AI LINES")->click();
     ASSERT_TRUE(game.games.sim.validateLineup(SIDE_HOME).isEmpty());
     game.button("CONTINUE")->click();
-    EXPECT_EQ(preview.count(), 1);
+    EXPECT_EQ(preview.requests, (QList<ScreenRequest>{ScreenRequest::gamePreview()}));
     EXPECT_EQ(longMessage.count(), 1);
 }
 
@@ -292,7 +294,8 @@ TEST(GameLineupScreen, AiLinesWithTooFewPlayers)
         if (player->Position == POSITION_GOALIE && goalies++ > 0)
             player->RosterStatus = 1;
     GameLineupScreen* editor = game.open(true);
-    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost host;
+    const QList<MessageRequest>& message = host.messages;
     const QStringList before = game.slotTexts(FAMILY_OFFENSE_LINE);
     game.button("AI LINES")->click();
     ASSERT_EQ(message.count(), 1);
@@ -522,13 +525,13 @@ TEST(GameLineupScreen, AGameTheUserDoesNotRunIsOnlyShown)
     EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
     EXPECT_TRUE(editor->homeShown());
     EXPECT_FALSE(editor->ownTeam());
-    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
-    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    QSignalSpy longMessage(editor, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+    RecordingScreenNavigator preview;
+    RecordingDialogHost host;
     const QVector<CPlayer*> homeForwards = game.games.sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
     for (const char* command : {"CONTINUE", "AI LINES", "CLEAR LINES"})
         game.button(command)->click();
-    EXPECT_EQ(preview.count() + message.count() + longMessage.count(), 0);
+    EXPECT_TRUE(preview.requests.isEmpty());
+    EXPECT_TRUE(host.messages.isEmpty());
     EXPECT_EQ(game.games.sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS], homeForwards);
     // CHANGE TEAM still shows the game's two teams in turn.
     game.button("CHANGE TEAM")->click();
@@ -749,7 +752,8 @@ TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
     CSim& sim = game.games.sim;
     ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
     GameLineupScreen* editor = game.open(true);
-    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost host;
+    QList<MessageRequest>& message = host.messages;
     QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
     QVector<CPlayer*>& defence = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
     QVector<CPlayer*>& powerPlay = sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4];
@@ -785,7 +789,7 @@ TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
          [&] {
              EXPECT_EQ(sim.homeGoalie, starter);
              ASSERT_EQ(message.count(), 1);
-             EXPECT_EQ(message.takeFirst().at(1).toString(), QStringLiteral("Not possible to assign a skater."));
+             EXPECT_EQ(message.takeFirst().text, QStringLiteral("Not possible to assign a skater."));
          }},
         {"a goalie on a power-play slot leaves the net",
          [&] { dropOn(editor, FAMILY_POWERPLAY_ONE, 0, backup->id); },

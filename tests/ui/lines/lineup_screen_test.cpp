@@ -14,6 +14,8 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "support/dialog_requests.h"
+#include "support/screen_requests.h"
 #include "support/sim_game_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/screens/lines/slot_board_widgets.h"
@@ -27,6 +29,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -143,9 +146,9 @@ bool sameLines(const TeamLineSet& a, const TeamLineSet& b)
     return true;
 }
 
-QList<QVariant> attentionLineupScreen(const QString& text)
+MessageRequest attentionLineupScreen(const QString& text)
 {
-    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString()};
+    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString(), false};
 }
 
 // Every input the edit rule switches: the global tactics' combos, the 42 ice-time boxes ("41" included), the
@@ -298,7 +301,8 @@ TEST(LineupScreen, TheBoardPlacesPlayersByTheStoredLinesRules)
 {
     LineupClub club;
     club.open(0);
-    QSignalSpy messages(club.screen.get(), &LineupScreen::openMessageDialog);
+    RecordingDialogHost host;
+    QList<MessageRequest>& messages = host.messages;
 
     // The centre of line 1 onto the left wing of line 3: the two change places.
     {
@@ -604,19 +608,26 @@ TEST(LineupScreen, TheTableContentAndTheLeftViews)
     EXPECT_TRUE(screen->rosterTable()->isVisibleTo(screen));
 }
 
-TEST(LineupScreen, ThePlayerMenusDealRequestsBecomeTheScreensOwn)
+TEST(LineupScreen, ThePlayerMenusDealRequestsTakeTheSquadsRoads)
 {
     LineupClub club;
     LineupScreen* screen = club.open(0);
-    QSignalSpy trades(screen, &LineupScreen::openTradeOfferScreen);
-    QSignalSpy contracts(screen, &LineupScreen::openOfferContractScreen);
-    QSignalSpy limits(screen, &LineupScreen::openRosterLimitDialog);
-    emit screen->contextMenu()->openTradeOfferScreen(false);
-    emit screen->contextMenu()->openOfferContractScreen(false);
-    emit screen->contextMenu()->openRosterLimitDialog(10, club.team->id);
-    EXPECT_EQ(trades.count(), 1);
-    EXPECT_EQ(contracts.count(), 1);
-    EXPECT_EQ(limits.count(), 1);
+    RecordingScreenNavigator navigator;
+    RecordingDialogHost host;
+    CPlayer* own = club.firstOf(false, false);
+    ASSERT_NE(own, nullptr);
+    g_SelectedPlayerId = own->id;
+    PlayerContextMenu* menu = screen->contextMenu();
+    ASSERT_TRUE(menu->rebuild());
+    // The trade offer opens where the strip stays; the contract offer takes the top bar's road, with the strip.
+    menu->openTradeOfferSlot();
+    menu->RenewContractSlot();
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::tradeOffer(),
+                                                        ScreenRequest::contractOffer(own->id).withStrip()}));
+    // A roster move asks the window's roster-limit dialog, about the club.
+    menu->PlaceOnTradeList();
+    EXPECT_EQ(host.rosterLimits, (QList<QPair<int, int>>{{rostermoves::kPlaceOnTradeList, club.team->id}}));
+    g_SelectedPlayerId = -1;
 }
 
 TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
@@ -630,7 +641,7 @@ TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
             box = each;
     ASSERT_NE(box, nullptr);
     qRegisterMetaType<USHORT>("USHORT");
-    QSignalSpy picker(screen, SIGNAL(openRoleDialog(USHORT, USHORT, bool)));
+    QSignalSpy picker(screen, &LineupScreen::rolePickerAsked);
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_EQ(picker.count(), 1);
     EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 3);
@@ -666,7 +677,7 @@ TEST(LineupScreen, TheTacticsBoxDescribesTheTeamsTacticsAndItsNamesAskForThePick
     EXPECT_FALSE(powerPlay->isVisibleTo(screen->tacticPanes()));
 
     qRegisterMetaType<USHORT>("USHORT");
-    QSignalSpy picker(screen, SIGNAL(openTacticDialog(USHORT)));
+    QSignalSpy picker(screen, &LineupScreen::tacticPickerAsked);
     QTest::mouseClick(defence, Qt::LeftButton);
     QTest::mouseClick(offence, Qt::LeftButton);
     ASSERT_EQ(picker.count(), 2);
@@ -692,7 +703,7 @@ TEST(LineupScreen, AnotherClubsTacticNamesOpenNoPicker)
     g_CurrentTeam = club.games.world.teams.at(1)->id;
     LineupScreen* screen = club.open(0);
     ASSERT_FALSE(screen->editable());
-    QSignalSpy picker(screen, SIGNAL(openTacticDialog(USHORT)));
+    QSignalSpy picker(screen, &LineupScreen::tacticPickerAsked);
     QTest::mouseClick(club.child<BasicButtonLabel>(QStringLiteral("TacticName")), Qt::LeftButton);
     EXPECT_EQ(picker.count(), 0);
 }
@@ -736,11 +747,12 @@ TEST(LineupScreen, TheAssistantNeedsAnAssistantCoachAndThenBuildsTheLines)
     LineupClub club;
     LineupScreen* screen = club.open(0);
     club.team->ClearLines();
-    QSignalSpy messages(screen, &LineupScreen::openMessageDialog);
+    RecordingDialogHost host;
+    const QList<MessageRequest>& messages = host.messages;
     screen->AskAssistantSlot();
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Attention!"));
-    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("No Assistant Coach available!"));
+    EXPECT_EQ(messages.at(0).title, QStringLiteral("Attention!"));
+    EXPECT_EQ(messages.at(0).text, QStringLiteral("No Assistant Coach available!"));
     EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), -1);
 
     CPersonal assistant;

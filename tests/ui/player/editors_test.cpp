@@ -7,6 +7,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -32,7 +33,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
@@ -212,10 +212,10 @@ TEST_F(Editors, SaveOnUntouchedInputsWritesEveryRecordBackUnchanged)
         ASSERT_NE(editor, nullptr) << "player " << each->id;
         ASSERT_EQ(editor->playerId(), each->id);
         const QByteArray before = bytes(*each);
-        QSignalSpy said(editor, &PlayerEditScreen::openMessageDialog);
+        RecordingDialogHost said;
         saveButton(editor)->click();
-        ASSERT_EQ(said.count(), 1);
-        EXPECT_EQ(said.at(0).at(1).toString(), QStringLiteral("Saved!"));
+        ASSERT_EQ(said.messages.count(), 1);
+        EXPECT_EQ(said.messages.at(0).text, QStringLiteral("Saved!"));
         EXPECT_EQ(bytes(*each), before) << "player " << each->id;
     }
     base->openPersonalEditScreen(false);
@@ -246,10 +246,10 @@ TEST_F(Editors, ASaveThroughTheInputsSaysSavedAfterTheChange)
     editor->findChild<QSpinBox*>(QStringLiteral("_Height"))->setValue(79);
     editor->findChild<QLineEdit*>(QStringLiteral("_LastName"))->setText(QStringLiteral("Stonebridge"));
     editor->findChild<QSpinBox*>(QStringLiteral("_Checking"))->setValue(35);
-    QSignalSpy said(editor, &PlayerEditScreen::openMessageDialog);
+    RecordingDialogHost said;
     saveButton(editor)->click();
-    ASSERT_EQ(said.count(), 1);
-    EXPECT_EQ(said.at(0).at(1).toString(), QStringLiteral("Saved!"));
+    ASSERT_EQ(said.messages.count(), 1);
+    EXPECT_EQ(said.messages.at(0).text, QStringLiteral("Saved!"));
     EXPECT_EQ(player->height, 79);
     EXPECT_EQ(player->GetLastName(), QStringLiteral("Stonebridge"));
     EXPECT_EQ(player->Checking, 35);
@@ -261,11 +261,11 @@ TEST_F(Editors, ASaveThroughTheInputsSaysSavedAfterTheChange)
     ASSERT_NE(staffEditor, nullptr);
     staffEditor->findChild<QSpinBox*>(QStringLiteral("_Tactics"))->setValue(18);
     staffEditor->findChild<QLineEdit*>(QStringLiteral("_City"))->setText(QStringLiteral("Nowhere, XX, YY"));
-    QSignalSpy staffSaid(staffEditor, &PersonalEditScreen::openMessageDialog);
+    RecordingDialogHost staffSaid;
     saveButton(staffEditor)->click();
-    ASSERT_EQ(staffSaid.count(), 1);
-    EXPECT_TRUE(staffSaid.at(0).at(1).toString().startsWith(QLatin1String("Saved!")));
-    EXPECT_TRUE(staffSaid.at(0).at(1).toString().contains(QLatin1String("Nowhere")));
+    ASSERT_EQ(staffSaid.messages.count(), 1);
+    EXPECT_TRUE(staffSaid.messages.at(0).text.startsWith(QLatin1String("Saved!")));
+    EXPECT_TRUE(staffSaid.messages.at(0).text.contains(QLatin1String("Nowhere")));
     EXPECT_EQ(staff->tactics, 18);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
+#include "support/screen_requests.h"
 #include "ui/player/profile_pages_fixture.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/widgets/styled_labels.h"
@@ -18,7 +19,6 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-#include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 #include <memory>
@@ -270,15 +270,13 @@ TEST_F(ProfileContractPage, RightsAndDraftRowsCarryTheKeysTheirClicksRead)
     EXPECT_EQ(row->text(kContractDraftIdColumn).toInt(), 0);
 
     // A click on a club's rights opens that club's roster; the "All" row opens nothing.
-    QSignalSpy roster(screen.get(), SIGNAL(openRosterScreen(bool, int, int)));
+    RecordingScreenNavigator navigator;
     g_CurrentTeam = profile->club0->id;
     emit rights->itemClicked(rights->topLevelItem(0), 0);
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(g_CurrentTeam, profile->club0->id);
     emit rights->itemClicked(rights->topLevelItem(1), 0);
-    ASSERT_EQ(roster.count(), 1);
-    EXPECT_EQ(roster.at(0).at(0).toBool(), false);
-    EXPECT_EQ(g_CurrentTeam, profile->club1->id);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(profile->club1->id)}));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "platform/platform.h"
+#include "support/dialog_requests.h"
 #include "support/profile_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/button_label.h"
@@ -331,10 +333,7 @@ TEST_F(ProfileFrame, TheScreensOwnLinksSelectAndOpenWhatTheyName)
     w.playoffs->m_lGames.append(final);
 
     auto screen = build(w.skaterId, false, PlayerInfoScreen::GameLogPage);
-    QSignalSpy teamSeason(screen.get(), SIGNAL(openTeamHistorySeasonScreen(bool, int)));
-    QSignalSpy roster(screen.get(), SIGNAL(openRosterScreen(bool, int, int)));
-    QSignalSpy leagueSeason(screen.get(), SIGNAL(openLeagueHistorySeasonScreen(bool, int)));
-    QSignalSpy report(screen.get(), SIGNAL(openReportScreen(bool, bool)));
+    RecordingScreenNavigator navigator;
     QSignalSpy dispatched(screen.get(), SIGNAL(openLabelLink(QString)));
 
     enum Opens { Nothing, TeamSeason, Roster, LeagueSeason, Report, AllStarReport };
@@ -344,10 +343,10 @@ TEST_F(ProfileFrame, TheScreensOwnLinksSelectAndOpenWhatTheyName)
         QString link;
         Opens opens;
         int year;     // the season the history screens get
-        int team;     // g_CurrentTeam afterwards
+        int team;     // the club the request selects
         int game;     // g_CurrentGameIndex afterwards
         int tournament;
-        int league;   // g_CurrentLeagueId afterwards
+        int league;   // g_CurrentLeagueId afterwards (the game's), or the league the request selects
     } cases[] = {
         {QStringLiteral("Team#%1_2019").arg(club1), TeamSeason, 2019, club1, -7, -7, 0xFFFF},
         {QStringLiteral("Team#%1_2020").arg(club1), Roster, -1, club1, -7, -7, 0xFFFF},
@@ -374,32 +373,30 @@ TEST_F(ProfileFrame, TheScreensOwnLinksSelectAndOpenWhatTheyName)
         g_CurrentGameIndex = -7;
         g_CurrentTournamentIndex = -7;
         g_CurrentLeagueId = 0xFFFF;
-        for (QSignalSpy* spy : {&teamSeason, &roster, &leagueSeason, &report, &dispatched})
-            spy->clear();
+        navigator.clear();
+        dispatched.clear();
         screen->openLabelLinkSlot(c.link);
         const std::string name = c.link.toStdString();
-        EXPECT_EQ(teamSeason.count(), c.opens == TeamSeason ? 1 : 0) << name;
-        EXPECT_EQ(roster.count(), c.opens == Roster ? 1 : 0) << name;
-        EXPECT_EQ(leagueSeason.count(), c.opens == LeagueSeason ? 1 : 0) << name;
-        EXPECT_EQ(report.count(), c.opens == Report || c.opens == AllStarReport ? 1 : 0) << name;
         EXPECT_EQ(dispatched.count(), 0) << name;
-        if (c.opens == TeamSeason) {
-            EXPECT_FALSE(teamSeason.first().at(0).toBool());
-            EXPECT_EQ(teamSeason.first().at(1).toInt(), c.year) << name;
+        QList<ScreenRequest> expected;
+        switch (c.opens) {
+        case Nothing: break;
+        case TeamSeason:
+            expected << ScreenRequest::teamHistorySeason(c.year).withStrip().ofClub(c.team);
+            break;
+        case Roster: expected << ScreenRequest::roster(-1, -1).ofClub(c.team); break;
+        case LeagueSeason:
+            expected << ScreenRequest::leagueHistorySeason(c.year).withStrip().ofLeague(c.league);
+            break;
+        case Report: expected << ScreenRequest::boxscore(false); break;
+        case AllStarReport: expected << ScreenRequest::boxscore(true); break;
         }
-        if (c.opens == Roster) {
-            EXPECT_EQ(roster.first(), (QList<QVariant>{false, -1, -1})) << name;
-        }
-        if (c.opens == LeagueSeason) {
-            EXPECT_EQ(leagueSeason.first(), (QList<QVariant>{false, c.year})) << name;
-        }
-        if (report.count() == 1) {
-            EXPECT_EQ(report.first(), (QList<QVariant>{false, c.opens == AllStarReport})) << name;
-        }
-        EXPECT_EQ(g_CurrentTeam, c.team) << name;
+        EXPECT_EQ(navigator.requests, expected) << name;
+        // The clubs and leagues of the links are the requests' subjects; a game's place is the selection.
+        EXPECT_EQ(g_CurrentTeam, -7) << name;
         EXPECT_EQ(g_CurrentGameIndex, c.game) << name;
         EXPECT_EQ(g_CurrentTournamentIndex, c.tournament) << name;
-        EXPECT_EQ(g_CurrentLeagueId, uint16_t(c.league)) << name;
+        EXPECT_EQ(g_CurrentLeagueId, uint16_t(c.opens == LeagueSeason ? 0xFFFF : c.league)) << name;
     }
 
     league->m_lGames.removeOne(unplayed);
@@ -421,8 +418,7 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
     g_DraftList.append(entry);
 
     auto screen = build(w.skaterId, false, PlayerInfoScreen::ContractPage);
-    QSignalSpy roster(screen.get(), SIGNAL(openRosterScreen(bool, int, int)));
-    QSignalSpy draft(screen.get(), SIGNAL(openLeagueHistorySeasonDraftScreen(bool, int, int)));
+    RecordingScreenNavigator navigator;
     auto row = [](int year, int team, int draftId) {
         auto* item = new QTreeWidgetItem;
         item->setData(1, Qt::DisplayRole, year);
@@ -437,12 +433,10 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
         screen->OpenTeamSlot(item.get(), 1);
     }
     screen->OpenTeamSlot(nullptr, 0);
-    EXPECT_EQ(roster.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     std::unique_ptr<QTreeWidgetItem> rights(row(0, w.club2->id, -1));
     screen->OpenTeamSlot(rights.get(), 1);
-    ASSERT_EQ(roster.count(), 1);
-    EXPECT_EQ(roster.first(), (QList<QVariant>{false, -1, -1}));
-    EXPECT_EQ(g_CurrentTeam, w.club2->id);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(w.club2->id)}));
 
     // Draft rows: an expansion draft in its own year, an entry draft (or one that is gone) in the season before.
     const struct
@@ -451,20 +445,21 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
         int year, shownDraft;
     } cases[] = {{expansion->m_iId, 2017, expansion->m_iId}, {entry->m_iId, 2016, -1}, {9999, 2016, -1}};
     for (const auto& c : cases) {
-        draft.clear();
-        g_CurrentLeagueId = 0xFFFF;
+        navigator.clear();
         std::unique_ptr<QTreeWidgetItem> item(row(2017, w.club1->id, c.draftId));
         screen->OpenDraftInfoSlot(item.get(), 0);
-        ASSERT_EQ(draft.count(), 1) << c.draftId;
-        EXPECT_EQ(draft.first(), (QList<QVariant>{false, c.year, c.shownDraft})) << c.draftId;
-        EXPECT_EQ(g_CurrentTeam, w.club1->id);
-        EXPECT_EQ(g_CurrentLeagueId, uint16_t(w.club1->GetLeagueId()));
+        // The draft's page of the league history, with the drafting club and its league as the subject.
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::leagueHistorySeasonDraft(c.year, c.shownDraft)
+                                                                .withStrip()
+                                                                .ofClub(w.club1->id)
+                                                                .ofLeague(w.club1->GetLeagueId())}))
+            << c.draftId;
     }
-    draft.clear();
+    navigator.clear();
     std::unique_ptr<QTreeWidgetItem> gone(row(2017, 9999, entry->m_iId));
     screen->OpenDraftInfoSlot(gone.get(), 0);
     screen->OpenDraftInfoSlot(nullptr, 0);
-    EXPECT_EQ(draft.count(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
 
     g_DraftList.removeOne(expansion);
     g_DraftList.removeOne(entry);
@@ -475,13 +470,14 @@ TEST_F(ProfileFrame, TheRightsAndDraftRowsOpenTheirClubAndDraft)
 TEST_F(ProfileFrame, AWaiverClaimWithoutATeamIsRefusedAndClaimsNothing)
 {
     auto screen = build(w.skaterId);
-    QSignalSpy message(screen.get(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    QSignalSpy done(screen.get(), SIGNAL(openDoneDialog(int)));
+    RecordingDialogHost host;
+    QList<MessageRequest>& message = host.messages;
+    QSignalSpy done(screen.get(), &PlayerInfoScreen::waiverClaimPlaced);
     w.manager->teamId = -1;
     screen->openWaiverPickSlot();
     ASSERT_EQ(message.count(), 1);
-    EXPECT_EQ(message.first().at(0).toString(), QStringLiteral("Attention!"));
-    EXPECT_FALSE(message.first().at(1).toString().isEmpty());
+    EXPECT_EQ(message.first().title, QStringLiteral("Attention!"));
+    EXPECT_FALSE(message.first().text.isEmpty());
     EXPECT_EQ(done.count(), 0);
     for (CTeam* team : g_TeamList)
         EXPECT_FALSE(team->waiverClaims.contains(w.skaterId));
@@ -533,23 +529,25 @@ TEST_F(ProfileFrame, ThePageSlotsAskForTheirPagesWithTheRetiredFlag)
     const struct
     {
         void (PlayerInfoScreen::*slot)();
-        const char* signal;
-    } cases[] = {{&PlayerInfoScreen::openPlayerSeasonstatsSlot, SIGNAL(openPlayerSeasonstatsScreen(bool, bool))},
-                 {&PlayerInfoScreen::openPlayerCareerstatsSlot, SIGNAL(openPlayerCareerstatsScreen(bool, bool))},
-                 {&PlayerInfoScreen::openPlayerScoutingSlot, SIGNAL(openPlayerScoutingScreen(bool, bool))},
-                 {&PlayerInfoScreen::openPlayerContractSlot, SIGNAL(openPlayerContractScreen(bool, bool))},
-                 {&PlayerInfoScreen::openPlayerRatingsSlot, SIGNAL(openPlayerRatingsScreen(bool, bool))},
-                 {&PlayerInfoScreen::openPlayerHistorySlot, SIGNAL(openPlayerHistoryScreen(bool, bool))}};
+        int page;
+    } cases[] = {{&PlayerInfoScreen::openPlayerSeasonstatsSlot, PlayerInfoScreen::SeasonPage},
+                 {&PlayerInfoScreen::openPlayerCareerstatsSlot, PlayerInfoScreen::CareerPage},
+                 {&PlayerInfoScreen::openPlayerScoutingSlot, PlayerInfoScreen::ScoutingPage},
+                 {&PlayerInfoScreen::openPlayerContractSlot, PlayerInfoScreen::ContractPage},
+                 {&PlayerInfoScreen::openPlayerRatingsSlot, PlayerInfoScreen::RatingsPage},
+                 {&PlayerInfoScreen::openPlayerHistorySlot, PlayerInfoScreen::HistoryPage}};
+    RecordingScreenNavigator navigator;
     for (const auto& c : cases) {
-        QSignalSpy spy(screen.get(), c.signal);
+        navigator.clear();
         (screen.get()->*c.slot)();
-        ASSERT_EQ(spy.count(), 1) << c.signal;
-        EXPECT_EQ(spy.first(), (QList<QVariant>{false, true})) << c.signal;
+        // The page of this player's profile, retired, on the strip's road.
+        EXPECT_EQ(navigator.requests,
+                  (QList<ScreenRequest>{ScreenRequest::playerInfo(w.retiredId, true, c.page).withStrip()}))
+            << c.page;
     }
-    QSignalSpy edit(screen.get(), SIGNAL(openPlayerEditScreen(bool)));
+    navigator.clear();
     screen->openPlayerEditSlot();
-    ASSERT_EQ(edit.count(), 1);
-    EXPECT_FALSE(edit.first().at(0).toBool());
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerEdit(w.retiredId)}));
 }
 
 namespace {

@@ -11,7 +11,9 @@
 #include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/tree_item_metatype.h"
@@ -271,14 +273,11 @@ TEST_F(RosterScreenTest, ARowClickAsksForTheProfileWithTheSortedListAsBrowseList
     g_SortColumn = 2;
     g_SortAscending = 0;
     screen()->updateScreen();
-    QSignalSpy profile(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    PassingScreenNavigator profile;
     const int clicked = idOfRow(3);
     const QList<CPlayer*> sorted = table()->players;
     click(3, 2);
-    ASSERT_EQ(profile.count(), 1);
-    EXPECT_FALSE(profile.at(0).at(0).toBool());
-    EXPECT_FALSE(profile.at(0).at(1).toBool());
-    EXPECT_EQ(profile.at(0).at(2).toInt(), 0);
+    EXPECT_EQ(profile.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(clicked, false, 0).withStrip()}));
     EXPECT_EQ(g_SelectedPlayerId, clicked);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* shown = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
@@ -314,7 +313,8 @@ TEST_F(RosterScreenTest, ColumnZeroDressesAndScratchesWithinTheLimits)
     for (int i = 0; i < 19; ++i)
         roster.at(i)->Dressed = true;
     open(ROSTER_VIEW_ACTIVE);
-    QSignalSpy limit(screen(), SIGNAL(openRosterLimitDialog(int, int)));
+    RecordingDialogHost host;
+    const QList<QPair<int, int>>& limit = host.rosterLimits;
     CPlayer* twentieth = roster.at(19);
     click(rowOf(twentieth), 0);
     EXPECT_TRUE(twentieth->Dressed);
@@ -323,8 +323,8 @@ TEST_F(RosterScreenTest, ColumnZeroDressesAndScratchesWithinTheLimits)
     click(rowOf(extra), 0);
     EXPECT_FALSE(extra->Dressed);
     ASSERT_EQ(limit.count(), 1);
-    EXPECT_EQ(limit.at(0).at(0).toInt(), 10);
-    EXPECT_EQ(limit.at(0).at(1).toInt(), club(0)->GetId());
+    EXPECT_EQ(limit.at(0).first, 10);
+    EXPECT_EQ(limit.at(0).second, club(0)->GetId());
     base->closeDialog();
 
     click(rowOf(roster.at(0)), 0);
@@ -342,7 +342,7 @@ TEST_F(RosterScreenTest, ColumnZeroDressesAndScratchesWithinTheLimits)
     click(rowOf(foreigner), 0);
     EXPECT_FALSE(foreigner->Dressed);
     ASSERT_EQ(limit.count(), 2);
-    EXPECT_EQ(limit.at(1).at(0).toInt(), 11);
+    EXPECT_EQ(limit.at(1).first, 11);
     base->closeDialog();
 }
 
@@ -353,9 +353,9 @@ TEST_F(RosterScreenTest, ColumnZeroInTheInjuryViewOpensTheProfile)
     injured->Dressed = true;
     open(ROSTER_VIEW_INJURED);
     ASSERT_EQ(table()->topLevelItemCount(), 1);
-    QSignalSpy profile(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    PassingScreenNavigator profile;
     click(0, 0);
-    EXPECT_EQ(profile.count(), 1);
+    EXPECT_EQ(profile.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(injured->GetId(), false, 0).withStrip()}));
     EXPECT_TRUE(injured->Dressed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* shown = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
@@ -463,8 +463,11 @@ TEST_F(RosterScreenTest, BackFromAnotherScreenRestoresViewColumnSetAndSort)
     open(ROSTER_VIEW_CONTRACTS);
     ASSERT_GT(table()->topLevelItemCount(), 4);
     // The row the screen scrolls back to; the profile the click asks for is not wanted here.
-    QObject::disconnect(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)), nullptr, nullptr);
-    click(4, 3);
+    {
+        RecordingScreenNavigator swallowed;
+        click(4, 3);
+        EXPECT_EQ(swallowed.count(13), 1);
+    }
     screen()->TableContentSlot(3);  // "Health Status"
     table()->header()->setSortIndicator(3, Qt::DescendingOrder);
     table()->customSortByColumn(3);
@@ -508,9 +511,9 @@ TEST_F(RosterScreenTest, ShortlistsOfTheManagersClubAndTheActiveRosterForAnother
     EXPECT_EQ(lists->currentIndex(), 1);
     ASSERT_NE(button(QStringLiteral("Delete Shortlist")), nullptr);
     EXPECT_TRUE(button(QStringLiteral("Delete Shortlist"))->isEnabled());
-    QSignalSpy clear(screen(), SIGNAL(openClearShortlistDialog(int)));
-    QSignalSpy remove(screen(), SIGNAL(openDeleteShortlistDialog(int)));
-    QSignalSpy create(screen(), SIGNAL(openCreateShortlistDialog()));
+    QSignalSpy clear(screen(), &RosterScreen::clearShortlistAsked);
+    QSignalSpy remove(screen(), &RosterScreen::deleteShortlistAsked);
+    QSignalSpy create(screen(), &RosterScreen::createShortlistAsked);
     button(QStringLiteral("Clear Shortlist"))->click();
     button(QStringLiteral("Delete Shortlist"))->click();
     button(QStringLiteral("Create Shortlist"))->click();

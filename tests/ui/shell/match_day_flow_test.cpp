@@ -193,7 +193,7 @@ protected:
             ADD_FAILURE() << "no lines editor";
             return nullptr;
         }
-        emit lineup->openGamePreviewScreen();
+        openScreen(ScreenRequest::gamePreview());  // the lines editor's CONTINUE
         settle();
         GamePreviewScreen* preview = current<GamePreviewScreen>();
         if (!preview) {
@@ -336,7 +336,7 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     EXPECT_EQ(g_CSim->homeTeam, game->world->teams.at(1));
     EXPECT_EQ(g_CSim->awayTeam, game->world->teams.at(0));
 
-    emit lineup->openGamePreviewScreen();
+    openScreen(ScreenRequest::gamePreview());  // the lines editor's CONTINUE
     settle();
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);
@@ -359,7 +359,7 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     ASSERT_NE(inGame, nullptr);
     EXPECT_FALSE(inGame->pregame());
     EXPECT_TRUE(live->isVisible());
-    emit inGame->openGameScreen();
+    openScreen(ScreenRequest::game());  // the lines editor's RETURN TO GAME
     settle();
     EXPECT_EQ(base->currentScreen(), nullptr);
     ASSERT_EQ(liveScreens(), QList<GameScreen*>{live}) << "the same game, not a new one";
@@ -484,14 +484,9 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
 {
     GameLineupScreen* lineup = playGame();
     ASSERT_NE(lineup, nullptr);
-    for (const Wire& wire : {Wire{"openGameScreen()", "openGameScreen()"},
-                             Wire{"openGamePreviewScreen()", "openGamePreviewScreen()"},
-                             Wire{"openMessageDialog(QString,QString,QString,QString,QString)",
-                                  "openMessageDialog(QString,QString,QString,QString,QString)"},
-                             Wire{"openMessageDialogLong(QString,QString,QString,QString,QString)",
-                                  "openMessageDialogLong(QString,QString,QString,QString,QString)"},
-                             Wire{"return_from_game()", "ReturnFromGameSlot()"}})
-        EXPECT_TRUE(wasConnected(lineup, base, wire)) << wire.signal;
+    // The lines editor asks the navigator for the preview and the live game, and the dialog host for its
+    // messages; leaving the game is its own signal.
+    EXPECT_TRUE(wasConnected(lineup, base, {"return_from_game()", "ReturnFromGameSlot()"}));
 
     base->openGamePreviewScreen();
     settle();
@@ -535,7 +530,7 @@ TEST_F(MatchDayFlow, SimulatingFromThePreviewGoesToTheFinalScoreWithoutALiveScre
 {
     GameLineupScreen* lineup = playGame();
     ASSERT_NE(lineup, nullptr);
-    emit lineup->openGamePreviewScreen();
+    openScreen(ScreenRequest::gamePreview());  // the lines editor's CONTINUE
     settle();
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);

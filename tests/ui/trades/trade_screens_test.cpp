@@ -12,7 +12,9 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -39,7 +41,6 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -198,12 +199,14 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->offer(), offer);
     EXPECT_EQ(screen->summaryText(), QStringLiteral("This offer is accepted!"));
-    QSignalSpy home(screen, SIGNAL(openHomeScreen(bool)));
-    screen->FinalizeTradeSlot();
-    EXPECT_EQ(mine->FranchiseId, club(1)->id);
-    EXPECT_EQ(theirs->FranchiseId, club(0)->id);
-    EXPECT_EQ(g_TradeHistoryList.size(), 1);
-    EXPECT_EQ(home.count(), 1);
+    {
+        PassingScreenNavigator home;
+        screen->FinalizeTradeSlot();
+        EXPECT_EQ(mine->FranchiseId, club(1)->id);
+        EXPECT_EQ(theirs->FranchiseId, club(0)->id);
+        EXPECT_EQ(g_TradeHistoryList.size(), 1);
+        EXPECT_EQ(home.requests, (QList<ScreenRequest>{ScreenRequest::home()}));
+    }
     settle();
 
     // An offer whose player has gone elsewhere meanwhile: refused, closed, nothing moves.
@@ -219,10 +222,11 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
     second->FranchiseId = club(2)->id;
-    QSignalSpy message(screen, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost host;
+    const QList<MessageRequest>& message = host.messages;
     screen->FinalizeTradeSlot();
     ASSERT_EQ(message.count(), 1);
-    EXPECT_TRUE(message.first().at(1).toString().contains(QStringLiteral("no longer under contract")));
+    EXPECT_TRUE(message.first().text.contains(QStringLiteral("no longer under contract")));
     EXPECT_EQ(stale->status, TRADE_STATUS_CLOSED);
     EXPECT_EQ(mineToo->FranchiseId, club(0)->id);
     EXPECT_EQ(g_TradeHistoryList.size(), 1);
@@ -355,10 +359,11 @@ TEST_F(TradeScreens, SalaryObligationsOpenFromTheTeamMenuAndTheTabsSwitchTheMode
     // A player row opens his profile.
     QTreeWidgetItem* first = screen->table()->topLevelItem(0);
     ASSERT_NE(first, nullptr);
-    QSignalSpy profile(screen, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    const int clicked = first->text(14).toInt();
+    PassingScreenNavigator profile;
     screen->OpenPlayerSlot(first, 0);
-    EXPECT_EQ(profile.count(), 1);
-    EXPECT_EQ(g_SelectedPlayerId, first->text(14).toInt());
+    EXPECT_EQ(profile.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(clicked, false, 0).withStrip()}));
+    EXPECT_EQ(g_SelectedPlayerId, clicked);
 }
 
 }  // namespace

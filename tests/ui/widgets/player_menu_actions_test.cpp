@@ -3,7 +3,9 @@
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/widgets/player_context_menu.h"
 #include "world/leagues/league.h"
@@ -12,17 +14,17 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/shortlist.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A screen with the relays a roster screen declares, without the jersey-number request.
+// A screen the menu refreshes; what its items ask for goes to the window's navigator and dialog host.
 class PlayerMenuActionsMenuScreen : public QWidget
 {
     Q_OBJECT
@@ -30,24 +32,14 @@ class PlayerMenuActionsMenuScreen : public QWidget
 public:
     int refreshes = 0;
 
-signals:
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-
 public slots:
     void updateScreen() { ++refreshes; }
 };
 
-// The same with the jersey-number request.
-class NumberScreen : public PlayerMenuActionsMenuScreen
+// A screen that declares none of the requests the menu makes.
+class PlayerMenuActionsBareScreen : public QWidget
 {
     Q_OBJECT
-
-signals:
-    void openChangeNumberDialog(int team, int number);
 };
 
 namespace {
@@ -181,7 +173,8 @@ TEST_F(PlayerMenuActions, ItemsReachTheirWorldChange)
 
 TEST_F(PlayerMenuActions, DecisionsGoToTheRosterDialogWithTheirCode)
 {
-    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    RecordingDialogHost host;
+    QList<QPair<int, int>>& asked = host.rosterLimits;
     struct Case
     {
         const char* text;
@@ -198,39 +191,37 @@ TEST_F(PlayerMenuActions, DecisionsGoToTheRosterDialogWithTheirCode)
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(openFor(own));
         ASSERT_TRUE(trigger(QString::fromLatin1(c.text)));
-        ASSERT_EQ(asked.size(), 1);
-        EXPECT_EQ(asked.at(0).at(0).toInt(), c.code);
-        EXPECT_EQ(asked.at(0).at(1).toInt(), c.team);
+        EXPECT_EQ(asked, (QList<QPair<int, int>>{{c.code, c.team}}));
         asked.clear();
     }
     // The injured player cannot be dressed: the question 28 instead, and no change.
     ASSERT_TRUE(openFor(own));
     ASSERT_TRUE(trigger(QStringLiteral("Dress Player")));
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.at(0).at(0).toInt(), 28);
-    EXPECT_EQ(asked.at(0).at(1).toInt(), -1);
+    EXPECT_EQ(asked, (QList<QPair<int, int>>{{28, -1}}));
     EXPECT_FALSE(own->Dressed);
 }
 
 TEST_F(PlayerMenuActions, ClaimsAndOffersForAnotherClubsPlayer)
 {
-    QSignalSpy messages(screen.get(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    QSignalSpy trades(screen.get(), SIGNAL(openTradeOfferScreen(bool)));
+    RecordingDialogHost host;
+    const QList<MessageRequest>& messages = host.messages;
+    RecordingScreenNavigator navigator;
     // Claims through the menu's slots: the full contract maximum refuses the claim with the message.
     rules->ContractMaximum = uint16_t(club->CountContracts(false));
     g_SelectedPlayerId = stranger->id;
     menu->rebuild();
     menu->OpenWaiverPickSlot();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Waiver!"));
-    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Contract Maximum limit reached."));
+    EXPECT_EQ(messages.at(0).title, QStringLiteral("Waiver!"));
+    EXPECT_EQ(messages.at(0).text, QStringLiteral("Contract Maximum limit reached."));
+    EXPECT_FALSE(messages.at(0).longText);
     EXPECT_FALSE(club->CheckWaiverForPlayer(stranger->id));
     rules->ContractMaximum = 99;
     menu->OpenWaiverPickSlot();
-    EXPECT_EQ(messages.at(1).at(1).toString(), QStringLiteral("%1 claimed!").arg(stranger->GetFullName()));
+    EXPECT_EQ(messages.at(1).text, QStringLiteral("%1 claimed!").arg(stranger->GetFullName()));
     EXPECT_TRUE(club->CheckWaiverForPlayer(stranger->id));
     menu->RemoveWaiverPickSlot();
-    EXPECT_EQ(messages.at(2).at(1).toString(), QStringLiteral("Claim Removed"));
+    EXPECT_EQ(messages.at(2).text, QStringLiteral("Claim Removed"));
     EXPECT_FALSE(club->CheckWaiverForPlayer(stranger->id));
 
     // The trade offer: a second request reopens the first.
@@ -239,13 +230,14 @@ TEST_F(PlayerMenuActions, ClaimsAndOffersForAnotherClubsPlayer)
     ASSERT_GE(first, 0);
     menu->openTradeOfferSlot();
     EXPECT_EQ(g_CurrentTradeOfferId, first);
-    EXPECT_EQ(trades.size(), 2);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::tradeOffer(), ScreenRequest::tradeOffer()}));
     EXPECT_EQ(g_TradeOfferList.size(), 1);
 }
 
 TEST_F(PlayerMenuActions, MovesAskTheirQuestionForTheTarget)
 {
-    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    RecordingDialogHost host;
+    QList<QPair<int, int>>& asked = host.rosterLimits;
     own->teamId = other->id;  // playing elsewhere: the move back to the organisation
     g_SelectedPlayerId = own->id;
     menu->rebuild();
@@ -254,8 +246,8 @@ TEST_F(PlayerMenuActions, MovesAskTheirQuestionForTheTarget)
     contract->NoMovementClause = true;
     menu->MoveToMajor();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_NE(asked.at(0).at(0).toInt(), 23);
-    EXPECT_EQ(asked.at(0).at(1).toInt(), club->id);
+    EXPECT_NE(asked.at(0).first, 23);
+    EXPECT_EQ(asked.at(0).second, club->id);
     EXPECT_EQ(menu->targetTeamId(), club->id);
     // No farm team: the minor move has no target and asks nothing.
     menu->MoveToMinor(1);
@@ -264,18 +256,40 @@ TEST_F(PlayerMenuActions, MovesAskTheirQuestionForTheTarget)
     EXPECT_EQ(asked.size(), 1);
 }
 
-TEST_F(PlayerMenuActions, ScreenRelaysOnlyTheSignalsItDeclares)
+// The menu's requests reach the window whatever the screen declares (the guard fails on a warning), on the roads
+// the screen sets: the contract offer with or without the strip, the messages short or long.
+TEST_F(PlayerMenuActions, RequestsReachTheWindowOnTheScreensRoads)
 {
-    // No warning for the missing jersey-number relay (the guard fails on one); the screen that declares it gets it.
-    NumberScreen numbers;
-    PlayerContextMenu* relayed = PlayerContextMenu::forScreen(&numbers);
-    QSignalSpy asked(&numbers, SIGNAL(openChangeNumberDialog(int, int)));
-    emit relayed->openChangeNumberDialog(3, 17);
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.at(0).at(1).toInt(), 17);
-    QSignalSpy plain(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
-    emit menu->openRosterLimitDialog(5, -1);
-    EXPECT_EQ(plain.size(), 1);
+    PlayerMenuActionsBareScreen bare;
+    PlayerContextMenu* plain = PlayerContextMenu::forScreen(&bare);
+    RecordingScreenNavigator navigator;
+    RecordingDialogHost host;
+    g_SelectedPlayerId = own->id;
+    ASSERT_TRUE(plain->rebuild());
+    plain->RenewContractSlot();
+    plain->PlaceOnTradeList();
+    g_SelectedPlayerId = stranger->id;
+    ASSERT_TRUE(plain->rebuild());
+    plain->RemoveWaiverPickSlot();
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::contractOffer(own->id)}));
+    EXPECT_EQ(host.rosterLimits, (QList<QPair<int, int>>{{rostermoves::kPlaceOnTradeList, club->id}}));
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_FALSE(host.messages.at(0).longText);
+
+    navigator.clear();
+    host.messages.clear();
+    plain->setContractOfferWithStrip(true);
+    plain->setLongMessages(true);
+    g_SelectedPlayerId = own->id;
+    ASSERT_TRUE(plain->rebuild());
+    plain->RenewContractSlot();
+    g_SelectedPlayerId = stranger->id;
+    ASSERT_TRUE(plain->rebuild());
+    plain->RemoveWaiverPickSlot();
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::contractOffer(own->id).withStrip()}));
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages.at(0).longText);
+    EXPECT_EQ(host.messages.at(0).text, QStringLiteral("Claim Removed"));
 }
 
 TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
@@ -353,7 +367,9 @@ TEST_F(PlayerMenuActions, AValueTheCommandRefusesChangesNothing)
 
 TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
 {
-    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    RecordingDialogHost host;
+    QList<QPair<int, int>>& asked = host.rosterLimits;
+    RecordingScreenNavigator navigator;
     g_SelectedPlayerId = 99999;
     EXPECT_FALSE(menu->rebuild());
     menu->PlaceOnTradeList();
@@ -363,6 +379,7 @@ TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
     menu->openTradeOfferSlot();
     menu->AddToNationalTeamSlot();
     EXPECT_EQ(asked.size(), 0);
+    EXPECT_TRUE(navigator.requests.isEmpty());
     EXPECT_EQ(club->captain, -1);
     EXPECT_TRUE(g_TradeOfferList.isEmpty());
 }
@@ -372,7 +389,8 @@ TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
 // last contract year, the trade restriction of a waiver claim and the junior club a contract assigns him to.
 TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
 {
-    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    RecordingDialogHost host;
+    QList<QPair<int, int>>& asked = host.rosterLimits;
     const QDate today = g_WorldState->current_date;
     CLeague* league = world->league;
     auto enabled = [&](const QString& text) {
@@ -387,7 +405,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     ASSERT_TRUE(openFor(own));
     ASSERT_TRUE(trigger(QStringLiteral("Compliance Buyout")));
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.at(0).at(0).toInt(), 27);
+    EXPECT_EQ(asked.at(0).first, 27);
     asked.clear();
     league->m_Date2 = today.addDays(-1);  // used today
     ASSERT_TRUE(openFor(own));
@@ -407,7 +425,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     EXPECT_TRUE(enabled(QStringLiteral("Shop Player (2/3)")));
     ASSERT_TRUE(trigger(QStringLiteral("Shop Player (2/3)")));
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.at(0).at(0).toInt(), 29);
+    EXPECT_EQ(asked.at(0).first, 29);
     manager->shopUses = 3;
     ASSERT_TRUE(openFor(own));
     ASSERT_NE(findActionPlayerMenuActions(menu, QStringLiteral("Shop Player (3/3)")), nullptr);
@@ -461,7 +479,7 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
     ASSERT_TRUE(openFor(own));
     ASSERT_TRUE(trigger(assign));
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.at(0).at(1).toInt(), other->id);
+    EXPECT_EQ(asked.at(0).second, other->id);
     contract.JuniorTeamId = -1;
     ASSERT_TRUE(openFor(own));
     EXPECT_EQ(findActionPlayerMenuActions(menu, assign), nullptr);

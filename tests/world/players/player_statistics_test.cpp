@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -376,6 +377,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CareerCase{-1, 10, -1, 12, 6, 3, 2015, 2015},     // national-team games
                       CareerCase{-1, 10, -1, -1, 8, 4, 2015, 2016},     // every national line plus kind 0
                       CareerCase{8, 1, -1, -1, 0, 0, 0, 0}));           // nothing: both years 0
+
+// The career sum adds each matching line straight into the totals; the figures are those of adding every line as
+// totals of its own, one after the other, to the last bit and with the key of the last line.
+TEST_F(CareerSums, TheCareerSumIsTheSumOfEachLineAsTotalsOfItsOwn)
+{
+    int i = 0;
+    for (SkaterSeasonLine* line : m_player.SkaterSeasonLines) {
+        ++i;
+        line->assists = uint16_t(7 * i);
+        line->shotsOnGoal = uint16_t(40 + 13 * i);
+        line->faceoffs = uint16_t(100 * i);
+        line->faceoffsWon = uint16_t(45 * i + 3);
+        line->timeOnIce = 50000 + 977 * i;
+        line->powerPlayTimeOnIce = 3000 + 31 * i;
+        line->plusMinus = int16_t(5 - 3 * i);
+        line->gameRating = 0.1 * i + 1.0 / 3.0;
+        line->ratingDoubles[0] = 0.7 / i;
+        line->ratingDoubles[1] = -0.3 * i;
+    }
+    for (const auto& filter : {std::array<int, 4>{-1, 1, -1, -1}, std::array<int, 4>{3, 1, 0, -1},
+                               std::array<int, 4>{-1, 10, -1, -1}}) {
+        SkaterTotals expected;
+        for (const SkaterSeasonLine* line : m_player.SkaterSeasonLines) {
+            const bool league = filter[0] == -1 || line->leagueId == filter[0];
+            const bool team = filter[2] == -1 || line->teamId == filter[2];
+            if (!league || !team || (line->gameKind != filter[1] && line->gameKind != 0))
+                continue;
+            SkaterTotals one;
+            one.AddSeasonLine(*line);
+            expected.Add(one);
+        }
+        m_player.SumCareerSkaterStats(filter[0], filter[1], filter[2], filter[3]);
+        const SkaterTotals& sum = m_player.SkaterTotals;
+        SCOPED_TRACE(filter[0] * 100 + filter[1]);
+        EXPECT_GT(sum.GamesPlayed, 0);
+        EXPECT_EQ(sum.Year, expected.Year);
+        EXPECT_EQ(sum.TeamId, expected.TeamId);
+        EXPECT_EQ(sum.Order, expected.Order);
+        EXPECT_EQ(sum.GamesPlayed, expected.GamesPlayed);
+        EXPECT_EQ(sum.Points, expected.Points);
+        EXPECT_EQ(sum.PlusMinus, expected.PlusMinus);
+        EXPECT_EQ(sum.EvenStrengthTime, expected.EvenStrengthTime);
+        EXPECT_EQ(sum.GameRatingSum, expected.GameRatingSum);
+        EXPECT_EQ(sum.OffensiveRatingSum, expected.OffensiveRatingSum);
+        EXPECT_EQ(sum.DefensiveRatingSum, expected.DefensiveRatingSum);
+        EXPECT_EQ(sum.FaceoffPercentage, expected.FaceoffPercentage);
+        EXPECT_EQ(sum.ShootingPercentage, expected.ShootingPercentage);
+        EXPECT_EQ(sum.AverageTimeOnIce, expected.AverageTimeOnIce);
+    }
+}
 
 TEST_F(CareerSums, SeasonSumsTakeYearLeagueTeamAndKind)
 {

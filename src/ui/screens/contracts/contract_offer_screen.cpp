@@ -2,6 +2,8 @@
 // to its commands.
 #include "ui/screens/contracts/contract_offer_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/app_globals.h"
 #include "commands/contract_commands.h"
 #include "foundation/date_text.h"
@@ -500,8 +502,7 @@ void ContractOfferScreen::MeetDemand()
     setTerms(d.terms);
     updateScreen();
     if (d.overBudget)
-        emit openMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"), QString(),
-                               QString());
+        showMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"));
 }
 
 void ContractOfferScreen::ContinueSlot()
@@ -516,14 +517,14 @@ void ContractOfferScreen::SubmitOfferSheetSlot()
 {
     if (!m_talks || !m_talks->offer() || !m_talks->league())
         return;
-    emit openQuestionDialog(15, m_talks->offerSheetQuestion());
+    askQuestion(15, m_talks->offerSheetQuestion());
 }
 
 void ContractOfferScreen::MatchOfferSheetSlot()
 {
     if (!m_talks || !commands::matchOfferSheet(*m_talks))
         return;
-    emit openHomeScreen(false);
+    openScreen(ScreenRequest::home());
 }
 
 // Nothing on the screen cancels the talks or resets the widgets; both stay for the command table's sake.

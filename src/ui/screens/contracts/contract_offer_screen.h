@@ -34,12 +34,7 @@ public:
 signals:
     void openHelpPage(int id);
     void ReloadUpperArea();
-    void openHomeScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
     void openBackSlot();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void openLabelLink(QString link);
     void updateActionMenu(USHORT screenId, int current_message = -1);
     void enableSubmitOffer(bool val);
@@ -48,7 +43,6 @@ signals:
     void enableMeedDemand(bool val);
     void enableResetChanges(bool val);
     void enableSubmitOfferSheet(bool val);
-    void openQuestionDialog(int question, QString txt);
 
 public slots:
     void updateScreen() override;

@@ -2,6 +2,8 @@
 // assistant commands, all decided by the core's protection rules.
 #include "ui/screens/contracts/protect_players_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/contracts/protection_list.h"
 #include "app/league/league_roster_lists.h"
 #include "commands/draft_commands.h"
@@ -131,7 +133,7 @@ void ProtectPlayersScreen::buildUi()
     m_filterButton = m_toolBar->filterButton();
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &ProtectPlayersScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &ProtectPlayersScreen::TableSplitSlot);
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     updateScreen();
 }
 
@@ -241,9 +243,9 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
         if (answer.kind == ProtectionAnswer::Protect)
             commands::protectPlayer(*m_team, *player, false);
         else if (answer.kind == ProtectionAnswer::Confirm)
-            emit openQuestionDialog(kProtectQuestion);
+            askQuestion(kProtectQuestion);
         else
-            emit openMessageDialog(tr("Attention!"), answer.message, QString(), tr("CANCEL"), QString());
+            showMessageDialog(tr("Attention!"), answer.message, QString(), tr("CANCEL"));
     }
     m_keepSort = true;
     updateScreen();
@@ -279,12 +281,13 @@ void ProtectPlayersScreen::clickRow(PlayerTable& table, QTreeWidgetItem* item, i
 {
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    const int id = item->text(m_idColumn).toInt();
     if (column == 1) {
+        g_SelectedPlayerId = id;  // the menu's player
         openContextMenu();
     } else if (column == 0) {
         g_BrowseList = table.players;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     }
 }
 

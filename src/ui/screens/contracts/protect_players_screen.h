@@ -41,11 +41,6 @@ public:
     void buildContextMenu();
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openQuestionDialog(int question);
-    void openFilterDialog();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void updateActionMenu(USHORT screenId, qint32 current_message);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();

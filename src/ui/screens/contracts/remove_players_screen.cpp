@@ -2,6 +2,7 @@
 // assistant commands, all decided by the core's release rules.
 #include "ui/screens/contracts/remove_players_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/contracts/release_players.h"
 #include "app/league/league_roster_lists.h"
 #include "database/database.h"
@@ -208,12 +209,13 @@ void RemovePlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    const int id = item->text(m_idColumn).toInt();
     if (column == 1) {
+        g_SelectedPlayerId = id;  // the menu's player
         openContextMenu();
     } else if (column == 0) {
         g_BrowseList = m_table->players;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     }
 }
 

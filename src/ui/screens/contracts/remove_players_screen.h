@@ -33,7 +33,6 @@ public:
     void buildContextMenu();
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
 

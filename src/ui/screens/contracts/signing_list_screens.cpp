@@ -2,6 +2,8 @@
 // and unsigned draftees, filled from the core's signing lists.
 #include "ui/screens/contracts/signing_list_screens.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/contracts/signing_lists.h"
 #include "app/league/league_roster_lists.h"
 #include "app/tables/player_table_cells.h"
@@ -100,7 +102,7 @@ void SigningListScreen::buildUi()
     connect(m_table, &PlayerTable::NextSlotClicked, this, &SigningListScreen::NextSlotClicked);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableSplitSlot);
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     updateScreen();
 }
 
@@ -169,11 +171,12 @@ void SigningListScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    const int id = item->text(m_idColumn).toInt();
     if (column == 0) {
         g_BrowseList = m_table->players;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     } else if (m_contextMenu) {
+        g_SelectedPlayerId = id;  // the menu's player
         m_contextMenu->openContextMenu(nullptr);
     }
 }

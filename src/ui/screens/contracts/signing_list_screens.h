@@ -33,15 +33,8 @@ public:
     int columnSet() const { return m_columnSet; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-    void openFilterDialog();
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 public slots:

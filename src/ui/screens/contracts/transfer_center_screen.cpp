@@ -2,6 +2,8 @@
 // clicks on its tables.
 #include "ui/screens/contracts/transfer_center_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/contracts/transfer_centre.h"
 #include "app/navigation/screen_table.h"
 #include "database/database.h"
@@ -124,8 +126,7 @@ void TransferCenterScreen::buildScreen()
 
     m_menu = PlayerContextMenu::forScreen(this);
     // Refreshes after the menu's actions keep the list's order.
-    // string connect: undoes the menu's own connect, which it makes by name for a screen of any class.
-    disconnect(m_menu, SIGNAL(updateActiveSceen()), this, SLOT(updateScreen()));
+    disconnect(m_menu, &PlayerContextMenu::updateActiveSceen, this, nullptr);
     connect(m_menu, &PlayerContextMenu::updateActiveSceen, this, &TransferCenterScreen::updateScreenFromContextMenu);
 
     const int LW = m_listBox->width();
@@ -208,7 +209,7 @@ void TransferCenterScreen::buildScreen()
     }
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &TransferCenterScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &TransferCenterScreen::TableSplitSlot);
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     connect(m_pager, &PagerLabel::nextButtonClicked, this, &TransferCenterScreen::nextTab);
     connect(m_pager, &PagerLabel::prevButtonClicked, this, &TransferCenterScreen::prevTab);
     connect(m_stop, &QPushButton::clicked, this, &TransferCenterScreen::StopSim);
@@ -435,13 +436,14 @@ void TransferCenterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_signingsRow = std::max(0, m_signings->indexOfTopLevelItem(m_signings->currentItem()));
     if (!item || m_simLook)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    const int id = item->text(m_idColumn).toInt();
     if (column != 0) {
+        g_SelectedPlayerId = id;  // the menu's player
         m_menu->openContextMenu(nullptr);
         return;
     }
     g_BrowseList = m_list->players;
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
@@ -450,12 +452,13 @@ void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
     m_signingsRow = std::max(0, m_signings->indexOfTopLevelItem(m_signings->currentItem()));
     if (!item || m_simLook)
         return;
-    g_SelectedPlayerId = item->text(6).toInt();
+    const int id = item->text(6).toInt();
     if (column != 0) {
+        g_SelectedPlayerId = id;  // the menu's player
         m_menu->openContextMenu(nullptr);
         return;
     }
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void TransferCenterScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
@@ -564,6 +567,5 @@ void TransferCenterScreen::openLabelLinkSlot(QString text)
     const int id = tail.toInt();
     if (id < 0 || !CTeam::get(id))
         return;
-    g_CurrentTeam = id;
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
 }

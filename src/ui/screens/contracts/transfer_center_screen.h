@@ -42,18 +42,9 @@ public:
     Table* signingsTable() const { return m_signings; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openOfferContractScreen(bool hist);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openFilterDialog();
-    void openRosterScreen(bool hist, int roster, int shortlist);
     void openLabelLink(QString link);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
-    // The player menu's roster-limit question and trade offer, relayed to the window.
-    void openRosterLimitDialog(int answer, int team);
-    void openTradeOfferScreen(bool hist);
 
 public slots:
     void updateScreen() override;
@@ -131,7 +122,6 @@ public:
     QLabel* blockContent() const { return m_content; }
 
 signals:
-    void openRosterScreen(bool hist, int roster, int shortlist);
     void openLabelLink(QString link);
 
 public slots:

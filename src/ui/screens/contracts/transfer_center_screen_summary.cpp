@@ -2,6 +2,7 @@
 // links, filled from the core's transfer summary.
 #include "ui/screens/contracts/transfer_center_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/contracts/transfer_summary.h"
 #include "app/navigation/screen_table.h"
 #include "database/database.h"
@@ -249,8 +250,7 @@ void TransferSummaryScreen::openLabelLinkSlot(QString text)
     const int id = tail.toInt();
     if (id < 0 || !CTeam::get(id))
         return;
-    g_CurrentTeam = id;
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
 }
 
 void TransferSummaryScreen::open_label_link(QString link)

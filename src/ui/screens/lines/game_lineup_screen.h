@@ -60,13 +60,6 @@ public:
     QMenu* contextMenu() const { return m_contextMenu; }
 
 signals:
-    void openGameScreen();
-    void openGamePreviewScreen();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
-                               QString help_button);
-    void openGameReportPlayerstatsScreen();
     void openRoleDialogGame(USHORT line, USHORT slot, bool offensive, bool home);
     void openTacticDialogGame(USHORT type, bool home);
     void return_from_game();

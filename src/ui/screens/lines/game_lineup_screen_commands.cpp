@@ -2,12 +2,14 @@
 // no lines for the user's side.
 #include "ui/screens/lines/game_lineup_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "commands/game_lineup_rules.h"
 #include "engine/sim.h"
 
 void GameLineupScreen::sendAttention(const QString& text)
 {
-    emit openMessageDialog(QStringLiteral("Attention!"), text, tr("OK"), QString(), QString());
+    showMessageDialog(QStringLiteral("Attention!"), text, tr("OK"));
 }
 
 void GameLineupScreen::StartGameSlot()
@@ -16,16 +18,16 @@ void GameLineupScreen::StartGameSlot()
         return;
     const QString faults = gameLineupFaults(*g_CSim, m_userGameTeam);
     if (faults.isEmpty())
-        emit openGamePreviewScreen();
+        openScreen(ScreenRequest::gamePreview());
     else
-        emit openMessageDialogLong(QStringLiteral("Attention!"), faults, tr("OK"), QString(), QString());
+        showLongMessageDialog(QStringLiteral("Attention!"), faults, tr("OK"));
 }
 
 void GameLineupScreen::ReturnToGameSlot()
 {
     if (!g_CSim || !rateGameLines(*g_CSim, m_userGameTeam))
         return;
-    emit openGameScreen();
+    openScreen(ScreenRequest::game());
 }
 
 void GameLineupScreen::LeaveGameSlot()

@@ -54,25 +54,15 @@ public:
     QWidget* tacticPanes() const { return m_tacticPanes; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
-    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
-    void openTacticScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    void openFinanceScreen(bool hist);
-    void openStaffScreen(bool hist);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
-    void openRosterLimitDialog(int answer, int team);
     void OpenPlayerPopup(int player, bool retired = false);
     void ClosePlayerPopup();
     void updateActionMenu(USHORT screenId, qint32 current_message = -1);
-    // The role picker of a role box's slot (unit kind, slot, offensive roles).
-    void openRoleDialog(USHORT line, USHORT spot, bool offensive);
-    // The tactic picker of a type (0 offense, 1 defense, 2 power play, 3 penalty kill).
-    void openTacticDialog(USHORT type);
+    // A role box's slot was clicked: the window shows the role picker (unit kind, slot, offensive roles).
+    void rolePickerAsked(USHORT line, USHORT spot, bool offensive);
+    // A tactic's button was clicked: the window shows the picker of that type (0 offense, 1 defense, 2 power
+    // play, 3 penalty kill).
+    void tacticPickerAsked(USHORT type);
 
 public slots:
     // The refresh (lineup_screen_refresh.cpp).

@@ -1,6 +1,7 @@
 // LineupScreen: the slot board on the club's stored lines: drops, clears, click placing, roles and ice time.
 #include "ui/screens/lines/lineup_screen.h"
 
+#include "app/navigation/dialog_request.h"
 #include "commands/game_lineup_rules.h"
 #include "commands/lineup_rules.h"
 #include "commands/team_lines_editing.h"
@@ -187,7 +188,7 @@ void LineupScreen::highlightSlot(int family, USHORT label)
 
 void LineupScreen::sendAttention(const QString& text)
 {
-    emit openMessageDialog(tr("Attention!"), text, tr("OK"), QString(), QString());
+    showMessageDialog(tr("Attention!"), text, tr("OK"));
 }
 
 void LineupScreen::SelectIcetime()
@@ -223,5 +224,5 @@ void LineupScreen::OpenRoleDialog()
     auto* box = qobject_cast<RoleLabel*>(sender());
     if (!m_editable || !box || box->line >= 8)
         return;
-    emit openRoleDialog(box->line, box->spot, box->offensive);
+    emit rolePickerAsked(box->line, box->spot, box->offensive);
 }

@@ -1,6 +1,7 @@
 // LineupScreen: the "DRESSED LIST" table, its player menu and the top bar's lineup commands.
 #include "ui/screens/lines/lineup_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "commands/lineup_rules.h"
 #include "commands/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
@@ -24,6 +25,7 @@ void LineupScreen::buildRosterTable()
     const int w = m_dressedBox->width();
     const int h = m_dressedBox->height();
     m_contextMenu = PlayerContextMenu::forScreen(this);
+    m_contextMenu->setContractOfferWithStrip(true);  // the top bar's road, as the squad's screens take
 
     m_table = new PlayerTable(m_dressedBox);
     m_table->setObjectName(QStringLiteral("small"));
@@ -114,7 +116,7 @@ void LineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     if (m_table->clickedColumn == 0)
         return;
     g_BrowseList = m_table->players;
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void LineupScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)

@@ -193,5 +193,5 @@ void LineupScreen::OpenTacticDialog()
         return;
     const int type = tacticPickerTypeOf(lineupPage(m_page), label->objectName());
     if (type >= 0)
-        emit openTacticDialog(USHORT(type));
+        emit tacticPickerAsked(USHORT(type));
 }

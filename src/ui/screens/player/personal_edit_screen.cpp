@@ -1,6 +1,7 @@
 // PersonalEditScreen: its three boxes and rows, filling them from the staff member's record and saving them.
 #include "ui/screens/player/personal_edit_screen.h"
 
+#include "app/navigation/dialog_request.h"
 #include "commands/editor_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -209,7 +210,7 @@ void PersonalEditScreen::changeDate(int year, int month, int day)
     QString note;
     m_birthDate = resolveDateChoice(m_birthDate, year, month, day, tr("date of birth"), &note);
     if (!note.isEmpty())
-        emit openMessageDialog(tr("Attention!"), note, QString(), tr("CANCEL"), QString());
+        showMessageDialog(tr("Attention!"), note, QString(), tr("CANCEL"));
     updateBirthdayCombos();
 }
 
@@ -271,5 +272,5 @@ void PersonalEditScreen::saveSlot()
         m_clubButton->setText(clubText(m_selectedClub));
         updateScreen();
     }
-    emit openMessageDialog(tr("Attention!"), result.message(), QString(), tr("CANCEL"), QString());
+    showMessageDialog(tr("Attention!"), result.message(), QString(), tr("CANCEL"));
 }

@@ -29,10 +29,6 @@ public:
     bool editable() const { return m_editable; }
     StaffEditRecord inputs() const;
 
-signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-
 public slots:
     void EditBirthdayYear(int index);
     void EditBirthdayMonth(int index);

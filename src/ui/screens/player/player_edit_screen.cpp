@@ -1,6 +1,7 @@
 // PlayerEditScreen: construction, the boxes and rows of both pages, the page switch and the resize rules.
 #include "ui/screens/player/player_edit_screen.h"
 
+#include "app/navigation/dialog_request.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -435,5 +436,5 @@ void PlayerEditScreen::openAttributesWidget()
 
 void PlayerEditScreen::say(const QString& text)
 {
-    emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+    showMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"));
 }

@@ -34,10 +34,6 @@ public:
     // The record the inputs hold now (the save's input).
     PlayerEditRecord inputs() const;
 
-signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-
 public slots:
     void EditBirthdayYear(int index);
     void EditBirthdayMonth(int index);

@@ -62,35 +62,17 @@ public:
     const ScoutReport* chosenReport() const { return m_chosenReport; }
 
 signals:
-    void openPlayerSeasonstatsScreen(bool hist, bool retired = false);
-    void openPlayerCareerstatsScreen(bool hist, bool retired = false);
-    void openPlayerScoutingScreen(bool hist, bool retired = false);
-    void openPlayerContractScreen(bool hist, bool retired = false);
-    void openPlayerRatingsScreen(bool hist, bool retired = false);
-    void openPlayerHistoryScreen(bool hist, bool retired = false);
-    void openPlayerEditScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-    void openDoneDialog(int kind);
-    void openQuestionDialog(int kind);
+    // A waiver claim on the player was placed (kind 18 of the done messages).
+    void waiverClaimPlaced(int kind);
     void openHelpPage(int kind);
-    void openOfferContractScreen(bool hist);
     void ReloadUpperArea();
     void openLabelLink(QString link);
-    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
     void updateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal, int gameMenu,
                              bool retired);
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openTeamHistorySeasonScreen(bool hist, int year);
-    void openLeagueHistorySeasonScreen(bool hist, int year);
-    void openTeamHistoryCareerScreen(bool hist);
-    void openLeagueHistorySeasonDraftScreen(bool hist, int year, int draftId);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal);
     void updateSubBackAndForth(bool active);
     void updateActionMenu(USHORT screenId, qint32 message);
     void updatePictureMenu(USHORT screenId, qint32 message);
-    void openReportScreen(bool hist, bool allStar);
 
 public slots:
     // Actions (player_info_screen_actions.cpp).
@@ -141,6 +123,8 @@ private:
     // Frame (player_info_screen.cpp): the build order, the left column, the prologue and the boxes per page.
     void buildScreen();
     void placeScreen();
+    // Asks for a page of the profile of this player, keeping the profile's strip.
+    void openPage(int page);
     void buildLeftColumn();
     void resolveContext();
     void showPageBoxes();

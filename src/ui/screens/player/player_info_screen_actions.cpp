@@ -3,6 +3,8 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/browse_list.h"
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/player/player_profile_context.h"
 #include "commands/player_commands.h"
 #include "commands/staff_commands.h"
@@ -30,39 +32,45 @@ int rowNumber(const QTreeWidgetItem* item, int column)
 
 }  // namespace
 
+void PlayerInfoScreen::openPage(int page)
+{
+    // The strip's road: the profile's own strip is kept, with this player and his list.
+    openScreen(ScreenRequest::playerInfo(m_playerId, m_retired, page).withStrip());
+}
+
 void PlayerInfoScreen::openPlayerSeasonstatsSlot()
 {
-    emit openPlayerSeasonstatsScreen(false, m_retired);
+    openPage(SeasonPage);
 }
 
 void PlayerInfoScreen::openPlayerCareerstatsSlot()
 {
-    emit openPlayerCareerstatsScreen(false, m_retired);
+    openPage(CareerPage);
 }
 
 void PlayerInfoScreen::openPlayerScoutingSlot()
 {
-    emit openPlayerScoutingScreen(false, m_retired);
+    openPage(ScoutingPage);
 }
 
 void PlayerInfoScreen::openPlayerContractSlot()
 {
-    emit openPlayerContractScreen(false, m_retired);
+    openPage(ContractPage);
 }
 
 void PlayerInfoScreen::openPlayerRatingsSlot()
 {
-    emit openPlayerRatingsScreen(false, m_retired);
+    openPage(RatingsPage);
 }
 
 void PlayerInfoScreen::openPlayerEditSlot()
 {
-    emit openPlayerEditScreen(false);
+    openScreen(ScreenRequest::playerEdit(m_playerId));
 }
 
 void PlayerInfoScreen::openPlayerHistorySlot()
 {
-    emit openPlayerHistoryScreen(false, m_retired);
+    openPage(HistoryPage);
 }
 
 // The deals, the transfer and the scouting screen are offered by the top bar's action menu, not here.
@@ -75,21 +83,20 @@ void PlayerInfoScreen::openWaiverPickSlot()
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (!team) {
-        emit openMessageDialog(tr("Attention!"), tr("You need a team of your own to claim a player off waivers."),
-                               QString(), tr("CANCEL"), QString());
+        showMessageDialog(tr("Attention!"), tr("You need a team of your own to claim a player off waivers."),
+                          QString(), tr("CANCEL"));
         return;
     }
     // A retired player's id names someone else in the active list: there is nobody to claim.
     if (!m_player || m_retired)
         return;
     if (!team->AddWaiverPick(m_player->GetId())) {
-        emit openMessageDialog(tr("Attention!"),
-                               tr("Your team has already claimed this player, or it holds as many claims as "
-                                  "it may."),
-                               QString(), tr("CANCEL"), QString());
+        showMessageDialog(tr("Attention!"),
+                          tr("Your team has already claimed this player, or it holds as many claims as it may."),
+                          QString(), tr("CANCEL"));
         return;
     }
-    emit openDoneDialog(18);
+    emit waiverClaimPlaced(18);
 }
 
 // The profile offers no action or position menu of its own: the top bar's action menu carries those entries.
@@ -118,8 +125,7 @@ void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int)
     const int teamId = rowNumber(item, 6);
     if (teamId < 0 || !CTeam::get(teamId))
         return;
-    g_CurrentTeam = teamId;
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(teamId));
 }
 
 void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int)
@@ -130,15 +136,13 @@ void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int)
     const CTeam* team = teamId >= 0 ? CTeam::get(teamId) : nullptr;
     if (!team)
         return;
-    g_CurrentTeam = teamId;
-    g_CurrentLeagueId = uint16_t(team->GetLeagueId());
     const Draft* draft = Draft::get(rowNumber(item, 7));
     const int year = rowNumber(item, 1);
     // An expansion draft is shown in its own year; an entry draft belongs to the season before its June.
-    if (draft && draft->m_bExpansionDraft)
-        emit openLeagueHistorySeasonDraftScreen(false, year, draft->m_iId);
-    else
-        emit openLeagueHistorySeasonDraftScreen(false, year - 1, -1);
+    const ScreenRequest shown = draft && draft->m_bExpansionDraft
+                                    ? ScreenRequest::leagueHistorySeasonDraft(year, draft->m_iId)
+                                    : ScreenRequest::leagueHistorySeasonDraft(year - 1, -1);
+    openScreen(ScreenRequest(shown).withStrip().ofClub(teamId).ofLeague(team->GetLeagueId()));
 }
 
 void PlayerInfoScreen::load_prev_player()
@@ -186,8 +190,8 @@ void PlayerInfoScreen::setScout(QAction* action)
     // A retired player is not scouted (no scout for him); the club's complete report is told of all the same.
     const CommandResult listed = commands::putFirstOnScoutsList(m_retired ? nullptr : scout, *m_player, team);
     if (listed.code == commands::kHeavilyScouted)
-        emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
-                               tr("CANCEL"), QString());
+        showMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
+                          tr("CANCEL"));
 }
 
 int PlayerInfoScreen::chosenComboValue(int index) const

@@ -3,6 +3,7 @@
 #include "ui/screens/player/player_info_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "app/player/player_profile_links.h"
 #include "app/player/profile_table.h"
 #include "database/database.h"
@@ -64,20 +65,18 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
         // A club that no longer exists opens nothing.
         if (!CTeam::get(target.first))
             return;
-        g_CurrentTeam = target.first;
         // A link without a season counts as the current one.
         const int currentSeason = g_WorldState ? g_WorldState->current_year : target.season;
         if (target.season >= 0 && target.season < currentSeason)
-            emit openTeamHistorySeasonScreen(false, target.season);
+            openScreen(ScreenRequest::teamHistorySeason(target.season).withStrip().ofClub(target.first));
         else
-            emit openRosterScreen(false, -1, -1);
+            openScreen(ScreenRequest::roster(-1, -1).ofClub(target.first));
         return;
     }
     case ProfileLink::League:
         if (!CLeague::get(target.first))
             return;
-        g_CurrentLeagueId = uint16_t(target.first);
-        emit openLeagueHistorySeasonScreen(false, target.season);
+        openScreen(ScreenRequest::leagueHistorySeason(target.season).withStrip().ofLeague(target.first));
         return;
     case ProfileLink::Score: {
         int tournament = -1;
@@ -96,7 +95,7 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
         g_CurrentLeagueId = uint16_t(league);
         const Game* game = Game::get(league, tournament, target.first, target.gameType);
         if (game && game->m_bPlayed)
-            emit openReportScreen(false, target.gameType == 4);
+            openScreen(ScreenRequest::boxscore(target.gameType == 4));
         return;
     }
     }

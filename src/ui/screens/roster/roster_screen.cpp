@@ -3,6 +3,7 @@
 #include "ui/screens/roster/roster_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/roster/roster_view.h"
 #include "app/navigation/screen_history.h"
 #include "foundation/chelper.h"
@@ -119,6 +120,9 @@ void RosterScreen::buildScreen()
     m_background->setGeometry(5, 5, w - 10, h - 10);
 
     m_contextMenu = PlayerContextMenu::forScreen(this);
+    // The contract offer takes the top bar's road; the menu's messages are long texts here.
+    m_contextMenu->setContractOfferWithStrip(true);
+    m_contextMenu->setLongMessages(true);
 
     // The roster's header may take the club's colours.
     m_table = makePlayerList(m_background, 16, true);
@@ -168,7 +172,7 @@ void RosterScreen::buildScreen()
     m_filterButton->setGeometry(5, 5, 70, 24);
     m_filterButton->setGraphicsEffect(makeSmallDropShadow());
     m_filterButton->setStyleSheet(QLatin1String(kButtonStyle));
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
 
     m_pager = new PagerLabel(m_background);
     m_pager->setGeometry(80, 7, 225, 20);
@@ -187,12 +191,11 @@ void RosterScreen::buildScreen()
         QPushButton** button;
         const char* text;
         int x;
-        const char* target;
-        bool signal;
+        void (RosterScreen::*target)();
     } buttons[] = {
-        {&m_createButton, QT_TR_NOOP("Create Shortlist"), 500, SIGNAL(openCreateShortlistDialog()), true},
-        {&m_clearButton, QT_TR_NOOP("Clear Shortlist"), 630, SLOT(openClearShorlistSlot()), false},
-        {&m_deleteButton, QT_TR_NOOP("Delete Shortlist"), 760, SLOT(openDeleteShorlistSlot()), false},
+        {&m_createButton, QT_TR_NOOP("Create Shortlist"), 500, &RosterScreen::createShortlistAsked},
+        {&m_clearButton, QT_TR_NOOP("Clear Shortlist"), 630, &RosterScreen::openClearShorlistSlot},
+        {&m_deleteButton, QT_TR_NOOP("Delete Shortlist"), 760, &RosterScreen::openDeleteShorlistSlot},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(tr(b.text), m_background);
@@ -201,7 +204,7 @@ void RosterScreen::buildScreen()
         button->setGraphicsEffect(makeSmallDropShadow());
         button->setStyleSheet(QLatin1String(kButtonStyle));
         button->hide();
-        connect(button, SIGNAL(clicked()), this, b.target);
+        connect(button, &QPushButton::clicked, this, b.target);
         *b.button = button;
     }
 

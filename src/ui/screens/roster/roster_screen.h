@@ -47,31 +47,16 @@ public:
     PlayerTable* table() const { return m_table; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int page);
     void OpenPlayerPopup(int playerId, bool retired);
     void ClosePlayerPopup();
-    void openRosterLimitDialog(int answer, int teamId);
-    void openChangeNumberDialog(int playerId, int number);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-    void openFilterDialog();
-    void openCreateShortlistDialog();
-    void openClearShortlistDialog(int shortlist);
-    void openDeleteShortlistDialog(int shortlist);
+    // The shortlist buttons and the club's card were clicked: the window shows their dialogs.
+    void createShortlistAsked();
+    void clearShortlistAsked(int shortlist);
+    void deleteShortlistAsked(int shortlist);
+    void teamInfoAsked();
     void openHelpPage(int page);
-    void openQuestionDialog(int question);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal);
     void updateActionMenu(USHORT screenId, qint32 message);
-    // The rest of the squad strip, for the screens the roster's widgets may ask for.
-    void openStaffScreen(bool hist);
-    void openLineupScreen(bool hist, USHORT type);
-    void openTacticScreen(bool hist);
-    void openFinanceScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    // The club's information card over the roster.
-    void openTeamInfoScreen();
 
 public slots:
     void updateScreen() override;

@@ -3,6 +3,8 @@
 #include "ui/screens/roster/roster_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/browse_list.h"
 #include "app/roster/roster_column_sets.h"
 #include "app/roster/roster_pages.h"
@@ -40,13 +42,12 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         return;
     }
     if (m_table->clickedColumn != 0 || m_table->firstColumnMode != 0) {
-        g_SelectedPlayerId = id;
         // The profile pages through the players as the table shows them, and keeps them after the roster closes.
         g_BrowseList = m_table->players;
         syncBrowseIndex(id);
         m_listSaved = false;
         emit ClosePlayerPopup();
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
         return;
     }
     const RosterDressOutcome outcome = toggleRosterDress(id);
@@ -60,7 +61,7 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         break;
     case RosterDressOutcome::DressedLimit:
     case RosterDressOutcome::ForeignerLimit:
-        emit openRosterLimitDialog(rosterLimitRequest(outcome), m_team ? m_team->id : -1);
+        askRosterLimit(rosterLimitRequest(outcome), m_team ? m_team->id : -1);
         break;
     case RosterDressOutcome::Nothing:
         break;
@@ -149,16 +150,16 @@ void RosterScreen::SelectShortlistSlot(int index)
 
 void RosterScreen::openClearShorlistSlot()
 {
-    emit openClearShortlistDialog(m_shortlistIndex);
+    emit clearShortlistAsked(m_shortlistIndex);
 }
 
 void RosterScreen::openDeleteShorlistSlot()
 {
-    emit openDeleteShortlistDialog(m_shortlistIndex);
+    emit deleteShortlistAsked(m_shortlistIndex);
 }
 
 void RosterScreen::openTeamInfoSlot()
 {
     if (m_team)
-        emit openTeamInfoScreen();
+        emit teamInfoAsked();
 }

@@ -1,6 +1,7 @@
 // SalaryObligationsScreen: the panel, the table of the core's obligation rows and the row clicks.
 #include "ui/screens/roster/salary_obligations_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/roster/salary_obligations.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -169,9 +170,9 @@ void SalaryObligationsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     m_row = qMax(0, m_table->currentIndex().row());
     if (button != 0 || !item)
         return;
-    g_SelectedPlayerId = item->text(kIdColumn).toInt();
-    if (g_SelectedPlayerId > -1)
-        emit openPlayerInfoScreen(false, false, 0);
+    const int id = item->text(kIdColumn).toInt();
+    if (id > -1)
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void SalaryObligationsScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)

@@ -31,7 +31,6 @@ public:
     Table* table() const { return m_table; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();

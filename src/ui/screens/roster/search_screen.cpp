@@ -1,6 +1,8 @@
 // SearchScreen: the widgets, the searches, the refresh of both tabs, the row actions, the pager and the history.
 #include "ui/screens/roster/search_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/roster/player_search.h"
 #include "app/roster/roster_column_sets.h"
 #include "app/roster/roster_pages.h"
@@ -114,6 +116,7 @@ void SearchScreen::buildScreen()
     m_background = new BackgroundLabel(this, QString());
     m_background->setGeometry(5, 5, w - 10, h - 10);
     m_contextMenu = PlayerContextMenu::forScreen(this);
+    m_contextMenu->setContractOfferWithStrip(true);  // the top bar's road, as the squad's screens take
 
     m_playerTable = makePlayerList(m_background, 16, true);
     m_playerHeader = static_cast<HeaderPlayerTable*>(m_playerTable->header());
@@ -172,7 +175,7 @@ void SearchScreen::buildScreen()
     m_filterButton->setGeometry(5, 5, 70, 25);
     m_filterButton->setGraphicsEffect(makeSmallDropShadow());
     m_filterButton->setStyleSheet(QLatin1String(kButtonStyle));
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     m_nameLabel = new BoxAlternateRowLabel(m_background);
     m_nameLabel->setText(tr("Enter Name:"));
     m_nameLabel->setGeometry(m_filterButton->width() + 10, 5, 100, 25);
@@ -308,10 +311,9 @@ void SearchScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         return;
     const bool retired = item->text(m_idColumn + 1) == QLatin1String("1");
     if (button == 0) {
-        g_SelectedPlayerId = id;
         g_BrowseList = m_playerTable->players;
         emit ClosePlayerPopup();
-        emit openPlayerInfoScreen(false, retired, 0);
+        openScreen(ScreenRequest::playerInfo(id, retired, 0).withStrip());
         return;
     }
     if (retired || !CPlayer::get(id))
@@ -330,7 +332,7 @@ void SearchScreen::OpenStaffSlot(QTreeWidgetItem* item, int button)
     if (!ok || !CPersonal::get(id))
         return;
     g_SelectedStaffId = id;
-    emit openStaffInfoScreen(false);
+    openScreen(ScreenRequest::staffInfo().withStrip());
 }
 
 void SearchScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)

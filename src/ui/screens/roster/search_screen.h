@@ -44,16 +44,8 @@ public:
     PersonnelTable* staffTable() const { return m_staffTable; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int page);
-    void openStaffInfoScreen(bool hist);
     void OpenPlayerPopup(int playerId, bool retired);
     void ClosePlayerPopup();
-    void openFilterDialog();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openTradeOfferScreen(bool hist);
-    void openOfferContractScreen(bool hist);
-    void openRosterLimitDialog(int answer, int teamId);
 
 public slots:
     void updateScreen() override;

@@ -2,6 +2,8 @@
 // the clicks and the player quick-action menu handed to the core's quick actions.
 #include "ui/screens/scouting/active_scouting_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/scouting/active_scouting.h"
 #include "app/tables/player_table_cells.h"
 #include "database/database.h"
@@ -91,7 +93,7 @@ void ActiveScoutingScreen::buildUi()
     connect(m_scoutBox, qOverload<int>(&ComboBox::activated), this, &ActiveScoutingScreen::changeScoutSlot);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &ActiveScoutingScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &ActiveScoutingScreen::TableSplitSlot);
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     updateScreen();
 }
 
@@ -110,7 +112,7 @@ void ActiveScoutingScreen::resizeEvent(QResizeEvent* event)
 
 void ActiveScoutingScreen::attention(const QString& text)
 {
-    emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+    showMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"));
 }
 
 void ActiveScoutingScreen::updateScreen()
@@ -185,11 +187,12 @@ void ActiveScoutingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
     if (!item || m_idColumn < 0)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    const int id = item->text(m_idColumn).toInt();
     if (column == 0) {
         g_BrowseList = m_table->players;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     } else {
+        g_SelectedPlayerId = id;  // the menu's player
         openContextMenu();
     }
 }
@@ -199,14 +202,17 @@ void ActiveScoutingScreen::openContextMenu()
     m_menu->clear();
     const QuickActionPlan plan = quickActionPlan(CPlayer::get(g_SelectedPlayerId));
     switch (plan.offer) {
-    case QuickOffer::OfferContract: m_menu->addAction(plan.offerText, this, SLOT(openOfferContractSlot())); break;
-    case QuickOffer::TradeOffer: m_menu->addAction(plan.offerText, this, SLOT(openTradeOfferSlot())); break;
-    case QuickOffer::TransferOffer: m_menu->addAction(plan.offerText, this, SLOT(openTransferSlot())); break;
+    case QuickOffer::OfferContract:
+        m_menu->addAction(plan.offerText, this, &ActiveScoutingScreen::openOfferContractSlot);
+        break;
+    case QuickOffer::TradeOffer: m_menu->addAction(plan.offerText, this, &ActiveScoutingScreen::openTradeOfferSlot); break;
+    case QuickOffer::TransferOffer: m_menu->addAction(plan.offerText, this, &ActiveScoutingScreen::openTransferSlot); break;
     case QuickOffer::None: break;
     }
     if (!plan.shortlistText.isEmpty())
         m_menu->addAction(plan.shortlistText, this,
-                          plan.onShortlist ? SLOT(removeFromShortListSlot()) : SLOT(addToShortListSlot()));
+                          plan.onShortlist ? &ActiveScoutingScreen::removeFromShortListSlot
+                                           : &ActiveScoutingScreen::addToShortListSlot);
     if (!m_menu->isEmpty())
         m_menu->popup(QCursor::pos());
 }
@@ -217,13 +223,13 @@ void ActiveScoutingScreen::openOfferContractSlot()
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openContract)
-        emit openOfferContractScreen(false);
+        openScreen(ScreenRequest::contractOffer(g_SelectedPlayerId));
 }
 
 void ActiveScoutingScreen::openTradeOfferSlot()
 {
     if (quickTradeOffer(CPlayer::get(g_SelectedPlayerId)).openTrade)
-        emit openTradeOfferScreen(false);
+        openScreen(ScreenRequest::tradeOffer());
 }
 
 void ActiveScoutingScreen::openTransferSlot()
@@ -232,7 +238,7 @@ void ActiveScoutingScreen::openTransferSlot()
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openTrade)
-        emit openTradeOfferScreen(false);
+        openScreen(ScreenRequest::tradeOffer());
 }
 
 void ActiveScoutingScreen::addToShortListSlot()

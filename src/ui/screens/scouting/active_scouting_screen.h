@@ -31,14 +31,6 @@ public:
     QMenu* quickMenu() const { return m_menu; }
     int scoutId() const { return m_scoutId; }
 
-signals:
-    void openOfferContractScreen(bool hist);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openTradeOfferScreen(bool hist);
-    void openFilterDialog();
-
 public slots:
     void updateScreen() override;
     void changeScoutSlot(int number);

@@ -2,6 +2,7 @@
 // table, the clicks and the shared player menu.
 #include "ui/screens/scouting/central_scouting_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/scouting/central_scouting.h"
 #include "app/tables/player_table_cells.h"
 #include "database/database.h"
@@ -119,10 +120,12 @@ void CentralScoutingScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int colum
 {
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(playerTableIdColumn(m_table->tableKind)).toInt();
+    const int id = item->text(playerTableIdColumn(m_table->tableKind)).toInt();
     emit ClosePlayerPopup();
-    if (column == 0)
-        emit openPlayerInfoScreen(false, false, 0);
-    else if (m_menu)
+    if (column == 0) {
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
+    } else if (m_menu) {
+        g_SelectedPlayerId = id;  // the menu's player
         m_menu->openContextMenu(nullptr);
+    }
 }

@@ -33,14 +33,8 @@ public:
     ComboBox* regionBox() const { return m_regionBox; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openTradeOfferScreen(bool hist);
-    void openOfferContractScreen(bool hist);
 
 public slots:
     void updateScreen() override;

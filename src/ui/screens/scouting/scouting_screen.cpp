@@ -1,6 +1,7 @@
 // ScoutingScreen: the box, the info line, the table, the content selector and the scouts' commands.
 #include "ui/screens/scouting/scouting_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/staff/team_staff_page.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -123,7 +124,7 @@ void ScoutingScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
     const int id = item->data(idColumn(), Qt::DisplayRole).toInt();
     if (column == 0) {
         g_SelectedStaffId = id;
-        emit openStaffInfoScreen(false);
+        openScreen(ScreenRequest::staffInfo().withStrip());
         return;
     }
     m_selectedScout = id;
@@ -148,7 +149,7 @@ void ScoutingScreen::OpenScoutContextMenu()
 
 void ScoutingScreen::AddNewJobSlot()
 {
-    emit openAddScoutJobDialog(m_selectedScout);
+    emit scoutJobAsked(m_selectedScout);
 }
 
 void ScoutingScreen::ClearJobSlot()

@@ -35,8 +35,8 @@ public:
     bool fillScoutMenu();
 
 signals:
-    void openAddScoutJobDialog(int scout);
-    void openStaffInfoScreen(bool hist = false);
+    // A scout's new job from the menu: the window shows the assignment dialog of that scout.
+    void scoutJobAsked(int scout);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
     void updateActionMenu(USHORT screenId, qint32 current_message = -1);
 

@@ -1,6 +1,8 @@
 // StaffFreeAgentsScreen: the box, the selectors, the list from the core and the hire menu.
 #include "ui/screens/scouting/staff_free_agents_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/staff/team_staff_page.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -104,7 +106,7 @@ void StaffFreeAgentsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
     const int id = item->data(13, Qt::DisplayRole).toInt();
     if (column == 0) {
         g_SelectedStaffId = id;
-        emit openStaffInfoScreen(false);
+        openScreen(ScreenRequest::staffInfo().withStrip());
         return;
     }
     if (!ManagerMayOpenStaffMenu(CPersonal::get(g_CurrentManagerIndex)))
@@ -133,12 +135,12 @@ void StaffFreeAgentsScreen::openContextMenu()
         m_menu->exec(QCursor::pos());
 }
 
-void StaffFreeAgentsScreen::HireCoach() { emit openSignStaffDialog(-1); }
-void StaffFreeAgentsScreen::HireScout() { emit openSignStaffDialog(-1); }
-void StaffFreeAgentsScreen::HireAssistantCoach() { emit openSignStaffDialog(-1); }
-void StaffFreeAgentsScreen::ReleaseCoach() { emit openQuestionDialog(1); }
-void StaffFreeAgentsScreen::ReleaseScout() { emit openQuestionDialog(3); }
-void StaffFreeAgentsScreen::ReleaseAssistantCoach() { emit openQuestionDialog(6); }
+void StaffFreeAgentsScreen::HireCoach() { emit signStaffAsked(-1); }
+void StaffFreeAgentsScreen::HireScout() { emit signStaffAsked(-1); }
+void StaffFreeAgentsScreen::HireAssistantCoach() { emit signStaffAsked(-1); }
+void StaffFreeAgentsScreen::ReleaseCoach() { askQuestion(1); }
+void StaffFreeAgentsScreen::ReleaseScout() { askQuestion(3); }
+void StaffFreeAgentsScreen::ReleaseAssistantCoach() { askQuestion(6); }
 
 void StaffFreeAgentsScreen::StaffTableContentSlot(int number)
 {

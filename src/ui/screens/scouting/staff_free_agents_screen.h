@@ -32,9 +32,8 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openQuestionDialog(int question);
-    void openStaffInfoScreen(bool hist = false);
-    void openSignStaffDialog(int current_message);
+    // A hire from the staff menu: the window shows the contract talks (-1, no message).
+    void signStaffAsked(int current_message);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 public slots:

@@ -1,6 +1,7 @@
 // StaffInfoScreen: the eight boxes, their rows and bars, the career table and the refresh from the core's page.
 #include "ui/screens/scouting/staff_info_screen.h"
 
+#include "app/navigation/screen_request.h"
 #include "app/staff/staff_profile_page.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
@@ -254,6 +255,5 @@ void StaffInfoScreen::OpenLeagueSlot(QTreeWidgetItem* item, int)
     const QVariant league = item->data(14, Qt::DisplayRole);
     if (!league.isValid() || league.toInt() < 0)
         return;
-    g_CurrentLeagueId = uint16_t(league.toInt());
-    emit openLeagueHomeScreen(false);
+    openScreen(ScreenRequest::leagueHome(league.toInt()));
 }

@@ -25,11 +25,6 @@ public:
     int staffId() const { return m_staffId; }
     Table* careerTable() const { return m_table; }
 
-signals:
-    void openPersonalEditScreen(bool hist = false);
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
-    void openLeagueHomeScreen(bool hist = false);
-
 public slots:
     void updateScreen() override;
     void TableSplitSlot(int number);

@@ -1,6 +1,8 @@
 // TeamStaffScreen: its boxes and rows, the refresh from the core's page, the table, the menu and its commands.
 #include "ui/screens/scouting/team_staff_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/staff/team_staff_page.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -189,7 +191,7 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
     const int id = item->data(13, Qt::DisplayRole).toInt();
     if (column == 0) {
         g_SelectedStaffId = id;
-        emit openStaffInfoScreen(false);
+        openScreen(ScreenRequest::staffInfo().withStrip());
         return;
     }
     if (!ManagerMayOpenStaffMenu(CPersonal::get(g_CurrentManagerIndex)))
@@ -230,13 +232,13 @@ void TeamStaffScreen::openContextMenu()
         m_menu->exec(QCursor::pos());
 }
 
-void TeamStaffScreen::HireCoach() { emit openQuestionDialog(0); }
-void TeamStaffScreen::HireScout() { emit openQuestionDialog(2); }
-void TeamStaffScreen::ReleaseScout() { emit openQuestionDialog(3); }
-void TeamStaffScreen::HireAssistantCoach() { emit openQuestionDialog(5); }
-void TeamStaffScreen::ReleaseAssistantCoach() { emit openQuestionDialog(6); }
-void TeamStaffScreen::RenewContractSlot() { emit openSignStaffDialog(-1); }
-void TeamStaffScreen::AddNewJobSlot() { emit openAddScoutJobDialog(g_SelectedStaffId); }
+void TeamStaffScreen::HireCoach() { askQuestion(0); }
+void TeamStaffScreen::HireScout() { askQuestion(2); }
+void TeamStaffScreen::ReleaseScout() { askQuestion(3); }
+void TeamStaffScreen::HireAssistantCoach() { askQuestion(5); }
+void TeamStaffScreen::ReleaseAssistantCoach() { askQuestion(6); }
+void TeamStaffScreen::RenewContractSlot() { emit signStaffAsked(-1); }
+void TeamStaffScreen::AddNewJobSlot() { emit scoutJobAsked(g_SelectedStaffId); }
 
 void TeamStaffScreen::ReleaseCoach()
 {
@@ -245,11 +247,10 @@ void TeamStaffScreen::ReleaseCoach()
     if (!coach || !team)
         return;
     if (team->coachOnNotice) {
-        emit openQuestionDialog(1);
+        askQuestion(1);
         return;
     }
-    emit openMessageDialogLong(tr("Attention!"), HeadCoachDismissalRefusalText(*team, *coach), QString(), tr("CANCEL"),
-                               QString());
+    showLongMessageDialog(tr("Attention!"), HeadCoachDismissalRefusalText(*team, *coach), QString(), tr("CANCEL"));
 }
 
 void TeamStaffScreen::ClearJobSlot()

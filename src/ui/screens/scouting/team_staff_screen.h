@@ -34,15 +34,11 @@ public:
     bool fillContextMenu();
 
 signals:
-    void openScoutingScreen(bool hist = false);
-    void openStaffScreen(bool hist = false);
     void openLabelLink(QString link);
-    void openQuestionDialog(int question);
-    void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
-                               QString help_button);
-    void openStaffInfoScreen(bool hist = false);
-    void openSignStaffDialog(int current_message);
-    void openAddScoutJobDialog(int scout);
+    // The staff menu's renewal and scout assignment: the window shows the contract talks (-1, no message) and
+    // the assignment dialog of that scout.
+    void signStaffAsked(int current_message);
+    void scoutJobAsked(int scout);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 public slots:

@@ -2,6 +2,7 @@
 // rule and the history entry.
 #include "ui/screens/trades/trade_offer_screen.h"
 
+#include "app/navigation/dialog_request.h"
 #include "ai/trade_offer.h"
 #include "commands/trade_offer_rules.h"
 #include "database/database.h"
@@ -320,5 +321,5 @@ void TradeOfferScreen::resizeEvent(QResizeEvent* event)
 void TradeOfferScreen::showMessage(const QString& text)
 {
     if (!text.isEmpty())
-        emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+        showMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"));
 }

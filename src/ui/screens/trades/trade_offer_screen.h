@@ -57,11 +57,6 @@ public:
     void storeBrowseRow(int personId, int pickIndex, int issuerId);
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int page);
-    void openHomeScreen(bool hist);
-    void openOfferContractScreen(bool hist);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void updateActionMenu(USHORT screenId, qint32 message);
     void enableOfferTrade(bool val);
     void enableFinalizeTrade(bool val);

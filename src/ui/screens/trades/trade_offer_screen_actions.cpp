@@ -2,6 +2,8 @@
 // Remove menus, money, and the commands that propose and carry out the offer.
 #include "ui/screens/trades/trade_offer_screen.h"
 
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "ai/trade_offer.h"
 #include "commands/trade_offer_rules.h"
 #include "commands/trade_commands.h"
@@ -66,10 +68,9 @@ void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     }
     if (picks || !CPlayer::get(id))
         return;  // a pick row has no profile
-    g_SelectedPlayerId = id;
     g_BrowseList = m_playerList->players;
     emit ClosePlayerPopup();
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void TradeOfferScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
@@ -151,7 +152,7 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
     if (button == 0) {
         if (g_SelectedPlayerId >= 0 && CPlayer::get(g_SelectedPlayerId)) {
             emit ClosePlayerPopup();
-            emit openPlayerInfoScreen(false, false, 0);
+            openScreen(ScreenRequest::playerInfo(g_SelectedPlayerId, false, 0).withStrip());
         }
         return;
     }
@@ -257,10 +258,9 @@ void TradeOfferScreen::OfferTradeSlot()
         // The answer comes days later, in the inbox: he is told so, on the home screen the sending opens.
         const TradeOffer* sent = TradeOffer::get(proposal.offerId);
         const CTeam* answering = sent ? CTeam::get(sent->partnerTeamId) : nullptr;
-        emit openHomeScreen(false);
+        openScreen(ScreenRequest::home());
         if (answering)
-            emit openMessageDialog(tr("Trade Offer"), tradeOfferSentText(*sent, *answering), tr("Ok"), QString(),
-                                   QString());
+            showMessageDialog(tr("Trade Offer"), tradeOfferSentText(*sent, *answering), tr("Ok"));
     }
 }
 
@@ -282,11 +282,11 @@ void TradeOfferScreen::finalize()
     }
     g_CurrentTradeOfferId = -1;
     if (boughtByUser) {
-        g_SelectedPlayerId = bought;
-        emit openOfferContractScreen(false);
+        // He goes on to the bought player's contract.
+        openScreen(ScreenRequest::contractOffer(bought).withStrip());
         return;
     }
-    emit openHomeScreen(false);
+    openScreen(ScreenRequest::home());
 }
 
 void TradeOfferScreen::FinalizeTradeSlot()
