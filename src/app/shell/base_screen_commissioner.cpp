@@ -1,7 +1,6 @@
 // BaseScreen: opening the commissioner's pages (rules editor, league settings, next season) and their connections.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
 #include "app/navigation/screen_history.h"
@@ -15,8 +14,6 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
-
-#include <vector>
 
 void BaseScreen::openLeagueEditScreen(bool hist)
 {
@@ -39,14 +36,11 @@ void BaseScreen::openLeagueEditScreen(bool hist, int page)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueEditScreen*>(screen)->page(); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM | kRowG | kRowQ);
-        std::vector<const char*> requests;
-        for (const char* signal : {"openExpandLeagueDialog(int)", "openCreatePlayerDialog()"})
-            if (hasSlot(this, signal))
-                requests.push_back(signal);
-        connectRequests(screen, requests);
-        connect(this, &BaseScreen::updateLeagueEditScreen, static_cast<LeagueEditScreen*>(screen),
-                &LeagueEditScreen::updateLeagueEditScreen);
+        connectStandardRows(screen, kRowG);
+        auto* editor = static_cast<LeagueEditScreen*>(screen);
+        connect(editor, &LeagueEditScreen::expansionAsked, this, &BaseScreen::openExpandLeagueDialog);
+        connect(editor, &LeagueEditScreen::newPlayerAsked, this, &BaseScreen::openCreatePlayerDialog);
+        connect(this, &BaseScreen::updateLeagueEditScreen, editor, &LeagueEditScreen::updateLeagueEditScreen);
     };
     openScreen(opening);
 }
@@ -88,11 +82,9 @@ void BaseScreen::openExpandLeagueDialog(int league)
         return;
     auto* dialog = new ExpandLeagueDialog(this, league, tr("Do you want to Expand the %1?").arg(record->GetAbbreviation()),
                                           QString(), tr("Yes"), tr("No"), QString());
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &ExpandLeagueDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &ExpandLeagueDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(dialog, &ExpandLeagueDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     connect(dialog, &ExpandLeagueDialog::updateLeagueEditScreen, this, &BaseScreen::updateLeagueEditScreen);
     if (m_upperArea)
         connect(dialog, &ExpandLeagueDialog::ReloadUpperArea, m_upperArea, &UpperArea::updateTeamLeagueMenu);
@@ -105,10 +97,5 @@ void BaseScreen::openCreatePlayerDialog()
     if (m_currentDialog || m_progressDialog)
         return;
     auto* dialog = new CreatePlayerDialog(this, tr("Create Player"), QString(), tr("OK"), tr("Cancel"), QString());
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
-    if (m_upperArea)
-        connect(dialog, SIGNAL(openPlayerInfoScreen(bool, bool, int)), m_upperArea,
-                SLOT(openPlayerInfoScreenSlot(bool, bool, int)));
     showDialog(dialog);
 }

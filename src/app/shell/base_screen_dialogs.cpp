@@ -93,7 +93,7 @@ void BaseScreen::openCloseGameDialog()
         return;
     auto* dialog = new CloseGameDialog(this, tr("Quit Program"), tr("Are you sure you want to quit the program?"),
                                        tr("OK"), tr("CANCEL"));
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &CloseGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &CloseGameDialog::saveFailed, this, &BaseScreen::quitSaveFailed);
     showDialog(dialog);
@@ -144,9 +144,6 @@ void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString 
                                       cancel_button, help_button);
     // The dialog's choice; the loading road closes the dialog itself, on both outcomes.
     connect(dialog, &LoadGameDialog::closeLoadGameDialog, this, &BaseScreen::closeLoadGameDialog);
-    connect(dialog, SIGNAL(openQuestionDialog(int)), this, SLOT(openQuestionDialog(int)));
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     connect(this, &BaseScreen::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
     showDialog(dialog);
 }
@@ -154,11 +151,9 @@ void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString 
 void BaseScreen::openSaveAsDialog()
 {
     auto* dialog = new SaveAsDialog(this, tr("Save Game as ..."), QString(), tr("SAVE"), tr("CANCEL"));
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &SaveAsDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &SaveAsDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &SaveAsDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     connect(dialog, &SaveAsDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
     showDialog(dialog);
 }

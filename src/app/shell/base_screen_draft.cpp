@@ -1,7 +1,6 @@
 // BaseScreen: opening the draft screen with the top bar's draft commands and the question's pick, and the draft log.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/draft/draft_log_screen.h"
@@ -32,13 +31,7 @@ void BaseScreen::openDraftScreen(bool hist)
     opening.build = [this]() { return new DraftScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DraftScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowG | kRowQ | kRowF | kRowR | kRowA);
-        std::vector<const char*> requests;
-        for (const char* signal : {"openStandingsScreen(bool)", "openLeagueInfoScreen(bool)",
-                                   "openScheduleScreen(bool,bool)", "openProtectPlayersScreen(bool)"})
-            if (hasSlot(this, signal))
-                requests.push_back(signal);
-        connectRequests(screen, requests);
+        connectStandardRows(screen, kRowK | kRowG | kRowA);
         connectCommand(false, "finalizeDraftPick()", screen, "FinalizePick()");
         if (!m_upperArea)
             return;
@@ -59,6 +52,6 @@ void BaseScreen::openDraftLogScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new DraftLogScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DraftLogScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
     openScreen(opening);
 }

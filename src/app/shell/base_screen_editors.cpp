@@ -51,10 +51,11 @@ void BaseScreen::openTeamEditScreen(bool hist)
     opening.build = [this]() { return new TeamEditScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM | kRowU5);
+        connectStandardRows(screen, kRowU5);
         // The colour dialog is the shell's; its choice comes back to the editor.
-        connectRequests(screen, {"openColorPicker(QColor)"});
-        connect(this, &BaseScreen::colorSelected, static_cast<TeamEditScreen*>(screen), &TeamEditScreen::colorSelected);
+        auto* editor = static_cast<TeamEditScreen*>(screen);
+        connect(editor, &TeamEditScreen::openColorPicker, this, &BaseScreen::openColorPickerDialog);
+        connect(this, &BaseScreen::colorSelected, editor, &TeamEditScreen::colorSelected);
     };
     openScreen(opening);
 }

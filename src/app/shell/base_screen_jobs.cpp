@@ -8,7 +8,7 @@ void BaseScreen::openApplyForJobDialog(int messageId)
 {
     auto* dialog = new ApplyForJobDialog(this, tr("Apply For Job"), QString(), tr("OK"), tr("CANCEL"));
     connect(dialog, &ApplyForJobDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &ApplyForJobDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &ApplyForJobDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(dialog, &ApplyForJobDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &ApplyForJobDialog::UpdateUpperArea, this, &BaseScreen::ReloadUpperArea);

@@ -15,58 +15,31 @@
 #include "ui/dialogs/start_game_dialog.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QMetaObject>
 
 namespace {
 
-// The wiring sets of the dialogs: the dialog's signal and BaseScreen's member; `toSignal` relays to a signal.
-struct Wire
+// The progress dialog of a dialog's long steps.
+template <class Dialog>
+void wireProgress(BaseScreen* screen, Dialog* dialog)
 {
-    const char* signal;
-    const char* member;
-    bool toSignal = false;
-};
+    QObject::connect(dialog, &Dialog::OpenProgressBar, screen, &BaseScreen::openProgressDialog);
+    QObject::connect(dialog, &Dialog::CloseProgressBar, screen, &BaseScreen::closeProgressDialog);
+    QObject::connect(dialog, &Dialog::UpdateProgressBar, screen, &BaseScreen::updateProgressDialog);
+}
 
-const Wire kProgress[] = {
-    {SIGNAL(OpenProgressBar(int)), SLOT(openProgressDialog(int))},
-    {SIGNAL(CloseProgressBar()), SLOT(closeProgressDialog())},
-    {SIGNAL(UpdateProgressBar(int, QString)), SLOT(updateProgressDialog(int, QString))},
-};
-const Wire kMessage[] = {
-    {SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)),
-     SLOT(openMessageDialog(QString, QString, QString, QString, QString))},
-};
-const Wire kLongMessage[] = {
-    {SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)),
-     SLOT(openMessageDialogLong(QString, QString, QString, QString, QString))},
-};
-const Wire kQuickStart[] = {
-    {SIGNAL(okReaction(QString, QString, USHORT, bool, bool)),
-     SIGNAL(startModernGame(QString, QString, USHORT, bool, bool)), true},
-};
-const Wire kSelectLeagues[] = {
-    {SIGNAL(openAddManagerDialog()), SLOT(openAddManagerDialog())},
-    {SIGNAL(closeSelectLeaguesDialog()), SLOT(closeSelectLeaguesDialog())},
-};
-const Wire kStartDialog[] = {
-    {SIGNAL(openAddManagerDialog()), SLOT(openAddManagerDialog())},
-    {SIGNAL(openCreateManagerDialog()), SLOT(openCreateManagerDialog())},
-    {SIGNAL(closeStartDialog()), SLOT(closeStartDialog())},
-};
-const Wire kManager[] = {
-    {SIGNAL(StartGame()), SLOT(createGame())},
-    {SIGNAL(closeAddManagerDialog()), SLOT(closeAddManagerDialog())},
-};
-
-// A signal the dialog does not declare (yet) is not connected.
-template <size_t N>
-void wire(BaseScreen* screen, QObject* dialog, const Wire (&wires)[N])
+// The name's or the quick start's choice goes back to the start screen, which makes the game.
+template <class Dialog>
+void wireQuickStart(BaseScreen* screen, Dialog* dialog)
 {
-    for (const Wire& w : wires) {
-        const QByteArray signal = QMetaObject::normalizedSignature(w.signal + 1);
-        if (dialog->metaObject()->indexOfSignal(signal.constData()) >= 0)
-            QObject::connect(dialog, w.signal, screen, w.member);
-    }
+    QObject::connect(dialog, &Dialog::okReaction, screen, &BaseScreen::startModernGame);
+}
+
+// The start dialogs of a fictional or historical game hand over to the manager set-up.
+template <class Dialog>
+void wireStartDialog(BaseScreen* screen, Dialog* dialog)
+{
+    wireProgress(screen, dialog);
+    QObject::connect(dialog, &Dialog::closeStartDialog, screen, &BaseScreen::closeStartDialog);
 }
 
 // The two manager set-ups open and report alike.
@@ -75,9 +48,10 @@ Dialog* managerDialog(BaseScreen* screen)
 {
     auto* dialog = new Dialog(screen, BaseScreen::tr("Set Up Your Manager"), QString(), BaseScreen::tr("OK"),
                               QString(), QString());
-    wire(screen, dialog, kProgress);
-    wire(screen, dialog, kLongMessage);
-    wire(screen, dialog, kManager);
+    wireProgress(screen, dialog);
+    QObject::connect(dialog, &Dialog::openMessageDialogLong, screen, &BaseScreen::openMessageDialogLong);
+    QObject::connect(dialog, &Dialog::StartGame, screen, &BaseScreen::createGame);
+    QObject::connect(dialog, &Dialog::closeAddManagerDialog, screen, &BaseScreen::closeAddManagerDialog);
     return dialog;
 }
 
@@ -91,7 +65,7 @@ void BaseScreen::openEnterGameNameDialog(QString title, QString displayText, QSt
         return;
     auto* dialog = new EnterGameNameDialog(this, title, displayText, ok_button, cancel_button, help_button);
     dialog->careerMode = career_mode;
-    wire(this, dialog, kQuickStart);
+    wireQuickStart(this, dialog);
     showDialog(dialog);
 }
 
@@ -100,9 +74,7 @@ void BaseScreen::openLoadQuickstartDialog()
     if (continueRunActive())
         return;
     auto* dialog = new LoadQuickstartDialog(this, tr("Select a Quickstart"), QString(), tr("OK"), tr("CANCEL"));
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kMessage);
-    wire(this, dialog, kQuickStart);
+    wireQuickStart(this, dialog);
     showDialog(dialog);
 }
 
@@ -112,8 +84,8 @@ void BaseScreen::openSelectLeaguesDialog()
         return;
     auto* dialog = new SelectLeaguesDialog(this, tr("Select Playable Leagues"), QString(), tr("OK"), QString(),
                                            QString());
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kSelectLeagues);
+    wireProgress(this, dialog);
+    connect(dialog, &SelectLeaguesDialog::closeSelectLeaguesDialog, this, &BaseScreen::closeSelectLeaguesDialog);
     // The open world's own coupled leagues, when it brings them; a damaged table gives way to the standard one.
     if (g_DATABASE) {
         PlayableLeagues::Couplings couplings;
@@ -157,9 +129,7 @@ void BaseScreen::openStartFictionalDialog(bool career_mode)
         return;
     auto* dialog = new StartFictionalGameDialog(this, 1024, 768, tr("Start a Fictional Game"), QString(), tr("OK"),
                                                 QString(), QString());
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kMessage);
-    wire(this, dialog, kStartDialog);
+    wireStartDialog(this, dialog);
     connect(this, &BaseScreen::importDb, dialog, &StartFictionalGameDialog::import);
     dialog->m_bCareerMode = career_mode;
     showDialog(dialog);
@@ -175,9 +145,7 @@ void BaseScreen::openStartHistoricalDialog(bool career_mode)
         return;
     auto* dialog = new StartHistoricalDialog(this, tr("Start a Historical Game"), QString(), tr("OK"), tr("CANCEL"),
                                              QString());
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kMessage);
-    wire(this, dialog, kStartDialog);
+    wireStartDialog(this, dialog);
     dialog->careerMode = career_mode;
     showDialog(dialog);
     m_startDialog = dialog;
@@ -189,9 +157,7 @@ void BaseScreen::openStartHistChallengeDialog()
         return;
     auto* dialog = new StartHistChallengeDialog(this, tr("Select a Historical Challenge"), QString(), tr("OK"),
                                                 tr("CANCEL"), QString());
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kMessage);
-    wire(this, dialog, kStartDialog);
+    wireStartDialog(this, dialog);
     showDialog(dialog);
     m_startDialog = dialog;
 }
@@ -217,8 +183,7 @@ void BaseScreen::openNewGameDialog(bool)
         return;
     auto* dialog = new StartGameDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kMessage);
+    wireProgress(this, dialog);
     connect(dialog, &StartGameDialog::CreateGame, this, &BaseScreen::createGame);
     m_newGameDialog = dialog;
     dialog->show();

@@ -26,7 +26,7 @@ void BaseScreen::openFinanceScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new FinanceScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowU5); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowU5); };
     openScreen(opening);
 }
 
@@ -48,7 +48,8 @@ void BaseScreen::openJobOffersScreen(bool hist)
     opening.build = [this]() { return new JobOffersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectRequests(screen, {"openTeamHomeScreen(bool)", "openApplyForJobDialog(int)"});
+        connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, this,
+                [this] { openApplyForJobDialog(-1); });
     };
     openScreen(opening);
 }
@@ -62,7 +63,6 @@ void BaseScreen::openApplyForJobScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowG | kRowA);
-        connectRequests(screen, {"openHomeScreen(bool)"});
         if (!m_upperArea)
             return;
         connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
@@ -81,11 +81,9 @@ void BaseScreen::openManagerOptionsScreen(bool hist)
     opening.build = [this]() { return new ManagerOptionsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        std::vector<const char*> requests;
-        for (const char* signal : {"openAddSubscriptonDialog(USHORT)", "openNewsSubscriptionDialog(CLeague*,CTeam*,CTournament*)"})
-            if (hasSlot(this, signal))
-                requests.push_back(signal);
-        connectRequests(screen, requests);
+        auto* options = static_cast<ManagerOptionsScreen*>(screen);
+        connect(options, &ManagerOptionsScreen::addSubscriptionAsked, this, &BaseScreen::openAddSubscriptonDialog);
+        connect(options, &ManagerOptionsScreen::subscriptionEditAsked, this, &BaseScreen::openNewsSubscriptionDialog);
     };
     openScreen(opening);
 }
@@ -133,7 +131,7 @@ void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTourn
 void BaseScreen::openAddRemoveGmDialog()
 {
     auto* dialog = new AddRemoveGmDialog(this, tr("Manage Human GMs"), QString(), QString(), QString(), QString());
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &AddRemoveGmDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &AddRemoveGmDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &AddRemoveGmDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     showDialog(dialog);

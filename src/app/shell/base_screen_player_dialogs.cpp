@@ -23,17 +23,16 @@ void BaseScreen::openQuestionDialog(int question, QString text)
         connect(dialog, &QuestionDialog::submitContractOffer, m_upperArea, &UpperArea::submitContractOffer);
         connect(dialog, &QuestionDialog::finishDraft, m_upperArea, &UpperArea::finishDraft);
     }
-    connect(dialog, SIGNAL(openHomeScreen(bool)), this, SLOT(openHomeScreen(bool)));
     // The retirement question gives way to the career's summary. updateUpperArea(int, int, int, int, int) has no
     // receiver: the home screen that opens after a resignation refreshes the top bar.
-    connect(dialog, SIGNAL(openEndOfCareerDialog()), this, SLOT(openEndOfCareerDialogSlot()));
+    connect(dialog, &QuestionDialog::careerEnded, this, &BaseScreen::openEndOfCareerDialogSlot);
     showDialog(dialog);
 }
 
 void BaseScreen::openFilterDialog()
 {
     auto* dialog = new FilterDialog(this, tr("FILTER"), QString(), tr("SAVE"), tr("CANCEL"));
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &FilterDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &FilterDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &FilterDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(dialog, &FilterDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);

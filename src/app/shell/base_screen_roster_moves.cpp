@@ -11,8 +11,6 @@ void BaseScreen::openRosterLimitDialog(int answer, int teamId)
 {
     auto* dialog = new RosterLimitDialog(this, answer, teamId, tr("Attention!"), QString(), tr("Yes"), tr("No"));
     connect(dialog, &RosterLimitDialog::UpdateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     connect(dialog, &RosterLimitDialog::ReloadRosterScreen, this, &BaseScreen::ReloadRosterScreen);
     if (m_upperArea)
         connect(dialog, &RosterLimitDialog::UpdateUpperAreaInfo, m_upperArea,

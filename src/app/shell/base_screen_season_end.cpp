@@ -31,8 +31,6 @@ void BaseScreen::openEndOfSeasonDialog(int league)
 void BaseScreen::openEndOfCareerDialog()
 {
     auto* dialog = new EndOfCareerDialog(this, tr("RETIREMENT"), QString(), tr("OK"), QString());
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     if (m_upperArea)
         connect(dialog, &EndOfCareerDialog::updateManagerMenu, m_upperArea, &UpperArea::updateManagerMenu);
     showDialog(dialog);
@@ -58,8 +56,7 @@ void BaseScreen::openAchievementsScreen()
     closeCurrentScreen();
     showUpperArea(false);
     auto* screen = new AchievementsScreen(this);
-    connect(screen, SIGNAL(openStartScreen(bool)), this, SLOT(openStartScreen(bool)));
-    connect(screen, SIGNAL(openAchievementDialog(bool)), this, SLOT(openAchievementDialog(bool)));
+    connect(screen, &AchievementsScreen::backAsked, this, [this] { openStartScreen(false); });
     installScreen(screen);
     screen->updateScreen();
 }

@@ -35,11 +35,9 @@ void BaseScreen::openSaveQuickstartDialog()
         return;
     auto* dialog = new SaveQuickstartDialog(this, tr("Save Game as a Quickstart Game"), QString(), tr("SAVE"),
                                             tr("CANCEL"));
-    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, &SaveQuickstartDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &SaveQuickstartDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(dialog, &SaveQuickstartDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
     connect(dialog, &SaveQuickstartDialog::closeSaveQuickstartDialog, this, &BaseScreen::closeSaveQuickstartDialog);
     showDialog(dialog);
 }

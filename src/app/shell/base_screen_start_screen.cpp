@@ -20,43 +20,28 @@ void BaseScreen::openStartScreen(bool ini)
         return;
     closeCurrentScreen();
     auto* screen = new StartScreen(this);
-    // The start screen's requests that BaseScreen has a slot for. The others (the historical starts) join this table
-    // as rows once BaseScreen has their slots.
-    const struct
-    {
-        const char* signal;
-        const char* slot;
-    } rows[] = {
-        {SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)),
-         SLOT(openMessageDialogLong(QString, QString, QString, QString, QString))},
-        {SIGNAL(CloseGame()), SLOT(openCloseGameDialog())},
-        {SIGNAL(closeDialog()), SLOT(closeDialog())},
-        {SIGNAL(closeMessageDialog()), SLOT(closeDialog())},
-        {SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)),
-         SLOT(openMessageDialog(QString, QString, QString, QString, QString))},
-        {SIGNAL(OpenProgressBar(int)), SLOT(openProgressDialog(int))},
-        {SIGNAL(UpdateProgressBar(int, QString)), SLOT(updateProgressDialog(int, QString))},
-        {SIGNAL(CloseProgressBar()), SLOT(closeProgressDialog())},
-        {SIGNAL(openEnterGameNameDialog(QString, QString, QString, QString, QString, bool)),
-         SLOT(openEnterGameNameDialog(QString, QString, QString, QString, QString, bool))},
-        {SIGNAL(openLoadGameDialog(QString, QString, QString, QString, QString)),
-         SLOT(openLoadGameDialog(QString, QString, QString, QString, QString))},
-        {SIGNAL(ContinueGame(QString)), SLOT(loadGame(QString))},
-        {SIGNAL(closeStartScreenFromGame()), SLOT(closeStartScreenFromGame())},
-        {SIGNAL(openSelectLeaguesDialog()), SLOT(openSelectLeaguesDialog())},
-        {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
-        {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
-        {SIGNAL(openStartHistoricalGame(bool)), SLOT(openStartHistoricalDialog(bool))},
-        {SIGNAL(StartHistChallenge()), SLOT(openStartHistChallengeDialog())},
-        {SIGNAL(openNewGameDialog(bool)), SLOT(openNewGameDialog(bool))},
-        {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
-        {SIGNAL(openCreditsScreen()), SLOT(openCreditsScreen())},
-        {SIGNAL(OpenAboutDialog()), SLOT(OpenAboutDialogSlot())},
-        {SIGNAL(openNewUserDialog()), SLOT(openNewUserDialog())},
-        {SIGNAL(CreateItemDialog(int, QString, QString)), SLOT(CreateItemDialogSlot(int, QString, QString))},
-    };
-    for (const auto& row : rows)
-        connect(screen, row.signal, this, row.slot);
+    // What the start screen asks for, carried out here.
+    using S = StartScreen;
+    connect(screen, &S::CloseGame, this, &BaseScreen::openCloseGameDialog);
+    connect(screen, &S::closeDialog, this, &BaseScreen::closeDialog);
+    connect(screen, &S::closeMessageDialog, this, &BaseScreen::closeDialog);
+    connect(screen, &S::OpenProgressBar, this, &BaseScreen::openProgressDialog);
+    connect(screen, &S::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
+    connect(screen, &S::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
+    connect(screen, &S::gameNameAsked, this, &BaseScreen::openEnterGameNameDialog);
+    connect(screen, &S::loadGameAsked, this,
+            qOverload<QString, QString, QString, QString, QString>(&BaseScreen::openLoadGameDialog));
+    connect(screen, &S::ContinueGame, this, &BaseScreen::loadGame);
+    connect(screen, &S::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
+    connect(screen, &S::leagueChoiceAsked, this, &BaseScreen::openSelectLeaguesDialog);
+    connect(screen, &S::quickstartAsked, this, &BaseScreen::openLoadQuickstartDialog);
+    connect(screen, &S::fictionalGameAsked, this, &BaseScreen::openStartFictionalDialog);
+    connect(screen, &S::historicalGameAsked, this, &BaseScreen::openStartHistoricalDialog);
+    connect(screen, &S::historicalChallengeAsked, this, &BaseScreen::openStartHistChallengeDialog);
+    connect(screen, &S::quickstartBuilderAsked, this, &BaseScreen::openNewGameDialog);
+    connect(screen, &S::OpenAboutDialog, this, &BaseScreen::OpenAboutDialogSlot);
+    connect(screen, &S::registrationAsked, this, &BaseScreen::openNewUserDialog);
+    connect(screen, &S::CreateItemDialog, this, &BaseScreen::CreateItemDialogSlot);
     // The name and quick-start dialogs' choice comes back to the start screen, which makes the game.
     connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
     // The login strip follows the online client's state and tells the user how the service answered.
@@ -74,7 +59,7 @@ void BaseScreen::openCreditsScreen()
     showUpperArea(false);
     auto* screen = new CreditsScreen(this);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(screen, SIGNAL(openStartScreen(bool)), this, SLOT(openStartScreen(bool)));
+    connect(screen, &CreditsScreen::backAsked, this, [this] { openStartScreen(false); });
     installScreen(screen);
 }
 

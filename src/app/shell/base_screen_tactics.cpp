@@ -71,7 +71,7 @@ void BaseScreen::openTacticDepthChartsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new TacticDepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
     openScreen(opening);
 }
 
@@ -83,7 +83,7 @@ void BaseScreen::openTacticScreen(bool hist)
     opening.build = [this]() { return new TacticsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM | kRowL | kRowK);
+        connectStandardRows(screen, kRowL | kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by this shell.
         connect(this, &BaseScreen::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
@@ -106,7 +106,7 @@ void BaseScreen::openTacticTemplatesScreen(bool hist)
     opening.build = [this]() { return new TacticTemplatesScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowM | kRowK);
+        connectStandardRows(screen, kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
         connect(this, &BaseScreen::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
         connect(this, &BaseScreen::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);

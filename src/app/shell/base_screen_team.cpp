@@ -1,7 +1,6 @@
 // BaseScreen: opening the team pages (home, data sheet, transaction log, depth chart) and the club's card.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/team/depth_charts_screen.h"
@@ -9,8 +8,6 @@
 #include "ui/screens/team/team_home_screen.h"
 #include "ui/screens/team/team_info_screen.h"
 #include "ui/screens/team/team_transactions_screen.h"
-
-#include <vector>
 
 void BaseScreen::openTeamHomeScreen(bool hist)
 {
@@ -20,9 +17,7 @@ void BaseScreen::openTeamHomeScreen(bool hist)
     opening.build = [this]() { return new TeamHomeScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowP | kRowU5);
-        connectRequests(screen, presentRequests(this, {"openTeamHomeScreen(bool)", "openTeamScheduleScreen(bool)",
-                                                       "openRosterScreen(bool,int,int)"}));
+        connectStandardRows(screen, kRowL | kRowU5);
     };
     openScreen(opening);
 }
@@ -35,10 +30,7 @@ void BaseScreen::openTeamDataScreen(bool hist)
     opening.build = [this]() { return new TeamDataScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowP | kRowU5);
-        connectRequests(screen, presentRequests(this, {"openTeamDataScreen(bool)"}));
-        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
-            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+        connectStandardRows(screen, kRowL | kRowU5);
     };
     openScreen(opening);
 }
@@ -52,7 +44,6 @@ void BaseScreen::openTeamTransactionsScreen(bool hist)
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowG | kRowU5);
-        connectRequests(screen, presentRequests(this, {"openRosterScreen(bool,int,int)"}));
     };
     openScreen(opening);
 }
@@ -64,7 +55,7 @@ void BaseScreen::openDepthChartsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new DepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
     openScreen(opening);
 }
 
@@ -74,10 +65,6 @@ void BaseScreen::openTeamInfoScreen()
         return;  // no game open
     auto* card = new TeamInfoScreen(this);
     card->setAttribute(Qt::WA_DeleteOnClose);
-    connect(card, &TeamInfoScreen::openRosterWorldScreen, this, [this]() {
-        if (m_upperArea)
-            m_upperArea->openRosterScreenSlot(false, -1, -1);
-    });
     card->show();
     card->raise();
 }

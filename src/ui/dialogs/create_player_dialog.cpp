@@ -2,6 +2,7 @@
 #include "ui/dialogs/create_player_dialog.h"
 
 #include "app/league/create_player.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/buttons.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/nation.h"
+#include "world/players/player.h"
 
 #include <QtCore/QSortFilterProxyModel>
 #include <QtWidgets/QAbstractItemView>
@@ -94,7 +96,7 @@ void CreatePlayerDialog::okReactionSlot()
         choice.age = w->value();
     if (auto* w = m_panel->findChild<ComboBoxYellow*>(QStringLiteral("natCombo")); w && w->currentIndex() >= 0)
         choice.nationIndex = w->currentData().toInt();
-    createCommissionerPlayer(choice);
-    emit openPlayerInfoScreen(false, false, 0);
+    const CPlayer* created = createCommissionerPlayer(choice);
+    openScreen(ScreenRequest::playerInfo(created ? created->id : -1, false, 0).withStrip());
     emit closeDialog();
 }

@@ -16,9 +16,6 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openPlayerInfoScreen(bool hist = false, bool retired = false, int screenState = 0);
 
 public slots:
     void okReactionSlot() override;

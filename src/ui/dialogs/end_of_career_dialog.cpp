@@ -1,6 +1,7 @@
 // EndOfCareerDialog: the career's sums as sentences, and the retirement on OK.
 #include "ui/dialogs/end_of_career_dialog.h"
 
+#include "app/navigation/dialog_request.h"
 #include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
@@ -66,6 +67,7 @@ void EndOfCareerDialog::okReactionSlot()
     const RetirementResult result = retireHumanManager(g_CurrentManagerIndex);
     emit updateManagerMenu();
     emit closeDialog();
+    // The careers' file could not be written: the text says so (the career is kept and written again later).
     if (!result.message.isEmpty())
-        emit openMessageDialog(tr("RETIREMENT"), result.message, tr("OK"), QString(), QString());
+        showMessageDialog(tr("RETIREMENT"), result.message, tr("OK"));
 }

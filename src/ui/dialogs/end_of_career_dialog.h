@@ -11,9 +11,6 @@ public:
     EndOfCareerDialog(QWidget* parent, QString title, QString displayText, QString ok_button, QString cancel_button);
 
 signals:
-    // The careers' file could not be written: the text says so (the career is kept and written again later).
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void updateManagerMenu();
 
 public slots:

@@ -2,6 +2,7 @@
 #include "ui/dialogs/expand_league_dialog.h"
 
 #include "app/league/league_expansion.h"
+#include "app/navigation/dialog_request.h"
 #include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
@@ -196,6 +197,6 @@ void ExpandLeagueDialog::okReactionSlot()
     emit updateLeagueEditScreen();
     emit closeDialog();
     if (!result.messages.isEmpty())
-        emit openMessageDialog(result.done ? tr("League Expansion") : tr("Attention"),
-                               result.messages.join(QLatin1Char('\n')), tr("OK"), QString(), QString());
+        showMessageDialog(result.done ? tr("League Expansion") : tr("Attention"),
+                          result.messages.join(QLatin1Char('\n')), tr("OK"));
 }

@@ -21,8 +21,6 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void ReloadUpperArea();
     void updateLeagueEditScreen();
 

@@ -1,6 +1,7 @@
 // LoadGameDialog: listing the saved-games index, selecting a row, loading it, and deleting its folder.
 #include "ui/dialogs/load_game_dialog.h"
 
+#include "app/navigation/dialog_request.h"
 #include "database/saved_game_removal.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
@@ -163,7 +164,7 @@ void LoadGameDialog::cancelReactionSlot()
 
 void LoadGameDialog::deleteButtonClickedSlot()
 {
-    emit openQuestionDialog(11);
+    askQuestion(11);
     // The question now holds the screen's dialog slot; this dialog closes itself from here on.
     m_bCloseDirectly = true;
 }
@@ -190,6 +191,6 @@ bool LoadGameDialog::deleteSaveSlot(QString saveDir)
     const QString error = SavedGameRemoval::removeSavedGame(m_SavedGamesDir.path(), saveDir);
     if (error.isEmpty())
         return true;
-    emit openMessageDialog(tr("Error!"), tr(error.toUtf8().constData()), tr("OK"), QString(), QString());
+    showMessageDialog(tr("Error!"), tr(error.toUtf8().constData()), tr("OK"));
     return false;
 }

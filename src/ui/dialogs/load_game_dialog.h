@@ -25,10 +25,7 @@ public:
     int rowCount() const { return m_usRowCount; }
 
 signals:
-    void openQuestionDialog(int question);
     void closeLoadGameDialog(QString dest);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
 
 public slots:
     void SelectSave(QTreeWidgetItem* item, int column);

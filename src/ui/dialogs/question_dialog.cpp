@@ -3,6 +3,7 @@
 
 #include "app/dialogs/question_texts.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "commands/question_answers.h"
 #include "commands/question_commands.h"
 #include "database/database.h"
@@ -62,7 +63,7 @@ void QuestionDialog::okReactionSlot()
     commands::answerYes(m_question, m_quotedSalary, {g_CurrentManagerIndex, g_SelectedStaffId, g_CurrentTournamentIndex},
                        &reply);
     if (reply.managerLeft) {
-        emit openHomeScreen(false);
+        openScreen(ScreenRequest::home());
         emit updateManagerMenu();
         emit updateUpperArea(-1, -1, -1, -1, g_CurrentManagerIndex);
     }
@@ -89,7 +90,7 @@ void QuestionDialog::okReactionSlot()
         emit finishDraft();
         break;
     case QuestionRelay::EndOfCareer:
-        emit openEndOfCareerDialog();
+        emit careerEnded();
         break;
     case QuestionRelay::None:
         break;
@@ -99,7 +100,7 @@ void QuestionDialog::okReactionSlot()
     // The end-of-career dialog takes this one's place; while nothing listens for it, the question closes itself
     // instead of staying on view for good.
     const bool replaced = reply.relay == QuestionRelay::EndOfCareer
-                          && isSignalConnected(QMetaMethod::fromSignal(&QuestionDialog::openEndOfCareerDialog));
+                          && isSignalConnected(QMetaMethod::fromSignal(&QuestionDialog::careerEnded));
     if (reply.close || !replaced)
         emit closeDialog();
 }

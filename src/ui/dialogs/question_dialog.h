@@ -28,15 +28,14 @@ signals:
     void finalizeDraftPick();
     void finalizeDraftProtection();
     void deleteSavedGame();
-    void openHomeScreen(bool hist);
-    void openHomeScreen();
     void updateUpperArea(int nation, int league, int team, int player, int personal);
     void updateManagerMenu();
     void deleteAllMessages();
     void simToEnd();
     void submitContractOffer();
     void finishDraft();
-    void openEndOfCareerDialog();
+    // The manager's retirement is confirmed: the shell shows the summary of his career.
+    void careerEnded();
 
 public slots:
     void okReactionSlot() override;

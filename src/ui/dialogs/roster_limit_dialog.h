@@ -24,8 +24,6 @@ signals:
     void UpdateMainScreen();
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
     void UpdateWaiverWidget();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void openTradeEligibleAnswer(int team, int player);
 
 public slots:

@@ -1,6 +1,7 @@
 // SaveAsDialog: the name check, the copy of the old folder's files, pictures, messages and sounds, and the save.
 #include "ui/dialogs/save_as_dialog.h"
 
+#include "app/navigation/dialog_request.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
@@ -99,7 +100,7 @@ void SaveAsDialog::fail(const QString& text, const QString& newFolder)
     if (!newFolder.isEmpty())
         GameFolder::removeGameFolder(newFolder, m_savedGames);
     m_bCloseDirectly = true;
-    emit openMessageDialog(tr("Error!"), text, tr("OK"), QString(), QString());
+    showMessageDialog(tr("Error!"), text, tr("OK"));
 }
 
 void SaveAsDialog::okReactionSlot()

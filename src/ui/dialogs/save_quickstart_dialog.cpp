@@ -1,6 +1,7 @@
 // SaveQuickstartDialog: the name check and the save through the database's quick-start writer.
 #include "ui/dialogs/save_quickstart_dialog.h"
 
+#include "app/navigation/dialog_request.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "sim/continue_driver.h"
@@ -45,7 +46,7 @@ void SaveQuickstartDialog::cancelReactionSlot()
 void SaveQuickstartDialog::refuse(const QString& text)
 {
     m_bCloseDirectly = true;
-    emit openMessageDialog(tr("Error!"), text, tr("OK"), QString(), QString());
+    showMessageDialog(tr("Error!"), text, tr("OK"));
 }
 
 void SaveQuickstartDialog::okReactionSlot()

@@ -17,8 +17,6 @@ signals:
     void OpenProgressBar(int max);
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void closeSaveQuickstartDialog();
 
 public slots:

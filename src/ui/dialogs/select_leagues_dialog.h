@@ -26,7 +26,6 @@ public:
     const PlayableLeagues::Couplings& couplings() const { return m_couplings; }
 
 signals:
-    void openAddManagerDialog();
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void closeSelectLeaguesDialog();

@@ -1,6 +1,7 @@
 // StartFictionalGameDialog: construction, the dispatch of the steps, and the pages read back into the world builder.
 #include "ui/dialogs/start_fictional_game_dialog.h"
 
+#include "app/navigation/dialog_request.h"
 #include "app/start/opening_selection.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
@@ -84,7 +85,7 @@ StartFictionalGameDialog::StartFictionalGameDialog(QWidget* parent, int width, i
     m_messages.reset(new CallbackUserMessages([this](const QString& title_, const QString& text, const QString& ok,
                                                      const QString& cancel, const QString& help) {
         ++m_messagesShown;
-        emit openMessageDialog(title_, text, ok, cancel, help);
+        showMessageDialog(title_, text, ok, cancel, help);
     }));
 }
 
@@ -103,7 +104,7 @@ void StartFictionalGameDialog::import()
         if (g_WorldState)
             g_WorldState->game_mode = 0;
         emit closeDialog();
-        emit openMessageDialog(tr("Error!"), base.error, tr("OK"), QString(), QString());
+        showMessageDialog(tr("Error!"), base.error, tr("OK"));
         return;
     }
     m_builder.reset(
@@ -159,7 +160,7 @@ void StartFictionalGameDialog::createDialog()
 bool StartFictionalGameDialog::report(const FictionalStepResult& result)
 {
     if (!result.ok && !result.error.isEmpty())
-        emit openMessageDialog(tr("Error!"), result.error, tr("OK"), QString(), QString());
+        showMessageDialog(tr("Error!"), result.error, tr("OK"));
     return result.ok;
 }
 
@@ -231,8 +232,7 @@ bool StartFictionalGameDialog::confirmFormat()
     const QVariant nationData = nation && nation->currentIndex() >= 0 ? nation->currentData() : QVariant();
     // A league of the user's own needs a nation; a page built without one asks for it.
     if (!values.defaultStructure && !nationData.isValid()) {
-        emit openMessageDialog(tr("Error!"), tr("Please select a nation for the league."), tr("OK"), QString(),
-                               QString());
+        showMessageDialog(tr("Error!"), tr("Please select a nation for the league."), tr("OK"));
         return false;
     }
     values.nationId = nationData.isValid() ? nationData.toInt() : -1;

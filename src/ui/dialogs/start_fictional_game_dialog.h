@@ -51,10 +51,6 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openAddManagerDialog();
-    void openCreateManagerDialog();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void closeStartDialog();
 
 public slots:

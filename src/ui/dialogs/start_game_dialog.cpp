@@ -1,6 +1,7 @@
 // StartGameDialog: construction, the pages and the flow between them.
 #include "ui/dialogs/start_game_dialog.h"
 
+#include "app/navigation/dialog_request.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
@@ -136,9 +137,9 @@ void StartGameDialog::ContinueSlot()
                                       QCoreApplication::processEvents();
                                   },
                                   [this] { emit CloseProgressBar(); });
-    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
-                                         const QString& cancel, const QString& help) {
-        emit openMessageDialog(title, text, ok, cancel, help);
+    CallbackUserMessages messages([](const QString& title, const QString& text, const QString& ok,
+                                     const QString& cancel, const QString& help) {
+        showMessageDialog(title, text, ok, cancel, help);
     });
     auto* next = findChild<QPushButton*>(QStringLiteral("continue"));
     switch (currentPage) {

@@ -2,6 +2,7 @@
 // the hand-over to the manager dialog.
 #include "ui/dialogs/start_historical_dialogs.h"
 
+#include "app/navigation/dialog_request.h"
 #include "app/start/historical_game_start.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-// The start with the dialog's own progress and message signals, which reach the main screen.
+// The start with the dialog's own progress signals, which reach the main screen, and the window's messages.
 template <class Dialog>
 bool runStart(Dialog* dialog, const HistoricalGameStart& start)
 {
@@ -34,7 +35,7 @@ bool runStart(Dialog* dialog, const HistoricalGameStart& start)
     CallbackUserMessages messages([dialog](const QString& title, const QString& text, const QString& ok,
                                            const QString& cancel, const QString& help) {
         dialog->messageShown = true;
-        emit dialog->openMessageDialog(title, text, ok, cancel, help);
+        showMessageDialog(title, text, ok, cancel, help);
     });
     return startHistoricalGame(start, progress, messages).ok;
 }

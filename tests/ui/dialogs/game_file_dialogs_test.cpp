@@ -3,6 +3,7 @@
 #include "app/navigation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "foundation/globals.h"
+#include "support/dialog_requests.h"
 #include "support/widgets/shell_fixture.h"
 #include "database/database.h"
 #include "support/widgets/connection_guard.h"
@@ -150,13 +151,13 @@ TEST_F(GameFileDialogs, DeleteAsksThenRemovesTheWholeGameFolder)
     LoadGameDialog* dialog = openLoadGame();
     auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
     clickRow(table, 0);
-    QSignalSpy question(dialog, SIGNAL(openQuestionDialog(int)));
+    RecordingDialogHost asked;
     button(dialog, "dialog_button_delete")->click();
-    ASSERT_EQ(question.size(), 1);
-    EXPECT_EQ(question.at(0).at(0).toInt(), 11);
+    ASSERT_EQ(asked.questions.size(), 1);
+    EXPECT_EQ(asked.questions.at(0), (QPair<int, QString>{11, QString()}));
 
     // The question's OK reaches the dialog through the screen's deleteSavedGame.
-    QuestionDialog ask(host.get(), question.at(0).at(0).toInt(), QString(), QString(), QStringLiteral("Yes"),
+    QuestionDialog ask(host.get(), asked.questions.at(0).first, QString(), QString(), QStringLiteral("Yes"),
                        QStringLiteral("No"));
     QObject::connect(&ask, SIGNAL(deleteSavedGame()), dialog, SLOT(deleteButtonSlot()));
     ask.okReactionSlot();
@@ -187,10 +188,10 @@ TEST_F(GameFileDialogs, DeleteRefusesAnIndexEntryOutsideTheSavedGamesAndKeepsIt)
             row = i;
     ASSERT_GE(row, 0);
     clickRow(table, row);
-    QSignalSpy message(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost asked;
     dialog->deleteButtonSlot();
-    ASSERT_EQ(message.size(), 1);
-    EXPECT_EQ(message.at(0).at(0).toString(), QStringLiteral("Error!"));
+    ASSERT_EQ(asked.messages.size(), 1);
+    EXPECT_EQ(asked.messages.at(0).title, QStringLiteral("Error!"));
     EXPECT_TRUE(QFile::exists(m_root.filePath(QStringLiteral("Keep.lg/world.dat"))));
     EXPECT_FALSE(crafted->deleted);
     EXPECT_EQ(table->topLevelItemCount(), 2);
@@ -306,11 +307,11 @@ TEST_F(GameFileDialogs, SaveAsRefusesUnusableNamesAndCreatesNothing)
         SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
                             QStringLiteral("CANCEL"), saved);
         dialog.findChild<LineEditYellow*>()->setText(c.typed);
-        QSignalSpy message(&dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+        RecordingDialogHost asked;
         QSignalSpy reload(&dialog, SIGNAL(ReloadUpperArea()));
         dialog.okReactionSlot();
-        ASSERT_EQ(message.size(), 1) << c.typed.toStdString();
-        EXPECT_EQ(message.at(0).at(1).toString(), c.message) << c.typed.toStdString();
+        ASSERT_EQ(asked.messages.size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(asked.messages.at(0).text, c.message) << c.typed.toStdString();
         EXPECT_TRUE(reload.isEmpty());
     }
     EXPECT_EQ(QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
@@ -361,13 +362,13 @@ TEST_F(GameFileDialogs, SaveAsFailureRemovesThePartialFolderAndKeepsTheGameOnIts
                         QStringLiteral("CANCEL"), saved);
     EXPECT_EQ(dialog.findChild<LineEditYellow*>()->text(), QStringLiteral("Old"));
     dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("New"));
-    QSignalSpy message(&dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    RecordingDialogHost asked;
     QSignalSpy close(&dialog, SIGNAL(CloseProgressBar()));
     dialog.okReactionSlot();
     g_DATABASE = previous;
 
-    ASSERT_EQ(message.size(), 1);
-    EXPECT_EQ(message.at(0).at(1).toString(), QStringLiteral("Could not create graphics folder!"));
+    ASSERT_EQ(asked.messages.size(), 1);
+    EXPECT_EQ(asked.messages.at(0).text, QStringLiteral("Could not create graphics folder!"));
     EXPECT_FALSE(close.isEmpty());  // the progress bar does not stay up
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/New.lg")));
     EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));

@@ -286,7 +286,6 @@ TEST_F(PlayableLeaguesDialog, OkPreparesTheWorldReportingProgressAndThenAsksToBe
     QObject::connect(dialog, &SelectLeaguesDialog::UpdateProgressBar,
                      [&](int step, const QString& text) { events << QStringLiteral("%1 %2").arg(step).arg(text); });
     QObject::connect(dialog, &SelectLeaguesDialog::CloseProgressBar, [&] { events << QStringLiteral("close bar"); });
-    QObject::connect(dialog, &SelectLeaguesDialog::openAddManagerDialog, [&] { events << QStringLiteral("manager"); });
     QObject::connect(dialog, &SelectLeaguesDialog::closeSelectLeaguesDialog,
                      [&] { events << QStringLiteral("close dialog"); });
     dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();

@@ -6,6 +6,7 @@
 #include "app/shell/base_screen.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
+#include "support/screen_requests.h"
 #include "support/staff_question_world.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -184,7 +185,7 @@ TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
     screen->openQuestionDialog(17);
     auto* retire = current<QuestionDialog>();
     QSignalSpy refresh(retire, SIGNAL(updateMainScreen()));
-    QSignalSpy endOfCareer(retire, SIGNAL(openEndOfCareerDialog()));
+    QSignalSpy endOfCareer(retire, &QuestionDialog::careerEnded);
     ok(retire)->click();
     EXPECT_EQ(refresh.count(), 0);
     EXPECT_EQ(endOfCareer.count(), 1);
@@ -214,15 +215,13 @@ TEST_F(PlayerDialogs, DeletingATournamentAndResigningChangeTheWorld)
 
     screen->openQuestionDialog(7);
     auto* resign = current<QuestionDialog>();
-    QSignalSpy home(resign, SIGNAL(openHomeScreen(bool)));
     QSignalSpy menu(resign, SIGNAL(updateManagerMenu()));
     QSignalSpy bar(resign, SIGNAL(updateUpperArea(int, int, int, int, int)));
     // The home screen the answer asks for is not built here: only the request is looked at.
-    QObject::disconnect(resign, SIGNAL(openHomeScreen(bool)), screen.get(), SLOT(openHomeScreen(bool)));
+    RecordingScreenNavigator navigator;
     ok(resign)->click();
     EXPECT_EQ(world->manager->teamId, -1);
-    ASSERT_EQ(home.count(), 1);
-    EXPECT_FALSE(home.at(0).at(0).toBool());
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::home()}));
     EXPECT_EQ(menu.count(), 1);
     ASSERT_EQ(bar.count(), 1);
     EXPECT_EQ(bar.at(0).at(4).toInt(), world->manager->id);

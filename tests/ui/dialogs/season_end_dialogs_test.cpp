@@ -427,7 +427,12 @@ TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
                                         : QPoint(),
                       QPoint(0, 150));
 
-        base->openStartScreen(false);
+        // BACK leads to the start screen.
+        QPushButton* back = nullptr;
+        for (QPushButton* b : screen->findChildren<QPushButton*>(QStringLiteral("action_button")))
+            back = b->text() == QLatin1String("BACK") ? b : back;
+        ASSERT_NE(back, nullptr);
+        back->click();
         settle();
         auto* start = qobject_cast<StartScreen*>(base->currentScreen());
         ASSERT_NE(start, nullptr);

@@ -121,7 +121,6 @@ public:
         base->openNewGameDialog(false);
         QPointer<StartGameDialog> dialog = base->findChild<StartGameDialog*>(QStringLiteral("Popup"));
         ASSERT_TRUE(dialog);
-        QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
 
         // The database page names both master databases; each offers its own starts.
         auto* databases = dialog->findChild<ComboBox*>(QStringLiteral("_DatabaseCombo"));
@@ -146,7 +145,7 @@ public:
         QPushButton* openingDay = shownStart(dialog, QStringLiteral("Opening Day 2016"));
         ASSERT_NE(openingDay, nullptr);
         openingDay->click();
-        ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
+        ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << qPrintable(messageText());
         auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("leagueDetailTable"));
         ASSERT_NE(table, nullptr);
         QStringList leagueNames;
@@ -195,8 +194,7 @@ public:
 
         // "Quickstart Finished", and the window closed by its own button.
         shownStart(dialog, QStringLiteral("Continue"))->click();
-        ASSERT_GE(messages.count(), 1);
-        EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
+        EXPECT_EQ(messageText(), QStringLiteral("Quickstart Finished"));
         base->closeDialog();
         dialog->findChild<QPushButton*>(QStringLiteral("close"))->click();
         settleStartGameDialogRoad();

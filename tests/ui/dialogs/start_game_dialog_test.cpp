@@ -10,6 +10,7 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/load_quickstart_dialog.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/start_game_dialog.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
@@ -19,7 +20,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -34,6 +34,14 @@ void settleStartGameDialog()
         QCoreApplication::processEvents();
         QTest::qWait(10);
     }
+}
+
+// The text of the message box the window shows, empty without one.
+QString shownMessage(BaseScreen* base)
+{
+    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+    auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
+    return text ? text->text() : QString();
 }
 
 StartGameDialog* openBuilder(BaseScreen* base)
@@ -75,13 +83,12 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->size(), QSize(900, 550));
     EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("_name"))->text().isEmpty());
-    QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
 
     // The start: the smaller database imported, the league detail shown with every league at "Full Detail".
     QPushButton* start = final2014(dialog);
     ASSERT_NE(start, nullptr);
     start->click();
-    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << qPrintable(shownMessage(base));
     auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("leagueDetailTable"));
     ASSERT_NE(table, nullptr);
     const int leagues = dialog->wizard().import().importedLeagues.size();
@@ -169,8 +176,7 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
 
     // The quick start written and announced; the quick-start choice lists it.
     buttonStartGameDialog(dialog, "continue")->click();
-    ASSERT_GE(messages.count(), 1);
-    EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
+    EXPECT_EQ(shownMessage(base), QStringLiteral("Quickstart Finished"));
     const QString folder = baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Majors2014.quick");
     EXPECT_TRUE(QDir(folder).exists());
     base->closeDialog();
@@ -201,12 +207,11 @@ TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHi
 
     QPointer<StartGameDialog> dialog = openBuilder(base);
     ASSERT_TRUE(dialog);
-    QSignalSpy messages(dialog.data(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
     QPushButton* hist = buttonStartGameDialog(dialog, "hist");
     ASSERT_NE(hist, nullptr);
     EXPECT_EQ(hist->text(), QStringLiteral("Historical"));
     hist->click();
-    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << messages.count();
+    ASSERT_EQ(dialog->currentPage, QuickStartWizard::LeagueDetailPage) << qPrintable(shownMessage(base));
     buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::CreateUserPage);
     // The world of the history's two leagues, every club in the first.
@@ -220,8 +225,7 @@ TEST(StartGameDialogFlow, TheHistoricalStartWritesTheHistoricalQuickStartOfTheHi
     buttonStartGameDialog(dialog, "continue")->click();
     ASSERT_EQ(dialog->currentPage, QuickStartWizard::SelectTeamPage);
     buttonStartGameDialog(dialog, "continue")->click();
-    ASSERT_GE(messages.count(), 1);
-    EXPECT_EQ(messages.last().at(1).toString(), QStringLiteral("Quickstart Finished"));
+    EXPECT_EQ(shownMessage(base), QStringLiteral("Quickstart Finished"));
     const QDir folder(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/quickstart_games/Historical.quick"));
     const QStringList files = folder.entryList(QDir::Files);
     for (const char* name : {"leagues.dat", "teams.dat", "players.dat", "rules.dat", "tournaments.dat", "world.dat",

@@ -4,6 +4,7 @@
 // after a pick and the last page of a full pool.
 #include "app/draft/draft_board.h"
 #include "app/draft/draft_pick_flow.h"
+#include "app/tables/player_table_cells.h"
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -12,8 +13,10 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
+#include "support/dialog_requests.h"
 #include "support/draft_world.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -314,6 +317,23 @@ TEST_F(DraftScreenRun, APickKeepsTheUsersSortAndTheLastPageHoldsRows)
     screen()->nextTab();
     EXPECT_EQ(screen()->page(), 1);
     EXPECT_GT(screen()->table()->topLevelItemCount(), 0);
+    // A click on a player's name asks for his profile with its strip; FILTER asks the window for the filter.
+    {
+        RecordingScreenNavigator navigator;
+        RecordingDialogHost dialogs;
+        QTreeWidgetItem* row = screen()->table()->topLevelItem(0);
+        const int id = row->text(playerTableIdColumn(screen()->table()->tableKind)).toInt();
+        ASSERT_NE(CPlayer::get(id), nullptr);
+        emit screen()->table()->itemClicked(row, 0);
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::playerInfo(id, false, 0).withStrip()}));
+        QPushButton* filter = nullptr;
+        for (QPushButton* b : screen()->findChildren<QPushButton*>(QStringLiteral("action_button")))
+            filter = b->text() == QLatin1String("FILTER") ? b : filter;
+        ASSERT_NE(filter, nullptr);
+        filter->click();
+        EXPECT_EQ(dialogs.filters, 1);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
     screen()->prevTab();
     // The user sorts by a column of his own, descending; a pick keeps it.
     g_SortColumn = 2;
@@ -366,6 +386,14 @@ TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)
     EXPECT_EQ(table->topLevelItem(0)->text(16).toInt(), table->players.first()->id);
     EXPECT_EQ(table->topLevelItem(0)->text(17), QStringLiteral("0"));
     EXPECT_TRUE(table->isColumnHidden(16));
+    // A click on a drafted player's name asks for his profile with its strip.
+    {
+        RecordingScreenNavigator navigator;
+        emit table->itemClicked(table->topLevelItem(0), 0);
+        emit table->itemClicked(table->topLevelItem(0), 1);  // another column: nothing
+        EXPECT_EQ(navigator.requests,
+                  (QList<ScreenRequest>{ScreenRequest::playerInfo(table->players.first()->id, false, 0).withStrip()}));
+    }
     // The user's sort stays through a change of view; the statistics list the same players.
     table->header()->setSortIndicator(1, Qt::DescendingOrder);
     table->customSortByColumn(1);

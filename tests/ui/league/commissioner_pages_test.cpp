@@ -10,7 +10,9 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "support/dialog_requests.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
@@ -208,6 +210,14 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     auto* notice = editor->findChild<QLabel*>(QStringLiteral("_EditNotice"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), editor->notice());
+    {
+        // The save asked all the same (by the top bar's command, say) tells the notice again and writes nothing.
+        RecordingDialogHost dialogs;
+        editor->saveSlot();
+        EXPECT_EQ(dialogs.messages, (QList<MessageRequest>{
+                                        MessageRequest{"Attention", editor->notice(), "OK", QString(), QString(), false}}));
+        EXPECT_EQ(g->world->rules->ActiveRoster, 21);
+    }
     g->league->m_nRulesIndex = rulesIndex;
 }
 
@@ -294,9 +304,12 @@ TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
     auto* creator = qobject_cast<CreatePlayerDialog*>(base->currentDialog());
     ASSERT_NE(creator, nullptr);
     const int players = g_PlayerList.size();
+    PassingScreenNavigator navigator;
     creator->okReactionSlot();
     settleCommissionerPages();
     ASSERT_EQ(g_PlayerList.size(), players + 1);
+    EXPECT_EQ(navigator.requests,
+              (QList<ScreenRequest>{ScreenRequest::playerInfo(g_PlayerList.last()->id, false, 0).withStrip()}));
     EXPECT_EQ(g_SelectedPlayerId, g_PlayerList.last()->id);
     EXPECT_NE(current<PlayerInfoScreen>(), nullptr) << "the new player's profile opens";
 }

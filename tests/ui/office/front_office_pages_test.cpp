@@ -8,6 +8,7 @@
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"
 #include "support/fixture_world.h"
+#include "support/screen_requests.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
@@ -217,6 +218,12 @@ TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)
     QTreeWidgetItem* row = screen->table()->topLevelItem(0);
     EXPECT_EQ(row->text(5), QString::number(club(2)->id));
     screen->setMenuShown(false);
+    {
+        // The club's name asks for its home page with the club as the subject.
+        RecordingScreenNavigator navigator;
+        screen->OpenTeamSlot(row, 0);
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::teamHome(club(2)->id)}));
+    }
     screen->OpenTeamSlot(row, 1);
     ASSERT_EQ(screen->menu()->actions().size(), 1);
     EXPECT_EQ(screen->menu()->actions().at(0)->text(), QStringLiteral("Apply For Job"));

@@ -6,6 +6,7 @@
 #include "services/web_addresses.h"
 #include "foundation/globals.h"
 #include "platform/platform.h"
+#include "support/screen_requests.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
@@ -334,10 +335,12 @@ TEST(StartScreen, LinksAndEntriesReachTheirTargets)
     for (const QUrl& url : opened)
         EXPECT_TRUE(url.isValid() && url.scheme() == QLatin1String("https")) << url.toString().toStdString();
 
-    QSignalSpy credits(s, SIGNAL(openCreditsScreen()));
-    QTest::mouseClick(bottomLink(s, QStringLiteral("CREDITS")), Qt::LeftButton);
-    EXPECT_EQ(credits.count(), 1);
-    QSignalSpy quickstart(s, SIGNAL(openLoadQuickstartDialog()));
+    {
+        RecordingScreenNavigator navigator;
+        QTest::mouseClick(bottomLink(s, QStringLiteral("CREDITS")), Qt::LeftButton);
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::credits()}));
+    }
+    QSignalSpy quickstart(s, &StartScreen::quickstartAsked);
     QTest::mouseClick(childStartScreen<QPushButton>(s, "startscreen_quickstart_button"), Qt::LeftButton);
     EXPECT_EQ(quickstart.count(), 1);
     EXPECT_TRUE(qobject_cast<LoadQuickstartDialog*>(fx.baseScreen()->currentDialog()));

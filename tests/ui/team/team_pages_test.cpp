@@ -29,6 +29,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QUrl>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -130,6 +131,22 @@ TEST_F(TeamPages, EveryEntryAndLinkOpensItsPageForTheClubOnView)
     settle();
     ASSERT_NE(current<TeamDataScreen>(), nullptr);
     EXPECT_EQ(current<TeamDataScreen>()->team(), club(0));
+    {
+        // The sheet's links ask for a staff member's or a player's profile with its strip, or another club's sheet.
+        RecordingScreenNavigator navigator;
+        TeamDataScreen* sheet = current<TeamDataScreen>();
+        sheet->openLabelLink(QUrl(QStringLiteral("person#7")));
+        EXPECT_EQ(g_SelectedStaffId, 7);
+        sheet->openLabelLink(QUrl(QStringLiteral("player_retired#12")));
+        sheet->openLabelLink(QUrl(QStringLiteral("player#13")));
+        sheet->openLabelLink(QUrl(QStringLiteral("team#%1").arg(club(1)->id)));
+        sheet->openLabelLink(QUrl(QStringLiteral("team#%1").arg(g_TeamList.size() + 5)));  // past the list: nothing
+        sheet->openLabelLink(QUrl(QStringLiteral("player#")));                              // no id: nothing
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::staffInfo().withStrip(),
+                                                            ScreenRequest::playerInfo(12, true, 0).withStrip(),
+                                                            ScreenRequest::playerInfo(13, false, 0).withStrip(),
+                                                            ScreenRequest::teamData().ofClub(club(1)->id)}));
+    }
     QPushButton* homeTab = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_teamHomeOverview"));
     ASSERT_NE(homeTab, nullptr);
     homeTab->click();
@@ -218,10 +235,15 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
         if (home->standingsTable()->topLevelItem(i)->text(5).toInt() == club(3)->id)
             row = home->standingsTable()->topLevelItem(i);
     ASSERT_NE(row, nullptr);
-    home->OpenTeamSlot(row, 1);  // another mouse button: nothing
-    EXPECT_EQ(g_CurrentTeam, club(0)->id);
-    home->OpenTeamSlot(row, 0);
-    settle();
+    {
+        PassingScreenNavigator navigator;
+        home->OpenTeamSlot(row, 1);  // another mouse button: nothing
+        EXPECT_TRUE(navigator.requests.isEmpty());
+        EXPECT_EQ(g_CurrentTeam, club(0)->id);
+        home->OpenTeamSlot(row, 0);
+        settle();
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(club(3)->id)}));
+    }
     ASSERT_NE(current<RosterScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club(3)->id);
 
@@ -245,10 +267,15 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     auto* newTeam = qobject_cast<QLabel*>(log->table()->itemWidget(log->table()->topLevelItem(1), 1));
     ASSERT_NE(newTeam, nullptr);
     EXPECT_EQ(newTeam->objectName(), QStringLiteral("table_click"));
-    log->openLabelLinkSlot(QStringLiteral("Team#%1").arg(g_TeamList.size() + 3));  // past the list: nothing
-    EXPECT_NE(current<TeamTransactionsScreen>(), nullptr);
-    emit newTeam->linkActivated(QStringLiteral("Team#%1").arg(club(0)->id));
-    settle();
+    {
+        PassingScreenNavigator navigator;
+        log->openLabelLinkSlot(QStringLiteral("Team#%1").arg(g_TeamList.size() + 3));  // past the list: nothing
+        EXPECT_TRUE(navigator.requests.isEmpty());
+        EXPECT_NE(current<TeamTransactionsScreen>(), nullptr);
+        emit newTeam->linkActivated(QStringLiteral("Team#%1").arg(club(0)->id));
+        settle();
+        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).ofClub(club(0)->id)}));
+    }
     ASSERT_NE(current<RosterScreen>(), nullptr);
 
     // The roster's club card: league and affiliation, then "Roster" opens that club's roster.
@@ -272,7 +299,7 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     PassingScreenNavigator navigator;
     rosterTab->click();
     settle();
-    EXPECT_EQ(navigator.count(ScreenRequest::roster().screen), 1);
+    EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-1, -1).withStrip()}));
     EXPECT_EQ(base->findChild<TeamInfoScreen*>(), nullptr);
     EXPECT_NE(current<RosterScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club(0)->id);

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -161,8 +162,7 @@ void DraftLogScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     if (!item || column != 0)
         return;
     const int idColumn = playerTableIdColumn(m_table->tableKind);
-    g_SelectedPlayerId = item->text(idColumn).toInt();
     const bool retired = item->text(idColumn + 1) == QLatin1String("1");
     g_BrowseList = m_table->players;
-    emit openPlayerInfoScreen(false, retired, 0);
+    openScreen(ScreenRequest::playerInfo(item->text(idColumn).toInt(), retired, 0).withStrip());
 }

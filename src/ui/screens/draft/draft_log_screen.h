@@ -31,7 +31,6 @@ public:
     int content() const { return m_content; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
 

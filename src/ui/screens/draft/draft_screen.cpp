@@ -7,6 +7,8 @@
 #include "commands/draft_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
@@ -145,7 +147,7 @@ void DraftScreen::buildUi()
     m_menu->setObjectName(QStringLiteral("DraftContextMenu"));
     placeWidgets();
 
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     connect(m_pager, &PagerLabel::prevButtonClicked, this, &DraftScreen::prevTab);
     connect(m_pager, &PagerLabel::nextButtonClicked, this, &DraftScreen::nextTab);
     connect(m_seasonBox, qOverload<int>(&ComboBox::activated), this, &DraftScreen::TableSplitSlot);
@@ -192,7 +194,7 @@ void DraftScreen::resizeEvent(QResizeEvent* event)
 
 void DraftScreen::attention(const QString& text)
 {
-    emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+    showMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"));
 }
 
 void DraftScreen::updateScreen()
@@ -371,11 +373,13 @@ void DraftScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
     if (!item || m_idColumn < 0)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    const int player = item->text(m_idColumn).toInt();
     if (column == 0) {
         g_BrowseList = m_table->players;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(player, false, 0).withStrip());
     } else {
+        // The context menu acts on the selected player.
+        g_SelectedPlayerId = player;
         openContextMenu();
     }
 }
@@ -384,8 +388,7 @@ void DraftScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
 {
     if (!item || column != 0)
         return;
-    g_SelectedPlayerId = item->text(14).toInt();
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(item->text(14).toInt(), false, 0).withStrip());
 }
 
 void DraftScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)

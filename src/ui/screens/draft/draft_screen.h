@@ -46,19 +46,9 @@ public:
     static void setDraftCsvPath(const QString& path);
 
 signals:
-    void openStandingsScreen(bool hist);
-    void openLeagueInfoScreen(bool hist);
-    void openScheduleScreen(bool hist, bool nat_tournament);
-    void openProtectPlayersScreen(bool hist);
-    void openRosterLimitDialog(int answer, int team);
-    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
-    void openQuestionDialog(int question);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openFilterDialog();
     void updateActionMenu(USHORT screenId, qint32 current_message);
     void enableFinishDraft(bool val);
     void enableCpuFinishDraft(bool val);

@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,11 +27,11 @@ DraftFlowState DraftScreen::flowState()
 void DraftScreen::afterAction(const DraftActionResult& result)
 {
     if (result.rosterLimitTeam >= 0)
-        emit openRosterLimitDialog(15, result.rosterLimitTeam);
+        askRosterLimit(15, result.rosterLimitTeam);
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.question >= 0)
-        emit openQuestionDialog(result.question);
+        askQuestion(result.question);
     if (!result.changed)
         return;
     // Trades of the draft day are answered between the picks.

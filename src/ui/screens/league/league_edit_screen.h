@@ -44,11 +44,9 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openQuestionDialog(int question);
-    void openExpandLeagueDialog(int league);
-    void openCreatePlayerDialog();
+    // EXPAND LEAGUE and CREATE PLAYER of the commissioner's tools: the shell opens their dialogs.
+    void expansionAsked(int league);
+    void newPlayerAsked();
     void selectInterleagueTournament();
     void BackSlotClicked();
     void NextSlotClicked();

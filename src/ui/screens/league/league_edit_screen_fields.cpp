@@ -5,6 +5,7 @@
 #include "commands/league_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -171,7 +172,7 @@ void LeagueEditScreen::updateLeagueEditScreen()
 void LeagueEditScreen::saveSlot()
 {
     if (!m_league || !m_rules) {
-        emit openMessageDialog(tr("Attention"), notice(), tr("OK"), QString(), QString());
+        showMessageDialog(tr("Attention"), notice(), tr("OK"));
         return;
     }
     if (!commissioner())
@@ -185,7 +186,7 @@ void LeagueEditScreen::saveSlot()
                                                 });
     emit CloseProgressBar();
     if (!refused.isEmpty())
-        emit openMessageDialog(tr("Attention"), refused, tr("OK"), QString(), QString());
+        showMessageDialog(tr("Attention"), refused, tr("OK"));
     updateLeagueEditScreen();
 }
 
@@ -220,13 +221,13 @@ void LeagueEditScreen::cpuManagerSlot()
 void LeagueEditScreen::expandLeagueSlot()
 {
     if (m_league && commissioner())
-        emit openExpandLeagueDialog(m_leagueIndex);
+        emit expansionAsked(m_leagueIndex);
 }
 
 void LeagueEditScreen::createPlayerSlot()
 {
     if (commissioner())
-        emit openCreatePlayerDialog();
+        emit newPlayerAsked();
 }
 
 void LeagueEditScreen::exportScheduleSlot()
@@ -240,7 +241,7 @@ void LeagueEditScreen::generateScheduleSlot()
     if (!m_league || !commissioner())
         return;
     const ScheduleToolResult result = generateLeagueSchedule(*m_league);
-    emit openMessageDialog(result.title, result.text, tr("OK"), QString(), QString());
+    showMessageDialog(result.title, result.text, tr("OK"));
 }
 
 void LeagueEditScreen::randomPlayerNamesSlot()
@@ -470,6 +471,6 @@ void LeagueEditScreen::removeInterleagueSlot()
         return;
     if (const CTournament* tournament = m_league->GetClubTournament()) {
         g_CurrentTournamentIndex = tournament->m_iId;
-        emit openQuestionDialog(8);
+        askQuestion(8);
     }
 }

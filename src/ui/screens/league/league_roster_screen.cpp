@@ -2,6 +2,7 @@
 #include "ui/screens/league/league_roster_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
@@ -99,7 +100,7 @@ void LeagueRosterScreen::buildUi()
     connect(m_table, &PlayerTable::NextSlotClicked, this, &LeagueRosterScreen::NextSlotClicked);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableContentSlot);
     connect(m_gameTypeBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableSplitSlot);
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     connect(m_pager, &PagerLabel::nextButtonClicked, this, &LeagueRosterScreen::nextTab);
     connect(m_pager, &PagerLabel::prevButtonClicked, this, &LeagueRosterScreen::prevTab);
     updateScreen();

@@ -39,10 +39,6 @@ public:
 signals:
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openFilterDialog();
 
 public slots:
     void updateScreen() override;

@@ -3,6 +3,7 @@
 
 #include "app/league/league_team_views.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
 #include "app/tables/team_table_columns.h"
@@ -182,7 +183,7 @@ void LeagueStatsScreen::buildUi()
     connect(m_teamContentBox, qOverload<int>(&ComboBox::activated), this, &LeagueStatsScreen::TeamTableContentSlot);
     connect(m_gameTypeBox, qOverload<int>(&ComboBox::activated), this, &LeagueStatsScreen::TableSplitSlot);
     connect(m_minGamesBox, qOverload<int>(&SpinBox::valueChanged), this, &LeagueStatsScreen::ChangeMinGpSlot);
-    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
 }
 
 void LeagueStatsScreen::placeBoxes()

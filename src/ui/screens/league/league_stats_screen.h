@@ -46,13 +46,9 @@ public:
     const QList<LeagueLeadersLabel*>& goalieBoxes() const { return m_goalieBoxes; }
 
 signals:
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void updateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
                              bool hnn, int year, int tournament_id);
     void openLabelLink(QString link);
-    void openFilterDialog();
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
 

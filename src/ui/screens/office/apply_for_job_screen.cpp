@@ -7,6 +7,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "world/job_application.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -235,5 +236,5 @@ void ApplyForJobScreen::ContinueSlot()
     m_accepting = false;
     m_accepted = true;
     emit ReloadTeamLeaueMenu();
-    emit openHomeScreen(false);
+    openScreen(ScreenRequest::home());
 }

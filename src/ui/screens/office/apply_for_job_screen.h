@@ -31,7 +31,6 @@ signals:
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
     void ReloadTeamLeaueMenu();
-    void openHomeScreen(bool hist);
     void openLabelLink(QString link);
 
 public slots:

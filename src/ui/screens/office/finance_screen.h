@@ -23,13 +23,6 @@ public:
 
 signals:
     void openHelpPage(int id);
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
-    void openScoutingScreen(bool hist = false);
-    void openFinanceScreen(bool hist = false);
-    void openStaffScreen(bool hist = false);
-    void openSalaryObligationsScreen(bool hist = false);
-    void openPossibleFreeAgentsScreen(bool hist = false);
-    void openTeamTransactionsScreen(bool hist = false);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 public slots:

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -101,11 +102,13 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     if (!item)
         return;
     const CTeam* team = CTeam::get(item->text(kIdColumn).toInt());
-    g_CurrentTeam = team ? team->id : -1;
     if (column == 0) {
-        emit openTeamHomeScreen(false);
+        if (team)
+            openScreen(ScreenRequest::teamHome(team->id));
         return;
     }
+    // The context menu and the offer dialog act on the selected club.
+    g_CurrentTeam = team ? team->id : -1;
     openContextMenu();
 }
 
@@ -127,10 +130,10 @@ void JobOffersScreen::openContextMenu()
 
 void JobOffersScreen::apply_slot()
 {
-    emit openApplyForJobDialog(-1);
+    emit jobAsked();
 }
 
 void JobOffersScreen::take_over_slot()
 {
-    emit openApplyForJobDialog(-1);
+    emit jobAsked();
 }

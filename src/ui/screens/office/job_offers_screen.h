@@ -28,8 +28,8 @@ public:
     void setMenuShown(bool shown) { m_runMenu = shown; }
 
 signals:
-    void openTeamHomeScreen(bool hist);
-    void openApplyForJobDialog(int messageId);
+    // Apply For Job or Take Over Team on the selected club's row: the shell opens the offer dialog.
+    void jobAsked();
 
 public slots:
     void updateScreen() override;

@@ -504,17 +504,17 @@ void ManagerOptionsScreen::setTeamControl(bool human)
 
 void ManagerOptionsScreen::AddTeamSubscriptionsSlot()
 {
-    emit openAddSubscriptonDialog(0);
+    emit addSubscriptionAsked(0);
 }
 
 void ManagerOptionsScreen::AddLeagueSubscriptionsSlot()
 {
-    emit openAddSubscriptonDialog(1);
+    emit addSubscriptionAsked(1);
 }
 
 void ManagerOptionsScreen::AddTournamentSubscriptionsSlot()
 {
-    emit openAddSubscriptonDialog(2);
+    emit addSubscriptionAsked(2);
 }
 
 void ManagerOptionsScreen::editSubscription(int kind)
@@ -526,12 +526,12 @@ void ManagerOptionsScreen::editSubscription(int kind)
         return;
     if (kind == 0) {
         if (CLeague* league = CLeague::get(id))
-            emit openNewsSubscriptionDialog(league, nullptr, nullptr);
+            emit subscriptionEditAsked(league, nullptr, nullptr);
     } else if (kind == 1) {
         if (CTeam* team = CTeam::get(id))
-            emit openNewsSubscriptionDialog(nullptr, team, nullptr);
+            emit subscriptionEditAsked(nullptr, team, nullptr);
     } else if (id >= 0 && id < g_TournamentList.size() && g_TournamentList.at(id)) {
-        emit openNewsSubscriptionDialog(nullptr, nullptr, g_TournamentList.at(id));
+        emit subscriptionEditAsked(nullptr, nullptr, g_TournamentList.at(id));
     }
 }
 

@@ -31,8 +31,10 @@ public:
     QScrollArea* subscriptionArea() const { return m_area; }
 
 signals:
-    void openAddSubscriptonDialog(USHORT kind);
-    void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
+    // An ADD button of the subscriptions (0 clubs, 1 leagues, 2 tournaments): the shell opens the picker.
+    void addSubscriptionAsked(USHORT kind);
+    // A subscription's edit button: the shell opens its news settings (one of the three is set).
+    void subscriptionEditAsked(CLeague* league, CTeam* team, CTournament* tournament);
 
 public slots:
     void updateScreen() override;

@@ -25,7 +25,7 @@ AchievementsScreen::AchievementsScreen(QWidget* parent) : ScreenBase(parent, 92)
     back->setGeometry(5, 5, 120, 22);
     if (g_CSettings)
         back->setStyleSheet(g_CSettings->style_normal);
-    connect(back, SIGNAL(clicked()), this, SIGNAL(openStartScreen()));
+    connect(back, &QPushButton::clicked, this, &AchievementsScreen::backAsked);
 
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("scheduleArea"));

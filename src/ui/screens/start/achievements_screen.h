@@ -14,9 +14,8 @@ public:
     void saveHistoryState() override {}
 
 signals:
-    void openStartScreen(bool ini = false);
-    // Declared for the framework's wiring; the screen never asks for the popup.
-    void openAchievementDialog(bool hist_challenge = false);
+    // BACK: the start screen again.
+    void backAsked();
 
 public slots:
     void updateScreen() override {}

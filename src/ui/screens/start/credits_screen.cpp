@@ -56,7 +56,7 @@ CreditsScreen::CreditsScreen(QWidget* parent) : ScreenBase(parent, 64)
     back->setGeometry(w - 125, 5, 120, 23);
     if (g_CSettings)
         back->setStyleSheet(g_CSettings->style_normal);
-    connect(back, SIGNAL(clicked()), this, SIGNAL(openStartScreen()));
+    connect(back, &QPushButton::clicked, this, &CreditsScreen::backAsked);
 
     m_box = new BackgroundLabel(this, QString());
     m_box->setObjectName(QStringLiteral("credits_box"));

@@ -22,7 +22,8 @@ public:
     Table* noticeTable() const { return m_bottom; }
 
 signals:
-    void openStartScreen(bool ini = false);
+    // BACK: the start screen again.
+    void backAsked();
 
 public slots:
     void updateScreen() override;

@@ -2,6 +2,8 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
+#include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"
 #include "app/start/start_screen_rules.h"
 #include "foundation/globals.h"
@@ -85,12 +87,12 @@ void StartScreen::buildBottomLinks()
     const struct
     {
         const char* text;
-        const char* target;  // a slot or a signal of the start screen
+        void (StartScreen::*target)();
     } links[4] = {
-        {QT_TR_NOOP("WEBSITE"), SLOT(openWebpage())},
-        {QT_TR_NOOP("FORUMS"), SLOT(openForum())},
-        {QT_TR_NOOP("MANUAL"), SLOT(openManual())},
-        {QT_TR_NOOP("CREDITS"), SIGNAL(openCreditsScreen())},
+        {QT_TR_NOOP("WEBSITE"), &StartScreen::openWebpage},
+        {QT_TR_NOOP("FORUMS"), &StartScreen::openForum},
+        {QT_TR_NOOP("MANUAL"), &StartScreen::openManual},
+        {QT_TR_NOOP("CREDITS"), &StartScreen::ShowCredits},
     };
     for (int i = 0; i < 4; ++i) {
         auto* link = new QPushButton(tr(links[i].text), m_bottom);
@@ -98,7 +100,7 @@ void StartScreen::buildBottomLinks()
         link->setGeometry(g.links[i]);
         link->setFlat(true);
         link->setCursor(Qt::PointingHandCursor);
-        connect(link, SIGNAL(clicked()), this, links[i].target);
+        connect(link, &QPushButton::clicked, this, links[i].target);
         if (i < 3) {
             QLabel* line = makeLabel(m_bottom, "startscreen_line", g.separators[i]);
             line->setText(QStringLiteral("/"));
@@ -144,8 +146,12 @@ void StartScreen::updateScreen()
         startScreenFirstMessage(currentStartScreenSwitches(), g_WindowWidth, g_WindowHeight);
     if (message.notice == StartScreenNotice::None)
         return;
-    emit openMessageDialogLong(startScreenMessageTitle(), message.text, startScreenMessageButton(), QString(),
-                               QString());
+    showLongMessageDialog(startScreenMessageTitle(), message.text, startScreenMessageButton());
+}
+
+void StartScreen::ShowCredits()
+{
+    openScreen(ScreenRequest::credits());
 }
 
 void StartScreen::openOffScreenRenderingWidget()

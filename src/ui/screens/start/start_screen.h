@@ -40,40 +40,36 @@ public:
     uint16_t currentSettingsTab() const { return m_currentSettingsTab; }
 
 signals:
-    // The achievements screen; no control of this screen asks for it (its ACHIEVEMENTS entry shows the page here).
-    void openAchievementsScreen();
-    // Requests that BaseScreen carries out.
-    void openMessageDialogLong(QString title, QString text, QString ok_button, QString cancel_button,
-                               QString help_button);
-    void openLoadQuickstartDialog();
-    void openCreditsScreen();
+    // What the user asked for, which BaseScreen carries out: LOAD QUICKSTART, the about box, EXIT.
+    void quickstartAsked();
     void OpenAboutDialog();
     void CloseGame();
 
     // The roads into a game (start_screen_games.cpp).
     void closeDialog();
     void closeMessageDialog();
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void OpenProgressBar(int max);
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
-    void openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                                 QString help_button, bool career_mode);
-    void openLoadGameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                            QString help_button);
+    // NEW STANDARD GAME: the name of the new game, with the name dialog's texts.
+    void gameNameAsked(QString title, QString displayText, QString ok_button, QString cancel_button,
+                       QString help_button, bool career_mode);
+    // LOAD GAME: the saved game to load, with the load dialog's texts.
+    void loadGameAsked(QString title, QString displayText, QString ok_button, QString cancel_button,
+                       QString help_button);
     void ContinueGame(QString dest);
     void closeStartScreenFromGame();
-    void openSelectLeaguesDialog();
+    // The new game is made: the playable leagues are to be chosen.
+    void leagueChoiceAsked();
     // NEW CUSTOM GAME: the fictional-game wizard, counting achievements (career) or not.
-    void openStartFictionalGame(bool career_mode);
+    void fictionalGameAsked(bool career_mode);
     // NEW HISTORICAL GAME (counting achievements or not) and HISTORICAL CHALLENGE.
-    void openStartHistoricalGame(bool career_mode);
-    void StartHistChallenge();
+    void historicalGameAsked(bool career_mode);
+    void historicalChallengeAsked();
     // The quick-start builder's window (historical: not used).
-    void openNewGameDialog(bool historical);
+    void quickstartBuilderAsked(bool historical);
     // The login strip's "New user? Register": the registration dialog.
-    void openNewUserDialog();
+    void registrationAsked();
     // The settings page's "Create Item": the item form (kind, title, description).
     void CreateItemDialog(int kind, QString title, QString description);
 
@@ -99,6 +95,8 @@ public slots:
     void openWebpage();
     void openForum();
     void openManual();
+    // The bottom strip's CREDITS: the credits screen, asked of the navigator.
+    void ShowCredits();
 
     // The settings page (start_screen_settings.cpp): its tabs, which show one panel and mark its tab, ...
     void openInterfaceSlot();

@@ -2,6 +2,7 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "app/start/game_loading.h"
+#include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_history.h"
 #include "services/shell_utilities.h"
 #include "app/start/start_screen_rules.h"
@@ -25,19 +26,17 @@ void StartScreen::ContinueGameSlot()
 
 void StartScreen::LoadGame()
 {
-    emit openLoadGameDialog(tr("Load Game"), QString(), tr("OK"), tr("CANCEL"), QString());
+    emit loadGameAsked(tr("Load Game"), QString(), tr("OK"), tr("CANCEL"), QString());
 }
 
 void StartScreen::StartModernGame()
 {
-    emit openEnterGameNameDialog(tr("Enter a name for the game ..."), tr("Name:"), tr("OK"), tr("CANCEL"), QString(),
-                                 true);
+    emit gameNameAsked(tr("Enter a name for the game ..."), tr("Name:"), tr("OK"), tr("CANCEL"), QString(), true);
 }
 
 void StartScreen::StartModernGameSB()
 {
-    emit openEnterGameNameDialog(tr("Enter a name for the game ..."), tr("Name:"), tr("OK"), tr("CANCEL"), QString(),
-                                 false);
+    emit gameNameAsked(tr("Enter a name for the game ..."), tr("Name:"), tr("OK"), tr("CANCEL"), QString(), false);
 }
 
 void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId, bool random_names, bool career_mode)
@@ -57,12 +56,12 @@ void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId, bool r
                                       QCoreApplication::processEvents();
                                   },
                                   [this] { emit CloseProgressBar(); });
-    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
-                                         const QString& cancel, const QString& help) {
-        emit openMessageDialog(title, text, ok, cancel, help);
+    CallbackUserMessages messages([](const QString& title, const QString& text, const QString& ok,
+                                     const QString& cancel, const QString& help) {
+        showMessageDialog(title, text, ok, cancel, help);
     });
     if (startModernGameOverOpenGame(start, progress, messages).ok)
-        emit openSelectLeaguesDialog();
+        emit leagueChoiceAsked();
 }
 
 bool StartScreen::closeOpenGame()
@@ -70,9 +69,9 @@ bool StartScreen::closeOpenGame()
     CallbackProgressSink progress([this](int max) { emit OpenProgressBar(max); },
                                   [this](int step, const QString& text) { emit UpdateProgressBar(step, text); },
                                   [this] { emit CloseProgressBar(); });
-    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
-                                         const QString& cancel, const QString& help) {
-        emit openMessageDialog(title, text, ok, cancel, help);
+    CallbackUserMessages messages([](const QString& title, const QString& text, const QString& ok,
+                                     const QString& cancel, const QString& help) {
+        showMessageDialog(title, text, ok, cancel, help);
     });
     if (!saveAndCloseOpenGame(progress, messages, 15))
         return false;
@@ -83,35 +82,35 @@ bool StartScreen::closeOpenGame()
 void StartScreen::StartFictionalGameSB()
 {
     if (closeOpenGame())
-        emit openStartFictionalGame(false);
+        emit fictionalGameAsked(false);
 }
 
 void StartScreen::StartFictionalGameCareer()
 {
     if (closeOpenGame())
-        emit openStartFictionalGame(true);
+        emit fictionalGameAsked(true);
 }
 
 void StartScreen::StartHistGameSB()
 {
     if (closeOpenGame())
-        emit openStartHistoricalGame(false);
+        emit historicalGameAsked(false);
 }
 
 void StartScreen::StartHistGameCareer()
 {
     if (closeOpenGame())
-        emit openStartHistoricalGame(true);
+        emit historicalGameAsked(true);
 }
 
 void StartScreen::StartHistChallengeSlot()
 {
     if (closeOpenGame())
-        emit StartHistChallenge();
+        emit historicalChallengeAsked();
 }
 
 void StartScreen::StartNewGame()
 {
     // The builder saves and closes the open game itself, once a start is chosen.
-    emit openNewGameDialog(false);
+    emit quickstartBuilderAsked(false);
 }

@@ -77,7 +77,7 @@ void StartScreen::buildLoginStrip()
     text->setText(tr("New user? Register"));
     text->setStyleSheet(startCaptionStyle(StartCaption::RegisterLink, false));
     text->show();
-    connect(m_registerButton, SIGNAL(clicked()), this, SIGNAL(openNewUserDialog()));
+    connect(m_registerButton, &QPushButton::clicked, this, &StartScreen::registrationAsked);
     connect(m_registerButton, &StartScreenSmallButton::hovered, this, &StartScreen::changeRegisterButtonStyle);
     connect(m_registerButton, &StartScreenSmallButton::removed, this, &StartScreen::clearRegisterButtonStyle);
 

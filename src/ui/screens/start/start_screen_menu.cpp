@@ -23,21 +23,21 @@ struct BigEntry
     QRect boldBox;
     const char* light;
     QRect lightBox;
-    const char* target;  // what a click reaches; null: the entry's road is not open yet and it stays disabled
+    void (StartScreen::*target)();  // what a click reaches; null: the entry's road is not open yet and it stays disabled
 };
 
 const BigEntry kBigEntries[] = {
     {"continue_game_button", {0, 0, 354, 72}, QT_TRANSLATE_NOOP("StartScreen", "CONTINUE"), {32, 20, 150, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {186, 20, 100, 30}, SLOT(ContinueGameSlot())},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {186, 20, 100, 30}, &StartScreen::ContinueGameSlot},
     {"new_game_button", {0, 79, 354, 381}, QT_TRANSLATE_NOOP("StartScreen", "NEW STANDARD"), {32, 103, 250, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 133, 250, 30}, SLOT(StartModernGame())},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 133, 250, 30}, &StartScreen::StartModernGame},
     {"historical_game_button", {361, 0, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW HISTORICAL"),
-     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, SLOT(StartHistGameSB())},
+     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, &StartScreen::StartHistGameSB},
     {"custom_game_button", {361, 157, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW CUSTOM"), {32, 25, 250, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, SLOT(StartFictionalGameSB())},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, &StartScreen::StartFictionalGameSB},
     {"historical_challenge_button", {361, 314, 354, 146}, QT_TRANSLATE_NOOP("StartScreen", "HISTORICAL"),
      {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "CHALLENGE"), {32, 55, 250, 30},
-     SLOT(StartHistChallengeSlot())},
+     &StartScreen::StartHistChallengeSlot},
 };
 
 // The entries of the third column, one caption each; `target` is what a click reaches.
@@ -47,20 +47,20 @@ struct SmallEntry
     int y;
     int height;
     const char* caption;
-    const char* target;
+    void (StartScreen::*target)();
 };
 
 const SmallEntry kSmallEntries[] = {
-    {"startscreen_load_button", 0, 60, QT_TRANSLATE_NOOP("StartScreen", "LOAD GAME"), SLOT(LoadGame())},
+    {"startscreen_load_button", 0, 60, QT_TRANSLATE_NOOP("StartScreen", "LOAD GAME"), &StartScreen::LoadGame},
     {"startscreen_quickstart_button", 67, 60, QT_TRANSLATE_NOOP("StartScreen", "LOAD QUICKSTART"),
-     SIGNAL(openLoadQuickstartDialog())},
-    {"startscreen_settings_button", 133, 60, QT_TRANSLATE_NOOP("StartScreen", "SETTINGS"), SLOT(ShowSettings())},
+     &StartScreen::quickstartAsked},
+    {"startscreen_settings_button", 133, 60, QT_TRANSLATE_NOOP("StartScreen", "SETTINGS"), &StartScreen::ShowSettings},
     {"startscreen_achievements_button", 200, 60, QT_TRANSLATE_NOOP("StartScreen", "ACHIEVEMENTS"),
-     SLOT(ShowAchievements())},
-    {"startscreen_rankings_button", 267, 60, QT_TRANSLATE_NOOP("StartScreen", "RANKINGS"), SLOT(ShowRankings())},
+     &StartScreen::ShowAchievements},
+    {"startscreen_rankings_button", 267, 60, QT_TRANSLATE_NOOP("StartScreen", "RANKINGS"), &StartScreen::ShowRankings},
     {"startscreen_steamworks_button", 334, 60, QT_TRANSLATE_NOOP("StartScreen", "CUSTOMIZATION"),
-     SLOT(ShowCustomization())},
-    {"startscreen_exit_button", 401, 59, QT_TRANSLATE_NOOP("StartScreen", "EXIT"), SIGNAL(CloseGame())},
+     &StartScreen::ShowCustomization},
+    {"startscreen_exit_button", 401, 59, QT_TRANSLATE_NOOP("StartScreen", "EXIT"), &StartScreen::CloseGame},
 };
 
 QLabel* caption(QWidget* parent, const char* objectName, const QRect& box, const char* text)
@@ -116,7 +116,7 @@ void StartScreen::buildMenuPage()
         connect(entry, &StartScreenSmallButton::hovered, this, &StartScreen::changeTextStyle);
         connect(entry, &StartScreenSmallButton::removed, this, &StartScreen::clearTextStyle);
         if (e.target)
-            connect(entry, SIGNAL(clicked()), this, e.target);
+            connect(entry, &QPushButton::clicked, this, e.target);
         else
             entry->setEnabled(false);  // an entry whose road is not open yet
     }
@@ -130,7 +130,7 @@ void StartScreen::buildMenuPage()
         StartScreenSmallButton* entry = addMenuEntry(page, e.name, QRect(722, e.y, 227, e.height));
         caption(entry, "start_buttons_small", QRect(20, 15, 195, 30), e.caption);
         if (e.target)
-            connect(entry, SIGNAL(clicked()), this, e.target);
+            connect(entry, &QPushButton::clicked, this, e.target);
         connect(entry, &StartScreenSmallButton::hovered, this, &StartScreen::changeTextStyleSmall);
         connect(entry, &StartScreenSmallButton::removed, this, &StartScreen::clearTextStyleSmall);
     }

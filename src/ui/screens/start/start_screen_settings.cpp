@@ -3,6 +3,7 @@
 
 #include "app/shell/face_life_cycle.h"
 #include "app/start/program_settings_form.h"
+#include "app/navigation/dialog_request.h"
 #include "app/start/start_screen_rules.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"
@@ -197,18 +198,18 @@ void StartScreen::buildSettingsPage()
     {
         int y;
         const char* text;
-        const char* slot;
+        void (StartScreen::*slot)();
     } tools[] = {
-        {86, QT_TR_NOOP("Open trace file"), SLOT(OpenTraceFileSlot())},
-        {130, QT_TR_NOOP("Open customizable data folder"), SLOT(OpenCustDataSlot())},
-        {174, QT_TR_NOOP("Open settings folder"), SLOT(OpenSettingsSlot())},
-        {218, QT_TR_NOOP("About this game"), SLOT(OpenAboutDialogSlot())},
+        {86, QT_TR_NOOP("Open trace file"), &StartScreen::OpenTraceFileSlot},
+        {130, QT_TR_NOOP("Open customizable data folder"), &StartScreen::OpenCustDataSlot},
+        {174, QT_TR_NOOP("Open settings folder"), &StartScreen::OpenSettingsSlot},
+        {218, QT_TR_NOOP("About this game"), &StartScreen::OpenAboutDialogSlot},
     };
     for (const auto& tool : tools) {
         auto* button = new QPushButton(tr(tool.text), panel);
         button->setObjectName(QStringLiteral("startscreen_dialog_button"));
         button->setGeometry(30, tool.y, 250, 20);
-        connect(button, SIGNAL(clicked()), this, tool.slot);
+        connect(button, &QPushButton::clicked, this, tool.slot);
     }
 }
 
@@ -296,7 +297,7 @@ void StartScreen::changeProgramSetting(int setting, int value)
     // A settings file that cannot be written is told once; the values hold for this run all the same.
     const QString problem = settingsWriteProblem(writeSettingsFile());
     if (!problem.isEmpty())
-        emit openMessageDialogLong(tr("Attention"), problem, tr("OK"), QString(), QString());
+        showLongMessageDialog(tr("Attention"), problem, tr("OK"));
 }
 
 void StartScreen::SelectDisplayMode(int index)
@@ -355,8 +356,8 @@ void StartScreen::SelectZoomMode(int)
 
 void StartScreen::EnableFacegen(int)
 {
-    emit openMessageDialogLong(tr("Attention"), tr("You have to quit the game and restart for the changes to take effect."),
-                               tr("OK"), QString(), QString());
+    showLongMessageDialog(tr("Attention"), tr("You have to quit the game and restart for the changes to take effect."),
+                          tr("OK"));
     changeProgramSetting(int(ProgramSetting::EnableFaces), m_facesCheck->isChecked());
 }
 

@@ -26,8 +26,6 @@ public:
     const QList<ComboBox*>& choices() const { return m_choices; }
 
 signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     void ClosePlayerPopup();
 
 public slots:

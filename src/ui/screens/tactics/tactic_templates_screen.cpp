@@ -2,6 +2,7 @@
 #include "ui/screens/tactics/tactic_templates_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "commands/lineup_rules.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
@@ -101,7 +102,7 @@ void TacticTemplatesScreen::updateScreen()
 
 void TacticTemplatesScreen::attention(const QString& text)
 {
-    emit openMessageDialog(tr("Attention!"), text, tr("OK"), QString(), QString());
+    showMessageDialog(tr("Attention!"), text, tr("OK"));
 }
 
 void TacticTemplatesScreen::SelectLineSlot(int index)

@@ -36,8 +36,6 @@ public:
     TacticPanel* panel() const { return m_panel; }
 
 signals:
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     // The hover card of a marker's player.
     void OpenPlayerPopup(int player_id, bool retired);
     void ClosePlayerPopup();

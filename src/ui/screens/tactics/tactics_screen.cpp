@@ -2,6 +2,7 @@
 #include "ui/screens/tactics/tactics_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"
@@ -209,7 +210,7 @@ void TacticsScreen::SaveSettingsSlot()
     if (!m_team)
         return;
     const TacticTemplate* saved = appendTeamValuesAsTemplate(*m_team);
-    emit openMessageDialog(tr("Attention!"), tr("%1 Saved").arg(saved->name), tr("OK"), QString(), QString());
+    showMessageDialog(tr("Attention!"), tr("%1 Saved").arg(saved->name), tr("OK"));
 }
 
 void TacticsScreen::SelectTemplateSlot(int id)

@@ -7,6 +7,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/players/player.h"
@@ -214,8 +215,7 @@ void DepthChartsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (!item || column != 0)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(item->text(m_idColumn).toInt(), false, 0).withStrip());
 }
 
 void DepthChartsScreen::openLabelLinkSlot(QString text)
@@ -225,8 +225,7 @@ void DepthChartsScreen::openLabelLinkSlot(QString text)
     const int id = linkId(text);
     if (id < 0)
         return;
-    g_SelectedPlayerId = id;
-    emit openPlayerInfoScreen(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
 }
 
 void DepthChartsScreen::OpenPlayerPopup(QString text)

@@ -28,7 +28,6 @@ public:
     Table* picksTable() const { return m_picks; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
     void OpenPlayerPopup(int player, bool retired = false);
     void ClosePlayerPopup();
 

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/trace_log.h"
 #include "world/person_services.h"
 #include "world/teams/team.h"
@@ -231,19 +232,16 @@ void TeamDataScreen::openLabelLink(QUrl link)
     if (id < 0)
         return;
     if (s.contains(QLatin1String("person"))) {
-        g_SelectedStaffId = id;
-        emit openStaffInfoScreen(false);
+        g_SelectedStaffId = id;  // a staff member is no subject of a request: the profile reads the selection
+        openScreen(ScreenRequest::staffInfo().withStrip());
     } else if (s.contains(QLatin1String("player_retired"))) {
-        g_SelectedPlayerId = id;
-        emit openPlayerInfoScreen(false, true, 0);
+        openScreen(ScreenRequest::playerInfo(id, true, 0).withStrip());
     } else if (s.contains(QLatin1String("player"))) {
-        g_SelectedPlayerId = id;
-        emit openPlayerInfoScreen(false, false, 0);
+        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     } else if (s.contains(QLatin1String("team"))) {
         if (!CTeam::get(id))
             return;  // a club link past the list does nothing
-        g_CurrentTeam = id;
-        emit openTeamDataScreen(false);
+        openScreen(ScreenRequest::teamData().ofClub(id));
     }
 }
 

@@ -30,9 +30,6 @@ public:
 signals:
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
     void openLabelLink(QString link);
-    void openTeamDataScreen(bool hist = false);
-    void openStaffInfoScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
 
 public slots:
     void updateScreen() override;

@@ -4,6 +4,7 @@
 #include "commands/editor_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/dialog_request.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "ui/screens/player/editor_rows.h"
@@ -351,6 +352,6 @@ void TeamEditScreen::saveSlot()
     }
     // A plain save needs no word; a refusal, or a value kept, does.
     if (!result.saved || !result.notes.isEmpty())
-        emit openMessageDialog(tr("Attention!"), result.saved ? result.notes.join(QLatin1Char('\n')) : result.error,
-                               QString(), tr("CANCEL"), QString());
+        showMessageDialog(tr("Attention!"), result.saved ? result.notes.join(QLatin1Char('\n')) : result.error,
+                          QString(), tr("CANCEL"));
 }

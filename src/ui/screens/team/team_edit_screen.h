@@ -32,8 +32,6 @@ public:
 
 signals:
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
     // Asks for the colour dialog, preset to the club's stored colour of the target; the choice comes back
     // through colorSelected.
     void openColorPicker(QColor color);

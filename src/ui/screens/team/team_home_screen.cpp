@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/trace_log.h"
 #include "world/person_services.h"
 #include "world/players/player.h"
@@ -341,9 +342,7 @@ void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int id = item->text(5).toInt();
     if (id < 0)
         return;
-    CTeam* team = CTeam::get(id);
-    g_CurrentTeam = team ? id : -1;
-    if (!team)
+    if (!CTeam::get(id))
         return;  // no roster screen without a team
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
 }

@@ -30,12 +30,8 @@ public:
     Table* nextGamesTable() const { return m_nextGames; }
 
 signals:
-    void openTeamHomeScreen(bool hist = false);
-    void openTeamScheduleScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
     void openLabelLink(QString link);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
 
 public slots:
     void updateScreen() override;

@@ -4,6 +4,7 @@
 #include "app/team/team_data_sheet.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QPainter>
@@ -89,7 +90,7 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
 void TeamInfoScreen::openRosterWorldSlot()
 {
     close();
-    emit openRosterWorldScreen();
+    openScreen(ScreenRequest::roster(-1, -1).withStrip());
 }
 
 void TeamInfoScreen::paintEvent(QPaintEvent*)

@@ -11,9 +11,6 @@ class TeamInfoScreen : public QWidget
 public:
     explicit TeamInfoScreen(QWidget* parent);
 
-signals:
-    void openRosterWorldScreen();
-
 public slots:
     void openRosterWorldSlot();
 

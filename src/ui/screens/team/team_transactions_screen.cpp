@@ -6,6 +6,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/date_text.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/screen_request.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -174,6 +175,5 @@ void TeamTransactionsScreen::openLabelLinkSlot(QString text)
     const int id = text.mid(hash + 1).section(QLatin1Char(' '), 0, 0).toInt();
     if (id < 0 || !CTeam::get(id))
         return;  // no roster screen without a team
-    g_CurrentTeam = id;
-    emit openRosterScreen(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
 }

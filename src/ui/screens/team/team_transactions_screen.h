@@ -34,7 +34,6 @@ signals:
     void OpenProgressBar(int max);
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
-    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
     void openLabelLink(QString link);
 
 public slots:
