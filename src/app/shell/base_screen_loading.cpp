@@ -20,37 +20,6 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
-
-namespace {
-
-bool declaresSignal(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-bool declaresSlot(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-// The player menu's screen requests the home screen passes on, to BaseScreen (its boxes ask the navigator for
-// their screens themselves).
-const char* const kHomeRequests[] = {
-    "openOfferContractScreen(bool)",
-    "openTradeOfferScreen(bool)",
-};
-
-// The BaseScreen member a home request reaches, as connectRequests maps it.
-QByteArray baseMember(const char* signal)
-{
-    const QByteArray s = QMetaObject::normalizedSignature(signal);
-    if (s == "openOfferContractScreen(bool)")
-        return "openContractOfferScreen(bool)";
-    return s;
-}
-
-}  // namespace
 
 void BaseScreen::closeLoadGameDialog(QString dest)
 {
@@ -151,14 +120,7 @@ void BaseScreen::openHomeScreen(bool hist)
         computeContentArea();
         auto* screen = new HomeScreen(this);
         connectScreenCommon(screen);
-        // The player card (K) and the roster-limit dialog (R) rows join when BaseScreen has their slots.
-        connectStandardRows(screen, kRowL | kRowM);
-        std::vector<const char*> requests;
-        for (const char* signal : kHomeRequests) {
-            if (declaresSignal(screen, signal) && declaresSlot(this, baseMember(signal).constData()))
-                requests.push_back(signal);
-        }
-        connectRequests(screen, requests);
+        connectStandardRows(screen, kRowL);
         connect(this, &BaseScreen::updateHomeScreen, screen, &HomeScreen::updateScreen);
         m_currentScreen = screen;
         screen->show();

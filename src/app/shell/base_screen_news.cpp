@@ -71,20 +71,12 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
             m_upperArea->updateActionMenu(USHORT(kManagerNewsScreenId), news->currentMessage());
     };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowM | kRowA);
+        connectStandardRows(screen, kRowL | kRowA);
         connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), this,
                 qOverload<QUrl>(&BaseScreen::openLabelLink));
         // Rows whose receiver is not part of the program yet wait for it.
         if (hasSlot(this, "OpenPlayerPopup(int,bool)") && hasSlot(this, "ClosePlayerPopup()"))
             connectStandardRows(screen, kRowK);
-        if (hasSlot(this, "openRosterLimitDialog(int,int)"))
-            connectStandardRows(screen, kRowR);
-        std::vector<const char*> requests;
-        if (hasSlot(this, "openContractOfferScreen(bool)"))
-            requests.push_back("openOfferContractScreen(bool)");
-        if (hasSlot(this, "openTradeOfferScreen(bool)"))
-            requests.push_back("openTradeOfferScreen(bool)");
-        connectRequests(screen, requests);
         if (m_upperArea) {
             m_upperArea->showInboxButtons();  // their enable connections, before the first refresh
             connect(static_cast<ManagerNewsScreen*>(screen), &ManagerNewsScreen::updateUpperAreaNewsIcon, m_upperArea,

@@ -19,12 +19,6 @@ public:
 
 signals:
     void openLabelLink(QString link);
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
-    // (The roster limit, the message and the two screens above are the player menu's requests, passed on.)
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
 

@@ -58,11 +58,6 @@ signals:
     void openLabelLink(QString link);
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
-    void openRosterLimitDialog(int answer, int team);
-    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                           QString help_button);
-    void openOfferContractScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
     // The top bar's message commands follow what the list offers.
     void enableReadAllMessages(bool val);
     void enableDeleteAllMessages(bool val);
