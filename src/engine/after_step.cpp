@@ -1240,8 +1240,9 @@ void CSim::holdLiveStep()
             }
         }
     }
-    // It starts holding as the loop does when it starts.
+    // It starts holding as the loop does when it starts; what a pause notes is noted anew.
     liveHold = true;
+    livePauseMarkCurrent = false;
     holdIceSeconds = true;
     beginBenchRestHold();
 }
@@ -1284,6 +1285,9 @@ void CSim::pauseLiveHold()
     for (IceShift& shift : iceShifts)
         settleIceShift(shift);
     settleBenchRest();
+    liveHoldPaused = true;
+    if (livePauseMarkCurrent)
+        return;
     LivePauseMark& mark = livePauseMark;
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     mark.game = game;
@@ -1302,7 +1306,7 @@ void CSim::pauseLiveHold()
         noted.position = player->Position;
         noted.home = player->GameIsHome != 0;
     }
-    liveHoldPaused = true;
+    livePauseMarkCurrent = true;
 }
 
 void CSim::resumeLiveHold()
@@ -1313,7 +1317,7 @@ void CSim::resumeLiveHold()
     // Something the walks stand on was written while play waited without settling first: what is held is given
     // (the time on ice and the rest were given at the pause) and the next tick holds afresh.
     if (liveHold && !livePauseMarkHolds())
-        settleLiveStep();
+        settleLiveStep();  // also ends the hold, and with it the mark
 }
 
 void CSim::settleLiveStep()
@@ -1335,6 +1339,7 @@ void CSim::settleLiveStep()
     holdIceSeconds = false;
     sideSkaterPlaces.game = nullptr;  // what the held skater places stand on may change before the next hold
     liveHold = false;
+    livePauseMarkCurrent = false;
 }
 
 uint32_t CSim::heldIceSecondsOf(const CPlayer* player) const

@@ -1175,6 +1175,9 @@ private:
         Place places[kBenchWalkPlaces];
     };
     LivePauseMark livePauseMark;
+    // The mark was noted or found holding since the hold began, so it still holds: the engine's own routines write
+    // none of what it notes, and every writer from outside ends the hold or is found at the resume.
+    bool livePauseMarkCurrent = false;
     bool livePauseMarkHolds() const;
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);

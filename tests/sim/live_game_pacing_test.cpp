@@ -364,6 +364,8 @@ TEST(LiveGameHeldStepsTest, TheScreenReadsTheSameValuesAsWithoutHolding)
                           {78, 4, true, -1, Reads::AsTheScreen, true},
                           {79, 1, false, -1, Reads::AsTheScreen, true},
                           {80, 0, true, -1, Reads::AsTheScreen, true, 7},
+                          // The first pause written to follows one of the same hold, whose mark it goes on with.
+                          {83, 4, false, -1, Reads::AsTheScreen, true, 8},
                           {81, 4, false, -1, Reads::AsTheScreen, false, -1, true},
                           {82, 0, true, 250, Reads::AsTheScreen, true, -1, true}};
     for (const Case& c : cases) {
