@@ -7,7 +7,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <utility>
+
 class BackgroundLabel;
+class CPersonal;
 class ComboBox;
 class Header;
 class PersonnelTable;
@@ -40,6 +43,7 @@ public:
 
     Table* table() const { return m_table; }
     BackgroundLabel* panel() const { return m_panel; }
+    PersonnelTable* staffTable() const { return m_staffTable; }
 
 signals:
     void openLabelLink(QString link);
@@ -52,6 +56,10 @@ public slots:
     virtual void openLinkSlot(const QString& text) = 0;
     // A click on a row whose hidden columns name a player.
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    // The staff list's choice, 0 general managers and 1 coaches: the page shows it afresh.
+    void StaffKindSlot(int index);
+    // A click on a staff row (either button) opens the person's profile.
+    void OpenStaffSlot(QTreeWidgetItem* item, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,9 +91,11 @@ protected:
     // The header of a top-100 list: rank, player, nation (`nationTitle`), season or games (`countTitle`) and the
     // statistic's title, the hidden player columns after them.
     void setTopListHeader(const QString& nationTitle, const QString& countTitle, const QString& statTitle);
-    // The staff list of the staff pages in the panel (no hover, no selection, the pages' own header look); the
-    // page connects its clicks.
-    PersonnelTable* buildStaffTable();
+    // The staff pages' list in the panel (no hover, no selection, the pages' own header look) with the choice of
+    // general managers or coaches (`m_staffKind`) at the panel's top right; the builder ends with a refresh.
+    void buildStaffList();
+    // Fills the staff list with `staff` in columns of `tableKind`, in the order the last sorted table left.
+    void showStaff(const QList<CPersonal*>& staff, int tableKind);
 
     BackgroundLabel* m_panel = nullptr;
     Header* m_header = nullptr;
@@ -93,7 +103,22 @@ protected:
     int m_panelTop = 5;
     QList<ComboBox*> m_selectors;
     QVector<QWidget*> m_gridBoxes;
+    int m_staffKind = 0;
+    PersonnelTable* m_staffTable = nullptr;
+    ComboBox* m_staffKindBox = nullptr;
 };
 
 // The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.
 int historyLinkNumber(const QString& text);
+
+// A family's page class shown under a screen id of its own: a class of its own, so that the screen table and the
+// window tell the screens apart, built with the family page's constructors less the id (their last argument).
+template <class Page, int Id>
+class FixedIdPage : public Page
+{
+public:
+    template <class... Args>
+    explicit FixedIdPage(Args&&... args) : Page(std::forward<Args>(args)..., Id)
+    {
+    }
+};

@@ -118,7 +118,7 @@ class TeamHistoryLeaderListScreen : public TeamHistoryPage
     Q_OBJECT
 
 public:
-    TeamHistoryLeaderListScreen(QWidget* parent, int screenId, int stat);
+    TeamHistoryLeaderListScreen(QWidget* parent, int stat, int screenId);
     TeamHistoryLeaderListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
     ~TeamHistoryLeaderListScreen() override;
     void saveHistoryState() override;
@@ -134,26 +134,22 @@ private:
     QString m_title;
 };
 
-class TeamHistoryLeaderboardsCareerScreen : public TeamHistoryLeaderListScreen
+class TeamHistoryLeaderboardsCareerScreen
+    : public FixedIdPage<TeamHistoryLeaderListScreen, kTeamHistoryLeaderboardsCareerScreenId>
 {
     Q_OBJECT
 
 public:
-    TeamHistoryLeaderboardsCareerScreen(QWidget* parent, int stat)
-        : TeamHistoryLeaderListScreen(parent, kTeamHistoryLeaderboardsCareerScreenId, stat) {}
-    TeamHistoryLeaderboardsCareerScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : TeamHistoryLeaderListScreen(entry, parent, kTeamHistoryLeaderboardsCareerScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
-class TeamHistoryLeaderboardsSeasonScreen : public TeamHistoryLeaderListScreen
+class TeamHistoryLeaderboardsSeasonScreen
+    : public FixedIdPage<TeamHistoryLeaderListScreen, kTeamHistoryLeaderboardsSeasonScreenId>
 {
     Q_OBJECT
 
 public:
-    TeamHistoryLeaderboardsSeasonScreen(QWidget* parent, int stat)
-        : TeamHistoryLeaderListScreen(parent, kTeamHistoryLeaderboardsSeasonScreenId, stat) {}
-    TeamHistoryLeaderboardsSeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : TeamHistoryLeaderListScreen(entry, parent, kTeamHistoryLeaderboardsSeasonScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
 // Player index (71): every player who played for the club with his totals for it.
@@ -191,20 +187,9 @@ public:
     TeamHistoryStaffindexScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TeamHistoryStaffindexScreen() override;
     void saveHistoryState() override;
-    PersonnelTable* staffTable() const { return m_staffTable; }
-
-signals:
 
 public slots:
     void updateScreen() override;
-    void TableContentSlot(int index);
-    void OpenStaffSlot(QTreeWidgetItem* item, int column);
-
-private:
-    void build();
-    int m_kind = 0;  // 0 general managers, 1 coaches
-    ComboBox* m_kindBox = nullptr;
-    PersonnelTable* m_staffTable = nullptr;
 };
 
 // Draft picks by year (87).
