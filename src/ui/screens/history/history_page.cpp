@@ -6,10 +6,12 @@
 #include "app/tables/personnel_columns.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/world_state.h"
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
@@ -214,8 +216,29 @@ void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
     buildFrame(m_panelTop, plainTable);
 }
 
+void HistoryPage::buildRecordGrid(int count, int rows, bool toPage)
+{
+    for (int k = 0; k < count; ++k) {
+        auto* box = new TeamHistoryLeadersBox(this, rows);
+        box->setObjectName(QStringLiteral("game_record_%1").arg(k));
+        if (toPage)
+            connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLinkSlot);
+        else
+            connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLabelLink);
+        m_recordBoxes.append(box);
+    }
+    layoutTop();
+}
+
 void HistoryPage::layoutTop()
 {
+    const int w = width() / 5 - 5;
+    const int h = height() / 5 - 5;
+    for (int k = 0; k < m_recordBoxes.size(); ++k) {
+        const int row = k / 5, col = k % 5;
+        const int x = 5 + col * (w + 5);
+        m_recordBoxes[k]->setGeometry(x, 5 + row * (h + 5), col == 4 ? width() - x - 5 : w, h);
+    }
     if (m_gridBoxes.isEmpty())
         return;
     const HistoryBoxGrid grid = historyBoxGrid(width(), height());
@@ -237,6 +260,11 @@ void HistoryPage::resizeEvent(QResizeEvent* event)
     layoutTop();
     if (m_panel)
         m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
+}
+
+int historyPageYear(int year)
+{
+    return year < 0 && g_WorldState ? int(g_WorldState->current_year) : year;
 }
 
 int historyLinkNumber(const QString& text)

@@ -18,6 +18,7 @@ class QLabel;
 class QTreeWidgetItem;
 class Table;
 class TableItem;
+class TeamHistoryLeadersBox;
 
 // The eight boxes over the table of the overview and season pages: two rows of four, the last of each row filling
 // up to the right edge, and the table's panel below them. `boxes` holds the first row then the second.
@@ -72,10 +73,14 @@ protected:
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
     // A figure cell: whole numbers sort as numbers, formatted figures (averages, times) as their text.
     static void setFigureCell(TableItem* item, int column, const QString& text, double key);
-    // Re-lays out what lies above the panel when the screen changes size (by default the box grid, if any).
+    // Re-lays out what lies above the panel when the screen changes size (by default the box grid or the records'
+    // boxes, if any).
     virtual void layoutTop();
     // The boxes of the grid (first row, then second), then the panel under them.
     void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
+    // The single-game records' boxes, five to a row over the whole page, each of `rows` rows; their links go to the
+    // page's `openLinkSlot` (`toPage`) or straight on to the program's links.
+    void buildRecordGrid(int count, int rows, bool toPage);
     // Every refill begins here: no column of another table's special orders stays in force.
     void resetTableOrders();
 
@@ -103,11 +108,15 @@ protected:
     int m_panelTop = 5;
     QList<ComboBox*> m_selectors;
     QVector<QWidget*> m_gridBoxes;
+    QVector<TeamHistoryLeadersBox*> m_recordBoxes;
     int m_staffKind = 0;
     PersonnelTable* m_staffTable = nullptr;
     ComboBox* m_staffKindBox = nullptr;
 };
 
+// The season a page opens on: `year`, or the world's current year when it is negative (negative still without a
+// world).
+int historyPageYear(int year);
 // The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.
 int historyLinkNumber(const QString& text);
 

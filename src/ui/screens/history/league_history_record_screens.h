@@ -254,18 +254,14 @@ public:
                                    int screenId = kLeagueHistoryGameRecordsScreenId);
     ~LeagueHistoryGameRecordsScreen() override;
     void saveHistoryState() override;
-    QVector<TeamHistoryLeadersBox*> boxes() const { return m_boxes; }
+    QVector<TeamHistoryLeadersBox*> boxes() const { return m_recordBoxes; }
 
 public slots:
     void updateScreen() override;
 
-protected:
-    void layoutTop() override;
-
 private:
     bool rookie() const { return screenId() == kLeagueHistoryGameRecordsRookieScreenId; }
     void build();
-    QVector<TeamHistoryLeadersBox*> m_boxes;
 };
 
 class LeagueHistoryGameRecordsRookieScreen

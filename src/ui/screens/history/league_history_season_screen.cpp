@@ -33,10 +33,8 @@ const char* const kTotalNames[] = {"_g",   "_g_g",  "_ga",  "_ga_g", "_pim",    
 }  // namespace
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId), m_year(year)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId), m_year(historyPageYear(year))
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
     build();
 }
 

@@ -237,14 +237,10 @@ public:
 public slots:
     void updateScreen() override;
 
-protected:
-    void layoutTop() override;
-
 private:
     void build();
     bool m_rookie = false;
     bool m_playoffs = false;
-    QVector<TeamHistoryLeadersBox*> m_boxes;
 };
 
 // Alumni (95): active alumni, or the players drafted from the club.

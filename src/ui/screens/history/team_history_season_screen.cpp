@@ -17,10 +17,8 @@
 #include <QtWidgets/QLabel>
 
 TeamHistorySeasonScreen::TeamHistorySeasonScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId), m_year(year)
+    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId), m_year(historyPageYear(year))
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
     build();
 }
 
@@ -28,7 +26,7 @@ TeamHistorySeasonScreen::TeamHistorySeasonScreen(const ScreenHistoryEntry& entry
     : TeamHistoryPage(parent, kTeamHistorySeasonScreenId)
 {
     m_team = teamHistoryTeamOf(entry, 1);
-    m_year = historyInt(entry, 2, g_WorldState ? g_WorldState->current_year : -1);
+    m_year = historyInt(entry, 2, historyPageYear(-1));
     m_content = historyInt(entry, 3, 0) == 1 ? 1 : 0;
     m_split = historyInt(entry, 4, 1) == 5 ? 5 : 1;
     build();
