@@ -192,6 +192,18 @@ void HistoryPage::showStaff(const QList<CPersonal*>& staff, int tableKind)
     m_staffTable->show();
 }
 
+void HistoryPage::SelectYearSlot(int index)
+{
+    if (!m_yearBox)
+        return;
+    const QVariant data = m_yearBox->itemData(index);
+    if (!data.isValid())
+        return;
+    m_year = data.toInt();
+    emit updateYear(m_year);
+    updateScreen();
+}
+
 void HistoryPage::StaffKindSlot(int index)
 {
     m_staffKind = index == 1 ? 1 : 0;

@@ -45,6 +45,8 @@ public:
     Table* table() const { return m_table; }
     BackgroundLabel* panel() const { return m_panel; }
     PersonnelTable* staffTable() const { return m_staffTable; }
+    // The season on view of the pages of one season (-1 on the others).
+    int year() const { return m_year; }
 
 signals:
     void openLabelLink(QString link);
@@ -57,6 +59,8 @@ public slots:
     virtual void openLinkSlot(const QString& text) = 0;
     // A click on a row whose hidden columns name a player.
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    // A choice of the season box (`m_yearBox`, the year its item's data): the page shows that season and tells it.
+    void SelectYearSlot(int index);
     // The staff list's choice, 0 general managers and 1 coaches: the page shows it afresh.
     void StaffKindSlot(int index);
     // A click on a staff row (either button) opens the person's profile.
@@ -109,6 +113,8 @@ protected:
     QList<ComboBox*> m_selectors;
     QVector<QWidget*> m_gridBoxes;
     QVector<TeamHistoryLeadersBox*> m_recordBoxes;
+    int m_year = -1;
+    ComboBox* m_yearBox = nullptr;
     int m_staffKind = 0;
     PersonnelTable* m_staffTable = nullptr;
     ComboBox* m_staffKindBox = nullptr;

@@ -43,8 +43,9 @@ QString clubLink(const CTeam* team, const char* colour = "#3EC6EF")
 // ---- Season draft
 
 LeagueHistorySeasonDraftScreen::LeagueHistorySeasonDraftScreen(QWidget* parent, int year, int draftId)
-    : LeagueRecordPage(parent, kLeagueHistorySeasonDraftScreenId), m_year(year)
+    : LeagueRecordPage(parent, kLeagueHistorySeasonDraftScreenId)
 {
+    m_year = year;
     m_draft = leagueHistoryDraftAt(draftId);
     build();
 }
@@ -142,16 +143,6 @@ void LeagueHistorySeasonDraftScreen::updateScreen()
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         markPlayerRow(item, row.player->id, row.retired);
     }
-}
-
-void LeagueHistorySeasonDraftScreen::SelectYearSlot(int index)
-{
-    const QVariant year = m_yearBox->itemData(index);
-    if (!year.isValid())
-        return;
-    m_year = year.toInt();
-    emit updateYear(m_year);
-    updateScreen();
 }
 
 void LeagueHistorySeasonDraftScreen::TableSetSlot(int number)

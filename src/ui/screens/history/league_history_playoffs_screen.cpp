@@ -41,8 +41,9 @@ QString roundTitle(int round)
 }  // namespace
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId), m_year(historyPageYear(year)), m_kind(kind)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId), m_kind(kind)
 {
+    m_year = historyPageYear(year);
     build();
 }
 

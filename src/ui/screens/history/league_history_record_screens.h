@@ -128,22 +128,18 @@ public:
     LeagueHistorySeasonDraftScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~LeagueHistorySeasonDraftScreen() override;
     void saveHistoryState() override;
-    int year() const { return m_year; }
     int tableSet() const { return m_tableSet; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void TableSetSlot(int number);
     void openLinkSlot(const QString& text) override;
 
 private:
     void build();
-    int m_year = -1;
     int m_tableSet = 0;
     Draft* m_draft = nullptr;
     bool m_keepDraft = false;
-    ComboBox* m_yearBox = nullptr;
     ComboBox* m_setBox = nullptr;
 };
 

@@ -33,8 +33,9 @@ const char* const kTotalNames[] = {"_g",   "_g_g",  "_ga",  "_ga_g", "_pim",    
 }  // namespace
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId), m_year(historyPageYear(year))
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId)
 {
+    m_year = historyPageYear(year);
     build();
 }
 
@@ -107,16 +108,6 @@ void LeagueHistorySeasonScreen::placeTotals()
         m_totals.at(i)->setGeometry(m_table->x() + header->sectionViewportPosition(column), y,
                                     std::max(1, m_table->columnWidth(column)), 23);
     }
-}
-
-void LeagueHistorySeasonScreen::SelectYearSlot(int index)
-{
-    const QVariant data = m_yearBox->itemData(index);
-    if (!data.isValid())
-        return;
-    m_year = data.toInt();
-    emit updateYear(m_year);
-    updateScreen();
 }
 
 void LeagueHistorySeasonScreen::updateScreen()

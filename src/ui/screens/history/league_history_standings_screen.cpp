@@ -26,8 +26,9 @@ constexpr int kTeamIdColumn = 17;
 }  // namespace
 
 LeagueHistorySeasonStandingsScreen::LeagueHistorySeasonStandingsScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId), m_year(historyPageYear(year))
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId)
 {
+    m_year = historyPageYear(year);
     build();
 }
 

@@ -20,8 +20,9 @@
 // ---- Draft picks by year
 
 TeamHistorySeasonDraftScreen::TeamHistorySeasonDraftScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, kTeamHistorySeasonDraftScreenId), m_year(historyPageYear(year))
+    : TeamHistoryPage(parent, kTeamHistorySeasonDraftScreenId)
 {
+    m_year = historyPageYear(year);
     build();
 }
 
@@ -54,16 +55,6 @@ void TeamHistorySeasonDraftScreen::build()
     connect(m_yearBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonDraftScreen::SelectYearSlot);
     connect(m_setBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonDraftScreen::TableSetSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
-    updateScreen();
-}
-
-void TeamHistorySeasonDraftScreen::SelectYearSlot(int index)
-{
-    const QVariant data = m_yearBox->itemData(index);
-    if (!data.isValid())
-        return;
-    m_year = data.toInt();
-    emit updateYear(m_year);
     updateScreen();
 }
 

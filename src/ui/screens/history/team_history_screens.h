@@ -60,13 +60,11 @@ public:
     ~TeamHistorySeasonScreen() override;
     void saveHistoryState() override;
 
-    int year() const { return m_year; }
     int content() const { return m_content; }
     int split() const { return m_split; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void TableContentSlot(int index);
     void TableSplitSlot(int index);
 
@@ -75,7 +73,6 @@ protected:
 
 private:
     void build();
-    int m_year = -1;
     int m_content = 0;
     int m_split = 1;
     BackgroundLabel* m_summary = nullptr;
@@ -84,7 +81,6 @@ private:
     QLabel* m_championValue = nullptr;
     QVector<TeamHistoryLeadersBox*> m_leaders;
     ComboBox* m_splitBox = nullptr;
-    ComboBox* m_yearBox = nullptr;
     ComboBox* m_contentBox = nullptr;
     QVector<QLabel*> m_totals;
 };
@@ -202,18 +198,14 @@ public:
     TeamHistorySeasonDraftScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TeamHistorySeasonDraftScreen() override;
     void saveHistoryState() override;
-    int year() const { return m_year; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void TableSetSlot(int index);
 
 private:
     void build();
-    int m_year = -1;
     int m_set = 0;
-    ComboBox* m_yearBox = nullptr;
     ComboBox* m_setBox = nullptr;
 };
 

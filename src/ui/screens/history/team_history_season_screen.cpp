@@ -17,8 +17,9 @@
 #include <QtWidgets/QLabel>
 
 TeamHistorySeasonScreen::TeamHistorySeasonScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId), m_year(historyPageYear(year))
+    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId)
 {
+    m_year = historyPageYear(year);
     build();
 }
 
@@ -203,16 +204,6 @@ void TeamHistorySeasonScreen::updateScreen()
         for (int r = 0; r < 3; ++r)
             m_leaders[i]->setRow(r, boxes.at(i).rows.value(r).name, boxes.at(i).rows.value(r).value);
     }
-}
-
-void TeamHistorySeasonScreen::SelectYearSlot(int index)
-{
-    const QVariant data = m_yearBox->itemData(index);
-    if (!data.isValid())
-        return;
-    m_year = data.toInt();
-    emit updateYear(m_year);
-    updateScreen();
 }
 
 void TeamHistorySeasonScreen::TableContentSlot(int index)
