@@ -5,26 +5,40 @@
 
 namespace {
 
+// Which views of a strip show a tab: a national team's view leaves the club-only tabs out and keeps some built
+// but hidden in the place of the tab before them.
+enum class InNational : uint8_t { Shown, Left, HiddenInPlace };
+
 struct Row {
     const char* name;
     const char* label;
     int width;
     const char* slot;
+    InNational national = InNational::Shown;
 };
 
 const char* const kSeparatorName = "dark_overlay_20";
 
-// Appends the rows side by side from x; every tab is 30 high at y 0 (the widget's part).
-void appendRow(std::vector<SubMenuTab>& out, std::initializer_list<Row> rows, int x = 0)
+// Appends the rows side by side from x; every tab is 30 high at y 0 (the widget's part). In a national team's
+// view (`national`) the rows marked for it are left out or stand hidden in the place of the tab before them.
+void appendRow(std::vector<SubMenuTab>& out, std::initializer_list<Row> rows, int x = 0, bool national = false)
 {
+    int previousX = x;
     for (const Row& r : rows) {
+        if (national && r.national == InNational::Left)
+            continue;
+        const bool inPlace = national && r.national == InNational::HiddenInPlace;
         SubMenuTab t;
         t.objectName = r.name;
         t.label = r.label;
         t.slot = r.slot;
-        t.x = x;
+        t.x = inPlace ? previousX : x;
         t.width = r.width;
+        t.hidden = inPlace;
         out.push_back(t);
+        if (inPlace)
+            continue;
+        previousX = x;
         x += r.width;
     }
 }
@@ -174,27 +188,19 @@ void homeTabs(std::vector<SubMenuTab>& out, bool league)
 
 void leagueHistory(std::vector<SubMenuTab>& out, bool national)
 {
-    if (national) {
-        // "Staff Index" shares the place of "Player Index" and stays hidden; no rookie records.
-        appendTab(out, "_leagueCareerStats", "Stats", 0, 100, "openLeagueHistoryCareerSlot");
-        appendTab(out, "_leagueCareerPlayerIndex", "Player Index", 100, 100, "openLeagueHistoryPlayerindexSlot");
-        appendTab(out, "_leagueCareerStaffIndex", "Staff Index", 100, 100, "openLeagueHistoryStaffindexSlot");
-        out.back().hidden = true;
-        appendTab(out, "_leagueCareerAwards", "Awards", 200, 100, "openLeagueHistoryAwardsSlot");
-        appendTab(out, "_leagueCareerLeaderboards", "Leaderboards", 300, 100, "openLeagueHistoryLeaderboardsSlot");
-        appendTab(out, "_leagueCareerGameRecords", "Game Records", 400, 120, "openLeagueHistoryGameRecordsSlot");
-        appendTab(out, "_leagueCareerAllstars", "All-Star Games", 520, 100, "openLeagueHistoryAllstarSlot");
-        return;
-    }
-    appendRow(out, {{"_leagueCareerStats", "Stats", 100, "openLeagueHistoryCareerSlot"},
-                    {"_leagueCareerPlayerIndex", "Player Index", 100, "openLeagueHistoryPlayerindexSlot"},
-                    {"_leagueCareerStaffIndex", "Staff Index", 100, "openLeagueHistoryStaffindexSlot"},
-                    {"_leagueCareerAwards", "Awards", 100, "openLeagueHistoryAwardsSlot"},
-                    {"_leagueCareerLeaderboards", "Leaderboards", 100, "openLeagueHistoryLeaderboardsSlot"},
-                    {"_leagueCareerGameRecords", "Game Records", 120, "openLeagueHistoryGameRecordsSlot"},
-                    {"_leagueCareerGameRecordsRookie", "Game Records Rookie", 150,
-                     "openLeagueHistoryGameRecordsRookieSlot"},
-                    {"_leagueCareerAllstars", "All-Star Games", 100, "openLeagueHistoryAllstarSlot"}});
+    // A tournament's view: "Staff Index" shares the place of "Player Index" and stays hidden; no rookie records.
+    appendRow(out,
+              {{"_leagueCareerStats", "Stats", 100, "openLeagueHistoryCareerSlot"},
+               {"_leagueCareerPlayerIndex", "Player Index", 100, "openLeagueHistoryPlayerindexSlot"},
+               {"_leagueCareerStaffIndex", "Staff Index", 100, "openLeagueHistoryStaffindexSlot",
+                InNational::HiddenInPlace},
+               {"_leagueCareerAwards", "Awards", 100, "openLeagueHistoryAwardsSlot"},
+               {"_leagueCareerLeaderboards", "Leaderboards", 100, "openLeagueHistoryLeaderboardsSlot"},
+               {"_leagueCareerGameRecords", "Game Records", 120, "openLeagueHistoryGameRecordsSlot"},
+               {"_leagueCareerGameRecordsRookie", "Game Records Rookie", 150, "openLeagueHistoryGameRecordsRookieSlot",
+                InNational::Left},
+               {"_leagueCareerAllstars", "All-Star Games", 100, "openLeagueHistoryAllstarSlot"}},
+              0, national);
 }
 
 void leagueSeason(std::vector<SubMenuTab>& out, bool national)
@@ -227,27 +233,23 @@ void teamSeason(std::vector<SubMenuTab>& out, bool withDraft)
 
 void teamHistory(std::vector<SubMenuTab>& out, bool shortLabels, bool national)
 {
-    if (national) {
-        appendTab(out, "_teamCareerStats", "Stats", 0, 70, "openTeamHistoryCareerSlot");
-        appendTab(out, "_teamCareerPlayerIndex", "Player Index", 70, 90, "openTeamHistoryPlayerindexSlot");
-        appendTab(out, "_teamCareerStaffIndex", "Staff Index", 70, 90, "openTeamHistoryStaffindexSlot");
-        out.back().hidden = true;
-        appendTab(out, "_teamCareerLeaderboards", "Leaderboards", 160, 90, "openTeamHistoryLeaderboardsSlot");
-        appendTab(out, "_teamCareerGameRecords", "Game Records", 250, 100, "openTeamHistoryGameRecordsSlot");
-        return;
-    }
-    appendRow(out, {{"_teamCareerStats", "Stats", 70, "openTeamHistoryCareerSlot"},
-                    {"_teamCareerPlayerIndex", "Player Index", 90, "openTeamHistoryPlayerindexSlot"},
-                    {"_teamCareerStaffIndex", "Staff Index", 90, "openTeamHistoryStaffindexSlot"},
-                    {"_teamCareerLeaderboards", "Leaderboards", 90, "openTeamHistoryLeaderboardsSlot"},
-                    {"_teamCareerAlumni", "Alumni Lists", 90, "openTeamHistoryAlumniSlot"},
-                    {"_teamCareerJerseyNumbers", "Jersey Numbers", 100, "openTeamHistoryJerseyNumbersSlot"},
-                    {"_teamCareerGameRecords", "Game Records", 100, "openTeamHistoryGameRecordsSlot"},
-                    {"_teamCareerGameRecordsRookie", shortLabels ? "Game Rec. Rookie" : "Rookie Records", 110,
-                     "openTeamHistoryGameRecordsRookieSlot"},
-                    {"_teamCareerGameRecordsPlayoffs", "Game Rec. PO", 100, "openTeamHistoryGameRecordsPlayoffsSlot"},
-                    {"_teamCareerGameRecordsPlayoffsRookie", shortLabels ? "Game Rec. PO Rookie" : "Rookie PO Records",
-                     140, "openTeamHistoryGameRecordsPlayoffsRookieSlot"}});
+    // A national team's view: "Staff Index" shares the place of "Player Index" and stays hidden; no club lists.
+    constexpr InNational kClubOnly = InNational::Left;
+    appendRow(out,
+              {{"_teamCareerStats", "Stats", 70, "openTeamHistoryCareerSlot"},
+               {"_teamCareerPlayerIndex", "Player Index", 90, "openTeamHistoryPlayerindexSlot"},
+               {"_teamCareerStaffIndex", "Staff Index", 90, "openTeamHistoryStaffindexSlot", InNational::HiddenInPlace},
+               {"_teamCareerLeaderboards", "Leaderboards", 90, "openTeamHistoryLeaderboardsSlot"},
+               {"_teamCareerAlumni", "Alumni Lists", 90, "openTeamHistoryAlumniSlot", kClubOnly},
+               {"_teamCareerJerseyNumbers", "Jersey Numbers", 100, "openTeamHistoryJerseyNumbersSlot", kClubOnly},
+               {"_teamCareerGameRecords", "Game Records", 100, "openTeamHistoryGameRecordsSlot"},
+               {"_teamCareerGameRecordsRookie", shortLabels ? "Game Rec. Rookie" : "Rookie Records", 110,
+                "openTeamHistoryGameRecordsRookieSlot", kClubOnly},
+               {"_teamCareerGameRecordsPlayoffs", "Game Rec. PO", 100, "openTeamHistoryGameRecordsPlayoffsSlot",
+                kClubOnly},
+               {"_teamCareerGameRecordsPlayoffsRookie", shortLabels ? "Game Rec. PO Rookie" : "Rookie PO Records", 140,
+                "openTeamHistoryGameRecordsPlayoffsRookieSlot", kClubOnly}},
+              0, national);
 }
 
 // The tab that a strip which loads its sheets at build shows active; null for none.

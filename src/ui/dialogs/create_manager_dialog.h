@@ -53,35 +53,6 @@ public slots:
     void saveChanges(bool updateDialog = true);
     void changeNewsSubsription(int val);
 
-    void sub_negotiating_slot();
-    void add_negotiating_slot();
-    void sub_discipline_slot();
-    void add_discipline_slot();
-    void sub_selfpreservation_slot();
-    void add_selfpreservation_slot();
-    void sub_player_management_slot();
-    void add_player_management_slot();
-    void sub_coach_g_slot();
-    void add_coach_g_slot();
-    void sub_coach_def_slot();
-    void add_coach_def_slot();
-    void sub_coach_for_slot();
-    void add_coach_for_slot();
-    void sub_coach_pro_slot();
-    void add_coach_pro_slot();
-    void sub_coach_phy_skills_slot();
-    void add_coach_phy_skills_slot();
-    void sub_coach_def_skills_slot();
-    void add_coach_def_skills_slot();
-    void sub_coach_for_skills_slot();
-    void add_coach_for_skills_slot();
-    void sub_tactics_slot();
-    void add_tactics_slot();
-    void sub_ingame_tactics_slot();
-    void add_ingame_tactics_slot();
-    void sub_motivation_slot();
-    void add_motivation_slot();
-
     void change_rep_combo();
     void change_gm_template(int val);
     void change_coach_template(int val);

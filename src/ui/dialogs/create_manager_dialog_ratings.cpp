@@ -22,29 +22,6 @@ QLabel* rowLabel(QWidget* parent, const QString& text, const QRect& geometry, co
     return label;
 }
 
-// The slots of the rating buttons in the order of the rating table: "-" then "+".
-using RatingSlot = void (CreateManagerDialog::*)();
-struct RatingSlots
-{
-    RatingSlot sub;
-    RatingSlot add;
-};
-const RatingSlots kRatingSlots[kManagerRatingCount] = {
-    {&CreateManagerDialog::sub_negotiating_slot, &CreateManagerDialog::add_negotiating_slot},
-    {&CreateManagerDialog::sub_discipline_slot, &CreateManagerDialog::add_discipline_slot},
-    {&CreateManagerDialog::sub_selfpreservation_slot, &CreateManagerDialog::add_selfpreservation_slot},
-    {&CreateManagerDialog::sub_player_management_slot, &CreateManagerDialog::add_player_management_slot},
-    {&CreateManagerDialog::sub_coach_g_slot, &CreateManagerDialog::add_coach_g_slot},
-    {&CreateManagerDialog::sub_coach_def_slot, &CreateManagerDialog::add_coach_def_slot},
-    {&CreateManagerDialog::sub_coach_for_slot, &CreateManagerDialog::add_coach_for_slot},
-    {&CreateManagerDialog::sub_coach_pro_slot, &CreateManagerDialog::add_coach_pro_slot},
-    {&CreateManagerDialog::sub_coach_phy_skills_slot, &CreateManagerDialog::add_coach_phy_skills_slot},
-    {&CreateManagerDialog::sub_coach_def_skills_slot, &CreateManagerDialog::add_coach_def_skills_slot},
-    {&CreateManagerDialog::sub_coach_for_skills_slot, &CreateManagerDialog::add_coach_for_skills_slot},
-    {&CreateManagerDialog::sub_tactics_slot, &CreateManagerDialog::add_tactics_slot},
-    {&CreateManagerDialog::sub_ingame_tactics_slot, &CreateManagerDialog::add_ingame_tactics_slot},
-    {&CreateManagerDialog::sub_motivation_slot, &CreateManagerDialog::add_motivation_slot},
-};
 }  // namespace
 
 void CreateManagerDialog::buildRatingsPage()
@@ -109,11 +86,11 @@ void CreateManagerDialog::buildRatingsPage()
         auto* minus = new QPushButton(QStringLiteral("-"), page);
         minus->setObjectName(QStringLiteral("sub") + QLatin1String(info.objectName));
         minus->setGeometry(valueX - 10, y, 20, 22);
-        connect(minus, &QPushButton::clicked, this, kRatingSlots[r].sub);
+        connect(minus, &QPushButton::clicked, this, [this, r] { lowerRating(r); });
         auto* plus = new QPushButton(QStringLiteral("+"), page);
         plus->setObjectName(QStringLiteral("add") + QLatin1String(info.objectName));
         plus->setGeometry(valueX + 50, y, 20, 22);
-        connect(plus, &QPushButton::clicked, this, kRatingSlots[r].add);
+        connect(plus, &QPushButton::clicked, this, [this, r] { raiseRating(r); });
     }
 
     auto templateLabel = [page](const QRect& geometry) {
@@ -189,33 +166,3 @@ void CreateManagerDialog::change_coach_template(int val)
     }
     refreshRatingLabels();
 }
-
-// The rating buttons, in the order of the rating table.
-void CreateManagerDialog::sub_negotiating_slot() { lowerRating(0); }
-void CreateManagerDialog::add_negotiating_slot() { raiseRating(0); }
-void CreateManagerDialog::sub_discipline_slot() { lowerRating(1); }
-void CreateManagerDialog::add_discipline_slot() { raiseRating(1); }
-void CreateManagerDialog::sub_selfpreservation_slot() { lowerRating(2); }
-void CreateManagerDialog::add_selfpreservation_slot() { raiseRating(2); }
-void CreateManagerDialog::sub_player_management_slot() { lowerRating(3); }
-void CreateManagerDialog::add_player_management_slot() { raiseRating(3); }
-void CreateManagerDialog::sub_coach_g_slot() { lowerRating(4); }
-void CreateManagerDialog::add_coach_g_slot() { raiseRating(4); }
-void CreateManagerDialog::sub_coach_def_slot() { lowerRating(5); }
-void CreateManagerDialog::add_coach_def_slot() { raiseRating(5); }
-void CreateManagerDialog::sub_coach_for_slot() { lowerRating(6); }
-void CreateManagerDialog::add_coach_for_slot() { raiseRating(6); }
-void CreateManagerDialog::sub_coach_pro_slot() { lowerRating(7); }
-void CreateManagerDialog::add_coach_pro_slot() { raiseRating(7); }
-void CreateManagerDialog::sub_coach_phy_skills_slot() { lowerRating(8); }
-void CreateManagerDialog::add_coach_phy_skills_slot() { raiseRating(8); }
-void CreateManagerDialog::sub_coach_def_skills_slot() { lowerRating(9); }
-void CreateManagerDialog::add_coach_def_skills_slot() { raiseRating(9); }
-void CreateManagerDialog::sub_coach_for_skills_slot() { lowerRating(10); }
-void CreateManagerDialog::add_coach_for_skills_slot() { raiseRating(10); }
-void CreateManagerDialog::sub_tactics_slot() { lowerRating(11); }
-void CreateManagerDialog::add_tactics_slot() { raiseRating(11); }
-void CreateManagerDialog::sub_ingame_tactics_slot() { lowerRating(12); }
-void CreateManagerDialog::add_ingame_tactics_slot() { raiseRating(12); }
-void CreateManagerDialog::sub_motivation_slot() { lowerRating(13); }
-void CreateManagerDialog::add_motivation_slot() { raiseRating(13); }

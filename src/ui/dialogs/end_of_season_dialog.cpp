@@ -19,54 +19,38 @@ struct RatingRow
     const char* caption;
     const char* valueName;
     const char* toolTip;
-    void (EndOfSeasonDialog::*subSlot)();
-    void (EndOfSeasonDialog::*addSlot)();
 };
 
 // In the order of managerRating's ratings: four general-manager ratings, then ten head-coach ratings.
 const RatingRow kRows[kManagerRatingCount] = {
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Negotiating Skill"), "_negotiating",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to convince players to sign for less money, and to get other general managers to agree to give you more for less in a trade."),
-     &EndOfSeasonDialog::sub_negotiating_slot, &EndOfSeasonDialog::add_negotiating_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to convince players to sign for less money, and to get other general managers to agree to give you more for less in a trade.")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Discipline"), "_discipline",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to maintain order and discipline on your team."),
-     &EndOfSeasonDialog::sub_discipline_slot, &EndOfSeasonDialog::add_discipline_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to maintain order and discipline on your team.")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Self-Preservation"), "_selfpreservation",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to convince your owner to be patient with you in circumsances that might jeopardize your job security.  A higher score will keep you working a little longer when you get into trouble."),
-     &EndOfSeasonDialog::sub_selfpreservation_slot, &EndOfSeasonDialog::add_selfpreservation_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to convince your owner to be patient with you in circumsances that might jeopardize your job security.  A higher score will keep you working a little longer when you get into trouble.")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Player Management"), "_player_management",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to keep your players happy and co-operating with each other, particularly in difficult circumstances.  Affects changes to player morale.  <br>"),
-     &EndOfSeasonDialog::sub_player_management_slot, &EndOfSeasonDialog::add_player_management_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to keep your players happy and co-operating with each other, particularly in difficult circumstances.  Affects changes to player morale.  <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Coaching Goalies"), "_coach_g",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help goaltenders on your team improve their ratings via training and practice. <br>"),
-     &EndOfSeasonDialog::sub_coach_g_slot, &EndOfSeasonDialog::add_coach_g_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help goaltenders on your team improve their ratings via training and practice. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Coaching Defense"), "_coach_def",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help defencemen on your team improve their ratings via training and practice. <br>"),
-     &EndOfSeasonDialog::sub_coach_def_slot, &EndOfSeasonDialog::add_coach_def_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help defencemen on your team improve their ratings via training and practice. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Coaching Forwards"), "_coach_for",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help forwards on your team improve their ratings via training and practice. <br>"),
-     &EndOfSeasonDialog::sub_coach_for_slot, &EndOfSeasonDialog::add_coach_for_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help forwards on your team improve their ratings via training and practice. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Coaching Prospects"), "_coach_pro",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help young players (under age 24) on your team improve their ratings.  This is an additional effect beyond the positional coaching ratings - if you have a 22-year-old goalie, your Coaching Goalies and Coaching Prospects ratings will both affect his development. <br>"),
-     &EndOfSeasonDialog::sub_coach_pro_slot, &EndOfSeasonDialog::add_coach_pro_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help young players (under age 24) on your team improve their ratings.  This is an additional effect beyond the positional coaching ratings - if you have a 22-year-old goalie, your Coaching Goalies and Coaching Prospects ratings will both affect his development. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Physical Training"), "_coach_phy_skills",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help players improve their physical skills.  It's important to note that this not only affects the type of skills, like fighting, that are related to \"physical\" play, or things like stamina, but also (and even especially) skating-related skills like speed and acceleration. <br>"),
-     &EndOfSeasonDialog::sub_coach_phy_skills_slot, &EndOfSeasonDialog::add_coach_phy_skills_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help players improve their physical skills.  It's important to note that this not only affects the type of skills, like fighting, that are related to \"physical\" play, or things like stamina, but also (and even especially) skating-related skills like speed and acceleration. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Defensive Training"), "_coach_def_skills",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help players improve their defensive skills, like their checking ability, defensive awareness, and positional play. <br>"),
-     &EndOfSeasonDialog::sub_coach_def_skills_slot, &EndOfSeasonDialog::add_coach_def_skills_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help players improve their defensive skills, like their checking ability, defensive awareness, and positional play. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Offensive Training"), "_coach_for_skills",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help players improve their offensive skills, like their shooting range and accuracy and their passing. <br>"),
-     &EndOfSeasonDialog::sub_coach_for_skills_slot, &EndOfSeasonDialog::add_coach_for_skills_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to help players improve their offensive skills, like their shooting range and accuracy and their passing. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Tactics"), "_tactics_skills",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to successfully get the most out of the tactics your team employs, and out-coach your opposition.  This will influence your effectiveness with the tactics you choose. <br>"),
-     &EndOfSeasonDialog::sub_tactics_slot, &EndOfSeasonDialog::add_tactics_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to successfully get the most out of the tactics your team employs, and out-coach your opposition.  This will influence your effectiveness with the tactics you choose. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "In-Game Tactics"), "_ingame_tactics_skills",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to adjust your gameplan while a game is underway.  Determines how many changes you can make to player roles during a game. <br>"),
-     &EndOfSeasonDialog::sub_ingame_tactics_slot, &EndOfSeasonDialog::add_ingame_tactics_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to adjust your gameplan while a game is underway.  Determines how many changes you can make to player roles during a game. <br>")},
     {QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Player Motivation"), "_motivation_skills",
-     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to get players to perform to their maximum potential despite pressure or situations that may cause unhappiness. <br>"),
-     &EndOfSeasonDialog::sub_motivation_slot, &EndOfSeasonDialog::add_motivation_slot},
+     QT_TRANSLATE_NOOP("EndOfSeasonDialog", "Your ability to get players to perform to their maximum potential despite pressure or situations that may cause unhappiness. <br>")},
 };
 
 QPushButton* okButton(QWidget* panel)
@@ -181,11 +165,11 @@ void EndOfSeasonDialog::buildPointsPage()
         auto* sub = new QPushButton(QStringLiteral("-"), m_pointsPage);
         sub->setObjectName(QStringLiteral("sub_%1").arg(r));
         sub->setGeometry(leftColumn ? QRect(195, y, 20, 20) : QRect(550, y, 20, 20));
-        connect(sub, &QPushButton::clicked, this, kRows[r].subSlot);
+        connect(sub, &QPushButton::clicked, this, [this, r] { lower(r); });
         auto* add = new QPushButton(QStringLiteral("+"), m_pointsPage);
         add->setObjectName(QStringLiteral("add_%1").arg(r));
         add->setGeometry(leftColumn ? QRect(265, y, 20, 20) : QRect(620, y, 20, 20));
-        connect(add, &QPushButton::clicked, this, kRows[r].addSlot);
+        connect(add, &QPushButton::clicked, this, [this, r] { raise(r); });
     }
 }
 
@@ -213,31 +197,3 @@ void EndOfSeasonDialog::raise(int rating)
         updateDialog();
 }
 
-void EndOfSeasonDialog::sub_negotiating_slot() { lower(0); }
-void EndOfSeasonDialog::add_negotiating_slot() { raise(0); }
-void EndOfSeasonDialog::sub_discipline_slot() { lower(1); }
-void EndOfSeasonDialog::add_discipline_slot() { raise(1); }
-void EndOfSeasonDialog::sub_selfpreservation_slot() { lower(2); }
-void EndOfSeasonDialog::add_selfpreservation_slot() { raise(2); }
-void EndOfSeasonDialog::sub_player_management_slot() { lower(3); }
-void EndOfSeasonDialog::add_player_management_slot() { raise(3); }
-void EndOfSeasonDialog::sub_coach_g_slot() { lower(4); }
-void EndOfSeasonDialog::add_coach_g_slot() { raise(4); }
-void EndOfSeasonDialog::sub_coach_def_slot() { lower(5); }
-void EndOfSeasonDialog::add_coach_def_slot() { raise(5); }
-void EndOfSeasonDialog::sub_coach_for_slot() { lower(6); }
-void EndOfSeasonDialog::add_coach_for_slot() { raise(6); }
-void EndOfSeasonDialog::sub_coach_pro_slot() { lower(7); }
-void EndOfSeasonDialog::add_coach_pro_slot() { raise(7); }
-void EndOfSeasonDialog::sub_coach_phy_skills_slot() { lower(8); }
-void EndOfSeasonDialog::add_coach_phy_skills_slot() { raise(8); }
-void EndOfSeasonDialog::sub_coach_def_skills_slot() { lower(9); }
-void EndOfSeasonDialog::add_coach_def_skills_slot() { raise(9); }
-void EndOfSeasonDialog::sub_coach_for_skills_slot() { lower(10); }
-void EndOfSeasonDialog::add_coach_for_skills_slot() { raise(10); }
-void EndOfSeasonDialog::sub_tactics_slot() { lower(11); }
-void EndOfSeasonDialog::add_tactics_slot() { raise(11); }
-void EndOfSeasonDialog::sub_ingame_tactics_slot() { lower(12); }
-void EndOfSeasonDialog::add_ingame_tactics_slot() { raise(12); }
-void EndOfSeasonDialog::sub_motivation_slot() { lower(13); }
-void EndOfSeasonDialog::add_motivation_slot() { raise(13); }

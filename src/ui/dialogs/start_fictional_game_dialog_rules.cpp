@@ -75,6 +75,31 @@ const LimitRow kContractRules[] = {
     {"_UnconditionalWaivers", "Unconditional Waivers", nullptr, &RulesLimits::unconditionalWaivers, nullptr, false},
 };
 
+// The rule a changed field answers to: a box's state, a figure, or a month (which needs the world's year).
+struct LimitSetter
+{
+    const char* name;
+    void (RulesLimits::*setChecked)(bool);
+    void (RulesLimits::*setValue)(int);
+    void (RulesLimits::*setMonth)(int, int);
+};
+
+const LimitSetter kLimitSetters[] = {
+    {"_Trading", &RulesLimits::setTrading, nullptr, nullptr},
+    {"_TradingDeadline", &RulesLimits::setTradingDeadline, nullptr, nullptr},
+    {"_TradingDeadlineMonth", nullptr, nullptr, &RulesLimits::setTradingDeadlineMonth},
+    {"_TradingDeadlineDay", nullptr, &RulesLimits::setTradingDeadlineDay, nullptr},
+    {"_TransferDeadlineMonth", nullptr, nullptr, &RulesLimits::setTransferDeadlineMonth},
+    {"_TransferDeadlineDay", nullptr, &RulesLimits::setTransferDeadlineDay, nullptr},
+    {"_SalaryCap", nullptr, &RulesLimits::setSalaryCap, nullptr},
+    {"_SalaryFloor", nullptr, &RulesLimits::setSalaryFloor, nullptr},
+    {"_SalaryCapActive", &RulesLimits::setSalaryCapActive, nullptr, nullptr},
+    {"_SalaryFloorActive", &RulesLimits::setSalaryFloorActive, nullptr, nullptr},
+    {"_ActiveRoster", nullptr, &RulesLimits::setActiveRoster, nullptr},
+    {"_PlayersDressed", nullptr, &RulesLimits::setPlayersDressed, nullptr},
+    {"_MinimumAge", nullptr, &RulesLimits::setMinimumAge, nullptr},
+};
+
 struct GameRow
 {
     const char* name;  // with the league's id appended
@@ -375,33 +400,17 @@ void StartFictionalGameDialog::readLimitField(const char* name)
         return box ? box->value() : 0;
     };
     const int year = g_WorldState ? g_WorldState->current_year : 2017;
-    const QLatin1String n(name);
-    if (n == QLatin1String("_Trading"))
-        l.setTrading(checked());
-    else if (n == QLatin1String("_TradingDeadline"))
-        l.setTradingDeadline(checked());
-    else if (n == QLatin1String("_TradingDeadlineMonth"))
-        l.setTradingDeadlineMonth(value(), year);
-    else if (n == QLatin1String("_TradingDeadlineDay"))
-        l.setTradingDeadlineDay(value());
-    else if (n == QLatin1String("_TransferDeadlineMonth"))
-        l.setTransferDeadlineMonth(value(), year);
-    else if (n == QLatin1String("_TransferDeadlineDay"))
-        l.setTransferDeadlineDay(value());
-    else if (n == QLatin1String("_SalaryCap"))
-        l.setSalaryCap(value());
-    else if (n == QLatin1String("_SalaryFloor"))
-        l.setSalaryFloor(value());
-    else if (n == QLatin1String("_SalaryCapActive"))
-        l.setSalaryCapActive(checked());
-    else if (n == QLatin1String("_SalaryFloorActive"))
-        l.setSalaryFloorActive(checked());
-    else if (n == QLatin1String("_ActiveRoster"))
-        l.setActiveRoster(value());
-    else if (n == QLatin1String("_PlayersDressed"))
-        l.setPlayersDressed(value());
-    else if (n == QLatin1String("_MinimumAge"))
-        l.setMinimumAge(value());
+    for (const LimitSetter& setter : kLimitSetters) {
+        if (QLatin1String(name) != QLatin1String(setter.name))
+            continue;
+        if (setter.setChecked)
+            (l.*setter.setChecked)(checked());
+        else if (setter.setValue)
+            (l.*setter.setValue)(value());
+        else
+            (l.*setter.setMonth)(value(), year);
+        break;
+    }
     showLimits();
 }
 

@@ -8,6 +8,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/column_tooltips.h"
 #include "app/navigation/screen_history.h"
+#include "ui/widgets/list_mouse.h"
 #include "ui/widgets/table.h"
 #include "world/orders/staff_table_orders.h"
 #include "world/nation.h"
@@ -182,23 +183,13 @@ void PersonnelTable::buildRows()
 
 void PersonnelTable::mousePressEvent(QMouseEvent* event)
 {
-    if (!dragEnabled()) {
+    if (!keepDragPress(*this, *event, pressPos))
         QTreeWidget::mousePressEvent(event);
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        pressPos[0] = event->pos().x();
-        pressPos[1] = event->pos().y();
-    }
 }
 
 void PersonnelTable::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit itemClicked(itemAt(event->pos()), event->button() == Qt::LeftButton ? 0 : 1);
-    if (event->button() == Qt::BackButton && canGoBackInHistory())
-        emit BackSlotClicked();
-    else if (event->button() == Qt::ForwardButton && canGoForwardInHistory())
-        emit NextSlotClicked();
+    reportListRelease(*this, *event);
 }
 
 void PersonnelTable::mouseMoveEvent(QMouseEvent* event)

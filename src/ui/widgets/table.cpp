@@ -6,6 +6,7 @@
 #include "app/tables/table_header_style.h"
 #include "app/tables/table_sort_roles.h"
 #include "foundation/column_tooltips.h"
+#include "ui/widgets/list_mouse.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -92,23 +93,13 @@ void Table::prepareTooltip(int col)
 
 void Table::mousePressEvent(QMouseEvent* event)
 {
-    if (!dragEnabled()) {
+    if (!keepDragPress(*this, *event, pressPos))
         QTreeWidget::mousePressEvent(event);
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        pressPos[0] = event->pos().x();
-        pressPos[1] = event->pos().y();
-    }
 }
 
 void Table::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit itemClicked(itemAt(event->pos()), event->button() == Qt::LeftButton ? 0 : 1);
-    if (event->button() == Qt::BackButton && canGoBackInHistory())
-        emit BackSlotClicked();
-    else if (event->button() == Qt::ForwardButton && canGoForwardInHistory())
-        emit NextSlotClicked();
+    reportListRelease(*this, *event);
 }
 
 void Table::mouseMoveEvent(QMouseEvent* event)

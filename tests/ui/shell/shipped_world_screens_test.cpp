@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/settings.h"
@@ -24,6 +25,7 @@
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/standings/standings_screen.h"
+#include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
 #include "world/nation.h"
 #include "ui/tables/player_table.h"
@@ -192,6 +194,17 @@ protected:
         picture(QStringLiteral("shipped_roster_") + suffix);
         ASSERT_NO_FATAL_FAILURE(checkStandings());
         picture(QStringLiteral("shipped_standings_") + suffix);
+        // The world's two pages: a row for every nation, and one for every ranked nation of the current year.
+        openScreen(ScreenRequest::world());
+        settleShippedWorldScreens();
+        ASSERT_NE(current<WorldScreen>(), nullptr);
+        EXPECT_EQ(current<WorldScreen>()->table()->topLevelItemCount(), g_NationList.size());
+        picture(QStringLiteral("shipped_world_") + suffix);
+        openScreen(ScreenRequest::worldRanking());
+        settleShippedWorldScreens();
+        ASSERT_NE(current<WorldRankingScreen>(), nullptr);
+        EXPECT_GT(current<WorldRankingScreen>()->table()->topLevelItemCount(), 0);
+        picture(QStringLiteral("shipped_world_ranking_") + suffix);
     }
 
     rkv_test::ShellFixture fx;

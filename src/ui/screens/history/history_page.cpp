@@ -3,14 +3,18 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_request.h"
+#include "app/tables/personnel_columns.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/world_state.h"
 
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 
 HistoryBoxGrid historyBoxGrid(int width, int height)
@@ -146,24 +150,75 @@ void HistoryPage::setTopListHeader(const QString& nationTitle, const QString& co
     m_table->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-PersonnelTable* HistoryPage::buildStaffTable()
+void HistoryPage::buildStaffList()
 {
     buildFrame(5, false);
     m_header = new Header(this);
     m_header->setObjectName(QStringLiteral("Header"));
-    auto* table = new PersonnelTable(m_panel);
-    table->setObjectName(QStringLiteral("NoHover"));
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setHeader(m_header);
-    table->initSorting();
+    m_staffTable = new PersonnelTable(m_panel);
+    m_staffTable->setObjectName(QStringLiteral("NoHover"));
+    m_staffTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_staffTable->setHeader(m_header);
+    m_staffTable->initSorting();
     // The history pages keep their own header look, whatever the club's colours.
-    table->useTeamColors = 0;
-    table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
-    table->setIconSize(QSize(70, 15));
-    connect(m_header, &Header::changeEnter, table, &PersonnelTable::prepareTooltip);
-    connect(table, &PersonnelTable::BackSlotClicked, this, &HistoryPage::BackSlotClicked);
-    connect(table, &PersonnelTable::NextSlotClicked, this, &HistoryPage::NextSlotClicked);
-    return table;
+    m_staffTable->useTeamColors = 0;
+    m_staffTable->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
+    m_staffTable->setIconSize(QSize(70, 15));
+    connect(m_header, &Header::changeEnter, m_staffTable, &PersonnelTable::prepareTooltip);
+    connect(m_staffTable, &PersonnelTable::BackSlotClicked, this, &HistoryPage::BackSlotClicked);
+    connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &HistoryPage::NextSlotClicked);
+    connect(m_staffTable, &QTreeWidget::itemClicked, this, &HistoryPage::OpenStaffSlot);
+    m_staffKindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
+    m_staffKindBox->setObjectName(QStringLiteral("staff_kind_box"));
+    // The box names the list shown, also after a return through the history.
+    m_staffKindBox->setCurrentIndex(m_staffKind);
+    connect(m_staffKindBox, qOverload<int>(&ComboBox::activated), this, &HistoryPage::StaffKindSlot);
+    // The opener of a staff page refreshes nothing of its own.
+    updateScreen();
+}
+
+void HistoryPage::showStaff(const QList<CPersonal*>& staff, int tableKind)
+{
+    m_staffTable->staff = staff;
+    m_staffTable->tableKind = tableKind;
+    g_IdColumn = personnelIdColumn(tableKind);
+    QHeaderView* header = m_staffTable->header();
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_staffTable->customSortByColumn(header->sortIndicatorSection());
+    // The first build inserts the columns, which moves an indicator set on the empty header: set it again, so the
+    // first header click turns the order the rows show.
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_staffKindBox->setCurrentIndex(m_staffKind);
+    m_staffTable->show();
+}
+
+void HistoryPage::SelectYearSlot(int index)
+{
+    if (!m_yearBox)
+        return;
+    const QVariant data = m_yearBox->itemData(index);
+    if (!data.isValid())
+        return;
+    m_year = data.toInt();
+    emit updateYear(m_year);
+    updateScreen();
+}
+
+void HistoryPage::StaffKindSlot(int index)
+{
+    m_staffKind = index == 1 ? 1 : 0;
+    updateScreen();
+}
+
+void HistoryPage::OpenStaffSlot(QTreeWidgetItem* item, int)
+{
+    if (!item || !m_staffTable)
+        return;
+    const QVariant id = item->data(personnelIdColumn(m_staffTable->tableKind), Qt::DisplayRole);
+    if (id.isNull())
+        return;
+    g_SelectedStaffId = id.toInt();
+    openScreen(ScreenRequest::staffInfo().withStrip());
 }
 
 void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
@@ -173,8 +228,29 @@ void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
     buildFrame(m_panelTop, plainTable);
 }
 
+void HistoryPage::buildRecordGrid(int count, int rows, bool toPage)
+{
+    for (int k = 0; k < count; ++k) {
+        auto* box = new TeamHistoryLeadersBox(this, rows);
+        box->setObjectName(QStringLiteral("game_record_%1").arg(k));
+        if (toPage)
+            connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLinkSlot);
+        else
+            connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLabelLink);
+        m_recordBoxes.append(box);
+    }
+    layoutTop();
+}
+
 void HistoryPage::layoutTop()
 {
+    const int w = width() / 5 - 5;
+    const int h = height() / 5 - 5;
+    for (int k = 0; k < m_recordBoxes.size(); ++k) {
+        const int row = k / 5, col = k % 5;
+        const int x = 5 + col * (w + 5);
+        m_recordBoxes[k]->setGeometry(x, 5 + row * (h + 5), col == 4 ? width() - x - 5 : w, h);
+    }
     if (m_gridBoxes.isEmpty())
         return;
     const HistoryBoxGrid grid = historyBoxGrid(width(), height());
@@ -196,6 +272,11 @@ void HistoryPage::resizeEvent(QResizeEvent* event)
     layoutTop();
     if (m_panel)
         m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
+}
+
+int historyPageYear(int year)
+{
+    return year < 0 && g_WorldState ? int(g_WorldState->current_year) : year;
 }
 
 int historyLinkNumber(const QString& text)

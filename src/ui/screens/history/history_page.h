@@ -7,7 +7,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <utility>
+
 class BackgroundLabel;
+class CPersonal;
 class ComboBox;
 class Header;
 class PersonnelTable;
@@ -15,6 +18,7 @@ class QLabel;
 class QTreeWidgetItem;
 class Table;
 class TableItem;
+class TeamHistoryLeadersBox;
 
 // The eight boxes over the table of the overview and season pages: two rows of four, the last of each row filling
 // up to the right edge, and the table's panel below them. `boxes` holds the first row then the second.
@@ -40,6 +44,9 @@ public:
 
     Table* table() const { return m_table; }
     BackgroundLabel* panel() const { return m_panel; }
+    PersonnelTable* staffTable() const { return m_staffTable; }
+    // The season on view of the pages of one season (-1 on the others).
+    int year() const { return m_year; }
 
 signals:
     void openLabelLink(QString link);
@@ -52,6 +59,12 @@ public slots:
     virtual void openLinkSlot(const QString& text) = 0;
     // A click on a row whose hidden columns name a player.
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    // A choice of the season box (`m_yearBox`, the year its item's data): the page shows that season and tells it.
+    void SelectYearSlot(int index);
+    // The staff list's choice, 0 general managers and 1 coaches: the page shows it afresh.
+    void StaffKindSlot(int index);
+    // A click on a staff row (either button) opens the person's profile.
+    void OpenStaffSlot(QTreeWidgetItem* item, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,10 +77,14 @@ protected:
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
     // A figure cell: whole numbers sort as numbers, formatted figures (averages, times) as their text.
     static void setFigureCell(TableItem* item, int column, const QString& text, double key);
-    // Re-lays out what lies above the panel when the screen changes size (by default the box grid, if any).
+    // Re-lays out what lies above the panel when the screen changes size (by default the box grid or the records'
+    // boxes, if any).
     virtual void layoutTop();
     // The boxes of the grid (first row, then second), then the panel under them.
     void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
+    // The single-game records' boxes, five to a row over the whole page, each of `rows` rows; their links go to the
+    // page's `openLinkSlot` (`toPage`) or straight on to the program's links.
+    void buildRecordGrid(int count, int rows, bool toPage);
     // Every refill begins here: no column of another table's special orders stays in force.
     void resetTableOrders();
 
@@ -83,9 +100,11 @@ protected:
     // The header of a top-100 list: rank, player, nation (`nationTitle`), season or games (`countTitle`) and the
     // statistic's title, the hidden player columns after them.
     void setTopListHeader(const QString& nationTitle, const QString& countTitle, const QString& statTitle);
-    // The staff list of the staff pages in the panel (no hover, no selection, the pages' own header look); the
-    // page connects its clicks.
-    PersonnelTable* buildStaffTable();
+    // The staff pages' list in the panel (no hover, no selection, the pages' own header look) with the choice of
+    // general managers or coaches (`m_staffKind`) at the panel's top right; the builder ends with a refresh.
+    void buildStaffList();
+    // Fills the staff list with `staff` in columns of `tableKind`, in the order the last sorted table left.
+    void showStaff(const QList<CPersonal*>& staff, int tableKind);
 
     BackgroundLabel* m_panel = nullptr;
     Header* m_header = nullptr;
@@ -93,7 +112,28 @@ protected:
     int m_panelTop = 5;
     QList<ComboBox*> m_selectors;
     QVector<QWidget*> m_gridBoxes;
+    QVector<TeamHistoryLeadersBox*> m_recordBoxes;
+    int m_year = -1;
+    ComboBox* m_yearBox = nullptr;
+    int m_staffKind = 0;
+    PersonnelTable* m_staffTable = nullptr;
+    ComboBox* m_staffKindBox = nullptr;
 };
 
+// The season a page opens on: `year`, or the world's current year when it is negative (negative still without a
+// world).
+int historyPageYear(int year);
 // The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.
 int historyLinkNumber(const QString& text);
+
+// A family's page class shown under a screen id of its own: a class of its own, so that the screen table and the
+// window tell the screens apart, built with the family page's constructors less the id (their last argument).
+template <class Page, int Id>
+class FixedIdPage : public Page
+{
+public:
+    template <class... Args>
+    explicit FixedIdPage(Args&&... args) : Page(std::forward<Args>(args)..., Id)
+    {
+    }
+};

@@ -180,7 +180,7 @@ void LeagueHistoryLeaderboardsScreen::openBoardLinkSlot(const QString& text)
 
 // ---- The top-100 lists
 
-LeagueHistoryLeaderListScreen::LeagueHistoryLeaderListScreen(QWidget* parent, int screenId, int stat)
+LeagueHistoryLeaderListScreen::LeagueHistoryLeaderListScreen(QWidget* parent, int stat, int screenId)
     : LeagueRecordPage(parent, screenId), m_stat(stat)
 {
     build();

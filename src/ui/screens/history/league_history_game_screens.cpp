@@ -43,24 +43,7 @@ void LeagueHistoryGameRecordsScreen::saveHistoryState()
 
 void LeagueHistoryGameRecordsScreen::build()
 {
-    for (int k = 0; k < 25; ++k) {
-        auto* box = new TeamHistoryLeadersBox(this, 4);
-        box->setObjectName(QStringLiteral("game_record_%1").arg(k));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryGameRecordsScreen::openLinkSlot);
-        m_boxes.append(box);
-    }
-    layoutTop();
-}
-
-void LeagueHistoryGameRecordsScreen::layoutTop()
-{
-    const int w = width() / 5 - 5;
-    const int h = height() / 5 - 5;
-    for (int k = 0; k < m_boxes.size(); ++k) {
-        const int row = k / 5, col = k % 5;
-        const int x = 5 + col * (w + 5);
-        m_boxes[k]->setGeometry(x, 5 + row * (h + 5), col == 4 ? width() - x - 5 : w, h);
-    }
+    buildRecordGrid(25, 4, true);
 }
 
 void LeagueHistoryGameRecordsScreen::updateScreen()
@@ -72,13 +55,13 @@ void LeagueHistoryGameRecordsScreen::updateScreen()
         league = leagueHistoryLeagueAt(g_CurrentLeagueId);
     const QVector<LeagueGameRecordBox> boxes =
         leagueGameRecordBoxes(league, rookie() ? nullptr : m_tournament, rookie());
-    for (int k = 0; k < boxes.size() && k < m_boxes.size(); ++k) {
+    for (int k = 0; k < boxes.size() && k < m_recordBoxes.size(); ++k) {
         const LeagueGameRecordBox& box = boxes.at(k);
-        m_boxes[k]->setTitle(box.title);
-        m_boxes[k]->setRow(0, box.holder, QString());
-        m_boxes[k]->setRow(1, box.value, QString());
-        m_boxes[k]->setRow(2, box.team, QString());
-        m_boxes[k]->setRow(3, box.date, QString());
+        m_recordBoxes[k]->setTitle(box.title);
+        m_recordBoxes[k]->setRow(0, box.holder, QString());
+        m_recordBoxes[k]->setRow(1, box.value, QString());
+        m_recordBoxes[k]->setRow(2, box.team, QString());
+        m_recordBoxes[k]->setRow(3, box.date, QString());
     }
 }
 

@@ -43,8 +43,9 @@ QString clubLink(const CTeam* team, const char* colour = "#3EC6EF")
 // ---- Season draft
 
 LeagueHistorySeasonDraftScreen::LeagueHistorySeasonDraftScreen(QWidget* parent, int year, int draftId)
-    : LeagueRecordPage(parent, kLeagueHistorySeasonDraftScreenId), m_year(year)
+    : LeagueRecordPage(parent, kLeagueHistorySeasonDraftScreenId)
 {
+    m_year = year;
     m_draft = leagueHistoryDraftAt(draftId);
     build();
 }
@@ -142,16 +143,6 @@ void LeagueHistorySeasonDraftScreen::updateScreen()
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         markPlayerRow(item, row.player->id, row.retired);
     }
-}
-
-void LeagueHistorySeasonDraftScreen::SelectYearSlot(int index)
-{
-    const QVariant year = m_yearBox->itemData(index);
-    if (!year.isValid())
-        return;
-    m_year = year.toInt();
-    emit updateYear(m_year);
-    updateScreen();
 }
 
 void LeagueHistorySeasonDraftScreen::TableSetSlot(int number)
@@ -352,15 +343,15 @@ LeagueStaffRankingScreen::LeagueStaffRankingScreen(QWidget* parent, int screenId
     g_SortColumn = world() ? 13 : 12;
     if (world())
         g_SortAscending = 1;
-    build();
+    buildStaffList();
 }
 
 LeagueStaffRankingScreen::LeagueStaffRankingScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId)
     : LeagueRecordPage(parent, screenId)
 {
     restoreSubject(entry);
-    m_kind = historyInt(entry, 2, 0) == 1 ? 1 : 0;
-    build();
+    m_staffKind = historyInt(entry, 2, 0) == 1 ? 1 : 0;
+    buildStaffList();
 }
 
 LeagueStaffRankingScreen::~LeagueStaffRankingScreen() = default;
@@ -368,56 +359,18 @@ LeagueStaffRankingScreen::~LeagueStaffRankingScreen() = default;
 void LeagueStaffRankingScreen::saveHistoryState()
 {
     QList<QVariant> state = subjectHistory();
-    state << m_kind;
+    state << m_staffKind;
     pushScreenHistory(state, screenId());
-}
-
-void LeagueStaffRankingScreen::build()
-{
-    m_staffTable = buildStaffTable();
-    connect(m_staffTable, &QTreeWidget::itemClicked, this, &LeagueStaffRankingScreen::OpenStaffSlot);
-    m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
-    m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
-    // The box names the list shown, also after a return through the history.
-    m_kindBox->setCurrentIndex(m_kind);
-    connect(m_kindBox, qOverload<int>(&ComboBox::activated), this, &LeagueStaffRankingScreen::TableContentSlot);
-    // The builder ends with a refill: the opener of this page refills nothing of its own.
-    updateScreen();
 }
 
 void LeagueStaffRankingScreen::updateScreen()
 {
     takeSubject();
-    const int kind = world() ? PersonnelGmRankings : PersonnelLeagueHistory;
     m_staffTable->title = tr("RANKINGS");
-    m_staffTable->staff = world() ? gmLeaderboardCandidates(m_kind, CPersonal::get(g_CurrentManagerIndex))
-                                  : leagueHistoryStaffList(m_league, m_kind);
-    m_staffTable->tableKind = kind;
-    g_IdColumn = personnelIdColumn(kind);
-    QHeaderView* header = m_staffTable->header();
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_staffTable->customSortByColumn(header->sortIndicatorSection());
-    // The first build inserts the columns, which moves an indicator set on the empty header: set it again.
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_kindBox->setCurrentIndex(m_kind);
-    m_staffTable->show();
-}
-
-void LeagueStaffRankingScreen::TableContentSlot(int index)
-{
-    m_kind = index == 1 ? 1 : 0;
-    updateScreen();
-}
-
-void LeagueStaffRankingScreen::OpenStaffSlot(QTreeWidgetItem* item, int)
-{
-    if (!item)
-        return;
-    const QVariant id = item->data(personnelIdColumn(m_staffTable->tableKind), Qt::DisplayRole);
-    if (id.isNull())
-        return;
-    g_SelectedStaffId = id.toInt();
-    openScreen(ScreenRequest::staffInfo().withStrip());
+    if (world())
+        showStaff(gmLeaderboardCandidates(m_staffKind, CPersonal::get(g_CurrentManagerIndex)), PersonnelGmRankings);
+    else
+        showStaff(leagueHistoryStaffList(m_league, m_staffKind), PersonnelLeagueHistory);
 }
 
 // ---- Milestone watch

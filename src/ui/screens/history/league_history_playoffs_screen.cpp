@@ -41,10 +41,9 @@ QString roundTitle(int round)
 }  // namespace
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId), m_year(year), m_kind(kind)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId), m_kind(kind)
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
+    m_year = historyPageYear(year);
     build();
 }
 

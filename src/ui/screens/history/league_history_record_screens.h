@@ -84,7 +84,7 @@ class LeagueHistoryLeaderListScreen : public LeagueRecordPage
     Q_OBJECT
 
 public:
-    LeagueHistoryLeaderListScreen(QWidget* parent, int screenId, int stat);
+    LeagueHistoryLeaderListScreen(QWidget* parent, int stat, int screenId);
     LeagueHistoryLeaderListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
     ~LeagueHistoryLeaderListScreen() override;
     void saveHistoryState() override;
@@ -100,26 +100,22 @@ private:
     QString m_caption;
 };
 
-class LeagueHistoryLeaderboardsCareerScreen : public LeagueHistoryLeaderListScreen
+class LeagueHistoryLeaderboardsCareerScreen
+    : public FixedIdPage<LeagueHistoryLeaderListScreen, kLeagueHistoryLeaderboardsCareerScreenId>
 {
     Q_OBJECT
 
 public:
-    LeagueHistoryLeaderboardsCareerScreen(QWidget* parent, int stat)
-        : LeagueHistoryLeaderListScreen(parent, kLeagueHistoryLeaderboardsCareerScreenId, stat) {}
-    LeagueHistoryLeaderboardsCareerScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : LeagueHistoryLeaderListScreen(entry, parent, kLeagueHistoryLeaderboardsCareerScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
-class LeagueHistoryLeaderboardsSeasonScreen : public LeagueHistoryLeaderListScreen
+class LeagueHistoryLeaderboardsSeasonScreen
+    : public FixedIdPage<LeagueHistoryLeaderListScreen, kLeagueHistoryLeaderboardsSeasonScreenId>
 {
     Q_OBJECT
 
 public:
-    LeagueHistoryLeaderboardsSeasonScreen(QWidget* parent, int stat)
-        : LeagueHistoryLeaderListScreen(parent, kLeagueHistoryLeaderboardsSeasonScreenId, stat) {}
-    LeagueHistoryLeaderboardsSeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : LeagueHistoryLeaderListScreen(entry, parent, kLeagueHistoryLeaderboardsSeasonScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
 // The season draft (84): every pick of a season's draft with his later figures, skaters' or goalies'.
@@ -132,22 +128,18 @@ public:
     LeagueHistorySeasonDraftScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~LeagueHistorySeasonDraftScreen() override;
     void saveHistoryState() override;
-    int year() const { return m_year; }
     int tableSet() const { return m_tableSet; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void TableSetSlot(int number);
     void openLinkSlot(const QString& text) override;
 
 private:
     void build();
-    int m_year = -1;
     int m_tableSet = 0;
     Draft* m_draft = nullptr;
     bool m_keepDraft = false;
-    ComboBox* m_yearBox = nullptr;
     ComboBox* m_setBox = nullptr;
 };
 
@@ -194,41 +186,31 @@ public:
     LeagueStaffRankingScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
     ~LeagueStaffRankingScreen() override;
     void saveHistoryState() override;
-    int kind() const { return m_kind; }
-    PersonnelTable* staffTable() const { return m_staffTable; }
+    int kind() const { return m_staffKind; }
 
 public slots:
     void updateScreen() override;
-    void TableContentSlot(int index);
-    void OpenStaffSlot(QTreeWidgetItem* item, int column);
 
 private:
     bool world() const { return screenId() == kGmLeaderboardsScreenId; }
-    void build();
-    int m_kind = 0;
-    PersonnelTable* m_staffTable = nullptr;
-    ComboBox* m_kindBox = nullptr;
 };
 
-class LeagueHistoryStaffindexScreen : public LeagueStaffRankingScreen
+class LeagueHistoryStaffindexScreen
+    : public FixedIdPage<LeagueStaffRankingScreen, kLeagueHistoryStaffindexScreenId>
 {
     Q_OBJECT
 
 public:
-    explicit LeagueHistoryStaffindexScreen(QWidget* parent)
-        : LeagueStaffRankingScreen(parent, kLeagueHistoryStaffindexScreenId) {}
-    LeagueHistoryStaffindexScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : LeagueStaffRankingScreen(entry, parent, kLeagueHistoryStaffindexScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
-class GmLeaderboardsScreen : public LeagueStaffRankingScreen
+class GmLeaderboardsScreen
+    : public FixedIdPage<LeagueStaffRankingScreen, kGmLeaderboardsScreenId>
 {
     Q_OBJECT
 
 public:
-    explicit GmLeaderboardsScreen(QWidget* parent) : LeagueStaffRankingScreen(parent, kGmLeaderboardsScreenId) {}
-    GmLeaderboardsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : LeagueStaffRankingScreen(entry, parent, kGmLeaderboardsScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
 // The milestone watch (61): skaters or goalies close to a career mark in the league.
@@ -268,29 +250,23 @@ public:
                                    int screenId = kLeagueHistoryGameRecordsScreenId);
     ~LeagueHistoryGameRecordsScreen() override;
     void saveHistoryState() override;
-    QVector<TeamHistoryLeadersBox*> boxes() const { return m_boxes; }
+    QVector<TeamHistoryLeadersBox*> boxes() const { return m_recordBoxes; }
 
 public slots:
     void updateScreen() override;
 
-protected:
-    void layoutTop() override;
-
 private:
     bool rookie() const { return screenId() == kLeagueHistoryGameRecordsRookieScreenId; }
     void build();
-    QVector<TeamHistoryLeadersBox*> m_boxes;
 };
 
-class LeagueHistoryGameRecordsRookieScreen : public LeagueHistoryGameRecordsScreen
+class LeagueHistoryGameRecordsRookieScreen
+    : public FixedIdPage<LeagueHistoryGameRecordsScreen, kLeagueHistoryGameRecordsRookieScreenId>
 {
     Q_OBJECT
 
 public:
-    explicit LeagueHistoryGameRecordsRookieScreen(QWidget* parent)
-        : LeagueHistoryGameRecordsScreen(parent, kLeagueHistoryGameRecordsRookieScreenId) {}
-    LeagueHistoryGameRecordsRookieScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : LeagueHistoryGameRecordsScreen(entry, parent, kLeagueHistoryGameRecordsRookieScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
 // All-Star games (74): the league's games and its All-Star career leaders.

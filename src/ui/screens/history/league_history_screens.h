@@ -52,12 +52,10 @@ public:
     ~LeagueHistorySeasonScreen() override;
     void saveHistoryState() override;
 
-    int year() const { return m_year; }
     ComboBox* yearBox() const { return m_yearBox; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void OpenTeamSlot(QTreeWidgetItem* item, int column);
 
 protected:
@@ -66,12 +64,10 @@ protected:
 private:
     void build();
     void placeTotals();
-    int m_year = -1;
     BackgroundLabel* m_champion = nullptr;
     QLabel* m_championName = nullptr;
     QLabel* m_championIcon = nullptr;
     QVector<TeamHistoryLeadersBox*> m_leaders;
-    ComboBox* m_yearBox = nullptr;
     QVector<QLabel*> m_totals;
 };
 
@@ -86,7 +82,6 @@ public:
     ~LeagueHistorySeasonStandingsScreen() override;
     void saveHistoryState() override;
 
-    int year() const { return m_year; }
     int grouping() const { return m_grouping; }
     ComboBox* groupingBox() const { return m_groupingBox; }
 
@@ -100,7 +95,6 @@ protected:
 
 private:
     void build();
-    int m_year = -1;
     int m_grouping = 0;
     ComboBox* m_groupingBox = nullptr;
     QLabel* m_legend = nullptr;
@@ -121,7 +115,6 @@ public:
     ~LeagueHistorySeasonPlayoffsScreen() override;
     void saveHistoryState() override;
 
-    int year() const { return m_year; }
     int kind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }
     CTournament* competition() const { return m_competition; }
@@ -153,7 +146,6 @@ private:
     BracketBoard m_brackets;
     QSize m_filledSize;
     QRect m_canvasPanel;  // the tables' panel on the canvas of a group page
-    int m_year = -1;
     int m_kind = 0;
     CTournament* m_competition = nullptr;
     BackgroundLabel* m_message = nullptr;

@@ -33,10 +33,9 @@ const char* const kTotalNames[] = {"_g",   "_g_g",  "_ga",  "_ga_g", "_pim",    
 }  // namespace
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId), m_year(year)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId)
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
+    m_year = historyPageYear(year);
     build();
 }
 
@@ -109,16 +108,6 @@ void LeagueHistorySeasonScreen::placeTotals()
         m_totals.at(i)->setGeometry(m_table->x() + header->sectionViewportPosition(column), y,
                                     std::max(1, m_table->columnWidth(column)), 23);
     }
-}
-
-void LeagueHistorySeasonScreen::SelectYearSlot(int index)
-{
-    const QVariant data = m_yearBox->itemData(index);
-    if (!data.isValid())
-        return;
-    m_year = data.toInt();
-    emit updateYear(m_year);
-    updateScreen();
 }
 
 void LeagueHistorySeasonScreen::updateScreen()

@@ -26,10 +26,9 @@ constexpr int kTeamIdColumn = 17;
 }  // namespace
 
 LeagueHistorySeasonStandingsScreen::LeagueHistorySeasonStandingsScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId), m_year(year)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId)
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
+    m_year = historyPageYear(year);
     build();
 }
 

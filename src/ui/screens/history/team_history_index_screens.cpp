@@ -116,66 +116,26 @@ void TeamHistoryPlayerindexScreen::updateScreen()
 TeamHistoryStaffindexScreen::TeamHistoryStaffindexScreen(QWidget* parent)
     : TeamHistoryPage(parent, kTeamHistoryStaffindexScreenId)
 {
-    build();
+    buildStaffList();
 }
 
 TeamHistoryStaffindexScreen::TeamHistoryStaffindexScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : TeamHistoryPage(parent, kTeamHistoryStaffindexScreenId)
 {
     m_team = teamHistoryTeamOf(entry, 0);
-    m_kind = historyInt(entry, 1, 0) == 1 ? 1 : 0;
-    build();
+    m_staffKind = historyInt(entry, 1, 0) == 1 ? 1 : 0;
+    buildStaffList();
 }
 
 TeamHistoryStaffindexScreen::~TeamHistoryStaffindexScreen() = default;
 
 void TeamHistoryStaffindexScreen::saveHistoryState()
 {
-    pushScreenHistory({m_team ? m_team->id : -1, m_kind}, kTeamHistoryStaffindexScreenId);
-}
-
-void TeamHistoryStaffindexScreen::build()
-{
-    m_staffTable = buildStaffTable();
-    connect(m_staffTable, &QTreeWidget::itemClicked, this, &TeamHistoryStaffindexScreen::OpenStaffSlot);
-    m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
-    m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
-    m_kindBox->setCurrentIndex(m_kind);
-    connect(m_kindBox, qOverload<int>(&ComboBox::activated), this, &TeamHistoryStaffindexScreen::TableContentSlot);
-    // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
-    updateScreen();
-}
-
-void TeamHistoryStaffindexScreen::TableContentSlot(int index)
-{
-    m_kind = index == 1 ? 1 : 0;
-    updateScreen();
+    pushScreenHistory({m_team ? m_team->id : -1, m_staffKind}, kTeamHistoryStaffindexScreenId);
 }
 
 void TeamHistoryStaffindexScreen::updateScreen()
 {
     takeSelectedTeam();
-    m_staffTable->staff = teamHistoryStaffList(m_team, m_kind);
-    m_staffTable->tableKind = PersonnelTeamHistory;
-    g_IdColumn = personnelIdColumn(PersonnelTeamHistory);
-    // The index opens in the order the last sorted table left: the header's indicator brings it back.
-    QHeaderView* header = m_staffTable->header();
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_staffTable->customSortByColumn(header->sortIndicatorSection());
-    // The first build inserts the columns, which moves an indicator set on the empty header: set it again, so the
-    // first header click turns the order the rows show.
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_staffTable->show();
-}
-
-void TeamHistoryStaffindexScreen::OpenStaffSlot(QTreeWidgetItem* item, int)
-{
-    // Either mouse button on a row opens the profile.
-    if (!item)
-        return;
-    const QVariant id = item->data(personnelIdColumn(PersonnelTeamHistory), Qt::DisplayRole);
-    if (id.isNull())
-        return;
-    g_SelectedStaffId = id.toInt();
-    openScreen(ScreenRequest::staffInfo().withStrip());
+    showStaff(teamHistoryStaffList(m_team, m_staffKind), PersonnelTeamHistory);
 }

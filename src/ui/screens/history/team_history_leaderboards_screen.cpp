@@ -145,7 +145,7 @@ void TeamHistoryLeaderboardsScreen::openBoardLinkSlot(const QString& text)
 
 // ---- The top-100 lists
 
-TeamHistoryLeaderListScreen::TeamHistoryLeaderListScreen(QWidget* parent, int screenId, int stat)
+TeamHistoryLeaderListScreen::TeamHistoryLeaderListScreen(QWidget* parent, int stat, int screenId)
     : TeamHistoryPage(parent, screenId), m_stat(stat)
 {
     build();

@@ -20,10 +20,9 @@
 // ---- Draft picks by year
 
 TeamHistorySeasonDraftScreen::TeamHistorySeasonDraftScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, kTeamHistorySeasonDraftScreenId), m_year(year)
+    : TeamHistoryPage(parent, kTeamHistorySeasonDraftScreenId)
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
+    m_year = historyPageYear(year);
     build();
 }
 
@@ -31,7 +30,7 @@ TeamHistorySeasonDraftScreen::TeamHistorySeasonDraftScreen(const ScreenHistoryEn
     : TeamHistoryPage(parent, kTeamHistorySeasonDraftScreenId)
 {
     m_team = teamHistoryTeamOf(entry, 0);
-    m_year = historyInt(entry, 1, g_WorldState ? g_WorldState->current_year : -1);
+    m_year = historyInt(entry, 1, historyPageYear(-1));
     m_set = historyInt(entry, 2, 0) == 1 ? 1 : 0;
     build();
 }
@@ -56,16 +55,6 @@ void TeamHistorySeasonDraftScreen::build()
     connect(m_yearBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonDraftScreen::SelectYearSlot);
     connect(m_setBox, qOverload<int>(&ComboBox::activated), this, &TeamHistorySeasonDraftScreen::TableSetSlot);
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
-    updateScreen();
-}
-
-void TeamHistorySeasonDraftScreen::SelectYearSlot(int index)
-{
-    const QVariant data = m_yearBox->itemData(index);
-    if (!data.isValid())
-        return;
-    m_year = data.toInt();
-    emit updateYear(m_year);
     updateScreen();
 }
 
@@ -152,24 +141,7 @@ void TeamHistoryGameRecordsScreen::setVariant(bool rookie, bool playoffs)
 
 void TeamHistoryGameRecordsScreen::build()
 {
-    for (int k = 0; k < kTeamHistoryGameRecordKinds; ++k) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("game_record_%1").arg(k));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &TeamHistoryGameRecordsScreen::openLabelLink);
-        m_boxes.append(box);
-    }
-    layoutTop();
-}
-
-void TeamHistoryGameRecordsScreen::layoutTop()
-{
-    const int w = width() / 5 - 5;
-    const int h = height() / 5 - 5;
-    for (int k = 0; k < m_boxes.size(); ++k) {
-        const int row = k / 5, col = k % 5;
-        const int x = 5 + col * (w + 5);
-        m_boxes[k]->setGeometry(x, 5 + row * (h + 5), col == 4 ? width() - x - 5 : w, h);
-    }
+    buildRecordGrid(kTeamHistoryGameRecordKinds, 3, false);
 }
 
 void TeamHistoryGameRecordsScreen::updateScreen()
@@ -179,13 +151,13 @@ void TeamHistoryGameRecordsScreen::updateScreen()
         return;
     const QVector<TeamHistoryGameRecordRow> rows =
         teamHistoryGameRecords(m_team, m_rookie, m_playoffs, teamHistoryNationalMode());
-    for (int k = 0; k < rows.size() && k < m_boxes.size(); ++k) {
+    for (int k = 0; k < rows.size() && k < m_recordBoxes.size(); ++k) {
         const TeamHistoryGameRecordRow& row = rows.at(k);
-        m_boxes[k]->setTitle(row.title);
-        m_boxes[k]->setRow(0, row.name, row.value);
-        m_boxes[k]->setRow(1, row.opponent.isEmpty() ? QString() : tr("vs %1").arg(row.opponent.toHtmlEscaped()),
+        m_recordBoxes[k]->setTitle(row.title);
+        m_recordBoxes[k]->setRow(0, row.name, row.value);
+        m_recordBoxes[k]->setRow(1, row.opponent.isEmpty() ? QString() : tr("vs %1").arg(row.opponent.toHtmlEscaped()),
                            QString());
-        m_boxes[k]->setRow(2, row.date, QString());
+        m_recordBoxes[k]->setRow(2, row.date, QString());
     }
 }
 

@@ -60,13 +60,11 @@ public:
     ~TeamHistorySeasonScreen() override;
     void saveHistoryState() override;
 
-    int year() const { return m_year; }
     int content() const { return m_content; }
     int split() const { return m_split; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void TableContentSlot(int index);
     void TableSplitSlot(int index);
 
@@ -75,7 +73,6 @@ protected:
 
 private:
     void build();
-    int m_year = -1;
     int m_content = 0;
     int m_split = 1;
     BackgroundLabel* m_summary = nullptr;
@@ -84,7 +81,6 @@ private:
     QLabel* m_championValue = nullptr;
     QVector<TeamHistoryLeadersBox*> m_leaders;
     ComboBox* m_splitBox = nullptr;
-    ComboBox* m_yearBox = nullptr;
     ComboBox* m_contentBox = nullptr;
     QVector<QLabel*> m_totals;
 };
@@ -118,7 +114,7 @@ class TeamHistoryLeaderListScreen : public TeamHistoryPage
     Q_OBJECT
 
 public:
-    TeamHistoryLeaderListScreen(QWidget* parent, int screenId, int stat);
+    TeamHistoryLeaderListScreen(QWidget* parent, int stat, int screenId);
     TeamHistoryLeaderListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
     ~TeamHistoryLeaderListScreen() override;
     void saveHistoryState() override;
@@ -134,26 +130,22 @@ private:
     QString m_title;
 };
 
-class TeamHistoryLeaderboardsCareerScreen : public TeamHistoryLeaderListScreen
+class TeamHistoryLeaderboardsCareerScreen
+    : public FixedIdPage<TeamHistoryLeaderListScreen, kTeamHistoryLeaderboardsCareerScreenId>
 {
     Q_OBJECT
 
 public:
-    TeamHistoryLeaderboardsCareerScreen(QWidget* parent, int stat)
-        : TeamHistoryLeaderListScreen(parent, kTeamHistoryLeaderboardsCareerScreenId, stat) {}
-    TeamHistoryLeaderboardsCareerScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : TeamHistoryLeaderListScreen(entry, parent, kTeamHistoryLeaderboardsCareerScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
-class TeamHistoryLeaderboardsSeasonScreen : public TeamHistoryLeaderListScreen
+class TeamHistoryLeaderboardsSeasonScreen
+    : public FixedIdPage<TeamHistoryLeaderListScreen, kTeamHistoryLeaderboardsSeasonScreenId>
 {
     Q_OBJECT
 
 public:
-    TeamHistoryLeaderboardsSeasonScreen(QWidget* parent, int stat)
-        : TeamHistoryLeaderListScreen(parent, kTeamHistoryLeaderboardsSeasonScreenId, stat) {}
-    TeamHistoryLeaderboardsSeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-        : TeamHistoryLeaderListScreen(entry, parent, kTeamHistoryLeaderboardsSeasonScreenId) {}
+    using FixedIdPage::FixedIdPage;
 };
 
 // Player index (71): every player who played for the club with his totals for it.
@@ -191,20 +183,9 @@ public:
     TeamHistoryStaffindexScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TeamHistoryStaffindexScreen() override;
     void saveHistoryState() override;
-    PersonnelTable* staffTable() const { return m_staffTable; }
-
-signals:
 
 public slots:
     void updateScreen() override;
-    void TableContentSlot(int index);
-    void OpenStaffSlot(QTreeWidgetItem* item, int column);
-
-private:
-    void build();
-    int m_kind = 0;  // 0 general managers, 1 coaches
-    ComboBox* m_kindBox = nullptr;
-    PersonnelTable* m_staffTable = nullptr;
 };
 
 // Draft picks by year (87).
@@ -217,18 +198,14 @@ public:
     TeamHistorySeasonDraftScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TeamHistorySeasonDraftScreen() override;
     void saveHistoryState() override;
-    int year() const { return m_year; }
 
 public slots:
     void updateScreen() override;
-    void SelectYearSlot(int index);
     void TableSetSlot(int index);
 
 private:
     void build();
-    int m_year = -1;
     int m_set = 0;
-    ComboBox* m_yearBox = nullptr;
     ComboBox* m_setBox = nullptr;
 };
 
@@ -252,14 +229,10 @@ public:
 public slots:
     void updateScreen() override;
 
-protected:
-    void layoutTop() override;
-
 private:
     void build();
     bool m_rookie = false;
     bool m_playoffs = false;
-    QVector<TeamHistoryLeadersBox*> m_boxes;
 };
 
 // Alumni (95): active alumni, or the players drafted from the club.

@@ -17,10 +17,9 @@
 #include <QtWidgets/QLabel>
 
 TeamHistorySeasonScreen::TeamHistorySeasonScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId), m_year(year)
+    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId)
 {
-    if (m_year < 0 && g_WorldState)
-        m_year = g_WorldState->current_year;
+    m_year = historyPageYear(year);
     build();
 }
 
@@ -28,7 +27,7 @@ TeamHistorySeasonScreen::TeamHistorySeasonScreen(const ScreenHistoryEntry& entry
     : TeamHistoryPage(parent, kTeamHistorySeasonScreenId)
 {
     m_team = teamHistoryTeamOf(entry, 1);
-    m_year = historyInt(entry, 2, g_WorldState ? g_WorldState->current_year : -1);
+    m_year = historyInt(entry, 2, historyPageYear(-1));
     m_content = historyInt(entry, 3, 0) == 1 ? 1 : 0;
     m_split = historyInt(entry, 4, 1) == 5 ? 5 : 1;
     build();
@@ -205,16 +204,6 @@ void TeamHistorySeasonScreen::updateScreen()
         for (int r = 0; r < 3; ++r)
             m_leaders[i]->setRow(r, boxes.at(i).rows.value(r).name, boxes.at(i).rows.value(r).value);
     }
-}
-
-void TeamHistorySeasonScreen::SelectYearSlot(int index)
-{
-    const QVariant data = m_yearBox->itemData(index);
-    if (!data.isValid())
-        return;
-    m_year = data.toInt();
-    emit updateYear(m_year);
-    updateScreen();
 }
 
 void TeamHistorySeasonScreen::TableContentSlot(int index)

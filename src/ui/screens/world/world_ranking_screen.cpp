@@ -3,64 +3,25 @@
 
 #include "app/world/world_ranking.h"
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "world/nation.h"
 #include "world/world_state.h"
-#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
-WorldRankingScreen::WorldRankingScreen(QWidget* parent) : ScreenBase(parent, kWorldRankingScreenId)
+WorldRankingScreen::WorldRankingScreen(QWidget* parent) : WorldTableScreen(parent, kWorldRankingScreenId)
 {
-    buildWidgets();
+    buildTable(false, false);
     updateScreen();
 }
 
-WorldRankingScreen::WorldRankingScreen(const ScreenHistoryEntry&, QWidget* parent)
-    : ScreenBase(parent, kWorldRankingScreenId)
-{
-    buildWidgets();
-    updateScreen();
-}
+// The page keeps nothing: a return shows the ranking of the current year.
+WorldRankingScreen::WorldRankingScreen(const ScreenHistoryEntry&, QWidget* parent) : WorldRankingScreen(parent) {}
 
 WorldRankingScreen::~WorldRankingScreen() = default;
 
 void WorldRankingScreen::saveHistoryState()
 {
     pushScreenHistory({}, kWorldRankingScreenId);
-}
-
-void WorldRankingScreen::buildWidgets()
-{
-    setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    m_box = new BackgroundLabel(this, QString());
-    m_table = new Table(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new Header(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    header->setSectionsClickable(false);
-    m_table->setHeader(header);
-    m_table->setUniformRowHeights(false);
-    m_table->setIconSize(QSize(35, 23));
-    m_table->setSortingEnabled(false);
-    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
-    connect(m_table, &Table::itemClicked, this, &WorldRankingScreen::OpenNationSlot);
-    connect(m_table, &Table::BackSlotClicked, this, &WorldRankingScreen::BackSlotClicked);
-    connect(m_table, &Table::NextSlotClicked, this, &WorldRankingScreen::NextSlotClicked);
-    resizeEvent(nullptr);
-}
-
-void WorldRankingScreen::resizeEvent(QResizeEvent* event)
-{
-    if (event)
-        ScreenBase::resizeEvent(event);
-    if (!m_box)
-        return;
-    // The table follows the page, so that the columns past its edge scroll instead of being cut.
-    m_box->setGeometry(5, 5, width() - 10, height() - 10);
-    m_table->setGeometry(0, 5, m_box->width(), m_box->height() - 15);
 }
 
 void WorldRankingScreen::updateScreen()
@@ -86,5 +47,3 @@ void WorldRankingScreen::updateScreen()
         item->setText(10, row.change);
     }
 }
-
-void WorldRankingScreen::OpenNationSlot(QTreeWidgetItem*, int) {}

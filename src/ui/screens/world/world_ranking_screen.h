@@ -1,16 +1,13 @@
 // WorldRankingScreen: the world ranking of the national-team nations, one row per ranked nation.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/world/world_table_screen.h"
 
-class BackgroundLabel;
-class QTreeWidgetItem;
-class Table;
 struct ScreenHistoryEntry;
 
 constexpr int kWorldRankingScreenId = 53;
 
-class WorldRankingScreen : public ScreenBase
+class WorldRankingScreen : public WorldTableScreen
 {
     Q_OBJECT
 
@@ -20,19 +17,7 @@ public:
     ~WorldRankingScreen() override;
 
     void saveHistoryState() override;
-    Table* table() const { return m_table; }
 
 public slots:
     void updateScreen() override;
-    // A row click does nothing.
-    void OpenNationSlot(QTreeWidgetItem* item, int column);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void buildWidgets();
-
-    BackgroundLabel* m_box = nullptr;
-    Table* m_table = nullptr;
 };

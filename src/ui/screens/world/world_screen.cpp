@@ -2,26 +2,20 @@
 #include "ui/screens/world/world_screen.h"
 
 #include "database/database.h"
-#include "app/navigation/app_globals.h"
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"
 #include "world/nation.h"
-#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
-WorldScreen::WorldScreen(QWidget* parent) : ScreenBase(parent, kWorldScreenId)
+WorldScreen::WorldScreen(QWidget* parent) : WorldTableScreen(parent, kWorldScreenId)
 {
     m_rows = worldNationRows();
     buildWidgets();
     updateScreen();
 }
 
-WorldScreen::WorldScreen(const ScreenHistoryEntry&, QWidget* parent) : ScreenBase(parent, kWorldScreenId)
-{
-    m_rows = worldNationRows();
-    buildWidgets();
-    updateScreen();
-}
+// The page keeps nothing: a return counts the world afresh.
+WorldScreen::WorldScreen(const ScreenHistoryEntry&, QWidget* parent) : WorldScreen(parent) {}
 
 WorldScreen::~WorldScreen() = default;
 
@@ -32,42 +26,11 @@ void WorldScreen::saveHistoryState()
 
 void WorldScreen::buildWidgets()
 {
-    setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    m_box = new BackgroundLabel(this, QString());
-    m_table = new Table(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new Header(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->setUniformRowHeights(false);
-    m_table->setIconSize(QSize(35, 23));
-    m_table->setSortingEnabled(false);
-    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
-    connect(m_table, &Table::itemClicked, this, &WorldScreen::OpenNationSlot);
-    connect(m_table, &Table::BackSlotClicked, this, &WorldScreen::BackSlotClicked);
-    connect(m_table, &Table::NextSlotClicked, this, &WorldScreen::NextSlotClicked);
+    buildTable(true, true);
     m_table->setColumns({0, 45, 35, 120, 120, 100, 100, 100, 100},
                         {tr("NATION"), tr("ABBR"), tr(" "), tr("CONTINENT"), tr("POPULATION"), tr("IIHF MEMBER"),
                          tr("LEAGUES"), tr("TEAMS"), tr("PLAYERS")});
     m_table->setHeaderStyle();
-    resizeEvent(nullptr);
-}
-
-void WorldScreen::resizeEvent(QResizeEvent* event)
-{
-    if (event)
-        ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
-    if (!m_box)
-        return;
-    m_box->setGeometry(5, 5, width() - 10, height() - 10);
-    m_table->setGeometry(0, 5, m_box->width(), m_box->height() - 15);
 }
 
 void WorldScreen::updateScreen()
@@ -87,5 +50,3 @@ void WorldScreen::updateScreen()
         item->setText(8, groupedNumberText(row.players));
     }
 }
-
-void WorldScreen::OpenNationSlot(QTreeWidgetItem*, int) {}
