@@ -23,6 +23,19 @@
 
 namespace {
 
+// The faceoff lines' lead-in, translated once for each game this thread reads rather than at every faceoff line
+// (the translation is looked up, allocated and let go each time otherwise); a new game takes it afresh.
+const QString& faceoffLeadIn(const Game* game)
+{
+    thread_local const Game* translatedFor = nullptr;
+    thread_local QString leadIn;
+    if (translatedFor != game || leadIn.isNull()) {
+        leadIn = QCoreApplication::translate("CSim", "Faceoff: ");
+        translatedFor = game;
+    }
+    return leadIn;
+}
+
 int roll()
 {
     return int(100.0 * g_Random.rand() + 1.0);
@@ -565,7 +578,7 @@ void CSim::writeStepLine(const PbpLine& line)
         return;
     }
     if (line.category == 244 || line.category == 245)
-        appendStepText(QCoreApplication::translate("CSim", "Faceoff: "));
+        appendStepText(faceoffLeadIn(game));
     if (stepLineCount == 0)
         openStepLine();
     QString& text = stepLines[stepLineCount - 1];

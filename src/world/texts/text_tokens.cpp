@@ -102,6 +102,9 @@ void traceLine(const QString& text)
 
 // The person tokens that write a plain form of the name, the play-by-play's commonest tokens by far.
 enum PersonNameForm { PERSON_FORM_OTHER = 0, PERSON_FORM_LAST, PERSON_FORM_FIRST, PERSON_FORM_FIRST_LAST };
+// The team token the play-by-play writes most, its nickname (the name where it has none), kept with the forms
+// above so that a fill writes it without trying the name against the team tokens.
+constexpr int TEAM_FORM_NICKNAME = 8;
 
 // The name form of a person token's plain name, as get_replacement_person_of answers it.
 int personNameForm(const QString& plainName)
@@ -416,6 +419,8 @@ void ParsedTemplate::parse(const QString& text)
             personForms.append(groups.last() == GROUP_PERSON ? personNameForm(plain) : PERSON_FORM_OTHER);
             if (!tokenIsPlainRead(groups.last(), names.last(), plain, personForms.last()))
                 effectTokens.append(index);
+            if (groups.last() == GROUP_TEAM && plain == QLatin1String("teamnickname"))
+                personForms.last() = TEAM_FORM_NICKNAME;
         }
         pieces.append({open, close - open + 1, index, personForms.at(index), selectors.at(index)});
         from = close + 1;
@@ -486,6 +491,23 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             continue;
         }
         const int form = piece.form;
+        if (form == TEAM_FORM_NICKNAME) {
+            // As get_replacement_team_of answers it, " " for an empty answer.
+            const CTeam* team = context && piece.selector > 0 ? context->GetTeam(piece.selector) : nullptr;
+            if (!team && context)
+                team = context->GetTeam(1);
+            const QString nickname = team ? team->GetNickname() : QString();
+            if (!nickname.isEmpty()) {
+                writeText(nickname);
+            } else {
+                const QString name = team ? team->GetName(false) : QString();
+                if (name.isEmpty())
+                    write(&kSpace, 1);
+                else
+                    writeText(name);
+            }
+            continue;
+        }
         if (form != PERSON_FORM_OTHER) {
             // " " without a person or for an empty name; the two-part form is never empty.
             const CPerson* person = personFor(piece.selector);

@@ -350,6 +350,8 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
         // Team tokens with selectors: one beyond the team slots falls back on the first, one beyond #3 stays in
         // the name; the commonest names beside the rarer ones.
         "[%teamnickname#2] [%teamlink nick#2] [%teamname nick#3] [%teamname#4] [%teamlink nick] [%team budget]",
+        // The nickname token met again, through its own selector, in other cases and beside the team name.
+        "[%teamnickname] [%TeamNickname#1] [%teamnickname#3] [%teamname] [%teamnickname]",
     };
     for (const char* source : templates) {
         for (uint32_t seed : {3u, 11u}) {
@@ -383,6 +385,16 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
     formsParsed.fill(&nobody, filled);
     EXPECT_EQ(filled.toStdString(), scanned.toStdString());
     EXPECT_EQ(filled.toStdString(), " | | | ");
+    // Nor without a team does the nickname token give more.
+    const QString nickname = QStringLiteral("[%teamnickname]|[%teamnickname#2]");
+    QString nicknameScanned = nickname;
+    fillReplacementTokens(&nobody, nicknameScanned);
+    ParsedTemplate nicknameParsed;
+    nicknameParsed.parse(nickname);
+    QString nicknameFilled;
+    nicknameParsed.fill(&nobody, nicknameFilled);
+    EXPECT_EQ(nicknameFilled.toStdString(), nicknameScanned.toStdString());
+    EXPECT_EQ(nicknameFilled.toStdString(), " | ");
     // A changed text is no longer the one parsed.
     ParsedTemplate parsed;
     QString text = QStringLiteral("[%teamname]");
