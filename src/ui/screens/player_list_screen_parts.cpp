@@ -1,10 +1,12 @@
-// The shared parts of the screens built round a player list: place, button style, action buttons, status line.
+// The shared parts of the screens built round a player list: place, buttons, status line, boxes and row menu.
 #include "ui/screens/player_list_screen_parts.h"
 
 #include "app/navigation/app_globals.h"
 #include "ui/drop_shadow.h"
 
 #include <QtCore/QRect>
+#include <QtGui/QCursor>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -55,4 +57,22 @@ QLabel* makeStatusLine(QWidget* background, const char* style)
     label->setGeometry(5, background->height() - 23, background->width() - 10, 23);
     label->setStyleSheet(QLatin1String(style));
     return label;
+}
+
+void takeColumnSetChoice(int& columnSet, int set)
+{
+    if (set >= 0)
+        columnSet = set;
+    g_SortColumn = 1;
+}
+
+int gameTypeOfEntry(const QComboBox* box, int index)
+{
+    return box->itemData(index).toInt() == 5 ? 5 : 1;
+}
+
+void execUnlessEmpty(QMenu* menu)
+{
+    if (!menu->isEmpty())
+        menu->exec(QCursor::pos());
 }

@@ -1,12 +1,19 @@
 // The parts the screens built round a player list share: their place under the top bar, the action button's style,
-// the action buttons and status line, and the list's links to the screen's slots.
+// the action buttons and status line, the list's links to the screen's slots, its card on hover, its column-set and
+// game-type boxes and its row menu.
 #pragma once
 
 #include "ui/tables/player_table.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTreeWidgetItem>
 
+class QAction;
+class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRect;
 class QWidget;
@@ -36,3 +43,39 @@ void connectPlayerListToScreen(PlayerTable* list, Screen* screen)
     QObject::connect(list, &PlayerTable::BackSlotClicked, screen, &Screen::BackSlotClicked);
     QObject::connect(list, &PlayerTable::NextSlotClicked, screen, &Screen::NextSlotClicked);
 }
+
+// Hovering a cell of a list whose player name stands in column 2: over the name the screen asks for the card of the
+// row's player (the id in `idColumn`, none when it is negative), over any other cell for the card to close.
+template <class Screen>
+void relayRowPopup(Screen* screen, QTreeWidgetItem* item, int column, int idColumn)
+{
+    if (!item)
+        return;
+    if (column != 2) {
+        emit screen->ClosePlayerPopup();
+        return;
+    }
+    const int id = item->text(idColumn).toInt();
+    if (id >= 0)
+        emit screen->OpenPlayerPopup(id, false);
+}
+
+// A column set chosen in a list's box: a known set (not negative) replaces `columnSet`, and the list sorts again by
+// its first column either way.
+void takeColumnSetChoice(int& columnSet, int set);
+
+// The game type of a season-part box's entry: 5 for the play-offs' entry, 1 (the regular season) for any other.
+int gameTypeOfEntry(const QComboBox* box, int index);
+
+// Adds an entry to a row menu, named for the tests that find it, calling the screen's slot.
+template <class Screen>
+QAction* addMenuEntry(QMenu* menu, const QString& text, const char* name, Screen* screen, void (Screen::*slot)())
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    QObject::connect(action, &QAction::triggered, screen, slot);
+    return action;
+}
+
+// Shows a row menu at the pointer, unless nothing in it applies to the row.
+void execUnlessEmpty(QMenu* menu);

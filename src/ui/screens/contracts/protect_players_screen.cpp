@@ -13,6 +13,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_list_tool_bar.h"
@@ -217,22 +218,19 @@ void ProtectPlayersScreen::buildContextMenu()
         return;
     if (!m_team->IsProtected(player)) {
         if (!m_draftUnderWay || m_team->workingFlag2) {
-            QAction* action = m_contextMenu->addAction(tr("Protect Player"));
-            action->setObjectName(QStringLiteral("ProtectPlayer"));
-            connect(action, &QAction::triggered, this, &ProtectPlayersScreen::ProtectPlayerSlot);
+            addMenuEntry(m_contextMenu, tr("Protect Player"), "ProtectPlayer", this,
+                         &ProtectPlayersScreen::ProtectPlayerSlot);
         }
     } else if (!m_draftUnderWay) {
-        QAction* action = m_contextMenu->addAction(tr("Unprotect Player"));
-        action->setObjectName(QStringLiteral("UnprotectPlayer"));
-        connect(action, &QAction::triggered, this, &ProtectPlayersScreen::UnprotectPlayerSlot);
+        addMenuEntry(m_contextMenu, tr("Unprotect Player"), "UnprotectPlayer", this,
+                     &ProtectPlayersScreen::UnprotectPlayerSlot);
     }
 }
 
 void ProtectPlayersScreen::openContextMenu()
 {
     buildContextMenu();
-    if (!m_contextMenu->isEmpty())
-        m_contextMenu->exec(QCursor::pos());
+    execUnlessEmpty(m_contextMenu);
 }
 
 void ProtectPlayersScreen::ProtectPlayerSlot()
@@ -303,15 +301,7 @@ void ProtectPlayersScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
 
 void ProtectPlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
@@ -323,14 +313,12 @@ void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
 void ProtectPlayersScreen::TableContentSlot(int number)
 {
     const int set = leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
 void ProtectPlayersScreen::TableSplitSlot(int number)
 {
-    m_gameType = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_gameType = gameTypeOfEntry(m_splitBox, number);
     updateScreen();
 }

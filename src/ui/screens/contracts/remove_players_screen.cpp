@@ -10,6 +10,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_list_tool_bar.h"
@@ -177,16 +178,13 @@ void RemovePlayersScreen::buildContextMenu()
     m_contextMenu->clear();
     if (!mayReleaseFor(CTeam::get(m_teamId)))
         return;
-    QAction* action = m_contextMenu->addAction(tr("Release Player"));
-    action->setObjectName(QStringLiteral("ReleasePlayer"));
-    connect(action, &QAction::triggered, this, &RemovePlayersScreen::ReleasePlayerSlot);
+    addMenuEntry(m_contextMenu, tr("Release Player"), "ReleasePlayer", this, &RemovePlayersScreen::ReleasePlayerSlot);
 }
 
 void RemovePlayersScreen::openContextMenu()
 {
     buildContextMenu();
-    if (!m_contextMenu->isEmpty())
-        m_contextMenu->exec(QCursor::pos());
+    execUnlessEmpty(m_contextMenu);
 }
 
 void RemovePlayersScreen::ReleasePlayerSlot()
@@ -221,28 +219,18 @@ void RemovePlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void RemovePlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void RemovePlayersScreen::TableContentSlot(int number)
 {
     const int set = leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
 void RemovePlayersScreen::TableSplitSlot(int number)
 {
-    m_gameType = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_gameType = gameTypeOfEntry(m_splitBox, number);
     updateScreen();
 }

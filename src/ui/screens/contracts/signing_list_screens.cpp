@@ -11,6 +11,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_context_menu.h"
@@ -160,9 +161,7 @@ void SigningListScreen::TableContentSlot(int number)
 {
     const int set = hasDraftInfo() && number == m_contentBox->count() - 1 ? int(PLAYER_TABLE_DRAFT_RIGHTS)
                                                                           : leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
@@ -183,22 +182,14 @@ void SigningListScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void SigningListScreen::TableSplitSlot(int number)
 {
-    m_split = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_split = gameTypeOfEntry(m_splitBox, number);
     m_table->statsScope = m_split;
     updateScreen();
 }
 
 void SigningListScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent)

@@ -14,6 +14,7 @@
 #include "app/navigation/screen_history.h"
 #include "foundation/settings.h"
 #include "sim/continue_driver.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_list_tool_bar.h"
@@ -417,15 +418,13 @@ void TransferCenterScreen::updateScreenFromContextMenu()
 void TransferCenterScreen::TableContentSlot(int number)
 {
     const int set = transferCentreColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
 void TransferCenterScreen::TableSplitSlot(int number)
 {
-    m_split = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_split = gameTypeOfEntry(m_splitBox, number);
     m_list->statsScope = m_split;
     updateScreen();
 }
@@ -463,15 +462,7 @@ void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
 
 void TransferCenterScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void TransferCenterScreen::UpdateTransferCenter(bool do_animation_only)

@@ -7,6 +7,7 @@
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
@@ -164,9 +165,7 @@ void LeagueRosterScreen::updateScreen()
 void LeagueRosterScreen::TableContentSlot(int number)
 {
     const int set = leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_state.columnSet = set;
-    g_SortColumn = 1;
+    takeColumnSetChoice(m_state.columnSet, set);
     updateScreen();
 }
 
@@ -186,22 +185,14 @@ void LeagueRosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void LeagueRosterScreen::TableSplitSlot(int number)
 {
-    m_state.gameType = m_gameTypeBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_state.gameType = gameTypeOfEntry(m_gameTypeBox, number);
     m_table->statsScope = m_state.gameType;
     updateScreen();
 }
 
 void LeagueRosterScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void LeagueRosterScreen::nextTab()
