@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "ui/drop_shadow.h"
+#include "world/game_settings.h"
 
 #include <QtCore/QRect>
 #include <QtGui/QCursor>
@@ -19,6 +20,11 @@ void placeInContentArea(QWidget* screen)
     const QRect wanted(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
     if (screen->geometry() != wanted)
         screen->setGeometry(wanted);
+}
+
+bool listsUnderFogOfWar()
+{
+    return g_GameSettings && g_GameSettings->blind_mode;
 }
 
 QString actionButtonStyle(const char* extra)

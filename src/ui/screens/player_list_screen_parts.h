@@ -22,6 +22,9 @@ class QWidget;
 // screen already in place is not moved (no resize event of its own).
 void placeInContentArea(QWidget* screen);
 
+// Whether the game hides ratings (blind mode): the lists then offer only the column sets that show none.
+bool listsUnderFogOfWar();
+
 // The style of the light blue action buttons (object name "action_button"), with `extra` rules after it.
 QString actionButtonStyle(const char* extra = nullptr);
 

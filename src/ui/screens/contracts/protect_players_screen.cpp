@@ -63,7 +63,7 @@ ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWid
     : ScreenBase(parent, kProtectPlayersScreenId)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
-    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
     m_gameType = historyInt(entry, 4, 1) == 5 ? 5 : 1;
     g_SortColumn = uint16_t(std::max(1, historyInt(entry, 5, 1)));
     g_SortAscending = historyInt(entry, 6, 1) != 0 ? 1 : 0;
@@ -83,16 +83,10 @@ void ProtectPlayersScreen::saveHistoryState()
                       screenId());
 }
 
-bool ProtectPlayersScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 void ProtectPlayersScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     const int T = int(H / 2.5);
@@ -179,7 +173,7 @@ void ProtectPlayersScreen::updateScreen()
     if (m_team && m_draft)
         m_summary->setText(protectionSummary(protectionStateOf(*m_team, *m_draft, m_draftUnderWay)));
 
-    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, listsUnderFogOfWar());
     m_protectedTable->players = m_team ? m_team->protectedList : QList<CPlayer*>();
     m_protectedTable->players.removeAll(nullptr);
     applyColumnSet(*m_protectedTable, false);
@@ -193,7 +187,7 @@ void ProtectPlayersScreen::updateScreen()
     applyColumnSet(*m_eligibleTable, !m_keepSort);
     m_eligibleTable->show();
 
-    m_toolBar->showLeagueRosterSets(m_columnSet, fogOfWar());
+    m_toolBar->showLeagueRosterSets(m_columnSet, listsUnderFogOfWar());
     m_keepSort = false;
 }
 
@@ -312,7 +306,7 @@ void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
 
 void ProtectPlayersScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
     takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }

@@ -41,7 +41,7 @@ RemovePlayersScreen::RemovePlayersScreen(const ScreenHistoryEntry& entry, QWidge
     : ScreenBase(parent, kRemovePlayersScreenId)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
-    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
     m_gameType = historyInt(entry, 5, 1) == 5 ? 5 : 1;
     g_SortColumn = uint16_t(std::max(1, historyInt(entry, 6, 1)));
     g_SortAscending = historyInt(entry, 7, 1) != 0 ? 1 : 0;
@@ -56,11 +56,6 @@ void RemovePlayersScreen::saveHistoryState()
     pushScreenHistory({m_leagueId, 0, -1, m_columnSet, 0, m_gameType, int(g_SortColumn), g_SortAscending != 0,
                        m_teamId},
                       screenId());
-}
-
-bool RemovePlayersScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
 }
 
 void RemovePlayersScreen::chooseClub()
@@ -82,8 +77,7 @@ void RemovePlayersScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     const auto band = [this](const char* name, int y, int h) {
@@ -150,7 +144,7 @@ void RemovePlayersScreen::updateScreen()
     m_releaseLine->setText(club ? releaseLine(releaseCounts(*club, *rules)) : QString());
     const auto filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
     m_table->players = club ? releasablePlayers(*club, filter) : QList<CPlayer*>();
-    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, listsUnderFogOfWar());
     m_table->tableKind = m_columnSet;
     m_table->statsScope = m_gameType;
     if (m_columnSet >= 11 && m_columnSet != 19)
@@ -167,7 +161,7 @@ void RemovePlayersScreen::updateScreen()
     sortPlayerTableAsStored(*m_table);
     m_table->show();
 
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_toolBar->showLeagueRosterSets(m_columnSet, fog);
     m_status->setText(club ? releaseStatusLine(m_table->players.size(), *club, *rules) : QString());
     m_assistant->setEnabled(mayReleaseFor(club));
@@ -224,7 +218,7 @@ void RemovePlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 
 void RemovePlayersScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
     takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }

@@ -42,7 +42,7 @@ SigningListScreen::SigningListScreen(const ScreenHistoryEntry& entry, QWidget* p
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     // A detailed-ratings set kept in the history gives way to "Info" under Fog of War.
-    m_columnSet = restoredColumnSet(historyInt(entry, 4, 0), fogOfWar());
+    m_columnSet = restoredColumnSet(historyInt(entry, 4, 0), listsUnderFogOfWar());
     m_split = historyInt(entry, 7, 1) == 5 ? 5 : 1;
     g_SortAscending = historyInt(entry, 8, 1) != 0 ? 1 : 0;
     g_SortColumn = uint16_t(std::max(1, restoredSortColumn(historyInt(entry, 10, g_SortColumn))));
@@ -59,11 +59,6 @@ void SigningListScreen::saveHistoryState()
                       screenId());
 }
 
-bool SigningListScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 QList<CPlayer*> SigningListScreen::players(const CTeam& club) const
 {
     const PlayerListFilter filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
@@ -73,8 +68,7 @@ QList<CPlayer*> SigningListScreen::players(const CTeam& club) const
 void SigningListScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     m_box = new BackgroundLabel(this, QString());
@@ -127,7 +121,7 @@ void SigningListScreen::updateScreen()
     g_SortRoleLastName = 2;
     g_BrowseList = club ? players(*club) : QList<CPlayer*>();
     m_table->players = g_BrowseList;
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     const bool draftInfo = hasDraftInfo() && m_columnSet == PLAYER_TABLE_DRAFT_RIGHTS;
     if (!draftInfo)
         m_columnSet = leagueRosterEffectiveSet(m_columnSet, fog);
@@ -160,7 +154,7 @@ bool SigningListScreen::hasDraftInfo() const
 void SigningListScreen::TableContentSlot(int number)
 {
     const int set = hasDraftInfo() && number == m_contentBox->count() - 1 ? int(PLAYER_TABLE_DRAFT_RIGHTS)
-                                                                          : leagueRosterColumnSetAt(number, fogOfWar());
+                                                                          : leagueRosterColumnSetAt(number, listsUnderFogOfWar());
     takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }

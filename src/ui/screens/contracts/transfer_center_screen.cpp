@@ -93,16 +93,10 @@ void TransferCenterScreen::saveHistoryState()
                       kTransferCenterScreenId);
 }
 
-bool TransferCenterScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 void TransferCenterScreen::buildScreen()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
 
     m_stop = new QPushButton(tr("Press ESC or click to stop sim!"), this);
@@ -286,7 +280,7 @@ void TransferCenterScreen::fillFreeAgents(CTeam& club, const CLeague& league)
     m_page = transferCentrePage(m_page, rows);
     m_pager->SetPageOfRows(m_page, rows);
     m_list->players = g_BrowseList;
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_columnSet = transferCentreEffectiveSet(m_columnSet, fog);
     m_list->page = m_page;
     m_list->tableKind = m_columnSet;
@@ -309,7 +303,7 @@ void TransferCenterScreen::fillFreeAgents(CTeam& club, const CLeague& league)
 
 void TransferCenterScreen::fillComboBox()
 {
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_toolBar->showColumnSets(transferCentreEntries(fog), m_columnSet, transferCentreIndexOf(m_columnSet, fog));
     m_toolBar->showSplit(m_split);
 }
@@ -417,7 +411,7 @@ void TransferCenterScreen::updateScreenFromContextMenu()
 
 void TransferCenterScreen::TableContentSlot(int number)
 {
-    const int set = transferCentreColumnSetAt(number, fogOfWar());
+    const int set = transferCentreColumnSetAt(number, listsUnderFogOfWar());
     takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }

@@ -59,16 +59,10 @@ void LeagueRosterScreen::setListKind(int kind)
     m_state.kind = leagueRosterKindFor(kind, m_state.kind);
 }
 
-bool LeagueRosterScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 void LeagueRosterScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     m_box = new BackgroundLabel(this, QString());
@@ -136,7 +130,7 @@ void LeagueRosterScreen::updateScreen()
     m_table->players = g_BrowseList;
 
     // Under Fog of War a detailed rating set (from the history, say) gives way to "Info": hidden ratings never show.
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_state.columnSet = leagueRosterEffectiveSet(m_state.columnSet, fog);
     m_table->showTeamInName = 1;
     m_table->page = m_state.page;
@@ -164,7 +158,7 @@ void LeagueRosterScreen::updateScreen()
 
 void LeagueRosterScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
     takeColumnSetChoice(m_state.columnSet, set);
     updateScreen();
 }
