@@ -89,12 +89,7 @@ void SigningListScreen::buildUi()
     m_contentBox = m_toolBar->addContentChoice(150, 288);
     m_splitBox = m_toolBar->addSplitChoice(150, 34);
     m_filterButton = m_toolBar->filterButton();
-    connect(m_table, &PlayerTable::itemClicked, this, &SigningListScreen::OpenPlayerSlot);
-    connect(m_table, &PlayerTable::itemEntered, this,
-            qOverload<QTreeWidgetItem*, int>(&SigningListScreen::OpenPlayerPopup));
-    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &SigningListScreen::ClosePlayerPopup);
-    connect(m_table, &PlayerTable::BackSlotClicked, this, &SigningListScreen::BackSlotClicked);
-    connect(m_table, &PlayerTable::NextSlotClicked, this, &SigningListScreen::NextSlotClicked);
+    connectPlayerListToScreen(m_table, this);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableSplitSlot);
     connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });

@@ -87,12 +87,7 @@ void LeagueRosterScreen::buildUi()
     m_filterButton = m_toolBar->filterButton();
     m_pager = m_toolBar->pager();
 
-    connect(m_table, &PlayerTable::itemClicked, this, &LeagueRosterScreen::OpenPlayerSlot);
-    connect(m_table, &PlayerTable::itemEntered, this,
-            qOverload<QTreeWidgetItem*, int>(&LeagueRosterScreen::OpenPlayerPopup));
-    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &LeagueRosterScreen::ClosePlayerPopup);
-    connect(m_table, &PlayerTable::BackSlotClicked, this, &LeagueRosterScreen::BackSlotClicked);
-    connect(m_table, &PlayerTable::NextSlotClicked, this, &LeagueRosterScreen::NextSlotClicked);
+    connectPlayerListToScreen(m_table, this);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableContentSlot);
     connect(m_gameTypeBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableSplitSlot);
     connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
