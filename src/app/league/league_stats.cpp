@@ -151,23 +151,7 @@ QList<LeagueLeaderBoxEntry> leagueLeaderBoxEntries(const LeagueStatsScope& scope
             continue;
         players.append(player);
     }
-    std::sort(players.begin(), players.end(), [code](const CPlayer* a, const CPlayer* b) {
-        const double va = boxValue(*a, code);
-        const double vb = boxValue(*b, code);
-        if (va != vb)
-            return code == 613 ? va < vb : va > vb;
-        if (code == 521) {
-            if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
-                return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
-            if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
-                return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
-        }
-        const QString la = a->GetLastName();
-        const QString lb = b->GetLastName();
-        if (la != lb)
-            return la < lb;
-        return a->GetId() < b->GetId();
-    });
+    leaders::SortByValue(players, code, boxValue);
     QList<LeagueLeaderBoxEntry> entries;
     for (CPlayer* player : qAsConst(players))
         entries.append({player, boxText(*player, code)});

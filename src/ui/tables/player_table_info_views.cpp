@@ -29,11 +29,7 @@ void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
 
     const PlayerTablePage slice = playerTablePage(players.size(), page);
     page = slice.page;
-    PlayerRowOptions options;
-    options.kind = tableKind;
-    options.firstColumnMode = firstColumnMode;
-    options.showTeamInName = showTeamInName != 0;
-    options.statsLeagueId = statsLeagueId;
+    PlayerRowOptions options = playerRowOptionsOf(*this);
     options.competition = infoViewCompetition(tableKind, scope, context.contextLeague);
     const int abilityColumn = columns.size() - 3;
     for (int i = 0; i < slice.count; ++i) {
@@ -42,13 +38,7 @@ void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
             continue;
         options.rowNumber = i + 1;
         const PlayerRowCells cells = infoViewRow(*player, options, context);
-        auto* item = new TableItem(this);
-        for (int c = 0; c < cells.values.size(); ++c) {
-            if (cells.values.at(c).isValid())
-                item->setData(c, Qt::DisplayRole, cells.values.at(c));
-        }
-        if (cells.dressedIcon)
-            item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
+        TableItem* item = playerTableValueRow(this, cells.values, cells.dressedIcon);
         if (cells.nameColour.isValid())
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
 

@@ -41,24 +41,14 @@ void PlayerTable::buildProfileView(const PlayerTableContext& context)
 
     const PlayerTablePage slice = playerTablePage(players.size(), page);
     page = slice.page;
-    PlayerRowOptions options;
-    options.kind = tableKind;
-    options.firstColumnMode = firstColumnMode;
-    options.showTeamInName = showTeamInName != 0;
-    options.statsLeagueId = statsLeagueId;
+    PlayerRowOptions options = playerRowOptionsOf(*this);
     for (int i = 0; i < slice.count; ++i) {
         CPlayer* player = players.at(slice.first + i);
         if (!player)
             continue;
         options.rowNumber = i + 1;
         const ProfileRowCells cells = profileViewRow(*player, options, context);
-        auto* item = new TableItem(this);
-        for (int c = 0; c < cells.values.size(); ++c) {
-            if (cells.values.at(c).isValid())
-                item->setData(c, Qt::DisplayRole, cells.values.at(c));
-        }
-        if (cells.dressedIcon)
-            item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
+        TableItem* item = playerTableValueRow(this, cells.values, cells.dressedIcon);
         // Every row carries its player's id, so that a click on a short row names him and not player 0.
         setHiddenValues(item, *player, idColumn);
         // A training row of a player without a club ends with its marks.

@@ -14,6 +14,7 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtGui/QIcon>
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -144,4 +145,26 @@ void PlayerTable::setHiddenValues(QTreeWidgetItem* item, const CPlayer& player, 
     item->setText(idColumn + 2, QString::number(player.listRank));
     if (auto* row = dynamic_cast<TableItem*>(item))
         row->isRetired = retired ? 1 : 0;
+}
+
+PlayerRowOptions playerRowOptionsOf(const PlayerTable& table)
+{
+    PlayerRowOptions options;
+    options.kind = table.tableKind;
+    options.firstColumnMode = table.firstColumnMode;
+    options.showTeamInName = table.showTeamInName != 0;
+    options.statsLeagueId = table.statsLeagueId;
+    return options;
+}
+
+TableItem* playerTableValueRow(PlayerTable* table, const QVector<QVariant>& values, bool dressed)
+{
+    auto* item = new TableItem(table);
+    for (int c = 0; c < values.size(); ++c) {
+        if (values.at(c).isValid())
+            item->setData(c, Qt::DisplayRole, values.at(c));
+    }
+    if (dressed)
+        item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
+    return item;
 }

@@ -34,13 +34,7 @@ void PlayerTable::buildStatisticsView(const PlayerTableContext& context, int sco
         shown.append(player);
         options.rowNumber = i + 1;
         const StatisticsRowCells cells = statisticsViewRow(*player, options, context);
-        auto* item = new TableItem(this);
-        for (int c = 0; c < cells.values.size(); ++c) {
-            if (cells.values.at(c).isValid())
-                item->setData(c, Qt::DisplayRole, cells.values.at(c));
-        }
-        if (cells.dressedIcon)
-            item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
+        TableItem* item = playerTableValueRow(this, cells.values, cells.dressedIcon);
         if (cells.nameColour.isValid())
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
         setHiddenValues(item, *player, idColumn);

@@ -119,9 +119,14 @@ void SortByCode(QList<CPlayer*>& players, int32_t code)
 {
     if (!HasOrder(code))
         return;
-    std::sort(players.begin(), players.end(), [code](const CPlayer* a, const CPlayer* b) {
-        const double va = codeValue(*a, code);
-        const double vb = codeValue(*b, code);
+    SortByValue(players, code, codeValue);
+}
+
+void SortByValue(QList<CPlayer*>& players, int32_t code, double (*valueOf)(const CPlayer&, int32_t))
+{
+    std::sort(players.begin(), players.end(), [code, valueOf](const CPlayer* a, const CPlayer* b) {
+        const double va = valueOf(*a, code);
+        const double vb = valueOf(*b, code);
         if (va != vb)
             return code == 613 ? va < vb : va > vb;
         if (code == 521) {

@@ -20,5 +20,8 @@ int32_t MinimumGamesOfLeague(const CLeague& league);
 void SortByCode(QList<CPlayer*>& players, int32_t code);
 // Whether the code has an order (a value to sort by).
 bool HasOrder(int32_t code);
+// Orders the players by `valueOf` their statistic for the code, highest first (lowest for 613, the goals-against
+// average); equal points go to more goals, then to fewer games; then last name and id settle the order.
+void SortByValue(QList<CPlayer*>& players, int32_t code, double (*valueOf)(const CPlayer&, int32_t));
 
 }  // namespace leaders

@@ -13,6 +13,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_list_tool_bar.h"
@@ -62,7 +63,7 @@ ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWid
     : ScreenBase(parent, kProtectPlayersScreenId)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
-    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
     m_gameType = historyInt(entry, 4, 1) == 5 ? 5 : 1;
     g_SortColumn = uint16_t(std::max(1, historyInt(entry, 5, 1)));
     g_SortAscending = historyInt(entry, 6, 1) != 0 ? 1 : 0;
@@ -82,16 +83,10 @@ void ProtectPlayersScreen::saveHistoryState()
                       screenId());
 }
 
-bool ProtectPlayersScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 void ProtectPlayersScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     const int T = int(H / 2.5);
@@ -178,7 +173,7 @@ void ProtectPlayersScreen::updateScreen()
     if (m_team && m_draft)
         m_summary->setText(protectionSummary(protectionStateOf(*m_team, *m_draft, m_draftUnderWay)));
 
-    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, listsUnderFogOfWar());
     m_protectedTable->players = m_team ? m_team->protectedList : QList<CPlayer*>();
     m_protectedTable->players.removeAll(nullptr);
     applyColumnSet(*m_protectedTable, false);
@@ -192,7 +187,7 @@ void ProtectPlayersScreen::updateScreen()
     applyColumnSet(*m_eligibleTable, !m_keepSort);
     m_eligibleTable->show();
 
-    m_toolBar->showLeagueRosterSets(m_columnSet, fogOfWar());
+    m_toolBar->showLeagueRosterSets(m_columnSet, listsUnderFogOfWar());
     m_keepSort = false;
 }
 
@@ -217,22 +212,19 @@ void ProtectPlayersScreen::buildContextMenu()
         return;
     if (!m_team->IsProtected(player)) {
         if (!m_draftUnderWay || m_team->workingFlag2) {
-            QAction* action = m_contextMenu->addAction(tr("Protect Player"));
-            action->setObjectName(QStringLiteral("ProtectPlayer"));
-            connect(action, &QAction::triggered, this, &ProtectPlayersScreen::ProtectPlayerSlot);
+            addMenuEntry(m_contextMenu, tr("Protect Player"), "ProtectPlayer", this,
+                         &ProtectPlayersScreen::ProtectPlayerSlot);
         }
     } else if (!m_draftUnderWay) {
-        QAction* action = m_contextMenu->addAction(tr("Unprotect Player"));
-        action->setObjectName(QStringLiteral("UnprotectPlayer"));
-        connect(action, &QAction::triggered, this, &ProtectPlayersScreen::UnprotectPlayerSlot);
+        addMenuEntry(m_contextMenu, tr("Unprotect Player"), "UnprotectPlayer", this,
+                     &ProtectPlayersScreen::UnprotectPlayerSlot);
     }
 }
 
 void ProtectPlayersScreen::openContextMenu()
 {
     buildContextMenu();
-    if (!m_contextMenu->isEmpty())
-        m_contextMenu->exec(QCursor::pos());
+    execUnlessEmpty(m_contextMenu);
 }
 
 void ProtectPlayersScreen::ProtectPlayerSlot()
@@ -303,15 +295,7 @@ void ProtectPlayersScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
 
 void ProtectPlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
@@ -322,15 +306,13 @@ void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
 
 void ProtectPlayersScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
 void ProtectPlayersScreen::TableSplitSlot(int number)
 {
-    m_gameType = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_gameType = gameTypeOfEntry(m_splitBox, number);
     updateScreen();
 }

@@ -64,7 +64,6 @@ protected:
 
 private:
     void buildUi();
-    bool fogOfWar() const;
     void applyColumnSet(PlayerTable& table, bool defaultSort);
     void clickRow(PlayerTable& table, QTreeWidgetItem* item, int column);
     bool managerWorksForClub() const;

@@ -10,6 +10,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_list_tool_bar.h"
@@ -40,7 +41,7 @@ RemovePlayersScreen::RemovePlayersScreen(const ScreenHistoryEntry& entry, QWidge
     : ScreenBase(parent, kRemovePlayersScreenId)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
-    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
     m_gameType = historyInt(entry, 5, 1) == 5 ? 5 : 1;
     g_SortColumn = uint16_t(std::max(1, historyInt(entry, 6, 1)));
     g_SortAscending = historyInt(entry, 7, 1) != 0 ? 1 : 0;
@@ -55,11 +56,6 @@ void RemovePlayersScreen::saveHistoryState()
     pushScreenHistory({m_leagueId, 0, -1, m_columnSet, 0, m_gameType, int(g_SortColumn), g_SortAscending != 0,
                        m_teamId},
                       screenId());
-}
-
-bool RemovePlayersScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
 }
 
 void RemovePlayersScreen::chooseClub()
@@ -81,8 +77,7 @@ void RemovePlayersScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     const auto band = [this](const char* name, int y, int h) {
@@ -149,7 +144,7 @@ void RemovePlayersScreen::updateScreen()
     m_releaseLine->setText(club ? releaseLine(releaseCounts(*club, *rules)) : QString());
     const auto filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
     m_table->players = club ? releasablePlayers(*club, filter) : QList<CPlayer*>();
-    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fogOfWar());
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, listsUnderFogOfWar());
     m_table->tableKind = m_columnSet;
     m_table->statsScope = m_gameType;
     if (m_columnSet >= 11 && m_columnSet != 19)
@@ -166,7 +161,7 @@ void RemovePlayersScreen::updateScreen()
     sortPlayerTableAsStored(*m_table);
     m_table->show();
 
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_toolBar->showLeagueRosterSets(m_columnSet, fog);
     m_status->setText(club ? releaseStatusLine(m_table->players.size(), *club, *rules) : QString());
     m_assistant->setEnabled(mayReleaseFor(club));
@@ -177,16 +172,13 @@ void RemovePlayersScreen::buildContextMenu()
     m_contextMenu->clear();
     if (!mayReleaseFor(CTeam::get(m_teamId)))
         return;
-    QAction* action = m_contextMenu->addAction(tr("Release Player"));
-    action->setObjectName(QStringLiteral("ReleasePlayer"));
-    connect(action, &QAction::triggered, this, &RemovePlayersScreen::ReleasePlayerSlot);
+    addMenuEntry(m_contextMenu, tr("Release Player"), "ReleasePlayer", this, &RemovePlayersScreen::ReleasePlayerSlot);
 }
 
 void RemovePlayersScreen::openContextMenu()
 {
     buildContextMenu();
-    if (!m_contextMenu->isEmpty())
-        m_contextMenu->exec(QCursor::pos());
+    execUnlessEmpty(m_contextMenu);
 }
 
 void RemovePlayersScreen::ReleasePlayerSlot()
@@ -221,28 +213,18 @@ void RemovePlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void RemovePlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void RemovePlayersScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
 void RemovePlayersScreen::TableSplitSlot(int number)
 {
-    m_gameType = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_gameType = gameTypeOfEntry(m_splitBox, number);
     updateScreen();
 }

@@ -48,7 +48,6 @@ public slots:
 
 private:
     void buildUi();
-    bool fogOfWar() const;
     void chooseClub();
 
     int m_leagueId = 0;

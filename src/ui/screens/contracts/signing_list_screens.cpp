@@ -11,6 +11,7 @@
 #include "app/navigation/app_globals.h"
 #include "foundation/chelper.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_context_menu.h"
@@ -41,7 +42,7 @@ SigningListScreen::SigningListScreen(const ScreenHistoryEntry& entry, QWidget* p
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     // A detailed-ratings set kept in the history gives way to "Info" under Fog of War.
-    m_columnSet = restoredColumnSet(historyInt(entry, 4, 0), fogOfWar());
+    m_columnSet = restoredColumnSet(historyInt(entry, 4, 0), listsUnderFogOfWar());
     m_split = historyInt(entry, 7, 1) == 5 ? 5 : 1;
     g_SortAscending = historyInt(entry, 8, 1) != 0 ? 1 : 0;
     g_SortColumn = uint16_t(std::max(1, restoredSortColumn(historyInt(entry, 10, g_SortColumn))));
@@ -58,11 +59,6 @@ void SigningListScreen::saveHistoryState()
                       screenId());
 }
 
-bool SigningListScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 QList<CPlayer*> SigningListScreen::players(const CTeam& club) const
 {
     const PlayerListFilter filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
@@ -72,8 +68,7 @@ QList<CPlayer*> SigningListScreen::players(const CTeam& club) const
 void SigningListScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     m_box = new BackgroundLabel(this, QString());
@@ -94,12 +89,7 @@ void SigningListScreen::buildUi()
     m_contentBox = m_toolBar->addContentChoice(150, 288);
     m_splitBox = m_toolBar->addSplitChoice(150, 34);
     m_filterButton = m_toolBar->filterButton();
-    connect(m_table, &PlayerTable::itemClicked, this, &SigningListScreen::OpenPlayerSlot);
-    connect(m_table, &PlayerTable::itemEntered, this,
-            qOverload<QTreeWidgetItem*, int>(&SigningListScreen::OpenPlayerPopup));
-    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &SigningListScreen::ClosePlayerPopup);
-    connect(m_table, &PlayerTable::BackSlotClicked, this, &SigningListScreen::BackSlotClicked);
-    connect(m_table, &PlayerTable::NextSlotClicked, this, &SigningListScreen::NextSlotClicked);
+    connectPlayerListToScreen(m_table, this);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableContentSlot);
     connect(m_splitBox, qOverload<int>(&ComboBox::activated), this, &SigningListScreen::TableSplitSlot);
     connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
@@ -126,7 +116,7 @@ void SigningListScreen::updateScreen()
     g_SortRoleLastName = 2;
     g_BrowseList = club ? players(*club) : QList<CPlayer*>();
     m_table->players = g_BrowseList;
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     const bool draftInfo = hasDraftInfo() && m_columnSet == PLAYER_TABLE_DRAFT_RIGHTS;
     if (!draftInfo)
         m_columnSet = leagueRosterEffectiveSet(m_columnSet, fog);
@@ -159,10 +149,8 @@ bool SigningListScreen::hasDraftInfo() const
 void SigningListScreen::TableContentSlot(int number)
 {
     const int set = hasDraftInfo() && number == m_contentBox->count() - 1 ? int(PLAYER_TABLE_DRAFT_RIGHTS)
-                                                                          : leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+                                                                          : leagueRosterColumnSetAt(number, listsUnderFogOfWar());
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
@@ -183,22 +171,14 @@ void SigningListScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void SigningListScreen::TableSplitSlot(int number)
 {
-    m_split = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_split = gameTypeOfEntry(m_splitBox, number);
     m_table->statsScope = m_split;
     updateScreen();
 }
 
 void SigningListScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent)

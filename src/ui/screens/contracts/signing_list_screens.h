@@ -53,7 +53,6 @@ protected:
 
 private:
     void buildUi();
-    bool fogOfWar() const;
     // The unsigned draftees offer the draft rights view ("Draft Info") as the last column set.
     bool hasDraftInfo() const;
 

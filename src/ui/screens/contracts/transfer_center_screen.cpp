@@ -14,6 +14,7 @@
 #include "app/navigation/screen_history.h"
 #include "foundation/settings.h"
 #include "sim/continue_driver.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_list_tool_bar.h"
@@ -92,16 +93,10 @@ void TransferCenterScreen::saveHistoryState()
                       kTransferCenterScreenId);
 }
 
-bool TransferCenterScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 void TransferCenterScreen::buildScreen()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
 
     m_stop = new QPushButton(tr("Press ESC or click to stop sim!"), this);
@@ -285,7 +280,7 @@ void TransferCenterScreen::fillFreeAgents(CTeam& club, const CLeague& league)
     m_page = transferCentrePage(m_page, rows);
     m_pager->SetPageOfRows(m_page, rows);
     m_list->players = g_BrowseList;
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_columnSet = transferCentreEffectiveSet(m_columnSet, fog);
     m_list->page = m_page;
     m_list->tableKind = m_columnSet;
@@ -308,7 +303,7 @@ void TransferCenterScreen::fillFreeAgents(CTeam& club, const CLeague& league)
 
 void TransferCenterScreen::fillComboBox()
 {
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_toolBar->showColumnSets(transferCentreEntries(fog), m_columnSet, transferCentreIndexOf(m_columnSet, fog));
     m_toolBar->showSplit(m_split);
 }
@@ -416,16 +411,14 @@ void TransferCenterScreen::updateScreenFromContextMenu()
 
 void TransferCenterScreen::TableContentSlot(int number)
 {
-    const int set = transferCentreColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_columnSet = set;
-    g_SortColumn = 1;
+    const int set = transferCentreColumnSetAt(number, listsUnderFogOfWar());
+    takeColumnSetChoice(m_columnSet, set);
     updateScreen();
 }
 
 void TransferCenterScreen::TableSplitSlot(int number)
 {
-    m_split = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_split = gameTypeOfEntry(m_splitBox, number);
     m_list->statsScope = m_split;
     updateScreen();
 }
@@ -463,15 +456,7 @@ void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
 
 void TransferCenterScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void TransferCenterScreen::UpdateTransferCenter(bool do_animation_only)

@@ -73,7 +73,6 @@ private:
     void fillSignings(const class CLeague& league);
     void fillOffers(CTeam& club);
     void fillFinances(CTeam& club);
-    bool fogOfWar() const;
 
     int m_teamId = -1;
     int m_columnSet = 0;

@@ -14,25 +14,18 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QPushButton>
 
-LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : ScreenBase(parent, kLeagueInfoScreenId)
+LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : LeagueSubjectScreen(parent, kLeagueInfoScreenId)
 {
-    m_league = g_CurrentLeagueId;
     buildUi();
 }
 
 LeagueInfoScreen::LeagueInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueInfoScreenId)
+    : LeagueSubjectScreen(entry, parent, kLeagueInfoScreenId)
 {
-    m_league = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     buildUi();
 }
 
 LeagueInfoScreen::~LeagueInfoScreen() = default;
-
-void LeagueInfoScreen::saveHistoryState()
-{
-    pushScreenHistory({int(m_league)}, kLeagueInfoScreenId);
-}
 
 void LeagueInfoScreen::placeBoxes()
 {

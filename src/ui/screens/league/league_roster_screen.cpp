@@ -7,6 +7,7 @@
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
@@ -58,16 +59,10 @@ void LeagueRosterScreen::setListKind(int kind)
     m_state.kind = leagueRosterKindFor(kind, m_state.kind);
 }
 
-bool LeagueRosterScreen::fogOfWar() const
-{
-    return g_GameSettings && g_GameSettings->blind_mode;
-}
-
 void LeagueRosterScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     const int W = width();
     const int H = height();
     m_box = new BackgroundLabel(this, QString());
@@ -92,12 +87,7 @@ void LeagueRosterScreen::buildUi()
     m_filterButton = m_toolBar->filterButton();
     m_pager = m_toolBar->pager();
 
-    connect(m_table, &PlayerTable::itemClicked, this, &LeagueRosterScreen::OpenPlayerSlot);
-    connect(m_table, &PlayerTable::itemEntered, this,
-            qOverload<QTreeWidgetItem*, int>(&LeagueRosterScreen::OpenPlayerPopup));
-    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &LeagueRosterScreen::ClosePlayerPopup);
-    connect(m_table, &PlayerTable::BackSlotClicked, this, &LeagueRosterScreen::BackSlotClicked);
-    connect(m_table, &PlayerTable::NextSlotClicked, this, &LeagueRosterScreen::NextSlotClicked);
+    connectPlayerListToScreen(m_table, this);
     connect(m_contentBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableContentSlot);
     connect(m_gameTypeBox, qOverload<int>(&ComboBox::activated), this, &LeagueRosterScreen::TableSplitSlot);
     connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
@@ -135,7 +125,7 @@ void LeagueRosterScreen::updateScreen()
     m_table->players = g_BrowseList;
 
     // Under Fog of War a detailed rating set (from the history, say) gives way to "Info": hidden ratings never show.
-    const bool fog = fogOfWar();
+    const bool fog = listsUnderFogOfWar();
     m_state.columnSet = leagueRosterEffectiveSet(m_state.columnSet, fog);
     m_table->showTeamInName = 1;
     m_table->page = m_state.page;
@@ -163,10 +153,8 @@ void LeagueRosterScreen::updateScreen()
 
 void LeagueRosterScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
-    if (set >= 0)
-        m_state.columnSet = set;
-    g_SortColumn = 1;
+    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
+    takeColumnSetChoice(m_state.columnSet, set);
     updateScreen();
 }
 
@@ -186,22 +174,14 @@ void LeagueRosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 
 void LeagueRosterScreen::TableSplitSlot(int number)
 {
-    m_state.gameType = m_gameTypeBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_state.gameType = gameTypeOfEntry(m_gameTypeBox, number);
     m_table->statsScope = m_state.gameType;
     updateScreen();
 }
 
 void LeagueRosterScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    if (column != 2) {
-        emit ClosePlayerPopup();
-        return;
-    }
-    const int id = item->text(m_idColumn).toInt();
-    if (id >= 0)
-        emit OpenPlayerPopup(id, false);
+    relayRowPopup(this, item, column, m_idColumn);
 }
 
 void LeagueRosterScreen::nextTab()

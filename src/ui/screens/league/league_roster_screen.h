@@ -54,7 +54,6 @@ protected:
 
 private:
     void buildUi();
-    bool fogOfWar() const;
 
     LeagueRosterState m_state;
     bool m_keepState = false;

@@ -27,25 +27,18 @@ const char* const kEngineObjects[] = {"value_one", "value_two", "value_three"};
 
 }  // namespace
 
-LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : ScreenBase(parent, kLeagueSettingsScreenId)
+LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : LeagueSubjectScreen(parent, kLeagueSettingsScreenId)
 {
-    m_league = g_CurrentLeagueId;
     buildUi();
 }
 
 LeagueSettingsScreen::LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueSettingsScreenId)
+    : LeagueSubjectScreen(entry, parent, kLeagueSettingsScreenId)
 {
-    m_league = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     buildUi();
 }
 
 LeagueSettingsScreen::~LeagueSettingsScreen() = default;
-
-void LeagueSettingsScreen::saveHistoryState()
-{
-    pushScreenHistory({int(m_league)}, kLeagueSettingsScreenId);
-}
 
 void LeagueSettingsScreen::placeBoxes()
 {

@@ -8,6 +8,7 @@
 #include "app/navigation/screen_history.h"
 #include "foundation/chelper.h"
 #include "ui/drop_shadow.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
@@ -102,11 +103,7 @@ void RosterScreen::saveHistoryState()
 
 void RosterScreen::placeScreen()
 {
-    if (!parentWidget())
-        return;
-    const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    if (geometry() != wanted)
-        setGeometry(wanted);
+    placeInContentArea(this);
 }
 
 void RosterScreen::buildScreen()
@@ -129,23 +126,14 @@ void RosterScreen::buildScreen()
     m_header = static_cast<HeaderPlayerTable*>(m_table->header());
     m_table->setGeometry(5, 35, w - 15 - 10, h - 73);
     m_table->statsScope = m_gameType;
-    connect(m_table, &PlayerTable::itemClicked, this, &RosterScreen::OpenPlayerSlot);
-    connect(m_table, &PlayerTable::itemEntered, this, qOverload<QTreeWidgetItem*, int>(&RosterScreen::OpenPlayerPopup));
-    connect(m_table, &PlayerTable::ClosePlayerPopup, this, &RosterScreen::ClosePlayerPopup);
-    connect(m_table, &PlayerTable::BackSlotClicked, this, &RosterScreen::BackSlotClicked);
-    connect(m_table, &PlayerTable::NextSlotClicked, this, &RosterScreen::NextSlotClicked);
+    connectPlayerListToScreen(m_table, this);
     connect(m_table, &PlayerTable::changeMentalTraining, this, &RosterScreen::changeMentalTraining);
     connect(m_table, &PlayerTable::changePhysicalTraining, this, &RosterScreen::changePhysicalTraining);
     connect(m_table, &PlayerTable::changeOffensiveTraining, this, &RosterScreen::changeOffensiveTraining);
     connect(m_table, &PlayerTable::changeDefensiveTraining, this, &RosterScreen::changeDefensiveTraining);
     connect(m_table, &PlayerTable::changeGoalieTraining, this, &RosterScreen::changeGoalieTraining);
 
-    const int backgroundWidth = m_background->width();
-    const int backgroundHeight = m_background->height();
-    m_numberLabel = new QLabel(m_background);
-    m_numberLabel->setObjectName(QStringLiteral("NumberLabel"));
-    m_numberLabel->setGeometry(5, backgroundHeight - 23, backgroundWidth - 10, 23);
-    m_numberLabel->setStyleSheet(QLatin1String(kStatusStyle));
+    m_numberLabel = makeStatusLine(m_background, kStatusStyle);
 
     const int tableWidth = m_table->width();
     m_columnCombo = new ComboBox(m_background);
@@ -167,11 +155,7 @@ void RosterScreen::buildScreen()
     placeCombos();
     connect(m_gameTypeCombo, qOverload<int>(&ComboBox::activated), this, &RosterScreen::TableSplitSlot);
 
-    m_filterButton = new QPushButton(tr("Filter"), m_background);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 24);
-    m_filterButton->setGraphicsEffect(makeSmallDropShadow());
-    m_filterButton->setStyleSheet(QLatin1String(kButtonStyle));
+    m_filterButton = makeActionButton(tr("Filter"), m_background, QRect(5, 5, 70, 24), QLatin1String(kButtonStyle));
     connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
 
     m_pager = new PagerLabel(m_background);
@@ -198,11 +182,7 @@ void RosterScreen::buildScreen()
         {&m_deleteButton, QT_TR_NOOP("Delete Shortlist"), 760, &RosterScreen::openDeleteShorlistSlot},
     };
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(tr(b.text), m_background);
-        button->setObjectName(QStringLiteral("action_button"));
-        button->setGeometry(b.x, 5, 120, 24);
-        button->setGraphicsEffect(makeSmallDropShadow());
-        button->setStyleSheet(QLatin1String(kButtonStyle));
+        auto* button = makeActionButton(tr(b.text), m_background, QRect(b.x, 5, 120, 24), QLatin1String(kButtonStyle));
         button->hide();
         connect(button, &QPushButton::clicked, this, b.target);
         *b.button = button;

@@ -13,6 +13,7 @@
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
 #include "ui/drop_shadow.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
@@ -35,19 +36,9 @@
 
 namespace {
 
-const char* const kButtonStyle = R"(
-QPushButton#action_button {
-    background-color: #3ec6ef;
-    border: none;
-    border-radius: 3px;
-    color: #0b1a2a;
-    font-size: 11px;
-    font-weight: bold;
-}
-QPushButton#action_button:hover { background-color: #6fd6f5; }
-QPushButton#action_button:disabled { background-color: #5a6673; color: #c0c8d0; }
-QLabel { color: #e6edf3; font-size: 12px; font-weight: bold; background: transparent; }
-)";
+// The screen's buttons and the labels beside them.
+const char* const kLabelStyle =
+    "QLabel { color: #e6edf3; font-size: 12px; font-weight: bold; background: transparent; }\n";
 const char* const kStatusStyle = "QLabel#NumberLabel { color: #e6edf3; font-size: 12px; background: transparent; }";
 
 bool blindMode()
@@ -100,11 +91,7 @@ void SearchScreen::saveHistoryState()
 
 void SearchScreen::placeScreen()
 {
-    if (!parentWidget())
-        return;
-    const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    if (geometry() != wanted)
-        setGeometry(wanted);
+    placeInContentArea(this);
 }
 
 void SearchScreen::buildScreen()
@@ -122,12 +109,7 @@ void SearchScreen::buildScreen()
     m_playerHeader = static_cast<HeaderPlayerTable*>(m_playerTable->header());
     m_playerTable->setGeometry(5, 35, w - 25, h - 73);
     m_playerTable->statsScope = m_gameType;
-    connect(m_playerTable, &PlayerTable::itemClicked, this, &SearchScreen::OpenPlayerSlot);
-    connect(m_playerTable, &PlayerTable::itemEntered, this,
-            qOverload<QTreeWidgetItem*, int>(&SearchScreen::OpenPlayerPopup));
-    connect(m_playerTable, &PlayerTable::ClosePlayerPopup, this, &SearchScreen::ClosePlayerPopup);
-    connect(m_playerTable, &PlayerTable::BackSlotClicked, this, &SearchScreen::BackSlotClicked);
-    connect(m_playerTable, &PlayerTable::NextSlotClicked, this, &SearchScreen::NextSlotClicked);
+    connectPlayerListToScreen(m_playerTable, this);
 
     m_staffTable = new PersonnelTable(m_background);
     m_staffTable->setObjectName(QStringLiteral("alternate_row_color"));
@@ -141,10 +123,7 @@ void SearchScreen::buildScreen()
     connect(m_staffTable, &PersonnelTable::NextSlotClicked, this, &SearchScreen::NextSlotClicked);
     m_staffTable->hide();
 
-    m_numberLabel = new QLabel(m_background);
-    m_numberLabel->setObjectName(QStringLiteral("NumberLabel"));
-    m_numberLabel->setGeometry(5, m_background->height() - 23, m_background->width() - 10, 23);
-    m_numberLabel->setStyleSheet(QLatin1String(kStatusStyle));
+    m_numberLabel = makeStatusLine(m_background, kStatusStyle);
 
     const int right = m_playerTable->x() + m_playerTable->width();
     m_columnCombo = new ComboBox(m_background);
@@ -170,11 +149,8 @@ void SearchScreen::buildScreen()
     m_gameTypeCombo->hide();
     connect(m_gameTypeCombo, qOverload<int>(&ComboBox::activated), this, &SearchScreen::TableSplitSlot);
 
-    m_filterButton = new QPushButton(tr("FILTER"), m_background);
-    m_filterButton->setObjectName(QStringLiteral("action_button"));
-    m_filterButton->setGeometry(5, 5, 70, 25);
-    m_filterButton->setGraphicsEffect(makeSmallDropShadow());
-    m_filterButton->setStyleSheet(QLatin1String(kButtonStyle));
+    const QString buttonStyle = actionButtonStyle(kLabelStyle);
+    m_filterButton = makeActionButton(tr("FILTER"), m_background, QRect(5, 5, 70, 25), buttonStyle);
     connect(m_filterButton, &QPushButton::clicked, this, [] { showFilterDialog(); });
     m_nameLabel = new BoxAlternateRowLabel(m_background);
     m_nameLabel->setText(tr("Enter Name:"));
@@ -186,7 +162,7 @@ void SearchScreen::buildScreen()
     connect(m_searchEdit, &LineEdit::returnPressed, this, &SearchScreen::SearchPlayerSlot);
     m_pager = new PagerLabel(m_background);
     m_pager->setGeometry(340, 7, 225, 20);
-    m_pager->setStyleSheet(QLatin1String(kButtonStyle));
+    m_pager->setStyleSheet(buttonStyle);
     connect(m_pager, &PagerLabel::prevButtonClicked, this, &SearchScreen::prevTab);
     connect(m_pager, &PagerLabel::nextButtonClicked, this, &SearchScreen::nextTab);
     SearchPlayerSlot();

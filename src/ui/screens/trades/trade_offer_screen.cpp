@@ -12,6 +12,7 @@
 #include "foundation/number_text.h"
 #include "app/navigation/screen_history.h"
 #include "ui/drop_shadow.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
@@ -30,23 +31,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
-
-namespace {
-
-const char* const kButtonStyle = R"(
-QPushButton#action_button {
-    background-color: #3ec6ef;
-    border: none;
-    border-radius: 3px;
-    color: #0b1a2a;
-    font-size: 11px;
-    font-weight: bold;
-}
-QPushButton#action_button:hover { background-color: #6fd6f5; }
-QPushButton#action_button:disabled { background-color: #5a6673; color: #c0c8d0; }
-)";
-
-}  // namespace
 
 TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kTradeOfferScreenId)
 {
@@ -112,11 +96,7 @@ QString TradeOfferScreen::summaryText() const
 
 void TradeOfferScreen::placeScreen()
 {
-    if (!parentWidget())
-        return;
-    const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    if (geometry() != wanted)
-        setGeometry(wanted);
+    placeInContentArea(this);
 }
 
 void TradeOfferScreen::placePanels()
@@ -165,11 +145,7 @@ void TradeOfferScreen::buildSide(int side)
     box->setKeyboardTracking(false);
     connect(box, qOverload<int>(&MoneySpinBox::valueChanged), this, &TradeOfferScreen::GenerateEvenNumber);
     m_moneyBoxes[side] = box;
-    auto* confirm = new QPushButton(tr("Confirm"), panel);
-    confirm->setObjectName(QStringLiteral("action_button"));
-    confirm->setGeometry(w - 100, h - 30, 95, 25);
-    confirm->setStyleSheet(QLatin1String(kButtonStyle));
-    confirm->setGraphicsEffect(makeSmallDropShadow());
+    auto* confirm = makeActionButton(tr("Confirm"), panel, QRect(w - 100, h - 30, 95, 25), actionButtonStyle());
     connect(confirm, &QPushButton::clicked, this,
             side == 0 ? &TradeOfferScreen::AddMoneyOneToTrade : &TradeOfferScreen::AddMoneyTwoToTrade);
     m_confirmButtons[side] = confirm;
@@ -211,12 +187,7 @@ void TradeOfferScreen::buildScreen()
     m_playerList->setGeometry(0, 33, wb, hb - 42);
     m_playerList->teamId = -1;
     m_playerList->statsScope = m_split;
-    connect(m_playerList, &PlayerTable::itemClicked, this, &TradeOfferScreen::OpenPlayerSlot);
-    connect(m_playerList, &PlayerTable::itemEntered, this,
-            qOverload<QTreeWidgetItem*, int>(&TradeOfferScreen::OpenPlayerPopup));
-    connect(m_playerList, &PlayerTable::BackSlotClicked, this, &TradeOfferScreen::BackSlotClicked);
-    connect(m_playerList, &PlayerTable::NextSlotClicked, this, &TradeOfferScreen::NextSlotClicked);
-    connect(m_playerList, &PlayerTable::ClosePlayerPopup, this, &TradeOfferScreen::ClosePlayerPopup);
+    connectPlayerListToScreen(m_playerList, this);
     m_pickList = new Table(m_bottomPanel);
     m_pickList->setObjectName(QStringLiteral("alternate_row_color"));
     auto* pickHeader = new Header(m_pickList);
