@@ -5,6 +5,7 @@
 #include "app/shell/screen_base.h"
 
 class BackgroundLabel;
+struct StaffPageStart;
 class ComboBox;
 class CTeam;
 class PersonnelTable;
@@ -54,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    StaffFreeAgentsScreen(const StaffPageStart& start, int jobFilter, QWidget* parent);
     void buildWidgets();
 
     int m_teamId = -1;

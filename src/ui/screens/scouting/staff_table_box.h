@@ -7,6 +7,7 @@
 #include "ui/widgets/combo_boxes.h"
 
 class BackgroundLabel;
+struct ScreenHistoryEntry;
 class QWidget;
 
 // Puts the page below the top bar over its parent's width; nothing without a parent or where it already stands.
@@ -41,6 +42,19 @@ int staffContentOfChoice(int item);
 int staffContentFromHistory(int stored);
 // The selector's item for a content.
 int staffContentItem(int content);
+
+// What a staff page shows on opening: its club, the table's content and the row it stands on.
+struct StaffPageStart {
+    int teamId = -1;
+    int content = 0;
+    int row = 0;
+};
+// A page opened afresh: the club of the staff pages, the info view, the first row; the table sorts by its second
+// column.
+StaffPageStart freshStaffPage();
+// A page back from the history: the club in slot 0 (made the staff pages' club again), the content in slot 1, the
+// row in `rowSlot` and the sort column in slot 4.
+StaffPageStart restoredStaffPage(const ScreenHistoryEntry& entry, int rowSlot);
 
 // Sorts the table by the program-wide sort column and order, shows it and scrolls to the row, when it has one.
 void showStaffTable(PersonnelTable* table, int row);

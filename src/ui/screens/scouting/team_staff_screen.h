@@ -7,6 +7,7 @@
 #include <QtCore/QVector>
 
 class BackgroundLabel;
+struct StaffPageStart;
 class ComboBox;
 class CTeam;
 class PersonnelTable;
@@ -66,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    TeamStaffScreen(const StaffPageStart& start, QWidget* parent);
     void buildWidgets();
     void layoutBoxes();
     void setPost(int slot);
