@@ -14,25 +14,18 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QPushButton>
 
-LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : ScreenBase(parent, kLeagueInfoScreenId)
+LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : LeagueSheetScreen(parent, kLeagueInfoScreenId)
 {
-    m_league = g_CurrentLeagueId;
     buildUi();
 }
 
 LeagueInfoScreen::LeagueInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueInfoScreenId)
+    : LeagueSheetScreen(entry, parent, kLeagueInfoScreenId)
 {
-    m_league = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     buildUi();
 }
 
 LeagueInfoScreen::~LeagueInfoScreen() = default;
-
-void LeagueInfoScreen::saveHistoryState()
-{
-    pushScreenHistory({int(m_league)}, kLeagueInfoScreenId);
-}
 
 void LeagueInfoScreen::placeBoxes()
 {
@@ -84,13 +77,7 @@ void LeagueInfoScreen::buildUi()
 
 void LeagueInfoScreen::resizeEvent(QResizeEvent* event)
 {
-    ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
-    placeBoxes();
+    LeagueSheetScreen::resizeEvent(event);
     placeSettingsButton();
 }
 

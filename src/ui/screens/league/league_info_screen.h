@@ -1,7 +1,7 @@
 // LeagueInfoScreen: the read-only sheet of the league on view: its facts and rules in six boxes.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/league/league_sheet_screen.h"
 
 #include <QtCore/QList>
 
@@ -11,7 +11,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kLeagueInfoScreenId = 27;
 
-class LeagueInfoScreen : public ScreenBase
+class LeagueInfoScreen : public LeagueSheetScreen
 {
     Q_OBJECT
 
@@ -19,8 +19,6 @@ public:
     explicit LeagueInfoScreen(QWidget* parent);
     LeagueInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~LeagueInfoScreen() override;
-
-    void saveHistoryState() override;
 
 signals:
 
@@ -32,10 +30,9 @@ protected:
 
 private:
     void buildUi();
-    void placeBoxes();
+    void placeBoxes() override;
     void placeSettingsButton();
 
-    uint16_t m_league = 0;
     QList<BackgroundLabel*> m_boxes;
     QPushButton* m_settingsButton = nullptr;
 };

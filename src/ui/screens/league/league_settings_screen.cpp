@@ -27,25 +27,18 @@ const char* const kEngineObjects[] = {"value_one", "value_two", "value_three"};
 
 }  // namespace
 
-LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : ScreenBase(parent, kLeagueSettingsScreenId)
+LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : LeagueSheetScreen(parent, kLeagueSettingsScreenId)
 {
-    m_league = g_CurrentLeagueId;
     buildUi();
 }
 
 LeagueSettingsScreen::LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueSettingsScreenId)
+    : LeagueSheetScreen(entry, parent, kLeagueSettingsScreenId)
 {
-    m_league = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     buildUi();
 }
 
 LeagueSettingsScreen::~LeagueSettingsScreen() = default;
-
-void LeagueSettingsScreen::saveHistoryState()
-{
-    pushScreenHistory({int(m_league)}, kLeagueSettingsScreenId);
-}
 
 void LeagueSettingsScreen::placeBoxes()
 {
@@ -96,17 +89,6 @@ void LeagueSettingsScreen::buildUi()
     m_saveButton->setGeometry(m_boxEngine->width() - 110, 35 + 20 * 3 + 10, 100, 25);
     connect(m_saveButton, &QPushButton::clicked, this, &LeagueSettingsScreen::saveSlot);
     updateScreen();
-}
-
-void LeagueSettingsScreen::resizeEvent(QResizeEvent* event)
-{
-    ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
-    placeBoxes();
 }
 
 void LeagueSettingsScreen::updateScreen()

@@ -2,7 +2,7 @@
 // writes into the rules and the league.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/league/league_sheet_screen.h"
 
 class BackgroundLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kLeagueSettingsScreenId = 51;
 
-class LeagueSettingsScreen : public ScreenBase
+class LeagueSettingsScreen : public LeagueSheetScreen
 {
     Q_OBJECT
 
@@ -19,9 +19,6 @@ public:
     LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~LeagueSettingsScreen() override;
 
-    void saveHistoryState() override;
-    int league() const { return m_league; }
-
 signals:
 
 public slots:
@@ -29,14 +26,10 @@ public slots:
     void ChangeLeagueSlot(int iNumber);
     void saveSlot();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildUi();
-    void placeBoxes();
+    void placeBoxes() override;
 
-    uint16_t m_league = 0;
     BackgroundLabel* m_boxAbilities = nullptr;
     BackgroundLabel* m_boxEngine = nullptr;
     QPushButton* m_saveButton = nullptr;
