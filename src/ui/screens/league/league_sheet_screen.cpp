@@ -3,6 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "ui/screens/edit_screen_frame.h"
 
 LeagueSheetScreen::LeagueSheetScreen(QWidget* parent, int screenId)
     : ScreenBase(parent, screenId), m_league(g_CurrentLeagueId)
@@ -22,10 +23,6 @@ void LeagueSheetScreen::saveHistoryState()
 void LeagueSheetScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    fitEditScreen(this);
     placeBoxes();
 }
