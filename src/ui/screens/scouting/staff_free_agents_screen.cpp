@@ -40,8 +40,7 @@ StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QW
 }
 
 StaffFreeAgentsScreen::StaffFreeAgentsScreen(const StaffPageStart& start, int jobFilter, QWidget* parent)
-    : ScreenBase(parent, kStaffFreeAgentsScreenId), m_teamId(start.teamId), m_content(start.content),
-      m_currentRow(start.row), m_jobFilter(jobFilter)
+    : StaffPageScreen(parent, kStaffFreeAgentsScreenId, start), m_jobFilter(jobFilter)
 {
     buildWidgets();
     updateScreen();

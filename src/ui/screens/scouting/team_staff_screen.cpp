@@ -43,8 +43,7 @@ TeamStaffScreen::TeamStaffScreen(const ScreenHistoryEntry& entry, QWidget* paren
 }
 
 TeamStaffScreen::TeamStaffScreen(const StaffPageStart& start, QWidget* parent)
-    : ScreenBase(parent, kTeamStaffScreenId), m_teamId(start.teamId), m_content(start.content),
-      m_currentRow(start.row)
+    : StaffPageScreen(parent, kTeamStaffScreenId, start)
 {
     buildWidgets();
     updateScreen();
