@@ -63,7 +63,7 @@ LineEdit* makeEdit(QWidget* parent, const char* name, int y)
 
 AddManagerDialog::AddManagerDialog(QWidget* parent, QString title, QString displayText, QString ok_button, QString cancel_button,
          QString help_button)
-    : BaseDialog(parent, 1000, 570, title, displayText, ok_button, cancel_button, help_button)
+    : ManagerSetupDialog(parent, 1000, 570, title, displayText, ok_button, cancel_button, help_button)
 {
     m_panel->setGraphicsEffect(makeDropShadow());
     m_setup = std::make_unique<HumanManagerSetup>();

@@ -1,7 +1,7 @@
 // AddManagerDialog: "Set Up Your Manager" for one or more human managers of a world complete in memory, on one page.
 #pragma once
 
-#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/manager_setup_dialog.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class QPushButton;
 class QTreeWidgetItem;
 class Table;
 
-class AddManagerDialog : public BaseDialog
+class AddManagerDialog : public ManagerSetupDialog
 {
     Q_OBJECT
 
@@ -26,15 +26,6 @@ public:
     // The managers being set up (tests and the shell read it).
     HumanManagerSetup& setup() const { return *m_setup; }
     bool initRefused() const { return m_initRefused; }
-
-signals:
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
-    void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
-                               QString help_button);
-    void StartGame();
-    void closeAddManagerDialog();
 
 public slots:
     void EditBirthdayYear(int index);

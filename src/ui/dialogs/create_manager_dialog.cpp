@@ -21,7 +21,7 @@
 
 CreateManagerDialog::CreateManagerDialog(QWidget* parent, QString title, QString displayText, QString ok_button, QString cancel_button,
          QString help_button)
-    : BaseDialog(parent, 750, 745, title, displayText, ok_button, cancel_button, help_button)
+    : ManagerSetupDialog(parent, 750, 745, title, displayText, ok_button, cancel_button, help_button)
 {
     m_panel->setGraphicsEffect(makeDropShadow());
     // The model starts the manager: earlier human managers lose their flag, the new record joins the staff

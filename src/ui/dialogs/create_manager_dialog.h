@@ -1,7 +1,7 @@
 // CreateManagerDialog: "Set Up Your Manager" for one new manager, over its challenge, personal, expansion, news and ratings pages.
 #pragma once
 
-#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/manager_setup_dialog.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -19,7 +19,7 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 
-class CreateManagerDialog : public BaseDialog
+class CreateManagerDialog : public ManagerSetupDialog
 {
     Q_OBJECT
 
@@ -30,15 +30,6 @@ public:
 
     // The manager being set up and his pages' state (tests and the shell read it).
     ManagerModel& model() const { return *m_model; }
-
-signals:
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
-    void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
-                               QString help_button);
-    void StartGame();
-    void closeAddManagerDialog();
 
 public slots:
     void EditBirthdayYear(int index);

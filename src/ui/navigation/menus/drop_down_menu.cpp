@@ -121,3 +121,40 @@ void DropDownMenu::askDialog(const DialogRequest& request)
     }
     requestDialog(request);
 }
+
+void DropDownMenu::addTopLine()
+{
+    auto* topLine = new QLabel(this);
+    topLine->setObjectName(QStringLiteral("dark_overlay_80"));
+    topLine->setGeometry(0, 1, width(), 1);
+}
+
+QPushButton* DropDownMenu::makeArrow(const char* objectName, int x, int y)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(QLatin1String(objectName));
+    button->setGeometry(x, y, 11, 8);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QPushButton* DropDownMenu::addSelector(int x, int y, const char* accessibleName)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("upperAreaDropDownButton"));
+    if (accessibleName)
+        button->setAccessibleName(QLatin1String(accessibleName));
+    button->setGeometry(x, y, 200, 15);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QMenu* DropDownMenu::makeChoiceList(int width, bool scrollable)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("complexMenu"));
+    if (scrollable)
+        menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    menu->setFixedWidth(width);
+    return menu;
+}

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 struct DialogRequest;
 class CTeam;
 class QAbstractButton;
 class QLabel;
-class QPushButton;
 
 class DropDownMenu : public QWidget
 {
@@ -33,6 +34,27 @@ public slots:
     virtual void AdjustTextColor(CTeam* team);
 
 protected:
+    // The selector rows at the panel's left: the thin line along the top, a small back or next arrow (11 by 8) whose
+    // click goes to the menu's `slot`, a drop-down selector button 200 wide (its accessible name set where one is
+    // given) and the choice list it opens, `width` wide, scrolling where it is taller than the screen when
+    // `scrollable`, whose choice goes to the menu's `slot`.
+    void addTopLine();
+    template <class Menu>
+    QPushButton* addArrow(const char* objectName, int x, int y, void (Menu::*slot)())
+    {
+        QPushButton* button = makeArrow(objectName, x, y);
+        connect(button, &QPushButton::clicked, static_cast<Menu*>(this), slot);
+        return button;
+    }
+    QPushButton* addSelector(int x, int y, const char* accessibleName = nullptr);
+    template <class Menu>
+    QMenu* addChoiceList(int width, void (Menu::*slot)(QAction*), bool scrollable = false)
+    {
+        QMenu* menu = makeChoiceList(width, scrollable);
+        connect(menu, &QMenu::triggered, static_cast<Menu*>(this), slot);
+        return menu;
+    }
+
     // Asks the dialog host for the dialog; a dialog of the GAME and MANAGER menus takes the place of the top bar's
     // sub-menu strip, which closes first.
     void askDialog(const DialogRequest& request);
@@ -44,6 +66,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPushButton* makeArrow(const char* objectName, int x, int y);
+    QMenu* makeChoiceList(int width, bool scrollable);
+
     struct IconButton
     {
         QAbstractButton* button;

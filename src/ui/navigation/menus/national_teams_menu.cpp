@@ -70,34 +70,7 @@ NationalTeamsMenu::NationalTeamsMenu(QWidget* upperArea) : DropDownMenu(upperAre
 
 void NationalTeamsMenu::createDialog()
 {
-    auto* topLine = new QLabel(this);
-    topLine->setObjectName(QStringLiteral("dark_overlay_80"));
-    topLine->setGeometry(0, 1, width(), 1);
-
-    auto arrow = [this](const char* name, int x, int y, void (NationalTeamsMenu::*slot)()) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, y, 11, 8);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, slot);
-        return button;
-    };
-    auto selector = [this](int x, int y, const char* name) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("upperAreaDropDownButton"));
-        button->setAccessibleName(QLatin1String(name));
-        button->setGeometry(x, y, 200, 15);
-        button->setCursor(Qt::PointingHandCursor);
-        return button;
-    };
-    auto popup = [this](void (NationalTeamsMenu::*slot)(QAction*)) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("complexMenu"));
-        menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
-        menu->setFixedWidth(275);
-        connect(menu, &QMenu::triggered, this, slot);
-        return menu;
-    };
+    addTopLine();
     auto divider = [this](int x) {
         auto* line = new QLabel(this);
         line->setObjectName(QStringLiteral("white_overlay_40"));
@@ -123,14 +96,14 @@ void NationalTeamsMenu::createDialog()
         }
     };
 
-    arrow("upper_area_back_button_small", 8, 11, &NationalTeamsMenu::nationBackSlot);
-    arrow("upper_area_next_button_small", 20, 11, &NationalTeamsMenu::nationNextSlot);
-    m_nationSelector = selector(40, 9, "nation");
-    m_nationMenu = popup(&NationalTeamsMenu::SelectNation);
-    m_teamSelector = selector(40, 29, "team");
-    m_teamMenu = popup(&NationalTeamsMenu::selectTeam);
-    arrow("upper_area_back_button_small", 8, 31, &NationalTeamsMenu::teamBackSlot);
-    arrow("upper_area_next_button_small", 20, 31, &NationalTeamsMenu::teamNextSlot);
+    addArrow("upper_area_back_button_small", 8, 11, &NationalTeamsMenu::nationBackSlot);
+    addArrow("upper_area_next_button_small", 20, 11, &NationalTeamsMenu::nationNextSlot);
+    m_nationSelector = addSelector(40, 9, "nation");
+    m_nationMenu = addChoiceList(275, &NationalTeamsMenu::SelectNation, true);
+    m_teamSelector = addSelector(40, 29, "team");
+    m_teamMenu = addChoiceList(275, &NationalTeamsMenu::selectTeam, true);
+    addArrow("upper_area_back_button_small", 8, 31, &NationalTeamsMenu::teamBackSlot);
+    addArrow("upper_area_next_button_small", 20, 31, &NationalTeamsMenu::teamNextSlot);
     const IconRow teamIcons[] = {
         {"roster_button", 8, QT_TR_NOOP("Roster"),
          "The players currently on the team, viewable in a number of different formats.<br>", &NationalTeamsMenu::openRosterSlot, R::roster()},
@@ -145,10 +118,10 @@ void NationalTeamsMenu::createDialog()
     icons(teamIcons, 4);
     divider(296);
 
-    m_tournamentSelector = selector(330, 9, "tournament");
-    m_tournamentMenu = popup(&NationalTeamsMenu::SelectTournament);
-    arrow("upper_area_back_button_small", 300, 11, &NationalTeamsMenu::tournamentBackSlot);
-    arrow("upper_area_next_button_small", 312, 11, &NationalTeamsMenu::tournamentNextSlot);
+    m_tournamentSelector = addSelector(330, 9, "tournament");
+    m_tournamentMenu = addChoiceList(275, &NationalTeamsMenu::SelectTournament, true);
+    addArrow("upper_area_back_button_small", 300, 11, &NationalTeamsMenu::tournamentBackSlot);
+    addArrow("upper_area_next_button_small", 312, 11, &NationalTeamsMenu::tournamentNextSlot);
     const IconRow tournamentIcons[] = {
         {"roster_button", 310, QT_TR_NOOP("Standings"), "", &NationalTeamsMenu::openTournamentStandingsSlot, R::standings(9)},
         // The top bar's request to the shell, as the league menu's Schedule names it.

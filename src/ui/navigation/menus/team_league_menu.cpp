@@ -102,32 +102,7 @@ TeamLeagueMenu::TeamLeagueMenu(QWidget* upperArea)
 
 void TeamLeagueMenu::createDialog()
 {
-    auto* topLine = new QLabel(this);
-    topLine->setObjectName(QStringLiteral("dark_overlay_80"));
-    topLine->setGeometry(0, 1, width(), 1);
-
-    auto arrow = [this](const char* name, int x, int y, void (TeamLeagueMenu::*slot)()) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, y, 11, 8);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, slot);
-        return button;
-    };
-    auto selector = [this](int y) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("upperAreaDropDownButton"));
-        button->setGeometry(40, y, 200, 15);
-        button->setCursor(Qt::PointingHandCursor);
-        return button;
-    };
-    auto popup = [this](void (TeamLeagueMenu::*signalTarget)(QAction*)) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("complexMenu"));
-        menu->setFixedWidth(350);
-        connect(menu, &QMenu::triggered, this, signalTarget);
-        return menu;
-    };
+    addTopLine();
     auto homeIcon = [this](const char* name, int x, int y, const QString& tip, void (TeamLeagueMenu::*slot)(),
                            const ScreenRequest& request) {
         auto* button = new QPushButton(this);
@@ -140,19 +115,18 @@ void TeamLeagueMenu::createDialog()
         return button;
     };
 
-    arrow("upper_area_back_button_small", 8, 11, &TeamLeagueMenu::leagueBackSlot);
-    arrow("upper_area_next_button_small", 20, 11, &TeamLeagueMenu::leagueNextSlot);
-    m_leagueSelector = selector(9);
-    m_leagueMenu = popup(&TeamLeagueMenu::SelectLeague);
-    m_teamSelector = selector(29);
-    m_teamMenu = popup(&TeamLeagueMenu::selectTeam);
-    m_teamMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    addArrow("upper_area_back_button_small", 8, 11, &TeamLeagueMenu::leagueBackSlot);
+    addArrow("upper_area_next_button_small", 20, 11, &TeamLeagueMenu::leagueNextSlot);
+    m_leagueSelector = addSelector(40, 9);
+    m_leagueMenu = addChoiceList(350, &TeamLeagueMenu::SelectLeague);
+    m_teamSelector = addSelector(40, 29);
+    m_teamMenu = addChoiceList(350, &TeamLeagueMenu::selectTeam, true);
     homeIcon("upper_area_home", 245, 9, tr("League Home"), &TeamLeagueMenu::openLeagueHomeScreen, R::leagueHome());
     QPushButton* world = homeIcon("world_button", 265, 10, tr("Leagues of the World"), &TeamLeagueMenu::openWorldPopup,
                                   ScreenRequest());
     bindDialogRequest(world, DialogRequest::popupMenu(2));
-    arrow("upper_area_back_button_small", 8, 31, &TeamLeagueMenu::teamBackSlot);
-    arrow("upper_area_next_button_small", 20, 31, &TeamLeagueMenu::teamNextSlot);
+    addArrow("upper_area_back_button_small", 8, 31, &TeamLeagueMenu::teamBackSlot);
+    addArrow("upper_area_next_button_small", 20, 31, &TeamLeagueMenu::teamNextSlot);
     homeIcon("upper_area_home", 245, 29, tr("Team Home"), &TeamLeagueMenu::openTeamHomeScreen, R::teamHome());
 
     struct IconRow

@@ -88,13 +88,25 @@ void ComplexMenuDialog::paintEvent(QPaintEvent*)
     paintStyled(this);
 }
 
+// --- ComplexMenuPanel
+
+ComplexMenuPanel::ComplexMenuPanel(QWidget* container, const char* styleName, const QRect& place) : QWidget(container)
+{
+    setObjectName(QLatin1String(styleName));
+    setAutoFillBackground(true);
+    setGeometry(place);
+}
+
+void ComplexMenuPanel::paintEvent(QPaintEvent*)
+{
+    paintStyled(this);
+}
+
 // --- GameMenuDialog
 
-GameMenuDialog::GameMenuDialog(QWidget* container) : QWidget(container)
+GameMenuDialog::GameMenuDialog(QWidget* container)
+    : ComplexMenuChoicePanel(container, "popup_bg_white", QRect(int(g_WindowWidth) - 1275, 60, 1270, 680))
 {
-    setObjectName(QStringLiteral("popup_bg_white"));
-    setAutoFillBackground(true);
-    setGeometry(int(g_WindowWidth) - 1275, 60, 1270, 680);
     createDialog();
 }
 
@@ -190,18 +202,11 @@ void GameMenuDialog::prevSlot()
     m_secondPage->hide();
 }
 
-void GameMenuDialog::paintEvent(QPaintEvent*)
-{
-    paintStyled(this);
-}
-
 // --- ManagerMenuDialog
 
-ManagerMenuDialog::ManagerMenuDialog(QWidget* container) : QWidget(container)
+ManagerMenuDialog::ManagerMenuDialog(QWidget* container)
+    : ComplexMenuPanel(container, "menu_popup_bg", QRect(int(g_WindowWidth) - 596, 80, 460, 292))
 {
-    setObjectName(QStringLiteral("menu_popup_bg"));
-    setAutoFillBackground(true);
-    setGeometry(int(g_WindowWidth) - 596, 80, 460, 292);
     createDialog();
 }
 
@@ -292,9 +297,4 @@ void ManagerMenuDialog::resignSlot()
 {
     emit closeComplexMenu();
     askQuestion(7);  // "Resign?"
-}
-
-void ManagerMenuDialog::paintEvent(QPaintEvent*)
-{
-    paintStyled(this);
 }

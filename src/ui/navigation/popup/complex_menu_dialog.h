@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QAction;
+class QRect;
 typedef unsigned short USHORT;
 
 class ComplexMenuDialog : public QWidget
@@ -41,10 +42,40 @@ private:
     QWidget* m_panel = nullptr;
 };
 
+// What every panel of the popup shares: its style name and place in the container, the styled background, and the
+// request to close the popup.
+class ComplexMenuPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ComplexMenuPanel(QWidget* container, const char* styleName, const QRect& place);
+
+signals:
+    void closeComplexMenu();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A panel whose choice of league or club changes the selection that the shell's upper area and main screen show.
+class ComplexMenuChoicePanel : public ComplexMenuPanel
+{
+    Q_OBJECT
+
+public:
+    using ComplexMenuPanel::ComplexMenuPanel;
+
+signals:
+    void ReloadTeamLeaueMenu();
+    void updateMainScreen();
+    void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
+};
+
 // The world panel: every league of the world by nation on its first page, the junior and generic leagues that are
 // not played on its second; a league's button selects it for the league screens and closes the popup. Columns past
 // the panel's right edge scroll.
-class GameMenuDialog : public QWidget
+class GameMenuDialog : public ComplexMenuChoicePanel
 {
     Q_OBJECT
 
@@ -55,11 +86,7 @@ public:
     QWidget* secondPage() const { return m_secondPage; }
 
 signals:
-    void ReloadTeamLeaueMenu();
-    void updateMainScreen();
     void ReloadUpperArea();
-    void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
-    void closeComplexMenu();
 
 public slots:
     void createDialog();
@@ -67,24 +94,18 @@ public slots:
     void nextSlot();
     void prevSlot();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QWidget* m_firstPage = nullptr;
     QWidget* m_secondPage = nullptr;
 };
 
 // The manager panel: his home, options, news, owner confidence, club, jobs, resignation, Hall of Fame and world.
-class ManagerMenuDialog : public QWidget
+class ManagerMenuDialog : public ComplexMenuPanel
 {
     Q_OBJECT
 
 public:
     explicit ManagerMenuDialog(QWidget* container);
-
-signals:
-    void closeComplexMenu();
 
 public slots:
     void createDialog();
@@ -97,14 +118,11 @@ public slots:
     void openHofScreenSlot();
     void openJobOffersSlot();
     void resignSlot();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // The league panel: the league choice by nation, and the selected league's basics, transactions, today's draft,
 // protection and release entries, draft logs, info and commissioner entries. Choosing a league keeps it open.
-class LeagueMenuDialog : public QWidget
+class LeagueMenuDialog : public ComplexMenuChoicePanel
 {
     Q_OBJECT
 
@@ -112,12 +130,6 @@ public:
     explicit LeagueMenuDialog(QWidget* container);
 
     QMenu* leagueMenu() const { return m_leagueMenu; }
-
-signals:
-    void closeComplexMenu();
-    void ReloadTeamLeaueMenu();
-    void updateMainScreen();
-    void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
 
 public slots:
     void createDialog();
@@ -145,9 +157,6 @@ public slots:
     void openDraftLogTwoSlot();
     void openDraftLogThreeSlot();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void openDraftLog(int entry);
 
@@ -165,18 +174,12 @@ private:
 
 // The team panel: the club choice of the selected league, and that club's basics, management, transactions, front
 // office and reports. Choosing a club keeps it open.
-class TeamMenuDialog : public QWidget
+class TeamMenuDialog : public ComplexMenuChoicePanel
 {
     Q_OBJECT
 
 public:
     explicit TeamMenuDialog(QWidget* container);
-
-signals:
-    void closeComplexMenu();
-    void ReloadTeamLeaueMenu();
-    void updateMainScreen();
-    void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
 
 public slots:
     void createDialog();
@@ -203,9 +206,6 @@ public slots:
     void openHistoryTeamSlot();
     void openTeamEditSlot();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QComboBox* m_teams = nullptr;
     QPushButton* m_trade = nullptr;
@@ -216,7 +216,7 @@ private:
 
 // The play panel "PLAY MENU": finish today, play today's own game, auto-play until a fixed horizon or until one of
 // the coming events of the manager's league. It uses the PLAY menu's commands.
-class SimMenuDialog : public QWidget
+class SimMenuDialog : public ComplexMenuPanel
 {
     Q_OBJECT
 
@@ -224,7 +224,6 @@ public:
     explicit SimMenuDialog(QWidget* container);
 
 signals:
-    void closeComplexMenu();
     void progressWorld(int type);
 
 public slots:
@@ -239,9 +238,6 @@ public slots:
     void simYearSlot();
     void simToEventSlot();
     void startGame();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Closes the popup, then asks for the run: the entries would not follow the world once it moves.

@@ -13,22 +13,12 @@
 #include "world/nation.h"
 #include "world/teams/team.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyleOption>
 
 namespace {
-
-void paintPanel(QWidget* widget)
-{
-    QStyleOption option;
-    option.initFrom(widget);
-    QPainter painter(widget);
-    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
-}
 
 QLabel* addLabel(QWidget* panel, const char* name, int x, int y, int w, int h, const QString& text = QString())
 {
@@ -59,11 +49,9 @@ QIcon iconOf(const QImage& image)
 
 // --- LeagueMenuDialog
 
-LeagueMenuDialog::LeagueMenuDialog(QWidget* container) : QWidget(container)
+LeagueMenuDialog::LeagueMenuDialog(QWidget* container)
+    : ComplexMenuChoicePanel(container, "menu_popup_bg", QRect(int(g_WindowWidth) - 648, 80, 640, 310))
 {
-    setObjectName(QStringLiteral("menu_popup_bg"));
-    setAutoFillBackground(true);
-    setGeometry(int(g_WindowWidth) - 648, 80, 640, 310);
     createDialog();
 }
 
@@ -297,18 +285,11 @@ void LeagueMenuDialog::openDraftLog(int entry)
     openScreen(ScreenRequest::draftLog());
 }
 
-void LeagueMenuDialog::paintEvent(QPaintEvent*)
-{
-    paintPanel(this);
-}
-
 // --- TeamMenuDialog
 
-TeamMenuDialog::TeamMenuDialog(QWidget* container) : QWidget(container)
+TeamMenuDialog::TeamMenuDialog(QWidget* container)
+    : ComplexMenuChoicePanel(container, "menu_popup_bg", QRect(int(g_WindowWidth) - 648, 80, 640, 400))
 {
-    setObjectName(QStringLiteral("menu_popup_bg"));
-    setAutoFillBackground(true);
-    setGeometry(int(g_WindowWidth) - 648, 80, 640, 400);
     createDialog();
 }
 
@@ -491,18 +472,11 @@ void TeamMenuDialog::openTeamEditSlot()
     openScreen(ScreenRequest::teamEdit());
 }
 
-void TeamMenuDialog::paintEvent(QPaintEvent*)
-{
-    paintPanel(this);
-}
-
 // --- SimMenuDialog
 
-SimMenuDialog::SimMenuDialog(QWidget* container) : QWidget(container)
+SimMenuDialog::SimMenuDialog(QWidget* container)
+    : ComplexMenuPanel(container, "menu_popup_bg", QRect(int(g_WindowWidth) - 300, 80, 300, 420))
 {
-    setObjectName(QStringLiteral("menu_popup_bg"));
-    setAutoFillBackground(true);
-    setGeometry(int(g_WindowWidth) - 300, 80, 300, 420);
     createDialog();
 }
 
@@ -590,9 +564,4 @@ void SimMenuDialog::startGame()
         return;
     emit closeComplexMenu();
     openScreen(ScreenRequest::gameLineup(true));
-}
-
-void SimMenuDialog::paintEvent(QPaintEvent*)
-{
-    paintPanel(this);
 }

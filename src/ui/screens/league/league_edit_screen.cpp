@@ -1,6 +1,7 @@
 // LeagueEditScreen: construction, the boxes of both pages, the page switch and the fields' consistency rules.
 #include "ui/screens/league/league_edit_screen.h"
 
+#include "ui/screens/edit_screen_frame.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
@@ -104,12 +105,8 @@ bool LeagueEditScreen::commissioner() const
 void LeagueEditScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    m_saveButton = new QPushButton(tr("SAVE"), this);
-    m_saveButton->setObjectName(QStringLiteral("action_button"));
-    m_saveButton->setGeometry(width() - 105, 6, 100, 25);
-    connect(m_saveButton, &QPushButton::clicked, this, &LeagueEditScreen::saveSlot);
+    fitEditScreen(this);
+    m_saveButton = addSaveButton(this, &LeagueEditScreen::saveSlot);
 
     m_leagueDetailsBox = new BackgroundLabel(this, QStringLiteral("LEAGUE DETAILS"));
     m_toolsBox = new BackgroundLabel(this, QString());
@@ -363,11 +360,7 @@ void LeagueEditScreen::buildRulesPage()
 void LeagueEditScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    fitEditScreen(this);
     placeBoxes();
 }
 

@@ -14,13 +14,13 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QPushButton>
 
-LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : LeagueSubjectScreen(parent, kLeagueInfoScreenId)
+LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : LeagueSheetScreen(parent, kLeagueInfoScreenId)
 {
     buildUi();
 }
 
 LeagueInfoScreen::LeagueInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueSubjectScreen(entry, parent, kLeagueInfoScreenId)
+    : LeagueSheetScreen(entry, parent, kLeagueInfoScreenId)
 {
     buildUi();
 }
@@ -77,13 +77,7 @@ void LeagueInfoScreen::buildUi()
 
 void LeagueInfoScreen::resizeEvent(QResizeEvent* event)
 {
-    ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
-    placeBoxes();
+    LeagueSheetScreen::resizeEvent(event);
     placeSettingsButton();
 }
 

@@ -1,7 +1,7 @@
 // LeagueInfoScreen: the read-only sheet of the league on view: its facts and rules in six boxes.
 #pragma once
 
-#include "ui/screens/league/league_subject_screen.h"
+#include "ui/screens/league/league_sheet_screen.h"
 
 #include <QtCore/QList>
 
@@ -11,7 +11,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kLeagueInfoScreenId = 27;
 
-class LeagueInfoScreen : public LeagueSubjectScreen
+class LeagueInfoScreen : public LeagueSheetScreen
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ protected:
 
 private:
     void buildUi();
-    void placeBoxes();
+    void placeBoxes() override;
     void placeSettingsButton();
 
     QList<BackgroundLabel*> m_boxes;

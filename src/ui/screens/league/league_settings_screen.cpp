@@ -27,13 +27,13 @@ const char* const kEngineObjects[] = {"value_one", "value_two", "value_three"};
 
 }  // namespace
 
-LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : LeagueSubjectScreen(parent, kLeagueSettingsScreenId)
+LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : LeagueSheetScreen(parent, kLeagueSettingsScreenId)
 {
     buildUi();
 }
 
 LeagueSettingsScreen::LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueSubjectScreen(entry, parent, kLeagueSettingsScreenId)
+    : LeagueSheetScreen(entry, parent, kLeagueSettingsScreenId)
 {
     buildUi();
 }
@@ -89,17 +89,6 @@ void LeagueSettingsScreen::buildUi()
     m_saveButton->setGeometry(m_boxEngine->width() - 110, 35 + 20 * 3 + 10, 100, 25);
     connect(m_saveButton, &QPushButton::clicked, this, &LeagueSettingsScreen::saveSlot);
     updateScreen();
-}
-
-void LeagueSettingsScreen::resizeEvent(QResizeEvent* event)
-{
-    ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
-    placeBoxes();
 }
 
 void LeagueSettingsScreen::updateScreen()

@@ -2,7 +2,7 @@
 // writes into the rules and the league.
 #pragma once
 
-#include "ui/screens/league/league_subject_screen.h"
+#include "ui/screens/league/league_sheet_screen.h"
 
 class BackgroundLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kLeagueSettingsScreenId = 51;
 
-class LeagueSettingsScreen : public LeagueSubjectScreen
+class LeagueSettingsScreen : public LeagueSheetScreen
 {
     Q_OBJECT
 
@@ -19,7 +19,6 @@ public:
     LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~LeagueSettingsScreen() override;
 
-
 signals:
 
 public slots:
@@ -27,12 +26,9 @@ public slots:
     void ChangeLeagueSlot(int iNumber);
     void saveSlot();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildUi();
-    void placeBoxes();
+    void placeBoxes() override;
 
     BackgroundLabel* m_boxAbilities = nullptr;
     BackgroundLabel* m_boxEngine = nullptr;

@@ -1,6 +1,7 @@
 // PersonalEditScreen: its three boxes and rows, filling them from the staff member's record and saving them.
 #include "ui/screens/player/personal_edit_screen.h"
 
+#include "ui/screens/edit_screen_frame.h"
 #include "app/navigation/dialog_request.h"
 #include "commands/editor_commands.h"
 #include "database/database.h"
@@ -66,21 +67,15 @@ void PersonalEditScreen::resizeEvent(QResizeEvent* event)
     ScreenBase::resizeEvent(event);
     if (!parentWidget() || !m_boxes[0])
         return;
-    const QRect area(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    if (geometry() != area)
-        setGeometry(area);
+    fitEditScreen(this);
     placeBoxes();
 }
 
 void PersonalEditScreen::buildScreen()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    m_save = new QPushButton(tr("SAVE"), this);
-    m_save->setObjectName(QStringLiteral("action_button"));
-    m_save->setGeometry(width() - 105, 6, 100, 25);
-    connect(m_save, &QPushButton::clicked, this, &PersonalEditScreen::saveSlot);
+    fitEditScreen(this);
+    m_save = addSaveButton(this, &PersonalEditScreen::saveSlot);
     m_boxes[0] = new BackgroundLabel(this, QStringLiteral("PERSONAL DETAILS"));
     m_boxes[1] = new BackgroundLabel(this, QStringLiteral("CONTRACT"));
     m_boxes[2] = new BackgroundLabel(this, QStringLiteral("ATTRIBUTES"));

@@ -21,25 +21,27 @@
 #include <QtWidgets/QMenu>
 #include <algorithm>
 
-StaffFreeAgentsScreen::StaffFreeAgentsScreen(QWidget* parent) : ScreenBase(parent, kStaffFreeAgentsScreenId)
+namespace {
+
+// The job filter kept in the history's slot 5: a coach (2), scout (4), assistant (5) or trainer (7); else all.
+int jobFilterFromHistory(const ScreenHistoryEntry& entry)
 {
-    const CTeam* team = StaffPagesCurrentTeam();
-    m_teamId = team ? team->id : -1;
-    g_SortColumn = 1;
-    buildWidgets();
-    updateScreen();
+    const int filter = historyInt(entry, 5, -1);
+    return filter == 2 || filter == 4 || filter == 5 || filter == 7 ? filter : -1;
 }
 
+}  // namespace
+
+StaffFreeAgentsScreen::StaffFreeAgentsScreen(QWidget* parent) : StaffFreeAgentsScreen(freshStaffPage(), -1, parent) {}
+
 StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kStaffFreeAgentsScreenId)
+    : StaffFreeAgentsScreen(restoredStaffPage(entry, 3), jobFilterFromHistory(entry), parent)
 {
-    m_teamId = historyInt(entry, 0, -1);
-    StaffPagesRestoreTeam(m_teamId);
-    m_content = staffContentFromHistory(historyInt(entry, 1, 0));
-    m_currentRow = std::max(0, historyInt(entry, 3, 0));
-    g_SortColumn = uint16_t(historyInt(entry, 4, 1));
-    const int filter = historyInt(entry, 5, -1);
-    m_jobFilter = filter == 2 || filter == 4 || filter == 5 || filter == 7 ? filter : -1;
+}
+
+StaffFreeAgentsScreen::StaffFreeAgentsScreen(const StaffPageStart& start, int jobFilter, QWidget* parent)
+    : StaffPageScreen(parent, kStaffFreeAgentsScreenId, start), m_jobFilter(jobFilter)
+{
     buildWidgets();
     updateScreen();
 }

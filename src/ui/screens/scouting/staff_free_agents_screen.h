@@ -2,7 +2,7 @@
 // four contents; on the user's own club its menu hires through the staff contract dialog.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/scouting/staff_table_box.h"
 
 class BackgroundLabel;
 class ComboBox;
@@ -14,7 +14,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kStaffFreeAgentsScreenId = 24;
 
-class StaffFreeAgentsScreen : public ScreenBase
+class StaffFreeAgentsScreen : public StaffPageScreen
 {
     Q_OBJECT
 
@@ -24,17 +24,8 @@ public:
     ~StaffFreeAgentsScreen() override;
 
     void saveHistoryState() override;
-    int content() const { return m_content; }
     int jobFilter() const { return m_jobFilter; }
-    PersonnelTable* table() const { return m_table; }
-    QMenu* contextMenu() const { return m_menu; }
     bool fillContextMenu();
-
-signals:
-    void openLabelLink(QString link);
-    // A hire from the staff menu: the window shows the contract talks (-1, no message).
-    void signStaffAsked(int current_message);
-    void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 public slots:
     void updateScreen() override;
@@ -54,16 +45,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    StaffFreeAgentsScreen(const StaffPageStart& start, int jobFilter, QWidget* parent);
     void buildWidgets();
 
-    int m_teamId = -1;
-    CTeam* m_team = nullptr;
-    int m_content = 0;
-    int m_currentRow = 0;
     int m_jobFilter = -1;
-    PersonnelTable* m_table = nullptr;
-    ComboBox* m_contentBox = nullptr;
     ComboBox* m_filterBox = nullptr;
-    QMenu* m_menu = nullptr;
     BackgroundLabel* m_box = nullptr;
 };

@@ -2,10 +2,13 @@
 #include "ui/screens/scouting/staff_table_box.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "app/staff/team_staff_page.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractItemView>
@@ -64,6 +67,31 @@ int staffContentFromHistory(int stored)
 int staffContentItem(int content)
 {
     return content == 8 ? 3 : content;
+}
+
+StaffPageScreen::StaffPageScreen(QWidget* parent, int screenId, const StaffPageStart& start)
+    : ScreenBase(parent, screenId), m_teamId(start.teamId), m_content(start.content), m_currentRow(start.row)
+{
+}
+
+StaffPageStart freshStaffPage()
+{
+    StaffPageStart start;
+    const CTeam* team = StaffPagesCurrentTeam();
+    start.teamId = team ? team->id : -1;
+    g_SortColumn = 1;
+    return start;
+}
+
+StaffPageStart restoredStaffPage(const ScreenHistoryEntry& entry, int rowSlot)
+{
+    StaffPageStart start;
+    start.teamId = historyInt(entry, 0, -1);
+    StaffPagesRestoreTeam(start.teamId);
+    start.content = staffContentFromHistory(historyInt(entry, 1, 0));
+    start.row = std::max(0, historyInt(entry, rowSlot, 0));
+    g_SortColumn = uint16_t(historyInt(entry, 4, 1));
+    return start;
 }
 
 void showStaffTable(PersonnelTable* table, int row)

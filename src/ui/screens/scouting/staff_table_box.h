@@ -7,6 +7,9 @@
 #include "ui/widgets/combo_boxes.h"
 
 class BackgroundLabel;
+class CTeam;
+class QMenu;
+struct ScreenHistoryEntry;
 class QWidget;
 
 // Puts the page below the top bar over its parent's width; nothing without a parent or where it already stands.
@@ -41,6 +44,48 @@ int staffContentOfChoice(int item);
 int staffContentFromHistory(int stored);
 // The selector's item for a content.
 int staffContentItem(int content);
+
+// What a staff page shows on opening: its club, the table's content and the row it stands on.
+struct StaffPageStart {
+    int teamId = -1;
+    int content = 0;
+    int row = 0;
+};
+// A page opened afresh: the club of the staff pages, the info view, the first row; the table sorts by its second
+// column.
+StaffPageStart freshStaffPage();
+// A page back from the history: the club in slot 0 (made the staff pages' club again), the content in slot 1, the
+// row in `rowSlot` and the sort column in slot 4.
+StaffPageStart restoredStaffPage(const ScreenHistoryEntry& entry, int rowSlot);
+
+// What the club's staff page and the staff free agents share: the club, the table with its content and row, the
+// staff menu, and what they ask of the window (a link, the contract talks of a hire or renewal, the upper area).
+class StaffPageScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    StaffPageScreen(QWidget* parent, int screenId, const StaffPageStart& start);
+
+    int content() const { return m_content; }
+    PersonnelTable* table() const { return m_table; }
+    QMenu* contextMenu() const { return m_menu; }
+
+signals:
+    void openLabelLink(QString link);
+    // The window shows the contract talks (-1, no message).
+    void signStaffAsked(int current_message);
+    void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
+
+protected:
+    int m_teamId = -1;
+    CTeam* m_team = nullptr;
+    int m_content = 0;
+    int m_currentRow = 0;
+    PersonnelTable* m_table = nullptr;
+    ComboBox* m_contentBox = nullptr;
+    QMenu* m_menu = nullptr;
+};
 
 // Sorts the table by the program-wide sort column and order, shows it and scrolls to the row, when it has one.
 void showStaffTable(PersonnelTable* table, int row);

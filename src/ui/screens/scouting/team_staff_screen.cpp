@@ -35,23 +35,16 @@ struct RowSpec {
 
 }  // namespace
 
-TeamStaffScreen::TeamStaffScreen(QWidget* parent) : ScreenBase(parent, kTeamStaffScreenId)
-{
-    const CTeam* team = StaffPagesCurrentTeam();
-    m_teamId = team ? team->id : -1;
-    g_SortColumn = 1;
-    buildWidgets();
-    updateScreen();
-}
+TeamStaffScreen::TeamStaffScreen(QWidget* parent) : TeamStaffScreen(freshStaffPage(), parent) {}
 
 TeamStaffScreen::TeamStaffScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTeamStaffScreenId)
+    : TeamStaffScreen(restoredStaffPage(entry, 2), parent)
 {
-    m_teamId = historyInt(entry, 0, -1);
-    StaffPagesRestoreTeam(m_teamId);
-    m_content = staffContentFromHistory(historyInt(entry, 1, 0));
-    m_currentRow = std::max(0, historyInt(entry, 2, 0));
-    g_SortColumn = uint16_t(historyInt(entry, 4, 1));
+}
+
+TeamStaffScreen::TeamStaffScreen(const StaffPageStart& start, QWidget* parent)
+    : StaffPageScreen(parent, kTeamStaffScreenId, start)
+{
     buildWidgets();
     updateScreen();
 }

@@ -2,7 +2,7 @@
 // staff table and the five specialist posts; on the user's own club the release, renewal, post and job commands.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/scouting/staff_table_box.h"
 
 #include <QtCore/QVector>
 
@@ -17,7 +17,7 @@ struct StaffMenuEntry;
 
 constexpr int kTeamStaffScreenId = 23;
 
-class TeamStaffScreen : public ScreenBase
+class TeamStaffScreen : public StaffPageScreen
 {
     Q_OBJECT
 
@@ -27,19 +27,13 @@ public:
     ~TeamStaffScreen() override;
 
     void saveHistoryState() override;
-    int content() const { return m_content; }
-    PersonnelTable* table() const { return m_table; }
-    QMenu* contextMenu() const { return m_menu; }
     // Fills the context menu for the staff member at g_SelectedStaffId; false when it has no entries.
     bool fillContextMenu();
 
 signals:
-    void openLabelLink(QString link);
-    // The staff menu's renewal and scout assignment: the window shows the contract talks (-1, no message) and
-    // the assignment dialog of that scout.
-    void signStaffAsked(int current_message);
+    // The staff menu's scout assignment: the window shows the assignment dialog of that scout (a renewal asks for
+    // the contract talks).
     void scoutJobAsked(int scout);
-    void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
 
 public slots:
     void updateScreen() override;
@@ -66,16 +60,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    TeamStaffScreen(const StaffPageStart& start, QWidget* parent);
     void buildWidgets();
     void layoutBoxes();
     void setPost(int slot);
 
-    int m_teamId = -1;
-    CTeam* m_team = nullptr;
-    int m_content = 0;
-    int m_currentRow = 0;
-    PersonnelTable* m_table = nullptr;
-    ComboBox* m_contentBox = nullptr;
-    QMenu* m_menu = nullptr;
     BackgroundLabel* m_boxes[10] = {};
 };

@@ -1,6 +1,7 @@
 // TeamEditScreen: the details, arena and draft-pick boxes, filling them from the club's record, colours and saving.
 #include "ui/screens/team/team_edit_screen.h"
 
+#include "ui/screens/edit_screen_frame.h"
 #include "commands/editor_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
@@ -81,21 +82,15 @@ void TeamEditScreen::resizeEvent(QResizeEvent* event)
     ScreenBase::resizeEvent(event);
     if (!parentWidget() || !m_details)
         return;
-    const QRect area(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    if (geometry() != area)
-        setGeometry(area);
+    fitEditScreen(this);
     placeBoxes();
 }
 
 void TeamEditScreen::buildScreen()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    m_save = new QPushButton(tr("SAVE"), this);
-    m_save->setObjectName(QStringLiteral("action_button"));
-    m_save->setGeometry(width() - 105, 6, 100, 25);
-    connect(m_save, &QPushButton::clicked, this, &TeamEditScreen::saveSlot);
+    fitEditScreen(this);
+    m_save = addSaveButton(this, &TeamEditScreen::saveSlot);
     m_details = new BackgroundLabel(this, QStringLiteral("TEAM DETAILS"));
     m_pickBoxes[0] = new BackgroundLabel(this, QString());
     m_arenaBox = new BackgroundLabel(this, QStringLiteral("ARENA"));

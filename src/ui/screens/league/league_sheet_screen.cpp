@@ -1,0 +1,28 @@
+// LeagueSheetScreen: the league on view, its history slot and the screen's place below the top bar.
+#include "ui/screens/league/league_sheet_screen.h"
+
+#include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
+#include "ui/screens/edit_screen_frame.h"
+
+LeagueSheetScreen::LeagueSheetScreen(QWidget* parent, int screenId)
+    : ScreenBase(parent, screenId), m_league(g_CurrentLeagueId)
+{
+}
+
+LeagueSheetScreen::LeagueSheetScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId)
+    : ScreenBase(parent, screenId), m_league(uint16_t(historyInt(entry, 0, g_CurrentLeagueId)))
+{
+}
+
+void LeagueSheetScreen::saveHistoryState()
+{
+    pushScreenHistory({int(m_league)}, screenId());
+}
+
+void LeagueSheetScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    fitEditScreen(this);
+    placeBoxes();
+}
