@@ -298,6 +298,28 @@ QDate resolveDateChoice(const QDate& old, int year, int month, int day, const QS
     return old;
 }
 
+void saveBirthCityAndDate(CPerson& person, const QString& city, const QString& storedCity, bool dateChanged, int year,
+                          int month, int day, QStringList* notes)
+{
+    if (city != storedCity) {
+        bool found = false;
+        for (int c = 0; c < g_CityList.size() && !found; ++c)
+            if (g_CityList.at(c)->GetFullName() == city) {
+                person.birthCity = c;
+                found = true;
+            }
+        if (!found)
+            *notes << tr("No city is called \"%1\": the city of birth stays %2.")
+                          .arg(city, storedCity.isEmpty() ? tr("unset") : storedCity);
+    }
+    if (dateChanged) {
+        QString note;
+        person.birthDate = resolveDateChoice(person.birthDate, year, month, day, tr("date of birth"), &note);
+        if (!note.isEmpty())
+            *notes << note;
+    }
+}
+
 void applyTopPositionRule(int ratings[6])
 {
     if (ratings[0] == 20) {
@@ -529,24 +551,10 @@ EditSaveResult savePlayerEdit(const PlayerEditRecord& r)
         return result;
 
     saveNames(*player, r, stored);
-    if (r.city != stored.city) {
-        bool found = false;
-        for (int c = 0; c < g_CityList.size() && !found; ++c)
-            if (g_CityList.at(c)->GetFullName() == r.city) {
-                player->birthCity = c;
-                found = true;
-            }
-        if (!found)
-            result.notes << tr("No city is called \"%1\": the city of birth stays %2.")
-                                .arg(r.city, stored.city.isEmpty() ? tr("unset") : stored.city);
-    }
-    if (r.birthYear != stored.birthYear || r.birthMonth != stored.birthMonth || r.birthDay != stored.birthDay) {
-        QString note;
-        player->birthDate = resolveDateChoice(player->birthDate, r.birthYear, r.birthMonth, r.birthDay,
-                                              tr("date of birth"), &note);
-        if (!note.isEmpty())
-            result.notes << note;
-    }
+    saveBirthCityAndDate(*player, r.city, stored.city,
+                         r.birthYear != stored.birthYear || r.birthMonth != stored.birthMonth ||
+                             r.birthDay != stored.birthDay,
+                         r.birthYear, r.birthMonth, r.birthDay, &result.notes);
     bool rates = false;
     bool positions = false;
     for (const FieldRow& row : rows()) {

@@ -98,6 +98,11 @@ EditSaveResult savePlayerEdit(const PlayerEditRecord& record);
 // old date kept.
 QDate resolveDateChoice(const QDate& old, int year, int month, int day, const QString& field, QString* note);
 
+// Writes the city and date of birth an editor's form chose where they differ from the stored ones: a city of
+// another name than every city's keeps the stored one, an impossible date the old date, each with a note.
+void saveBirthCityAndDate(CPerson& person, const QString& city, const QString& storedCity, bool dateChanged, int year,
+                          int month, int day, QStringList* notes);
+
 // The rule of the top position rating: exactly one position rated 20 (a goaltender's 20 zeroes the skater
 // ratings; a second skater 20 becomes 19; none at 20 raises the first highest).
 void applyTopPositionRule(int ratings[6]);

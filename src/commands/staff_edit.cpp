@@ -5,7 +5,6 @@
 #include "database/database.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
-#include "world/city.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -209,24 +208,10 @@ EditSaveResult saveStaffEdit(const StaffEditRecord& r)
     }
     if (r.nickName != stored.nickName)
         staff->SetNickName(r.nickName.trimmed().isEmpty() ? nullptr : nameEntryFor(r.nickName.trimmed(), &AddNickName));
-    if (r.city != stored.city) {
-        bool found = false;
-        for (int c = 0; c < g_CityList.size() && !found; ++c)
-            if (g_CityList.at(c)->GetFullName() == r.city) {
-                staff->birthCity = c;
-                found = true;
-            }
-        if (!found)
-            result.notes << tr("No city is called \"%1\": the city of birth stays %2.")
-                                .arg(r.city, stored.city.isEmpty() ? tr("unset") : stored.city);
-    }
-    if (r.birthYear != stored.birthYear || r.birthMonth != stored.birthMonth || r.birthDay != stored.birthDay) {
-        QString note;
-        staff->birthDate = resolveDateChoice(staff->birthDate, r.birthYear, r.birthMonth, r.birthDay,
-                                             tr("date of birth"), &note);
-        if (!note.isEmpty())
-            result.notes << note;
-    }
+    saveBirthCityAndDate(*staff, r.city, stored.city,
+                         r.birthYear != stored.birthYear || r.birthMonth != stored.birthMonth ||
+                             r.birthDay != stored.birthDay,
+                         r.birthYear, r.birthMonth, r.birthDay, &result.notes);
     staff->nation = uint16_t(r.nation);
     for (const StaffRow& row : staffRows()) {
         const QString key = QLatin1String(row.field.key);
