@@ -14,15 +14,20 @@
 #include <cstdlib>
 
 namespace {
-// One animation for every progress dialog of the run; the application object owns it.
+// One animation for every progress dialog of the run; the application object owns it. It is made again when the
+// data folder has moved since, so that it never plays from a file that is no longer the one in use.
 QMovie* sharedAnimation()
 {
     static QPointer<QMovie> movie;
-    if (!movie) {
-        QString path = baseFolder(DUDA_APP_DATA);
-        path = path.isEmpty() ? QStringLiteral("progress.gif") : path + QStringLiteral("/progress.gif");
-        movie = new QMovie(path, QByteArray(), QCoreApplication::instance());
+    QString path = baseFolder(DUDA_APP_DATA);
+    path = path.isEmpty() ? QStringLiteral("progress.gif") : path + QStringLiteral("/progress.gif");
+    if (movie && movie->fileName() != path) {
+        movie->stop();
+        movie->deleteLater();
+        movie = nullptr;
     }
+    if (!movie)
+        movie = new QMovie(path, QByteArray(), QCoreApplication::instance());
     return movie;
 }
 }  // namespace

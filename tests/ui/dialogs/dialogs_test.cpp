@@ -16,6 +16,7 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -133,6 +134,26 @@ TEST_F(DialogWindow, MessageDialogShowsItsTextAndOkCloses)
     QTest::mouseClick(dialog->findChild<QPushButton*>("dialog_button_ok"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen->findChildren<MessageDialogLong*>().isEmpty());
+}
+
+// The animation is shared by every progress dialog of the run, but not across data folders: one made while another
+// folder was in use (a world's folder since removed, one without the file) does not leave the next dialog blank.
+TEST_F(DialogWindow, TheAnimationFollowsTheDataFolderInUse)
+{
+    const QStringList folders = g_FolderList;
+    {
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        g_FolderList[1] = elsewhere.path();
+        screen->openProgressDialog(0);
+        EXPECT_EQ(screen->progressDialog()->frameCount(), 0);
+        screen->closeProgressDialog();
+    }
+    g_FolderList = folders;
+    screen->openProgressDialog(0);
+    ASSERT_TRUE(screen->progressDialog());
+    EXPECT_GT(screen->progressDialog()->frameCount(), 1);
+    screen->closeProgressDialog();
 }
 
 TEST_F(DialogWindow, ProgressBarAndAnimationForms)
