@@ -140,8 +140,9 @@ void lines(std::vector<SubMenuTab>& out)
         {"_pk_lines", "Penalty Killing", 150, R::lineup(2)},
         {"_special_lines", "4 on 4 / 3 on 3", 150, R::lineup(3)},
         {"_goalie_starts", "Goalie Starts", 150, R::lineup(4)},
-        // The way from the lines to the tactics screens.
-        {"_lines_tactics", "Tactics", 150, R::tactics()},
+        // The way from the lines to the tactics screens, under their own strip: the lines strip keeps only the
+        // lines under it.
+        {"_lines_tactics", "Tactics", 150, R::tactics().withStrip()},
     };
     int x = 0;
     for (const Row& r : rows) {

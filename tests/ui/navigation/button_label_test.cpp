@@ -206,7 +206,7 @@ TEST_F(ButtonLabelTest, ClicksSendTheViewTheyAskFor)
         {0, "_contractMax", ScreenRequest::roster(-2, -1)},
         {0, "_shortList", ScreenRequest::roster(-15, -1)},
         {1, "_goalie_starts", ScreenRequest::lineup(4)},
-        {1, "_lines_tactics", ScreenRequest::tactics()},
+        {1, "_lines_tactics", ScreenRequest::tactics().withStrip()},
         {3, "_teamStats", ScreenRequest::leagueStats(1)},
         {3, "_goalieLeader", ScreenRequest::leagueStats(3)},
         {4, "_transferCenter", ScreenRequest::transferCenter(false)},

@@ -502,6 +502,37 @@ TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
     processDeferredDeletes();
 }
 
+// The lines strip's "Tactics" tab is the way from the lines to the tactics screens: clicked under the top bar it
+// opens the tactics screen under the tactics strip, though the lines strip keeps only the lines under it.
+TEST(TopBarShell, TheLinesStripsTacticsTabOpensTheTacticsUnderTheirStrip)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    StripNavigator navigator(bar);
+    openScreen(ScreenRequest::lineup(0).withStrip());
+    ButtonLabel* lines = bar->subMenuStrip;
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->type, 1);
+    auto* tactics = lines->findChild<QPushButton*>(QStringLiteral("_lines_tactics"));
+    ASSERT_TRUE(tactics);
+    ASSERT_TRUE(tactics->isEnabled());
+    navigator.passed.clear();
+    tactics->click();
+    ASSERT_EQ(navigator.passed.size(), 1);
+    EXPECT_EQ(navigator.passed.at(0), ScreenRequest::tactics());
+    ASSERT_TRUE(bar->subMenuStrip);
+    EXPECT_EQ(bar->subMenuStrip->type, 35);
+    // The lines' own tabs stay under the lines strip.
+    openScreen(ScreenRequest::lineup(0).withStrip());
+    lines = bar->subMenuStrip;
+    navigator.passed.clear();
+    lines->findChild<QPushButton*>(QStringLiteral("_pk_lines"))->click();
+    EXPECT_EQ(navigator.passed, (QList<ScreenRequest>{ScreenRequest::lineup(2)}));
+    EXPECT_EQ(bar->subMenuStrip, lines);
+    processDeferredDeletes();
+}
+
 TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
 {
     rkv_test::ShellFixture fx;
