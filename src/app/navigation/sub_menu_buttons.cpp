@@ -14,7 +14,10 @@ enum class InNational : uint8_t { Shown, Left, HiddenInPlace };
 // What a tab asks for: its request, the maker that makes it from the strip and the world at the click, and what
 // the click does to the strip.
 struct Ask {
-    Ask(ScreenRequest r, SubMenuTabRequestMaker m = nullptr, TabClick c = TabClick::Ask) : request(r), make(m), click(c) {}
+    Ask(ScreenRequest r, SubMenuTabRequestMaker m = nullptr, TabClick c = TabClick::Ask)
+        : request(r), make(m), click(c)
+    {
+    }
     ScreenRequest request;
     SubMenuTabRequestMaker make;
     TabClick click;

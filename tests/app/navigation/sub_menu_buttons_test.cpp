@@ -95,7 +95,8 @@ TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndAScreenRequest)
             for (const SubMenuTab& t : tabs) {
                 EXPECT_TRUE(QByteArray(t.objectName).startsWith('_')) << t.objectName;
                 EXPECT_TRUE(t.label && *t.label) << t.objectName;
-                EXPECT_TRUE(screenTableRow(t.request.screen)) << t.objectName << " " << t.request.describe().toStdString();
+                EXPECT_TRUE(screenTableRow(t.request.screen))
+                    << t.objectName << " " << t.request.describe().toStdString();
                 EXPECT_GT(t.width, 0);
             }
         }
@@ -184,7 +185,8 @@ TEST(SubMenuTabs, LabelsThatDependOnTheType)
         {20, national(), "_leagueSeasonPlayoffs", "Standings", ScreenRequest::leagueHistorySeasonPlayoffs(-1, 0)},
         {20, {}, "_leagueSeasonPlayoffs", "Playoffs", ScreenRequest::leagueHistorySeasonPlayoffs(-1, 0)},
         {26, {}, "_teamCareerGameRecordsRookie", "Rookie Records", ScreenRequest::teamHistoryGameRecords(true, false)},
-        {27, {}, "_teamCareerGameRecordsRookie", "Game Rec. Rookie", ScreenRequest::teamHistoryGameRecords(true, false)},
+        {27, {}, "_teamCareerGameRecordsRookie", "Game Rec. Rookie",
+         ScreenRequest::teamHistoryGameRecords(true, false)},
         {28, {}, "_teamCareerGameRecordsPlayoffsRookie", "Game Rec. PO Rookie",
          ScreenRequest::teamHistoryGameRecords(true, true)},
         {42, {}, "_teamCareerGameRecordsPlayoffsRookie", "Rookie PO Records",
