@@ -1,6 +1,9 @@
 // The sub-menu strip's tabs per strip type, and what the world makes of them: which tabs exist and where they sit,
-// which start disabled or hidden, and, for a page on show, which tab is marked, disabled, hidden or renamed.
+// the screen request each asks for, which start disabled or hidden, and, for a page on show, which tab is marked,
+// disabled, hidden or renamed.
 #pragma once
+
+#include "app/navigation/screen_request.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
@@ -29,11 +32,34 @@ enum SubMenuType : int {
     SUB_MENU_TYPE_COUNT = 49,  // types run from 0 to 48
 };
 
+// What a click on a tab does to its strip before the tab asks for its request.
+enum class TabClick : uint8_t {
+    Ask,        // nothing: the tab only asks
+    Highlight,  // the tab takes the active sheet and the strip's other highlighting tabs the normal one
+    Standings,  // the standings tabs take their sheets for the mode the tab asks for
+};
+
+// What a tab's request is made from at the click beyond the tab itself: the strip's season and whether the
+// strip's player is retired.
+struct SubMenuTabState {
+    int year = -1;
+    bool retiredPlayer = false;
+};
+
+// Makes the request of a tab whose request depends on the strip or the world, from the tab's own request; a
+// request of screen -1 asks for nothing.
+using SubMenuTabRequestMaker = ScreenRequest (*)(ScreenRequest request, const SubMenuTabState& state);
+
 // One widget of a strip as it is built: a tab (push button) or a separator line.
 struct SubMenuTab {
     const char* objectName = "";  // separators: "dark_overlay_20"
     const char* label = nullptr;  // source text, translated in the context "ButtonLabel"; null for separators
-    const char* slot = nullptr;   // the strip's slot that the tab's clicked() reaches; null for separators
+    // The screen the tab opens and the view it asks for (screen -1 for separators): its screen makes the tab live
+    // or held back. A request that asks for its strip has the top bar build the strip again; the others stay
+    // under this strip, where the strip's routes decide whether they reach their screen.
+    ScreenRequest request;
+    SubMenuTabRequestMaker make = nullptr;  // set where the request depends on the strip or the world
+    TabClick click = TabClick::Ask;
     int x = 0;
     int width = 0;
     bool separator = false;
@@ -92,9 +118,24 @@ struct SubMenuUpdate {
 
 // The widgets of a strip of the type, in building order (later ones lie on top). Types outside 0 to 48 have none.
 std::vector<SubMenuTab> subMenuTabs(int type, const SubMenuBuildState& state);
-// The top bar's request (its signal's normalised signature) that a tab with the slot leads to; null for a slot
-// that sends none.
-const char* subMenuTabRequest(const char* slot);
+// The request a click on the tab asks for, made from the strip's state where the tab says so; screen -1 for none.
+ScreenRequest subMenuTabRequest(const SubMenuTab& tab, const SubMenuTabState& state);
+
+// The makers of the requests that depend on the strip or the world.
+// The season tabs ask for the strip's season.
+ScreenRequest takeStripYear(ScreenRequest request, const SubMenuTabState& state);
+// The player tabs ask for the page of the strip's player, retired or not.
+ScreenRequest takeStripPlayerRetirement(ScreenRequest request, const SubMenuTabState& state);
+// The reserve list asks for nothing for a current team with a first farm team, or without a current team.
+ScreenRequest reserveListRequest(ScreenRequest request, const SubMenuTabState& state);
+// The cap-hit tab asks for the salary view in a league without a salary cap.
+ScreenRequest capHitRequest(ScreenRequest request, const SubMenuTabState& state);
+// A standings mode the current league cannot show falls to the next: division to conference, conference to the
+// whole league.
+ScreenRequest standingsTabRequest(ScreenRequest request, const SubMenuTabState& state);
+// The news tabs ask for the inbox of the current league, or of the team on view (nothing without one).
+ScreenRequest leagueNewsRequest(ScreenRequest request, const SubMenuTabState& state);
+ScreenRequest teamNewsRequest(ScreenRequest request, const SubMenuTabState& state);
 // Whether the strip copies its sheets from the settings while it is built (else its tabs start unstyled).
 bool subMenuLoadsSheetsAtBuild(int type);
 // The strip's sheets from the settings' sub-button templates, in the colours of `team` when it is given and the

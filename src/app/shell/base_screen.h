@@ -117,7 +117,6 @@ public:
     enum StandardRow : uint32_t
     {
         kRowL = 1u << 0,    // openLabelLink(QString) to the link dispatcher
-        kRowP = 1u << 1,    // openPlayerInfoScreen(bool,bool,int) to the top bar
         kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup()
         kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool)
         kRowM = 1u << 4,    // openMessageDialog(five texts)
@@ -144,9 +143,6 @@ public:
     // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
     // box score, ...).
     void connectRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
-    // Requests of a screen to the top bar: each opening signal goes to the top bar's slot of the same parameters
-    // named after it with "Slot" added, which rebuilds the strip of the screen's family first.
-    void connectTopBarRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
     // Signals of a screen relayed to the top bar's signal of the same signature.
     void connectTopBarRelays(ScreenBase* screen, const std::vector<const char*>& screenSignals);
     // A command of BaseScreen (`fromTopBar` false) or of the top bar into a slot of the screen.

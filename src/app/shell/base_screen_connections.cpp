@@ -39,7 +39,6 @@ struct RowConnection
 // send a qint32 (the same type), and its UpdateUpperAreaInfo has one slot with defaults for the shorter forms.
 const RowConnection kStandardRows[] = {
     {BaseScreen::kRowL, false, "openLabelLink(QString)", "openLabelLink(QString)"},
-    {BaseScreen::kRowP, true, "openPlayerInfoScreen(bool,bool,int)", "openPlayerInfoScreenSlot(bool,bool,int)"},
     {BaseScreen::kRowK, false, "OpenPlayerPopup(int,bool)", "OpenPlayerPopup(int,bool)"},
     {BaseScreen::kRowK, false, "ClosePlayerPopup()", "ClosePlayerPopup()"},
     {BaseScreen::kRowK3, false, "OpenPlayerPopup(int,bool,bool)", "OpenPlayerPopup(int,bool,bool)"},
@@ -80,10 +79,6 @@ const Alias kBaseAliases[] = {
     {"UpdateUpperArea()", "ReloadUpperArea()", true},
 };
 
-const Alias kTopBarAliases[] = {
-    {"openOfferContractScreen(bool)", "openContractOfferScreenSlot(bool)"},
-};
-
 // The member of an alias table for a signal, or null.
 const Alias* findAlias(const Alias* begin, const Alias* end, const QByteArray& signal)
 {
@@ -92,13 +87,6 @@ const Alias* findAlias(const Alias* begin, const Alias* end, const QByteArray& s
             return a;
     }
     return nullptr;
-}
-
-// "openStaffInfoScreen(bool)" becomes "openStaffInfoScreenSlot(bool)".
-QByteArray withSlotSuffix(const QByteArray& signature)
-{
-    const int paren = signature.indexOf('(');
-    return paren < 0 ? signature + "Slot" : signature.left(paren) + "Slot" + signature.mid(paren);
 }
 
 }  // namespace
@@ -132,11 +120,6 @@ QStringList screenWiringFaults()
         if (missing(base, a.member, a.toSignal))
             faults << QStringLiteral("renamed request %1 -> %2").arg(QLatin1String(a.signal), QLatin1String(a.member)) + noMember;
     }
-    for (const Alias& a : kTopBarAliases) {
-        if (missing(bar, a.member, false))
-            faults << QStringLiteral("renamed top bar request %1 -> %2").arg(QLatin1String(a.signal), QLatin1String(a.member))
-                          + noMember;
-    }
     return faults;
 }
 
@@ -168,18 +151,6 @@ void BaseScreen::connectRequests(ScreenBase* screen, const std::vector<const cha
         const QByteArray member = alias ? QMetaObject::normalizedSignature(alias->member) : signal;
         const bool toSignal = alias && alias->toSignal;
         connect(screen, ("2" + signal).constData(), this, ((toSignal ? "2" : "1") + member).constData());
-    }
-}
-
-void BaseScreen::connectTopBarRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals)
-{
-    if (!m_upperArea)
-        return;
-    for (const char* signature : screenSignals) {
-        const QByteArray signal = QMetaObject::normalizedSignature(signature);
-        const Alias* alias = findAlias(std::begin(kTopBarAliases), std::end(kTopBarAliases), signal);
-        const QByteArray member = alias ? QMetaObject::normalizedSignature(alias->member) : withSlotSuffix(signal);
-        connect(screen, ("2" + signal).constData(), m_upperArea, ("1" + member).constData());
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_table.h"
 #include "app/sim/window_continue_hooks.h"
 #include "app/shell/screen_base.h"
@@ -60,8 +59,8 @@ public:
     }
     void openSimScreen() override
     {
-        if (UpperArea* bar = m_base->upperArea())
-            bar->openSimScreenSlot();
+        if (m_base->upperArea())
+            openScreen(ScreenRequest::sim().withStrip());
         else
             m_base->openSimScreen();
     }
@@ -130,14 +129,13 @@ public:
     void openEndOfCareerDialog() override { requestDialog(DialogRequest::endOfCareer()); }
     void openLineupScreen() override
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar && hasSlot(m_base, "openLineupScreen(bool,USHORT)"))
-            bar->openLinupScreenSlot(false, 0);
+        if (m_base->upperArea())
+            openScreen(ScreenRequest::lineup(0).withStrip());
     }
     void openRosterScreen(int roster) override
     {
-        if (UpperArea* bar = m_base->upperArea())
-            bar->openRosterScreenSlot(false, roster, -1);
+        if (m_base->upperArea())
+            openScreen(ScreenRequest::roster(roster, -1).withStrip());
         else
             m_base->openRosterScreen(false, roster, -1);
     }

@@ -11,7 +11,7 @@
 
 void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
 {
-    connectStandardRows(screen, kRowL | kRowP | kRowK | kRowU10);
+    connectStandardRows(screen, kRowL | kRowK | kRowU10);
     connectPageYear(screen, m_upperArea);
 }
 
@@ -44,7 +44,6 @@ void BaseScreen::openHofScreen(bool hist, int mode)
             static_cast<HofScreen*>(screen)->setMode(mode & 0xFFFF);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<HofScreen*>(screen)->mode(); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP); };
     openScreen(opening);
 }
 

@@ -17,7 +17,7 @@
 
 void BaseScreen::connectPlayerListRequests(ScreenBase* screen)
 {
-    connectStandardRows(screen, kRowL | kRowP | kRowK | kRowM | kRowF | kRowR | kRowU10);
+    connectStandardRows(screen, kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10);
     // The scouting lists and the signing lists still ask for these by their signals.
     std::vector<const char*> present;
     for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)",

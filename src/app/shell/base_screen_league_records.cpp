@@ -9,7 +9,7 @@
 
 void BaseScreen::connectLeagueRecordPage(ScreenBase* screen)
 {
-    connectStandardRows(screen, kRowL | kRowP | kRowK | kRowG | kRowU10);
+    connectStandardRows(screen, kRowL | kRowK | kRowG | kRowU10);
     connectPageYear(screen, m_upperArea);
 }
 

@@ -8,7 +8,7 @@
 
 void BaseScreen::connectTeamHistoryPage(ScreenBase* screen)
 {
-    connectStandardRows(screen, kRowL | kRowP | kRowK);
+    connectStandardRows(screen, kRowL | kRowK);
     connectPageYear(screen, m_upperArea);
 }
 

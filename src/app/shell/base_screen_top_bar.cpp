@@ -67,8 +67,8 @@ bool topBarRequestAnswered(const QByteArray& signature)
         default: return true;  // the bar's own slot
         }
     }
-    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature (the strips'
-    // tabs name their screens so).
+    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature (an entry
+    // bound to a screen carries its row's opener so).
     return base.indexOfSlot(signature.constData()) >= 0;
 }
 

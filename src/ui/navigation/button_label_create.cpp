@@ -2,11 +2,9 @@
 #include "ui/navigation/button_label.h"
 
 #include "app/navigation/sub_menu_buttons.h"
-#include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"
 #include "foundation/settings.h"
 
-#include <QtCore/QMetaMethod>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -32,7 +30,8 @@ void ButtonLabel::createDialog(int t)
         styleActive = sheets.active;
         styleDisabled = sheets.disabled;
     }
-    for (const SubMenuTab& tab : subMenuTabs(t, currentSubMenuBuildState(retiredPlayer))) {
+    m_tabs = subMenuTabs(t, currentSubMenuBuildState(retiredPlayer));
+    for (const SubMenuTab& tab : m_tabs) {
         QWidget* widget = nullptr;
         if (tab.separator) {
             auto* line = new QLabel(this);
@@ -45,15 +44,10 @@ void ButtonLabel::createDialog(int t)
             auto* button = new QPushButton(tr(tab.label), this);
             if (tab.sheet != TabSheet::None)
                 button->setStyleSheet(sheetText(tab.sheet, styleNormal, styleActive, styleDisabled));
-            // The table names the tab's slot as data: found by its meta-method; a slot the strip does not have
-            // is written to the trace, loudly.
-            static const QMetaMethod clicked = QMetaMethod::fromSignal(&QPushButton::clicked);
-            const int slot = metaObject()->indexOfSlot((QByteArray(tab.slot) + "()").constData());
-            if (slot < 0 || !connect(button, clicked, this, metaObject()->method(slot)))
-                writeTraceLine(QStringLiteral("ButtonLabel::createDialog"), QString::fromLatin1(tab.slot));
+            connect(button, &QPushButton::clicked, this, [this, tab]() { clickTab(tab); });
             button->setEnabled(!tab.disabled);
-            // A tab whose screen is not built yet shows disabled, in the disabled sheet, with its tool tip.
-            if (!bindRequest(button, RequestSender::TopBar, subMenuTabRequest(tab.slot)))
+            // A tab whose screen the window cannot open yet shows disabled, in the disabled sheet, with its tool tip.
+            if (!bindScreenRequest(button, tab.request))
                 button->setStyleSheet(styleDisabled);
             widget = button;
         }

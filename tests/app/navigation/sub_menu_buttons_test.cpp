@@ -1,6 +1,7 @@
 // The sub-menu strip's tab tables: which tabs each strip type builds and where, and what the refresh makes of them
 // for a page and a world state, on the small fixture world.
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_table.h"
 #include "app/navigation/sub_menu_buttons.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -81,7 +82,7 @@ TEST(SubMenuTabs, TypesWithoutTabsAndTheCountOfTheOthers)
         EXPECT_EQ(tabsOnly(c.type, c.state).size(), c.tabs) << "type " << c.type;
 }
 
-TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndASlotAndIs30High)
+TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndAScreenRequest)
 {
     for (int type = 0; type < SUB_MENU_TYPE_COUNT; ++type) {
         for (bool nationalView : {false, true}) {
@@ -94,7 +95,8 @@ TEST(SubMenuTabs, EveryTabHasAUniqueNameALabelAndASlotAndIs30High)
             for (const SubMenuTab& t : tabs) {
                 EXPECT_TRUE(QByteArray(t.objectName).startsWith('_')) << t.objectName;
                 EXPECT_TRUE(t.label && *t.label) << t.objectName;
-                EXPECT_TRUE(t.slot && QByteArray(t.slot).endsWith("Slot")) << t.objectName;
+                EXPECT_TRUE(screenTableRow(t.request.screen))
+                    << t.objectName << " " << t.request.describe().toStdString();
                 EXPECT_GT(t.width, 0);
             }
         }
@@ -177,27 +179,28 @@ TEST(SubMenuTabs, LabelsThatDependOnTheType)
         SubMenuBuildState state;
         const char* name;
         const char* label;
-        const char* slot;
+        ScreenRequest request;  // the tab's own request, before the strip's state is taken in
     };
     const Case cases[] = {
-        {20, national(), "_leagueSeasonPlayoffs", "Standings", "openLeagueHistorySeasonPlayoffsSlot"},
-        {20, {}, "_leagueSeasonPlayoffs", "Playoffs", "openLeagueHistorySeasonPlayoffsSlot"},
-        {26, {}, "_teamCareerGameRecordsRookie", "Rookie Records", "openTeamHistoryGameRecordsRookieSlot"},
-        {27, {}, "_teamCareerGameRecordsRookie", "Game Rec. Rookie", "openTeamHistoryGameRecordsRookieSlot"},
+        {20, national(), "_leagueSeasonPlayoffs", "Standings", ScreenRequest::leagueHistorySeasonPlayoffs(-1, 0)},
+        {20, {}, "_leagueSeasonPlayoffs", "Playoffs", ScreenRequest::leagueHistorySeasonPlayoffs(-1, 0)},
+        {26, {}, "_teamCareerGameRecordsRookie", "Rookie Records", ScreenRequest::teamHistoryGameRecords(true, false)},
+        {27, {}, "_teamCareerGameRecordsRookie", "Game Rec. Rookie",
+         ScreenRequest::teamHistoryGameRecords(true, false)},
         {28, {}, "_teamCareerGameRecordsPlayoffsRookie", "Game Rec. PO Rookie",
-         "openTeamHistoryGameRecordsPlayoffsRookieSlot"},
+         ScreenRequest::teamHistoryGameRecords(true, true)},
         {42, {}, "_teamCareerGameRecordsPlayoffsRookie", "Rookie PO Records",
-         "openTeamHistoryGameRecordsPlayoffsRookieSlot"},
-        {2, {}, "_preRelegation", "Pre-Rel.", "openStandingsPreRelegationUpSlot"},
-        {44, {}, "_leagueHomeNews", "News", "openManagerNewsScreenLeagueSlot"},
-        {45, {}, "_teamHomeNews", "News", "openManagerNewsScreenTeamSlot"},
+         ScreenRequest::teamHistoryGameRecords(true, true)},
+        {2, {}, "_preRelegation", "Pre-Rel.", ScreenRequest::standings(8)},
+        {44, {}, "_leagueHomeNews", "News", ScreenRequest::news().withStrip()},
+        {45, {}, "_teamHomeNews", "News", ScreenRequest::news().withStrip()},
     };
     for (const Case& c : cases) {
         const std::vector<SubMenuTab> tabs = tabsOnly(c.type, c.state);
         const SubMenuTab* t = tabNamed(tabs, c.name);
         ASSERT_TRUE(t) << c.type << " " << c.name;
         EXPECT_STREQ(t->label, c.label);
-        EXPECT_STREQ(t->slot, c.slot);
+        EXPECT_EQ(t->request, c.request) << c.type << " " << c.name << " " << t->request.describe().toStdString();
     }
 }
 
@@ -640,4 +643,72 @@ TEST_F(SubMenuUpdateTest, LeagueRulesEditableOnlyOnTheFirstOfJulyForACommissione
     g_PersonalList.removeAll(manager);
     delete manager;
     g_CurrentManagerIndex = previous;
+}
+
+// What a click asks for, made from the tab's request, the strip's season and player and the current team and
+// league: the makers on the fixture world, through the tabs that carry them.
+TEST_F(SubMenuUpdateTest, TabsMakeTheirRequestsFromTheStripAndTheWorld)
+{
+    const int32_t previousTeam = g_CurrentTeam;
+    const uint16_t previousLeague = g_CurrentLeagueId;
+    const bool previousNational = g_NationalTeamsView;
+    g_NationalTeamsView = false;
+    const auto asked = [](int type, const char* name, const SubMenuTabState& state = {}) {
+        const std::vector<SubMenuTab> tabs = tabsOnly(type);
+        const SubMenuTab* t = tabNamed(tabs, name);
+        return t ? subMenuTabRequest(*t, state) : ScreenRequest::byId(-2);
+    };
+    // One division, one conference: the division and conference tabs fall to the whole league.
+    fixture.league->m_vDivisionNames = QVector<QString>(6);
+    fixture.league->m_vConferenceNames = QVector<QString>(4);
+    fixture.league->m_vDivisionNames[0] = QStringLiteral("Only");
+    fixture.league->m_vConferenceNames[0] = QStringLiteral("Only");
+    g_CurrentTeam = 0;
+    g_CurrentLeagueId = 0;
+    fixture.rules->SalaryCap = 0;
+    struct Case {
+        int type;
+        const char* name;
+        SubMenuTabState state;
+        ScreenRequest request;
+    };
+    const Case first[] = {
+        {SUB_MENU_ROSTER, "_reserveList", {}, ScreenRequest::roster(-9, -1)},
+        {SUB_MENU_STANDINGS, "_div", {}, ScreenRequest::standings(2)},
+        {SUB_MENU_STANDINGS, "_conf", {}, ScreenRequest::standings(2)},
+        {SUB_MENU_STANDINGS, "_playoffs", {}, ScreenRequest::standings(3)},
+        {SUB_MENU_SALARY, "_salaryObligationsCapHit", {}, ScreenRequest::salaryObligations(true)},
+        {SUB_MENU_PLAYER, "_playerCareerStats", {-1, true}, ScreenRequest::playerInfo(-1, true, 5)},
+        {SUB_MENU_PLAYER, "_playerEditBio", {-1, false}, ScreenRequest::playerEdit(-1, false, 0)},
+        {20, "_leagueSeasonDraft", {2016, false}, ScreenRequest::leagueHistorySeasonDraft(2016, -1)},
+        {20, "_leagueSeasonCareer", {2016, false}, ScreenRequest::leagueHistoryCareer()},
+        {25, "_teamSeasonStats", {2012, false}, ScreenRequest::teamHistorySeason(2012)},
+        {43, "_teamHomeNews", {}, ScreenRequest::news(-1, 0, -1).withStrip()},
+        {43, "_teamData", {}, ScreenRequest::teamData().withStrip()},
+        {47, "_leagueHomeNews", {}, ScreenRequest::news(-1, -1, 0).withStrip()},
+    };
+    for (const Case& c : first)
+        EXPECT_EQ(asked(c.type, c.name, c.state), c.request) << c.type << " " << c.name;
+
+    // Two conferences and a salary cap; a farm team closes the reserve list, and without a team there is no news.
+    fixture.league->m_vConferenceNames[1] = QStringLiteral("Second");
+    fixture.rules->SalaryCap = 80000000;
+    fixture.teams.at(1)->parentTeams[2] = fixture.teams.at(0)->GetId();
+    const Case second[] = {
+        {SUB_MENU_ROSTER, "_reserveList", {}, ScreenRequest()},
+        {SUB_MENU_STANDINGS, "_div", {}, ScreenRequest::standings(1)},
+        {SUB_MENU_STANDINGS, "_conf", {}, ScreenRequest::standings(1)},
+        {SUB_MENU_SALARY, "_salaryObligationsCapHit", {}, ScreenRequest::salaryObligations(false)},
+    };
+    for (const Case& c : second)
+        EXPECT_EQ(asked(c.type, c.name, c.state), c.request) << c.type << " " << c.name;
+    g_CurrentTeam = -1;
+    g_CurrentLeagueId = 0xFFFF;
+    EXPECT_EQ(asked(43, "_teamHomeNews"), ScreenRequest());
+    EXPECT_EQ(asked(47, "_leagueHomeNews"), ScreenRequest::news(-1, -1, -1).withStrip());
+    EXPECT_EQ(asked(SUB_MENU_ROSTER, "_reserveList"), ScreenRequest());
+
+    g_CurrentTeam = previousTeam;
+    g_CurrentLeagueId = previousLeague;
+    g_NationalTeamsView = previousNational;
 }

@@ -85,7 +85,7 @@ protected:
             player->AcceptsTwoWay = true;
             player->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_RELEASED);
             g_SelectedPlayerId = player->id;
-            bar->openContractOfferScreenSlot(false);
+            openScreen(ScreenRequest::contractOffer().withStrip());
             settle();
             ASSERT_NE(qobject_cast<ContractOfferScreen*>(base->currentScreen()), nullptr);
             emit bar->meetContractDemand();
@@ -108,10 +108,10 @@ protected:
             for (int slot = 0; slot < 3; ++slot)
                 sheet.SetSalary(slot, 0, 1750000);
             restricted->Contracts.append(sheet);
-            bar->openTeamHomeScreenSlot(false);
+            openScreen(ScreenRequest::teamHome().withStrip());
             settle();
             g_SelectedPlayerId = restricted->id;
-            bar->openContractOfferScreenSlot(false);
+            openScreen(ScreenRequest::contractOffer().withStrip());
             settle();
             check(window, base, "contract_offer_match", size);
             // The club's signing lists: two expiring contracts, and the restricted player as an unsigned draftee.
@@ -125,10 +125,10 @@ protected:
                 for (int slot = 0; slot < Contract::kSlotCount; ++slot)
                     c.SetSalary(slot, 0, slot == 0 ? 950000 : -1);
             }
-            bar->openPossibleFreeAgentsScreenSlot(false);
+            openScreen(ScreenRequest::possibleFreeAgents().withStrip());
             settle();
             check(window, base, "upcoming_free_agents", size);
-            bar->openUnsignedDrafteesScreenSlot(false);
+            openScreen(ScreenRequest::unsignedDraftees().withStrip());
             settle();
             check(window, base, "unsigned_draftees", size);
             base->closeCurrentScreen();

@@ -71,7 +71,7 @@ protected:
     ContractOfferScreen* openFor(int32_t playerId)
     {
         g_SelectedPlayerId = playerId;
-        base->upperArea()->openContractOfferScreenSlot(false);
+        openScreen(ScreenRequest::contractOffer().withStrip());
         settle();
         return qobject_cast<ContractOfferScreen*>(base->currentScreen());
     }
@@ -100,7 +100,7 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     QSignalSpy ask(bar, SIGNAL(enableAskForResponse(bool)));
     QSignalSpy submit(bar, SIGNAL(enableSubmitOffer(bool)));
     // The roster first: the submitted offer goes back to it.
-    bar->openRosterScreenSlot(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).withStrip());
     settle();
     ContractOfferScreen* screen = openFor(player->id);
     ASSERT_NE(screen, nullptr);
@@ -211,7 +211,7 @@ TEST_F(ContractOfferScreenTest, TheInboxsNegotiateOfferOpensTheTalksWithTheLette
     ASSERT_NE(screen->talks(), nullptr);
     EXPECT_EQ(screen->talks()->player(), player);
     // Opening it again while it is on view changes nothing.
-    base->upperArea()->openContractOfferScreenSlot(false);
+    openScreen(ScreenRequest::contractOffer().withStrip());
     settle();
     EXPECT_EQ(base->currentScreen(), screen);
 }

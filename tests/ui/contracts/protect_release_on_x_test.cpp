@@ -80,19 +80,18 @@ protected:
             resetScreenHistory();
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
-            UpperArea* bar = base->upperArea();
 
             const QList<CPlayer*> roster = world.rosterOf(club);
             for (int i = 0; i < 5 && i < roster.size(); ++i)
                 club->protectedList.append(roster.at(i));
-            bar->openProtectPlayersScreenSlot(false);
+            openScreen(ScreenRequest::protectPlayers().withStrip());
             settle();
             check(window, base->currentScreen(), "protect_players", size);
 
             world.rules->ContractMaximum = uint16_t(roster.size() - 3);
             world.rules->SalaryCap = 80000000;
             world.rules->SalaryFloor = 40000000;
-            bar->openRemovePlayersScreenSlot(false);
+            openScreen(ScreenRequest::removePlayers().withStrip());
             settle();
             check(window, base->currentScreen(), "release_players", size);
 

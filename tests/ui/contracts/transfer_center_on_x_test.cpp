@@ -125,8 +125,7 @@ protected:
             resetScreenHistory();
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
-            UpperArea* bar = base->upperArea();
-            bar->openTransferCenterScreenSlot(false, false);
+            openScreen(ScreenRequest::transferCenter(false).withStrip());
             settle();
             auto* centre = qobject_cast<TransferCenterScreen*>(base->currentScreen());
             ASSERT_NE(centre, nullptr);
@@ -135,7 +134,7 @@ protected:
             base->updateSimScreen(-1, false, true, false);
             settle();
             check(window, base, "transfer_centre_simulating", size);
-            bar->openTransferSummaryScreenSlot(false);
+            openScreen(ScreenRequest::transferSummary().withStrip());
             settle();
             ASSERT_NE(qobject_cast<TransferSummaryScreen*>(base->currentScreen()), nullptr);
             check(window, base, "transfer_summary", size);

@@ -196,7 +196,7 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
 TEST_F(TransferCenterScreens, TheHomePanelsOpenOffersBoxOpensTheCentre)
 {
     rkv_test::ConnectionGuard guard;
-    base->upperArea()->openHomeScreenSlot(false);
+    openScreen(ScreenRequest::home().withStrip());
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
     // The second box: the first always shows the next game.
@@ -267,7 +267,7 @@ TEST_F(TransferCenterScreens, ARebuiltCentreStartsOutsideTheSimulation)
     centre->UpdateTransferCenterTables();
     centre->UpdateTransferCenter();  // the flag set as the next step's refresh would find it
     ASSERT_TRUE(centre->simulationLook());
-    base->upperArea()->openTeamHomeScreenSlot(false);
+    openScreen(ScreenRequest::teamHome().withStrip());
     settle();
     ASSERT_TRUE(canGoBackInHistory());
     base->upperArea()->BackSlot();

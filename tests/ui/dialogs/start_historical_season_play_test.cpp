@@ -141,23 +141,22 @@ protected:
     // The screens a player looks at first, each kept as a picture when the X server draws them.
     void lookAtScreens(const QString& when)
     {
-        UpperArea* bar = base->upperArea();
-        ASSERT_TRUE(bar);
+        ASSERT_TRUE(base->upperArea());
         const struct
         {
             const char* name;
-            std::function<void()> open;
+            ScreenRequest request;  // as the menus ask, with the strip of its family
         } screens[] = {
-            {"standings", [bar]() { bar->openStandingsScreenSlot(false); }},
-            {"roster", [bar]() { bar->openRosterScreenSlot(false, -1, -1); }},
-            {"schedule", [bar]() { bar->openTeamScheduleScreenSlot(false); }},
-            {"league_schedule", [bar]() { bar->openLeagueScheduleScreenSlot(false, false); }},
-            {"club", [bar]() { bar->openTeamHomeScreenSlot(false); }},
+            {"standings", ScreenRequest::standings(-1).withStrip()},
+            {"roster", ScreenRequest::roster(-1, -1).withStrip()},
+            {"schedule", ScreenRequest::teamSchedule().withStrip()},
+            {"league_schedule", ScreenRequest::schedule(false).withStrip()},
+            {"club", ScreenRequest::teamHome().withStrip()},
             // Last: a home screen already on view is only told to update, and the days this driver plays never tell it.
-            {"home", [bar]() { bar->openHomeScreenSlot(false); }},
+            {"home", ScreenRequest::home().withStrip()},
         };
         for (const auto& screen : screens) {
-            screen.open();
+            openScreen(screen.request);
             settleStartHistoricalSeasonPlay();
             ASSERT_NE(base->currentScreen(), nullptr) << screen.name;
             if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -225,7 +225,7 @@ TEST_F(DraftScreenRun, TheContinueDriverStopsOnTheDraftAndTheUserDraftsToItsEnd)
     const LeagueEvent* event = findLeagueEvent(g_DATABASE->m_lLeagueEvents, 2, g_CurrentLeagueId, -1);
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->date, entry->GetDate().addYears(1));
-    bar->openUnsignedDrafteesScreenSlot(false);
+    openScreen(ScreenRequest::unsignedDraftees().withStrip());
     settle();
     auto* draftees = qobject_cast<UnsignedDrafteesScreen*>(base->currentScreen());
     ASSERT_NE(draftees, nullptr);
@@ -310,7 +310,7 @@ TEST_F(DraftScreenRun, APickKeepsTheUsersSortAndTheLastPageHoldsRows)
         entry->m_lPool << extra;
     }
     g_SelectedDraftId = entry->m_iId;
-    base->upperArea()->openDraftScreenSlot(false);
+    openScreen(ScreenRequest::draft().withStrip());
     settle();
     ASSERT_NE(screen(), nullptr);
     screen()->nextTab();

@@ -70,12 +70,12 @@ protected:
 
             // Before its day: the info text and the order.
             setup.draft->m_Date = g_WorldState->current_date.addDays(10);
-            bar->openDraftScreenSlot(false);
+            openScreen(ScreenRequest::draft().withStrip());
             settle();
             check(window, base, "draft_before_its_day", size);
             // On its day after the first picks (the manager's club first, its pick passed).
             setup.draft->m_Date = g_WorldState->current_date;
-            bar->openDraftScreenSlot(false);
+            openScreen(ScreenRequest::draft().withStrip());
             settle();
             emit bar->forfeitPick();
             emit bar->nextPick();
@@ -87,7 +87,7 @@ protected:
             settle();
             base->closeDialog();
             g_SelectedDraftId = setup.draft->m_iId;
-            bar->openDraftLogScreenSlot(false);
+            openScreen(ScreenRequest::draftLog().withStrip());
             settle();
             ASSERT_NE(qobject_cast<DraftLogScreen*>(base->currentScreen()), nullptr);
             check(window, base, "draft_log", size);
@@ -112,7 +112,7 @@ protected:
             g_PersonalList.append(scout);
             for (CPlayer* player : world.rosterOf(world.teams.at(2)))
                 scout->scoutedPlayers << player->id;
-            bar->openActiveScoutingScreenSlot(false);
+            openScreen(ScreenRequest::activeScouting().withStrip());
             settle();
             ASSERT_NE(qobject_cast<ActiveScoutingScreen*>(base->currentScreen()), nullptr);
             check(window, base, "active_scouting", size);

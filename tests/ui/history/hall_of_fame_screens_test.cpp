@@ -344,7 +344,7 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
 TEST_F(HallOfFameScreens, AwardsGroupsKeepTheDescriptionRowOnTopAndBackBringsTheGroup)
 {
     addAwards();
-    base->upperArea()->openLeagueHistoryAwardsScreenSlot(false);  // the strip's "Awards" tab
+    openScreen(ScreenRequest::leagueHistoryAwards(0).withStrip());  // the strip's "Awards" tab
     ASSERT_NE(awardsScreen(), nullptr);
     Table* table = awardsScreen()->table();
     EXPECT_EQ(table->headerItem()->text(1), QStringLiteral("GOAL SCORING TROPHY"));

@@ -243,7 +243,7 @@ TEST_F(LeagueRecordScreens, TheLeagueMenusMilestonesOpensTheWatchAndTheInternati
 TEST_F(LeagueRecordScreens, EveryTabOfTheLeagueHistoryStripOpensItsPage)
 {
     // Through the top bar, which puts up the family's strip.
-    base->upperArea()->openLeagueHistoryLeaderboardsScreenSlot(false);
+    openScreen(ScreenRequest::leagueHistoryLeaderboards().withStrip());
     settle();
     ASSERT_NE(current<LeagueHistoryLeaderboardsScreen>(), nullptr);
     struct Case {
@@ -349,7 +349,7 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
 TEST_F(LeagueRecordScreens, TheTopBarsDraftRequestOfAProfileOrTheSeasonStripShowsTheLeaguesDraft)
 {
     // The profile's draft link and the season strip's "Draft" ask the top bar with no draft of their own.
-    base->upperArea()->openLeagueHistorySeasonDraftScreenSlot(false, 2020, -1);
+    openScreen(ScreenRequest::leagueHistorySeasonDraft(2020, -1).withStrip());
     settle();
     auto* page = current<LeagueHistorySeasonDraftScreen>();
     ASSERT_NE(page, nullptr);

@@ -261,7 +261,7 @@ TEST_F(LeagueHistoryScreens, LeagueHistoryListsTheSeasonsNewestFirstWithTheChamp
 
 TEST_F(LeagueHistoryScreens, TheSeasonStripsTabsOpenTheSeasonsStatsAndStandings)
 {
-    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2018);
+    openScreen(ScreenRequest::leagueHistorySeason(2018).withStrip());
     settle();
     ASSERT_NE(current<LeagueHistorySeasonScreen>(), nullptr);
     ASSERT_TRUE(clickTab("_leagueSeasonStandings"));
@@ -443,7 +443,7 @@ TEST_F(LeagueHistoryScreens, LeagueInfoOpensTheFactSheetWhoseLinksOpenTheirScree
 
 TEST_F(LeagueHistoryScreens, ThePlayoffsTabsShowTheSeasonsPlayoffsAndRelegationAndAComingEditionSaysWhen)
 {
-    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    openScreen(ScreenRequest::leagueHistorySeason(2020).withStrip());
     settle();
     ASSERT_TRUE(clickTab("_leagueSeasonPlayoffs"));
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
@@ -489,7 +489,7 @@ TEST_F(LeagueHistoryScreens, TheNationalSeasonBoxReachesAnEditionPlayedInTheSpri
 
 TEST_F(LeagueHistoryScreens, TheSeasonStripMarksTheTabOfTheCompetitionOnView)
 {
-    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    openScreen(ScreenRequest::leagueHistorySeason(2020).withStrip());
     settle();
     for (const char* name : {"_leagueSeasonRelegation", "_leagueSeasonPlayoffs"}) {
         SCOPED_TRACE(name);
@@ -524,10 +524,10 @@ TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
 
 TEST_F(LeagueHistoryScreens, ThePostSeasonsTopBarNamesTheSeasonOnViewNotThePageBefore)
 {
-    base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+    openScreen(ScreenRequest::leagueHistorySeasonStandings(2018).withStrip());
     settle();
     ASSERT_NE(current<LeagueHistorySeasonStandingsScreen>(), nullptr);
-    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
@@ -541,7 +541,7 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
 {
     CTournament& t = *history->tournament(LeagueHistoryWorld::kPlayoffs);
     playQuarterFinals(t, game->world->teams);
-    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
@@ -583,7 +583,7 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
 
     // With one conference the single bracket of three rounds.
     game->world->league->SetConferenceName(1, QString());
-    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
     settle();
     playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
@@ -668,7 +668,7 @@ TEST_F(LeagueHistoryScreens, AClubTableFormatShowsItsSeasonsTableAndItsKnockoutW
 {
     CTournament& t = *history->tournament(LeagueHistoryWorld::kRelegation);
     playTableFormat(t, game->world->teams);
-    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    openScreen(ScreenRequest::leagueHistorySeason(2020).withStrip());
     settle();
     ASSERT_TRUE(clickTab("_leagueSeasonRelegation"));
     auto* page = current<LeagueHistorySeasonPlayoffsScreen>();
@@ -699,7 +699,7 @@ TEST_F(LeagueHistoryScreens, AClubTableFormatShowsItsSeasonsTableAndItsKnockoutW
     ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
     EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
     // The table's link too.
-    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 3);
+    openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 3).withStrip());
     settle();
     page = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(page, nullptr);
@@ -711,7 +711,7 @@ TEST_F(LeagueHistoryScreens, AClubTableFormatShowsItsSeasonsTableAndItsKnockoutW
 TEST_F(LeagueHistoryScreens, TheTwoConferenceBracketBringsNoScrollBarItDoesNotNeed)
 {
     playQuarterFinals(*history->tournament(LeagueHistoryWorld::kPlayoffs), game->world->teams);
-    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
@@ -750,55 +750,55 @@ protected:
     void run()
     {
         const QString size = QStringLiteral("%1x%2").arg(fx.window()->width()).arg(fx.window()->height());
-        base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
+        openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
         settle();
         picture(QStringLiteral("league_history_seasons_%1.png").arg(size));
-        base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2019);
+        openScreen(ScreenRequest::leagueHistorySeason(2019).withStrip());
         settle();
         picture(QStringLiteral("league_history_season_%1.png").arg(size));
-        base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+        openScreen(ScreenRequest::leagueHistorySeasonStandings(2018).withStrip());
         settle();
         picture(QStringLiteral("league_history_standings_%1.png").arg(size));
-        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
         settle();
         picture(QStringLiteral("league_history_playoffs_%1.png").arg(size));
         playQuarterFinals(*history->tournament(LeagueHistoryWorld::kPlayoffs), game->world->teams);
-        base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+        openScreen(ScreenRequest::leagueHistorySeasonStandings(2018).withStrip());
         settle();
-        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
         settle();
         picture(QStringLiteral("league_history_bracket_conferences_%1.png").arg(size));
         const QString west = game->world->league->GetConferenceName(1);
         game->world->league->SetConferenceName(1, QString());
-        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0).withStrip());
         settle();
         picture(QStringLiteral("league_history_bracket_single_%1.png").arg(size));
         game->world->league->SetConferenceName(1, west);
         g_NationalTeamsView = true;
         g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
-        base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
+        openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
         settle();
         picture(QStringLiteral("league_history_tournament_%1.png").arg(size));
         CTournament& cup = *history->tournament(LeagueHistoryWorld::kNationsCup2019);
         drawGroups(cup);
         playNationalKnockout(cup, 40);
-        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2019, 0);
+        openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2019, 0).withStrip());
         settle();
         picture(QStringLiteral("league_history_groups_%1.png").arg(size));
         playNationalKnockout(cup, 41);
-        base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2019);
+        openScreen(ScreenRequest::leagueHistorySeason(2019).withStrip());
         settle();
-        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2019, 0);
+        openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2019, 0).withStrip());
         settle();
         picture(QStringLiteral("league_history_groups_four_rounds_%1.png").arg(size));
         g_NationalTeamsView = false;
         playTableFormat(*history->tournament(LeagueHistoryWorld::kRelegation), game->world->teams);
-        base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+        openScreen(ScreenRequest::leagueHistorySeason(2020).withStrip());
         settle();
-        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 3);
+        openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 3).withStrip());
         settle();
         picture(QStringLiteral("league_history_table_format_%1.png").arg(size));
-        base->upperArea()->openLeagueDataScreenSlot(false);
+        openScreen(ScreenRequest::leagueData().withStrip());
         settle();
         picture(QStringLiteral("league_data_%1.png").arg(size));
     }

@@ -417,7 +417,7 @@ TEST_F(TeamHistoryScreens, StaffIndexShowsTheClubCareersSortsByTheClickedHeaderA
 
 TEST_F(TeamHistoryScreens, BackToTheGameRecordsKeepsTheVariant)
 {
-    base->upperArea()->openTeamHistoryGameRecordsScreenSlot(false, true, true);
+    openScreen(ScreenRequest::teamHistoryGameRecords(true, true).withStrip());
     settle();
     auto* records = current<TeamHistoryGameRecordsScreen>();
     ASSERT_NE(records, nullptr);

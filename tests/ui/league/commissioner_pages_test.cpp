@@ -179,7 +179,7 @@ TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isVisible());
     // The Rules tab of the strip turns the page.
-    base->upperArea()->openLeagueEditScreenSlot(false, 1);
+    openScreen(ScreenRequest::leagueEdit(1).withStrip());
     settleCommissionerPages();
     ASSERT_EQ(current<LeagueEditScreen>(), editor);
     EXPECT_EQ(editor->page(), 1);
@@ -272,7 +272,7 @@ TEST_F(CommissionerPages, TheStructureSlotsAnswerByNameWithoutControlsOfTheirOwn
 
 TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
 {
-    base->upperArea()->openLeagueEditScreenSlot(false, 0);
+    openScreen(ScreenRequest::leagueEdit(0).withStrip());
     settleCommissionerPages();
     LeagueEditScreen* editor = current<LeagueEditScreen>();
     ASSERT_NE(editor, nullptr);
@@ -340,7 +340,7 @@ TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu
     EXPECT_DOUBLE_EQ(g->world->rules->GoalsPerGame, 6.1);
 
     // The league information sheet's button opens the settings too.
-    base->upperArea()->openLeagueInfoScreenSlot(false);
+    openScreen(ScreenRequest::leagueInfo().withStrip());
     settleCommissionerPages();
     ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
     auto* sheetButton = current<LeagueInfoScreen>()->findChild<QPushButton*>(QStringLiteral("_leagueSettings"));
@@ -351,7 +351,7 @@ TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu
 
     // Without commissioner mode the page shows only its INFO tab.
     g->game.manager->commissionerMode = false;
-    base->upperArea()->openNextSeasonScreenSlot(false);
+    openScreen(ScreenRequest::nextSeason().withStrip());
     settleCommissionerPages();
     ASSERT_NE(current<NextSeasonScreen>(), nullptr);
     EXPECT_FALSE(current<NextSeasonScreen>()->editLeagueTab()->isVisible());
@@ -382,16 +382,15 @@ TEST_F(CommissionerPagesOnX, EveryPageAndDialogAtTwoWindowSizes)
             ASSERT_EQ(window->size(), size);
             BaseScreen* base = game.base;
             base->closeDialog();
-            UpperArea* bar = base->upperArea();
             const struct
             {
                 std::function<void()> open;
                 const char* name;
             } pages[] = {
-                {[bar] { bar->openLeagueEditScreenSlot(false, 0); }, "rules_editor_info"},
-                {[bar] { bar->openLeagueEditScreenSlot(false, 1); }, "rules_editor_rules"},
-                {[bar] { bar->openLeagueSettingsScreenSlot(false); }, "league_settings"},
-                {[bar] { bar->openNextSeasonScreenSlot(false); }, "next_season"},
+                {[] { openScreen(ScreenRequest::leagueEdit(0).withStrip()); }, "rules_editor_info"},
+                {[] { openScreen(ScreenRequest::leagueEdit(1).withStrip()); }, "rules_editor_rules"},
+                {[] { openScreen(ScreenRequest::leagueSettings().withStrip()); }, "league_settings"},
+                {[] { openScreen(ScreenRequest::nextSeason().withStrip()); }, "next_season"},
                 {[base] {
                      base->openLeagueEditScreen(false, 0);
                      base->openExpandLeagueDialog(0);

@@ -239,9 +239,9 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     EXPECT_EQ(current<LeagueHomeScreen>()->league(), g->farm);
-    base->upperArea()->openLeagueRosterScreenSlot(false, -8);
+    openScreen(ScreenRequest::leagueRoster(-8).withStrip());
     settleLeaguePagesScreen();
-    base->upperArea()->openLeagueHomeScreenSlot(false);
+    openScreen(ScreenRequest::leagueHome().withStrip());
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     base->openLabelLink(QStringLiteral("league#4000"));
@@ -255,7 +255,7 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
 
 TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
 {
-    base->upperArea()->openLeagueHomeScreenSlot(false);
+    openScreen(ScreenRequest::leagueHome().withStrip());
     settleLeaguePagesScreen();
     LeagueHomeScreen* home = current<LeagueHomeScreen>();
     ASSERT_NE(home, nullptr);
@@ -284,7 +284,7 @@ TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
     EXPECT_TRUE(button("STANDINGS")->isEnabled());
 
     // Back: the page comes back with the transactions and their button selected.
-    base->upperArea()->openLeagueInfoScreenSlot(false);
+    openScreen(ScreenRequest::leagueInfo().withStrip());
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
     emit base->BackSlotClicked();
@@ -312,8 +312,7 @@ TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
 
 TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
 {
-    UpperArea* bar = base->upperArea();
-    bar->openLeagueStatsScreenSlot(false, 0);
+    openScreen(ScreenRequest::leagueStats(0).withStrip());
     settleLeaguePagesScreen();
     LeagueStatsScreen* stats = current<LeagueStatsScreen>();
     ASSERT_NE(stats, nullptr);
@@ -321,17 +320,17 @@ TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
     for (LeagueLeadersLabel* box : stats->skaterBoxes())
         shown += box->isVisible() ? 1 : 0;
     EXPECT_EQ(shown, 10);
-    bar->openLeagueStatsScreenSlot(false, 3);
+    openScreen(ScreenRequest::leagueStats(3).withStrip());
     settleLeaguePagesScreen();
     EXPECT_EQ(stats->view(), 3);
     EXPECT_FALSE(stats->skaterBoxes().first()->isVisible());
-    bar->openLeagueStatsScreenSlot(false, 2);
+    openScreen(ScreenRequest::leagueStats(2).withStrip());
     settleLeaguePagesScreen();
     ASSERT_TRUE(stats->playerTable()->isVisible());
     EXPECT_EQ(stats->playerTable()->topLevelItemCount(), stats->playerTable()->players.size());
     EXPECT_GT(stats->playerTable()->topLevelItemCount(), 100);
 
-    bar->openLeagueStatsScreenSlot(false, 1);
+    openScreen(ScreenRequest::leagueStats(1).withStrip());
     settleLeaguePagesScreen();
     TeamTable* teams = stats->teamTable();
     ASSERT_TRUE(teams->isVisible());
@@ -356,7 +355,7 @@ TEST_F(LeaguePagesScreen, StatisticsTabsAndTheTeamTable)
     EXPECT_EQ(g_SortAscending, 0) << "the order is kept";
     EXPECT_EQ(teams->headerItem()->text(10), QStringLiteral("SHG"));
 
-    bar->openLeagueStatsScreenSlot(false, 4);
+    openScreen(ScreenRequest::leagueStats(4).withStrip());
     settleLeaguePagesScreen();
     ASSERT_TRUE(stats->attendanceTable()->isVisible());
     EXPECT_EQ(stats->attendanceTable()->topLevelItemCount(), 8);
@@ -383,7 +382,7 @@ TEST_F(LeagueListsScreen, TwoHundredFiftyFreeAgentsMakeThreePages)
     BaseScreen* base = g->base;
     base->closeDialog();
     settleLeaguePagesScreen();
-    base->upperArea()->openLeagueRosterScreenSlot(false, -5);
+    openScreen(ScreenRequest::leagueRoster(-5).withStrip());
     settleLeaguePagesScreen();
     auto* lists = qobject_cast<LeagueRosterScreen*>(base->currentScreen());
     ASSERT_NE(lists, nullptr);
@@ -405,7 +404,7 @@ TEST_F(LeagueListsScreen, TwoHundredFiftyFreeAgentsMakeThreePages)
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), QStringLiteral("Number of players: 250 / -"));
     // The trading block tab of the same page; the list is empty, one page.
-    base->upperArea()->openLeagueRosterScreenSlot(false, -8);
+    openScreen(ScreenRequest::leagueRoster(-8).withStrip());
     settleLeaguePagesScreen();
     ASSERT_EQ(qobject_cast<LeagueRosterScreen*>(base->currentScreen()), lists);
     EXPECT_EQ(lists->listKind(), -8);
@@ -437,21 +436,20 @@ TEST_F(LeaguePagesOnX, EveryPageAtTwoWindowSizes)
             ASSERT_EQ(window->size(), size);
             BaseScreen* base = game.base;
             base->closeDialog();
-            UpperArea* bar = base->upperArea();
             const struct
             {
                 std::function<void()> open;
                 const char* name;
             } pages[] = {
-                {[bar] { bar->openLeagueHomeScreenSlot(false); }, "home"},
-                {[bar] { bar->openLeagueStatsScreenSlot(false, 0); }, "stats_leaders"},
-                {[bar] { bar->openLeagueStatsScreenSlot(false, 3); }, "stats_goalies"},
-                {[bar] { bar->openLeagueStatsScreenSlot(false, 2); }, "stats_players"},
-                {[bar] { bar->openLeagueStatsScreenSlot(false, 1); }, "stats_teams"},
-                {[bar] { bar->openLeagueStatsScreenSlot(false, 4); }, "stats_attendance"},
-                {[bar] { bar->openLeagueRosterScreenSlot(false, -5); }, "free_agents"},
-                {[bar] { bar->openLeagueEventsScreenSlot(false); }, "events"},
-                {[bar] { bar->openLeagueInfoScreenSlot(false); }, "rules"},
+                {[] { openScreen(ScreenRequest::leagueHome().withStrip()); }, "home"},
+                {[] { openScreen(ScreenRequest::leagueStats(0).withStrip()); }, "stats_leaders"},
+                {[] { openScreen(ScreenRequest::leagueStats(3).withStrip()); }, "stats_goalies"},
+                {[] { openScreen(ScreenRequest::leagueStats(2).withStrip()); }, "stats_players"},
+                {[] { openScreen(ScreenRequest::leagueStats(1).withStrip()); }, "stats_teams"},
+                {[] { openScreen(ScreenRequest::leagueStats(4).withStrip()); }, "stats_attendance"},
+                {[] { openScreen(ScreenRequest::leagueRoster(-5).withStrip()); }, "free_agents"},
+                {[] { openScreen(ScreenRequest::leagueEvents().withStrip()); }, "events"},
+                {[] { openScreen(ScreenRequest::leagueInfo().withStrip()); }, "rules"},
             };
             for (const auto& page : pages) {
                 page.open();
@@ -508,9 +506,9 @@ TEST_F(LeagueHomeHeights, BoardsHideAt768And1050)
     for (const auto& c : cases) {
         g_WindowHeight = c.height;
         g_ContentHeight = 900;
-        base->upperArea()->openLeagueInfoScreenSlot(false);
+        openScreen(ScreenRequest::leagueInfo().withStrip());
         settleLeaguePagesScreen();
-        base->upperArea()->openLeagueHomeScreenSlot(false);
+        openScreen(ScreenRequest::leagueHome().withStrip());
         settleLeaguePagesScreen();
         auto* home = qobject_cast<LeagueHomeScreen*>(base->currentScreen());
         ASSERT_NE(home, nullptr);

@@ -636,7 +636,7 @@ TEST_F(BoxscoreScreenTest, ASecondRequestWhileOnViewDoesNotRebuild)
     BoxscoreScreen* shown = screen();
     ScrollBoxLabel* content = label();
     base->openBoxscoreScreen(false, false);
-    bar->openBoxscoreScreenSlot(false);
+    openScreen(ScreenRequest::boxscore(false).withStrip());
     settle();
     EXPECT_EQ(screen(), shown);
     EXPECT_EQ(label(), content);
@@ -653,7 +653,7 @@ TEST_F(BoxscoreScreenTest, TheSchedulesReportCellOpensIt)
 {
     const Game* g = played(21);
     g_CurrentLeagueId = uint16_t(game->sim.world.league->m_iId);
-    bar->openLeagueScheduleScreenSlot(false, false);
+    openScreen(ScreenRequest::schedule(false).withStrip());
     settle();
     auto* schedule = qobject_cast<ScheduleScreen*>(base->currentScreen());
     ASSERT_NE(schedule, nullptr);

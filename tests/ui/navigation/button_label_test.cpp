@@ -1,5 +1,5 @@
 // The sub-menu strip on a stand-in top bar: its tabs found by object name, the refresh marking the page on show,
-// and clicks sending the navigation signals the top bar passes on, without a broken connection.
+// and clicks asking the navigator for their screen requests, without a broken connection.
 #include "app/navigation/app_globals.h"
 #include "services/skin_style.h"
 #include "database/database.h"
@@ -182,10 +182,11 @@ TEST_F(ButtonLabelTest, RosterStripOfAClub)
     EXPECT_EQ(sheet("_reserveList"), strip->styleDisabled);
     EXPECT_EQ(sheet("_injuryList"), strip->styleActive);
     RecordingScreenNavigator navigator;
-    strip->openReserveListSlot();
+    EXPECT_TRUE(strip->askTab(QStringLiteral("_reserveList")));
     g_CurrentTeam = -1;
-    strip->openReserveListSlot();
+    EXPECT_TRUE(strip->askTab(QStringLiteral("_reserveList")));
     EXPECT_EQ(navigator.requests.size(), 0);
+    EXPECT_FALSE(strip->askTab(QStringLiteral("dark_overlay_20")));  // a separator is no tab
     g_CurrentTeam = 2;
     tab("_reserveList")->setEnabled(true);
     tab("_reserveList")->click();
@@ -205,7 +206,7 @@ TEST_F(ButtonLabelTest, ClicksSendTheViewTheyAskFor)
         {0, "_contractMax", ScreenRequest::roster(-2, -1)},
         {0, "_shortList", ScreenRequest::roster(-15, -1)},
         {1, "_goalie_starts", ScreenRequest::lineup(4)},
-        {1, "_lines_tactics", ScreenRequest::tactics()},
+        {1, "_lines_tactics", ScreenRequest::tactics().withStrip()},
         {3, "_teamStats", ScreenRequest::leagueStats(1)},
         {3, "_goalieLeader", ScreenRequest::leagueStats(3)},
         {4, "_transferCenter", ScreenRequest::transferCenter(false)},
@@ -295,10 +296,14 @@ TEST_F(ButtonLabelTest, PlayerStripsOfARetiredPlayer)
     EXPECT_TRUE(tab("_playerProfile")->isEnabled());
     RecordingScreenNavigator navigator;
     tab("_playerProfile")->click();
-    strip->openPlayerInfoSlot(true, false);
-    ASSERT_EQ(navigator.requests.size(), 2);
+    tab("_playerCareerStats")->click();
+    strip->retiredPlayer = false;  // the top bar's refresh of a player who is not retired
+    tab("_playerCareerStats")->click();
+    ASSERT_EQ(navigator.requests.size(), 3);
     EXPECT_EQ(navigator.requests.at(0), ScreenRequest::playerInfo(-1, true, 0));
-    EXPECT_EQ(navigator.requests.at(1), ScreenRequest::playerInfo(-1, false, 0).fromHistory());
+    EXPECT_EQ(navigator.requests.at(1), ScreenRequest::playerInfo(-1, true, 5));
+    EXPECT_EQ(navigator.requests.at(2), ScreenRequest::playerInfo(-1, false, 5));
+    strip->retiredPlayer = true;
 
     // A free agent's strip (no team) takes the sheets for tabs without a team, disabled tabs the disabled one.
     g_SelectedPlayerId = -1;
@@ -320,10 +325,13 @@ TEST_F(ButtonLabelTest, StandingsTabsFollowTheLeague)
     // One division, one conference: the division tab falls through to the league view.
     fixture.league->SetDivisionName(0, QStringLiteral("Only"));
     fixture.league->SetConferenceName(0, QStringLiteral("Only"));
-    strip->openStandingsDivisionSlot();
+    tab("_div")->click();
+    EXPECT_EQ(sheet("_league"), strip->styleActive);
+    EXPECT_FALSE(tab("_div")->isEnabled());  // closed by the league's make-up; asked for all the same below
     // One division, two conferences: the conference view.
     fixture.league->SetConferenceName(1, QStringLiteral("Second"));
-    strip->openStandingsDivisionSlot();
+    EXPECT_TRUE(strip->askTab(QStringLiteral("_div")));
+    EXPECT_EQ(sheet("_league"), strip->styleNormal);
     ASSERT_EQ(standings.requests.size(), 2);
     EXPECT_EQ(standings.requests.at(0), ScreenRequest::standings(2));
     EXPECT_EQ(standings.requests.at(1), ScreenRequest::standings(1));
@@ -335,7 +343,7 @@ TEST_F(ButtonLabelTest, StandingsTabsFollowTheLeague)
     EXPECT_FALSE(tab("_playoffs")->isEnabled());
     EXPECT_FALSE(tab("_div")->isEnabled());
     EXPECT_TRUE(tab("_conf")->isEnabled());
-    strip->openStandingsPlayoffsSlot();
+    EXPECT_TRUE(strip->askTab(QStringLiteral("_playoffs")));
     EXPECT_EQ(sheet("_playoffs"), strip->styleDisabled);
     EXPECT_EQ(standings.last(), ScreenRequest::standings(3));
 

@@ -308,7 +308,7 @@ TEST_F(ShellGame, TheGamePanelKeepsEveryEntryInItsPlaceInEveryWorld)
 
 TEST_F(ShellGame, LeagueStatsWithoutItsScreenLeavesTheScreenOnViewAsItWas)
 {
-    bar->openStandingsScreenSlot(false);
+    openScreen(ScreenRequest::standings(-1).withStrip());
     settleUnbuiltEntries();
     auto* menu = openPanel<TeamLeagueMenu>(&UpperArea::OpenLeagueMenu);
     ASSERT_NE(menu, nullptr);

@@ -295,73 +295,73 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
     struct Relay
     {
         const char* name;
-        std::function<void(UpperArea&)> call;
+        ScreenRequest request;  // as the menus ask, with the strip of its family
         int strip;   // -1: no strip
         int screen;  // the screen of the request that reaches the screen host
     };
     const Relay relays[] = {
-        {"roster", [](UpperArea& b) { b.openRosterScreenSlot(true); }, 0, 0},
-        {"lines", [](UpperArea& b) { b.openLinupScreenSlot(true); }, 1, 7},
-        {"tactics", [](UpperArea& b) { b.openTacticsScreenSlot(); }, 35, 2},
-        {"templates", [](UpperArea& b) { b.openTacticTemplatesScreenSlot(); }, 35, 4},
-        {"depth", [](UpperArea& b) { b.openTacticDepthChartsScreenSlot(); }, 35, 3},
-        {"standings", [](UpperArea& b) { b.openStandingsScreenSlot(); }, 2, 9},
-        {"stats", [](UpperArea& b) { b.openLeagueStatsScreenSlot(); }, 3, 45},
-        {"league roster", [](UpperArea& b) { b.openLeagueRosterScreenSlot(false, -5); }, 8, 36},
-        {"milestones", [](UpperArea& b) { b.openMilestoneWatchScreenSlot(false, 0); }, 9, 61},
-        {"league edit", [](UpperArea& b) { b.openLeagueEditScreenSlot(false, 0); }, 10, 17},
-        {"hof", [](UpperArea& b) { b.openHofScreenSlot(false, 0); }, 11, 62},
-        {"central", [](UpperArea& b) { b.openCentralScoutingScreenSlot(false, 0); }, 37, 93},
-        {"league home", [](UpperArea& b) { b.openLeagueHomeScreenSlot(); }, 44, 39},
-        {"league data", [](UpperArea& b) { b.openLeagueDataScreenSlot(); }, 47, 97},
-        {"schedule", [](UpperArea& b) { b.openLeagueScheduleScreenSlot(false, true); }, -1, 10},
-        {"events", [](UpperArea& b) { b.openLeagueEventsScreenSlot(false); }, -1, 44},
-        {"boxscore", [](UpperArea& b) { b.openBoxscoreScreenSlot(); }, -1, 49},
-        {"lh career", [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(); }, 15, 73},
-        {"lh players", [](UpperArea& b) { b.openLeagueHistoryPlayerindexScreenSlot(); }, 16, 80},
-        {"lh leaders", [](UpperArea& b) { b.openLeagueHistoryLeaderboardsSeasonScreenSlot(); }, 18, 79},
-        {"lh awards", [](UpperArea& b) { b.openLeagueHistoryAwardsScreenSlot(); }, 19, 82},
-        {"lh allstar", [](UpperArea& b) { b.openLeagueHistoryAllstarScreenSlot(); }, 36, 74},
-        {"lh records", [](UpperArea& b) { b.openLeagueHistoryGameRecordsRookieScreenSlot(); }, 41, 77},
-        {"lh season", [](UpperArea& b) { b.openLeagueHistorySeasonScreenSlot(true, 2015); }, 20, 83},
-        {"lh draft", [](UpperArea& b) { b.openLeagueHistorySeasonDraftScreenSlot(); }, 21, 84},
-        {"lh standings", [](UpperArea& b) { b.openLeagueHistorySeasonStandingsScreenSlot(); }, 22, 85},
-        {"lh playoffs", [](UpperArea& b) { b.openLeagueHistorySeasonPlayoffsScreenSlot(); }, 23, 86},
-        {"th career", [](UpperArea& b) { b.openTeamHistoryCareerScreenSlot(); }, 26, 66},
-        {"th leaders", [](UpperArea& b) { b.openTeamHistoryLeaderboardsCareerScreenSlot(); }, 27, 69},
-        {"th players", [](UpperArea& b) { b.openTeamHistoryPlayerindexScreenSlot(); }, 28, 71},
-        {"th staff", [](UpperArea& b) { b.openTeamHistoryStaffindexScreenSlot(); }, 29, 72},
-        {"th alumni", [](UpperArea& b) { b.openTeamHistoryAlumniScreenSlot(); }, 38, 95},
-        {"th numbers", [](UpperArea& b) { b.openTeamHistoryJerseyNumbersScreenSlot(); }, 39, 98},
-        {"th records", [](UpperArea& b) { b.openTeamHistoryGameRecordsScreenSlot(); }, 42, 88},
-        {"th season", [](UpperArea& b) { b.openTeamHistorySeasonScreenSlot(); }, 24, 67},
-        {"th draft", [](UpperArea& b) { b.openTeamHistorySeasonDraftScreenSlot(); }, 25, 87},
-        {"team home", [](UpperArea& b) { b.openTeamHomeScreenSlot(); }, 43, 40},
-        {"team data", [](UpperArea& b) { b.openTeamDataScreenSlot(); }, 48, 96},
-        {"team news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, 5, 2); }, 45, 12},
-        {"league news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, -1, 2); }, 46, 12},
-        {"news", [](UpperArea& b) { b.openManagerNewsScreenSlot(); }, -1, 12},
-        {"salary", [](UpperArea& b) { b.openSalaryObligationsScreenSlot(false, false); }, 6, 41},
-        {"transfers", [](UpperArea& b) { b.openTransferCenterScreenSlot(false, false); }, 4, 54},
-        {"summary", [](UpperArea& b) { b.openTransferSummaryScreenSlot(false); }, 5, 55},
-        {"staff", [](UpperArea& b) { b.openTeamStaffScreenSlot(false); }, 30, 23},
-        {"free staff", [](UpperArea& b) { b.openStaffFreeAgentsScreenSlot(false); }, 31, 24},
-        {"scouting", [](UpperArea& b) { b.openScoutingScreenSlot(false); }, 33, 26},
-        {"active scouting", [](UpperArea& b) { b.openActiveScoutingScreenSlot(false); }, 34, 47},
-        {"staff info", [](UpperArea& b) { b.openStaffInfoScreenSlot(false); }, 14, 29},
-        {"player", [](UpperArea& b) { b.openPlayerInfoScreenSlot(false, true); }, 12, 13},
-        {"settings", [](UpperArea& b) { b.openGameSettingsScreenSlot(false, 1); }, 32, 59},
-        {"search", [](UpperArea& b) { b.openSearchScreenSlot(); }, 7, 20},
-        {"home", [](UpperArea& b) { b.openHomeScreenSlot(); }, -1, 1},
-        {"finance", [](UpperArea& b) { b.openFinanceScreenSlot(false); }, -1, 6},
-        {"options", [](UpperArea& b) { b.openManagerOptionsScreenSlot(); }, -1, 31},
-        {"depth charts", [](UpperArea& b) { b.openDepthChartsScreenSlot(false); }, -1, 94},
+        {"roster", ScreenRequest::roster(-1, -1).fromHistory().withStrip(), 0, 0},
+        {"lines", ScreenRequest::lineup(0).fromHistory().withStrip(), 1, 7},
+        {"tactics", ScreenRequest::tactics().withStrip(), 35, 2},
+        {"templates", ScreenRequest::tacticTemplates().withStrip(), 35, 4},
+        {"depth", ScreenRequest::tacticDepthCharts().withStrip(), 35, 3},
+        {"standings", ScreenRequest::standings(-1).withStrip(), 2, 9},
+        {"stats", ScreenRequest::leagueStats(0).withStrip(), 3, 45},
+        {"league roster", ScreenRequest::leagueRoster(-5).withStrip(), 8, 36},
+        {"milestones", ScreenRequest::milestoneWatch(0).withStrip(), 9, 61},
+        {"league edit", ScreenRequest::leagueEdit(0).withStrip(), 10, 17},
+        {"hof", ScreenRequest::hallOfFame(0).withStrip(), 11, 62},
+        {"central", ScreenRequest::centralScouting(0).withStrip(), 37, 93},
+        {"league home", ScreenRequest::leagueHome().withStrip(), 44, 39},
+        {"league data", ScreenRequest::leagueData().withStrip(), 47, 97},
+        {"schedule", ScreenRequest::schedule(true).withStrip(), -1, 10},
+        {"events", ScreenRequest::leagueEvents().withStrip(), -1, 44},
+        {"boxscore", ScreenRequest::boxscore(false).withStrip(), -1, 49},
+        {"lh career", ScreenRequest::leagueHistoryCareer().withStrip(), 15, 73},
+        {"lh players", ScreenRequest::leagueHistoryPlayerIndex().withStrip(), 16, 80},
+        {"lh leaders", ScreenRequest::leagueHistoryLeaderboardsSeason(-1).withStrip(), 18, 79},
+        {"lh awards", ScreenRequest::leagueHistoryAwards(0).withStrip(), 19, 82},
+        {"lh allstar", ScreenRequest::leagueHistoryAllstar().withStrip(), 36, 74},
+        {"lh records", ScreenRequest::leagueHistoryGameRecordsRookie().withStrip(), 41, 77},
+        {"lh season", ScreenRequest::leagueHistorySeason(2015).fromHistory().withStrip(), 20, 83},
+        {"lh draft", ScreenRequest::leagueHistorySeasonDraft(-1, -1).withStrip(), 21, 84},
+        {"lh standings", ScreenRequest::leagueHistorySeasonStandings(-1).withStrip(), 22, 85},
+        {"lh playoffs", ScreenRequest::leagueHistorySeasonPlayoffs(-1, 0).withStrip(), 23, 86},
+        {"th career", ScreenRequest::teamHistoryCareer().withStrip(), 26, 66},
+        {"th leaders", ScreenRequest::teamHistoryLeaderboardsCareer(-1).withStrip(), 27, 69},
+        {"th players", ScreenRequest::teamHistoryPlayerIndex().withStrip(), 28, 71},
+        {"th staff", ScreenRequest::teamHistoryStaffIndex().withStrip(), 29, 72},
+        {"th alumni", ScreenRequest::teamHistoryAlumni().withStrip(), 38, 95},
+        {"th numbers", ScreenRequest::teamHistoryJerseyNumbers().withStrip(), 39, 98},
+        {"th records", ScreenRequest::teamHistoryGameRecords(false, false).withStrip(), 42, 88},
+        {"th season", ScreenRequest::teamHistorySeason(-1).withStrip(), 24, 67},
+        {"th draft", ScreenRequest::teamHistorySeasonDraft(-1).withStrip(), 25, 87},
+        {"team home", ScreenRequest::teamHome().withStrip(), 43, 40},
+        {"team data", ScreenRequest::teamData().withStrip(), 48, 96},
+        {"team news", ScreenRequest::news(-1, 5, 2).withStrip(), 45, 12},
+        {"league news", ScreenRequest::news(-1, -1, 2).withStrip(), 46, 12},
+        {"news", ScreenRequest::news(-1, -1, -1).withStrip(), -1, 12},
+        {"salary", ScreenRequest::salaryObligations(false).withStrip(), 6, 41},
+        {"transfers", ScreenRequest::transferCenter(false).withStrip(), 4, 54},
+        {"summary", ScreenRequest::transferSummary().withStrip(), 5, 55},
+        {"staff", ScreenRequest::teamStaff().withStrip(), 30, 23},
+        {"free staff", ScreenRequest::staffFreeAgents().withStrip(), 31, 24},
+        {"scouting", ScreenRequest::scouting().withStrip(), 33, 26},
+        {"active scouting", ScreenRequest::activeScouting().withStrip(), 34, 47},
+        {"staff info", ScreenRequest::staffInfo().withStrip(), 14, 29},
+        {"player", ScreenRequest::playerInfo(-1, true, -1).withStrip(), 12, 13},
+        {"settings", ScreenRequest::gameSettings(1).withStrip(), 32, 59},
+        {"search", ScreenRequest::search(0).withStrip(), 7, 20},
+        {"home", ScreenRequest::home().withStrip(), -1, 1},
+        {"finance", ScreenRequest::finance().withStrip(), -1, 6},
+        {"options", ScreenRequest::managerOptions().withStrip(), -1, 31},
+        {"depth charts", ScreenRequest::depthCharts().withStrip(), -1, 94},
     };
     StripNavigator navigator(bar);
     for (const Relay& relay : relays) {
         navigator.passed.clear();
         ButtonLabel* before = bar->subMenuStrip;
-        relay.call(*bar);
+        openScreen(relay.request);
         ASSERT_EQ(navigator.passed.size(), 1) << relay.name;
         EXPECT_EQ(navigator.passed.at(0).screen, relay.screen) << relay.name;
         EXPECT_FALSE(navigator.passed.at(0).strip) << relay.name;
@@ -407,7 +407,7 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
          DialogRequest::addRemoveGms()},
     };
     for (const auto& dialog : dialogs) {
-        bar->openRosterScreenSlot(false);
+        openScreen(ScreenRequest::roster(-1, -1).withStrip());
         ASSERT_NE(bar->subMenuStrip, nullptr) << dialog.name;
         RecordingDialogHost host;
         dialog.click(*bar);
@@ -432,18 +432,18 @@ TEST(TopBarShell, TheSubMenuBandShowsOnlyUnderAStrip)
     const struct
     {
         const char* name;
-        std::function<void(UpperArea&)> open;
+        ScreenRequest request;
         bool strip;
     } pages[] = {
-        {"roster", [](UpperArea& b) { b.openRosterScreenSlot(false); }, true},
-        {"league settings", [](UpperArea& b) { b.openLeagueSettingsScreenSlot(false); }, false},
-        {"scouting", [](UpperArea& b) { b.openScoutingScreenSlot(false); }, true},
-        {"next season", [](UpperArea& b) { b.openNextSeasonScreenSlot(false); }, false},
-        {"lh career", [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(); }, true},
-        {"league info", [](UpperArea& b) { b.openLeagueInfoScreenSlot(false); }, false},
+        {"roster", ScreenRequest::roster(-1, -1).withStrip(), true},
+        {"league settings", ScreenRequest::leagueSettings().withStrip(), false},
+        {"scouting", ScreenRequest::scouting().withStrip(), true},
+        {"next season", ScreenRequest::nextSeason().withStrip(), false},
+        {"lh career", ScreenRequest::leagueHistoryCareer().withStrip(), true},
+        {"league info", ScreenRequest::leagueInfo().withStrip(), false},
     };
     for (const auto& page : pages) {
-        page.open(*bar);
+        openScreen(page.request);
         processDeferredDeletes();
         EXPECT_EQ(band->isVisibleTo(bar), page.strip) << page.name;
         if (!page.strip) {
@@ -466,7 +466,7 @@ TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
 
     StripNavigator navigator(bar);
     // Kept: the roster strip's request goes on to the screen host, and the strip stays.
-    bar->openRosterScreenSlot(false);
+    openScreen(ScreenRequest::roster(-1, -1).withStrip());
     ButtonLabel* roster = bar->subMenuStrip;
     navigator.passed.clear();
     roster->request(ScreenRequest::roster(-3, -1));
@@ -475,14 +475,14 @@ TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
     EXPECT_EQ(bar->subMenuStrip, roster);
 
     // The league-history awards tab carries its page to the screen host.
-    bar->openLeagueHistoryCareerScreenSlot();
+    openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
     navigator.passed.clear();
     bar->subMenuStrip->request(ScreenRequest::leagueHistoryAwards(2));
     ASSERT_EQ(navigator.passed.size(), 1);
     EXPECT_EQ(navigator.passed.at(0), ScreenRequest::leagueHistoryAwards(2));
 
     // Rebuilt: a season strip's tab has the bar build a new strip with the year.
-    bar->openTeamHistorySeasonScreenSlot(false, 2014);
+    openScreen(ScreenRequest::teamHistorySeason(2014).withStrip());
     ButtonLabel* season = bar->subMenuStrip;
     EXPECT_EQ(season->year, 2014);
     emit bar->updateYear(2016);
@@ -497,8 +497,39 @@ TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
     EXPECT_EQ(bar->subMenuStrip->year, 2016);
 
     // The player strip keeps the retired flag it was built with.
-    bar->openPlayerInfoScreenSlot(false, true, 0);
+    openScreen(ScreenRequest::playerInfo(-1, true, 0).withStrip());
     EXPECT_TRUE(bar->subMenuStrip->retiredPlayer);
+    processDeferredDeletes();
+}
+
+// The lines strip's "Tactics" tab is the way from the lines to the tactics screens: clicked under the top bar it
+// opens the tactics screen under the tactics strip, though the lines strip keeps only the lines under it.
+TEST(TopBarShell, TheLinesStripsTacticsTabOpensTheTacticsUnderTheirStrip)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    StripNavigator navigator(bar);
+    openScreen(ScreenRequest::lineup(0).withStrip());
+    ButtonLabel* lines = bar->subMenuStrip;
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->type, 1);
+    auto* tactics = lines->findChild<QPushButton*>(QStringLiteral("_lines_tactics"));
+    ASSERT_TRUE(tactics);
+    ASSERT_TRUE(tactics->isEnabled());
+    navigator.passed.clear();
+    tactics->click();
+    ASSERT_EQ(navigator.passed.size(), 1);
+    EXPECT_EQ(navigator.passed.at(0), ScreenRequest::tactics());
+    ASSERT_TRUE(bar->subMenuStrip);
+    EXPECT_EQ(bar->subMenuStrip->type, 35);
+    // The lines' own tabs stay under the lines strip.
+    openScreen(ScreenRequest::lineup(0).withStrip());
+    lines = bar->subMenuStrip;
+    navigator.passed.clear();
+    lines->findChild<QPushButton*>(QStringLiteral("_pk_lines"))->click();
+    EXPECT_EQ(navigator.passed, (QList<ScreenRequest>{ScreenRequest::lineup(2)}));
+    EXPECT_EQ(bar->subMenuStrip, lines);
     processDeferredDeletes();
 }
 
@@ -524,7 +555,7 @@ TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
         for (int i = 0; i < c.conferences; ++i)
             world.league->m_vConferenceNames[i] = QStringLiteral("Conference %1").arg(i);
         navigator.passed.clear();
-        bar->openStandingsScreenSlot(false, c.asked);
+        openScreen(ScreenRequest::standings(c.asked).withStrip());
         ASSERT_EQ(navigator.passed.size(), 1);
         EXPECT_EQ(navigator.passed.at(0), ScreenRequest::standings(c.shown))
             << c.divisions << " " << c.conferences << " " << c.asked;
@@ -536,12 +567,12 @@ TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
 
     world.rules->SalaryCap = 0;
     navigator.passed.clear();
-    bar->openSalaryObligationsScreenSlot(false, false);
+    openScreen(ScreenRequest::salaryObligations(false).withStrip());
     world.rules->SalaryCap = 80000000;
-    bar->openSalaryObligationsScreenSlot(false, false);
+    openScreen(ScreenRequest::salaryObligations(false).withStrip());
     g_CurrentLeagueId = 77;  // names no league: counts as a league without a cap
-    bar->openSalaryObligationsScreenSlot(false, false);
-    bar->openStandingsScreenSlot(false, 0);
+    openScreen(ScreenRequest::salaryObligations(false).withStrip());
+    openScreen(ScreenRequest::standings(0).withStrip());
     ASSERT_EQ(navigator.passed.size(), 4);
     EXPECT_EQ(navigator.passed.at(0), ScreenRequest::salaryObligations(true));
     EXPECT_EQ(navigator.passed.at(1), ScreenRequest::salaryObligations(false));

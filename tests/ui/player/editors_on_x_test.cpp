@@ -123,8 +123,7 @@ protected:
             resetScreenHistory();
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
-            UpperArea* bar = base->upperArea();
-            bar->openPlayerInfoScreenSlot(false, false, 0);
+            openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());
             settle();
             const struct
             {

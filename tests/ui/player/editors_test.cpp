@@ -156,7 +156,7 @@ TEST_F(Editors, EveryEntryOpensItsEditor)
 {
     rkv_test::ConnectionGuard guard;
     // The profile strip's Edit.
-    base->upperArea()->openPlayerInfoScreenSlot(false, false, 0);
+    openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());
     settle();
     QPushButton* edit = stripTab("_playerEditBio");
     ASSERT_NE(edit, nullptr);
@@ -177,7 +177,7 @@ TEST_F(Editors, EveryEntryOpensItsEditor)
     EXPECT_TRUE(offense->text().startsWith(QLatin1String("Ability: ")));
 
     // The staff strip's Edit.
-    base->upperArea()->openStaffInfoScreenSlot(false);
+    openScreen(ScreenRequest::staffInfo().withStrip());
     settle();
     QPushButton* staffEdit = stripTab("_staffEdit");
     ASSERT_NE(staffEdit, nullptr);

@@ -678,7 +678,7 @@ TEST_F(ProfileInShell, LinksAndTheStripChangeThePageOfTheSameScreen)
 TEST_F(ProfileInShell, GoingBackShowsTheProfileAsItWasLeft)
 {
     g_SelectedPlayerId = w->retiredId;
-    base->upperArea()->openPlayerInfoScreenSlot(false, true, PlayerInfoScreen::HistoryPage);
+    openScreen(ScreenRequest::playerInfo(-1, true, PlayerInfoScreen::HistoryPage).withStrip());
     processDeletes();
     ASSERT_TRUE(profile());
     EXPECT_EQ(profile()->player(), w->retired);
@@ -687,7 +687,7 @@ TEST_F(ProfileInShell, GoingBackShowsTheProfileAsItWasLeft)
     profile()->TableSetSlotHistory(1);
 
     g_CurrentTeam = w->club0->id;
-    base->upperArea()->openRosterScreenSlot(false, -1, -1);
+    openScreen(ScreenRequest::roster(-1, -1).withStrip());
     processDeletes();
     ASSERT_FALSE(profile());
     g_SelectedPlayerId = w->goalieId;  // someone else selected meanwhile

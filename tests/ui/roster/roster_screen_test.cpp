@@ -607,7 +607,7 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
             base->showUpperArea(true);
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
-            base->upperArea()->openRosterScreenSlot(false, -1, -1);
+            openScreen(ScreenRequest::roster(-1, -1).withStrip());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             auto* roster = qobject_cast<RosterScreen*>(base->currentScreen());
             ASSERT_NE(roster, nullptr);

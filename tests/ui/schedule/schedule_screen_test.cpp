@@ -214,7 +214,7 @@ TEST_F(ScheduleScreenTest, TheLeagueMenuOpensTodayWithTheCellsInTheirOrderAndGri
 
     // Asked again while on view, the screen stays as it is.
     ScrollLabel* grid = schedule->grid();
-    bar->openLeagueScheduleScreenSlot(false, false);
+    openScreen(ScreenRequest::schedule(false).withStrip());
     settle();
     EXPECT_EQ(screen(), schedule);
     EXPECT_EQ(schedule->grid(), grid);
@@ -284,7 +284,7 @@ TEST_F(ScheduleScreenTest, TheNationalTeamTournamentModeShowsOnlyTheTournamentsG
 {
     g_CurrentTournamentIndex = day().national->m_iId;
     // The national teams menu asks for the schedule this way.
-    bar->openLeagueScheduleScreenSlot(false, true);
+    openScreen(ScreenRequest::schedule(true).withStrip());
     settle();
     ASSERT_NE(screen(), nullptr);
     EXPECT_TRUE(screen()->tournamentMode());
@@ -298,7 +298,7 @@ TEST_F(ScheduleScreenTest, TheNationalTeamTournamentModeShowsOnlyTheTournamentsG
 
     // The mode and the date come back with the history entry.
     QTest::mouseClick(stepButton("PREV DAY"), Qt::LeftButton);
-    bar->openHomeScreenSlot(false);
+    openScreen(ScreenRequest::home().withStrip());
     settle();
     bar->BackSlot();
     settle();
@@ -328,7 +328,7 @@ TEST_F(ScheduleScreenTest, TheHistoryBringsBackTheDateAndModeWithTheLeagueSelect
 
     openFromLeagueMenu();
     QTest::mouseClick(stepButton("PREV DAY"), Qt::LeftButton);
-    bar->openHomeScreenSlot(false);
+    openScreen(ScreenRequest::home().withStrip());
     settle();
     ASSERT_EQ(screen(), nullptr) << "the home screen is on view";
 
@@ -342,7 +342,7 @@ TEST_F(ScheduleScreenTest, TheHistoryBringsBackTheDateAndModeWithTheLeagueSelect
     EXPECT_EQ(cellKeys(), (QList<QList<int>>{{-1, -1, 0}, {-1, -1, 5}, {-1, -1, 6}}));
 
     // Another league chosen meanwhile: its games of the stored date.
-    bar->openHomeScreenSlot(false);
+    openScreen(ScreenRequest::home().withStrip());
     settle();
     g_CurrentLeagueId = uint16_t(otherIndex);
     bar->BackSlot();
@@ -469,7 +469,7 @@ TEST_F(ScheduleScreenTest, NamesThatNameNothingGiveAnEmptyPage)
 {
     // A league index past the list.
     g_CurrentLeagueId = 99;
-    bar->openLeagueScheduleScreenSlot(false, false);
+    openScreen(ScreenRequest::schedule(false).withStrip());
     settle();
     ASSERT_NE(screen(), nullptr);
     EXPECT_TRUE(screen()->grid()->cells().empty());

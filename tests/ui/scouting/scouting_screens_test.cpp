@@ -162,7 +162,7 @@ TEST_F(ScoutingScreens, ActiveScoutingListsTheScoutsPlayersThroughTheFilterWithQ
         first->scoutedPlayers << seen.at(i)->id;
     first->scoutedPlayers << 99999;  // a player who is gone
     later->scoutedPlayers << seen.at(0)->id;
-    base->upperArea()->openActiveScoutingScreenSlot(false);
+    openScreen(ScreenRequest::activeScouting().withStrip());
     settle();
     auto* screen = qobject_cast<ActiveScoutingScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);

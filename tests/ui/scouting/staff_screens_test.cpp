@@ -205,7 +205,7 @@ protected:
 TEST_F(StaffScreens, TheClubsStaffPageShowsItsPeopleAndPutsAnAssistantIntoPosts)
 {
     rkv_test::ConnectionGuard guard;
-    base->upperArea()->openTeamStaffScreenSlot(false);
+    openScreen(ScreenRequest::teamStaff().withStrip());
     settle();
     auto* screen = qobject_cast<TeamStaffScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -229,7 +229,7 @@ TEST_F(StaffScreens, TheClubsStaffPageShowsItsPeopleAndPutsAnAssistantIntoPosts)
     EXPECT_EQ(actionTexts(screen->contextMenu()), (QStringList{"Release Scout", "Assign Job", "Renew Contract"}));
     // Another club's page offers nothing.
     g_CurrentTeam = game->world->teams.at(1)->id;
-    base->upperArea()->openTeamStaffScreenSlot(false);
+    openScreen(ScreenRequest::teamStaff().withStrip());
     settle();
     g_SelectedStaffId = scout->id;
     EXPECT_FALSE(screen->fillContextMenu());
@@ -244,7 +244,7 @@ TEST_F(StaffScreens, TheGeneralManagerWhoCoachesSeesTheAssistantCoachBox)
 {
     game->manager->job = JOB_GM_HEAD_COACH;
     coach->teamId = -1;
-    base->upperArea()->openTeamStaffScreenSlot(false);
+    openScreen(ScreenRequest::teamStaff().withStrip());
     settle();
     const QList<QLabel*> header = base->currentScreen()->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabel"));
     QStringList titles;
@@ -257,7 +257,7 @@ TEST_F(StaffScreens, TheGeneralManagerWhoCoachesSeesTheAssistantCoachBox)
 TEST_F(StaffScreens, AScoutHiredFromTheFreeAgentsJoinsTheClubAndDrawsHisSalary)
 {
     rkv_test::ConnectionGuard guard;
-    base->upperArea()->openStaffFreeAgentsScreenSlot(false);
+    openScreen(ScreenRequest::staffFreeAgents().withStrip());
     settle();
     auto* screen = qobject_cast<StaffFreeAgentsScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -296,7 +296,7 @@ TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
     // An assignment of his own: the club's league, permanently.
     busy->SetScoutingAssignment(-1, game->world->league->m_iId, -1, -1, -1, -1, -1, false, true, 0, 99, 0, 99, 9999,
                                 false, false, false, 1, false, false, false);
-    base->upperArea()->openScoutingScreenSlot(false);
+    openScreen(ScreenRequest::scouting().withStrip());
     settle();
     auto* screen = qobject_cast<ScoutingScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -319,7 +319,7 @@ TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
     EXPECT_FALSE(busy->hasAssignment);
     // Another club's page.
     g_CurrentTeam = game->world->teams.at(1)->id;
-    base->upperArea()->openScoutingScreenSlot(false);
+    openScreen(ScreenRequest::scouting().withStrip());
     settle();
     auto* info = screen->findChild<QLabel*>(QStringLiteral("HeaderInfo"));
     ASSERT_NE(info, nullptr);

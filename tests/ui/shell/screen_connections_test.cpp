@@ -1,10 +1,9 @@
-// The connection rows of a screen: the standard rows by code, requests to BaseScreen and the top bar (with the
-// renamed ones), relays and commands, on the real start-up's BaseScreen and top bar.
+// The connection rows of a screen: the standard rows by code, requests to BaseScreen (with the renamed ones),
+// relays to the top bar and commands, on the real start-up's BaseScreen and top bar.
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/screen_request_groups.h"
-#include "support/screen_requests.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -35,7 +34,6 @@ signals:
     void updateActionMenu(USHORT, qint32);
     void UpdateUpperAreaInfo(int, int, CTeam*, int, int);
     void UpdateUpperArea();
-    void openStaffInfoScreen(bool);
     void enableOfferTrade(bool);
 
 public slots:
@@ -64,7 +62,7 @@ protected:
 TEST_F(ScreenConnections, StandardRowsReachTheirReceiversAndUndeclaredOnesAreSkipped)
 {
     // Every code: the screen declares only M, G, A and U5; the others are skipped, not warned about.
-    base->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowP | BaseScreen::kRowK |
+    base->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK |
                                           BaseScreen::kRowK3 | BaseScreen::kRowM | BaseScreen::kRowH |
                                           BaseScreen::kRowG | BaseScreen::kRowQ | BaseScreen::kRowF |
                                           BaseScreen::kRowR | BaseScreen::kRowA | BaseScreen::kRowU5 |
@@ -90,13 +88,6 @@ TEST_F(ScreenConnections, RequestsRelaysAndCommands)
     QSignalSpy reload(base, SIGNAL(ReloadUpperArea()));
     emit screen->UpdateUpperArea();
     EXPECT_EQ(reload.count(), 1);
-
-    base->connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
-    {
-        RecordingScreenNavigator navigator;
-        emit screen->openStaffInfoScreen(false);
-        EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::staffInfo().withStrip()}));
-    }
 
     base->connectTopBarRelays(screen, {"enableOfferTrade(bool)"});
     QSignalSpy offer(base->upperArea(), SIGNAL(enableOfferTrade(bool)));

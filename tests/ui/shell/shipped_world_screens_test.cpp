@@ -264,7 +264,7 @@ TEST_F(ShippedWorldScreens, ExploreGameWorldCountsTheLeaguesAndClubsOfTheirNatio
         if (team && team->IsActive())
             ++activeClubs;
     ASSERT_GT(activeLeagues, 1);
-    bar->openWorldScreenSlot(false);
+    openScreen(ScreenRequest::world().withStrip());
     settleShippedWorldScreens();
     auto* screen = current<WorldScreen>();
     ASSERT_NE(screen, nullptr);

@@ -63,9 +63,9 @@ TEST(WiringTables, AMisspeltRowIsAFaultAndARowOfAScreenStillToComeIsNot)
 
 TEST(WiringTables, ALineOfTheListWhoseScreenIsBuiltIsAFault)
 {
-    // A screen that has landed (the home screen, a BaseScreen slot; the top bar's own relay; a BaseScreen signal)
-    // must leave the list; the screens still to come stay on it without a word.
-    const QList<QByteArray> list = {"openHomeScreen(bool)", "openHomeScreenSlot(bool)", "ReloadUpperArea()",
+    // A screen that has landed (the home screen, a BaseScreen slot; a slot of the top bar's own; a BaseScreen
+    // signal) must leave the list; the screens still to come stay on it without a word.
+    const QList<QByteArray> list = {"openHomeScreen(bool)", "NextSlot()", "ReloadUpperArea()",
                                     notBuiltYet().value(0, "openFinanceScreen(bool)")};
     const QStringList faults = notBuiltYetFaults(list);
     ASSERT_EQ(faults.size(), 3) << joined(faults);

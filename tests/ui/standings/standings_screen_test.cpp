@@ -284,7 +284,7 @@ protected:
 
 TEST_F(StandingsScreenTest, TheStripOpensTheDivisionsAndEachTabItsPage)
 {
-    bar->openStandingsScreenSlot(false, 0);
+    openScreen(ScreenRequest::standings(0).withStrip());
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->mode(), kStandingsDivision);
     EXPECT_EQ(screen()->objectName(), QStringLiteral("HomeScreen"));
@@ -467,7 +467,7 @@ TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)
 TEST_F(StandingsScreenTest, ThePlayoffsAsABracketWithTheTrophyAndTheirLinks)
 {
     g->addPlayoffs();
-    bar->openStandingsScreenSlot(false, kStandingsDivision);
+    openScreen(ScreenRequest::standings(kStandingsDivision).withStrip());
     ASSERT_NE(tab("_playoffs"), nullptr);
     ASSERT_TRUE(tab("_playoffs")->isEnabled());
     tab("_playoffs")->click();
@@ -492,7 +492,7 @@ TEST_F(StandingsScreenTest, ThePlayoffsAsABracketWithTheTrophyAndTheirLinks)
     EXPECT_EQ(g_CurrentTeam, 2);  // the link went on to the dispatcher, which asked for the club's roster
 
     // Back to the divisions: the bracket goes, the table comes back.
-    bar->openStandingsScreenSlot(false, kStandingsDivision);
+    openScreen(ScreenRequest::standings(kStandingsDivision).withStrip());
     ASSERT_NE(screen(), nullptr);
     EXPECT_TRUE(visibleBoxes("standard_bracket").isEmpty());
     EXPECT_TRUE(table()->isVisibleTo(screen()));
@@ -618,7 +618,7 @@ TEST_F(StandingsOnX, TheDivisionsAndThePlayoffBracket)
                 const char* name;
             } pages[] = {{kStandingsDivision, "division"}, {kStandingsLeague, "league"}, {kStandingsPlayoffs, "playoffs"}};
             for (const auto& page : pages) {
-                game.game.bar->openStandingsScreenSlot(false, page.mode);
+                openScreen(ScreenRequest::standings(page.mode).withStrip());
                 auto* screen = qobject_cast<StandingsScreen*>(base->currentScreen());
                 ASSERT_NE(screen, nullptr);
                 ASSERT_EQ(screen->mode(), page.mode);
@@ -671,7 +671,7 @@ TEST_F(StandingsOnX, TheTwoConferenceBracketOfSixteenClubs)
             BaseScreen* base = game.game.base;
             base->closeDialog();
             ASSERT_TRUE(game.addTwoConferencePlayoffs()->IsTwoConferenceBracket());
-            game.game.bar->openStandingsScreenSlot(false, kStandingsPlayoffs);
+            openScreen(ScreenRequest::standings(kStandingsPlayoffs).withStrip());
             auto* screen = qobject_cast<StandingsScreen*>(base->currentScreen());
             ASSERT_NE(screen, nullptr);
             for (int i = 0; i < 5; ++i) {

@@ -146,24 +146,23 @@ protected:
             resetScreenHistory();
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
-            UpperArea* bar = base->upperArea();
             const struct
             {
                 const char* name;
-                void (UpperArea::*open)(bool);
-            } pages[] = {{"team_home", &UpperArea::openTeamHomeScreenSlot},
-                         {"team_data", &UpperArea::openTeamDataScreenSlot},
-                         {"team_transactions", &UpperArea::openTeamTransactionsScreenSlot},
-                         {"depth_charts", &UpperArea::openDepthChartsScreenSlot}};
+                ScreenRequest request;
+            } pages[] = {{"team_home", ScreenRequest::teamHome().withStrip()},
+                         {"team_data", ScreenRequest::teamData().withStrip()},
+                         {"team_transactions", ScreenRequest::teamTransactions().withStrip()},
+                         {"depth_charts", ScreenRequest::depthCharts().withStrip()}};
             for (const auto& page : pages) {
-                (bar->*page.open)(false);
+                openScreen(page.request);
                 settle();
                 ASSERT_NE(base->currentScreen(), nullptr) << page.name;
                 save(window, page.name, size);
                 const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
                 EXPECT_TRUE(problems.isEmpty()) << page.name << "\n" << problems.join('\n').toStdString();
             }
-            bar->openRosterScreenSlot(false, -1, -1);
+            openScreen(ScreenRequest::roster(-1, -1).withStrip());
             settle();
             if (auto* button = base->currentScreen()->findChild<QPushButton*>(QStringLiteral("teamInfoButton")))
                 button->click();

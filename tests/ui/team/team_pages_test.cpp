@@ -190,7 +190,7 @@ TEST_F(TeamPages, TheHomePageFollowsTheClubAndClearsForAClubWithoutLeague)
     rkv_test::ConnectionGuard guard;
     for (int i = 0; i < 2; ++i)
         game->addLeagueGame(FixtureWorld::kToday.addDays(1 + i), 0, 1 + i);
-    base->upperArea()->openTeamHomeScreenSlot(false);
+    openScreen(ScreenRequest::teamHome().withStrip());
     settle();
     TeamHomeScreen* screen = current<TeamHomeScreen>();
     ASSERT_NE(screen, nullptr);
@@ -226,7 +226,7 @@ TEST_F(TeamPages, TheHomePageFollowsTheClubAndClearsForAClubWithoutLeague)
 TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
 {
     rkv_test::ConnectionGuard guard;
-    base->upperArea()->openTeamHomeScreenSlot(false);
+    openScreen(ScreenRequest::teamHome().withStrip());
     settle();
     TeamHomeScreen* home = current<TeamHomeScreen>();
     ASSERT_NE(home, nullptr);
@@ -259,7 +259,7 @@ TEST_F(TeamPages, AStandingsRowATransactionsClubLinkAndTheClubCardOpenTheRoster)
     t.Text = QStringLiteral("Signed");
     signed_->Transactions << t;
     g_CurrentTeam = club(0)->id;
-    base->upperArea()->openTeamTransactionsScreenSlot(false);
+    openScreen(ScreenRequest::teamTransactions().withStrip());
     settle();
     TeamTransactionsScreen* log = current<TeamTransactionsScreen>();
     ASSERT_NE(log, nullptr);

@@ -140,7 +140,7 @@ protected:
             // The trade screen with both sides filled: two players, a pick and money against two players and a
             // pick, the club on view as the partner.
             g_CurrentTeam = partner->id;
-            bar->openTradeOfferScreenSlot(false);
+            openScreen(ScreenRequest::tradeOffer().withStrip());
             settle();
             auto* trade = qobject_cast<TradeOfferScreen*>(base->currentScreen());
             ASSERT_NE(trade, nullptr);
@@ -161,7 +161,7 @@ protected:
             shoot(window, base, "trade_offer", size);
 
             // The search in both tabs.
-            bar->openSearchScreenSlot(false, 0);
+            openScreen(ScreenRequest::search(0).withStrip());
             settle();
             shoot(window, base, "search_players", size);
             ASSERT_NE(bar->subMenuStrip, nullptr);
@@ -172,7 +172,7 @@ protected:
 
             // The salary obligations in cap hits (a league with a cap opens so), then in salaries.
             g_CurrentTeam = own->id;
-            bar->openSalaryObligationsScreenSlot(false, true);
+            openScreen(ScreenRequest::salaryObligations(true).withStrip());
             settle();
             shoot(window, base, "salary_obligations_cap_hit", size);
             if (QPushButton* salary = bar->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_salaryObligations")))

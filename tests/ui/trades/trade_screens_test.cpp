@@ -193,7 +193,7 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     offer->proposerPlayers = {mine->id};
     offer->partnerPlayers = {theirs->id};
     offer->status = TRADE_STATUS_AGREED;
-    base->upperArea()->openTradeOfferScreenSlot(false);
+    openScreen(ScreenRequest::tradeOffer().withStrip());
     settle();
     TradeOfferScreen* screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
@@ -217,7 +217,7 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
     stale->proposerPlayers = {mineToo->id};
     stale->partnerPlayers = {second->id};
     stale->status = TRADE_STATUS_AGREED;
-    base->upperArea()->openTradeOfferScreenSlot(false);
+    openScreen(ScreenRequest::tradeOffer().withStrip());
     settle();
     screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
@@ -235,7 +235,7 @@ TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLon
 
 TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
 {
-    base->upperArea()->openTradeOfferScreenSlot(false);
+    openScreen(ScreenRequest::tradeOffer().withStrip());
     settle();
     TradeOfferScreen* screen = current<TradeOfferScreen>();
     ASSERT_NE(screen, nullptr);
@@ -268,7 +268,7 @@ TEST_F(TradeScreens, SearchFindsAccentedNamesForPlayersAndSwitchesToStaff)
     CPersonal* staff = game->manager;
     staff->SetFirstName(name(QStringLiteral("Åke")));
     staff->SetLastName(name(QStringLiteral("Sjöholm")));
-    base->upperArea()->openSearchScreenSlot(false, 0);
+    openScreen(ScreenRequest::search(0).withStrip());
     settle();
     SearchScreen* screen = current<SearchScreen>();
     ASSERT_NE(screen, nullptr);
