@@ -110,6 +110,9 @@ struct ParsedTemplate
     void fill(const TextReplacementContext* context, QString& out, int at) const;
     // Appends it.
     void fill(const TextReplacementContext* context, QString& out) const { fill(context, out, out.size()); }
+    // The rest of a fill from the piece from on, every token worked out as its group answers it: out holds the
+    // size characters written before it, in room of its own.
+    void fillFrom(const TextReplacementContext* context, QString& out, int size, int from) const;
     // What fill does to the program apart from the text: the values of the tokens that may draw a number or
     // read beyond the request's objects (every token but the plain reads, see tokenIsPlainRead), worked out in
     // the order fill works them out and dropped. Fill's other tokens draw nothing and change nothing.
