@@ -570,7 +570,7 @@ void CSim::writeStepLine(const PbpLine& line)
         openStepLine();
     QString& text = stepLines[stepLineCount - 1];
     const int at = text.size();
-    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, text);
+    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, line.persons, text);
     const int size = text.size();
     // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
     // it is taken off this line and written on as the step's text.

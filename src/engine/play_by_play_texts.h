@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CPerson;
 class CPlayer;
 class CTeam;
 class Game;
@@ -19,6 +20,9 @@ struct PbpLine
     int32_t category = 0;
     const void* objects[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     int32_t kinds[6] = {0, 0, 0, 0, 0, 0};
+    // The first and the second person of the pairs as the text engine's context finds them (GetPerson(1) and
+    // GetPerson(2)), worked out as the line is made, where the kinds are known at once.
+    const CPerson* persons[2] = {nullptr, nullptr};
 
     // What the pbpText lookup of the category gives for these objects.
     QString text() const;

@@ -52,6 +52,11 @@ struct TextReplacementContext
     };
 
     Slot slot[kSlotCount];
+    // What GetPerson(1) and GetPerson(2) give, when whoever filled the slots worked it out with them (the text
+    // engine's requests of the play-by-play); a fill then reads the persons here instead of looking for them.
+    // Clear and Set drop them.
+    const CPerson* knownPersons[2] = {nullptr, nullptr};
+    bool personsKnown = false;
 
     // Every object null, every kind "no object", every slot value -1.
     void Clear();
@@ -327,9 +332,10 @@ public:
     // getCategoryText with the six pairs as those two arrays: the play-by-play's road for a line that is read.
     const QString& categoryTextOf(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
     // The same text appended to out, written there straight away (the ring of results is left as it is): the road
-    // of a line written into a step's line as it stands.
+    // of a line written into a step's line as it stands. persons are what the request's GetPerson(1) and
+    // GetPerson(2) give, worked out by the caller with the pairs.
     void appendCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6],
-                            QString& out);
+                            const CPerson* const (&persons)[2], QString& out);
     // Whether the texts carry the "[category-object] " prefix: the trace mode as the program started.
     static bool TracePrefixEnabled();
     static void SetTracePrefixEnabled(bool on);
@@ -365,6 +371,7 @@ private:
             m_context.slot[i].object = objects[i];
             m_context.slot[i].kind = kinds[i];
         }
+        m_context.personsKnown = false;
         return categoryOf(categoryId);
     }
     TextReplacementContext m_context;

@@ -605,11 +605,14 @@ const QString& TextEngine::categoryTextOf(int32_t categoryId, const void* const 
 }
 
 void TextEngine::appendCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6],
-                                    QString& out)
+                                    const CPerson* const (&persons)[2], QString& out)
 {
     // What get_text and take_filled_text do, written out in one routine and appending: this runs for every line of a
     // read game's play-by-play, where calls from routine to routine cost about as much as what they do.
     TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds);
+    m_context.knownPersons[0] = persons[0];
+    m_context.knownPersons[1] = persons[1];
+    m_context.personsKnown = true;
     if (!category) {
         out += QLatin1String(kTextCategoryNotFound);
         return;

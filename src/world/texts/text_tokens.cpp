@@ -276,6 +276,7 @@ void TextReplacementContext::Set(int index, const void* object, int32_t kind)
         return;
     slot[index].object = object;
     slot[index].kind = kind;
+    personsKnown = false;
 }
 
 const void* TextReplacementContext::GetObject(int32_t kind, int n) const
@@ -482,17 +483,19 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             if (n <= 1) {
                 if (!firstKnown) {
                     firstKnown = true;
-                    first = context ? context->GetPerson(1) : nullptr;
+                    first = !context ? nullptr : context->personsKnown ? context->knownPersons[0] : context->GetPerson(1);
                 }
                 person = first;
             } else if (n == 2) {
                 if (!secondKnown) {
                     secondKnown = true;
-                    second = context ? context->GetPerson(2) : nullptr;
+                    second = !context ? nullptr : context->personsKnown ? context->knownPersons[1] : context->GetPerson(2);
                     if (!second) {
                         if (!firstKnown) {
                             firstKnown = true;
-                            first = context ? context->GetPerson(1) : nullptr;
+                            first = !context                 ? nullptr
+                                    : context->personsKnown ? context->knownPersons[0]
+                                                            : context->GetPerson(1);
                         }
                         second = first;
                     }
