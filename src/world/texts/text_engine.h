@@ -366,11 +366,24 @@ private:
     TEXT_CATEGORY* takeRequest(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6])
     {
         // Straight into the first six slots (what Set does for an index in range), without a call per pair:
-        // this runs for every line of play-by-play.
-        for (int i = 0; i < 6; ++i) {
-            m_context.slot[i].object = objects[i];
-            m_context.slot[i].kind = kinds[i];
-        }
+        // this runs for every line of play-by-play. The pairs are read whole before any slot is written, so the
+        // copy needs no test of whether the request's arrays lie in the context.
+        const void* const o0 = objects[0], *const o1 = objects[1], *const o2 = objects[2];
+        const void* const o3 = objects[3], *const o4 = objects[4], *const o5 = objects[5];
+        const int32_t k0 = kinds[0], k1 = kinds[1], k2 = kinds[2], k3 = kinds[3], k4 = kinds[4], k5 = kinds[5];
+        TextReplacementContext::Slot* const slot = m_context.slot;
+        slot[0].object = o0;
+        slot[0].kind = k0;
+        slot[1].object = o1;
+        slot[1].kind = k1;
+        slot[2].object = o2;
+        slot[2].kind = k2;
+        slot[3].object = o3;
+        slot[3].kind = k3;
+        slot[4].object = o4;
+        slot[4].kind = k4;
+        slot[5].object = o5;
+        slot[5].kind = k5;
         m_context.personsKnown = false;
         return categoryOf(categoryId);
     }
