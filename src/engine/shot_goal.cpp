@@ -84,15 +84,21 @@ QString CSim::goalTexts(int s, const CPlayer* scorer, const CPlayer* goalie, boo
     if (!lastPasser && !secondLastPasser) {
         text += phrase("#The goal was unassisted.");
     } else {
+        // Each passer's last name and his assists of the season, "Name (12)", written piece by piece into the
+        // step's line rather than through a pattern filled in.
+        const auto assist = [&text, this](const CPlayer* passer) {
+            text += passer->GetLastName();
+            text += QStringLiteral(" (");
+            text += QString::number(seasonAssists(passer) + 1);
+            text += QLatin1Char(')');
+        };
         if (lastPasser) {
             text += phrase("#He was assisted by ");
-            text += QStringLiteral("%1 (%2)").arg(lastPasser->GetLastName()).arg(seasonAssists(lastPasser) + 1);
+            assist(lastPasser);
         }
         if (secondLastPasser) {
             text += phrase(" and ");
-            text += QStringLiteral("%1 (%2)")
-                        .arg(secondLastPasser->GetLastName())
-                        .arg(seasonAssists(secondLastPasser) + 1);
+            assist(secondLastPasser);
         }
         text += QLatin1Char('.');
     }
