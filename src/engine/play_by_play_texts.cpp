@@ -87,8 +87,10 @@ inline __attribute__((always_inline)) PbpLine categoryLine(int32_t category, con
         line.objects[i + 1] = objects[i].object;
         line.kinds[i + 1] = objects[i].kind;
     }
-    for (size_t i = N + 1; i < 6; ++i)
+    for (size_t i = N + 1; i < 6; ++i) {
+        line.objects[i] = nullptr;
         line.kinds[i] = TEXT_KIND_NONE;
+    }
     const CPerson* persons[2] = {nullptr, nullptr};
     const CPerson* others[2] = {nullptr, nullptr};
     int personCount = 0;
@@ -116,8 +118,11 @@ PbpLine categoryLine(int32_t category, const Game* game)
     line.category = category;
     line.objects[0] = game;
     line.kinds[0] = TEXT_KIND_GAME;
-    for (int i = 1; i < 6; ++i)
+    for (int i = 1; i < 6; ++i) {
+        line.objects[i] = nullptr;
         line.kinds[i] = TEXT_KIND_NONE;
+    }
+    line.persons[0] = line.persons[1] = nullptr;
     return line;
 }
 
