@@ -473,6 +473,19 @@ TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementConte
         start = 0;
     current_index = start;
 
+    // The commonest answer, the rotation's next variant free to take at once in a category without conditions or
+    // chances: what the first turn of the search below gives it, without the search's own book-keeping. Anything
+    // else goes the whole way, from the same start.
+    if (known && !restricted) {
+        TEXT_OBJECT* o = objects.at(start);
+        if (o->unconditional && o->active && o->use_count <= low && !(o->only_once_per_x2 && o->used_x2) &&
+            !(o->only_once_per_x1 && o->used_x1) && (o->id != last_used_object_id || count < 2)) {
+            o->condition_result = 1;
+            last_used_object_id = o->id;
+            return o;
+        }
+    }
+
     int pass = restricted ? 1 : 2;
     int relax = -1;
     int32_t next = high;
