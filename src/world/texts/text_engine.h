@@ -258,6 +258,36 @@ public:
     // The rotation's next variant for the context, with last_used_object_id set to it; null when none can be
     // taken. anyExclusion tells whether any variant names others it shuts out.
     TEXT_OBJECT* next_object(TextReplacementContext* replacementContext, bool& anyExclusion);
+    // What next_object gives when it is the rotation's next variant of a category without conditions or chances,
+    // free to take at once (its commonest answer, which the first turn of its search finds), with the state that
+    // answer leaves; null, with nothing changed that next_object does not set anew, otherwise. Made inline for
+    // the play-by-play's road, where next_object follows it when it finds nothing.
+    TEXT_OBJECT* readyObject(TextReplacementContext* replacementContext, bool& anyExclusion)
+    {
+        // Only while the variants' flags are trusted (checksKnown), as next_object trusts them.
+        const int count = objects.size();
+        if (!checksKnown || restricted || count == 0)
+            return nullptr;
+        context = replacementContext;
+        anyExclusion = anyExclusionList;
+        int32_t low = INT32_MAX;
+        for (TEXT_OBJECT* object : qAsConst(objects)) {
+            object->condition_result = -1;
+            if (object->use_count < low)
+                low = object->use_count;
+        }
+        int start = current_index + 1;
+        if (start < 0 || start >= count)
+            start = 0;
+        TEXT_OBJECT* o = objects.at(start);
+        if (!o->unconditional || !o->active || o->use_count > low || (o->only_once_per_x2 && o->used_x2) ||
+            (o->only_once_per_x1 && o->used_x1) || (o->id == last_used_object_id && count >= 2))
+            return nullptr;
+        current_index = start;
+        o->condition_result = 1;
+        last_used_object_id = o->id;
+        return o;
+    }
     // The variants a taken one shuts out, and those that name it, made inactive for the game.
     void apply_exclusions(const TEXT_OBJECT* taken);
     void reset_for_game();

@@ -441,6 +441,9 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
 
 TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementContext, bool& anyExclusion)
 {
+    // The commonest answer first; anything else goes the whole way, from the same state.
+    if (TEXT_OBJECT* ready = readyObject(replacementContext, anyExclusion))
+        return ready;
     context = replacementContext;
     int32_t low = INT_MAX;
     int32_t high = INT_MIN;
@@ -472,19 +475,6 @@ TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementConte
     if (start < 0 || start >= count)
         start = 0;
     current_index = start;
-
-    // The commonest answer, the rotation's next variant free to take at once in a category without conditions or
-    // chances: what the first turn of the search below gives it, without the search's own book-keeping. Anything
-    // else goes the whole way, from the same start.
-    if (known && !restricted) {
-        TEXT_OBJECT* o = objects.at(start);
-        if (o->unconditional && o->active && o->use_count <= low && !(o->only_once_per_x2 && o->used_x2) &&
-            !(o->only_once_per_x1 && o->used_x1) && (o->id != last_used_object_id || count < 2)) {
-            o->condition_result = 1;
-            last_used_object_id = o->id;
-            return o;
-        }
-    }
 
     int pass = restricted ? 1 : 2;
     int relax = -1;
@@ -631,7 +621,9 @@ void TextEngine::appendCategoryText(int32_t categoryId, const void* const (&obje
         return;
     }
     bool anyExclusion = false;
-    TEXT_OBJECT* o = category->next_object(&m_context, anyExclusion);
+    TEXT_OBJECT* o = category->readyObject(&m_context, anyExclusion);
+    if (!o)
+        o = category->next_object(&m_context, anyExclusion);
     if (!o) {
         out += QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.")
                    .arg(category->id);
