@@ -613,11 +613,8 @@ const QString& CSim::phrase(const char* source) const
     return spare;
 }
 
-void CSim::finishStepLines()
+void CSim::settleStepLines()
 {
-    stepLinesOpen = false;
-    if (!keepLines)
-        return;
     if (stepLineCount == 0) {
         // A step without text still hands back its one (null) line.
         if (stepLines.isEmpty())

@@ -409,7 +409,16 @@ public:
         if (stepLineCount > 0)
             breakStepLine();
     }
-    void finishStepLines();
+    void finishStepLines()
+    {
+        stepLinesOpen = false;
+        // Most steps write as many lines as the last one did: the list stands as it is.
+        if (keepLines && (stepLineCount == 0 || stepLines.size() != stepLineCount))
+            settleStepLines();
+    }
+    // The rest of finishStepLines: the null line of a step without text, the last step's lines beyond this one's
+    // let go of.
+    void settleStepLines();
     // Whether the resolvers write their texts straight into the running step's lines (StepText) rather than into
     // texts of their own: from the start of a play or faceoff step whose lines are kept to finishStepLines.
     bool stepLinesOpen = false;
