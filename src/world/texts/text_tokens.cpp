@@ -462,10 +462,12 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
     // The first and the second person of the request, looked up on first need (the lookup draws nothing and the
     // context stays as it is for the whole fill). As personOfToken answers: no selector and "#1" name the first
     // person, and a selector without a person of its number falls back on the first.
-    const CPerson* first = nullptr;
-    const CPerson* second = nullptr;
-    bool firstKnown = false;
-    bool secondKnown = false;
+    // A request that carries its persons has both at hand from the start.
+    const bool carried = context && context->personsKnown;
+    const CPerson* first = carried ? context->knownPersons[0] : nullptr;
+    const CPerson* second = !carried ? nullptr : context->knownPersons[1] ? context->knownPersons[1] : first;
+    bool firstKnown = carried;
+    bool secondKnown = carried;
     const QChar* const text = source.constData();
     const Piece* const begin = pieces.constData();
     const Piece* const end = begin + pieces.size();
@@ -483,19 +485,17 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
             if (n <= 1) {
                 if (!firstKnown) {
                     firstKnown = true;
-                    first = !context ? nullptr : context->personsKnown ? context->knownPersons[0] : context->GetPerson(1);
+                    first = context ? context->GetPerson(1) : nullptr;
                 }
                 person = first;
             } else if (n == 2) {
                 if (!secondKnown) {
                     secondKnown = true;
-                    second = !context ? nullptr : context->personsKnown ? context->knownPersons[1] : context->GetPerson(2);
+                    second = context ? context->GetPerson(2) : nullptr;
                     if (!second) {
                         if (!firstKnown) {
                             firstKnown = true;
-                            first = !context                 ? nullptr
-                                    : context->personsKnown ? context->knownPersons[0]
-                                                            : context->GetPerson(1);
+                            first = context ? context->GetPerson(1) : nullptr;
                         }
                         second = first;
                     }
