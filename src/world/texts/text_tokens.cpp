@@ -604,10 +604,9 @@ void ParsedTemplate::fillFrom(const TextReplacementContext* context, QString& ou
     // order of appearance (a value still null is not computed yet: a computed one never is, an empty value is
     // stored as " "). The plain name forms draw nothing, so a second appearance reads the same name again.
     QVarLengthArray<QString, 8> values;
-    // Written straight into out's room in one pass, the values worked out in the order the pieces ask for them
-    // (so the draws come as they came piece by piece); out's room (a ring string keeps its room from text to
-    // text) is taken once for the template and its names and grown only for a longer text.
-    // out holds the text written so far (size characters, not yet set as its size) in room of its own.
+    // Written straight on into out's room, the values worked out in the order the pieces ask for them (so the
+    // draws come as they came piece by piece). out holds the text written so far (size characters, not yet set
+    // as its size) in the room fill took for the whole template, grown only for a longer text.
     QChar* base = reinterpret_cast<QChar*>(out.data_ptr()->data());
     int room = out.capacity();
     const auto write = [&](const QChar* data, int count) {
