@@ -180,7 +180,7 @@ QString CSim::resolveClear(int s)
             text += QLatin1Char('#');
             text += pbpLine442(game, carrier, clearingTeam, defenderTeam);
             text += QLatin1Char('#');
-            text += tr("The game will continue with a faceoff.");
+            text += phrase("The game will continue with a faceoff.");
         }
         gameState = GAME_STATE_FACEOFF;
         playDetail = 10;

@@ -96,16 +96,16 @@ QString CSim::roughingMinors(CPlayer* homeFighter, CPlayer* awayFighter, bool wi
             text += pbpLine504(game, nullptr);
             if (type) {
                 text += QLatin1Char('#');
-                text += tr("We have a ");
-                if (const char* phrase = minutesPhrase(type->minutes))
-                    text += tr(phrase);
-                text += tr("penalty to ");
+                text += phrase("We have a ");
+                if (const char* length = minutesPhrase(type->minutes))
+                    text += phrase(length);
+                text += phrase("penalty to ");
                 text += fighter->GetLastName();
-                text += tr(" for ");
+                text += phrase(" for ");
                 text += type->name.toLower();
             }
             text += QLatin1Char('#');
-            text += tr("And we'll have a faceoff.");
+            text += phrase("And we'll have a faceoff.");
         }
         const uint16_t pim = !type || type->pim == 9999 ? uint16_t(2) : type->pim;
         statDelta.Clear();
@@ -214,7 +214,7 @@ QString CSim::resolveFight()
     secondLastPasser = nullptr;
     if (textOn) {
         text += QLatin1Char('#');
-        text += tr("And we'll have a faceoff.");
+        text += phrase("And we'll have a faceoff.");
     }
     return text;
 }

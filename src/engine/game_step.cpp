@@ -13,28 +13,15 @@
 #include "world/texts/char_copy.h"
 #include "world/texts/text_engine.h"
 
-#include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
-
-// The faceoff lines' lead-in, translated once for each game this thread reads rather than at every faceoff line
-// (the translation is looked up, allocated and let go each time otherwise); a new game takes it afresh.
-const QString& faceoffLeadIn(const Game* game)
-{
-    thread_local const Game* translatedFor = nullptr;
-    thread_local QString leadIn;
-    if (translatedFor != game || leadIn.isNull()) {
-        leadIn = QCoreApplication::translate("CSim", "Faceoff: ");
-        translatedFor = game;
-    }
-    return leadIn;
-}
 
 int roll()
 {
@@ -457,7 +444,7 @@ void CSim::loosePuckContest()
             return;
         breakStepLineUnlessEmpty();
         appendStepText(QStringLiteral("||"));
-        appendStepText(tr("The puck is still loose!"));
+        appendStepText(phrase("The puck is still loose!"));
         return;
     } else {
         injuryEventKind = 24;
@@ -578,12 +565,12 @@ void CSim::writeStepLine(const PbpLine& line)
         return;
     }
     if (line.category == 244 || line.category == 245)
-        appendStepText(faceoffLeadIn(game));
+        appendStepText(phrase("Faceoff: "));
     if (stepLineCount == 0)
         openStepLine();
     QString& text = stepLines[stepLineCount - 1];
     const int at = text.size();
-    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, text);
+    g_TextEngine->appendCategoryText(line.category, line.objects, line.kinds, line.persons, text);
     const int size = text.size();
     // A '#' in what was written (a template's own line break, or one in a name) opens the next line: what follows
     // it is taken off this line and written on as the step's text.
@@ -595,11 +582,39 @@ void CSim::writeStepLine(const PbpLine& line)
     appendStepText(rest);
 }
 
-void CSim::finishStepLines()
+const QString& CSim::phrase(const char* source) const
 {
-    stepLinesOpen = false;
-    if (!keepLines)
-        return;
+    PhraseTable& table = phrases;
+    if (table.game != game) {
+        std::fill(std::begin(table.sources), std::end(table.sources), nullptr);
+        table.used = 0;
+        table.game = game;
+    }
+    const uintptr_t key = reinterpret_cast<uintptr_t>(source);
+    constexpr unsigned kMask = PhraseTable::kPlaces - 1;
+    static_assert((PhraseTable::kPlaces & kMask) == 0, "the places are a power of two");
+    for (unsigned place = unsigned(key ^ (key >> 7)) & kMask;; place = (place + 1) & kMask) {
+        const char* const held = table.sources[place];
+        if (held == source)
+            return table.texts[place];
+        if (!held) {
+            // At most three quarters of the places are taken, so a search always ends at a free one.
+            if (4 * (table.used + 1) > 3 * PhraseTable::kPlaces)
+                break;
+            ++table.used;
+            table.sources[place] = source;
+            table.texts[place] = tr(source);
+            return table.texts[place];
+        }
+    }
+    QString& spare = table.spares[table.nextSpare];
+    table.nextSpare = (table.nextSpare + 1) % PhraseTable::kSpares;
+    spare = tr(source);
+    return spare;
+}
+
+void CSim::settleStepLines()
+{
     if (stepLineCount == 0) {
         // A step without text still hands back its one (null) line.
         if (stepLines.isEmpty())

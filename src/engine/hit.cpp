@@ -71,7 +71,7 @@ QString CSim::resolveHit(int a)
     if (!puckCarrier)
         return QString();
     if (!actionPlayer)
-        return tr("The player keeps the puck (HIT)!");
+        return phrase("The player keeps the puck (HIT)!");
 
     CPlayer* const carrier = puckCarrier;
     settleBenchRestOf(carrier);
@@ -125,7 +125,7 @@ QString CSim::resolveHit(int a)
             fighter->UpdateGameRating(won ? GAME_EVENT_FIGHT_WON : GAME_EVENT_FIGHT_LOST);
             creditFightMajor(fighter, side, typeId, won);
         }
-        return tr("Single Fight!");
+        return phrase("Single Fight!");
     }
 
     CPlayer* hitter = pickHitter(1 - a, actionPlayer);

@@ -217,7 +217,7 @@ void CSim::creditPenaltyStats(CPlayer* player, const PenaltyType* type)
 QString CSim::resolvePenalty(int a)
 {
     if (!actionPlayer)
-        return tr("No Defender - no Penalty");
+        return phrase("No Defender - no Penalty");
     const int b = 1 - a;
     stepSeconds += 1;
     injuryEventKind = 26;
@@ -292,20 +292,20 @@ QString CSim::resolvePenalty(int a)
     if (textOn) {
         text += pbpLine504(game, nullptr);
         text += QLatin1Char('#');
-        text += tr("We have a ");
-        if (const char* phrase = minutesPhrase(type->minutes))
-            text += tr(phrase);
-        text += tr("penalty to ");
+        text += phrase("We have a ");
+        if (const char* length = minutesPhrase(type->minutes))
+            text += phrase(length);
+        text += phrase("penalty to ");
         text += offender->GetLastName();
-        text += tr(" for ");
+        text += phrase(" for ");
         text += type->name.toLower();
         text += QLatin1Char('.');
         if (misconduct)
-            text += tr("#Looks like there is an additional Misconduct penalty.");
+            text += phrase("#Looks like there is an additional Misconduct penalty.");
         if (ejected)
-            text += tr("#%1 is out of the game!").arg(offender->GetLastName());
+            text += phrase("#%1 is out of the game!").arg(offender->GetLastName());
         text += QLatin1Char('#');
-        text += tr("And we'll have a faceoff.");
+        text += phrase("And we'll have a faceoff.");
     }
     stepPenaltyType = type;
 

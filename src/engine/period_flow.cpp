@@ -63,13 +63,13 @@ void CSim::periodStart()
                 continue;
             const GoalieSeasonLine* season = goalie->GameGoalieSeasonLine;
             if (!season || season->gamesPlayed <= 1) {
-                stepLines.append(kFlow + tr("It is the first start of the season for %1.").arg(goalie->GetLastName()));
+                stepLines.append(kFlow + phrase("It is the first start of the season for %1.").arg(goalie->GetLastName()));
             } else {
                 stepLines.append(kFlow + pbpText449(game, goalie, teamOf(side)));
                 stepLines.append(kFlow + pbpText450(game, goalie));
             }
         }
-        stepLines.append(kFlow + tr("We are ready to drop the puck!"));
+        stepLines.append(kFlow + phrase("We are ready to drop the puck!"));
         break;
     }
     case 1:
@@ -78,9 +78,9 @@ void CSim::periodStart()
             break;
         const QString ordinal = periodIndex == 1 ? QStringLiteral("second") : QStringLiteral("third");
         if (homeGoals == awayGoals) {
-            stepLines.append(kFlow + tr("We are back for the %1 period. The game is tied at %2").arg(ordinal).arg(homeGoals));
+            stepLines.append(kFlow + phrase("We are back for the %1 period. The game is tied at %2").arg(ordinal).arg(homeGoals));
         } else {
-            stepLines.append(kFlow + tr("We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6")
+            stepLines.append(kFlow + phrase("We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6")
                                          .arg(ordinal, homeTeam ? homeTeam->GetNickname() : QString(),
                                               homeGoals > awayGoals ? QStringLiteral("lead") : QStringLiteral("trail"),
                                               awayTeam ? awayTeam->GetNickname() : QString())
@@ -94,7 +94,7 @@ void CSim::periodStart()
                             : overtimeSkaters == 4 ? STRENGTH_4_ON_4
                                                    : STRENGTH_3_ON_3;
         if (keepLines)
-            stepLines.append(kFlow + tr("We are back for Overtime. The game is tied at %1").arg(homeGoals));
+            stepLines.append(kFlow + phrase("We are back for Overtime. The game is tied at %1").arg(homeGoals));
         break;
     default:
         break;
@@ -122,7 +122,7 @@ void CSim::clockOut()
 
     if (periodIndex == 0 || periodIndex == 1) {
         if (keepLines)
-            stepLines.append(kFlow + tr("That's the end of the ") + (periodIndex == 0 ? tr("first period") : tr("second period")));
+            stepLines.append(kFlow + phrase("That's the end of the ") + (periodIndex == 0 ? phrase("first period") : phrase("second period")));
         clockSeconds = periodSeconds = int32_t(leagueRules ? leagueRules->PeriodLength : 20) * 60;
         stepSeconds = 0;
         ++periodIndex;
@@ -137,7 +137,7 @@ void CSim::clockOut()
                 endGame();
             } else {
                 if (keepLines)
-                    stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
+                    stepLines.append(kFlow + phrase("The game is tied and we go to overtime"));
                 beginOvertime(leagueRules ? leagueRules->LengthOvertimePO : 0);
             }
             return;
@@ -153,7 +153,7 @@ void CSim::clockOut()
             return;
         }
         if (keepLines)
-            stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
+            stepLines.append(kFlow + phrase("The game is tied and we go to overtime"));
         beginOvertime(minutes);
         return;
     }
@@ -178,7 +178,7 @@ void CSim::clockOut()
                 endGame();
             } else {
                 if (keepLines)
-                    stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
+                    stepLines.append(kFlow + phrase("The game is still tied and we continue overtime"));
                 beginOvertime(leagueRules->LengthOvertime);
             }
         } else {
@@ -186,11 +186,11 @@ void CSim::clockOut()
                 endGame();
             } else if (leagueRules->PenaltyShotsPO > 0) {
                 if (keepLines)
-                    stepLines.append(kFlow + tr("Overtime is over, we go into the Shutout!"));
+                    stepLines.append(kFlow + phrase("Overtime is over, we go into the Shutout!"));
                 startShootout();
             } else {
                 if (keepLines)
-                    stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
+                    stepLines.append(kFlow + phrase("The game is still tied and we continue overtime"));
                 beginOvertime(leagueRules->LengthOvertimePO);
             }
         }
@@ -200,7 +200,7 @@ void CSim::clockOut()
     switch (gameState) {
     case GAME_STATE_SHOOTOUT_DUE:
         if (keepLines)
-            stepLines.append(kFlow + tr("The game will be decided in a shootout."));
+            stepLines.append(kFlow + phrase("The game will be decided in a shootout."));
         startShootout();
         break;
     case GAME_STATE_SUDDEN_DEATH:
@@ -216,11 +216,11 @@ void CSim::announceShootout()
 {
     currentZone = previousZone = kCentreIceZone;
     if (keepLines) {
-        stepLines.append(kFlow + tr("The overtime is over!"));
-        stepLines.append(kFlow + tr("The final score is %1 - %2.")
+        stepLines.append(kFlow + phrase("The overtime is over!"));
+        stepLines.append(kFlow + phrase("The final score is %1 - %2.")
                                      .arg(game ? game->m_nHomeGoals : 0)
                                      .arg(game ? game->m_nAwayGoals : 0));
-        stepLines.append(kFlow + tr("We go to the shootout."));
+        stepLines.append(kFlow + phrase("We go to the shootout."));
     }
     gameState = GAME_STATE_SHOOTOUT_DUE;
 }
@@ -240,19 +240,19 @@ void CSim::endGame()
     const int awayGoals = game ? game->m_nAwayGoals : 0;
     // The closing lines are words only; the game ends the same without them.
     if (keepLines) {
-        stepLines.append(kFlow + tr("The game is over"));
+        stepLines.append(kFlow + phrase("The game is over"));
         if (homeGoals > awayGoals)
-            stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
+            stepLines.append(kFlow + phrase("The final score is %1 - %2 for %3")
                                          .arg(homeGoals)
                                          .arg(awayGoals)
                                          .arg(homeTeam ? homeTeam->GetName(true) : QString()));
         else if (awayGoals > homeGoals)
-            stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
+            stepLines.append(kFlow + phrase("The final score is %1 - %2 for %3")
                                          .arg(awayGoals)
                                          .arg(homeGoals)
                                          .arg(awayTeam ? awayTeam->GetName(true) : QString()));
         else
-            stepLines.append(kFlow + tr("The final score is %1 - %2").arg(homeGoals).arg(awayGoals));
+            stepLines.append(kFlow + phrase("The final score is %1 - %2").arg(homeGoals).arg(awayGoals));
     }
     clockSeconds = -1;
 }

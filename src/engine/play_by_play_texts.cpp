@@ -60,9 +60,23 @@ const CTeam* goalieTeamOf(const CPlayer* x)
 // while the running game keeps no lines.
 QString requestText(int32_t category, const void* const (&pairObjects)[6], const int32_t (&pairKinds)[6]);
 
-// The pairs of a lookup put in their places: the lists are of fixed length, so no loop is left at run time.
+// The person of a pair of one of the person kinds, as the text engine's context reads it (a player slot holds a
+// CPlayer, the others a CPerson).
+inline __attribute__((always_inline)) const CPerson* personOfPair(const Pair& pair)
+{
+    if (pair.kind == TEXT_KIND_PLAYER)
+        return static_cast<const CPlayer*>(pair.object);
+    return static_cast<const CPerson*>(pair.object);
+}
+
+// The pairs of a lookup put in their places: the lists are of fixed length, so no loop is left at run time. The
+// line's first and second person are found as TextReplacementContext::GetPerson finds them in the text engine's
+// context, whose slots beyond the six pairs hold nothing: the n-th person slot, else the n-th slot of the other
+// person kinds (the game's slot is none of them). The kinds are known where the lookup is made, so this too
+// comes down to a few moves where it is made inline.
 template <size_t N>
-PbpLine categoryLine(int32_t category, const Game* game, const Pair (&objects)[N])
+inline __attribute__((always_inline)) PbpLine categoryLine(int32_t category, const Game* game,
+                                                           const Pair (&objects)[N])
 {
     static_assert(N <= 5, "a text names the game and at most five further objects");
     PbpLine line;
@@ -73,8 +87,27 @@ PbpLine categoryLine(int32_t category, const Game* game, const Pair (&objects)[N
         line.objects[i + 1] = objects[i].object;
         line.kinds[i + 1] = objects[i].kind;
     }
-    for (size_t i = N + 1; i < 6; ++i)
+    for (size_t i = N + 1; i < 6; ++i) {
+        line.objects[i] = nullptr;
         line.kinds[i] = TEXT_KIND_NONE;
+    }
+    const CPerson* persons[2] = {nullptr, nullptr};
+    const CPerson* others[2] = {nullptr, nullptr};
+    int personCount = 0;
+    int otherCount = 0;
+    for (size_t i = 0; i < N; ++i) {
+        const int32_t kind = objects[i].kind;
+        if (kind == TEXT_KIND_PERSON) {
+            if (personCount < 2)
+                persons[personCount++] = personOfPair(objects[i]);
+        } else if (kind == TEXT_KIND_PLAYER || kind == TEXT_KIND_STAFF || kind == TEXT_KIND_PERSON_14 ||
+                   kind == TEXT_KIND_OWNER) {
+            if (otherCount < 2)
+                others[otherCount++] = personOfPair(objects[i]);
+        }
+    }
+    for (int n = 0; n < 2; ++n)
+        line.persons[n] = personCount > n ? persons[n] : others[n];
     return line;
 }
 
@@ -85,8 +118,11 @@ PbpLine categoryLine(int32_t category, const Game* game)
     line.category = category;
     line.objects[0] = game;
     line.kinds[0] = TEXT_KIND_GAME;
-    for (int i = 1; i < 6; ++i)
+    for (int i = 1; i < 6; ++i) {
+        line.objects[i] = nullptr;
         line.kinds[i] = TEXT_KIND_NONE;
+    }
+    line.persons[0] = line.persons[1] = nullptr;
     return line;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CPerson;
 class CPlayer;
 class CTeam;
 class Game;
@@ -14,11 +15,16 @@ class Game;
 // engine is handed, the game's first. The objects are found when the line is asked for; the variant is chosen,
 // with its draws, and its tokens filled where the line is written: text() makes it a string of its own, a step's
 // text (StepText) writes it straight into the step's line.
+// The lookups write every member of the lines they make, which start without values of their own: a line is made
+// for every event of a read game, and a cleared line would be written twice.
 struct PbpLine
 {
-    int32_t category = 0;
-    const void* objects[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    int32_t kinds[6] = {0, 0, 0, 0, 0, 0};
+    int32_t category;
+    const void* objects[6];
+    int32_t kinds[6];
+    // The first and the second person of the pairs as the text engine's context finds them (GetPerson(1) and
+    // GetPerson(2)), worked out as the line is made, where the kinds are known at once.
+    const CPerson* persons[2];
 
     // What the pbpText lookup of the category gives for these objects.
     QString text() const;

@@ -51,48 +51,54 @@ QString CSim::goalTexts(int s, const CPlayer* scorer, const CPlayer* goalie, boo
     if (gameGoals > 0) {
         static const char* const ordinals[] = {" second", " third", " fourth", " fifth",
                                                " sixth",  " seventh", " eight", " ninth"};
-        text += tr("#That was his");
+        text += phrase("#That was his");
         if (gameGoals <= 8)
-            text += tr(ordinals[gameGoals - 1]);
-        text += tr(" goal of the night");
-        text += gameGoals == 2 ? tr(". It is the hattrick!") : QStringLiteral("!");
+            text += phrase(ordinals[gameGoals - 1]);
+        text += phrase(" goal of the night");
+        text += gameGoals == 2 ? phrase(". It is the hattrick!") : QStringLiteral("!");
     }
 
     const int type = game ? int(game->GetType()) : int(GAME_REGULAR_SEASON);
     const int n = seasonGoals(scorer);
     if (n == 0) {
         if (type == GAME_REGULAR_SEASON)
-            text += tr("#It's his first goal this season...");
+            text += phrase("#It's his first goal this season...");
         else if (type == GAME_PLAYOFFS)
-            text += tr("#It's his first goal in this playoffs...");
+            text += phrase("#It's his first goal in this playoffs...");
         else if (type == GAME_RELEGATION)
-            text += tr("#It's his first goal in the relegation...");
+            text += phrase("#It's his first goal in the relegation...");
         else if (type == GAME_PRESEASON)
-            text += tr("#It's his first goal in pre-season...");
+            text += phrase("#It's his first goal in pre-season...");
     } else {
         const QString number = QString::number(n + 1);
         if (type == GAME_REGULAR_SEASON)
-            text += tr("#It's goal number %1 this season.").arg(number);
+            text += phrase("#It's goal number %1 this season.").arg(number);
         else if (type == GAME_PLAYOFFS)
-            text += tr("#It's goal number %1 in the playoffs.").arg(number);
+            text += phrase("#It's goal number %1 in the playoffs.").arg(number);
         else if (type == GAME_RELEGATION)
-            text += tr("#It's goal number %1 in relegation.").arg(number);
+            text += phrase("#It's goal number %1 in relegation.").arg(number);
         else if (type == GAME_PRESEASON)
-            text += tr("#It's goal number %1 in the pre-season.").arg(number);
+            text += phrase("#It's goal number %1 in the pre-season.").arg(number);
     }
 
     if (!lastPasser && !secondLastPasser) {
-        text += tr("#The goal was unassisted.");
+        text += phrase("#The goal was unassisted.");
     } else {
+        // Each passer's last name and his assists of the season, "Name (12)", written piece by piece into the
+        // step's line rather than through a pattern filled in.
+        const auto assist = [&text, this](const CPlayer* passer) {
+            text += passer->GetLastName();
+            text += QStringLiteral(" (");
+            text += QString::number(seasonAssists(passer) + 1);
+            text += QLatin1Char(')');
+        };
         if (lastPasser) {
-            text += tr("#He was assisted by ");
-            text += QStringLiteral("%1 (%2)").arg(lastPasser->GetLastName()).arg(seasonAssists(lastPasser) + 1);
+            text += phrase("#He was assisted by ");
+            assist(lastPasser);
         }
         if (secondLastPasser) {
-            text += tr(" and ");
-            text += QStringLiteral("%1 (%2)")
-                        .arg(secondLastPasser->GetLastName())
-                        .arg(seasonAssists(secondLastPasser) + 1);
+            text += phrase(" and ");
+            assist(secondLastPasser);
         }
         text += QLatin1Char('.');
     }
@@ -106,22 +112,22 @@ QString CSim::goalTexts(int s, const CPlayer* scorer, const CPlayer* goalie, boo
     const QString scoringName = scoringTeam ? scoringTeam->GetName(true) : QString();
     const QString otherName = otherTeam ? otherTeam->GetName(true) : QString();
     if (h + 1 == other) {
-        text += tr("#The game is now tied at %1").arg(other);
+        text += phrase("#The game is now tied at %1").arg(other);
     } else if (h + 1 > other) {
         const char* line = h == other       ? "#%1 takes the one goal lead. The new score is %2 - %3."
                            : h == other + 1 ? "#%1 with a two goal lead now. The new score is %2 - %3."
                                             : "#%1 with a comfortable lead now. The new score is %2 - %3.";
-        text += tr(line).arg(scoringName).arg(h + 1).arg(other);
+        text += phrase(line).arg(scoringName).arg(h + 1).arg(other);
     } else if (h + 1 == other - 1) {
-        text += tr("#%1 pulls within just one goal. The new score is %2 - %3.").arg(scoringName).arg(h + 1).arg(other);
+        text += phrase("#%1 pulls within just one goal. The new score is %2 - %3.").arg(scoringName).arg(h + 1).arg(other);
     } else if (h + 1 == other - 2) {
-        text += tr("#%1 still trails by two goals. The new score is %2 - %3.").arg(scoringName).arg(h + 1).arg(other);
+        text += phrase("#%1 still trails by two goals. The new score is %2 - %3.").arg(scoringName).arg(h + 1).arg(other);
     } else {
-        text += tr("#%1 still with a comfortable lead. The new score is %2 - %3.").arg(otherName).arg(other).arg(h + 1);
+        text += phrase("#%1 still with a comfortable lead. The new score is %2 - %3.").arg(otherName).arg(other).arg(h + 1);
     }
 
     text += s == SIDE_HOME ? QStringLiteral("#\u00a7\u00a7") : QStringLiteral("#");
-    text += tr("And we'll have a faceoff.");
+    text += phrase("And we'll have a faceoff.");
     return text;
 }
 

@@ -464,7 +464,7 @@ QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
             text += QLatin1Char('#');
             text += held ? pbpLine423(game, nullptr, goalie) : pbpLine424(game, nullptr, goalie);
             text += QStringLiteral("#\u00a7\u00a7");
-            text += tr("And we'll have a faceoff.");
+            text += phrase("And we'll have a faceoff.");
         }
         return text;
     }

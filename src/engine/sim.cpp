@@ -1,6 +1,9 @@
 // CSim: construction of the match state, its tuning values and resets, and the program's single simulation object.
 #include "engine/sim.h"
 
+#include <algorithm>
+#include <iterator>
+
 CSim* g_CSim = nullptr;
 
 CSim::CSim()
@@ -133,4 +136,7 @@ void CSim::ResetForNewGame()
     fullChangeDue = penaltyCalled = goalieReturnDue = liveGameShown = false;
     firstLegOfTotalGoals = false;
     homeAggregateGoals = awayAggregateGoals = -1;
+    phrases.game = nullptr;
+    phrases.used = 0;
+    std::fill(std::begin(phrases.sources), std::end(phrases.sources), nullptr);
 }

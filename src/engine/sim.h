@@ -409,13 +409,25 @@ public:
         if (stepLineCount > 0)
             breakStepLine();
     }
-    void finishStepLines();
+    void finishStepLines()
+    {
+        stepLinesOpen = false;
+        // Most steps write as many lines as the last one did: the list stands as it is.
+        if (keepLines && (stepLineCount == 0 || stepLines.size() != stepLineCount))
+            settleStepLines();
+    }
+    // The rest of finishStepLines: the null line of a step without text, the last step's lines beyond this one's
+    // let go of.
+    void settleStepLines();
     // Whether the resolvers write their texts straight into the running step's lines (StepText) rather than into
     // texts of their own: from the start of a play or faceoff step whose lines are kept to finishStepLines.
     bool stepLinesOpen = false;
     // Writes a line asked for straight into the step's open line: its variant chosen and its tokens filled there,
     // a '#' in what was written opening the next line.
     void writeStepLine(const PbpLine& line);
+    // A fixed phrase of the play-by-play as tr() translates it, translated once per game rather than at every line
+    // that says it: kept by the address of its source text, which is a string literal (or lives as long).
+    const QString& phrase(const char* source) const;
     // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
     static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
     // Whether the resolver of the kind records the injury event kind itself.
@@ -1663,6 +1675,22 @@ private:
     // prepareRosters beforehand).
     void resetProgramTexts();
     bool textsPrepared = false;  // prepareRosters reset the texts of the next prepareGame
+
+    // The phrases translated for the running game (phrase), found by the address of their source text; a new game
+    // and a new world start the table anew. Never full in practice (the engine has fewer phrases than half its
+    // places): a phrase that finds no place is translated each time, into one of a few strings taken in turn.
+    struct PhraseTable
+    {
+        static constexpr int kPlaces = 128;
+        static constexpr int kSpares = 4;
+        const Game* game = nullptr;
+        int used = 0;
+        const char* sources[kPlaces] = {};
+        QString texts[kPlaces];
+        QString spares[kSpares];
+        int nextSpare = 0;
+    };
+    mutable PhraseTable phrases;
 
 public:
     // Puts the whole simulation object back to the state it was made in, so that the next game starts from

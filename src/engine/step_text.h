@@ -31,6 +31,11 @@ public:
     StepText& operator+=(QLatin1Char c)
     {
         if (m_sim) {
+            // A lone '#' (the commonest character appended) only opens the next line, as the text's '#' would.
+            if (c == QLatin1Char('#')) {
+                m_sim->breakStepLine();
+                return *this;
+            }
             const QChar character(c);
             m_sim->appendStepChars(&character, 1);
         } else {

@@ -67,7 +67,7 @@ QString CSim::resolveIcing()
     if (textOn) {
         text += pbpLine432(game, puckCarrier);
         text += QLatin1Char('#');
-        text += tr("The game will continue with a faceoff.");
+        text += phrase("The game will continue with a faceoff.");
     }
     stepSeconds += 5;
     stopPlay();
@@ -82,9 +82,9 @@ QString CSim::resolveOffside()
         if (puckCarrier)
             text += pbpLine254(game, puckCarrier);
         else
-            text += tr("Offside!");
+            text += phrase("Offside!");
         text += QLatin1Char('#');
-        text += tr("The game will continue with a faceoff.");
+        text += phrase("The game will continue with a faceoff.");
     }
     stepSeconds += 1;
     stopPlay();
@@ -98,7 +98,7 @@ QString CSim::resolveFrozenPuck()
         return text;
     if (!actionPlayer) {
         // Nobody ties him up; the line is shown even without the play-by-play texts.
-        text += tr("The player keeps the puck (FP)!");
+        text += phrase("The player keeps the puck (FP)!");
         stepSeconds += 1;
         return text;
     }
@@ -106,7 +106,7 @@ QString CSim::resolveFrozenPuck()
     if (textOn) {
         text += pbpLine255(game, puckCarrier, actionPlayer);
         text += QLatin1Char('#');
-        text += tr("The game will continue with a faceoff.");
+        text += phrase("The game will continue with a faceoff.");
     }
     stepSeconds += 4;
     stopPlay();
@@ -121,9 +121,9 @@ QString CSim::resolvePuckOverGlass()
         if (puckCarrier)
             text += pbpLine503(game, puckCarrier, actionPlayer);
         else
-            text += tr("Puck goes over the glass!");
+            text += phrase("Puck goes over the glass!");
         text += QLatin1Char('#');
-        text += tr("The game will continue with a faceoff.");
+        text += phrase("The game will continue with a faceoff.");
     }
     stepSeconds += 1;
     stopPlay();

@@ -67,7 +67,7 @@ QString CSim::resolveTakeaway()
     CPlayer* const carrier = puckCarrier;
     if (carrier && !actionPlayer) {
         // Nobody to take it; the line is shown even without the play-by-play texts.
-        text += tr("The player keeps the puck (TA)!");
+        text += phrase("The player keeps the puck (TA)!");
     } else if (carrier) {
         CPlayer* const taker =
             chooseTakeawayPlayer(possessionSide == SIDE_HOME ? SIDE_AWAY : SIDE_HOME, actionPlayer);
@@ -96,7 +96,7 @@ QString CSim::resolveGiveaway()
         carrier->UpdateGameRating(27);
         if (!defender) {
             // Nobody to give it to; the line is shown even without the play-by-play texts.
-            text += tr("The offense player keeps the puck (GA)!");
+            text += phrase("The offense player keeps the puck (GA)!");
         } else {
             recordTurnover(carrier, defender, defender);
             statDelta.Clear();

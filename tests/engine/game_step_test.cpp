@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -206,6 +207,33 @@ TEST_F(GameStepTest, EachStepStartsItsLinesAfreshAndLeavesAKeptCopyAlone)
     sim.keepLines = false;
     EXPECT_TRUE(sim.gameStep().isEmpty());
     EXPECT_EQ(kept, QStringList{"old"});
+}
+
+// The engine's fixed phrases come translated as tr() gives them, the same string for the same phrase all game
+// long; past the table's places (more phrases than the engine has) each is still given right, however many are
+// asked for, and a new game starts the table anew.
+TEST_F(GameStepTest, PhrasesAreTranslatedOncePerGameAndAlwaysRight)
+{
+    static char sources[300][12];
+    for (int i = 0; i < 300; ++i)
+        std::snprintf(sources[i], sizeof(sources[i]), "phrase %d", i);
+    const QString& offside = sim.phrase("Offside!");
+    EXPECT_EQ(offside, CSim::tr("Offside!"));
+    EXPECT_EQ(&sim.phrase("Offside!"), &offside);
+    for (int round = 0; round < 2; ++round) {
+        for (const char* source : sources)
+            EXPECT_EQ(sim.phrase(source), QString::fromLatin1(source)) << source;
+    }
+    // Two phrases past the table, held at once, stay each what it is.
+    const QString& one = sim.phrase(sources[298]);
+    const QString& two = sim.phrase(sources[299]);
+    EXPECT_EQ(one, QStringLiteral("phrase 298"));
+    EXPECT_EQ(two, QStringLiteral("phrase 299"));
+    EXPECT_EQ(sim.phrase("Offside!"), CSim::tr("Offside!"));
+    Game other;
+    sim.game = &other;
+    EXPECT_EQ(sim.phrase(sources[299]), QStringLiteral("phrase 299"));
+    EXPECT_EQ(sim.phrase("Offside!"), CSim::tr("Offside!"));
 }
 
 TEST_F(GameStepTest, InjuryEventKindsOfTheActions)

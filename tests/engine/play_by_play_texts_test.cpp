@@ -283,6 +283,56 @@ TEST_F(PlayByPlayObjects, TextOutlivesTheEnginesResultRing)
     EXPECT_EQ(text(first), "Marchetti/Wahl/Lanterns/Foxes");
 }
 
+// A line asked for carries its first and second person, worked out where it is made: the persons the text engine's
+// context finds for the same six pairs, for every shape of lookup and with players missing.
+TEST_F(PlayByPlayObjects, ALinesPersonsAreThoseTheContextFinds)
+{
+    const CPlayer* const players[] = {&homeSkater, &awayGoalie, nullptr};
+    std::vector<std::function<PbpLine(const CPlayer*, const CPlayer*)>> lookups;
+#define RKV_LINE_GAME(id) lookups.push_back([this](const CPlayer*, const CPlayer*) { return pbpLine##id(&game); });
+#define RKV_LINE_PAIR(id) \
+    lookups.push_back([this](const CPlayer* a, const CPlayer* b) { return pbpLine##id(&game, a, b); });
+#define RKV_LINE_ONE(id) lookups.push_back([this](const CPlayer* a, const CPlayer*) { return pbpLine##id(&game, a); });
+#define RKV_LINE_CLEAR(id) \
+    lookups.push_back([this](const CPlayer* a, const CPlayer*) { return pbpLine##id(&game, a, &away, &home); });
+    RKV_PBP_GAME_ONLY(RKV_LINE_GAME)
+    RKV_PBP_PAIR_SIDE_OPP(RKV_LINE_PAIR)
+    RKV_PBP_PAIR_SIDE_GOALIE(RKV_LINE_PAIR)
+    RKV_PBP_PAIR_SIDE_SIDE(RKV_LINE_PAIR)
+    RKV_PBP_PAIR(RKV_LINE_PAIR)
+    RKV_PBP_PAIR_NOT_PASSED(RKV_LINE_PAIR)
+    RKV_PBP_ONE_SIDE_OPP(RKV_LINE_ONE)
+    RKV_PBP_ONE_GOALIE_TEAM(RKV_LINE_ONE)
+    RKV_PBP_ONE(RKV_LINE_ONE)
+    RKV_PBP_CLEAR(RKV_LINE_CLEAR)
+#undef RKV_LINE_GAME
+#undef RKV_LINE_PAIR
+#undef RKV_LINE_ONE
+#undef RKV_LINE_CLEAR
+    lookups.push_back([this](const CPlayer* a, const CPlayer* b) { return pbpLine426(&game, a, b); });
+    lookups.push_back([this](const CPlayer*, const CPlayer*) { return pbpLine447(&game, &home, &away); });
+    lookups.push_back([this](const CPlayer* a, const CPlayer*) { return pbpLine449(&game, a, &home); });
+    lookups.push_back([this](const CPlayer* a, const CPlayer* b) { return pbpLine453(&game, a, b); });
+    lookups.push_back([this](const CPlayer* a, const CPlayer*) { return pbpLine504(&game, a); });
+    lookups.push_back([this](const CPlayer* a, const CPlayer*) { return pbpLine506(&game, a); });
+    lookups.push_back([this](const CPlayer* a, const CPlayer*) { return pbpLine508(&game, a, &home); });
+    for (const auto& lookup : lookups) {
+        for (const CPlayer* a : players) {
+            for (const CPlayer* b : players) {
+                const PbpLine line = lookup(a, b);
+                TextReplacementContext context;
+                context.Clear();
+                for (int i = 0; i < 6; ++i)
+                    context.Set(i, line.objects[i], line.kinds[i]);
+                EXPECT_EQ(line.persons[0], context.GetPerson(1)) << "category " << line.category;
+                EXPECT_EQ(line.persons[1], context.GetPerson(2)) << "category " << line.category;
+            }
+        }
+    }
+    // The goalie handed on as a person is found as the first person before any player.
+    EXPECT_EQ(pbpLine449(&game, &awayGoalie, &away).persons[0], static_cast<const CPerson*>(&awayGoalie));
+}
+
 // ---- The shipped templates ------------------------------------------------------------------------------
 
 // Every category the lookups ask for, with the lookup called on the running game.

@@ -14,6 +14,7 @@ void TextReplacementContext::Clear()
 {
     for (Slot& entry : slot)
         entry = Slot();
+    personsKnown = false;
 }
 
 TEXT_OBJECT::TEXT_OBJECT()

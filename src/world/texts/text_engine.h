@@ -52,6 +52,11 @@ struct TextReplacementContext
     };
 
     Slot slot[kSlotCount];
+    // What GetPerson(1) and GetPerson(2) give, when whoever filled the slots worked it out with them (the text
+    // engine's requests of the play-by-play); a fill then reads the persons here instead of looking for them.
+    // Clear and Set drop them.
+    const CPerson* knownPersons[2] = {nullptr, nullptr};
+    bool personsKnown = false;
 
     // Every object null, every kind "no object", every slot value -1.
     void Clear();
@@ -110,6 +115,9 @@ struct ParsedTemplate
     void fill(const TextReplacementContext* context, QString& out, int at) const;
     // Appends it.
     void fill(const TextReplacementContext* context, QString& out) const { fill(context, out, out.size()); }
+    // The rest of a fill from the piece from on, every token worked out as its group answers it: out holds the
+    // size characters written before it, in room of its own.
+    void fillFrom(const TextReplacementContext* context, QString& out, int size, int from) const;
     // What fill does to the program apart from the text: the values of the tokens that may draw a number or
     // read beyond the request's objects (every token but the plain reads, see tokenIsPlainRead), worked out in
     // the order fill works them out and dropped. Fill's other tokens draw nothing and change nothing.
@@ -250,6 +258,36 @@ public:
     // The rotation's next variant for the context, with last_used_object_id set to it; null when none can be
     // taken. anyExclusion tells whether any variant names others it shuts out.
     TEXT_OBJECT* next_object(TextReplacementContext* replacementContext, bool& anyExclusion);
+    // What next_object gives when it is the rotation's next variant of a category without conditions or chances,
+    // free to take at once (its commonest answer, which the first turn of its search finds), with the state that
+    // answer leaves; null, with nothing changed that next_object does not set anew, otherwise. Made inline for
+    // the play-by-play's road, where next_object follows it when it finds nothing.
+    TEXT_OBJECT* readyObject(TextReplacementContext* replacementContext, bool& anyExclusion)
+    {
+        // Only while the variants' flags are trusted (checksKnown), as next_object trusts them.
+        const int count = objects.size();
+        if (!checksKnown || restricted || count == 0)
+            return nullptr;
+        context = replacementContext;
+        anyExclusion = anyExclusionList;
+        int32_t low = INT32_MAX;
+        for (TEXT_OBJECT* object : qAsConst(objects)) {
+            object->condition_result = -1;
+            if (object->use_count < low)
+                low = object->use_count;
+        }
+        int start = current_index + 1;
+        if (start < 0 || start >= count)
+            start = 0;
+        TEXT_OBJECT* o = objects.at(start);
+        if (!o->unconditional || !o->active || o->use_count > low || (o->only_once_per_x2 && o->used_x2) ||
+            (o->only_once_per_x1 && o->used_x1) || (o->id == last_used_object_id && count >= 2))
+            return nullptr;
+        current_index = start;
+        o->condition_result = 1;
+        last_used_object_id = o->id;
+        return o;
+    }
     // The variants a taken one shuts out, and those that name it, made inactive for the game.
     void apply_exclusions(const TEXT_OBJECT* taken);
     void reset_for_game();
@@ -324,9 +362,10 @@ public:
     // getCategoryText with the six pairs as those two arrays: the play-by-play's road for a line that is read.
     const QString& categoryTextOf(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6]);
     // The same text appended to out, written there straight away (the ring of results is left as it is): the road
-    // of a line written into a step's line as it stands.
+    // of a line written into a step's line as it stands. persons are what the request's GetPerson(1) and
+    // GetPerson(2) give, worked out by the caller with the pairs.
     void appendCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6],
-                            QString& out);
+                            const CPerson* const (&persons)[2], QString& out);
     // Whether the texts carry the "[category-object] " prefix: the trace mode as the program started.
     static bool TracePrefixEnabled();
     static void SetTracePrefixEnabled(bool on);
@@ -357,11 +396,25 @@ private:
     TEXT_CATEGORY* takeRequest(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6])
     {
         // Straight into the first six slots (what Set does for an index in range), without a call per pair:
-        // this runs for every line of play-by-play.
-        for (int i = 0; i < 6; ++i) {
-            m_context.slot[i].object = objects[i];
-            m_context.slot[i].kind = kinds[i];
-        }
+        // this runs for every line of play-by-play. The pairs are read whole before any slot is written, so the
+        // copy needs no test of whether the request's arrays lie in the context.
+        const void* const o0 = objects[0], *const o1 = objects[1], *const o2 = objects[2];
+        const void* const o3 = objects[3], *const o4 = objects[4], *const o5 = objects[5];
+        const int32_t k0 = kinds[0], k1 = kinds[1], k2 = kinds[2], k3 = kinds[3], k4 = kinds[4], k5 = kinds[5];
+        TextReplacementContext::Slot* const slot = m_context.slot;
+        slot[0].object = o0;
+        slot[0].kind = k0;
+        slot[1].object = o1;
+        slot[1].kind = k1;
+        slot[2].object = o2;
+        slot[2].kind = k2;
+        slot[3].object = o3;
+        slot[3].kind = k3;
+        slot[4].object = o4;
+        slot[4].kind = k4;
+        slot[5].object = o5;
+        slot[5].kind = k5;
+        m_context.personsKnown = false;
         return categoryOf(categoryId);
     }
     TextReplacementContext m_context;

@@ -441,6 +441,9 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
 
 TEXT_OBJECT* TEXT_CATEGORY::next_object(TextReplacementContext* replacementContext, bool& anyExclusion)
 {
+    // The commonest answer first; anything else goes the whole way, from the same state.
+    if (TEXT_OBJECT* ready = readyObject(replacementContext, anyExclusion))
+        return ready;
     context = replacementContext;
     int32_t low = INT_MAX;
     int32_t high = INT_MIN;
@@ -605,17 +608,22 @@ const QString& TextEngine::categoryTextOf(int32_t categoryId, const void* const 
 }
 
 void TextEngine::appendCategoryText(int32_t categoryId, const void* const (&objects)[6], const int32_t (&kinds)[6],
-                                    QString& out)
+                                    const CPerson* const (&persons)[2], QString& out)
 {
     // What get_text and take_filled_text do, written out in one routine and appending: this runs for every line of a
     // read game's play-by-play, where calls from routine to routine cost about as much as what they do.
     TEXT_CATEGORY* category = takeRequest(categoryId, objects, kinds);
+    m_context.knownPersons[0] = persons[0];
+    m_context.knownPersons[1] = persons[1];
+    m_context.personsKnown = true;
     if (!category) {
         out += QLatin1String(kTextCategoryNotFound);
         return;
     }
     bool anyExclusion = false;
-    TEXT_OBJECT* o = category->next_object(&m_context, anyExclusion);
+    TEXT_OBJECT* o = category->readyObject(&m_context, anyExclusion);
+    if (!o)
+        o = category->next_object(&m_context, anyExclusion);
     if (!o) {
         out += QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.")
                    .arg(category->id);

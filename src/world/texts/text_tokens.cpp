@@ -276,6 +276,7 @@ void TextReplacementContext::Set(int index, const void* object, int32_t kind)
         return;
     slot[index].object = object;
     slot[index].kind = kind;
+    personsKnown = false;
 }
 
 const void* TextReplacementContext::GetObject(int32_t kind, int n) const
@@ -427,7 +428,145 @@ void ParsedTemplate::parse(const QString& text)
     }
 }
 
+namespace {
+
+// Room for count more characters after size in out, whose room is its own and too small: the text so far kept,
+// twice what is wanted taken. The slow road of a fill, out of its way.
+__attribute__((noinline)) QChar* growFilled(QString& out, int size, int count, int& room)
+{
+    out.resize(size);
+    out.reserve(2 * (size + count));
+    room = out.capacity();
+    return reinterpret_cast<QChar*>(out.data_ptr()->data());
+}
+
+// The written size set within out's room, which always holds the terminating zero too, without a call.
+inline void setFilledSize(QString& out, int size)
+{
+    QString::DataPtr& data = out.data_ptr();
+    data->size = size;
+    data->data()[size] = 0;
+}
+
+}  // namespace
+
 void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, int at) const
+{
+    // out's room (a ring string or a step's line keeps its room from text to text) is taken once for the
+    // template and its names and grown only for a longer text; the text is written straight into it in one pass.
+    if (!out.isDetached() || out.capacity() < at + source.size() + 64)
+        out.reserve(at + source.size() + 64);
+    QChar* base = reinterpret_cast<QChar*>(out.data_ptr()->data());
+    int room = out.capacity();
+    int size = at;
+    // The first and the second person of the request, looked up on first need (the lookup draws nothing and the
+    // context stays as it is for the whole fill). As personOfToken answers: no selector and "#1" name the first
+    // person, and a selector without a person of its number falls back on the first.
+    // A request that carries its persons has both at hand from the start.
+    const bool carried = context && context->personsKnown;
+    const CPerson* first = carried ? context->knownPersons[0] : nullptr;
+    const CPerson* second = !carried ? nullptr : context->knownPersons[1] ? context->knownPersons[1] : first;
+    bool firstKnown = carried;
+    bool secondKnown = carried;
+    const QChar* const text = source.constData();
+    const Piece* const begin = pieces.constData();
+    const Piece* const end = begin + pieces.size();
+    for (const Piece* piece = begin; piece != end; ++piece) {
+        const QChar* chars;
+        int count;
+        const int form = piece->form;
+        static const QChar kSpace = QLatin1Char(' ');
+        if (piece->token < 0) {
+            chars = text + piece->start;
+            count = piece->length;
+        } else if (form == PERSON_FORM_LAST || form == PERSON_FORM_FIRST || form == PERSON_FORM_FIRST_LAST) {
+            const int n = piece->selector;
+            const CPerson* person;
+            if (n <= 1) {
+                if (!firstKnown) {
+                    firstKnown = true;
+                    first = context ? context->GetPerson(1) : nullptr;
+                }
+                person = first;
+            } else if (n == 2) {
+                if (!secondKnown) {
+                    secondKnown = true;
+                    second = context ? context->GetPerson(2) : nullptr;
+                    if (!second) {
+                        if (!firstKnown) {
+                            firstKnown = true;
+                            first = context ? context->GetPerson(1) : nullptr;
+                        }
+                        second = first;
+                    }
+                }
+                person = second;
+            } else {
+                person = context ? context->GetPerson(n) : nullptr;
+                if (!person)
+                    person = context ? context->GetPerson(1) : nullptr;
+            }
+            // " " without a person or for an empty name; the two-part form is never empty.
+            if (!person) {
+                chars = &kSpace;
+                count = 1;
+            } else if (form != PERSON_FORM_FIRST_LAST) {
+                const NameEntry* entry = form == PERSON_FORM_LAST ? person->lastName : person->firstName;
+                if (!entry || entry->name.isEmpty()) {
+                    chars = &kSpace;
+                    count = 1;
+                } else {
+                    chars = entry->name.constData();
+                    count = entry->name.size();
+                }
+            } else {
+                // The first name, a space, and the last name written here; the last name is the piece's text.
+                const NameEntry* given = person->firstName;
+                const int givenCount = given ? given->name.size() : 0;
+                if (size + givenCount + 1 > room)
+                    base = growFilled(out, size, givenCount + 1, room);
+                if (givenCount > 0)
+                    copyChars(base + size, given->name.constData(), givenCount);
+                size += givenCount;
+                base[size++] = kSpace;
+                const NameEntry* family = person->lastName;
+                if (!family)
+                    continue;
+                chars = family->name.constData();
+                count = family->name.size();
+            }
+        } else if (form == TEAM_FORM_NICKNAME) {
+            // As get_replacement_team_of answers it, " " for an empty answer.
+            const CTeam* team = context && piece->selector > 0 ? context->GetTeam(piece->selector) : nullptr;
+            if (!team && context)
+                team = context->GetTeam(1);
+            const QString nickname = team ? team->GetNickname() : QString();
+            const QString name = !team || !nickname.isEmpty() ? QString() : team->GetName(false);
+            const QString& value = !nickname.isEmpty() ? nickname : name;
+            if (size + value.size() + 1 > room)
+                base = growFilled(out, size, value.size() + 1, room);
+            if (value.isEmpty()) {
+                base[size++] = kSpace;
+            } else {
+                copyChars(base + size, value.constData(), value.size());
+                size += value.size();
+            }
+            continue;
+        } else {
+            // A token whose value is worked out (and may draw): the rest of the template the general way, its
+            // values computed at their first appearance from here on, as none was before.
+            fillFrom(context, out, size, int(piece - begin));
+            return;
+        }
+        if (size + count > room)
+            base = growFilled(out, size, count, room);
+        copyChars(base + size, chars, count);
+        size += count;
+    }
+    setFilledSize(out, size);
+}
+
+void ParsedTemplate::fillFrom(const TextReplacementContext* context, QString& out, int size, int from) const
 {
     // The person each selector names, looked up on first need: the context stays as it is for the whole fill and
     // the lookup draws nothing, so one lookup serves every token with that selector. As personOfToken answers:
@@ -465,13 +604,10 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
     // order of appearance (a value still null is not computed yet: a computed one never is, an empty value is
     // stored as " "). The plain name forms draw nothing, so a second appearance reads the same name again.
     QVarLengthArray<QString, 8> values;
-    // Written straight into out's room in one pass, the values worked out in the order the pieces ask for them
-    // (so the draws come as they came piece by piece); out's room (a ring string keeps its room from text to
-    // text) is taken once for the template and its names and grown only for a longer text.
-    int size = at;
-    if (!out.isDetached() || out.capacity() < at + source.size() + 64)
-        out.reserve(at + source.size() + 64);
-    QChar* base = out.data();
+    // Written straight on into out's room, the values worked out in the order the pieces ask for them (so the
+    // draws come as they came piece by piece). out holds the text written so far (size characters, not yet set
+    // as its size) in the room fill took for the whole template, grown only for a longer text.
+    QChar* base = reinterpret_cast<QChar*>(out.data_ptr()->data());
     int room = out.capacity();
     const auto write = [&](const QChar* data, int count) {
         if (size + count > room) {
@@ -485,7 +621,8 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out, i
     };
     const auto writeText = [&](const QString& value) { write(value.constData(), value.size()); };
     const QChar* const text = source.constData();
-    for (const Piece& piece : pieces) {
+    for (int index = from; index < pieces.size(); ++index) {
+        const Piece& piece = pieces.at(index);
         if (piece.token < 0) {
             write(text + piece.start, piece.length);
             continue;

@@ -465,6 +465,37 @@ TEST_F(TextTokens, ATemplateDrawnWithoutItsTextDrawsWhatItsFillDraws)
     m_centre.InjuryDaysLeft = daysWas;
 }
 
+// A request that carries its persons, worked out with its pairs, has its name forms filled from them without a
+// look at its slots; a slot set afterwards drops them, and the slots are read again.
+TEST_F(TextTokens, AFillReadsThePersonsTheRequestCarries)
+{
+    const QString forms = QStringLiteral("[%personname l] to [%personname f l#2]; [%personname l#3]");
+    ParsedTemplate parsed;
+    parsed.parse(forms);
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(1, &m_centre, TEXT_KIND_PLAYER);
+    context.Set(2, &m_goalie, TEXT_KIND_PLAYER);
+    QString fromSlots;
+    parsed.fill(&context, fromSlots);
+    EXPECT_EQ(fromSlots.toStdString(), "Lambert to Sven Berg; Lambert");
+    // Carried: the persons given win over the slots (the third selector, past them, still reads the slots).
+    context.knownPersons[0] = &m_goalie;
+    context.knownPersons[1] = nullptr;
+    context.personsKnown = true;
+    QString carried;
+    parsed.fill(&context, carried);
+    EXPECT_EQ(carried.toStdString(), "Berg to Sven Berg; Lambert");
+    context.Set(3, &m_home, TEXT_KIND_TEAM);
+    EXPECT_FALSE(context.personsKnown);
+    QString again;
+    parsed.fill(&context, again);
+    EXPECT_EQ(again.toStdString(), fromSlots.toStdString());
+    context.personsKnown = true;
+    context.Clear();
+    EXPECT_FALSE(context.personsKnown);
+}
+
 TEST_F(TextTokens, LookupsCountSlotsOfTheirKind)
 {
     TextReplacementContext context;
