@@ -94,7 +94,7 @@ void TeamHistoryCareerScreen::placeTotals()
 
 void TeamHistoryCareerScreen::updateScreen()
 {
-    takeSelectedTeam();
+    takeSubject();
     const bool national = teamHistoryNationalMode();
     m_table->setSortingEnabled(false);
     m_table->clear();

@@ -124,7 +124,7 @@ void TeamHistorySeasonScreen::layoutTop()
 
 void TeamHistorySeasonScreen::updateScreen()
 {
-    takeSelectedTeam();
+    takeSubject();
     const bool national = teamHistoryNationalMode();
     const CTournament* tournament = national ? CTournament::get(g_CurrentTournamentIndex) : nullptr;
     const CLeague* league = national ? nullptr : teamHistorySeasonLeague(m_team, m_year);
