@@ -57,8 +57,7 @@ HistoryPage::HistoryPage(QWidget* parent, int screenId, HistoryScope scope)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    followContentArea(this);
 }
 
 HistoryPage::~HistoryPage() = default;
@@ -399,17 +398,24 @@ void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
     buildFrame(m_panelTop, plainTable);
 }
 
-void HistoryPage::buildRecordGrid(int count, int rows, bool toPage)
+QVector<TeamHistoryLeadersBox*> HistoryPage::addLeaderBoxes(int count, int rows, const QString& name, bool toPage)
 {
+    QVector<TeamHistoryLeadersBox*> boxes;
     for (int k = 0; k < count; ++k) {
         auto* box = new TeamHistoryLeadersBox(this, rows);
-        box->setObjectName(QStringLiteral("game_record_%1").arg(k));
+        box->setObjectName(name.arg(k));
         if (toPage)
             connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLinkSlot);
         else
             connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLabelLink);
-        m_recordBoxes.append(box);
+        boxes.append(box);
     }
+    return boxes;
+}
+
+void HistoryPage::buildRecordGrid(int count, int rows, bool toPage)
+{
+    m_recordBoxes = addLeaderBoxes(count, rows, QStringLiteral("game_record_%1"), toPage);
     layoutTop();
 }
 
@@ -432,14 +438,20 @@ void HistoryPage::layoutTop()
     m_panelTop = grid.panel.top();
 }
 
+void followContentArea(QWidget* screen)
+{
+    QWidget* parent = screen->parentWidget();
+    if (!parent)
+        return;
+    const QRect wanted(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
+    if (screen->geometry() != wanted)
+        screen->setGeometry(wanted);
+}
+
 void HistoryPage::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    followContentArea(this);
     layoutTop();
     if (m_panel)
         m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);

@@ -34,6 +34,8 @@ struct HistoryBoxGrid {
 HistoryBoxGrid historyBoxGrid(int width, int height);
 // Gives a titled box's title line the box's width (it is made wider than any box).
 void fitBoxTitle(QWidget* box);
+// Puts a history screen on the content rectangle of its parent (below the top bar); its resize calls it again.
+void followContentArea(QWidget* screen);
 
 // Whose history a page shows: a league's (or, in the national-teams view, a tournament's) or one club's.
 enum class HistoryScope { League, Club };
@@ -131,8 +133,11 @@ protected:
     virtual void layoutTop();
     // The boxes of the grid (first row, then second), then the panel under them.
     void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
-    // The single-game records' boxes, five to a row over the whole page, each of `rows` rows; their links go to the
+    // `count` titled boxes of `rows` rows, each named `name` with its number for the "%1"; their links go to the
     // page's `openLinkSlot` (`toPage`) or straight on to the program's links.
+    QVector<TeamHistoryLeadersBox*> addLeaderBoxes(int count, int rows, const QString& name, bool toPage);
+    // The single-game records' boxes, five to a row over the whole page, each of `rows` rows, linked as
+    // `addLeaderBoxes`.
     void buildRecordGrid(int count, int rows, bool toPage);
     // Every refill begins here: no column of another table's special orders stays in force.
     void resetTableOrders();

@@ -8,6 +8,7 @@
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "ui/screens/history/history_page.h"
 #include "ui/screens/history/history_style.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -72,8 +73,7 @@ void LeagueHistoryAwardsScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    followContentArea(this);
     m_box = new BackgroundLabel(this, QString());
     m_box->setObjectName(QStringLiteral("history_box"));
     // The box has no title: its title line stays out of the way.
@@ -110,11 +110,7 @@ void LeagueHistoryAwardsScreen::buildUi()
 void LeagueHistoryAwardsScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    followContentArea(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
 }

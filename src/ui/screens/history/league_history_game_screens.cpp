@@ -45,15 +45,8 @@ void LeagueHistoryAllstarScreen::saveHistoryState()
 
 void LeagueHistoryAllstarScreen::build()
 {
-    QVector<QWidget*> boxes;
-    for (int b = 0; b < 4; ++b) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("allstar_leaders_%1").arg(b));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryAllstarScreen::openLinkSlot);
-        m_leaders.append(box);
-        boxes.append(box);
-    }
-    buildBoxGrid(boxes);
+    m_leaders = addLeaderBoxes(4, 3, QStringLiteral("allstar_leaders_%1"), true);
+    buildBoxGrid(QVector<QWidget*>(m_leaders.begin(), m_leaders.end()));
     layoutTop();
     m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
     m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);

@@ -10,6 +10,7 @@
 class Draft;
 class PersonnelTable;
 class QLabel;
+struct TeamHistoryLeaderBox;
 
 constexpr int kTeamHistoryCareerScreenId = 66;
 constexpr int kTeamHistorySeasonScreenId = 67;
@@ -131,6 +132,8 @@ public:
     void setTitle(const QString& title);
     void setRow(int row, const QString& name, const QString& value);
     void setNote(const QString& text);
+    // A top three: its title, then each row's linked name and value.
+    void showLeaders(const TeamHistoryLeaderBox& leaders);
 
 signals:
     void openLabelLink(QString link);
