@@ -43,9 +43,7 @@ HistoryBoardsPage::HistoryBoardsPage(QWidget* parent, const ScreenHistoryEntry* 
 
 void HistoryBoardsPage::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
-    state << m_kind;
-    pushScreenHistory(state, screenId());
+    pushPageHistory({m_kind});
 }
 
 void HistoryBoardsPage::build()
@@ -173,9 +171,7 @@ bool HistoryTopListPage::seasons() const
 
 void HistoryTopListPage::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
-    state << m_stat;
-    pushScreenHistory(state, screenId());
+    pushPageHistory({m_stat});
 }
 
 void HistoryTopListPage::build()

@@ -52,9 +52,7 @@ HistoryDraftPage::HistoryDraftPage(QWidget* parent, const ScreenHistoryEntry* en
 
 void HistoryDraftPage::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
-    state << m_year << m_tableSet << (m_draft ? m_draft->m_iId : -1);
-    pushScreenHistory(state, screenId());
+    pushPageHistory({m_year, m_tableSet, (m_draft ? m_draft->m_iId : -1)});
 }
 
 void HistoryDraftPage::build()

@@ -23,10 +23,11 @@ HistoryGameRecordsPage::HistoryGameRecordsPage(QWidget* parent, const ScreenHist
 
 void HistoryGameRecordsPage::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
+    // The league's variant is its screen.
     if (clubScope())
-        state << (m_rookie ? 1 : 0) << (m_playoffs ? 1 : 0);
-    pushScreenHistory(state, screenId());
+        pushPageHistory({m_rookie ? 1 : 0, m_playoffs ? 1 : 0});
+    else
+        pushPageHistory();
 }
 
 void HistoryGameRecordsPage::setVariant(bool rookie, bool playoffs)

@@ -40,9 +40,7 @@ HistoryPlayerIndexPage::HistoryPlayerIndexPage(QWidget* parent, const ScreenHist
 
 void HistoryPlayerIndexPage::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
-    state << m_content << m_gameKind << m_page << m_letter;
-    pushScreenHistory(state, screenId());
+    pushPageHistory({m_content, m_gameKind, m_page, m_letter});
 }
 
 void HistoryPlayerIndexPage::build()
@@ -255,9 +253,7 @@ HistoryStaffIndexPage::HistoryStaffIndexPage(QWidget* parent, const ScreenHistor
 
 void HistoryStaffIndexPage::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
-    state << m_staffKind;
-    pushScreenHistory(state, screenId());
+    pushPageHistory({m_staffKind});
 }
 
 void HistoryStaffIndexPage::updateScreen()

@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
@@ -57,7 +58,7 @@ HistoryPage::HistoryPage(QWidget* parent, int screenId, HistoryScope scope)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    followContentArea(this);
+    placeInContentArea(this);
 }
 
 HistoryPage::~HistoryPage() = default;
@@ -84,6 +85,11 @@ QList<QVariant> HistoryPage::subjectHistory() const
     if (clubScope())
         return {m_team ? m_team->id : -1};
     return {m_league ? int(m_league->m_iId) : -1, m_tournament ? int(g_TournamentList.indexOf(m_tournament)) : -1};
+}
+
+void HistoryPage::pushPageHistory(const QList<QVariant>& own)
+{
+    pushScreenHistory(subjectHistory() + own, screenId());
 }
 
 int HistoryPage::restoreSubject(const ScreenHistoryEntry& entry)
@@ -438,20 +444,10 @@ void HistoryPage::layoutTop()
     m_panelTop = grid.panel.top();
 }
 
-void followContentArea(QWidget* screen)
-{
-    QWidget* parent = screen->parentWidget();
-    if (!parent)
-        return;
-    const QRect wanted(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
-    if (screen->geometry() != wanted)
-        screen->setGeometry(wanted);
-}
-
 void HistoryPage::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    followContentArea(this);
+    placeInContentArea(this);
     layoutTop();
     if (m_panel)
         m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);

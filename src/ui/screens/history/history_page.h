@@ -34,8 +34,6 @@ struct HistoryBoxGrid {
 HistoryBoxGrid historyBoxGrid(int width, int height);
 // Gives a titled box's title line the box's width (it is made wider than any box).
 void fitBoxTitle(QWidget* box);
-// Puts a history screen on the content rectangle of its parent (below the top bar); its resize calls it again.
-void followContentArea(QWidget* screen);
 
 // Whose history a page shows: a league's (or, in the national-teams view, a tournament's) or one club's.
 enum class HistoryScope { League, Club };
@@ -103,6 +101,8 @@ protected:
     // none; club scope: the club id), and reading them back: the place of the page's own first value.
     QList<QVariant> subjectHistory() const;
     int restoreSubject(const ScreenHistoryEntry& entry);
+    // Stores the page under its screen id: the subject's values, then the page's own.
+    void pushPageHistory(const QList<QVariant>& own = {});
     // The subject's links. League: years ("Season#y", "NTSeason#y") open the season page, clubs ("Team#id",
     // "team#id", "nationalteam#id") go to `openTeam`, anything else does nothing. Club: a season ("Season#year", a
     // national team's "SeasonNT#year##tournament"), a league or tournament ("League#id", "NatTournament#id");

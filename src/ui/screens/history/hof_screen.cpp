@@ -6,8 +6,8 @@
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
 #include "foundation/globals.h"
-#include "ui/screens/history/history_page.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/nation.h"
@@ -38,7 +38,7 @@ void HofScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    followContentArea(this);
+    placeInContentArea(this);
     const int w = width();
     const int h = height();
     m_box = new BackgroundLabel(this, QString());
@@ -67,7 +67,7 @@ void HofScreen::buildUi()
 void HofScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    followContentArea(this);
+    placeInContentArea(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
 }

@@ -8,8 +8,8 @@
 #include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "ui/screens/history/history_page.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -73,7 +73,7 @@ void LeagueHistoryAwardsScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    followContentArea(this);
+    placeInContentArea(this);
     m_box = new BackgroundLabel(this, QString());
     m_box->setObjectName(QStringLiteral("history_box"));
     // The box has no title: its title line stays out of the way.
@@ -110,7 +110,7 @@ void LeagueHistoryAwardsScreen::buildUi()
 void LeagueHistoryAwardsScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    followContentArea(this);
+    placeInContentArea(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
 }

@@ -45,7 +45,7 @@ LeagueHistoryCareerScreen::~LeagueHistoryCareerScreen() = default;
 
 void LeagueHistoryCareerScreen::saveHistoryState()
 {
-    pushScreenHistory(subjectHistory(), kLeagueHistoryCareerScreenId);
+    pushPageHistory();
 }
 
 void LeagueHistoryCareerScreen::build()

@@ -40,7 +40,7 @@ LeagueHistoryAllstarScreen::~LeagueHistoryAllstarScreen() = default;
 
 void LeagueHistoryAllstarScreen::saveHistoryState()
 {
-    pushScreenHistory(subjectHistory(), kLeagueHistoryAllstarScreenId);
+    pushPageHistory();
 }
 
 void LeagueHistoryAllstarScreen::build()

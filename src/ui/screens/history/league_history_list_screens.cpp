@@ -59,9 +59,7 @@ MilestoneWatchScreen::~MilestoneWatchScreen() = default;
 
 void MilestoneWatchScreen::saveHistoryState()
 {
-    QList<QVariant> state = subjectHistory();
-    state << m_goalies;
-    pushScreenHistory(state, kMilestoneWatchScreenId);
+    pushPageHistory({m_goalies});
 }
 
 void MilestoneWatchScreen::build()

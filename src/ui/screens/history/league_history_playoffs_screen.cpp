@@ -61,9 +61,7 @@ LeagueHistorySeasonPlayoffsScreen::~LeagueHistorySeasonPlayoffsScreen() = defaul
 
 void LeagueHistorySeasonPlayoffsScreen::saveHistoryState()
 {
-    QList<QVariant> values = subjectHistory();
-    values << m_year << m_kind;
-    pushScreenHistory(values, kLeagueHistorySeasonPlayoffsScreenId);
+    pushPageHistory({m_year, m_kind});
 }
 
 void LeagueHistorySeasonPlayoffsScreen::build()

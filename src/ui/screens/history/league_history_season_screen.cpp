@@ -51,9 +51,7 @@ LeagueHistorySeasonScreen::~LeagueHistorySeasonScreen() = default;
 
 void LeagueHistorySeasonScreen::saveHistoryState()
 {
-    QList<QVariant> values = subjectHistory();
-    values << m_year;
-    pushScreenHistory(values, kLeagueHistorySeasonScreenId);
+    pushPageHistory({m_year});
 }
 
 void LeagueHistorySeasonScreen::build()

@@ -46,9 +46,7 @@ LeagueHistorySeasonStandingsScreen::~LeagueHistorySeasonStandingsScreen() = defa
 
 void LeagueHistorySeasonStandingsScreen::saveHistoryState()
 {
-    QList<QVariant> values = subjectHistory();
-    values << m_year << m_grouping;
-    pushScreenHistory(values, kLeagueHistorySeasonStandingsScreenId);
+    pushPageHistory({m_year, m_grouping});
 }
 
 void LeagueHistorySeasonStandingsScreen::build()
