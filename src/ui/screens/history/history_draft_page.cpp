@@ -124,31 +124,42 @@ void HistoryDraftPage::showLeaguePicks()
     const LeagueHistoryDraftTable draft = leagueHistoryDraftPicks(m_league, m_draft, m_year, m_tableSet);
     if (draft.headers.isEmpty())
         return;
-    setHistoryColumns(m_table, {45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50, 175, 175}, draft.headers, 13);
-    for (int c = 0; c < 13; ++c)
-        m_table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    setPickColumns({45, 45, 45, -120, 50, 50, 50, 50, 50, 50, 50, 175, 175}, draft.headers);
     for (const LeagueHistoryDraftRow& row : draft.rows) {
-        auto* item = new TableItem(m_table);
-        item->setData(0, Qt::DisplayRole, row.round);
-        item->setData(1, Qt::DisplayRole, row.overall);
-        item->setText(2, row.position);
+        TableItem* item = addPick(row.round, row.overall, row.position, row.cells);
         setPlayerCell(item, 3, row.player);
         setFlagCell(item, 4, row.nation);
-        for (int i = 0; i < row.cells.size(); ++i)
-            item->setText(5 + i, row.cells.at(i));
         // The club names keep clear of the figures before them.
         for (const auto& club : {qMakePair(11, row.draftingTeam), qMakePair(12, row.fromTeam)}) {
             if (club.second)
                 setLinkCell(item, club.first, draftClubLink(club.second, false), "table_click")
                     ->setContentsMargins(10, 0, 0, 0);
         }
-        item->setTextAlignment(0, Qt::AlignCenter);
-        item->setTextAlignment(1, Qt::AlignCenter);
-        item->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-        for (int c = 5; c <= 10; ++c)
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         markPlayerRow(item, row.player->id, row.retired);
     }
+}
+
+void HistoryDraftPage::setPickColumns(const QList<int>& widths, const QStringList& labels)
+{
+    setHistoryColumns(m_table, widths, labels, widths.size());
+    for (int c = 0; c < widths.size(); ++c)
+        m_table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TableItem* HistoryDraftPage::addPick(int round, int overall, const QString& position, const QVector<QString>& figures)
+{
+    auto* item = new TableItem(m_table);
+    item->setData(0, Qt::DisplayRole, round);
+    item->setData(1, Qt::DisplayRole, overall);
+    item->setText(2, position);
+    item->setTextAlignment(0, Qt::AlignCenter);
+    item->setTextAlignment(1, Qt::AlignCenter);
+    item->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < figures.size(); ++i) {
+        item->setText(5 + i, figures.at(i));
+        item->setTextAlignment(5 + i, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return item;
 }
 
 void HistoryDraftPage::showClubPicks()
@@ -159,24 +170,13 @@ void HistoryDraftPage::showClubPicks()
     labels << (m_tableSet == 1 ? QStringList{tr("W"), tr("L"), tr("T/OL"), tr("GAA"), tr("SV%")}
                                : QStringList{tr("G"), tr("A"), tr("P"), tr("PIM"), tr("+/-")});
     labels << tr("FROM");
-    setHistoryColumns(m_table, widths, labels, 12);
-    for (int c = 0; c < 12; ++c)
-        m_table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    setPickColumns(widths, labels);
     for (const TeamHistoryDraftRow& row : picks.rows) {
-        auto* item = new TableItem(m_table);
-        item->setData(0, Qt::DisplayRole, row.round);
-        item->setData(1, Qt::DisplayRole, row.overall);
-        item->setTextAlignment(0, Qt::AlignCenter);
-        item->setTextAlignment(1, Qt::AlignCenter);
-        item->setText(2, row.position);
+        TableItem* item = addPick(row.round, row.overall, row.position, row.cells);
         setLinkCell(item, 3, row.name);
         const Nation* nation = row.player->nation < g_NationList.size() ? g_NationList.at(row.player->nation) : nullptr;
         item->setText(4, nation ? nation->GetAbbreviation() : QString());
         item->setTextAlignment(4, Qt::AlignCenter);
-        for (int i = 0; i < row.cells.size(); ++i) {
-            item->setText(5 + i, row.cells.at(i));
-            item->setTextAlignment(5 + i, Qt::AlignRight | Qt::AlignVCenter);
-        }
         if (row.fromTeam)
             setLinkCell(item, 11, draftClubLink(row.fromTeam, true));
         markPlayerRow(item, row.player->id, row.retired);

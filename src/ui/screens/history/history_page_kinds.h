@@ -103,6 +103,10 @@ private:
     void offerLeagueSeasons();
     void showLeaguePicks();
     void showClubPicks();
+    // The picks' header, every title to the left, the columns after `widths` hidden.
+    void setPickColumns(const QList<int>& widths, const QStringList& labels);
+    // A pick's row: round and overall (centred), position, then his figures from the sixth column on.
+    TableItem* addPick(int round, int overall, const QString& position, const QVector<QString>& figures);
     int m_tableSet = 0;
     Draft* m_draft = nullptr;
     bool m_keepDraft = false;
