@@ -196,20 +196,9 @@ int historyPageYear(int year);
 // The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.
 int historyLinkNumber(const QString& text);
 
-// A family's page class shown under a screen id of its own: a class of its own, so that the screen table and the
-// window tell the screens apart, built with the family page's constructors less the id (their last argument).
-template <class Page, int Id>
-class FixedIdPage : public Page
-{
-public:
-    template <class... Args>
-    explicit FixedIdPage(Args&&... args) : Page(std::forward<Args>(args)..., Id)
-    {
-    }
-};
-
-// A page kind of both families shown for one scope under one screen id: built fresh from the parent and the
-// opener's values, or from a history entry and the parent.
+// A page kind of both families shown for one scope under one screen id: a class of its own, so that the screen
+// table and the window tell the screens apart, built fresh from the parent and the opener's values, or from a
+// history entry and the parent.
 template <class Page, HistoryScope Scope, int Id>
 class ScopedHistoryPage : public Page
 {
