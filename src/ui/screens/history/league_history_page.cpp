@@ -1,6 +1,9 @@
 // LeagueHistoryPage: the league scope of the history frame and the family's links.
 #include "ui/screens/history/league_history_page.h"
 
+#include "app/navigation/screen_history.h"
+#include "world/world_state.h"
+
 QString leagueHistoryLink(const QString& target, int id, const QString& text, bool retired)
 {
     const char* style = retired ? " style=\"color: #6FD0FC;text-decoration:none\">"
@@ -12,6 +15,18 @@ QString leagueHistoryLink(const QString& target, int id, const QString& text, bo
 LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, int screenId)
     : HistoryPage(parent, screenId, HistoryScope::League)
 {
+}
+
+LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, int screenId, int year)
+    : HistoryPage(parent, screenId, HistoryScope::League)
+{
+    m_year = historyPageYear(year);
+}
+
+LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, int screenId, const ScreenHistoryEntry& entry)
+    : HistoryPage(parent, screenId, HistoryScope::League)
+{
+    m_year = historyInt(entry, restoreSubject(entry), g_WorldState ? int(g_WorldState->current_year) : 0);
 }
 
 LeagueHistoryPage::~LeagueHistoryPage() = default;

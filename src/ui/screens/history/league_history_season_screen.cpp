@@ -33,21 +33,16 @@ const char* const kTotalNames[] = {"_g",   "_g_g",  "_ga",  "_ga_g", "_pim",    
 }  // namespace
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId, year)
 {
-    m_year = historyPageYear(year);
     build();
 }
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId, entry)
 {
-    restoreSubject(entry);
-    m_year = historyInt(entry, 2, g_WorldState ? g_WorldState->current_year : 0);
     build();
 }
-
-LeagueHistorySeasonScreen::~LeagueHistorySeasonScreen() = default;
 
 void LeagueHistorySeasonScreen::saveHistoryState()
 {
