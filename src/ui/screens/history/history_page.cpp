@@ -1,16 +1,26 @@
 // HistoryPage: the shared panel, table and selectors of the history pages, their link cells and row clicks.
 #include "ui/screens/history/history_page.h"
 
+#include "app/history/league_history.h"
+#include "app/history/league_history_records.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
 #include "app/tables/personnel_columns.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/screens/history/team_history_screens.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QAbstractItemView>
@@ -43,15 +53,181 @@ void fitBoxTitle(QWidget* box)
         title->setGeometry(0, 5, box->width(), 20);
 }
 
-HistoryPage::HistoryPage(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
+HistoryPage::HistoryPage(QWidget* parent, int screenId, HistoryScope scope)
+    : ScreenBase(parent, screenId), m_scope(scope)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
 }
 
 HistoryPage::~HistoryPage() = default;
+
+void HistoryPage::takeSubject(int year)
+{
+    if (clubScope()) {
+        m_team = teamHistorySelectedTeam();
+    } else {
+        const LeagueHistorySubject subject = leagueHistorySubject();
+        m_league = subject.league;
+        m_tournament = subject.tournament;
+        if (subject.tournamentView)
+            emit updateUpperAreaInfo(-1, -1, nullptr, -1, -1, -1, false, false, year,
+                                     m_tournament ? m_tournament->m_iId : -1);
+        else
+            emit updateUpperAreaInfo(-1, int(g_CurrentLeagueId), nullptr, -1, -1, -1, false, false, year, -1);
+    }
+    resetTableOrders();
+}
+
+QList<QVariant> HistoryPage::subjectHistory() const
+{
+    if (clubScope())
+        return {m_team ? m_team->id : -1};
+    return {m_league ? int(m_league->m_iId) : -1, m_tournament ? int(g_TournamentList.indexOf(m_tournament)) : -1};
+}
+
+void HistoryPage::pushPageHistory(const QList<QVariant>& own)
+{
+    pushScreenHistory(subjectHistory() + own, screenId());
+}
+
+int HistoryPage::restoreSubject(const ScreenHistoryEntry& entry)
+{
+    // Only a first look until the refill: the present selection decides what is shown.
+    if (clubScope()) {
+        m_team = teamHistoryTeamOf(entry, 0);
+        return 1;
+    }
+    m_league = leagueHistoryLeagueAt(historyInt(entry, 0, -1));
+    m_tournament = leagueHistoryTournamentAt(historyInt(entry, 1, -1));
+    return 2;
+}
+
+bool HistoryPage::nationalView() const
+{
+    return clubScope() ? teamHistoryNationalMode() : leagueHistoryTournamentView();
+}
+
+void HistoryPage::openTeam(CTeam*)
+{
+    openScreen(ScreenRequest::teamHistoryCareer().withStrip());
+}
+
+void HistoryPage::openLinkSlot(const QString& text)
+{
+    if (text.startsWith(QLatin1String("player")) || text.startsWith(QLatin1String("personal"))) {
+        emit openLabelLink(text);
+        return;
+    }
+    openSubjectLink(text);
+}
+
+void HistoryPage::openSubjectLink(const QString& text)
+{
+    if (clubScope()) {
+        openClubLink(text);
+        return;
+    }
+    const int id = historyLinkNumber(text);
+    if (text.contains(QLatin1String("Season"))) {  // "Season#" and "NTSeason#" alike
+        if (id >= 0)
+            openScreen(ScreenRequest::leagueHistorySeason(id).withStrip());
+        return;
+    }
+    const bool national = text.contains(QLatin1String("nationalteam"));
+    if (!national && !text.contains(QLatin1String("Team")) && !text.contains(QLatin1String("team")))
+        return;
+    if (id < 0)
+        return;
+    CTeam* team = national ? CTeam::getNational(id) : CTeam::get(id);
+    g_NationalTeamsView = national;
+    g_CurrentTeam = team ? id : -1;
+    openTeam(team);
+}
+
+void HistoryPage::openClubLink(const QString& text)
+{
+    if (text.startsWith(QLatin1String("SeasonNT#"))) {
+        QString rest = text;
+        const int twin = rest.indexOf(QLatin1String("##"));
+        if (twin < 0 || twin + 2 >= rest.size())
+            return;
+        bool ok = false;
+        const int tournament = rest.mid(twin + 2).toInt(&ok);
+        if (!ok || tournament < 0)
+            return;
+        g_CurrentTournamentIndex = tournament;
+        rest.truncate(twin);
+        const int year = historyLinkNumber(rest);
+        if (year >= 0)
+            openScreen(ScreenRequest::teamHistorySeason(year).withStrip());
+        return;
+    }
+    if (text.startsWith(QLatin1String("Season#"))) {
+        const int year = historyLinkNumber(text);
+        if (year >= 0)
+            openScreen(ScreenRequest::teamHistorySeason(year).withStrip());
+        return;
+    }
+    if (text.startsWith(QLatin1String("NatTournament#"))) {
+        const int id = historyLinkNumber(text);
+        if (id >= 0) {
+            g_CurrentTournamentIndex = id;
+            openScreen(ScreenRequest::leagueHistoryCareer().withStrip());
+        }
+        return;
+    }
+    if (text.startsWith(QLatin1String("League#"))) {
+        const int id = historyLinkNumber(text);
+        if (id >= 0)
+            openScreen(ScreenRequest::leagueHistoryCareer().withStrip().ofLeague(int(uint16_t(id))));
+        return;
+    }
+    emit openLabelLink(text);
+}
+
+void HistoryPage::setPlayerCell(TableItem* item, int column, const CPlayer* player)
+{
+    if (!player)
+        return;
+    QLabel* label = setLinkCell(item, column, leagueHistoryPlayerLink(*player));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void HistoryPage::setFlagCell(TableItem* item, int column, uint16_t nation)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("hof_flag"));
+    label->setAlignment(Qt::AlignCenter);
+    const Nation* n = nation < g_NationList.size() ? g_NationList.at(nation) : nullptr;
+    if (n) {
+        if (!n->GetFlag().isNull())
+            label->setPixmap(n->GetFlag().scaled(24, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else
+            label->setText(n->GetAbbreviation());
+        label->setToolTip(n->GetName());
+    }
+    m_table->setItemWidget(item, column, label);
+}
+
+void HistoryPage::progress(int step, int steps)
+{
+    if (step < 0) {
+        m_progressOpen = true;
+        emit OpenProgressBar(steps);
+        return;
+    }
+    emit UpdateProgressBar(step, tr("Processing"));
+}
+
+void HistoryPage::closeProgress()
+{
+    if (!m_progressOpen)
+        return;
+    m_progressOpen = false;
+    emit CloseProgressBar();
+}
 
 void HistoryPage::buildFrame(int top, bool plainTable)
 {
@@ -228,17 +404,24 @@ void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
     buildFrame(m_panelTop, plainTable);
 }
 
-void HistoryPage::buildRecordGrid(int count, int rows, bool toPage)
+QVector<TeamHistoryLeadersBox*> HistoryPage::addLeaderBoxes(int count, int rows, const QString& name, bool toPage)
 {
+    QVector<TeamHistoryLeadersBox*> boxes;
     for (int k = 0; k < count; ++k) {
         auto* box = new TeamHistoryLeadersBox(this, rows);
-        box->setObjectName(QStringLiteral("game_record_%1").arg(k));
+        box->setObjectName(name.arg(k));
         if (toPage)
             connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLinkSlot);
         else
             connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &HistoryPage::openLabelLink);
-        m_recordBoxes.append(box);
+        boxes.append(box);
     }
+    return boxes;
+}
+
+void HistoryPage::buildRecordGrid(int count, int rows, bool toPage)
+{
+    m_recordBoxes = addLeaderBoxes(count, rows, QStringLiteral("game_record_%1"), toPage);
     layoutTop();
 }
 
@@ -264,14 +447,33 @@ void HistoryPage::layoutTop()
 void HistoryPage::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    placeInContentArea(this);
     layoutTop();
     if (m_panel)
         m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
+}
+
+CTeam* teamHistorySelectedTeam()
+{
+    if (teamHistoryNationalMode())
+        return CTeam::getNational(g_CurrentTeam);
+    return CTeam::get(g_CurrentTeam);
+}
+
+bool teamHistoryNationalMode()
+{
+    return g_NationalTeamsView;
+}
+
+CTeam* teamHistoryTeamOf(const ScreenHistoryEntry& entry, int index)
+{
+    const int id = historyInt(entry, index, -1);
+    return id >= 0 ? g_TeamList.value(id) : nullptr;
+}
+
+bool leagueHistoryTournamentView()
+{
+    return leagueHistorySubject().tournamentView;
 }
 
 int historyPageYear(int year)

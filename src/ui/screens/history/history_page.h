@@ -10,7 +10,11 @@
 #include <utility>
 
 class BackgroundLabel;
+class CLeague;
 class CPersonal;
+class CPlayer;
+class CTeam;
+class CTournament;
 class ComboBox;
 class Header;
 class PersonnelTable;
@@ -19,6 +23,7 @@ class QTreeWidgetItem;
 class Table;
 class TableItem;
 class TeamHistoryLeadersBox;
+struct ScreenHistoryEntry;
 
 // The eight boxes over the table of the overview and season pages: two rows of four, the last of each row filling
 // up to the right edge, and the table's panel below them. `boxes` holds the first row then the second.
@@ -30,6 +35,9 @@ HistoryBoxGrid historyBoxGrid(int width, int height);
 // Gives a titled box's title line the box's width (it is made wider than any box).
 void fitBoxTitle(QWidget* box);
 
+// Whose history a page shows: a league's (or, in the national-teams view, a tournament's) or one club's.
+enum class HistoryScope { League, Club };
+
 // The history pages of a club and of a league or tournament build on this frame: the screen sits on the content
 // rectangle; a titled-less panel holds the table 35 px below its top; selectors line up from the panel's top right;
 // link cells are labels whose links reach the page's `openLinkSlot`; rows that name a player keep him in hidden
@@ -39,8 +47,15 @@ class HistoryPage : public ScreenBase
     Q_OBJECT
 
 public:
-    HistoryPage(QWidget* parent, int screenId);
+    HistoryPage(QWidget* parent, int screenId, HistoryScope scope);
     ~HistoryPage() override;
+
+    HistoryScope scope() const { return m_scope; }
+    bool clubScope() const { return m_scope == HistoryScope::Club; }
+    // The subject on view: a league or tournament (league scope), a club (club scope); null when none.
+    CLeague* league() const { return m_league; }
+    CTournament* tournament() const { return m_tournament; }
+    CTeam* team() const { return m_team; }
 
     Table* table() const { return m_table; }
     BackgroundLabel* panel() const { return m_panel; }
@@ -53,10 +68,16 @@ signals:
     void OpenPlayerPopup(int player, bool retired);
     void ClosePlayerPopup();
     void updateYear(int year);
+    void updateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu, bool retired,
+                             bool hnn, int year, int tournament_id);
+    void OpenProgressBar(int max);
+    void CloseProgressBar();
+    void UpdateProgressBar(int step, QString desc);
 
 public slots:
-    // A link of the page's cells; the page decides what it opens.
-    virtual void openLinkSlot(const QString& text) = 0;
+    // A link of the page's cells: a person's page is the program's to open, the rest the subject's
+    // (`openSubjectLink`).
+    virtual void openLinkSlot(const QString& text);
     // A click on a row whose hidden columns name a player.
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
     // A choice of the season box (`m_yearBox`, the year its item's data): the page shows that season and tells it.
@@ -66,7 +87,37 @@ public slots:
     // A click on a staff row (either button) opens the person's profile.
     void OpenStaffSlot(QTreeWidgetItem* item, int column);
 
+public:
+    // A club link of a league's page: the club is selected; by default its history opens, pages of a season open
+    // its season.
+    virtual void openTeam(CTeam* team);
+
 protected:
+    // Every refill begins here: the subject afresh from the program-wide selection, then no table orders left. A
+    // league's page also tells the top bar (with `year`, -1 for none); a subject kept in a history entry never
+    // overrides the selection.
+    void takeSubject(int year = -1);
+    // The history values every page starts with (league scope: the league id and the tournament index, -1 when
+    // none; club scope: the club id), and reading them back: the place of the page's own first value.
+    QList<QVariant> subjectHistory() const;
+    int restoreSubject(const ScreenHistoryEntry& entry);
+    // Stores the page under its screen id: the subject's values, then the page's own.
+    void pushPageHistory(const QList<QVariant>& own = {});
+    // The subject's links. League: years ("Season#y", "NTSeason#y") open the season page, clubs ("Team#id",
+    // "team#id", "nationalteam#id") go to `openTeam`, anything else does nothing. Club: a season ("Season#year", a
+    // national team's "SeasonNT#year##tournament"), a league or tournament ("League#id", "NatTournament#id");
+    // anything else goes on as a link of the program.
+    void openSubjectLink(const QString& text);
+    void openClubLink(const QString& text);
+    // The national-teams view: the club is a national team, the league's place is taken by a tournament.
+    bool nationalView() const;
+    // A player's name cell (his career link) and his nation's flag cell.
+    void setPlayerCell(TableItem* item, int column, const CPlayer* player);
+    void setFlagCell(TableItem* item, int column, uint16_t nation);
+    // The progress dialog of a long collection: opened by its first report, closed by `closeProgress`.
+    void progress(int step, int steps);
+    void closeProgress();
+
     void resizeEvent(QResizeEvent* event) override;
     // The frame: panel at (5, top, w - 10, h - top - 5), the table 35 px inside it; a page with a table of its
     // own builds the panel alone.
@@ -82,8 +133,11 @@ protected:
     virtual void layoutTop();
     // The boxes of the grid (first row, then second), then the panel under them.
     void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
-    // The single-game records' boxes, five to a row over the whole page, each of `rows` rows; their links go to the
+    // `count` titled boxes of `rows` rows, each named `name` with its number for the "%1"; their links go to the
     // page's `openLinkSlot` (`toPage`) or straight on to the program's links.
+    QVector<TeamHistoryLeadersBox*> addLeaderBoxes(int count, int rows, const QString& name, bool toPage);
+    // The single-game records' boxes, five to a row over the whole page, each of `rows` rows, linked as
+    // `addLeaderBoxes`.
     void buildRecordGrid(int count, int rows, bool toPage);
     // Every refill begins here: no column of another table's special orders stays in force.
     void resetTableOrders();
@@ -118,7 +172,23 @@ protected:
     int m_staffKind = 0;
     PersonnelTable* m_staffTable = nullptr;
     ComboBox* m_staffKindBox = nullptr;
+    CLeague* m_league = nullptr;
+    CTournament* m_tournament = nullptr;
+    CTeam* m_team = nullptr;
+
+private:
+    HistoryScope m_scope;
+    bool m_progressOpen = false;
 };
+
+// The club the history pages show: the selected club (null when none).
+CTeam* teamHistorySelectedTeam();
+// The history pages treat the selected club as a national team (entered from the national teams menu).
+bool teamHistoryNationalMode();
+// Reads a club id of a history slot: the club at that place of the club list, null when none.
+CTeam* teamHistoryTeamOf(const ScreenHistoryEntry& entry, int index);
+// The national-teams view shows a tournament, else a league is on view.
+bool leagueHistoryTournamentView();
 
 // The season a page opens on: `year`, or the world's current year when it is negative (negative still without a
 // world).
@@ -126,14 +196,17 @@ int historyPageYear(int year);
 // The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.
 int historyLinkNumber(const QString& text);
 
-// A family's page class shown under a screen id of its own: a class of its own, so that the screen table and the
-// window tell the screens apart, built with the family page's constructors less the id (their last argument).
-template <class Page, int Id>
-class FixedIdPage : public Page
+// A page kind of both families shown for one scope under one screen id: a class of its own, so that the screen
+// table and the window tell the screens apart, built fresh from the parent and the opener's values, or from a
+// history entry and the parent.
+template <class Page, HistoryScope Scope, int Id>
+class ScopedHistoryPage : public Page
 {
 public:
     template <class... Args>
-    explicit FixedIdPage(Args&&... args) : Page(std::forward<Args>(args)..., Id)
+    explicit ScopedHistoryPage(QWidget* parent, Args&&... args)
+        : Page(parent, nullptr, Scope, Id, std::forward<Args>(args)...)
     {
     }
+    ScopedHistoryPage(const ScreenHistoryEntry& entry, QWidget* parent) : Page(parent, &entry, Scope, Id) {}
 };

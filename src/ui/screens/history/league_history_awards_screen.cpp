@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/screens/history/history_style.h"
+#include "ui/screens/player_list_screen_parts.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -72,8 +73,7 @@ void LeagueHistoryAwardsScreen::buildUi()
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setStyleSheet(QLatin1String(historyScreenStyle()));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeInContentArea(this);
     m_box = new BackgroundLabel(this, QString());
     m_box->setObjectName(QStringLiteral("history_box"));
     // The box has no title: its title line stays out of the way.
@@ -110,11 +110,7 @@ void LeagueHistoryAwardsScreen::buildUi()
 void LeagueHistoryAwardsScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    placeInContentArea(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
 }

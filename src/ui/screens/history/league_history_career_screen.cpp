@@ -45,7 +45,7 @@ LeagueHistoryCareerScreen::~LeagueHistoryCareerScreen() = default;
 
 void LeagueHistoryCareerScreen::saveHistoryState()
 {
-    pushScreenHistory(subjectHistory(), kLeagueHistoryCareerScreenId);
+    pushPageHistory();
 }
 
 void LeagueHistoryCareerScreen::build()
@@ -66,13 +66,8 @@ void LeagueHistoryCareerScreen::build()
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     QVector<QWidget*> boxes{m_champions};
-    for (int i = 0; i < 7; ++i) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("leaders_box_%1").arg(i));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryCareerScreen::openLabelLink);
-        m_leaders.append(box);
-        boxes.append(box);
-    }
+    m_leaders = addLeaderBoxes(7, 3, QStringLiteral("leaders_box_%1"), false);
+    boxes += QVector<QWidget*>(m_leaders.begin(), m_leaders.end());
     // Row one: champions, points, goals, assists; row two: goals-against average, wins, save percentage, shutouts.
     buildBoxGrid(boxes);
     m_table->setGeometry(0, 5, m_panel->width(), m_panel->height() - 15);
@@ -184,10 +179,6 @@ void LeagueHistoryCareerScreen::updateScreen()
         boxes.append(teamHistorySeasonLeaders(list, 606, 250));
         boxes.append(teamHistorySeasonLeaders(list, 607, 0));
     }
-    for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i) {
-        TeamHistoryLeadersBox* box = m_leaders.at(i);
-        box->setTitle(boxes.at(i).title);
-        for (int r = 0; r < 3; ++r)
-            box->setRow(r, boxes.at(i).rows.value(r).name, boxes.at(i).rows.value(r).value);
-    }
+    for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i)
+        m_leaders.at(i)->showLeaders(boxes.at(i));
 }

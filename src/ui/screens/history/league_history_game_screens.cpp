@@ -1,5 +1,4 @@
-// LeagueHistoryGameRecordsScreen (and its rookie form) and LeagueHistoryAllstarScreen: a league's or tournament's
-// single-game records and the league's All-Star games with their career leaders.
+// LeagueRecordPage and LeagueHistoryAllstarScreen: the league's All-Star games with their career leaders.
 #include "ui/screens/history/league_history_record_screens.h"
 
 #include "app/history/league_history_records.h"
@@ -18,51 +17,8 @@
 
 #include <QtWidgets/QLabel>
 
-// ---- Single-game records
-
-LeagueHistoryGameRecordsScreen::LeagueHistoryGameRecordsScreen(QWidget* parent, int screenId)
-    : LeagueRecordPage(parent, screenId)
+LeagueRecordPage::LeagueRecordPage(QWidget* parent, int screenId) : HistoryPage(parent, screenId, HistoryScope::League)
 {
-    build();
-}
-
-LeagueHistoryGameRecordsScreen::LeagueHistoryGameRecordsScreen(const ScreenHistoryEntry& entry, QWidget* parent,
-                                                               int screenId)
-    : LeagueRecordPage(parent, screenId)
-{
-    restoreSubject(entry);
-    build();
-}
-
-LeagueHistoryGameRecordsScreen::~LeagueHistoryGameRecordsScreen() = default;
-
-void LeagueHistoryGameRecordsScreen::saveHistoryState()
-{
-    pushScreenHistory(subjectHistory(), screenId());
-}
-
-void LeagueHistoryGameRecordsScreen::build()
-{
-    buildRecordGrid(25, 4, true);
-}
-
-void LeagueHistoryGameRecordsScreen::updateScreen()
-{
-    takeSubject();
-    // The rookies' records are a league's, also in the national-teams view.
-    CLeague* league = m_league;
-    if (rookie() && !league)
-        league = leagueHistoryLeagueAt(g_CurrentLeagueId);
-    const QVector<LeagueGameRecordBox> boxes =
-        leagueGameRecordBoxes(league, rookie() ? nullptr : m_tournament, rookie());
-    for (int k = 0; k < boxes.size() && k < m_recordBoxes.size(); ++k) {
-        const LeagueGameRecordBox& box = boxes.at(k);
-        m_recordBoxes[k]->setTitle(box.title);
-        m_recordBoxes[k]->setRow(0, box.holder, QString());
-        m_recordBoxes[k]->setRow(1, box.value, QString());
-        m_recordBoxes[k]->setRow(2, box.team, QString());
-        m_recordBoxes[k]->setRow(3, box.date, QString());
-    }
 }
 
 // ---- All-Star games
@@ -84,20 +40,13 @@ LeagueHistoryAllstarScreen::~LeagueHistoryAllstarScreen() = default;
 
 void LeagueHistoryAllstarScreen::saveHistoryState()
 {
-    pushScreenHistory(subjectHistory(), kLeagueHistoryAllstarScreenId);
+    pushPageHistory();
 }
 
 void LeagueHistoryAllstarScreen::build()
 {
-    QVector<QWidget*> boxes;
-    for (int b = 0; b < 4; ++b) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("allstar_leaders_%1").arg(b));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistoryAllstarScreen::openLinkSlot);
-        m_leaders.append(box);
-        boxes.append(box);
-    }
-    buildBoxGrid(boxes);
+    m_leaders = addLeaderBoxes(4, 3, QStringLiteral("allstar_leaders_%1"), true);
+    buildBoxGrid(QVector<QWidget*>(m_leaders.begin(), m_leaders.end()));
     layoutTop();
     m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
     m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
@@ -110,7 +59,7 @@ void LeagueHistoryAllstarScreen::build()
 void LeagueHistoryAllstarScreen::layoutTop()
 {
     // One row of four leader boxes: the games table starts under it.
-    LeagueHistoryPage::layoutTop();
+    HistoryPage::layoutTop();
     if (!m_leaders.isEmpty())
         m_panelTop = m_leaders.first()->geometry().bottom() + 6;
     if (m_table && m_panel)

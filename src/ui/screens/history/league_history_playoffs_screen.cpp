@@ -41,29 +41,21 @@ QString roundTitle(int round)
 }  // namespace
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId), m_kind(kind)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId, year), m_kind(kind)
 {
-    m_year = historyPageYear(year);
     build();
 }
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(const ScreenHistoryEntry& entry,
                                                                      QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId, entry), m_kind(historyInt(entry, 3, 0))
 {
-    restoreSubject(entry);
-    m_year = historyInt(entry, 2, g_WorldState ? g_WorldState->current_year : 0);
-    m_kind = historyInt(entry, 3, 0);
     build();
 }
 
-LeagueHistorySeasonPlayoffsScreen::~LeagueHistorySeasonPlayoffsScreen() = default;
-
 void LeagueHistorySeasonPlayoffsScreen::saveHistoryState()
 {
-    QList<QVariant> values = subjectHistory();
-    values << m_year << m_kind;
-    pushScreenHistory(values, kLeagueHistorySeasonPlayoffsScreenId);
+    pushPageHistory({m_year, m_kind});
 }
 
 void LeagueHistorySeasonPlayoffsScreen::build()

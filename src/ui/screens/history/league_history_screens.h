@@ -49,7 +49,6 @@ class LeagueHistorySeasonScreen : public LeagueHistoryPage
 public:
     LeagueHistorySeasonScreen(QWidget* parent, int year);
     LeagueHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent);
-    ~LeagueHistorySeasonScreen() override;
     void saveHistoryState() override;
 
     ComboBox* yearBox() const { return m_yearBox; }
@@ -79,7 +78,6 @@ class LeagueHistorySeasonStandingsScreen : public LeagueHistoryPage
 public:
     LeagueHistorySeasonStandingsScreen(QWidget* parent, int year);
     LeagueHistorySeasonStandingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
-    ~LeagueHistorySeasonStandingsScreen() override;
     void saveHistoryState() override;
 
     int grouping() const { return m_grouping; }
@@ -112,7 +110,6 @@ class LeagueHistorySeasonPlayoffsScreen : public LeagueHistoryPage
 public:
     LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind);
     LeagueHistorySeasonPlayoffsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
-    ~LeagueHistorySeasonPlayoffsScreen() override;
     void saveHistoryState() override;
 
     int kind() const { return m_kind; }

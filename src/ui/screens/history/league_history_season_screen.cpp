@@ -33,27 +33,20 @@ const char* const kTotalNames[] = {"_g",   "_g_g",  "_ga",  "_ga_g", "_pim",    
 }  // namespace
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId, year)
 {
-    m_year = historyPageYear(year);
     build();
 }
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId, entry)
 {
-    restoreSubject(entry);
-    m_year = historyInt(entry, 2, g_WorldState ? g_WorldState->current_year : 0);
     build();
 }
 
-LeagueHistorySeasonScreen::~LeagueHistorySeasonScreen() = default;
-
 void LeagueHistorySeasonScreen::saveHistoryState()
 {
-    QList<QVariant> values = subjectHistory();
-    values << m_year;
-    pushScreenHistory(values, kLeagueHistorySeasonScreenId);
+    pushPageHistory({m_year});
 }
 
 void LeagueHistorySeasonScreen::build()
@@ -70,13 +63,8 @@ void LeagueHistorySeasonScreen::build()
     m_championName->setAlignment(Qt::AlignCenter);
     m_championName->setWordWrap(true);
     QVector<QWidget*> boxes{m_champion};
-    for (int i = 0; i < 7; ++i) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("leaders_box_%1").arg(i));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &LeagueHistorySeasonScreen::openLabelLink);
-        m_leaders.append(box);
-        boxes.append(box);
-    }
+    m_leaders = addLeaderBoxes(7, 3, QStringLiteral("leaders_box_%1"), false);
+    boxes += QVector<QWidget*>(m_leaders.begin(), m_leaders.end());
     buildBoxGrid(boxes);
     m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 62);
     disconnect(m_table, &Table::itemClicked, this, &LeagueHistorySeasonScreen::OpenPlayerSlot);
@@ -211,12 +199,8 @@ void LeagueHistorySeasonScreen::updateScreen()
     boxes.append(teamHistorySeasonLeaders(list, 601, 0));
     boxes.append(teamHistorySeasonLeaders(list, 606, goalieMinimum));
     boxes.append(teamHistorySeasonLeaders(list, 607, 0));
-    for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i) {
-        TeamHistoryLeadersBox* box = m_leaders.at(i);
-        box->setTitle(boxes.at(i).title);
-        for (int r = 0; r < 3; ++r)
-            box->setRow(r, boxes.at(i).rows.value(r).name, boxes.at(i).rows.value(r).value);
-    }
+    for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i)
+        m_leaders.at(i)->showLeaders(boxes.at(i));
 }
 
 void LeagueHistorySeasonScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)

@@ -26,29 +26,21 @@ constexpr int kTeamIdColumn = 17;
 }  // namespace
 
 LeagueHistorySeasonStandingsScreen::LeagueHistorySeasonStandingsScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId, year)
 {
-    m_year = historyPageYear(year);
     build();
 }
 
 LeagueHistorySeasonStandingsScreen::LeagueHistorySeasonStandingsScreen(const ScreenHistoryEntry& entry,
                                                                        QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId)
+    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId, entry), m_grouping(historyInt(entry, 3, 0))
 {
-    restoreSubject(entry);
-    m_year = historyInt(entry, 2, g_WorldState ? g_WorldState->current_year : 0);
-    m_grouping = historyInt(entry, 3, 0);
     build();
 }
 
-LeagueHistorySeasonStandingsScreen::~LeagueHistorySeasonStandingsScreen() = default;
-
 void LeagueHistorySeasonStandingsScreen::saveHistoryState()
 {
-    QList<QVariant> values = subjectHistory();
-    values << m_year << m_grouping;
-    pushScreenHistory(values, kLeagueHistorySeasonStandingsScreenId);
+    pushPageHistory({m_year, m_grouping});
 }
 
 void LeagueHistorySeasonStandingsScreen::build()

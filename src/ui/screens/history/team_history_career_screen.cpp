@@ -53,12 +53,7 @@ void TeamHistoryCareerScreen::build()
     champions->setObjectName(QStringLiteral("championships_box"));
     champions->setTitle(tr("CHAMPIONSHIPS"));
     m_leaders.append(champions);
-    for (int i = 0; i < 7; ++i) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("leaders_box_%1").arg(i));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &TeamHistoryCareerScreen::openLabelLink);
-        m_leaders.append(box);
-    }
+    m_leaders += addLeaderBoxes(7, 3, QStringLiteral("leaders_box_%1"), false);
     buildBoxGrid(QVector<QWidget*>(m_leaders.begin(), m_leaders.end()));
     m_table->setGeometry(0, 5, m_panel->width(), m_panel->height() - 33);
     m_table->setIconSize(QSize(45, 45));
@@ -94,7 +89,7 @@ void TeamHistoryCareerScreen::placeTotals()
 
 void TeamHistoryCareerScreen::updateScreen()
 {
-    takeSelectedTeam();
+    takeSubject();
     const bool national = teamHistoryNationalMode();
     m_table->setSortingEnabled(false);
     m_table->clear();
@@ -170,10 +165,6 @@ void TeamHistoryCareerScreen::updateScreen()
     QTimer::singleShot(0, this, &TeamHistoryCareerScreen::placeTotals);
     m_leaders.first()->setNote(QString::number(seasons.championships));
     const QVector<TeamHistoryLeaderBox> boxes = teamHistoryCareerLeaderBoxes(m_team);
-    for (int i = 0; i < boxes.size() && i + 1 < m_leaders.size(); ++i) {
-        TeamHistoryLeadersBox* box = m_leaders.at(i + 1);
-        box->setTitle(boxes.at(i).title);
-        for (int r = 0; r < 3; ++r)
-            box->setRow(r, boxes.at(i).rows.value(r).name, boxes.at(i).rows.value(r).value);
-    }
+    for (int i = 0; i < boxes.size() && i + 1 < m_leaders.size(); ++i)
+        m_leaders.at(i + 1)->showLeaders(boxes.at(i));
 }

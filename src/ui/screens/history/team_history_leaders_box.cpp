@@ -1,6 +1,7 @@
 // TeamHistoryLeadersBox: a titled box of linked names with their values, or of one large note.
 #include "ui/screens/history/team_history_screens.h"
 
+#include "app/history/team_history.h"
 #include "ui/widgets/styled_labels.h"
 
 #include <QtWidgets/QLabel>
@@ -47,6 +48,13 @@ void TeamHistoryLeadersBox::setNote(const QString& text)
 {
     m_note->setText(text);
     m_note->setVisible(!text.isEmpty());
+}
+
+void TeamHistoryLeadersBox::showLeaders(const TeamHistoryLeaderBox& leaders)
+{
+    setTitle(leaders.title);
+    for (int r = 0; r < 3; ++r)
+        setRow(r, leaders.rows.value(r).name, leaders.rows.value(r).value);
 }
 
 void TeamHistoryLeadersBox::resizeEvent(QResizeEvent* event)

@@ -60,12 +60,7 @@ void TeamHistorySeasonScreen::build()
     m_recordValue = row("_RecordVal", tr("Record"), 35, true);
     m_playoffsValue = row("_PlayoffsVal", tr("Made Playoffs"), 55, false);
     m_championValue = row("_ChampVal", tr("Won Championship"), 75, true);
-    for (int i = 0; i < 7; ++i) {
-        auto* box = new TeamHistoryLeadersBox(this, 3);
-        box->setObjectName(QStringLiteral("season_leaders_%1").arg(i));
-        connect(box, &TeamHistoryLeadersBox::openLabelLink, this, &TeamHistorySeasonScreen::openLabelLink);
-        m_leaders.append(box);
-    }
+    m_leaders = addLeaderBoxes(7, 3, QStringLiteral("season_leaders_%1"), false);
     layoutTop();
     buildFrame(m_panelTop);
     m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 59);
@@ -124,7 +119,7 @@ void TeamHistorySeasonScreen::layoutTop()
 
 void TeamHistorySeasonScreen::updateScreen()
 {
-    takeSelectedTeam();
+    takeSubject();
     const bool national = teamHistoryNationalMode();
     const CTournament* tournament = national ? CTournament::get(g_CurrentTournamentIndex) : nullptr;
     const CLeague* league = national ? nullptr : teamHistorySeasonLeague(m_team, m_year);
@@ -199,11 +194,8 @@ void TeamHistorySeasonScreen::updateScreen()
         m_championValue->setText(summary.champion ? tr("Yes") : tr("No"));
     }
     const QVector<TeamHistoryLeaderBox> boxes = teamHistorySeasonLeaderBoxes(m_team, m_year, national, tournament);
-    for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i) {
-        m_leaders[i]->setTitle(boxes.at(i).title);
-        for (int r = 0; r < 3; ++r)
-            m_leaders[i]->setRow(r, boxes.at(i).rows.value(r).name, boxes.at(i).rows.value(r).value);
-    }
+    for (int i = 0; i < boxes.size() && i < m_leaders.size(); ++i)
+        m_leaders.at(i)->showLeaders(boxes.at(i));
 }
 
 void TeamHistorySeasonScreen::TableContentSlot(int index)
