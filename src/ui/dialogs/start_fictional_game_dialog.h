@@ -102,13 +102,8 @@ public slots:
     void addLeagueSlot();
     // Clears the world without saving and closes the wizard.
     void cancelSlot();
+    // Every input of the custom structure (clubs, games, conferences, divisions) refreshes the whole of it.
     void updateCustomStructureSlot();
-    void selectNumConferences(int val);
-    void selectNumDivisions(int val);
-    void changeNumberOfTeams(int val);
-    void changeNumberOfGames(int val);
-    void changeNumberOfInterConfGames(int val);
-    void changeNumberOfInterDivGames(int val);
     void okReactionSlot() override;
 
 private:

@@ -274,7 +274,7 @@ void StartFictionalGameDialog::buildFormatPage()
                             : b < 3 ? CustomStructureFields::kMaxTeamsInConference
                                     : CustomStructureFields::kMaxTeamsInDivision;
         auto* box = spinBox(page, kTeamBoxes[b], rowY, CustomStructureFields::kMinTeams, maximum, 2);
-        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeNumberOfTeams);
+        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::updateCustomStructureSlot);
     }
     auto* hint = named<BoxRowLabel>(page, "_MinorTeamInfo");
     hint->setGeometry(30, 705, 400, kRowHeight);
@@ -282,13 +282,11 @@ void StartFictionalGameDialog::buildFormatPage()
     connect(structure, qOverload<int>(&ComboBox::activated), this,
             &StartFictionalGameDialog::selectPreDefinedStructure);
     connect(year, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeStartYear);
-    connect(games, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeNumberOfGames);
-    connect(gamesConf, qOverload<int>(&SpinBox::valueChanged), this,
-            &StartFictionalGameDialog::changeNumberOfInterConfGames);
-    connect(gamesDiv, qOverload<int>(&SpinBox::valueChanged), this,
-            &StartFictionalGameDialog::changeNumberOfInterDivGames);
-    connect(conferences, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::selectNumConferences);
-    connect(divisions, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::selectNumDivisions);
+    // The games and the conference and division counts refresh the whole custom structure, as the club counts do.
+    for (SpinBox* box : {games, gamesConf, gamesDiv})
+        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::updateCustomStructureSlot);
+    for (ComboBox* box : {conferences, divisions})
+        connect(box, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::updateCustomStructureSlot);
     showCustomFields();
 }
 
@@ -486,36 +484,6 @@ void StartFictionalGameDialog::showCustomFields()
             hint->setText(minorTeamInfoText(main->GetNumberOfTeams(-1, -1)));
         hint->setVisible(farmCustom);
     }
-}
-
-void StartFictionalGameDialog::selectNumConferences(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::selectNumDivisions(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfTeams(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfGames(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfInterConfGames(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfInterDivGames(int)
-{
-    updateCustomStructureSlot();
 }
 
 // ---- structure page ----------------------------------------------------------------------------------------
