@@ -7,8 +7,8 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/job_change_progress.h"
 
-#include <QtCore/QCoreApplication>
 
 ApplyForJobDialog::ApplyForJobDialog(QWidget* parent, QString title, QString text, QString ok_button,
                                      QString cancel_button)
@@ -40,16 +40,7 @@ void ApplyForJobDialog::okReactionSlot()
         return;
     }
     const int chosen = chosenOption();
-    JobChangeProgress progress;
-    progress.open = [this](int max) {
-        emit OpenProgressBar(max);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.step = [this](int step, const QString& desc) {
-        emit UpdateProgressBar(step, desc);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.close = [this]() { emit CloseProgressBar(); };
+    const JobChangeProgress progress = relayedJobChangeProgress(this);
     takeJobContract(*manager, *team, m_messageId, m_options.options[chosen], progress);
     emit ReloadTeamLeaueMenu();
     emit updateMainScreen();

@@ -17,8 +17,8 @@
 #include "ui/screens/office/office_box_rows.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
+#include "ui/job_change_progress.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -193,16 +193,7 @@ void ApplyForJobScreen::ContinueSlot()
     if (!club || !manager || !owner || owner->offerSalary == 0)
         return;
     m_accepting = true;
-    JobChangeProgress progress;
-    progress.open = [this](int max) {
-        emit OpenProgressBar(max);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.step = [this](int step, const QString& desc) {
-        emit UpdateProgressBar(step, desc);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.close = [this]() { emit CloseProgressBar(); };
+    const JobChangeProgress progress = relayedJobChangeProgress(this);
     JobContractOption option;
     option.salary = owner->offerSalary;
     option.seasons = owner->offerYears;
