@@ -1,6 +1,7 @@
 // The player tables' paging, width rule and viewer context, and the columns and cells of the info views.
 #include "app/tables/player_table_cells.h"
 #include "app/tables/player_table_lineup_cells.h"
+#include "app/tables/player_table_text.h"
 
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
@@ -17,20 +18,12 @@
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlayerTable", text);
-}
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight;
+using namespace PlayerTableText;
 
 const LeagueRules* rulesOfTeamLeague(const CTeam* team)
 {
@@ -106,13 +99,18 @@ QList<int> playerTableSectionSizes(const QList<int>& widths, int tableWidth)
     return sizes;
 }
 
+PlayerTableColumn playerTableFirstColumn(int firstColumnMode, int width)
+{
+    return {firstColumnMode < 2 ? tr("DRE") : tr("CTR"), width, kLeft, kLeft};
+}
+
 QList<PlayerTableColumn> infoViewColumns(int kind, int windowWidth, int firstColumnMode, const LeagueRules* rules)
 {
     if (kind != PLAYER_TABLE_INFO && kind != PLAYER_TABLE_NATIONAL_INFO)
         return {};
     const int nameWidth = windowWidth >= 1360 ? -175 : -125;
     QList<PlayerTableColumn> columns = {
-        {firstColumnMode < 2 ? tr("DRE") : tr("CTR"), -50, kLeft, kLeft},
+        playerTableFirstColumn(firstColumnMode, -50),
         {tr("POS"), -50, kLeft, kLeft},
         {tr("NAME"), nameWidth, kLeft, kLeft},
         {tr("ST."), -55, kCentre, kCentre},
@@ -309,6 +307,21 @@ QColor infoViewNameColour(const CPlayer& player, int kind, const PlayerTableCont
     return colour;
 }
 
+bool fillPlayerLeadCells(QVector<QVariant>& values, const CPlayer& player, int firstColumnMode, int rowNumber,
+                         bool showTeamInName, int nameLeague, const PlayerTableContext& context)
+{
+    bool dressedIcon = false;
+    if (firstColumnMode == 0)
+        dressedIcon = context.nationalTeam || (player.Dressed && player.RosterStatus != 5);
+    else if (firstColumnMode == 1)
+        values[0] = rowNumber;
+    else
+        values[0] = int(player.InjuredReserveDaysLeft);
+    values[1] = player.GetPositionShort(false);
+    values[2] = player.GetLineEditorName(showTeamInName, !context.nationalTeam, nameLeague);
+    return dressedIcon;
+}
+
 PlayerRowCells infoViewRow(CPlayer& player, const PlayerRowOptions& options, const PlayerTableContext& context)
 {
     PlayerRowCells cells;
@@ -316,14 +329,8 @@ PlayerRowCells infoViewRow(CPlayer& player, const PlayerRowOptions& options, con
     cells.values.resize(national ? 18 : 19);
     QVector<QVariant>& v = cells.values;
 
-    if (options.firstColumnMode == 0)
-        cells.dressedIcon = context.nationalTeam || (player.Dressed && player.RosterStatus != 5);
-    else if (options.firstColumnMode == 1)
-        v[0] = options.rowNumber;
-    else
-        v[0] = int(player.InjuredReserveDaysLeft);
-    v[1] = player.GetPositionShort(false);
-    v[2] = player.GetLineEditorName(options.showTeamInName, !context.nationalTeam, -1);
+    cells.dressedIcon = fillPlayerLeadCells(v, player, options.firstColumnMode, options.rowNumber,
+                                            options.showTeamInName, -1, context);
     cells.nameColour = infoViewNameColour(player, options.kind, context);
 
     cells.injured = player.GetInjuryId() >= 0;

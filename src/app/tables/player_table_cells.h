@@ -80,6 +80,10 @@ struct PlayerTableColumn {
 // salary cap above 0). Empty for another kind.
 QList<PlayerTableColumn> infoViewColumns(int kind, int windowWidth, int firstColumnMode, const LeagueRules* rules);
 
+// The first column of the info, profile, statistics and draft class views, left-aligned at the width entry: "DRE"
+// in first-column modes 0 and 1 (the dressed icon, the row number), "CTR" from 2 (the days on the injured list).
+PlayerTableColumn playerTableFirstColumn(int firstColumnMode, int width);
+
 // The column after the visible ones that holds a row's player id (then the retired flag and the list rank): 19 for
 // the info, biography and statistics views (kinds 0, 1, 11 to 16 and 49), so that one id column serves them all;
 // the other roster views have their own (contract 16, health 9, training 17, ratings 14, 12, 10 and 16, goalie
@@ -153,6 +157,13 @@ struct PlayerRowCells {
     QString injuryToolTip;
     int nationIndex = -1;         // the flag of column 4; -1 when his nation is not in the nation list
 };
+
+// The status, position and name cells (columns 0 to 2) that open a row of the info, profile and statistics views.
+// By the first-column mode: 0 the dressed icon, which the result asks for (every player of a national team, else a
+// dressed player not of roster status 5); 1 the row number; 2 or more the days left on the injured list. The name
+// carries his club with showTeamInName and the club's league in brackets for a nameLeague of 0 or more.
+bool fillPlayerLeadCells(QVector<QVariant>& values, const CPlayer& player, int firstColumnMode, int rowNumber,
+                         bool showTeamInName, int nameLeague, const PlayerTableContext& context);
 
 // The game-rating columns sum his statistics, which replaces his totals.
 PlayerRowCells infoViewRow(CPlayer& player, const PlayerRowOptions& options, const PlayerTableContext& context);

@@ -1,5 +1,6 @@
 // The draft class and draft rights views' columns and row texts.
 #include "app/tables/player_table_draft_cells.h"
+#include "app/tables/player_table_text.h"
 
 #include "database/database.h"
 #include "world/leagues/draft.h"
@@ -8,17 +9,9 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlayerTable", text);
-}
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+using namespace PlayerTableText;
 
 // Draft record columns: 0 draft, 1 year, 2 round, 3 pick in the round, 4 drafting club, 5 overall pick.
 constexpr int kRecordYear = 1;
@@ -42,7 +35,7 @@ QList<PlayerTableColumn> draftViewColumns(int kind, int windowWidth, int firstCo
     const int nameWidth = windowWidth >= 1360 ? -175 : -145;
     if (kind == PLAYER_TABLE_DRAFT_CLASS)
         return {
-            {firstColumnMode < 2 ? tr("DRE") : tr("CTR"), -50, kLeft, kLeft},
+            playerTableFirstColumn(firstColumnMode, -50),
             {tr("LIST"), -50, kLeft, kLeft},
             {tr("SL"), -50, kLeft, kLeft},
             {tr("POS"), -50, kLeft, kLeft},

@@ -1,5 +1,6 @@
 // The lineup pools' columns and cells: which form a window shows, the check-box rule and the texts of each row.
 #include "app/tables/player_table_lineup_cells.h"
+#include "app/tables/player_table_text.h"
 
 #include "app/tables/player_table_statistics_cells.h"
 #include "database/database.h"
@@ -8,19 +9,11 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlayerTable", text);
-}
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight;
+using namespace PlayerTableText;
 
 bool isNarrow(int kind)
 {

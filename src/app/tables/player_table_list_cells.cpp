@@ -1,5 +1,6 @@
 // The draft log and central scouting views' columns, the draft log's round size and sums, and the texts of a row.
 #include "app/tables/player_table_list_cells.h"
+#include "app/tables/player_table_text.h"
 
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -16,14 +17,8 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlayerTable", text);
-}
+using namespace PlayerTableText;
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight;
 constexpr int kHistoricalMode = 2;
 
 // Draft-history columns: 2 round, 4 drafting club, 6 club drafted from.

@@ -1,5 +1,6 @@
 // The columns and cells of the player tables' biography, health, rating, attribute, contract and training views.
 #include "app/tables/player_table_profile_cells.h"
+#include "app/tables/player_table_text.h"
 
 #include "database/database.h"
 #include "foundation/chelper.h"
@@ -17,19 +18,11 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlayerTable", text);
-}
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight;
+using namespace PlayerTableText;
 
 QString dash()
 {
@@ -39,7 +32,7 @@ QString dash()
 // The status, position and name columns that open every profile view.
 QList<PlayerTableColumn> leadColumns(int firstColumnMode, int nameWidth)
 {
-    return {{firstColumnMode < 2 ? tr("DRE") : tr("CTR"), -50, kLeft, kLeft},
+    return {playerTableFirstColumn(firstColumnMode, -50),
             {tr("POS"), -50, kLeft, kLeft},
             {tr("NAME"), nameWidth, kLeft, kLeft}};
 }
@@ -146,22 +139,6 @@ bool isRatingKind(int kind)
 bool isAttributeKind(int kind)
 {
     return kind >= PLAYER_TABLE_MENTAL && kind <= PLAYER_TABLE_GOALIE_DETAIL;
-}
-
-// The status column of every kind by the first-column mode: the dressed icon, the row number or the days left on
-// the injured list.
-void fillLeadCells(ProfileRowCells& cells, const CPlayer& player, const PlayerRowOptions& options,
-                   const PlayerTableContext& context)
-{
-    QVector<QVariant>& v = cells.values;
-    if (options.firstColumnMode == 0)
-        cells.dressedIcon = context.nationalTeam || (player.Dressed && player.RosterStatus != 5);
-    else if (options.firstColumnMode == 1)
-        v[0] = options.rowNumber;
-    else
-        v[0] = int(player.InjuredReserveDaysLeft);
-    v[1] = player.GetPositionShort(false);
-    v[2] = player.GetLineEditorName(options.showTeamInName, !context.nationalTeam, -1);
 }
 
 void fillBiography(ProfileRowCells& cells, const CPlayer& player, const PlayerTableContext& context)
@@ -439,7 +416,8 @@ ProfileRowCells profileViewRow(const CPlayer& player, const PlayerRowOptions& op
     if (columns.isEmpty())
         return cells;
     cells.values.resize(columns.size());
-    fillLeadCells(cells, player, options, context);
+    cells.dressedIcon = fillPlayerLeadCells(cells.values, player, options.firstColumnMode, options.rowNumber,
+                                            options.showTeamInName, -1, context);
     switch (options.kind) {
     case PLAYER_TABLE_BIOGRAPHY: fillBiography(cells, player, context); break;
     case PLAYER_TABLE_HEALTH: fillHealth(cells, player); break;

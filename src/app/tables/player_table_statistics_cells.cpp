@@ -1,19 +1,15 @@
 // The player tables' statistics views without widgets: columns, derived figures and the cells of a row.
 #include "app/tables/player_table_statistics_cells.h"
+#include "app/tables/player_table_text.h"
 
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "world/players/player.h"
 #include "world/players/player_totals.h"
 
-#include <QtCore/QCoreApplication>
-
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlayerTable", text);
-}
+using namespace PlayerTableText;
 
 #define L(text) QT_TRANSLATE_NOOP("PlayerTable", text)
 
@@ -174,7 +170,7 @@ QList<PlayerTableColumn> statisticsViewColumns(int kind, int windowWidth, int fi
     const bool wideFirst =
         kind == PLAYER_TABLE_STATS_SUMMARY || kind == PLAYER_TABLE_STATS_DEFENSE || kind == PLAYER_TABLE_STATS_ADVANCED;
     QList<PlayerTableColumn> columns = {
-        {firstColumnMode < 2 ? tr("DRE") : tr("CTR"), wideFirst ? -50 : -40, Qt::AlignLeft, Qt::AlignLeft},
+        playerTableFirstColumn(firstColumnMode, wideFirst ? -50 : -40),
         {tr("POS"), -50, Qt::AlignLeft, Qt::AlignLeft},
         {tr("NAME"), windowWidth >= 1360 ? -175 : -135, Qt::AlignLeft, Qt::AlignLeft},
     };
@@ -271,14 +267,8 @@ StatisticsRowCells statisticsViewRow(CPlayer& player, const StatisticsRowOptions
         return cells;
     cells.values.resize(ownLabels(options.kind).size() + 3);
     QVector<QVariant>& v = cells.values;
-    if (options.firstColumnMode == 0)
-        cells.dressedIcon = context.nationalTeam || (player.Dressed && player.RosterStatus != 5);
-    else if (options.firstColumnMode == 1)
-        v[0] = options.rowNumber;
-    else
-        v[0] = int(player.InjuredReserveDaysLeft);
-    v[1] = player.GetPositionShort(false);
-    v[2] = player.GetLineEditorName(options.showTeamInName, !context.nationalTeam, options.nameLeague);
+    cells.dressedIcon = fillPlayerLeadCells(v, player, options.firstColumnMode, options.rowNumber,
+                                            options.showTeamInName, options.nameLeague, context);
     if (rightsHeldByManager(player, context.managerTeam))
         cells.nameColour = QColor(0, 150, 0);
 

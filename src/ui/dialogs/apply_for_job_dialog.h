@@ -1,12 +1,10 @@
 // ApplyForJobDialog: the three contracts a club offers the human manager; OK takes the chosen one.
 #pragma once
 
-#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/contract_choice_dialog.h"
 #include "world/job_application.h"
 
-class QRadioButton;
-
-class ApplyForJobDialog : public BaseDialog
+class ApplyForJobDialog : public ContractChoiceDialog
 {
     Q_OBJECT
 
@@ -35,5 +33,4 @@ private:
     int m_messageId = -1;
     int m_club = -1;
     JobContractOptions m_options;
-    QRadioButton* m_choices[3] = {};
 };

@@ -13,6 +13,7 @@
 #include "world/leagues/standings_order.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/job_change_progress.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
@@ -196,16 +197,7 @@ void AddRemoveGmDialog::CloseDialogSlot()
     if (m_closing)
         return;
     m_closing = true;
-    JobChangeProgress progress;
-    progress.open = [this](int max) {
-        emit OpenProgressBar(max);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.step = [this](int step, const QString& desc) {
-        emit UpdateProgressBar(step, desc);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.close = [this]() { emit CloseProgressBar(); };
+    const JobChangeProgress progress = relayedJobChangeProgress(this);
     for (CPersonal* manager : qAsConst(m_added)) {
         if (!g_PersonalList.contains(manager) || !manager->humanManager)
             continue;

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "commands/staff_contract.h"
-#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/contract_choice_dialog.h"
 
-class QRadioButton;
 typedef unsigned short USHORT;
 
-class SignStaffDialog : public BaseDialog
+class SignStaffDialog : public ContractChoiceDialog
 {
     Q_OBJECT
 
@@ -33,5 +32,4 @@ private:
     int m_staffId = -1;
     int m_club = -1;
     StaffContractTerms m_terms;
-    QRadioButton* m_choices[3] = {};
 };

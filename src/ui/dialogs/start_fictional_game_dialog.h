@@ -74,41 +74,11 @@ public slots:
     void changeSalaryFloor();
     void changeSalaryCapActive();
     void changeSalaryFloorActive();
-    void selectLeague1();
-    void selectLeague2();
-    void selectLeague3();
-    void selectRules1();
-    void selectRules2();
-    void selectRules3();
-    // The Conference and Division tabs of the three League tabs' sets (none, Two, Three).
-    void selectConf1();
-    void selectConf2();
-    void selectConf3();
-    void selectConf1Two();
-    void selectConf2Two();
-    void selectConf3Two();
-    void selectConf1Three();
-    void selectConf2Three();
-    void selectConf3Three();
-    void selectDiv1();
-    void selectDiv2();
-    void selectDiv3();
-    void selectDiv1Two();
-    void selectDiv2Two();
-    void selectDiv3Two();
-    void selectDiv1Three();
-    void selectDiv2Three();
-    void selectDiv3Three();
     void addLeagueSlot();
     // Clears the world without saving and closes the wizard.
     void cancelSlot();
+    // Every input of the custom structure (clubs, games, conferences, divisions) refreshes the whole of it.
     void updateCustomStructureSlot();
-    void selectNumConferences(int val);
-    void selectNumDivisions(int val);
-    void changeNumberOfTeams(int val);
-    void changeNumberOfGames(int val);
-    void changeNumberOfInterConfGames(int val);
-    void changeNumberOfInterDivGames(int val);
     void okReactionSlot() override;
 
 private:
@@ -124,6 +94,8 @@ private:
     void buildStructurePage();
     void buildTeamGrid(const QList<CLeague*>& leagues);
     void showNavigation();
+    // A League tab (0-2) clicked.
+    void selectLeagueTab(int set);
     // A Conference (1-3) or, with conference 0, a Division (1-3) tab of a set clicked.
     void selectTab(int set, int conference, int division);
     void buildParentsPage();

@@ -50,6 +50,15 @@ W* named(QWidget* parent, const char* name)
     return widget;
 }
 
+// A word-wrapped text of a page: a guide's speech bubble or the ready page's explanations.
+QLabel* wrappedText(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* label = named<QLabel>(parent, name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    return label;
+}
+
 SpinBox* spinBox(QWidget* parent, const char* name, int y, int minimum, int maximum, int value, int step = 1)
 {
     auto* box = named<SpinBox>(parent, name);
@@ -82,6 +91,24 @@ void fillNations(ComboBox* box)
 void setPopupHeight(ComboBox* box, int height)
 {
     box->view()->setMinimumHeight(height);
+}
+
+// The wide fields of the format page's rows, where the spin and check boxes are narrow: a list whose popup shows
+// popupHeight pixels, or a line of text.
+ComboBox* listField(QWidget* parent, const char* name, int y, int popupHeight)
+{
+    auto* box = named<ComboBox>(parent, name);
+    box->setGeometry(235, y, 300, kRowHeight);
+    setPopupHeight(box, popupHeight);
+    return box;
+}
+
+LineEdit* textField(QWidget* parent, const char* name, int y, const QString& text)
+{
+    auto* edit = named<LineEdit>(parent, name);
+    edit->setGeometry(235, y, 300, kRowHeight);
+    edit->setText(text);
+    return edit;
 }
 
 // The custom block's widgets, in the order they are shown and hidden.
@@ -157,13 +184,9 @@ void StartFictionalGameDialog::buildFormatPage()
     makeGuide(page, "wizard_assistant_step_1", 624);
     auto* bubble = named<QLabel>(page, "speech_bubble");
     bubble->setGeometry(551, 428, 453, 320);
-    auto* header = named<QLabel>(page, "speech_bubble_header");
-    header->setGeometry(561, 450, 433, 28);
-    header->setWordWrap(true);
+    auto* header = wrappedText(page, "speech_bubble_header", QRect(561, 450, 433, 28));
     header->setText(tr("Hey there! I'm Tiko, I'll guide you through this wizard."));
-    auto* content = named<QLabel>(page, "speech_bubble_content");
-    content->setGeometry(561, 480, 420, 268);
-    content->setWordWrap(true);
+    auto* content = wrappedText(page, "speech_bubble_content", QRect(561, 480, 420, 268));
     content->setText(tr(
         "Select the basic format of your fictional league here. You can choose from a large variety of formats, from "
         "6 to 31 teams in a variety of divisional and conference configurations.  Larger leagues will tend to run a "
@@ -194,31 +217,23 @@ void StartFictionalGameDialog::buildFormatPage()
     checkBox(page, "_PlayoffsBox", y, true);
     y += 24;
     rowLabel(page, "start_year_label", tr("Select Nation"), y);
-    auto* nation = named<ComboBox>(page, "_SelectNation");
-    nation->setGeometry(235, y, 300, kRowHeight);
+    auto* nation = listField(page, "_SelectNation", y, 400);
     fillNations(nation);
-    setPopupHeight(nation, 400);
     // The opening world's top league plays in nation 201; a world without it leaves the choice to the user.
     nation->setCurrentIndex(nation->findData(201));
     y += 24;
     rowLabel(page, nullptr, tr("Select a Region (optional)"), y);
-    auto* region = named<ComboBox>(page, "_SelectRegion");
-    region->setGeometry(235, y, 300, kRowHeight);
+    auto* region = listField(page, "_SelectRegion", y, 200);
     region->addItem(QStringLiteral(" - "), -1);
     for (const auto& r : regionChoices())
         region->addItem(r.first, r.second);
-    setPopupHeight(region, 200);
     region->setCurrentIndex(region->findData(21));
     y += 24;
     rowLabel(page, nullptr, tr("League Name"), y);
-    auto* name = named<LineEdit>(page, "_LeagueName");
-    name->setGeometry(235, y, 300, kRowHeight);
-    name->setText(tr("Hockey League"));
+    textField(page, "_LeagueName", y, tr("Hockey League"));
     y += 24;
     rowLabel(page, nullptr, tr("League Abbreviation"), y);
-    auto* abbreviation = named<LineEdit>(page, "_LeagueAbb");
-    abbreviation->setGeometry(235, y, 300, kRowHeight);
-    abbreviation->setText(tr("HOL"));
+    textField(page, "_LeagueAbb", y, tr("HOL"));
     y += 24;
     rowLabel(page, "_UseIniDraft", tr("Use Initial Draft"), y);
     // No day of the calendar runs an initial draft yet: a world that waited for one would open its season with
@@ -249,19 +264,15 @@ void StartFictionalGameDialog::buildFormatPage()
     auto* gamesDiv = spinBox(page, "_GamesDivBox", y, 0, CustomStructureFields::kMaxInterGames, 0);
     y += 24;
     rowLabel(page, "_NumConfs", tr("Number Of Conferences"), y);
-    auto* conferences = named<ComboBox>(page, "_NumConfsVal");
-    conferences->setGeometry(235, y, 300, kRowHeight);
+    auto* conferences = listField(page, "_NumConfsVal", y, 200);
     conferences->addItem(tr(" No Conferences "), 0);
     conferences->addItem(tr(" 2 Conferences "), 2);
-    setPopupHeight(conferences, 200);
     y += 24;
     rowLabel(page, "_NumDivs", tr("Divisions Per Conference"), y);
-    auto* divisions = named<ComboBox>(page, "_NumDivsVal");
-    divisions->setGeometry(235, y, 300, kRowHeight);
+    auto* divisions = listField(page, "_NumDivsVal", y, 200);
     divisions->addItem(tr(" No Divisions "), 0);
     divisions->addItem(tr(" 2 Divisions "), 2);
     divisions->addItem(tr(" 3 Divisions "), 3);
-    setPopupHeight(divisions, 200);
     y += 24;
     // The team counts: one box for a plain league, two for conferences, up to six for divisions, on shared rows.
     const int teamRows[] = {0, 0, 1, 0, 1, 2, 3, 4, 5};
@@ -274,7 +285,7 @@ void StartFictionalGameDialog::buildFormatPage()
                             : b < 3 ? CustomStructureFields::kMaxTeamsInConference
                                     : CustomStructureFields::kMaxTeamsInDivision;
         auto* box = spinBox(page, kTeamBoxes[b], rowY, CustomStructureFields::kMinTeams, maximum, 2);
-        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeNumberOfTeams);
+        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::updateCustomStructureSlot);
     }
     auto* hint = named<BoxRowLabel>(page, "_MinorTeamInfo");
     hint->setGeometry(30, 705, 400, kRowHeight);
@@ -282,13 +293,11 @@ void StartFictionalGameDialog::buildFormatPage()
     connect(structure, qOverload<int>(&ComboBox::activated), this,
             &StartFictionalGameDialog::selectPreDefinedStructure);
     connect(year, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeStartYear);
-    connect(games, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::changeNumberOfGames);
-    connect(gamesConf, qOverload<int>(&SpinBox::valueChanged), this,
-            &StartFictionalGameDialog::changeNumberOfInterConfGames);
-    connect(gamesDiv, qOverload<int>(&SpinBox::valueChanged), this,
-            &StartFictionalGameDialog::changeNumberOfInterDivGames);
-    connect(conferences, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::selectNumConferences);
-    connect(divisions, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::selectNumDivisions);
+    // The games and the conference and division counts refresh the whole custom structure, as the club counts do.
+    for (SpinBox* box : {games, gamesConf, gamesDiv})
+        connect(box, qOverload<int>(&SpinBox::valueChanged), this, &StartFictionalGameDialog::updateCustomStructureSlot);
+    for (ComboBox* box : {conferences, divisions})
+        connect(box, qOverload<int>(&ComboBox::activated), this, &StartFictionalGameDialog::updateCustomStructureSlot);
     showCustomFields();
 }
 
@@ -488,36 +497,6 @@ void StartFictionalGameDialog::showCustomFields()
     }
 }
 
-void StartFictionalGameDialog::selectNumConferences(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::selectNumDivisions(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfTeams(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfGames(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfInterConfGames(int)
-{
-    updateCustomStructureSlot();
-}
-
-void StartFictionalGameDialog::changeNumberOfInterDivGames(int)
-{
-    updateCustomStructureSlot();
-}
-
 // ---- structure page ----------------------------------------------------------------------------------------
 
 void StartFictionalGameDialog::buildStructurePage()
@@ -536,28 +515,18 @@ void StartFictionalGameDialog::buildStructurePage()
     m_sTabStyle = style.arg(buttons + QStringLiteral("filter_button_disabled.png"),
                             buttons + QStringLiteral("filter_button_over.png"), QStringLiteral("#3EC6EF"));
 
-    const QString texts[3] = {
-        tr("On this screen you specify the names of the teams in the league, their location and arenas. Team, "
-           "division, and conference names can be changed to whatever you wish. <br><br>The nation selected will "
-           "determine which cities are available to be selected in the City field. <br><br>The Market setting "
-           "refers to the number of hockey fans in the local market, ranging from none (Very Small) to a major "
-           "market (Huge), while Fans refers to fan loyalty: the tendency of fan support to remain strong "
-           "regardless of the success (or lack of it) the team. <br><br>Arena Capacity includes all seats, including "
-           "standing room and luxury boxes."),
-        tr("On this screen you specify the names of the teams in the farm league, their location and arenas. Team, "
-           "division, and conference names can be changed to whatever you wish. <br><br>The nation selected will "
-           "determine which cities are available to be selected in the City field. <br><br>The Market setting "
-           "refers to the number of hockey fans in the local market, ranging from none (Very Small) to a major "
-           "market (Huge), while Fans refers to fan loyalty: the tendency of fan support to remain strong "
-           "regardless of the success (or lack of it) the team. <br><br>Arena Capacity includes all seats, including "
-           "standing room and luxury boxes."),
-        tr("On this screen you specify the names of the teams in the junior league, their location and arenas. "
-           "Team, division, and conference names can be changed to whatever you wish. <br><br>The nation selected "
+    // The guide names the level's league; what it says of the fields is the same at every level.
+    const QString leagueTexts[3] = {
+        tr("On this screen you specify the names of the teams in the league, their location and arenas. "),
+        tr("On this screen you specify the names of the teams in the farm league, their location and arenas. "),
+        tr("On this screen you specify the names of the teams in the junior league, their location and arenas. ")};
+    const QString fieldsText =
+        tr("Team, division, and conference names can be changed to whatever you wish. <br><br>The nation selected "
            "will determine which cities are available to be selected in the City field. <br><br>The Market setting "
            "refers to the number of hockey fans in the local market, ranging from none (Very Small) to a major "
            "market (Huge), while Fans refers to fan loyalty: the tendency of fan support to remain strong "
            "regardless of the success (or lack of it) the team. <br><br>Arena Capacity includes all seats, including "
-           "standing room and luxury boxes.")};
+           "standing room and luxury boxes.");
 
     if (!m_leagueButtons[0]) {
         makeGuide(page, "wizard_assistant_step_2", 624);
@@ -570,38 +539,22 @@ void StartFictionalGameDialog::buildStructurePage()
         section->setGeometry(10, 88, 300, 28);
         section->setText(tr("LEAGUE / TEAM INFORMATIONS"));
 
-        using Select = void (StartFictionalGameDialog::*)();
-        const Select leagueSlots[3] = {&StartFictionalGameDialog::selectLeague1,
-                                       &StartFictionalGameDialog::selectLeague2,
-                                       &StartFictionalGameDialog::selectLeague3};
         // One set of Conference and Division tabs for each League tab, on top of each other.
-        const Select confSlots[3][3] = {
-            {&StartFictionalGameDialog::selectConf1, &StartFictionalGameDialog::selectConf2,
-             &StartFictionalGameDialog::selectConf3},
-            {&StartFictionalGameDialog::selectConf1Two, &StartFictionalGameDialog::selectConf2Two,
-             &StartFictionalGameDialog::selectConf3Two},
-            {&StartFictionalGameDialog::selectConf1Three, &StartFictionalGameDialog::selectConf2Three,
-             &StartFictionalGameDialog::selectConf3Three}};
-        const Select divSlots[3][3] = {
-            {&StartFictionalGameDialog::selectDiv1, &StartFictionalGameDialog::selectDiv2,
-             &StartFictionalGameDialog::selectDiv3},
-            {&StartFictionalGameDialog::selectDiv1Two, &StartFictionalGameDialog::selectDiv2Two,
-             &StartFictionalGameDialog::selectDiv3Two},
-            {&StartFictionalGameDialog::selectDiv1Three, &StartFictionalGameDialog::selectDiv2Three,
-             &StartFictionalGameDialog::selectDiv3Three}};
         for (int set = 0; set < 3; ++set)
             for (int k = 0; k < 3; ++k) {
                 m_confButtons[set][k] = new QPushButton(tr("Conference %1").arg(k + 1), page);
                 m_confButtons[set][k]->setGeometry(10 + 105 * k, 183, 100, 30);
-                connect(m_confButtons[set][k], &QPushButton::clicked, this, confSlots[set][k]);
+                connect(m_confButtons[set][k], &QPushButton::clicked, this,
+                        [this, set, k] { selectTab(set, k + 1, 0); });
                 m_divButtons[set][k] = new QPushButton(tr("Division %1").arg(k + 1), page);
                 m_divButtons[set][k]->setGeometry(10 + 90 * k, 243, 85, 30);
-                connect(m_divButtons[set][k], &QPushButton::clicked, this, divSlots[set][k]);
+                connect(m_divButtons[set][k], &QPushButton::clicked, this,
+                        [this, set, k] { selectTab(set, 0, k + 1); });
             }
         for (int k = 0; k < 3; ++k) {
             m_leagueButtons[k] = new QPushButton(tr("League %1").arg(k + 1), page);
             m_leagueButtons[k]->setGeometry(10 + 105 * k, 118, 100, 30);
-            connect(m_leagueButtons[k], &QPushButton::clicked, this, leagueSlots[k]);
+            connect(m_leagueButtons[k], &QPushButton::clicked, this, [this, k] { selectLeagueTab(k); });
             // The name fields of each League tab lie on top of each other; the tabs switch them.
             auto* league = named<LineEdit>(page, "");
             league->setObjectName(QStringLiteral("league%1").arg(k + 1));
@@ -630,7 +583,7 @@ void StartFictionalGameDialog::buildStructurePage()
         }
     }
     if (auto* content = page->findChild<QTextEdit*>(QStringLiteral("speech_bubble_content")))
-        content->setText(texts[qMin<int>(m_nLeague, 2)]);
+        content->setText(leagueTexts[qMin<int>(m_nLeague, 2)] + fieldsText);
     for (QPushButton* b : m_leagueButtons)
         b->setStyleSheet(m_sTabStyle);
 
@@ -818,26 +771,10 @@ void StartFictionalGameDialog::showNavigation()
     m_pTeamGrid->show();
 }
 
-void StartFictionalGameDialog::selectLeague1()
+void StartFictionalGameDialog::selectLeagueTab(int set)
 {
     if (m_navigation) {
-        m_navigation->selectLeague(0);
-        showNavigation();
-    }
-}
-
-void StartFictionalGameDialog::selectLeague2()
-{
-    if (m_navigation) {
-        m_navigation->selectLeague(1);
-        showNavigation();
-    }
-}
-
-void StartFictionalGameDialog::selectLeague3()
-{
-    if (m_navigation) {
-        m_navigation->selectLeague(2);
+        m_navigation->selectLeague(set);
         showNavigation();
     }
 }
@@ -854,24 +791,6 @@ void StartFictionalGameDialog::selectTab(int set, int conference, int division)
     showNavigation();
 }
 
-void StartFictionalGameDialog::selectConf1() { selectTab(0, 1, 0); }
-void StartFictionalGameDialog::selectConf2() { selectTab(0, 2, 0); }
-void StartFictionalGameDialog::selectConf3() { selectTab(0, 3, 0); }
-void StartFictionalGameDialog::selectConf1Two() { selectTab(1, 1, 0); }
-void StartFictionalGameDialog::selectConf2Two() { selectTab(1, 2, 0); }
-void StartFictionalGameDialog::selectConf3Two() { selectTab(1, 3, 0); }
-void StartFictionalGameDialog::selectConf1Three() { selectTab(2, 1, 0); }
-void StartFictionalGameDialog::selectConf2Three() { selectTab(2, 2, 0); }
-void StartFictionalGameDialog::selectConf3Three() { selectTab(2, 3, 0); }
-void StartFictionalGameDialog::selectDiv1() { selectTab(0, 0, 1); }
-void StartFictionalGameDialog::selectDiv2() { selectTab(0, 0, 2); }
-void StartFictionalGameDialog::selectDiv3() { selectTab(0, 0, 3); }
-void StartFictionalGameDialog::selectDiv1Two() { selectTab(1, 0, 1); }
-void StartFictionalGameDialog::selectDiv2Two() { selectTab(1, 0, 2); }
-void StartFictionalGameDialog::selectDiv3Two() { selectTab(1, 0, 3); }
-void StartFictionalGameDialog::selectDiv1Three() { selectTab(2, 0, 1); }
-void StartFictionalGameDialog::selectDiv2Three() { selectTab(2, 0, 2); }
-void StartFictionalGameDialog::selectDiv3Three() { selectTab(2, 0, 3); }
 
 // ---- parent clubs ------------------------------------------------------------------------------------------
 
@@ -887,9 +806,7 @@ void StartFictionalGameDialog::buildParentsPage()
             guide->resize(1024 - 674, 747);
         auto* bubble = named<QLabel>(page, "speech_bubble");
         bubble->setGeometry(720, 528, 284, 220);
-        auto* content = named<QLabel>(page, "speech_bubble_content");
-        content->setGeometry(732, 550, 262, 180);
-        content->setWordWrap(true);
+        auto* content = wrappedText(page, "speech_bubble_content", QRect(732, 550, 262, 180));
         content->setText(tr("Choose the parent club of each farm club here. A parent club sends the players it "
                             "cannot keep on its active roster to its farm club."));
     }
@@ -936,17 +853,11 @@ void StartFictionalGameDialog::buildReadyPage()
     if (!page->findChild<LineEdit*>(QStringLiteral("_GameName"))) {
         makeGuide(page, "wizard_assistant_step_4", 624);
         named<QLabel>(page, "speech_bubble")->setGeometry(602, 590, 401, 158);
-        auto* header = named<QLabel>(page, "speech_bubble_header");
-        header->setGeometry(613, 605, 368, 27);
-        header->setWordWrap(true);
-        auto* content = named<QLabel>(page, "speech_bubble_content");
-        content->setGeometry(613, 634, 368, 96);
-        content->setWordWrap(true);
+        wrappedText(page, "speech_bubble_header", QRect(613, 605, 368, 27));
+        wrappedText(page, "speech_bubble_content", QRect(613, 634, 368, 96));
         auto* ready1 = named<HeaderLabelDialog>(page, "ready1");
         ready1->setGeometry(20, 80, 400, 30);
-        auto* text1 = named<QLabel>(page, "speech_bubble_content_1");
-        text1->setGeometry(30, 117, 450, 108);
-        text1->setWordWrap(true);
+        wrappedText(page, "speech_bubble_content_1", QRect(30, 117, 450, 108));
         auto* name = named<LineEdit>(page, "_GameName");
         name->setGeometry(20, 250, 250, 23);
         name->setText(tr("Name Your Game"));
@@ -957,9 +868,7 @@ void StartFictionalGameDialog::buildReadyPage()
         connect(start, &QPushButton::clicked, this, &StartFictionalGameDialog::okReactionSlot);
         auto* ready2 = named<HeaderLabelDialog>(page, "ready2");
         ready2->setGeometry(20, 420, 600, 30);
-        auto* text2 = named<QLabel>(page, "speech_bubble_content_2");
-        text2->setGeometry(30, 460, 450, 160);
-        text2->setWordWrap(true);
+        wrappedText(page, "speech_bubble_content_2", QRect(30, 460, 450, 160));
         auto* add = named<QPushButton>(page, "dialog_button_ok");
         add->setGeometry(20, h - 53, 190, 33);
         connect(add, &QPushButton::clicked, this, &StartFictionalGameDialog::addLeagueSlot);

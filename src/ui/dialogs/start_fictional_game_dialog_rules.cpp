@@ -173,13 +173,10 @@ void StartFictionalGameDialog::buildRulesPage()
 
     const bool firstPass = !m_rulesButtons[0];
     if (firstPass) {
-        void (StartFictionalGameDialog::*const tabSlots[3])() = {&StartFictionalGameDialog::selectRules1,
-                                                                 &StartFictionalGameDialog::selectRules2,
-                                                                 &StartFictionalGameDialog::selectRules3};
         for (int k = 0; k < 3; ++k) {
             m_rulesButtons[k] = new QPushButton(page);
             m_rulesButtons[k]->setGeometry(10 + 105 * k, 78, 100, 30);
-            connect(m_rulesButtons[k], &QPushButton::clicked, this, tabSlots[k]);
+            connect(m_rulesButtons[k], &QPushButton::clicked, this, [this, k] { showRulesOf(k); });
             m_rulesButtons[k]->hide();
         }
         makeGuide(page, "wizard_assistant_step_3", 624);
@@ -470,21 +467,6 @@ void StartFictionalGameDialog::PlayersDressedChanged()
 void StartFictionalGameDialog::MinAgeChanged()
 {
     readLimitField("_MinimumAge");
-}
-
-void StartFictionalGameDialog::selectRules1()
-{
-    showRulesOf(0);
-}
-
-void StartFictionalGameDialog::selectRules2()
-{
-    showRulesOf(1);
-}
-
-void StartFictionalGameDialog::selectRules3()
-{
-    showRulesOf(2);
 }
 
 void StartFictionalGameDialog::showRulesOf(int league)

@@ -1,5 +1,6 @@
 // PlayerTable: construction, the header's sorting and tool tips, the width rule, the mouse and the drag of a player.
 #include "ui/tables/player_table.h"
+#include "ui/widgets/list_mouse.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/tables/player_table_cells.h"
@@ -130,15 +131,14 @@ void PlayerTable::mouseReleaseEvent(QMouseEvent* event)
 
 void PlayerTable::mouseMoveEvent(QMouseEvent* event)
 {
-    g_LastMousePos = parentWidget() ? viewport()->mapTo(parentWidget(), event->pos()) : event->pos();
+    keepPointerForPopups(*this, *event);
     if (!dragEnabled() || event->buttons() != Qt::LeftButton) {
         QTreeWidget::mouseMoveEvent(event);
         return;
     }
     // Only a press that armed a drag starts one, on the first small move after it.
-    const QPoint moved = event->pos() - QPoint(dragStartPos[0], dragStartPos[1]);
-    QTreeWidgetItem* item = itemAt(event->pos());
-    if (!m_dragArmed || moved.manhattanLength() >= QApplication::startDragDistance() || !item)
+    QTreeWidgetItem* item = m_dragArmed ? rowToDrag(*this, *event, dragStartPos) : nullptr;
+    if (!item)
         return;
     CPlayer* player = dragPlayerOf(item);
     if (!player)
@@ -152,10 +152,7 @@ void PlayerTable::mouseMoveEvent(QMouseEvent* event)
         painter.setPen(Qt::black);
         painter.drawText(QRect(20, 0, 160, 20), player->GetFullName());
     }
-    auto* drag = new QDrag(this);
-    auto* mime = new QMimeData;
-    mime->setText(QStringLiteral("%1/%2").arg(0).arg(item->text(g_DragIdColumn)));
-    drag->setMimeData(mime);
+    QDrag* drag = makeRowDrag(this, *item);
     drag->setPixmap(dragPixmap);
     emit dragStarted(player->GetId());
     runDrag(drag);

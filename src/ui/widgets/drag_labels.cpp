@@ -1,5 +1,6 @@
 // The drag-and-drop labels: drags started on the first small move after a left press, drops read strictly.
 #include "ui/widgets/drag_labels.h"
+#include "ui/widgets/text_drag.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/widgets/drag_payloads.h"
@@ -31,15 +32,6 @@ bool startsDrag(const QMouseEvent* event, bool allowed, const QPoint& pressedAt)
     return (event->pos() - pressedAt).manhattanLength() < QApplication::startDragDistance();
 }
 
-QDrag* makeDrag(QObject* source, const QString& text)
-{
-    auto* drag = new QDrag(source);
-    auto* mime = new QMimeData;
-    mime->setText(text);
-    drag->setMimeData(mime);
-    return drag;
-}
-
 }  // namespace
 
 // --- PositionLabel
@@ -55,7 +47,7 @@ void PositionLabel::mousePressEvent(QMouseEvent* event)
 void PositionLabel::mouseMoveEvent(QMouseEvent* event)
 {
     if (startsDrag(event, m_bDrag, m_dragStartPos))
-        runDrag(makeDrag(this, positionDragText(m_usLabel)));
+        runDrag(makeTextDrag(this, positionDragText(m_usLabel)));
 }
 
 void PositionLabel::mouseReleaseEvent(QMouseEvent*) {}
@@ -158,7 +150,7 @@ void LineupLabel::mouseMoveEvent(QMouseEvent* event)
 {
     // An empty slot has nobody to drag out.
     if (m_iPlayerId >= 0 && startsDrag(event, m_bDrag, m_dragStartPos))
-        runDrag(makeDrag(this, lineupDragText(m_iPlayerId, m_usLabel)));
+        runDrag(makeTextDrag(this, lineupDragText(m_iPlayerId, m_usLabel)));
 }
 
 void LineupLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -104,21 +104,13 @@ void Table::mouseReleaseEvent(QMouseEvent* event)
 
 void Table::mouseMoveEvent(QMouseEvent* event)
 {
-    g_LastMousePos = parentWidget() ? viewport()->mapTo(parentWidget(), event->pos()) : event->pos();
+    keepPointerForPopups(*this, *event);
     if (!dragEnabled() || event->buttons() != Qt::LeftButton) {
         QTreeWidget::mouseMoveEvent(event);
         return;
     }
-    // The drag starts on the first small move after the press; a pointer already far away starts none.
-    const QPoint moved = event->pos() - QPoint(pressPos[0], pressPos[1]);
-    QTreeWidgetItem* item = itemAt(event->pos());
-    if (moved.manhattanLength() >= QApplication::startDragDistance() || !item)
-        return;
-    auto* drag = new QDrag(this);
-    auto* mime = new QMimeData;
-    mime->setText(QStringLiteral("%1/%2").arg(0).arg(item->text(g_DragIdColumn)));
-    drag->setMimeData(mime);
-    runDrag(drag);
+    if (QTreeWidgetItem* item = rowToDrag(*this, *event, pressPos))
+        runDrag(makeRowDrag(this, *item));
 }
 
 void Table::runDrag(QDrag* drag)

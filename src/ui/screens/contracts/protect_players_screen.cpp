@@ -48,25 +48,16 @@ QList<CPlayer*> filtered(const QList<CPlayer*>& players)
 
 }  // namespace
 
-ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent) : ScreenBase(parent, kProtectPlayersScreenId)
+ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent) : SquadListScreen(parent, kProtectPlayersScreenId)
 {
-    m_leagueId = g_CurrentLeagueId;
-    g_IdColumn = 1;
-    g_SortColumn = 1;
-    g_SortAscending = 1;
     if (g_CHelper)
         g_CHelper->ResetFilter();
     buildUi();
 }
 
 ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kProtectPlayersScreenId)
+    : SquadListScreen(entry, parent, kProtectPlayersScreenId, 4)
 {
-    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
-    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
-    m_gameType = historyInt(entry, 4, 1) == 5 ? 5 : 1;
-    g_SortColumn = uint16_t(std::max(1, historyInt(entry, 5, 1)));
-    g_SortAscending = historyInt(entry, 6, 1) != 0 ? 1 : 0;
     if (CTeam::get(historyInt(entry, 7, -1)))
         g_CurrentTeam = historyInt(entry, 7, -1);
     m_draftUnderWay = historyInt(entry, 8, 0) != 0;
@@ -137,24 +128,6 @@ void ProtectPlayersScreen::resizeEvent(QResizeEvent* event)
     ScreenBase::resizeEvent(event);
 }
 
-void ProtectPlayersScreen::applyColumnSet(PlayerTable& table, bool defaultSort)
-{
-    table.tableKind = m_columnSet;
-    table.statsScope = m_gameType;
-    if (m_columnSet >= 11 && m_columnSet != 19 && CLeague::get(m_leagueId))
-        table.statsLeagueId = m_leagueId;
-    m_idColumn = leagueRosterIdColumn(m_columnSet);
-    if (defaultSort && m_columnSet == 0) {
-        g_SortColumn = 1;
-        g_SortAscending = 1;
-    } else if (defaultSort && m_columnSet == 11) {
-        g_SortColumn = 6;
-        g_SortAscending = 1;
-    }
-    g_IdColumn = uint16_t(m_idColumn);
-    sortPlayerTableAsStored(table);
-}
-
 void ProtectPlayersScreen::updateScreen()
 {
     m_leagueId = g_CurrentLeagueId;
@@ -221,12 +194,6 @@ void ProtectPlayersScreen::buildContextMenu()
     }
 }
 
-void ProtectPlayersScreen::openContextMenu()
-{
-    buildContextMenu();
-    execUnlessEmpty(m_contextMenu);
-}
-
 void ProtectPlayersScreen::ProtectPlayerSlot()
 {
     CPlayer* player = selectedPlayer();
@@ -269,20 +236,6 @@ void ProtectPlayersScreen::AskAssistant()
     updateScreen();
 }
 
-void ProtectPlayersScreen::clickRow(PlayerTable& table, QTreeWidgetItem* item, int column)
-{
-    if (!item)
-        return;
-    const int id = item->text(m_idColumn).toInt();
-    if (column == 1) {
-        g_SelectedPlayerId = id;  // the menu's player
-        openContextMenu();
-    } else if (column == 0) {
-        g_BrowseList = table.players;
-        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
-    }
-}
-
 void ProtectPlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     clickRow(*m_eligibleTable, item, column);
@@ -293,26 +246,8 @@ void ProtectPlayersScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
     clickRow(*m_protectedTable, item, column);
 }
 
-void ProtectPlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
-{
-    relayRowPopup(this, item, column, m_idColumn);
-}
-
 void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
 {
     // The popup's anchor is the table's own point; the lower table lies a panel further down.
     OpenPlayerPopup(item, column);
-}
-
-void ProtectPlayersScreen::TableContentSlot(int number)
-{
-    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
-    takeColumnSetChoice(m_columnSet, set);
-    updateScreen();
-}
-
-void ProtectPlayersScreen::TableSplitSlot(int number)
-{
-    m_gameType = gameTypeOfEntry(m_splitBox, number);
-    updateScreen();
 }

@@ -28,23 +28,14 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
-RemovePlayersScreen::RemovePlayersScreen(QWidget* parent) : ScreenBase(parent, kRemovePlayersScreenId)
+RemovePlayersScreen::RemovePlayersScreen(QWidget* parent) : SquadListScreen(parent, kRemovePlayersScreenId)
 {
-    m_leagueId = g_CurrentLeagueId;
-    g_IdColumn = 1;
-    g_SortColumn = 1;
-    g_SortAscending = 1;
     buildUi();
 }
 
 RemovePlayersScreen::RemovePlayersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kRemovePlayersScreenId)
+    : SquadListScreen(entry, parent, kRemovePlayersScreenId, 5)
 {
-    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
-    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
-    m_gameType = historyInt(entry, 5, 1) == 5 ? 5 : 1;
-    g_SortColumn = uint16_t(std::max(1, historyInt(entry, 6, 1)));
-    g_SortAscending = historyInt(entry, 7, 1) != 0 ? 1 : 0;
     m_teamId = historyInt(entry, 8, -1);
     buildUi();
 }
@@ -145,20 +136,7 @@ void RemovePlayersScreen::updateScreen()
     const auto filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
     m_table->players = club ? releasablePlayers(*club, filter) : QList<CPlayer*>();
     m_columnSet = leagueRosterEffectiveSet(m_columnSet, listsUnderFogOfWar());
-    m_table->tableKind = m_columnSet;
-    m_table->statsScope = m_gameType;
-    if (m_columnSet >= 11 && m_columnSet != 19)
-        m_table->statsLeagueId = league->GetId();
-    m_idColumn = leagueRosterIdColumn(m_columnSet);
-    if (m_columnSet == 0) {
-        g_SortColumn = 1;
-        g_SortAscending = 1;
-    } else if (m_columnSet == 11) {
-        g_SortColumn = 6;
-        g_SortAscending = 1;
-    }
-    g_IdColumn = uint16_t(m_idColumn);
-    sortPlayerTableAsStored(*m_table);
+    applyColumnSet(*m_table, true);
     m_table->show();
 
     const bool fog = listsUnderFogOfWar();
@@ -173,12 +151,6 @@ void RemovePlayersScreen::buildContextMenu()
     if (!mayReleaseFor(CTeam::get(m_teamId)))
         return;
     addMenuEntry(m_contextMenu, tr("Release Player"), "ReleasePlayer", this, &RemovePlayersScreen::ReleasePlayerSlot);
-}
-
-void RemovePlayersScreen::openContextMenu()
-{
-    buildContextMenu();
-    execUnlessEmpty(m_contextMenu);
 }
 
 void RemovePlayersScreen::ReleasePlayerSlot()
@@ -199,32 +171,5 @@ void RemovePlayersScreen::AskAssistant()
 
 void RemovePlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
-    if (!item)
-        return;
-    const int id = item->text(m_idColumn).toInt();
-    if (column == 1) {
-        g_SelectedPlayerId = id;  // the menu's player
-        openContextMenu();
-    } else if (column == 0) {
-        g_BrowseList = m_table->players;
-        openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
-    }
-}
-
-void RemovePlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
-{
-    relayRowPopup(this, item, column, m_idColumn);
-}
-
-void RemovePlayersScreen::TableContentSlot(int number)
-{
-    const int set = leagueRosterColumnSetAt(number, listsUnderFogOfWar());
-    takeColumnSetChoice(m_columnSet, set);
-    updateScreen();
-}
-
-void RemovePlayersScreen::TableSplitSlot(int number)
-{
-    m_gameType = gameTypeOfEntry(m_splitBox, number);
-    updateScreen();
+    clickRow(*m_table, item, column);
 }

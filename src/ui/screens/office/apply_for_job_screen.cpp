@@ -14,32 +14,22 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/screens/office/office_box_rows.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
+#include "ui/job_change_progress.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 
 namespace {
 
 constexpr uint16_t kNoNation = 9999;
 
-QLabel* rowLabel(QWidget* box, bool shaded, const QString& name, const QRect& geometry, const QString& text = QString())
-{
-    QLabel* label = shaded ? static_cast<QLabel*>(new BoxAlternateRowLabel(box))
-                           : static_cast<QLabel*>(new BoxRowLabel(box));
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setText(text);
-    return label;
-}
-
+// The style is set every time: only the money left under the cap is coloured, and only while the club has a cap.
 void setText(QWidget* screen, const char* name, const QString& text, const QString& style = QString())
 {
-    if (auto* label = screen->findChild<QLabel*>(QLatin1String(name))) {
+    if (QLabel* label = setOfficeLabelText(screen, name, text))
         label->setStyleSheet(style);
-        label->setText(text);
-    }
 }
 
 }  // namespace
@@ -81,41 +71,30 @@ void ApplyForJobScreen::buildWidgets()
     m_messageBox = new BackgroundLabel(this, QString());
     m_messageBox->setGeometry(B + 10, 5, W - B - 15, H / 4);
 
-    const int L = int(B * 0.4);
-    const int V = int(B * 0.6);
-    const struct
-    {
-        int y;
-        const char* caption;
-        const char* value;
-    } rows[] = {{35, "Team", nullptr},
-                {55, "League", "_League"},
-                {75, "Nation", nullptr},
-                {95, "Team Owner", nullptr},
-                {115, "Patience", "_Patience"},
-                {135, "Season Objective", "_Objective"},
-                {155, "Payroll Budget", "PayrollBudget"},
-                {175, "Current Payroll", "CurrentPayroll"},
-                {195, "Payroll (Active Roster)", "PayrollActiveRoster"},
-                {215, "Salary Cap", "SalaryCap"},
-                {235, "Money Remaining", "SalaryCapSpare"}};
-    for (const auto& r : rows) {
-        const bool shaded = (r.y / 20) % 2 == 1;
-        rowLabel(m_teamBox, shaded, QString(), QRect(0, r.y, L, 20), tr(r.caption));
-        if (r.value) {
-            rowLabel(m_teamBox, shaded, QLatin1String(r.value), QRect(L, r.y, V, 20));
-        } else if (r.y == 75) {
-            rowLabel(m_teamBox, shaded, QStringLiteral("_Nation"), QRect(L, r.y, 25, 20))->setScaledContents(true);
-            rowLabel(m_teamBox, shaded, QStringLiteral("_NationInfo"), QRect(L + 25, r.y, V - 25, 20));
-        } else {
-            QLabel* row = rowLabel(m_teamBox, shaded, QString(), QRect(L, r.y, V, 20));
-            auto* link = new StandartLabelClick(row);
-            link->setObjectName(QLatin1String(r.y == 35 ? "_Team" : "_Teamowner"));
-            link->setGeometry(0, 0, V, 20);
-            link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-            connect(link, &StandartLabelClick::linkActivated, this, &ApplyForJobScreen::openLabelLink);
-        }
-    }
+    const QList<OfficeBoxRow> rows = {{35, "Team", nullptr},
+                                      {55, "League", "_League"},
+                                      {75, "Nation", nullptr},
+                                      {95, "Team Owner", nullptr},
+                                      {115, "Patience", "_Patience"},
+                                      {135, "Season Objective", "_Objective"},
+                                      {155, "Payroll Budget", "PayrollBudget"},
+                                      {175, "Current Payroll", "CurrentPayroll"},
+                                      {195, "Payroll (Active Roster)", "PayrollActiveRoster"},
+                                      {215, "Salary Cap", "SalaryCap"},
+                                      {235, "Money Remaining", "SalaryCapSpare"}};
+    addOfficeBoxRows(m_teamBox, staticMetaObject.className(), rows,
+                     [this](const OfficeBoxRow& r, bool shaded, int left, int width) {
+                         if (r.y == 75) {
+                             addOfficeNationField(m_teamBox, shaded, r.y, left, width);
+                             return;
+                         }
+                         QLabel* row = officeRowLabel(m_teamBox, shaded, QString(), QRect(left, r.y, width, 20));
+                         auto* link = new StandartLabelClick(row);
+                         link->setObjectName(QLatin1String(r.y == 35 ? "_Team" : "_Teamowner"));
+                         link->setGeometry(0, 0, width, 20);
+                         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+                         connect(link, &StandartLabelClick::linkActivated, this, &ApplyForJobScreen::openLabelLink);
+                     });
 
     const int MW = m_messageBox->width();
     const int MH = m_messageBox->height();
@@ -163,12 +142,7 @@ void ApplyForJobScreen::updateScreen()
     if (auto* link = findChild<QLabel*>(QStringLiteral("_Team")))
         link->setText(club ? club->GetLinkText(true, false, false, false) : none);
     setText(this, "_League", league ? league->GetName() : none);
-    if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation"))) {
-        if (nation)
-            flag->setPixmap(nation->GetFlag());
-        else
-            flag->setText(none);
-    }
+    showOfficeNationFlag(this, nation, none);
     setText(this, "_NationInfo", nation ? nation->GetAbbreviation() : none);
     setText(this, "_Objective", club ? club->GetOwnerGoalText() : none);
     if (auto* link = findChild<QLabel*>(QStringLiteral("_Teamowner"))) {
@@ -219,16 +193,7 @@ void ApplyForJobScreen::ContinueSlot()
     if (!club || !manager || !owner || owner->offerSalary == 0)
         return;
     m_accepting = true;
-    JobChangeProgress progress;
-    progress.open = [this](int max) {
-        emit OpenProgressBar(max);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.step = [this](int step, const QString& desc) {
-        emit UpdateProgressBar(step, desc);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    progress.close = [this]() { emit CloseProgressBar(); };
+    const JobChangeProgress progress = relayedJobChangeProgress(this);
     JobContractOption option;
     option.salary = owner->offerSalary;
     option.seasons = owner->offerYears;

@@ -9,6 +9,7 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/world_state.h"
+#include "ui/screens/office/office_box_rows.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/skin_images.h"
 #include "ui/widgets/styled_labels.h"
@@ -17,34 +18,9 @@
 
 namespace {
 
-QLabel* rowLabel(QWidget* box, bool shaded, const QString& name, const QRect& geometry, const QString& text = QString())
-{
-    QLabel* label = shaded ? static_cast<QLabel*>(new BoxAlternateRowLabel(box))
-                           : static_cast<QLabel*>(new BoxRowLabel(box));
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setText(text);
-    return label;
-}
-
-QLabel* plainLabel(QWidget* box, const QString& name, const QRect& geometry, const QString& text = QString())
-{
-    auto* label = new QLabel(box);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setText(text);
-    return label;
-}
-
 QString barStyle(const QString& barName)
 {
     return QStringLiteral("QLabel { \tborder-image: url(%1images/%2.png) strech; }").arg(skinPath(), barName);
-}
-
-void setText(QWidget* screen, const char* name, const QString& text)
-{
-    if (auto* label = screen->findChild<QLabel*>(QLatin1String(name)))
-        label->setText(text);
 }
 
 }  // namespace
@@ -81,57 +57,42 @@ void BoardConfidenceScreen::buildWidgets()
     m_security = new BackgroundLabel(this, tr("JOB SECURITY"));
     layoutBoxes();
 
-    const struct
-    {
-        int y;
-        const char* caption;
-        const char* value;
-    } contractRows[] = {{35, "Team", "_Team"}, {55, "Salary", "_Salary"}, {75, "Contract Expiry", "_SignedThrough"}};
-    int L = int(m_contract->width() * 0.4);
-    int V = int(m_contract->width() * 0.6);
-    for (const auto& r : contractRows) {
-        const bool shaded = (r.y / 20) % 2 == 1;
-        rowLabel(m_contract, shaded, QString(), QRect(0, r.y, L, 20), tr(r.caption));
-        rowLabel(m_contract, shaded, QLatin1String(r.value), QRect(L, r.y, V, 20));
-    }
+    addOfficeBoxRows(m_contract, staticMetaObject.className(),
+                     {{35, "Team", "_Team"}, {55, "Salary", "_Salary"}, {75, "Contract Expiry", "_SignedThrough"}});
 
-    L = int(m_owner->width() * 0.4);
-    V = int(m_owner->width() * 0.6);
-    const struct
-    {
-        int y;
-        const char* caption;
-        const char* value;
-    } ownerRows[] = {{35, "Name", "_Name"},          {55, "Age", "_Age"},   {75, "Date of Birth", "_DateOfBirth"},
-                     {95, "City of Birth", "_City"}, {115, "Nationality", nullptr}, {135, "Job", "_Job"},
-                     {155, "Reputation", "_NatPop"}, {175, "Patience", nullptr}};
-    for (const auto& r : ownerRows) {
-        const bool shaded = (r.y / 20) % 2 == 1;
-        rowLabel(m_owner, shaded, QString(), QRect(0, r.y, L, 20), tr(r.caption));
-        if (r.value) {
-            rowLabel(m_owner, shaded, QLatin1String(r.value), QRect(L, r.y, V, 20));
-        } else if (r.y == 115) {
-            rowLabel(m_owner, shaded, QStringLiteral("_Nation"), QRect(L, r.y, 25, 20))->setScaledContents(true);
-            rowLabel(m_owner, shaded, QStringLiteral("_NationInfo"), QRect(L + 25, r.y, V - 25, 20));
-        } else {
-            // The number and its bar lie on the row's value field; the bar starts right of the number.
-            QLabel* row = rowLabel(m_owner, shaded, QString(), QRect(L, r.y, V, 20));
-            plainLabel(row, QStringLiteral("_Box2Digit2"), QRect(0, 0, 35, 20))->setAlignment(Qt::AlignCenter);
-            QLabel* background = plainLabel(row, QStringLiteral("_Box2BarBg2"), QRect(40, 2, V - 50, 16));
-            background->setScaledContents(true);
-            plainLabel(background, QStringLiteral("_Box2Rating2"), QRect(0, 0, V - 50, 16))->setScaledContents(true);
-        }
-    }
+    const QList<OfficeBoxRow> ownerRows = {
+        {35, "Name", "_Name"},          {55, "Age", "_Age"},            {75, "Date of Birth", "_DateOfBirth"},
+        {95, "City of Birth", "_City"}, {115, "Nationality", nullptr}, {135, "Job", "_Job"},
+        {155, "Reputation", "_NatPop"}, {175, "Patience", nullptr}};
+    addOfficeBoxRows(m_owner, staticMetaObject.className(), ownerRows,
+                     [this](const OfficeBoxRow& r, bool shaded, int left, int width) {
+                         if (r.y == 115) {
+                             addOfficeNationField(m_owner, shaded, r.y, left, width);
+                             return;
+                         }
+                         // The number and its bar lie on the row's value field; the bar starts right of the number.
+                         QLabel* row = officeRowLabel(m_owner, shaded, QString(), QRect(left, r.y, width, 20));
+                         officePlainLabel(row, QStringLiteral("_Box2Digit2"), QRect(0, 0, 35, 20))
+                             ->setAlignment(Qt::AlignCenter);
+                         QLabel* background =
+                             officePlainLabel(row, QStringLiteral("_Box2BarBg2"), QRect(40, 2, width - 50, 16));
+                         background->setScaledContents(true);
+                         officePlainLabel(background, QStringLiteral("_Box2Rating2"), QRect(0, 0, width - 50, 16))
+                             ->setScaledContents(true);
+                     });
 
-    rowLabel(m_security, true, QString(), QRect(0, 35, L, 20), tr("Season Objective"));
-    rowLabel(m_security, true, QStringLiteral("_SeasonObjective"), QRect(L, 35, V, 20));
-    rowLabel(m_security, false, QString(), QRect(0, 55, L, 20), tr("Job Security"));
-    QLabel* security = rowLabel(m_security, false, QString(), QRect(L, 55, V, 20));
-    plainLabel(security, QString(), QRect(5, 0, 15, 20), tr("-"));
-    QLabel* background = plainLabel(security, QStringLiteral("_Box3BarBg1"), QRect(20, 2, V - 40, 16));
+    // The security box's rows take the owner box's split.
+    const int L = int(m_owner->width() * 0.4);
+    const int V = int(m_owner->width() * 0.6);
+    officeRowLabel(m_security, true, QString(), QRect(0, 35, L, 20), tr("Season Objective"));
+    officeRowLabel(m_security, true, QStringLiteral("_SeasonObjective"), QRect(L, 35, V, 20));
+    officeRowLabel(m_security, false, QString(), QRect(0, 55, L, 20), tr("Job Security"));
+    QLabel* security = officeRowLabel(m_security, false, QString(), QRect(L, 55, V, 20));
+    officePlainLabel(security, QString(), QRect(5, 0, 15, 20), tr("-"));
+    QLabel* background = officePlainLabel(security, QStringLiteral("_Box3BarBg1"), QRect(20, 2, V - 40, 16));
     background->setScaledContents(true);
-    plainLabel(background, QStringLiteral("_Box3Rating1"), QRect(0, 0, V - 40, 16))->setScaledContents(true);
-    plainLabel(security, QString(), QRect(V - 20, 0, 15, 20), tr("+"));
+    officePlainLabel(background, QStringLiteral("_Box3Rating1"), QRect(0, 0, V - 40, 16))->setScaledContents(true);
+    officePlainLabel(security, QString(), QRect(V - 20, 0, 15, 20), tr("+"));
 }
 
 void BoardConfidenceScreen::layoutBoxes()
@@ -161,24 +122,18 @@ void BoardConfidenceScreen::updateScreen()
 {
     const int year = g_WorldState ? g_WorldState->current_year : 0;
     const BoardConfidenceSheet sheet = boardConfidenceSheet(CPersonal::get(g_CurrentManagerIndex), year);
-    setText(this, "_Team", sheet.team);
-    setText(this, "_Salary", sheet.salary);
-    setText(this, "_SignedThrough", sheet.signedThrough);
-    setText(this, "_Name", sheet.name);
-    setText(this, "_Age", sheet.age);
-    setText(this, "_DateOfBirth", sheet.dateOfBirth);
-    setText(this, "_City", sheet.city);
-    if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation"))) {
-        const Nation* nation = sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr;
-        if (nation)
-            flag->setPixmap(nation->GetFlag());
-        else
-            flag->setText(tr("-"));
-    }
-    setText(this, "_NationInfo", sheet.nationInfo);
-    setText(this, "_Job", sheet.job);
-    setText(this, "_NatPop", sheet.reputation);
-    setText(this, "_SeasonObjective", sheet.seasonObjective);
+    setOfficeLabelText(this, "_Team", sheet.team);
+    setOfficeLabelText(this, "_Salary", sheet.salary);
+    setOfficeLabelText(this, "_SignedThrough", sheet.signedThrough);
+    setOfficeLabelText(this, "_Name", sheet.name);
+    setOfficeLabelText(this, "_Age", sheet.age);
+    setOfficeLabelText(this, "_DateOfBirth", sheet.dateOfBirth);
+    setOfficeLabelText(this, "_City", sheet.city);
+    showOfficeNationFlag(this, sheet.nation >= 0 ? Nation::get(sheet.nation) : nullptr, tr("-"));
+    setOfficeLabelText(this, "_NationInfo", sheet.nationInfo);
+    setOfficeLabelText(this, "_Job", sheet.job);
+    setOfficeLabelText(this, "_NatPop", sheet.reputation);
+    setOfficeLabelText(this, "_SeasonObjective", sheet.seasonObjective);
 
     const QPixmap background = skinImage(QStringLiteral("rating_bar_bg.png"));
     const auto bar = [this, &background](const char* bgName, const char* barName, const QString& picture) {

@@ -13,6 +13,7 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "ui/screens/office/office_box_rows.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -37,16 +38,6 @@ CPersonal* managerAt(int index)
 bool inChallenge()
 {
     return g_GameSettings && g_GameSettings->challenge_mode;
-}
-
-QLabel* rowLabel(QWidget* box, bool shaded, const QString& name, const QRect& geometry, const QString& text = QString())
-{
-    QLabel* label = shaded ? static_cast<QLabel*>(new BoxAlternateRowLabel(box))
-                           : static_cast<QLabel*>(new BoxRowLabel(box));
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setText(text);
-    return label;
 }
 
 ComboBox* combo(QWidget* box, const QString& name, const QRect& geometry, const QStringList& items, int current)
@@ -190,16 +181,16 @@ void ManagerOptionsScreen::buildWidgets()
                        {75, true, "Nick Name", "_NickName"},       {95, false, "Date of Birth", "_DOB"},
                        {115, true, "Nationality", "_Nationality"}, {135, true, "Current Team", "_Team"}};
     for (const auto& r : profileRows) {
-        rowLabel(m_profile, r.shaded, QString(), QRect(0, r.y, pl, 20), tr(r.caption));
-        rowLabel(m_profile, r.shaded, QLatin1String(r.value), QRect(pl, r.y, pv, 20));
+        officeRowLabel(m_profile, r.shaded, QString(), QRect(0, r.y, pl, 20), tr(r.caption));
+        officeRowLabel(m_profile, r.shaded, QLatin1String(r.value), QRect(pl, r.y, pv, 20));
     }
-    rowLabel(m_profile, false, QString(), QRect(0, 155, pl, 20), tr("Break Mode"));
-    QLabel* breakRow = rowLabel(m_profile, false, QString(), QRect(pl, 155, pv, 20));
+    officeRowLabel(m_profile, false, QString(), QRect(0, 155, pl, 20), tr("Break Mode"));
+    QLabel* breakRow = officeRowLabel(m_profile, false, QString(), QRect(pl, 155, pv, 20));
     QCheckBox* breakMode = checkBox(breakRow, QStringLiteral("_BreakMode"), QRect(5, 0, pv - 5, 20),
                                     tr("Do Not Disturb"), manager->doNotDisturb);
     connect(breakMode, &QCheckBox::stateChanged, this, &ManagerOptionsScreen::changeDoNotDisturb);
-    rowLabel(m_profile, false, QString(), QRect(0, 175, pl, 20), tr("Play Mode"));
-    QLabel* playRow = rowLabel(m_profile, false, QString(), QRect(pl, 175, pv, 20));
+    officeRowLabel(m_profile, false, QString(), QRect(0, 175, pl, 20), tr("Play Mode"));
+    QLabel* playRow = officeRowLabel(m_profile, false, QString(), QRect(pl, 175, pv, 20));
     QCheckBox* commish = checkBox(playRow, QStringLiteral("_CommishMode"), QRect(5, 0, pv - 5, 20),
                                   tr("Commissioner Mode"), manager->commissionerMode);
     commish->setEnabled(!challenge);
@@ -218,7 +209,7 @@ void ManagerOptionsScreen::buildWidgets()
         {"Confirm Password", false, new LineEdit(m_profile)},
     };
     for (int i = 0; i < 3; ++i) {
-        QLabel* caption = rowLabel(m_profile, hidden[i].shaded, QString(), QRect(0, 135, pl, 20), tr(hidden[i].caption));
+        QLabel* caption = officeRowLabel(m_profile, hidden[i].shaded, QString(), QRect(0, 135, pl, 20), tr(hidden[i].caption));
         caption->hide();
         if (i > 0) {
             auto* edit = static_cast<LineEdit*>(hidden[i].field);
@@ -303,33 +294,33 @@ void ManagerOptionsScreen::buildWidgets()
     const int tv = TW - tl - 5;
     const QStringList handlers = {manager->GetFullName(), tr("Assistant")};
     for (const TaskRow& r : kTaskRows) {
-        rowLabel(m_control, true, QLatin1String(r.captionName), QRect(0, r.y, tl, 27), tr(r.caption));
+        officeRowLabel(m_control, true, QLatin1String(r.captionName), QRect(0, r.y, tl, 27), tr(r.caption));
         ComboBox* c = combo(m_control, QLatin1String(r.boxName), QRect(tl, r.y, tv, 27), handlers,
                             runsTaskHimself(*manager, r.task) ? 0 : 1);
         c->setEnabled(taskSettingOpen(*manager, r.task, challenge));
         connect(c, qOverload<int>(&ComboBox::activated), this, r.slot);
     }
-    rowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 231, tl, 20), tr("Show Games"));
+    officeRowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 231, tl, 20), tr("Show Games"));
     QCheckBox* coach =
         checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 231, tv - 5, 20), QString(), manager->coachGames);
     connect(coach, &QCheckBox::stateChanged, this, &ManagerOptionsScreen::changeCoachGames);
 
     const int usageX = int(TW * 0.6) + 10;
-    rowLabel(m_control, true, QString(), QRect(0, 261, usageX - 10, 20), tr("Control Farm Teams:"));
-    rowLabel(m_control, true, QString(), QRect(usageX, 261, TW - usageX, 20), tr("Select Player Usage:"));
+    officeRowLabel(m_control, true, QString(), QRect(0, 261, usageX - 10, 20), tr("Control Farm Teams:"));
+    officeRowLabel(m_control, true, QString(), QRect(usageX, 261, TW - usageX, 20), tr("Select Player Usage:"));
     CTeam* club = CTeam::get(manager->teamId);
     if (!club)
         return;
     const QList<CTeam*> farms = club->GetFarmTeams(true);
     if (farms.isEmpty()) {
-        rowLabel(m_control, true, QString(), QRect(0, 281, tl, 20), tr("No Farm Teams"));
+        officeRowLabel(m_control, true, QString(), QRect(0, 281, tl, 20), tr("No Farm Teams"));
         return;
     }
     for (int i = 0; i < farms.size(); ++i) {
         CTeam* farm = farms.at(i);
         // A row as high as the task rows' choices, so that the player usage's choice shows its text whole.
         const int y = 283 + 28 * i;
-        rowLabel(m_control, true, QString(), QRect(0, y + 3, usageX - 40, 20), farm->GetFullName(-1));
+        officeRowLabel(m_control, true, QString(), QRect(0, y + 3, usageX - 40, 20), farm->GetFullName(-1));
         // Named by the farm club's id: the switch and the choice write that club's own settings.
         QCheckBox* box = checkBox(m_control, QString::number(farm->id), QRect(usageX - 35, y + 3, 25, 20), QString(),
                                   runsFarmClub(*manager, *farm));

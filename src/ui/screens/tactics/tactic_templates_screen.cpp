@@ -25,19 +25,16 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-TacticTemplatesScreen::TacticTemplatesScreen(QWidget* parent) : ScreenBase(parent, kTacticTemplatesScreenId)
+TacticTemplatesScreen::TacticTemplatesScreen(QWidget* parent) : TacticBoardScreen(parent, kTacticTemplatesScreenId)
 {
-    m_teamId = g_CurrentTeam;
     build();
     SelectTemplateSlot(-1);
     updateScreen();
 }
 
 TacticTemplatesScreen::TacticTemplatesScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTacticTemplatesScreenId)
+    : TacticBoardScreen(entry, parent, kTacticTemplatesScreenId)
 {
-    m_teamId = historyInt(entry, 0, -1);
-    m_selectedLine = qBound(0, historyInt(entry, 1, 0), kTacticUnitCount - 1);
     build();
     SelectTemplateSlot(-1);
     updateScreen();
@@ -52,31 +49,14 @@ void TacticTemplatesScreen::saveHistoryState()
 
 void TacticTemplatesScreen::build()
 {
-    setObjectName(QStringLiteral("HomeScreen"));
-    setMouseTracking(true);
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    const int W = width();
-    const int H = height();
-    const int H1 = int(H / 1.35);
-    m_editBox = new BackgroundLabel(this, tr("EDIT TACTIC TEMPLATES"));
-    m_editBox->setGeometry(5, 5, W - 10, H1);
-    fitPanelTitle(m_editBox);
-    m_teamBox = new BackgroundLabel(this, tr("TEAM SETTINGS"));
-    m_teamBox->setGeometry(5, H1 + 10, 580, H - H1 - 15);
-    fitPanelTitle(m_teamBox);
-
-    m_panel = new TacticPanel(this, m_editBox, m_teamBox, TacticPanel::Kind::TemplateSettings);
+    buildBoard(tr("EDIT TACTIC TEMPLATES"), tr("TEAM SETTINGS"), TacticPanel::Kind::TemplateSettings);
     m_panel->setSelection(m_selectedLine, 0);
-    connect(m_panel, &TacticPanel::changed, this, &TacticTemplatesScreen::updateScreen);
-    connect(m_panel, &TacticPanel::OpenPlayerPopup, this, &TacticTemplatesScreen::OpenPlayerPopup);
-    connect(m_panel, &TacticPanel::ClosePlayerPopup, this, &TacticTemplatesScreen::ClosePlayerPopup);
 
     // The name stands under the rink board.
-    auto* nameRow = new BoxRowLabel(m_editBox);
+    auto* nameRow = new BoxRowLabel(m_boardBox);
     nameRow->setText(tr("Template Name"));
     nameRow->setGeometry(15, 355, 200, 27);
-    m_name = new LineEdit(m_editBox);
+    m_name = new LineEdit(m_boardBox);
     m_name->setObjectName(QStringLiteral("template_name"));
     m_name->setGeometry(220, 355, 336, 27);
     connect(m_name, &LineEdit::textChanged, this, &TacticTemplatesScreen::NameChanged);
@@ -84,14 +64,8 @@ void TacticTemplatesScreen::build()
 
 void TacticTemplatesScreen::updateScreen()
 {
-    m_team = CTeam::get(g_CurrentTeam);
-    const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
-    m_editable = league && tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
+    takeCurrentTeam();
     m_name->setEnabled(m_editable);
-    emit m_editable ? enableTacticTemplateMenu() : disableTacticTemplateMenu();
-    if (rules)
-        m_regulationMinutes = lineupGameLength(rules);
 
     const QSignalBlocker blockName(m_name);
     m_name->setText(m_work.name);
@@ -103,11 +77,6 @@ void TacticTemplatesScreen::updateScreen()
 void TacticTemplatesScreen::attention(const QString& text)
 {
     showMessageDialog(tr("Attention!"), text, tr("OK"));
-}
-
-void TacticTemplatesScreen::SelectLineSlot(int index)
-{
-    m_panel->SelectLineSlot(index);
 }
 
 void TacticTemplatesScreen::SelectTemplateSlot(int val)

@@ -2,7 +2,7 @@
 // reaches the template only when saved; new, save as, copy from the team, removal, export and import.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/tactics/tactic_board_screen.h"
 #include "engine/tactic_template.h"
 
 #include <QtCore/QFileInfo>
@@ -21,7 +21,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kTacticTemplatesScreenId = 4;
 
-class TacticTemplatesScreen : public ScreenBase
+class TacticTemplatesScreen : public TacticBoardScreen
 {
     Q_OBJECT
 
@@ -33,19 +33,12 @@ public:
     void saveHistoryState() override;
     TacticTemplate* currentTemplate() const { return m_current; }
     const TacticTemplate& working() const { return m_work; }
-    TacticPanel* panel() const { return m_panel; }
 
 signals:
-    // The hover card of a marker's player.
-    void OpenPlayerPopup(int player_id, bool retired);
-    void ClosePlayerPopup();
-    void enableTacticTemplateMenu();
-    void disableTacticTemplateMenu();
     void updateTacticTemplateMenu(USHORT page, int val = -1);
 
 public slots:
     void updateScreen() override;
-    void SelectLineSlot(int index);
     void SelectTemplateSlot(int val);
     void NameChanged(QString text);
     void SaveSettingsSlot(bool popup = true);
@@ -62,15 +55,7 @@ private:
     void build();
     void attention(const QString& text);
 
-    BackgroundLabel* m_editBox = nullptr;
-    BackgroundLabel* m_teamBox = nullptr;
-    TacticPanel* m_panel = nullptr;
     LineEdit* m_name = nullptr;
     TacticTemplate* m_current = nullptr;
     TacticTemplate m_work;
-    CTeam* m_team = nullptr;
-    int m_teamId = -1;
-    int m_selectedLine = 0;
-    int m_regulationMinutes = 60;
-    bool m_editable = false;
 };

@@ -75,17 +75,15 @@ UnitSlots unitSlots(int line)
 
 }  // namespace
 
-TacticsScreen::TacticsScreen(QWidget* parent) : ScreenBase(parent, kTacticsScreenId)
+TacticsScreen::TacticsScreen(QWidget* parent) : TacticBoardScreen(parent, kTacticsScreenId)
 {
-    m_teamId = g_CurrentTeam;
     build();
     updateScreen();
 }
 
-TacticsScreen::TacticsScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kTacticsScreenId)
+TacticsScreen::TacticsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : TacticBoardScreen(entry, parent, kTacticsScreenId)
 {
-    m_teamId = historyInt(entry, 0, -1);
-    m_selectedLine = qBound(0, historyInt(entry, 1, 0), kTacticUnitCount - 1);
     m_selectedZone = qBound(0, historyInt(entry, 2, 0), 23);
     build();
     updateScreen();
@@ -100,27 +98,13 @@ void TacticsScreen::saveHistoryState()
 
 void TacticsScreen::build()
 {
-    setObjectName(QStringLiteral("HomeScreen"));
-    setMouseTracking(true);
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    buildBoard(tr("LINES SETTINGS"), tr("TEAM SETTINGS"), TacticPanel::Kind::TeamBlock);
     const int W = width();
     const int H = height();
     const int Lh = int(H / 1.35);
-    m_linesBox = new BackgroundLabel(this, tr("LINES SETTINGS"));
-    m_linesBox->setGeometry(5, 5, W - 10, Lh);
-    fitPanelTitle(m_linesBox);
-    m_teamBox = new BackgroundLabel(this, tr("TEAM SETTINGS"));
-    m_teamBox->setGeometry(5, Lh + 10, 580, H - Lh - 15);
-    fitPanelTitle(m_teamBox);
     m_lineBox = new BackgroundLabel(this, tr("SELECTED LINE"));
     m_lineBox->setGeometry(590, Lh + 10, W - 595, H - Lh - 15);
     fitPanelTitle(m_lineBox);
-
-    m_panel = new TacticPanel(this, m_linesBox, m_teamBox, TacticPanel::Kind::TeamBlock);
-    connect(m_panel, &TacticPanel::changed, this, &TacticsScreen::updateScreen);
-    connect(m_panel, &TacticPanel::OpenPlayerPopup, this, &TacticsScreen::OpenPlayerPopup);
-    connect(m_panel, &TacticPanel::ClosePlayerPopup, this, &TacticsScreen::ClosePlayerPopup);
 
     // The players of the selected unit.
     const int B = m_lineBox->width();
@@ -151,14 +135,7 @@ int TacticsScreen::selectedLine() const
 
 void TacticsScreen::updateScreen()
 {
-    m_team = CTeam::get(g_CurrentTeam);
-    const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
-    const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
-    // A team without a league (or without one on view) is shown read-only, never with the last team's inputs.
-    m_editable = league && tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
-    emit m_editable ? enableTacticTemplateMenu() : disableTacticTemplateMenu();
-    if (rules)
-        m_regulationMinutes = lineupGameLength(rules);
+    takeCurrentTeam();
 
     m_panel->setBlock(m_team ? m_team->tacticSettings : nullptr, nullptr, m_team);
     m_panel->refresh(m_editable, m_regulationMinutes);
@@ -198,11 +175,6 @@ void TacticsScreen::updateScreen()
         // An empty slot has no ratings line to show.
         rating->setVisible(player != nullptr);
     }
-}
-
-void TacticsScreen::SelectLineSlot(int index)
-{
-    m_panel->SelectLineSlot(index);
 }
 
 void TacticsScreen::SaveSettingsSlot()

@@ -2,7 +2,7 @@
 // be kept as a template and a template loaded into the team.
 #pragma once
 
-#include "app/shell/screen_base.h"
+#include "ui/screens/tactics/tactic_board_screen.h"
 
 #include <QtCore/QList>
 
@@ -17,7 +17,7 @@ struct ScreenHistoryEntry;
 
 constexpr int kTacticsScreenId = 2;
 
-class TacticsScreen : public ScreenBase
+class TacticsScreen : public TacticBoardScreen
 {
     Q_OBJECT
 
@@ -30,34 +30,19 @@ public:
     CTeam* team() const { return m_team; }
     bool editable() const { return m_editable; }
     int selectedLine() const;
-    TacticPanel* panel() const { return m_panel; }
 
 signals:
     void openLabelLink(QString link);
-    // The hover card of a marker's player.
-    void OpenPlayerPopup(int player_id, bool retired);
-    void ClosePlayerPopup();
-    void enableTacticTemplateMenu();
-    void disableTacticTemplateMenu();
 
 public slots:
     void updateScreen() override;
-    void SelectLineSlot(int index);
     void SelectTemplateSlot(int id);
     void SaveSettingsSlot();
 
 private:
     void build();
 
-    BackgroundLabel* m_linesBox = nullptr;
-    BackgroundLabel* m_teamBox = nullptr;
     BackgroundLabel* m_lineBox = nullptr;
-    TacticPanel* m_panel = nullptr;
     QLabel* m_players[10] = {};
-    CTeam* m_team = nullptr;
-    int m_teamId = -1;
-    int m_selectedLine = 0;
     int m_selectedZone = 0;
-    int m_regulationMinutes = 60;
-    bool m_editable = false;
 };
