@@ -438,13 +438,13 @@ void printTalentTable(const CLeague* top, int seasonYear, int firstYear)
                 if (player->GetDraftHistoryValue(row, 4) == strongest->id)
                     origin = QStringLiteral("d%1").arg(player->GetDraftHistoryValue(row, 5));
             const Contract* contract = player->GetContract(false, false);
-            if (origin == QLatin1String("m")) {
-                // Made in the world and not drafted by the club: his road to it.
+            if (!origin.startsWith(QLatin1Char('d'))) {
+                // Not drafted by the club: his road to it (his drafts and his last moves).
                 for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
                     origin += QStringLiteral("[drafted %1 by %2]")
                                   .arg(player->GetDraftHistoryValue(row, 5))
                                   .arg(player->GetDraftHistoryValue(row, 4));
-                for (const PlayerTransaction& move : player->Transactions)
+                for (const PlayerTransaction& move : player->Transactions.mid(std::max(0, player->Transactions.size() - 4)))
                     origin += QStringLiteral("[%1:%2>%3 %4]")
                                   .arg(int(move.Kind))
                                   .arg(move.FromTeamId)
