@@ -234,6 +234,31 @@ void printAgeTable(int seasonYear)
     std::printf("; means: ambition %.1f, coachability %.1f, consistency %.1f, injury proneness %.1f, skill peak %.1f\n",
                 all ? ambition / all : 0.0, all ? coachability / all : 0.0, all ? consistency / all : 0.0,
                 all ? proneness / all : 0.0, all ? peak / all : 0.0);
+    // The goalies beside them: one great goalie carries a club, so their ratings by age tell whether they drift.
+    {
+        struct GoalieRow {
+            int count = 0, free = 0, nineOrMore = 0;
+            double ability = 0.0, potential = 0.0;
+        };
+        std::map<int, GoalieRow> goalies;
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSlotFree() || player->retired || player->IsSkater())
+                continue;
+            const int age = std::clamp(seasonYear - player->birthDate.year(), 14, 40);
+            const int band = age <= 20 ? 20 : age <= 23 ? 23 : age <= 27 ? 27 : age <= 31 ? 31 : 40;
+            GoalieRow& row = goalies[band];
+            ++row.count;
+            row.free += player->teamId < 0 && player->FranchiseId < 0;
+            row.nineOrMore += player->Ability >= 9.0;
+            row.ability += player->Ability;
+            row.potential += player->PotentialRating;
+        }
+        std::printf("  goalies by age to (count, free, ability, potential, of ability 9 or more):");
+        for (const auto& [band, row] : goalies)
+            std::printf(" %d: %d %d %.2f %.2f %d", band, row.count, row.free, row.ability / std::max(1, row.count),
+                        row.potential / std::max(1, row.count), row.nineOrMore);
+        std::printf("\n");
+    }
     std::printf("  skaters by age (count, free, ability, potential, skills' decline from):");
     for (const auto& [age, row] : rows)
         if (row.count > 0)
@@ -325,6 +350,122 @@ void printTalentTable(const CLeague* top, int seasonYear, int firstYear)
     std::printf("\n");
     shape(topTotals, "top league");
     shape(youngTotals, "the junior clubs' new youngest");
+    // The top league's first-round picks made in the world, by age: with the drafting club, still only held by
+    // its rights, with another club of the league, or elsewhere (of those, free with the rights open).
+    {
+        int rows[4][5] = {};
+        int onlyRights[4][3] = {};  // free, with a senior club, with a junior club
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSlotFree() || player->retired)
+                continue;
+            for (int row = 0; row < player->GetDraftHistoryCount(); ++row) {
+                if (player->GetDraftHistoryValue(row, 0) != top->m_iDraftIndex ||
+                    player->GetDraftHistoryValue(row, 1) <= firstYear ||
+                    player->GetDraftHistoryValue(row, 5) > 31)
+                    continue;
+                const int drafter = player->GetDraftHistoryValue(row, 4);
+                const int age = std::clamp(seasonYear - player->birthDate.year() - 18, 0, 3);
+                const CTeam* organisation = CTeam::get(player->FranchiseId);
+                if (player->FranchiseId == drafter)
+                    ++rows[age][0];
+                else if (player->GetLeagueRightsTeam(top->GetId()) == drafter) {
+                    ++rows[age][1];
+                    const CLeague* where = organisation ? CLeague::get(organisation->leagueId) : nullptr;
+                    ++onlyRights[age][!where ? 0 : where->m_iLeagueType < 0 ? 1 : 2];
+                }
+                else if (organisation && organisation->leagueId == top->GetId())
+                    ++rows[age][2];
+                else {
+                    ++rows[age][3];
+                    rows[age][4] += player->FranchiseId < 0 && player->GetLeagueRightsTeam(top->GetId()) == -2;
+                }
+                break;
+            }
+        }
+        std::printf("  first-round picks of the world's drafts by age (with the drafter, his rights only, another top "
+                    "club, elsewhere (free, rights open)):");
+        for (int age = 0; age < 4; ++age)
+            std::printf(" %d%s: %d %d [%d free %d senior %d junior] %d %d (%d)", 18 + age, age == 3 ? "+" : "",
+                        rows[age][0], rows[age][1], onlyRights[age][0], onlyRights[age][1], onlyRights[age][2],
+                        rows[age][2], rows[age][3], rows[age][4]);
+        std::printf("\n");
+    }
+    // The top league's strongest clubs as the season starts: their best fifteen skaters and their best goalie.
+    struct Strength {
+        const CTeam* team = nullptr;
+        double fifteen = 0.0, goalie = 0.0;
+    };
+    std::vector<Strength> strengths;
+    std::vector<double> starters;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != top->GetId())
+            continue;
+        std::vector<double> abilities;
+        Strength strength{team};
+        for (const CPlayer* player : team->franchiseRoster) {
+            if (!player || player->retired || player->teamId != team->id)
+                continue;
+            if (player->IsSkater())
+                abilities.push_back(player->Ability);
+            else
+                strength.goalie = std::max<double>(strength.goalie, player->Ability);
+        }
+        std::sort(abilities.rbegin(), abilities.rend());
+        for (size_t i = 0; i < std::min<size_t>(15, abilities.size()); ++i)
+            strength.fifteen += abilities[i] / 15.0;
+        strengths.push_back(strength);
+        starters.push_back(strength.goalie);
+    }
+    std::sort(strengths.begin(), strengths.end(),
+              [](const Strength& a, const Strength& b) { return a.fifteen > b.fifteen; });
+    // The strongest club's best fifteen one by one: ability, age, potential, where each comes from (d: the club's
+    // own draft pick with its overall number, m: made in the world, w: the world's own) and his salary (M) with
+    // the seasons left on it.
+    if (!strengths.empty()) {
+        const CTeam* strongest = strengths.front().team;
+        std::vector<const CPlayer*> skaters;
+        for (const CPlayer* player : strongest->franchiseRoster)
+            if (player && !player->retired && player->teamId == strongest->id && player->IsSkater())
+                skaters.push_back(player);
+        std::sort(skaters.begin(), skaters.end(),
+                  [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+        std::printf("  %s (%d)'s best fifteen (ability/age/potential/origin/salary M/seasons left):",
+                    qPrintable(strongest->abbreviation), strongest->id);
+        for (size_t i = 0; i < std::min<size_t>(15, skaters.size()); ++i) {
+            const CPlayer* player = skaters[i];
+            QString origin = player->CreatedYear > firstYear ? QStringLiteral("m") : QStringLiteral("w");
+            for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
+                if (player->GetDraftHistoryValue(row, 4) == strongest->id)
+                    origin = QStringLiteral("d%1").arg(player->GetDraftHistoryValue(row, 5));
+            const Contract* contract = player->GetContract(false, false);
+            if (!origin.startsWith(QLatin1Char('d'))) {
+                // Not drafted by the club: his road to it (his drafts and his last moves).
+                for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
+                    origin += QStringLiteral("[drafted %1 by %2]")
+                                  .arg(player->GetDraftHistoryValue(row, 5))
+                                  .arg(player->GetDraftHistoryValue(row, 4));
+                for (const PlayerTransaction& move : player->Transactions.mid(std::max(0, player->Transactions.size() - 4)))
+                    origin += QStringLiteral("[%1:%2>%3 %4]")
+                                  .arg(int(move.Kind))
+                                  .arg(move.FromTeamId)
+                                  .arg(move.ToTeamId)
+                                  .arg(move.Date.toString(QStringLiteral("yyMMdd")));
+            }
+            std::printf(" %.2f/%d/%.2f/%s/%.2f/%d", player->Ability, seasonYear - player->birthDate.year(),
+                        player->PotentialRating, qPrintable(origin), player->GetCurrentSalary(false, false) / 1e6,
+                        contract ? int(contract->GetYearsLeft()) : -1);
+        }
+        std::printf("\n");
+    }
+    std::sort(starters.rbegin(), starters.rend());
+    std::printf("  strongest clubs at the start (best fifteen / best goalie):");
+    for (size_t i = 0; i < std::min<size_t>(5, strengths.size()); ++i)
+        std::printf(" %s %.2f/%.2f", qPrintable(strengths[i].team->abbreviation), strengths[i].fifteen,
+                    strengths[i].goalie);
+    std::printf("; clubs' best goalies, best five and median:");
+    for (size_t i = 0; i < std::min<size_t>(5, starters.size()); ++i)
+        std::printf(" %.2f", starters[i]);
+    std::printf(" / %.2f\n", starters.empty() ? 0.0 : starters[starters.size() / 2]);
 }
 
 // The best and the worst club of the regular season: its share of the points, its best fifteen and its cap payroll.
@@ -357,11 +498,63 @@ void printClubSpread(const CLeague* top, const QHash<int32_t, TeamStatLine>& bef
         double sum = 0.0;
         for (size_t i = 0; i < std::min<size_t>(15, abilities.size()); ++i)
             sum += abilities[i];
+        // How the best fifteen came to the club (the last move that brought each one) and what they cost.
+        {
+            std::vector<const CPlayer*> skaters;
+            for (const CPlayer* player : club.team->franchiseRoster)
+                if (player && !player->retired && player->teamId == club.team->id && player->IsSkater())
+                    skaters.push_back(player);
+            std::sort(skaters.begin(), skaters.end(),
+                      [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+            static const char* const kWays[4] = {"drafted", "traded", "signed", "other"};
+            int ways[4] = {}, young = 0;
+            double ability[4] = {}, capHit[4] = {};
+            for (size_t i = 0; i < std::min<size_t>(15, skaters.size()); ++i) {
+                const CPlayer* player = skaters[i];
+                // Drafted by the club, else traded to it, else signed by it; "other" for the world's own.
+                int way = 3;
+                for (const PlayerTransaction& move : player->Transactions) {
+                    if (move.ToTeamId != club.team->id)
+                        continue;
+                    const int kind = move.Kind == TRANSACTION_DRAFTED    ? 0
+                                     : move.Kind == TRANSACTION_TRANSFER ? 1
+                                     : move.Kind == TRANSACTION_SIGNING  ? 2
+                                                                         : 3;
+                    way = std::min(way, kind);
+                }
+                ++ways[way];
+                ability[way] += player->Ability;
+                capHit[way] += player->GetCurrentSalary(false, false) / 1e6;
+                young += player->GetAge() <= 25;
+            }
+            std::printf("  %s club's best fifteen by how they came (count, ability, salary M):", which);
+            for (int way = 0; way < 4; ++way)
+                if (ways[way])
+                    std::printf(" %s %d %.2f %.2f", kWays[way], ways[way], ability[way] / ways[way],
+                                capHit[way] / ways[way]);
+            std::printf("; %d of 25 or younger\n", young);
+        }
         std::printf("  %s club %s: points share %.3f, best fifteen %.2f, cap payroll %.2f M of %.2f M, %d skaters "
-                    "(%d made in the world), human %d\n",
+                    "(%d made in the world), human %d; goalies (ability, age, games for the club this season, made "
+                    "in the world):",
                     which, qPrintable(club.team->abbreviation), club.share, sum / 15.0,
                     club.team->GetPayroll(true, true, false) / 1e6, club.team->GetSalaryCap(false, false) / 1e6,
                     int(abilities.size()), made, int(club.team->humanTeam));
+        for (const CPlayer* player : club.team->franchiseRoster) {
+            if (!player || player->retired || player->teamId != club.team->id || player->IsSkater())
+                continue;
+            int games = 0, latest = 0;
+            for (const GoalieSeasonLine* line : player->GoalieSeasonLines)
+                if (line && line->teamId == club.team->id)
+                    latest = std::max<int>(latest, line->year);
+            for (const GoalieSeasonLine* line : player->GoalieSeasonLines)
+                if (line && line->teamId == club.team->id && line->year == latest && line->leagueId == top->GetId() &&
+                    line->gameKind == 1)
+                    games += line->gamesPlayed;
+            std::printf(" %.2f/%d/%d%s", player->Ability, latest - player->birthDate.year(), games,
+                        player->CreatedYear > firstYear ? "/made" : "");
+        }
+        std::printf("\n");
     };
     if (clubs.size() >= 2) {
         describe(clubs.front(), "best");
@@ -591,8 +784,12 @@ void closeSalaryFloor(CTeam* club)
             player->IsGameAvailable() && club->CanSignPlayer(player, false) &&
             club->IsEligiblePlayer(player, true, false) && (!best || player->Overall > best->Overall))
             best = player;
-    if (best)
+    if (best) {
         club->KiSignCheapFreeAgent(best, -1, int32_t(std::min<int64_t>(gap, 20000000)), false, false);
+        std::printf("  the user signs for %s under the floor: ability %.2f, age %d, %s\n",
+                    qPrintable(club->abbreviation), best->Ability, best->GetAge(),
+                    best->teamId == club->id ? "signed" : "not signed");
+    }
 }
 
 }  // namespace
@@ -679,6 +876,11 @@ int main(int argc, char** argv)
                 counted = true;
                 season.start = census(top, year);
                 if (detail) {
+                    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+                    const CTeam* managed = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
+                    std::printf("  the manager's club: %s, human %d\n",
+                                managed ? qPrintable(managed->abbreviation) : "none",
+                                managed ? int(managed->humanTeam) : -1);
                     printAgeTable(year);
                     printTalentTable(top, year, first.year());
                 }

@@ -1,5 +1,6 @@
 // On the shipped opening world the user renews an expiring player and signs a free agent through the contract
-// talks; the day advance decides both on their days, and the free-agent centre shows the signing.
+// talks; the day advance decides both on their days, and the free-agent centre shows the signing. The top
+// league's clubs may sign the juniors they drafted in the summer window.
 #include "commands/contract_offer.h"
 #include "app/contracts/signing_lists.h"
 #include "app/contracts/transfer_centre.h"
@@ -109,6 +110,32 @@ TEST(OpeningDaySigning, TheUserRenewsAnExpiringPlayerAndSignsAFreeAgentOnHisDay)
     for (const TransferCentreSigning& s : transferCentreSignings(*league, g_WorldState->current_date))
         listed = listed || (s.player == signedPlayer && s.teamId == club->id);
     EXPECT_TRUE(listed) << "the centre lists the signing";
+}
+
+// Without a relation toward the junior and college leagues a drafted junior under contract there could never be
+// signed by the club holding his rights: he would reach free agency unsigned.
+TEST(OpeningDaySigning, TheTopLeagueSignsFromTheJuniorLeaguesInTheSummerWindow)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    const CLeague* top = CLeague::get(0);
+    ASSERT_NE(top, nullptr);
+    int juniorLeagues = 0;
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || league == top)
+            continue;
+        if (league->m_iLeagueType != LEAGUE_SENIOR) {
+            ++juniorLeagues;
+            EXPECT_EQ(top->GetLeagueRelation(league->m_iId), RELATION_SIGNING_WINDOW)
+                << qPrintable(league->m_sAbbreviation);
+        } else {
+            EXPECT_EQ(top->GetLeagueRelation(league->m_iId), 0) << qPrintable(league->m_sAbbreviation);
+        }
+    }
+    EXPECT_GE(juniorLeagues, 3);
 }
 
 }  // namespace

@@ -1148,6 +1148,57 @@ TEST_F(ContractYearDay, ARightsPlayerIsListedForAnOfferOnlyWithRoomAndMoney)
 
 namespace {
 
+// A top club holding the rights of a junior it drafted, who is under contract with a junior club: over the days of
+// the summer window it signs him when its league may sign from his, never when the relation forbids it or
+// outside the window.
+TEST_F(ContractYearDay, AClubSignsTheJuniorItDraftedInTheSummerWindowWhenItsLeagueMaySignFromHis)
+{
+    rules().EntryLevelContracts = true;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    CLeague* junior = world.addLeague(1);
+    junior->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+    junior->m_dLevel = 0.3;
+    CTeam* juniorClub = world.teams.last();
+    while (league()->m_lLeagueRelations.size() <= junior->m_iId)
+        league()->m_lLeagueRelations.append(0);
+    struct Row {
+        const char* name;
+        int32_t relation;  // the top league's toward the junior league
+        QDate from;
+        bool signs;
+    };
+    const std::vector<Row> rows = {
+        {"no relation: never", 0, QDate(2020, 7, 20), false},
+        {"the summer window, inside it", RELATION_SIGNING_WINDOW, QDate(2020, 7, 20), true},
+        {"the summer window, after it", RELATION_SIGNING_WINDOW, QDate(2020, 9, 10), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CPlayer* prospect = world.addFictionalPlayer(juniorClub, 0, POSITION_CENTRE, 10, 18, junior);
+        ASSERT_EQ(prospect->FranchiseId, juniorClub->id);
+        if (!prospect->GetContract(false, false)) {
+            prospect->AddContract();
+            Contract& contract = prospect->Contracts.last();
+            contract.TeamId = juniorClub->id;
+            contract.Status = CONTRACT_STATUS_CURRENT;
+            contract.CurrentSeason = 0;
+            for (int slot = 0; slot < 3; ++slot)
+                for (int kind = 0; kind < 2; ++kind)
+                    contract.SetSalary(slot, kind, 3000);
+        }
+        prospect->SetLeagueRightsTeam(league()->m_iId, club->id);
+        club->storedPlayerList2 = {prospect};
+        league()->m_lLeagueRelations[junior->m_iId] = row.relation;
+        setDate(row.from);
+        for (int d = 0; d < 5; ++d)
+            AdvanceWorldDate();
+        EXPECT_EQ(prospect->FranchiseId == club->id, row.signs);
+        if (prospect->FranchiseId != club->id)
+            EXPECT_EQ(prospect->FranchiseId, juniorClub->id) << "he stays with his junior club";
+    }
+}
+
 TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheThirdSalaryLevel)
 {
     // The league's four salary levels, counted from the first: the third is a good player's 5.5 M, the fourth a

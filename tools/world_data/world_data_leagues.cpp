@@ -270,6 +270,19 @@ bool readLeagues(const QString& folder, QList<uint16_t>& kinds, SourceProblem& p
             league->SetDivisionName(uint16_t(slot), name);
         }
     }
+    // A top league's clubs sign the players they drafted out of the junior and college leagues in the summer
+    // signing window, as the fictional worlds let them. Without a relation a drafted junior under contract could
+    // never be signed by the club holding his rights: he would reach free agency unsigned, for the first club
+    // with room to take cheaply.
+    for (CLeague* top : qAsConst(g_LeagueList)) {
+        if (top->m_iLeagueType != LEAGUE_SENIOR || top->m_dLevel < 1.0)
+            continue;
+        while (top->m_lLeagueRelations.size() < g_LeagueList.size())
+            top->m_lLeagueRelations.append(0);
+        for (const CLeague* other : qAsConst(g_LeagueList))
+            if (other->m_iLeagueType != LEAGUE_SENIOR)
+                top->m_lLeagueRelations[other->m_iId] = RELATION_SIGNING_WINDOW;
+    }
     return true;
 }
 
