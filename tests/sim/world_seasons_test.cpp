@@ -9,6 +9,8 @@
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
+#include "world/players/contract.h"
+#include "world/club_members.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -264,6 +266,85 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
             << "the senior clubs' skaters' ability falls no faster than their ageing takes it";
         EXPECT_GE(poolOf(), 60) << "the national team's pool is full again for the new season";
     }
+}
+
+// The players with an open offer from the club, or whose rights the team holds, among the places given.
+std::vector<int32_t> offeredAmong(const std::vector<int32_t>& places, int32_t club)
+{
+    std::vector<int32_t> offered;
+    for (const int32_t place : places) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player || player->IsSlotFree())
+            continue;
+        for (const Contract& contract : player->LiveContracts())
+            if (contract.TeamId == club && contract.Status == CONTRACT_STATUS_OFFER) {
+                offered.push_back(place);
+                break;
+            }
+    }
+    return offered;
+}
+
+std::vector<int32_t> rightsAmong(const std::vector<int32_t>& places, int32_t team)
+{
+    std::vector<int32_t> held;
+    for (const int32_t place : places) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (player && !player->IsSlotFree())
+            for (const LeagueRightsEntry& entry : player->LeagueRights)
+                if (entry.TeamId == team) {
+                    held.push_back(place);
+                    break;
+                }
+    }
+    return held;
+}
+
+std::vector<int32_t> everyPlace()
+{
+    std::vector<int32_t> places;
+    for (int i = 0; i < g_PlayerList.size(); ++i)
+        places.push_back(i);
+    return places;
+}
+
+// Day by day over two changes of season and the free agency after them, the clubs' offers come and go; after every
+// day each club's open offers and the players whose rights it holds, read through the lists by contract and by
+// rights, are those a walk over every player finds, and so is whether the club has an offer out.
+TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlayerFindsDayByDay)
+{
+    world.generateRosters(5);
+    // Some players whose rights another club holds.
+    for (int i = 0; i < 4; ++i)
+        world.rosterOf(world.teams.at(i)).first()->SetLeagueRightsTeam(world.league->m_iId,
+                                                                      world.teams.at((i + 1) % 4)->id);
+    int daysWithOffers = 0;
+    for (int change = 0; change < 2; ++change) {
+        SCOPED_TRACE(change);
+        const QDate changeDay(2021 + change, 7, 1);
+        advanceUntil(changeDay.addDays(-3));
+        for (QDate day = changeDay.addDays(-3); day < changeDay.addDays(30); day = day.addDays(1)) {
+            SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
+            world.league->m_FreeAgencyDate = QDate(day.year(), 7, 1);
+            g_WorldState->current_date = day;
+            AdvanceWorldDate();
+            bool anyOffer = false;
+            for (const CTeam* club : qAsConst(world.teams)) {
+                const ClubPlaces byContract = playerPlacesWithContractOf(club->id);
+                const ClubPlaces byRights = playerPlacesWithRightsOf(club->id);
+                const std::vector<int32_t> offered = offeredAmong(everyPlace(), club->id);
+                EXPECT_EQ(offeredAmong(std::vector<int32_t>(byContract.begin(), byContract.end()), club->id), offered)
+                    << club->id;
+                EXPECT_EQ(club->HasOpenContractOffer(), !offered.empty()) << club->id;
+                EXPECT_EQ(rightsAmong(std::vector<int32_t>(byRights.begin(), byRights.end()), club->id),
+                          rightsAmong(everyPlace(), club->id))
+                    << club->id;
+                anyOffer = anyOffer || !offered.empty();
+            }
+            daysWithOffers += anyOffer;
+        }
+    }
+    EXPECT_GT(daysWithOffers, 0) << "the clubs made offers in free agency";
 }
 
 }  // namespace

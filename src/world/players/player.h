@@ -131,7 +131,8 @@ struct AbsenceEntry {
 // How many times a rights entry's team (LeagueRightsEntry::TeamId) was set to another team, or an entry made or
 // copied: the lists of players by the teams holding their rights (world/club_members.h) are taken again then.
 inline uint64_t g_rightsTeamChanges = 0;
-using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges>;
+void noteRightsTeamTouched(int32_t teamId);  // world/club_members.cpp
+using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges, &noteRightsTeamTouched>;
 
 // The team holding a player's rights in one league (or RIGHTS_NOBODY / RIGHTS_RELEASED).
 struct LeagueRightsEntry {
@@ -287,20 +288,24 @@ public:
     int FirstLiveContract() const
     {
         const int count = Contracts.size();
+        int first = FirstUnendedContract();
+        while (first < count && Contracts.at(first).Status == CONTRACT_STATUS_DECLINED)
+            ++first;
+        return first;
+    }
+    // The index past the ended and withdrawn contracts that lead his list: a declined offer from here on may be
+    // reopened, so every contract that binds him now or may bind him later is at this index or after it.
+    int FirstUnendedContract() const
+    {
+        const int count = Contracts.size();
         const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
         int first = known < count ? known : count;
-        const auto over = [this](int i, bool declinedToo) {
-            const uint16_t status = Contracts.at(i).Status;
-            return status == CONTRACT_STATUS_ENDED || status == CONTRACT_STATUS_WITHDRAWN ||
-                   (declinedToo && status == CONTRACT_STATUS_DECLINED);
-        };
-        while (first < count && over(first, false))
+        while (first < count && (Contracts.at(first).Status == CONTRACT_STATUS_ENDED ||
+                                 Contracts.at(first).Status == CONTRACT_STATUS_WITHDRAWN))
             ++first;
         // Written only when it moved: the day's games read the players on several threads.
         if (first > known)
             m_endedContractsLead.value.store(first, std::memory_order_relaxed);
-        while (first < count && over(first, true))
-            ++first;
         return first;
     }
     // His contracts from FirstLiveContract on, in list order: every contract that binds or may bind him is among
