@@ -18,10 +18,15 @@ class QImage;
 inline uint64_t g_clubChanges = 0;
 inline uint64_t g_organisationChanges = 0;
 
-// A club id of a person that counts its changes in *Changes; it reads and compares as the id it holds. With
-// `Touched`, each counted change also names the ids it concerns (a made or copied id, or the old and the new one),
-// so that a list by club can tell which clubs' lists a change may have changed.
-template <uint64_t* Changes, void (*Touched)(int32_t) = nullptr>
+// What a counted club id tells of each change beside the count: nothing.
+struct UnnamedClubChanges {
+    static void named(int32_t) {}
+};
+
+// A club id of a person that counts its changes in *Changes; it reads and compares as the id it holds. Each counted
+// change also names the ids it concerns (a made or copied id, or the old and the new one) to Names::named, so that a
+// list by club can tell which clubs' lists a change may have changed.
+template <uint64_t* Changes, typename Names = UnnamedClubChanges>
 class CountedClubId
 {
 public:
@@ -44,11 +49,9 @@ private:
     void count(int32_t old)
     {
         ++*Changes;
-        if constexpr (Touched != nullptr) {
-            Touched(old);
-            if (old != m_value)
-                Touched(m_value);
-        }
+        Names::named(old);
+        if (old != m_value)
+            Names::named(m_value);
     }
 
     int32_t m_value;

@@ -314,37 +314,69 @@ std::vector<int32_t> everyPlace()
 TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlayerFindsDayByDay)
 {
     world.generateRosters(5);
+    for (CTeam* club : qAsConst(world.teams))
+        for (CPlayer* player : world.rosterOf(club))
+            player->GenerateFictionalContract(club);
     // Some players whose rights another club holds.
     for (int i = 0; i < 4; ++i)
         world.rosterOf(world.teams.at(i)).first()->SetLeagueRightsTeam(world.league->m_iId,
                                                                       world.teams.at((i + 1) % 4)->id);
-    int daysWithOffers = 0;
+    int checksWithOffers = 0;
+    const auto checkLists = [&] {
+        bool anyOffer = false;
+        for (const CTeam* club : qAsConst(world.teams)) {
+            const ClubPlaces byContract = playerPlacesWithContractOf(club->id);
+            const ClubPlaces byRights = playerPlacesWithRightsOf(club->id);
+            const std::vector<int32_t> offered = offeredAmong(everyPlace(), club->id);
+            EXPECT_EQ(offeredAmong(std::vector<int32_t>(byContract.begin(), byContract.end()), club->id), offered)
+                << club->id;
+            EXPECT_EQ(club->HasOpenContractOffer(), !offered.empty()) << club->id;
+            EXPECT_EQ(rightsAmong(std::vector<int32_t>(byRights.begin(), byRights.end()), club->id),
+                      rightsAmong(everyPlace(), club->id))
+                << club->id;
+            anyOffer = anyOffer || !offered.empty();
+        }
+        checksWithOffers += anyOffer;
+    };
     for (int change = 0; change < 2; ++change) {
         SCOPED_TRACE(change);
         const QDate changeDay(2021 + change, 7, 1);
         advanceUntil(changeDay.addDays(-3));
+        // Each club lets four players go before free agency: the clubs have holes to fill and the pool players
+        // to fill them with.
+        for (CTeam* club : qAsConst(world.teams)) {
+            const QList<CPlayer*> roster = world.rosterOf(club);
+            for (int i = 0; i < 4 && i < roster.size(); ++i)
+                roster.at(roster.size() - 1 - i)->Release(true, false);
+        }
         for (QDate day = changeDay.addDays(-3); day < changeDay.addDays(30); day = day.addDays(1)) {
             SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
             world.league->m_FreeAgencyDate = QDate(day.year(), 7, 1);
             g_WorldState->current_date = day;
+            // In free agency each club offers a free agent a contract, as an offer made on the manager's screen
+            // stands: the player answers in the days that follow.
+            if (day >= changeDay)
+                for (CTeam* club : qAsConst(world.teams))
+                    for (CPlayer* player : qAsConst(g_PlayerList))
+                        if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 &&
+                            player->FranchiseId < 0 && club->GetContractOffer(player->id) < 0) {
+                            player->AddContract();
+                            Contract& offer = player->Contracts.last();
+                            offer.TeamId = club->id;
+                            offer.Status = CONTRACT_STATUS_OFFER;
+                            offer.CreatedDate = day;
+                            offer.DaysUntilAnswer = 3;
+                            offer.RoundsLeft = 3;
+                            offer.SetSalary(0, 0, 900000);
+                            offer.SetSalary(0, 1, 900000);
+                            break;
+                        }
+            checkLists();  // with the day's offers made
             AdvanceWorldDate();
-            bool anyOffer = false;
-            for (const CTeam* club : qAsConst(world.teams)) {
-                const ClubPlaces byContract = playerPlacesWithContractOf(club->id);
-                const ClubPlaces byRights = playerPlacesWithRightsOf(club->id);
-                const std::vector<int32_t> offered = offeredAmong(everyPlace(), club->id);
-                EXPECT_EQ(offeredAmong(std::vector<int32_t>(byContract.begin(), byContract.end()), club->id), offered)
-                    << club->id;
-                EXPECT_EQ(club->HasOpenContractOffer(), !offered.empty()) << club->id;
-                EXPECT_EQ(rightsAmong(std::vector<int32_t>(byRights.begin(), byRights.end()), club->id),
-                          rightsAmong(everyPlace(), club->id))
-                    << club->id;
-                anyOffer = anyOffer || !offered.empty();
-            }
-            daysWithOffers += anyOffer;
+            checkLists();  // with the players' answers and the clubs' own routines of the day
         }
     }
-    EXPECT_GT(daysWithOffers, 0) << "the clubs made offers in free agency";
+    EXPECT_GT(checksWithOffers, 0) << "the clubs made offers in free agency";
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ enum ContractType : uint16_t {
 // which are taken again when a change named the club asked for.
 inline uint64_t g_contractClubChanges = 0;
 void noteContractClubTouched(int32_t clubId);  // world/club_members.cpp
-using ContractClubIdField = CountedClubId<&g_contractClubChanges, &noteContractClubTouched>;
+struct ContractClubNames {
+    static void named(int32_t clubId) { noteContractClubTouched(clubId); }
+};
+using ContractClubIdField = CountedClubId<&g_contractClubChanges, ContractClubNames>;
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
 QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field);
 

@@ -132,7 +132,10 @@ struct AbsenceEntry {
 // copied: the lists of players by the teams holding their rights (world/club_members.h) are taken again then.
 inline uint64_t g_rightsTeamChanges = 0;
 void noteRightsTeamTouched(int32_t teamId);  // world/club_members.cpp
-using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges, &noteRightsTeamTouched>;
+struct RightsTeamNames {
+    static void named(int32_t teamId) { noteRightsTeamTouched(teamId); }
+};
+using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges, RightsTeamNames>;
 
 // The team holding a player's rights in one league (or RIGHTS_NOBODY / RIGHTS_RELEASED).
 struct LeagueRightsEntry {
