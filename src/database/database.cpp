@@ -15,6 +15,7 @@
 #include "foundation/random_generator.h"
 #include "database/load_checks.h"
 #include "database/message_offers.h"
+#include "news/message.h"
 #include "foundation/stream_utils.h"
 #include "world/texts/text_engine.h"
 #include "world/arena.h"
@@ -486,7 +487,7 @@ MessageSlotScan g_messageSlotScan;
 struct MessageOfferIndex {
     const DATABASE* db = nullptr;
     int noted = 0;
-    QHash<int32_t, QVector<int32_t>> slots;
+    QHash<int32_t, QVector<int32_t>> byOffer;
 };
 MessageOfferIndex g_messageOffers;
 
@@ -494,7 +495,7 @@ void noteMessageSlot(const DATABASE& db, int slot, const Message& message)
 {
     MessageOfferIndex& index = g_messageOffers;
     if (index.db == &db && slot < index.noted && message.action >= 0)
-        index.slots[message.action].append(slot);
+        index.byOffer[message.action].append(slot);
 }
 
 }  // namespace
@@ -507,9 +508,9 @@ QVector<int32_t> takeMessageSlotsNamingOffer(const DATABASE& db, int32_t offerId
     for (; index.noted < db.m_lMessages.size(); ++index.noted) {
         const Message* message = db.m_lMessages.at(index.noted);
         if (message && message->action >= 0)
-            index.slots[message->action].append(index.noted);
+            index.byOffer[message->action].append(index.noted);
     }
-    return index.slots.take(offerId);
+    return index.byOffer.take(offerId);
 }
 
 void DATABASE::AddMessage(Message* message)
