@@ -258,4 +258,54 @@ TEST(Leaderboards, SeasonBoardOfALeagueCountsPlayersPastTheMinimum)
     EXPECT_EQ(board.at(1)->GetId(), 0);
 }
 
+// Who played in a league's season, read through the award scope: the same players as the walk over the world list
+// for each league, kept while the scope lives (for the awards of one day) and read afresh after it, so a player who
+// played his first game in the league since is among them; a year's change reads the new season's players.
+TEST(AwardRules, ThePlayersOfALeaguesSeasonAreThoseAWalkFindsInAndOutOfTheAwardScope)
+{
+    LeagueWorld world;
+    CLeague* first = world.addLeague(20);
+    CLeague* second = world.addLeague(20);
+    CTeam* club = world.addTeam(first->m_iId);
+    const auto playIn = [&](CPlayer* p, const CLeague* league, int32_t year) {
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(year);
+        line->leagueId = uint16_t(league->m_iId);
+        line->gameKind = 1;
+        line->gamesPlayed = 1;
+        p->SkaterSeasonLines.append(line);
+    };
+    const int32_t year = world.state.current_year;
+    CPlayer* a = world.addPlayer(club->id);
+    CPlayer* b = world.addPlayer(club->id);
+    CPlayer* c = world.addPlayer(club->id);
+    playIn(a, first, year);
+    playIn(b, second, year);
+    playIn(c, first, year - 1);  // last season's line only
+    const auto byWalk = [&](const CLeague* league) {
+        QList<CPlayer*> players;
+        for (CPlayer* p : qAsConst(g_PlayerList))
+            if (p && p->PlayedInLeagueSeason(league->m_iId, world.state.current_year))
+                players << p;
+        return players;
+    };
+    {
+        const AwardSeasonPlayersScope scope;
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*second), byWalk(second));
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), (QList<CPlayer*>{a}));
+    }
+    playIn(c, first, year);  // his first game of the season, after the scope
+    EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+    EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), (QList<CPlayer*>{a, c}));
+    {
+        const AwardSeasonPlayersScope scope;
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+        world.state.current_year = year + 1;  // another season's players are read for it, not the kept ones
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+        EXPECT_TRUE(award_rules::PlayersOfLeagueSeason(*first).isEmpty());
+    }
+    world.state.current_year = year;
+}
+
 }  // namespace
