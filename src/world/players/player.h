@@ -381,6 +381,20 @@ public:
         mutable std::atomic<int> value{0};
     };
     EndedContractsLead m_endedContractsLead;
+    // Not stored: HasPlayedInLeague's last answer, with its league and the season lists as they stood (each list's
+    // length, its first line and the line at its end).
+    struct LeagueLinesKept
+    {
+        int32_t league = -1;
+        int skaters = -1;
+        int goalies = -1;
+        const void* firstSkater = nullptr;
+        const void* lastSkater = nullptr;
+        const void* firstGoalie = nullptr;
+        const void* lastGoalie = nullptr;
+        bool played = false;
+    };
+    mutable LeagueLinesKept m_leagueLinesKept;
     QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
     uint16_t HappinessModifierCount;
     double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
@@ -730,6 +744,10 @@ public:
     // Whether he has a skater or goalie season line of the league (or, by key, of a tournament's national-team
     // games) in the year (0 any year); league_leaders.cpp.
     bool PlayedInLeagueSeason(int32_t leagueId, int32_t year) const;
+    // PlayedInLeagueSeason(leagueId, 0), kept from one call to the next for the league last asked: read again only
+    // from the lines added since (season lines are appended), or all of them when a list changed otherwise. Asked
+    // season after season of the players whose rights a club holds, whose careers grow; for the day's own thread.
+    bool HasPlayedInLeague(int32_t leagueId) const;
     bool PlayedInTournamentSeason(int32_t tournamentKey, int32_t year) const;
     CLeague* GetMostPlayedLeague();
     // The player lists' "GR", "OGR" and "DGR": the game rating (overall, offensive, defensive) per game of a

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace rkv_test;
 
 namespace {
@@ -306,6 +309,60 @@ TEST(AwardRules, ThePlayersOfALeaguesSeasonAreThoseAWalkFindsInAndOutOfTheAwardS
         EXPECT_TRUE(award_rules::PlayersOfLeagueSeason(*first).isEmpty());
     }
     world.state.current_year = year;
+}
+
+// Whether a player has played in a league, as it is kept from one question to the next: after each way his
+// season lines change (appended, put between others, taken from the front, replaced at the end, cleared), the
+// answer for the league asked again and again, and for leagues asked in turn, is the walk over every line's.
+TEST(PlayedInLeague, TheKeptAnswerIsTheWalksAfterEachChangeOfTheLines)
+{
+    const auto skaterLine = [](int32_t league) {
+        auto* line = new SkaterSeasonLine;
+        line->leagueId = uint16_t(league);
+        return line;
+    };
+    const auto goalieLine = [](int32_t league) {
+        auto* line = new GoalieSeasonLine;
+        line->leagueId = uint16_t(league);
+        return line;
+    };
+    const std::function<void(CPlayer&)> changes[] = {
+        [](CPlayer&) {},
+        [&](CPlayer& p) { p.SkaterSeasonLines.append(skaterLine(1)); },
+        [&](CPlayer& p) { p.SkaterSeasonLines.append(skaterLine(2)); },
+        [&](CPlayer& p) { p.GoalieSeasonLines.append(goalieLine(3)); },
+        [&](CPlayer& p) { p.SkaterSeasonLines.append(skaterLine(2)); },
+        [](CPlayer& p) { delete p.SkaterSeasonLines.takeFirst(); },  // his only line of league 1
+        [&](CPlayer& p) { p.SkaterSeasonLines.insert(1, skaterLine(1)); },  // a line put between two others
+        [&](CPlayer& p) {  // the last line replaced by one of another league
+            delete p.SkaterSeasonLines.takeLast();
+            p.SkaterSeasonLines.append(skaterLine(3));
+        },
+        [](CPlayer& p) { p.SkaterSeasonLines.append(nullptr); },
+        [](CPlayer& p) {
+            qDeleteAll(p.SkaterSeasonLines);
+            p.SkaterSeasonLines.clear();
+        },
+        [](CPlayer& p) {
+            qDeleteAll(p.GoalieSeasonLines);
+            p.GoalieSeasonLines.clear();
+        },
+        [&](CPlayer& p) { p.GoalieSeasonLines.append(goalieLine(1)); },
+    };
+    for (const std::vector<int32_t>& asked : {std::vector<int32_t>{1}, {2}, {3}, {1, 2, 3}, {3, 3, 1}}) {
+        CPlayer player;
+        int step = 0;
+        for (const auto& change : changes) {
+            SCOPED_TRACE(step++);
+            change(player);
+            for (const int32_t league : asked)
+                EXPECT_EQ(player.HasPlayedInLeague(league), player.PlayedInLeagueSeason(league, 0)) << league;
+        }
+        qDeleteAll(player.SkaterSeasonLines);
+        player.SkaterSeasonLines.clear();
+        qDeleteAll(player.GoalieSeasonLines);
+        player.GoalieSeasonLines.clear();
+    }
 }
 
 }  // namespace
