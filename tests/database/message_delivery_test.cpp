@@ -65,6 +65,16 @@ protected:
 
     static CPersonal* staff(int i) { return g_PersonalList.at(i); }
 
+    // A letter to staff 1 about the offer (its action), delivered.
+    Message* letterAbout(int32_t offer)
+    {
+        auto* m = new Message;
+        m->StampPersonal(staff(1));
+        m->action = offer;
+        m_db.DeliverMessage(m, 1);
+        return m;
+    }
+
     // The persons linked to the message, in link order.
     QList<int32_t> linkedPersons(const Message* m) const
     {
@@ -280,13 +290,6 @@ namespace {
 // new one, while a letter of an offer still open keeps naming it.
 TEST_F(MessageDeliveryTest, AReusedOfferSlotLeavesTheOldOffersLettersNamingNoOffer)
 {
-    const auto letterAbout = [this](int32_t offer) {
-        auto* m = new Message;
-        m->StampPersonal(staff(1));
-        m->action = offer;
-        m_db.DeliverMessage(m, 1);
-        return m;
-    };
     Message* closedOffersLetter = letterAbout(0);
     Message* openOffersLetter = letterAbout(1);
     g_TradeOfferList.at(0)->status = TRADE_STATUS_CLOSED;
@@ -313,13 +316,6 @@ TEST_F(MessageDeliveryTest, AReusedOfferSlotLeavesTheOldOffersLettersNamingNoOff
 // over every message finds.
 TEST_F(MessageDeliveryTest, EachReuseOfAnOfferSlotClearsEveryLetterNamingItWhereverTheLetterStands)
 {
-    const auto letterAbout = [this](int32_t offer) {
-        auto* m = new Message;
-        m->StampPersonal(staff(1));
-        m->action = offer;
-        m_db.DeliverMessage(m, 1);
-        return m;
-    };
     const auto actionsByWalk = [this] {
         QList<int32_t> actions;
         for (const Message* m : qAsConst(m_db.m_lMessages))
