@@ -14,6 +14,8 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "database/load_checks.h"
+#include "database/message_offers.h"
+#include "news/message.h"
 #include "foundation/stream_utils.h"
 #include "world/texts/text_engine.h"
 #include "world/arena.h"
@@ -51,6 +53,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 
 DATABASE* g_DATABASE = nullptr;
 MessageRecordHooks g_MessageRecordHooks;
@@ -479,7 +482,36 @@ struct MessageSlotScan {
 };
 MessageSlotScan g_messageSlotScan;
 
+// The slots of the open game's messages by the offer slot their action names (Message::action >= 0): the list's
+// slots before `noted` were looked at, and a message placed in one of them later is noted as it is placed.
+struct MessageOfferIndex {
+    const DATABASE* db = nullptr;
+    int noted = 0;
+    QHash<int32_t, QVector<int32_t>> byOffer;
+};
+MessageOfferIndex g_messageOffers;
+
+void noteMessageSlot(const DATABASE& db, int slot, const Message& message)
+{
+    MessageOfferIndex& index = g_messageOffers;
+    if (index.db == &db && slot < index.noted && message.action >= 0)
+        index.byOffer[message.action].append(slot);
+}
+
 }  // namespace
+
+QVector<int32_t> takeMessageSlotsNamingOffer(const DATABASE& db, int32_t offerId)
+{
+    MessageOfferIndex& index = g_messageOffers;
+    if (index.db != &db || index.noted > db.m_lMessages.size())
+        index = MessageOfferIndex{&db, 0, {}};
+    for (; index.noted < db.m_lMessages.size(); ++index.noted) {
+        const Message* message = db.m_lMessages.at(index.noted);
+        if (message && message->action >= 0)
+            index.byOffer[message->action].append(index.noted);
+    }
+    return index.byOffer.take(offerId);
+}
 
 void DATABASE::AddMessage(Message* message)
 {
@@ -497,6 +529,7 @@ void DATABASE::AddMessage(Message* message)
                 h.destroy(old);
             m_lMessages[i] = message;
             scan.taken = i + 1;
+            noteMessageSlot(*this, i, *message);
             return;
         }
     }
@@ -537,6 +570,7 @@ void DATABASE::ClearMessages()
     m_lMessages.clear();
     deleteAll(m_lMessageLinks);
     g_messageSlotScan = MessageSlotScan();
+    g_messageOffers = MessageOfferIndex();
 }
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
@@ -626,6 +660,7 @@ bool readMessageFile(DATABASE& db, QDataStream& in)
     if (count > 0 && !(h.create && h.load))
         return false;  // messages without the message code to read them
     g_messageSlotScan = MessageSlotScan();  // messages read as deleted are free slots again
+    g_messageOffers = MessageOfferIndex();
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         Message* message = h.create();
         h.load(*message, in);

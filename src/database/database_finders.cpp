@@ -1,5 +1,6 @@
 // DATABASE: trade offer slots.
 #include "database/database.h"
+#include "database/message_offers.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
@@ -11,11 +12,13 @@ TradeOffer* DATABASE::NewTradeOffer()
     for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
         if (offer && offer->status == TRADE_STATUS_CLOSED) {
             // A letter names its offer by the slot; once the slot holds another offer the old letters name none,
-            // so that their answers cannot reach the new one.
+            // so that their answers cannot reach the new one. The letters naming the slot are kept apart.
             if (g_DATABASE)
-                for (Message* message : qAsConst(g_DATABASE->m_lMessages))
+                for (const int32_t slot : takeMessageSlotsNamingOffer(*g_DATABASE, offer->id)) {
+                    Message* message = g_DATABASE->m_lMessages.value(slot, nullptr);
                     if (message && message->action == offer->id)
                         message->action = -1;
+                }
             offer->Reset();
             return offer;
         }

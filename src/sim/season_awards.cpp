@@ -31,6 +31,7 @@ bool hasPlayoffs(const CLeague& league)
 
 void runSeasonAwardDays(const QDate& today)
 {
+    const AwardSeasonPlayersScope seasonPlayers;  // no game is played between the awards
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
             continue;

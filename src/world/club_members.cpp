@@ -7,6 +7,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -128,6 +129,57 @@ private:
     QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each bucket
 };
 
+// The keys a counted change named since a list by named club was last taken: one flag per key from the lowest
+// kept up, and one for any key beyond them. A change names the club it gives and the one it takes away; one that
+// names no club's key has neither given a player a contract or rights with that club nor taken them, so the club's
+// list as last taken is still the list taking it again would give. Contracts are copied on the games' threads too:
+// the flags are atomic.
+class TouchedKeys
+{
+public:
+    explicit TouchedKeys(int32_t lowest) : m_lowest(lowest) { clear(); }
+
+    void touch(int32_t key)
+    {
+        const int64_t at = int64_t(key) - m_lowest;
+        std::atomic<bool>& flag = at >= 0 && at < kKeys ? m_flags[at] : m_beyond;
+        if (!flag.load(std::memory_order_relaxed))
+            flag.store(true, std::memory_order_relaxed);
+    }
+
+    bool touched(int32_t key) const
+    {
+        const int64_t at = int64_t(key) - m_lowest;
+        const std::atomic<bool>& flag = at >= 0 && at < kKeys ? m_flags[at] : m_beyond;
+        return flag.load(std::memory_order_relaxed) || m_beyond.load(std::memory_order_relaxed);
+    }
+
+    void clear()
+    {
+        for (std::atomic<bool>& flag : m_flags)
+            flag.store(false, std::memory_order_relaxed);
+        m_beyond.store(false, std::memory_order_relaxed);
+    }
+
+private:
+    static constexpr int kKeys = 4096;
+    int32_t m_lowest;
+    std::atomic<bool> m_flags[kKeys];
+    std::atomic<bool> m_beyond{false};
+};
+
+TouchedKeys& contractClubsTouched()
+{
+    static TouchedKeys keys(RIGHTS_RELEASED);
+    return keys;
+}
+
+TouchedKeys& rightsTeamsTouched()
+{
+    static TouchedKeys keys(RIGHTS_RELEASED);
+    return keys;
+}
+
 // The places of the players by each key a list of the player names (his contracts' clubs, the teams holding his
 // rights), each key's in list order and a player once per key. Keys from the list's lowest up are kept; the
 // buckets start at the lowest key named.
@@ -136,13 +188,16 @@ class PlacesByNamedClub
 public:
     explicit PlacesByNamedClub(int32_t lowestKey) : m_floor(lowestKey) {}
 
+    // Taken again unless the player list is as it was and no counted change since named `touchedKey`, the key
+    // of the club asked for (`touched` holds the keys named since the lists were last taken).
     template <typename ClubsOf>
-    void refresh(uint64_t changes, ClubsOf clubsOf)
+    void refresh(uint64_t changes, TouchedKeys& touched, int32_t touchedKey, ClubsOf clubsOf)
     {
         const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
-        if (m_changes == changes && m_placeChanges == s_placeChanges && m_storage == storage &&
-            m_size == g_PlayerList.size())
+        if (m_placeChanges == s_placeChanges && m_storage == storage && m_size == g_PlayerList.size() &&
+            (m_changes == changes || !touched.touched(touchedKey)))
             return;
+        touched.clear();
         m_changes = changes;
         m_placeChanges = s_placeChanges;
         m_storage = storage;
@@ -297,16 +352,13 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     static PlacesByNamedClub places(RIGHTS_RELEASED);
-    places.refresh(g_contractClubChanges, [](const CPlayer& player, const auto& add) {
-        // Only the contracts that still bind or may bind him: a player's ended, withdrawn and declined contracts
-        // stay with him as his history, and walking them would make every refresh (and each club's list) grow
-        // season by season. Those that lead his list are skipped unread.
-        for (int i = player.FirstLiveContract(); i < player.Contracts.size(); ++i) {
-            const Contract& contract = player.Contracts.at(i);
-            if (contract.Status == CONTRACT_STATUS_CURRENT || contract.Status == CONTRACT_STATUS_NEXT ||
-                contract.Status == CONTRACT_STATUS_OFFER)
-                add(int32_t(contract.TeamId));
-        }
+    places.refresh(g_contractClubChanges, contractClubsTouched(), clubId, [](const CPlayer& player, const auto& add) {
+        // Every contract past the ended and withdrawn ones that lead his list, whatever its status: a declined
+        // offer may be reopened and a tryout agreement become his contract without its club changing, and the
+        // list is taken again only when a change names the club. His ended history is skipped unread; walking it
+        // would make every refresh grow season by season.
+        for (int i = player.FirstUnendedContract(); i < player.Contracts.size(); ++i)
+            add(int32_t(player.Contracts.at(i).TeamId));
     });
     return places.of(clubId);
 }
@@ -321,10 +373,13 @@ int32_t releasedInLeagueKey(int32_t leagueId)
     return RIGHTS_RELEASED - 1 - leagueId;
 }
 
-PlacesByNamedClub& playersByRights()
+// The rights by holder, taken again as the list by contract when a change named the holder asked for; the released
+// rights by league only when a change named RIGHTS_RELEASED (a rights entry's league is set with its holder).
+PlacesByNamedClub& playersByRights(int32_t askedHolder)
 {
     static PlacesByNamedClub places(std::numeric_limits<int32_t>::min());
-    places.refresh(g_rightsTeamChanges, [](const CPlayer& player, const auto& add) {
+    places.refresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED),
+                   [](const CPlayer& player, const auto& add) {
         for (const LeagueRightsEntry& entry : player.LeagueRights) {
             const int32_t holder = entry.TeamId;
             if (holder >= RIGHTS_RELEASED)
@@ -341,13 +396,23 @@ PlacesByNamedClub& playersByRights()
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    return teamId >= RIGHTS_RELEASED ? playersByRights().of(teamId) : ClubPlaces();
+    return teamId >= RIGHTS_RELEASED ? playersByRights(teamId).of(teamId) : ClubPlaces();
 }
 
 ClubPlaces playerPlacesReleasedIn(int32_t leagueId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
-    return leagueId >= 0 ? playersByRights().of(releasedInLeagueKey(leagueId)) : ClubPlaces();
+    return leagueId >= 0 ? playersByRights(RIGHTS_RELEASED).of(releasedInLeagueKey(leagueId)) : ClubPlaces();
+}
+
+void noteContractClubTouched(int32_t clubId)
+{
+    contractClubsTouched().touch(clubId);
+}
+
+void noteRightsTeamTouched(int32_t teamId)
+{
+    rightsTeamsTouched().touch(teamId);
 }
 
 void notePlayerPlaceReplaced()

@@ -42,15 +42,16 @@ QVector<int32_t> unitedPlaces(const ClubPlaces& first, const ClubPlaces& second)
 // in list order, kept as the lists by club.
 ClubPlaces playerPlacesOfOrganisation(int32_t clubId);
 
-// The places of the players holding a current, next or offered contract with the club (Contract::TeamId), in
-// list order, and of some who held one when the list was taken: a caller reads each player's contracts afresh.
-// Taken again when a contract is made or copied or its club changes (g_contractClubChanges) or a place of the list
-// changes.
+// The places of the players holding a contract with the club (Contract::TeamId) past the ended ones that lead
+// their lists, in list order, and of some who held one when the list was taken: a caller reads each player's
+// contracts afresh. Taken again when a place of the player list changes, or when a contract made or copied or
+// given another club since it was last taken named this club (g_contractClubChanges counts those changes).
 ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 
 // The places of the players whose rights in some league the team holds (LeagueRightsEntry::TeamId; RIGHTS_RELEASED
 // names the players released to any club), in list order, and of some who were so when the list was taken: a
-// caller reads each player's rights afresh. Taken again as the lists by contract (g_rightsTeamChanges).
+// caller reads each player's rights afresh. Taken again as the lists by contract (g_rightsTeamChanges), when a
+// change named the team.
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId);
 
 // The places of the players whose rights in the league are released to any of its clubs, in list order, and of

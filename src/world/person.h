@@ -18,18 +18,26 @@ class QImage;
 inline uint64_t g_clubChanges = 0;
 inline uint64_t g_organisationChanges = 0;
 
-// A club id of a person that counts its changes in *Changes; it reads and compares as the id it holds.
-template <uint64_t* Changes>
+// What a counted club id tells of each change beside the count: nothing.
+struct UnnamedClubChanges {
+    static void named(int32_t) {}
+};
+
+// A club id of a person that counts its changes in *Changes; it reads and compares as the id it holds. Each counted
+// change also names the ids it concerns (a made or copied id, or the old and the new one) to Names::named, so that a
+// list by club can tell which clubs' lists a change may have changed.
+template <uint64_t* Changes, typename Names = UnnamedClubChanges>
 class CountedClubId
 {
 public:
-    explicit CountedClubId(int32_t value = -1) : m_value(value) { ++*Changes; }
-    CountedClubId(const CountedClubId& other) : m_value(other.m_value) { ++*Changes; }
+    explicit CountedClubId(int32_t value = -1) : m_value(value) { count(value); }
+    CountedClubId(const CountedClubId& other) : m_value(other.m_value) { count(m_value); }
     CountedClubId& operator=(int32_t value)
     {
         if (value != m_value) {
+            const int32_t old = m_value;
             m_value = value;
-            ++*Changes;
+            count(old);
         }
         return *this;
     }
@@ -38,6 +46,14 @@ public:
     int32_t value() const { return m_value; }
 
 private:
+    void count(int32_t old)
+    {
+        ++*Changes;
+        Names::named(old);
+        if (old != m_value)
+            Names::named(m_value);
+    }
+
     int32_t m_value;
 };
 using ClubIdField = CountedClubId<&g_clubChanges>;

@@ -65,6 +65,16 @@ protected:
 
     static CPersonal* staff(int i) { return g_PersonalList.at(i); }
 
+    // A letter to staff 1 about the offer (its action), delivered.
+    Message* letterAbout(int32_t offer)
+    {
+        auto* m = new Message;
+        m->StampPersonal(staff(1));
+        m->action = offer;
+        m_db.DeliverMessage(m, 1);
+        return m;
+    }
+
     // The persons linked to the message, in link order.
     QList<int32_t> linkedPersons(const Message* m) const
     {
@@ -280,13 +290,6 @@ namespace {
 // new one, while a letter of an offer still open keeps naming it.
 TEST_F(MessageDeliveryTest, AReusedOfferSlotLeavesTheOldOffersLettersNamingNoOffer)
 {
-    const auto letterAbout = [this](int32_t offer) {
-        auto* m = new Message;
-        m->StampPersonal(staff(1));
-        m->action = offer;
-        m_db.DeliverMessage(m, 1);
-        return m;
-    };
     Message* closedOffersLetter = letterAbout(0);
     Message* openOffersLetter = letterAbout(1);
     g_TradeOfferList.at(0)->status = TRADE_STATUS_CLOSED;
@@ -306,6 +309,44 @@ TEST_F(MessageDeliveryTest, AReusedOfferSlotLeavesTheOldOffersLettersNamingNoOff
     EXPECT_EQ(appended->id, 2);
     EXPECT_EQ(newLetter->action, 0);
     EXPECT_EQ(openOffersLetter->action, 1);
+}
+
+// Offer slots closed and taken again, round after round, while letters naming them, the other offer and no offer
+// come in: each time a slot is taken, no letter names it any more and every other letter keeps its offer, as a walk
+// over every message finds.
+TEST_F(MessageDeliveryTest, EachReuseOfAnOfferSlotClearsEveryLetterNamingItWhereverTheLetterStands)
+{
+    const auto actionsByWalk = [this] {
+        QList<int32_t> actions;
+        for (const Message* m : qAsConst(m_db.m_lMessages))
+            actions << (m ? m->action : -2);
+        return actions;
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        g_TradeOfferList.at(0)->status = TRADE_STATUS_PROPOSED;
+        g_TradeOfferList.at(1)->status = TRADE_STATUS_PROPOSED;
+        letterAbout(0);
+        letterAbout(1);
+        letterAbout(round % 2);
+        letterAbout(-5);  // a letter that names no offer
+        QList<int32_t> expected = actionsByWalk();
+        const int32_t closed = round % 2;
+        for (int32_t& action : expected)
+            if (action == closed)
+                action = -1;
+        g_TradeOfferList.at(closed)->status = TRADE_STATUS_CLOSED;
+        TradeOffer* reused = DATABASE::NewTradeOffer();
+        ASSERT_EQ(reused, g_TradeOfferList.at(closed));
+        EXPECT_EQ(actionsByWalk(), expected);
+    }
+    // A new game's messages start the letters by offer afresh.
+    m_db.ClearMessages();
+    Message* fresh = letterAbout(1);
+    g_TradeOfferList.at(0)->status = TRADE_STATUS_PROPOSED;
+    g_TradeOfferList.at(1)->status = TRADE_STATUS_CLOSED;
+    EXPECT_EQ(DATABASE::NewTradeOffer(), g_TradeOfferList.at(1));
+    EXPECT_EQ(fresh->action, -1);
 }
 
 }  // namespace

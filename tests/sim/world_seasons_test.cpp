@@ -9,6 +9,8 @@
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
+#include "world/players/contract.h"
+#include "world/club_members.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -264,6 +266,117 @@ TEST_F(WorldSeasonsTest, ThreeChangesOfSeasonKeepThePlayersTheirAbilityAndFullRo
             << "the senior clubs' skaters' ability falls no faster than their ageing takes it";
         EXPECT_GE(poolOf(), 60) << "the national team's pool is full again for the new season";
     }
+}
+
+// The players with an open offer from the club, or whose rights the team holds, among the places given.
+std::vector<int32_t> offeredAmong(const std::vector<int32_t>& places, int32_t club)
+{
+    std::vector<int32_t> offered;
+    for (const int32_t place : places) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (!player || player->IsSlotFree())
+            continue;
+        for (const Contract& contract : player->LiveContracts())
+            if (contract.TeamId == club && contract.Status == CONTRACT_STATUS_OFFER) {
+                offered.push_back(place);
+                break;
+            }
+    }
+    return offered;
+}
+
+std::vector<int32_t> rightsAmong(const std::vector<int32_t>& places, int32_t team)
+{
+    std::vector<int32_t> held;
+    for (const int32_t place : places) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (player && !player->IsSlotFree())
+            for (const LeagueRightsEntry& entry : player->LeagueRights)
+                if (entry.TeamId == team) {
+                    held.push_back(place);
+                    break;
+                }
+    }
+    return held;
+}
+
+std::vector<int32_t> everyPlace()
+{
+    std::vector<int32_t> places;
+    for (int i = 0; i < g_PlayerList.size(); ++i)
+        places.push_back(i);
+    return places;
+}
+
+// Day by day over two changes of season and the free agency after them, the clubs' offers come and go; after every
+// day each club's open offers and the players whose rights it holds, read through the lists by contract and by
+// rights, are those a walk over every player finds, and so is whether the club has an offer out.
+TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlayerFindsDayByDay)
+{
+    world.generateRosters(5);
+    for (CTeam* club : qAsConst(world.teams))
+        for (CPlayer* player : world.rosterOf(club))
+            player->GenerateFictionalContract(club);
+    // Some players whose rights another club holds.
+    for (int i = 0; i < 4; ++i)
+        world.rosterOf(world.teams.at(i)).first()->SetLeagueRightsTeam(world.league->m_iId,
+                                                                      world.teams.at((i + 1) % 4)->id);
+    int checksWithOffers = 0;
+    const auto checkLists = [&] {
+        bool anyOffer = false;
+        for (const CTeam* club : qAsConst(world.teams)) {
+            const ClubPlaces byContract = playerPlacesWithContractOf(club->id);
+            const ClubPlaces byRights = playerPlacesWithRightsOf(club->id);
+            const std::vector<int32_t> offered = offeredAmong(everyPlace(), club->id);
+            EXPECT_EQ(offeredAmong(std::vector<int32_t>(byContract.begin(), byContract.end()), club->id), offered)
+                << club->id;
+            EXPECT_EQ(club->HasOpenContractOffer(), !offered.empty()) << club->id;
+            EXPECT_EQ(rightsAmong(std::vector<int32_t>(byRights.begin(), byRights.end()), club->id),
+                      rightsAmong(everyPlace(), club->id))
+                << club->id;
+            anyOffer = anyOffer || !offered.empty();
+        }
+        checksWithOffers += anyOffer;
+    };
+    for (int change = 0; change < 2; ++change) {
+        SCOPED_TRACE(change);
+        const QDate changeDay(2021 + change, 7, 1);
+        advanceUntil(changeDay.addDays(-3));
+        // Each club lets four players go before free agency: the clubs have holes to fill and the pool players
+        // to fill them with.
+        for (CTeam* club : qAsConst(world.teams)) {
+            const QList<CPlayer*> roster = world.rosterOf(club);
+            for (int i = 0; i < 4 && i < roster.size(); ++i)
+                roster.at(roster.size() - 1 - i)->Release(true, false);
+        }
+        for (QDate day = changeDay.addDays(-3); day < changeDay.addDays(30); day = day.addDays(1)) {
+            SCOPED_TRACE(qPrintable(day.toString(Qt::ISODate)));
+            world.league->m_FreeAgencyDate = QDate(day.year(), 7, 1);
+            g_WorldState->current_date = day;
+            // In free agency each club offers a free agent a contract, as an offer made on the manager's screen
+            // stands: the player answers in the days that follow.
+            if (day >= changeDay)
+                for (CTeam* club : qAsConst(world.teams))
+                    for (CPlayer* player : qAsConst(g_PlayerList))
+                        if (player && !player->IsSlotFree() && !player->retired && player->teamId < 0 &&
+                            player->FranchiseId < 0 && club->GetContractOffer(player->id) < 0) {
+                            player->AddContract();
+                            Contract& offer = player->Contracts.last();
+                            offer.TeamId = club->id;
+                            offer.Status = CONTRACT_STATUS_OFFER;
+                            offer.CreatedDate = day;
+                            offer.DaysUntilAnswer = 3;
+                            offer.RoundsLeft = 3;
+                            offer.SetSalary(0, 0, 900000);
+                            offer.SetSalary(0, 1, 900000);
+                            break;
+                        }
+            checkLists();  // with the day's offers made
+            AdvanceWorldDate();
+            checkLists();  // with the players' answers and the clubs' own routines of the day
+        }
+    }
+    EXPECT_GT(checksWithOffers, 0) << "the clubs made offers in free agency";
 }
 
 }  // namespace

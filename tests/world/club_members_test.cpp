@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -343,6 +344,123 @@ TEST_F(ClubMembersTest, AReleaseOrARetirementLeavesTheListsAsTakingThemAgainWoul
             if (g_PlayerList.at(i) && g_PlayerList.at(i)->teamId < 0)
                 none.push_back(i);
         EXPECT_EQ(placesOf(playerPlacesWithoutClub()), none);
+    }
+}
+
+// The players whose contracts (past the ended ones that lead their lists) or rights name the club, found by a walk
+// over every player: what the lists by contract and by rights must hold.
+std::vector<int32_t> contractHoldersByWalk(int32_t club)
+{
+    std::vector<int32_t> places;
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        if (!player)
+            continue;
+        bool named = false;
+        for (int k = player->FirstUnendedContract(); k < player->Contracts.size(); ++k)
+            named = named || player->Contracts.at(k).TeamId == club;
+        if (named)
+            places.push_back(i);
+    }
+    return places;
+}
+
+std::vector<int32_t> rightsHoldersByWalk(int32_t team)
+{
+    std::vector<int32_t> places;
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        bool named = false;
+        for (int k = 0; player && k < player->LeagueRights.size(); ++k)
+            named = named || player->LeagueRights.at(k).TeamId == team;
+        if (named)
+            places.push_back(i);
+    }
+    return places;
+}
+
+// Of the places, those whose player has an open offer from the club, or whose rights the team holds, read afresh.
+std::vector<int32_t> openOffersAmong(const std::vector<int32_t>& places, int32_t club)
+{
+    std::vector<int32_t> offered;
+    for (const int32_t place : places) {
+        const CPlayer* player = g_PlayerList.at(place);
+        for (int k = player->FirstLiveContract(); k < player->Contracts.size(); ++k)
+            if (player->Contracts.at(k).TeamId == club && player->Contracts.at(k).Status == CONTRACT_STATUS_OFFER) {
+                offered.push_back(place);
+                break;
+            }
+    }
+    return offered;
+}
+
+std::vector<int32_t> rightsHoldersAmong(const std::vector<int32_t>& places, int32_t team)
+{
+    std::vector<int32_t> held;
+    for (const int32_t place : places)
+        for (const LeagueRightsEntry& entry : g_PlayerList.at(place)->LeagueRights)
+            if (entry.TeamId == team) {
+                held.push_back(place);
+                break;
+            }
+    return held;
+}
+
+// Changes that name one club, made one after another with every club's list read between them: the lists of the
+// clubs a change names are taken again, the others kept, and each reads as the walk over every player does. A
+// declined offer stays on its club's list, so that reopening it (a change of its status alone) needs no new list.
+TEST_F(ClubMembersTest, AChangeNamingSomeClubsLeavesEveryClubsListsAsAWalkFindsThem)
+{
+    const std::function<void()> changes[] = {
+        [] {
+            placeAt(0)->AddContract();
+            placeAt(0)->Contracts.last().TeamId = 3;
+        },
+        [] {
+            placeAt(3)->AddContract();
+            placeAt(3)->Contracts.last().TeamId = 7;
+            placeAt(3)->Contracts.last().Status = CONTRACT_STATUS_DECLINED;
+        },
+        [] { placeAt(3)->Contracts.last().Status = CONTRACT_STATUS_OFFER; },  // reopened: no club named
+        [] { placeAt(4)->SetLeagueRightsTeam(1, 5); },
+        [] { placeAt(5)->SetLeagueRightsTeam(1, 5); },
+        [] { placeAt(4)->SetLeagueRightsTeam(1, 7); },  // rights taken from 5 and given to 7
+        [] {
+            placeAt(6)->AddContract();
+            placeAt(6)->Contracts.last().TeamId = 5;
+        },
+        [] { placeAt(6)->Contracts.last().TeamId = 3; },  // the contract's club changed from 5 to 3
+        [] { placeAt(0)->Contracts.first().Status = CONTRACT_STATUS_ENDED; },  // his only contract ended
+        [] {
+            placeAt(0)->AddContract();  // a new contract after the ended one: it leads his list no more
+            placeAt(0)->Contracts.last().TeamId = 5;
+        },
+        [] { placeAt(1)->Contracts.append(placeAt(6)->Contracts.last()); },  // a copied contract names 3
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(step++);
+        for (int32_t club : {3, 5, 7, 9})
+            (void)playerPlacesWithContractOf(club), (void)playerPlacesWithRightsOf(club);
+        change();
+        for (int32_t club : {3, 5, 7, 9}) {
+            for (int32_t other : {3, 5, 7, 9}) {
+                // Each club's list read first, and after the others. A list may keep a place whose contract
+                // ended or whose rights were taken since it was taken (as it always could): a caller reads each
+                // player afresh, so what he finds through the list is what the walk finds.
+                const auto contracts = placesOf(playerPlacesWithContractOf(club));
+                const auto rights = placesOf(playerPlacesWithRightsOf(club));
+                const auto byWalk = contractHoldersByWalk(club);
+                const auto rightsByWalk = rightsHoldersByWalk(club);
+                EXPECT_TRUE(std::includes(contracts.begin(), contracts.end(), byWalk.begin(), byWalk.end()))
+                    << "club " << club << " after " << other;
+                EXPECT_TRUE(std::includes(rights.begin(), rights.end(), rightsByWalk.begin(), rightsByWalk.end()))
+                    << "club " << club << " after " << other;
+                EXPECT_EQ(openOffersAmong(contracts, club), openOffersAmong(byWalk, club)) << "club " << club;
+                EXPECT_EQ(rightsHoldersAmong(rights, club), rightsByWalk) << "club " << club;
+                (void)playerPlacesWithContractOf(other), (void)playerPlacesWithRightsOf(other);
+            }
+        }
     }
 }
 

@@ -22,6 +22,8 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 #include <cmath>
 
 namespace {
@@ -173,13 +175,34 @@ void announceAndReact(Award& award, CPlayer& player, CLeague* league, uint16_t r
     player.AddHappinessModifier(reaction, 9999);
 }
 
+// The players who played in each league's season, by league and year, while an AwardSeasonPlayersScope lives.
+struct SeasonPlayersKept {
+    int scopes = 0;
+    QHash<QPair<int32_t, int32_t>, QList<CPlayer*>> byLeague;
+};
+
+SeasonPlayersKept& seasonPlayersKept()
+{
+    static SeasonPlayersKept kept;
+    return kept;
+}
+
 QList<CPlayer*> playedInLeague(const CLeague& league)
 {
-    QList<CPlayer*> out;
     const int32_t year = seasonYear();
+    SeasonPlayersKept& kept = seasonPlayersKept();
+    const QPair<int32_t, int32_t> key(league.GetId(), year);
+    if (kept.scopes > 0) {
+        const auto found = kept.byLeague.constFind(key);
+        if (found != kept.byLeague.cend())
+            return found.value();
+    }
+    QList<CPlayer*> out;
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player && player->PlayedInLeagueSeason(league.GetId(), year))
             out.append(player);
+    if (kept.scopes > 0)
+        kept.byLeague.insert(key, out);
     return out;
 }
 
@@ -215,6 +238,18 @@ void nominateStaff(Award& award, CLeague& league)
 }
 
 }  // namespace
+
+AwardSeasonPlayersScope::AwardSeasonPlayersScope()
+{
+    ++seasonPlayersKept().scopes;
+}
+
+AwardSeasonPlayersScope::~AwardSeasonPlayersScope()
+{
+    SeasonPlayersKept& kept = seasonPlayersKept();
+    if (--kept.scopes == 0)
+        kept.byLeague.clear();
+}
 
 QString awardTypeName(uint16_t type)
 {
@@ -252,6 +287,11 @@ bool awardHasWinners(const Award& award, int32_t season)
 }
 
 namespace award_rules {
+
+QList<CPlayer*> PlayersOfLeagueSeason(const CLeague& league)
+{
+    return playedInLeague(league);
+}
 
 int32_t DedicationGamesNeeded(int32_t gamesPerTeam)
 {

@@ -1,6 +1,7 @@
 // The season's award rules: the three finalists of a league award and the winners of league and tournament awards.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -8,6 +9,18 @@ class Award;
 class CLeague;
 class CPlayer;
 class CTournament;
+
+// While one lives, the league award rules read who played in a league's season once per league, not once per
+// award: for a loop over awards, during which no game is played and no season line changes. The players are read
+// afresh for the first award of each league and again once the scope has ended.
+class AwardSeasonPlayersScope
+{
+public:
+    AwardSeasonPlayersScope();
+    ~AwardSeasonPlayersScope();
+    AwardSeasonPlayersScope(const AwardSeasonPlayersScope&) = delete;
+    AwardSeasonPlayersScope& operator=(const AwardSeasonPlayersScope&) = delete;
+};
 
 // Names up to three finalists of a league award, best first, once per award and season; posts the finalists'
 // letter when all three places are filled. Kinds without finalists do nothing.
@@ -22,6 +35,10 @@ bool awardHasNominees(const Award& award, int32_t season);
 bool awardHasWinners(const Award& award, int32_t season);
 
 namespace award_rules {
+
+// The players of the world list who played in the league's current season (a season line of the league and year),
+// in list order: kept for the league while an AwardSeasonPlayersScope lives.
+QList<CPlayer*> PlayersOfLeagueSeason(const CLeague& league);
 
 // The regular-season games a dedication candidate needs: three quarters of the games per team, cut.
 int32_t DedicationGamesNeeded(int32_t gamesPerTeam);

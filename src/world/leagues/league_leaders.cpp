@@ -156,6 +156,51 @@ bool CPlayer::PlayedInLeagueSeason(int32_t leagueId, int32_t year) const
     return false;
 }
 
+namespace {
+
+// Whether the lines kept of a list (their count, first line and the line at the count's end) still lead it: the
+// list is as it was but for lines appended since.
+template <typename Line>
+bool keptLinesLead(const QList<Line*>& lines, int count, const void* first, const void* last)
+{
+    if (count < 0 || lines.size() < count)
+        return false;
+    return count == 0 || (lines.first() == first && lines.at(count - 1) == last);
+}
+
+template <typename Line>
+bool anyLineOfLeague(const QList<Line*>& lines, int from, int32_t leagueId)
+{
+    for (int i = from; i < lines.size(); ++i)
+        if (lines.at(i) && lines.at(i)->leagueId == leagueId)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool CPlayer::HasPlayedInLeague(int32_t leagueId) const
+{
+    LeagueLinesKept& kept = m_leagueLinesKept;
+    const bool extended = kept.league == leagueId &&
+                          keptLinesLead(SkaterSeasonLines, kept.skaters, kept.firstSkater, kept.lastSkater) &&
+                          keptLinesLead(GoalieSeasonLines, kept.goalies, kept.firstGoalie, kept.lastGoalie);
+    if (!extended || !kept.played) {
+        const int skatersFrom = extended ? kept.skaters : 0;
+        const int goaliesFrom = extended ? kept.goalies : 0;
+        kept.played = anyLineOfLeague(SkaterSeasonLines, skatersFrom, leagueId) ||
+                      anyLineOfLeague(GoalieSeasonLines, goaliesFrom, leagueId);
+    }
+    kept.league = leagueId;
+    kept.skaters = SkaterSeasonLines.size();
+    kept.goalies = GoalieSeasonLines.size();
+    kept.firstSkater = SkaterSeasonLines.isEmpty() ? nullptr : SkaterSeasonLines.first();
+    kept.lastSkater = SkaterSeasonLines.isEmpty() ? nullptr : SkaterSeasonLines.last();
+    kept.firstGoalie = GoalieSeasonLines.isEmpty() ? nullptr : GoalieSeasonLines.first();
+    kept.lastGoalie = GoalieSeasonLines.isEmpty() ? nullptr : GoalieSeasonLines.last();
+    return kept.played;
+}
+
 bool CPlayer::PlayedInTournamentSeason(int32_t tournamentKey, int32_t year) const
 {
     for (const SkaterSeasonLine* line : SkaterSeasonLines)

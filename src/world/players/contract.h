@@ -33,10 +33,15 @@ enum ContractType : uint16_t {
     CONTRACT_TYPE_RELEASED_TRYOUT = 5  // a tryout contract ended by a release
 };
 
-// How many times a contract's club (Contract::TeamId) was set to another club, or a contract made or copied: the
-// lists of players by the clubs of their contracts (world/club_members.h) are taken again when it moved.
+// How many times a contract's club (Contract::TeamId) was set to another club, or a contract made or copied; each
+// such change also names its club to the lists of players by the clubs of their contracts (world/club_members.h),
+// which are taken again when a change named the club asked for.
 inline uint64_t g_contractClubChanges = 0;
-using ContractClubIdField = CountedClubId<&g_contractClubChanges>;
+void noteContractClubTouched(int32_t clubId);  // world/club_members.cpp
+struct ContractClubNames {
+    static void named(int32_t clubId) { noteContractClubTouched(clubId); }
+};
+using ContractClubIdField = CountedClubId<&g_contractClubChanges, ContractClubNames>;
 QDataStream& operator>>(QDataStream& in, ContractClubIdField& field);
 QDataStream& operator<<(QDataStream& out, const ContractClubIdField& field);
 

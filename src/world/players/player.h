@@ -131,7 +131,11 @@ struct AbsenceEntry {
 // How many times a rights entry's team (LeagueRightsEntry::TeamId) was set to another team, or an entry made or
 // copied: the lists of players by the teams holding their rights (world/club_members.h) are taken again then.
 inline uint64_t g_rightsTeamChanges = 0;
-using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges>;
+void noteRightsTeamTouched(int32_t teamId);  // world/club_members.cpp
+struct RightsTeamNames {
+    static void named(int32_t teamId) { noteRightsTeamTouched(teamId); }
+};
+using RightsTeamIdField = CountedClubId<&g_rightsTeamChanges, RightsTeamNames>;
 
 // The team holding a player's rights in one league (or RIGHTS_NOBODY / RIGHTS_RELEASED).
 struct LeagueRightsEntry {
@@ -287,20 +291,24 @@ public:
     int FirstLiveContract() const
     {
         const int count = Contracts.size();
+        int first = FirstUnendedContract();
+        while (first < count && Contracts.at(first).Status == CONTRACT_STATUS_DECLINED)
+            ++first;
+        return first;
+    }
+    // The index past the ended and withdrawn contracts that lead his list: a declined offer from here on may be
+    // reopened, so every contract that binds him now or may bind him later is at this index or after it.
+    int FirstUnendedContract() const
+    {
+        const int count = Contracts.size();
         const int known = m_endedContractsLead.value.load(std::memory_order_relaxed);
         int first = known < count ? known : count;
-        const auto over = [this](int i, bool declinedToo) {
-            const uint16_t status = Contracts.at(i).Status;
-            return status == CONTRACT_STATUS_ENDED || status == CONTRACT_STATUS_WITHDRAWN ||
-                   (declinedToo && status == CONTRACT_STATUS_DECLINED);
-        };
-        while (first < count && over(first, false))
+        while (first < count && (Contracts.at(first).Status == CONTRACT_STATUS_ENDED ||
+                                 Contracts.at(first).Status == CONTRACT_STATUS_WITHDRAWN))
             ++first;
         // Written only when it moved: the day's games read the players on several threads.
         if (first > known)
             m_endedContractsLead.value.store(first, std::memory_order_relaxed);
-        while (first < count && over(first, true))
-            ++first;
         return first;
     }
     // His contracts from FirstLiveContract on, in list order: every contract that binds or may bind him is among
@@ -373,6 +381,20 @@ public:
         mutable std::atomic<int> value{0};
     };
     EndedContractsLead m_endedContractsLead;
+    // Not stored: HasPlayedInLeague's last answer, with its league and the season lists as they stood (each list's
+    // length, its first line and the line at its end).
+    struct LeagueLinesKept
+    {
+        int32_t league = -1;
+        int skaters = -1;
+        int goalies = -1;
+        const void* firstSkater = nullptr;
+        const void* lastSkater = nullptr;
+        const void* firstGoalie = nullptr;
+        const void* lastGoalie = nullptr;
+        bool played = false;
+    };
+    mutable LeagueLinesKept m_leagueLinesKept;
     QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
     uint16_t HappinessModifierCount;
     double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
@@ -722,6 +744,10 @@ public:
     // Whether he has a skater or goalie season line of the league (or, by key, of a tournament's national-team
     // games) in the year (0 any year); league_leaders.cpp.
     bool PlayedInLeagueSeason(int32_t leagueId, int32_t year) const;
+    // PlayedInLeagueSeason(leagueId, 0), kept from one call to the next for the league last asked: read again only
+    // from the lines added since (season lines are appended), or all of them when a list changed otherwise. Asked
+    // season after season of the players whose rights a club holds, whose careers grow; for the day's own thread.
+    bool HasPlayedInLeague(int32_t leagueId) const;
     bool PlayedInTournamentSeason(int32_t tournamentKey, int32_t year) const;
     CLeague* GetMostPlayedLeague();
     // The player lists' "GR", "OGR" and "DGR": the game rating (overall, offensive, defensive) per game of a

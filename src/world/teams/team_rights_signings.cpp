@@ -28,17 +28,6 @@ bool higherFirst(const CPlayer* a, const CPlayer* b)
     return a->id < b->id;
 }
 
-bool hasLineInLeague(const CPlayer& player, int32_t leagueId)
-{
-    for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
-        if (line && line->leagueId == leagueId)
-            return true;
-    for (const GoalieSeasonLine* line : player.GoalieSeasonLines)
-        if (line && line->leagueId == leagueId)
-            return true;
-    return false;
-}
-
 // The weakest perceived ability among the club's players of the group (goalies, defence, forwards).
 double weakestOfGroup(const CTeam& team, int group)
 {
@@ -90,7 +79,7 @@ void CTeam::KiSignRightsPlayers()
         const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
         const int group = roster::groupOf(player->GetBestPosition());
         const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
-        if (!worth || hasLineInLeague(*player, league->m_iId) || player->IsInOpenTradeOffer())
+        if (!worth || player->HasPlayedInLeague(league->m_iId) || player->IsInOpenTradeOffer())
             continue;
         player->sortValue = potential;
         candidates << player;

@@ -255,6 +255,7 @@ void decideLeagueAwards(CLeague* league)
 {
     if (!league)
         return;
+    const AwardSeasonPlayersScope seasonPlayers;
     for (Award* award : qAsConst(league->m_lAwards))
         if (award && award->m_bEnabled && award->m_bDecideAtPlayoffEnd)
             computeAwardWinners(award, league, nullptr);

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace rkv_test;
 
 namespace {
@@ -256,6 +259,110 @@ TEST(Leaderboards, SeasonBoardOfALeagueCountsPlayersPastTheMinimum)
     ASSERT_EQ(board.size(), 2);
     EXPECT_EQ(board.at(0)->GetId(), 1);
     EXPECT_EQ(board.at(1)->GetId(), 0);
+}
+
+// Who played in a league's season, read through the award scope: the same players as the walk over the world list
+// for each league, kept while the scope lives (for the awards of one day) and read afresh after it, so a player who
+// played his first game in the league since is among them; a year's change reads the new season's players.
+TEST(AwardRules, ThePlayersOfALeaguesSeasonAreThoseAWalkFindsInAndOutOfTheAwardScope)
+{
+    LeagueWorld world;
+    CLeague* first = world.addLeague(20);
+    CLeague* second = world.addLeague(20);
+    CTeam* club = world.addTeam(first->m_iId);
+    const auto playIn = [&](CPlayer* p, const CLeague* league, int32_t year) {
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(year);
+        line->leagueId = uint16_t(league->m_iId);
+        line->gameKind = 1;
+        line->gamesPlayed = 1;
+        p->SkaterSeasonLines.append(line);
+    };
+    const int32_t year = world.state.current_year;
+    CPlayer* a = world.addPlayer(club->id);
+    CPlayer* b = world.addPlayer(club->id);
+    CPlayer* c = world.addPlayer(club->id);
+    playIn(a, first, year);
+    playIn(b, second, year);
+    playIn(c, first, year - 1);  // last season's line only
+    const auto byWalk = [&](const CLeague* league) {
+        QList<CPlayer*> players;
+        for (CPlayer* p : qAsConst(g_PlayerList))
+            if (p && p->PlayedInLeagueSeason(league->m_iId, world.state.current_year))
+                players << p;
+        return players;
+    };
+    {
+        const AwardSeasonPlayersScope scope;
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*second), byWalk(second));
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), (QList<CPlayer*>{a}));
+    }
+    playIn(c, first, year);  // his first game of the season, after the scope
+    EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+    EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), (QList<CPlayer*>{a, c}));
+    {
+        const AwardSeasonPlayersScope scope;
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+        world.state.current_year = year + 1;  // another season's players are read for it, not the kept ones
+        EXPECT_EQ(award_rules::PlayersOfLeagueSeason(*first), byWalk(first));
+        EXPECT_TRUE(award_rules::PlayersOfLeagueSeason(*first).isEmpty());
+    }
+    world.state.current_year = year;
+}
+
+// Whether a player has played in a league, as it is kept from one question to the next: after each way his
+// season lines change (appended, put between others, taken from the front, replaced at the end, cleared), the
+// answer for the league asked again and again, and for leagues asked in turn, is the walk over every line's.
+TEST(PlayedInLeague, TheKeptAnswerIsTheWalksAfterEachChangeOfTheLines)
+{
+    const auto skaterLine = [](int32_t league) {
+        auto* line = new SkaterSeasonLine;
+        line->leagueId = uint16_t(league);
+        return line;
+    };
+    const auto goalieLine = [](int32_t league) {
+        auto* line = new GoalieSeasonLine;
+        line->leagueId = uint16_t(league);
+        return line;
+    };
+    const std::function<void(CPlayer&)> changes[] = {
+        [](CPlayer&) {},
+        [&](CPlayer& p) { p.SkaterSeasonLines.append(skaterLine(1)); },
+        [&](CPlayer& p) { p.SkaterSeasonLines.append(skaterLine(2)); },
+        [&](CPlayer& p) { p.GoalieSeasonLines.append(goalieLine(3)); },
+        [&](CPlayer& p) { p.SkaterSeasonLines.append(skaterLine(2)); },
+        [](CPlayer& p) { delete p.SkaterSeasonLines.takeFirst(); },  // his only line of league 1
+        [&](CPlayer& p) { p.SkaterSeasonLines.insert(1, skaterLine(1)); },  // a line put between two others
+        [&](CPlayer& p) {  // the last line replaced by one of another league
+            delete p.SkaterSeasonLines.takeLast();
+            p.SkaterSeasonLines.append(skaterLine(3));
+        },
+        [](CPlayer& p) { p.SkaterSeasonLines.append(nullptr); },
+        [](CPlayer& p) {
+            qDeleteAll(p.SkaterSeasonLines);
+            p.SkaterSeasonLines.clear();
+        },
+        [](CPlayer& p) {
+            qDeleteAll(p.GoalieSeasonLines);
+            p.GoalieSeasonLines.clear();
+        },
+        [&](CPlayer& p) { p.GoalieSeasonLines.append(goalieLine(1)); },
+    };
+    for (const std::vector<int32_t>& asked : {std::vector<int32_t>{1}, {2}, {3}, {1, 2, 3}, {3, 3, 1}}) {
+        CPlayer player;
+        int step = 0;
+        for (const auto& change : changes) {
+            SCOPED_TRACE(step++);
+            change(player);
+            for (const int32_t league : asked)
+                EXPECT_EQ(player.HasPlayedInLeague(league), player.PlayedInLeagueSeason(league, 0)) << league;
+        }
+        qDeleteAll(player.SkaterSeasonLines);
+        player.SkaterSeasonLines.clear();
+        qDeleteAll(player.GoalieSeasonLines);
+        player.GoalieSeasonLines.clear();
+    }
 }
 
 }  // namespace
