@@ -35,7 +35,9 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -167,10 +169,36 @@ void dayClubUpkeepAndDevelopment(DayContext& day)
     }
 }
 
+// What a club holds back for its open offers is what they pay in their first season. Kept only by the steps that
+// make, raise, pass over and close offers, the sum drifted below nothing summer after summer (by the tenth season
+// every club of the top league, down to -20,000,000) and the clubs saw money and cap room they did not have; so
+// the day starts the clubs' routines from the offers as they stand.
+namespace {
+
+void recountOfferedMoney()
+{
+    static std::vector<int64_t> sums;  // kept between days: the pass allocates nothing once it has its size
+    sums.assign(size_t(g_TeamList.size()), 0);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        for (const Contract& contract : player->LiveContracts())
+            if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId >= 0 &&
+                size_t(contract.TeamId) < sums.size())
+                sums[size_t(contract.TeamId)] += std::max<int32_t>(0, contract.GetSalary(contract.CurrentSeason, 0));
+    }
+    for (int i = 0; i < g_TeamList.size(); ++i)
+        if (CTeam* team = g_TeamList.at(i))
+            team->offeredMoneySum = int32_t(std::min<int64_t>(sums[size_t(i)], std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 // The clubs' routines of the day, club by club in their fixed order (sim/club_routines.cpp); on a month's last
 // day every club then books the month's staff salaries.
 void dayClubRoutines(DayContext& day)
 {
+    recountOfferedMoney();
     LeagueDatesOfPass dates;  // each league's schedule dates, read once for the pass
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)

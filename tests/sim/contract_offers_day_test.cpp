@@ -104,11 +104,11 @@ TEST_F(OfferDays, ABetterOfferOfTheHumanClubIsChosenTheComputerOfferStaysOpenAnd
     daySecondPlayerPass(first);
     EXPECT_TRUE(player->Contracts.at(1).ChosenOffer);
     EXPECT_EQ(w.inboxCount(21), 1) << "the human club hears that it was chosen";
-    // The computer club's offer passed over in the off-season stays open but no longer stands; its money
-    // is back.
+    // The computer club's offer passed over in the off-season stays open but no longer stands; open, it holds
+    // its money until it closes.
     EXPECT_EQ(player->Contracts.at(0).Status, CONTRACT_STATUS_OFFER);
     EXPECT_FALSE(player->Contracts.at(0).WillSign);
-    EXPECT_EQ(w.computerClub->offeredMoneySum, 0);
+    EXPECT_EQ(w.computerClub->offeredMoneySum, 1000000);
 
     EXPECT_EQ(daysUntilSigned(player, QDate(2020, 7, 26)), 2);
     EXPECT_EQ(player->FranchiseId, w.humanClub->id);

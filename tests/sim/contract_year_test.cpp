@@ -173,7 +173,7 @@ protected:
         for (CLeague* each : g_LeagueList)
             each->m_nSeasonPhase = SEASON_OFFSEASON;
     }
-    // A free agent holding the club's open offer of 1,000,000 that he passed over (its money came back then), with
+    // A free agent holding the club's open offer of 1,000,000 that he passed over (open, it holds its money), with
     // or without the mark of its making, and the club's need row waiting on it.
     CPlayer* freeAgentWithPassedOverOffer(bool markOfMaking)
     {
@@ -1224,8 +1224,8 @@ TEST_F(ContractYearDay, TheShortlistTakesAStarAskingMoreThanOneAndAHalfTimesTheT
     }
 }
 
-// A free agent has passed the club's offer over, which gave its money back: the club's review closes it as turned
-// down without giving the money back a second time, and the need row it waited on is open again.
+// A free agent has passed the club's offer over; open, it still holds its money: the club's review closes it as
+// turned down and gives the money back once, and the need row it waited on is open again.
 TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackOnceAndFreesItsNeedRow)
 {
     CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 27);
@@ -1241,7 +1241,7 @@ TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackOnceAndFreesItsNeedRow)
     offer.SetSalary(0, 0, 1000000);
     offer.SetSalary(0, 1, 1000000);
     const int index = agent->Contracts.size() - 1;
-    club->offeredMoneySum = 0;  // its money came back when he passed it over
+    club->offeredMoneySum = 1000000;  // the open offer holds its money
     club->freeAgentNeeds = {agent->GetBestPosition(), 2 + 98};  // the row waits on his answer
     club->freeAgentNeedRows = 1;
     ASSERT_TRUE(club->HasOpenContractOffer());
@@ -1398,8 +1398,8 @@ TEST_F(ContractYearDay, AnOfferSheetRowBelowHisAskingLosesAnAttemptADayAndThenLe
 }
 
 // A free agent passed over the computer club's offer for a better one in the summer: the offer stays open, no
-// longer standing, and its money came back then. When the club's day reviews its offers and closes it, the
-// money is not given back a second time: its sum of offered money stays at nothing instead of going below it.
+// longer standing, and holds its money until it closes. When the club's day reviews its offers and closes it, the
+// money comes back once: its sum of offered money is nothing again instead of going below it.
 TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenTheClubClosesIt)
 {
     offseason();
@@ -1412,6 +1412,35 @@ TEST_F(ContractYearDay, AnOfferPassedOverInTheSummerGivesItsMoneyBackOnceWhenThe
     EXPECT_EQ(player->Contracts.last().Status, CONTRACT_STATUS_DECLINED);
     EXPECT_EQ(club->GetFreeAgentNeed(0, 1), 0) << "the need is open again";
     EXPECT_EQ(club->offeredMoneySum, 0);
+}
+
+// What a club holds back for its open offers follows the offers as they stand: a sum that had drifted below
+// nothing (the club saw money it did not have) or stayed above it after its offers closed is put right by the
+// day, and the money the club has to spend is what it would be with nothing offered.
+TEST_F(ContractYearDay, TheMoneyHeldForOffersIsWhatTheOpenOffersPay)
+{
+    struct Case {
+        const char* what;
+        int32_t drifted;
+    };
+    const Case cases[] = {
+        {"below nothing", -5000000},
+        {"left after its offers closed", 3000000},
+    };
+    setDate(QDate(2020, 11, 2));
+    for (const Case& c : cases) {
+        CTeam* team = world.teams.at(1);
+        for (CPlayer* player : qAsConst(g_PlayerList))
+            if (player)
+                for (const Contract& contract : player->Contracts)
+                    ASSERT_FALSE(contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == team->id) << c.what;
+        team->offeredMoneySum = 0;
+        const int32_t money = team->GetAvailableMoneyFas(true);
+        team->offeredMoneySum = c.drifted;
+        AdvanceWorldDate();
+        EXPECT_EQ(team->offeredMoneySum, 0) << c.what;
+        EXPECT_LE(team->GetAvailableMoneyFas(true), money) << c.what;
+    }
 }
 
 // A club left with holes and room after free agency opened: a good player released after its shortlist was drawn

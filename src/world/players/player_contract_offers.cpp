@@ -141,10 +141,12 @@ void CPlayer::ProcessContractOffers()
         CTeam* club = CTeam::get(offer.TeamId);
         if (!club || !club->IsAiControlled(TASK_TRANSACTIONS))
             return;
-        club->offeredMoneySum -= firstSlotSalary(offer);
+        // Its money comes back when it closes; in the summer it stays open for the club to review.
         const CLeague* league = contracts::leagueOfTeam(club);
-        if (!league || league->m_nSeasonPhase != SEASON_OFFSEASON || calendarDayOf(today).month < 6)
+        if (!league || league->m_nSeasonPhase != SEASON_OFFSEASON || calendarDayOf(today).month < 6) {
             offer.Status = CONTRACT_STATUS_DECLINED;
+            club->offeredMoneySum -= firstSlotSalary(offer);
+        }
     };
     // The chosen and the best of the candidates; the best is found by comparing each candidate with the best
     // so far, so the first of equal offers stays the best.

@@ -291,8 +291,7 @@ void CPlayer::CloseOpenOffers()
         if (c.Status != CONTRACT_STATUS_OFFER)
             continue;
         c.Status = CONTRACT_STATUS_DECLINED;
-        CTeam* team = CTeam::get(c.TeamId);
-        if (team && (!team->IsAiControlled(TASK_TRANSACTIONS) || c.WillSign))
+        if (CTeam* team = CTeam::get(c.TeamId))
             team->offeredMoneySum -= std::max<int32_t>(0, c.GetSalary(0, 0));
     }
 }

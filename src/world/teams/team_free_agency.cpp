@@ -418,13 +418,12 @@ void CTeam::KiSignFreeAgents()
             continue;
         Contract& offer = player->Contracts[index];
         const bool closed = GetIsContractOfferClosed(player->id);
-        // Only offers he no longer stands by are reviewed here, and their money came back when he passed them
-        // over; closing them gives nothing back a second time (the sum went below nothing and the club spent
-        // money it did not have).
+        // Only offers he no longer stands by are reviewed here; an open offer holds its money until it closes.
         if (offer.WillSign || closed)
             continue;
         if (!player->IsSignableBy(id, leagueId)) {
             offer.Status = CONTRACT_STATUS_DECLINED;
+            offeredMoneySum -= firstSalary(offer);
             continue;
         }
         if (offer.Demand > 0 && firstSalary(offer) > offer.Demand) {
@@ -439,6 +438,7 @@ void CTeam::KiSignFreeAgents()
         }
         // Turned down: the need he was to fill is open again.
         offer.Status = CONTRACT_STATUS_DECLINED;
+        offeredMoneySum -= firstSalary(offer);
         if (league && league->IsPlayerForeigner(player, this) && foreignerCount > 0)
             --foreignerCount;
         ++wantedPlayerCounter;

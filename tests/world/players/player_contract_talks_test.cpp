@@ -469,7 +469,8 @@ TEST(ContractTalks, CloseOpenOffersGivesBackTheReservedMoney)
         EXPECT_EQ(w.offer(index).Status, CONTRACT_STATUS_DECLINED);
     EXPECT_EQ(w.player->Contracts.last().Status, CONTRACT_STATUS_ENDED);
     EXPECT_EQ(w.club->offeredMoneySum, 4000000);
-    EXPECT_EQ(computerClub->offeredMoneySum, 4300000);
+    // Every open offer held its money, the one he no longer stood by as well: all of it comes back.
+    EXPECT_EQ(computerClub->offeredMoneySum, 4000000);
     EXPECT_FALSE(w.player->HasContractOffer());
     EXPECT_FALSE(w.player->CanNegotiateWith(w.club->id));
     EXPECT_FALSE(w.player->CanNegotiateWith(computerClub->id));
