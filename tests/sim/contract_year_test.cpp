@@ -1194,8 +1194,9 @@ TEST_F(ContractYearDay, AClubSignsTheJuniorItDraftedInTheSummerWindowWhenItsLeag
         for (int d = 0; d < 5; ++d)
             AdvanceWorldDate();
         EXPECT_EQ(prospect->FranchiseId == club->id, row.signs);
-        if (prospect->FranchiseId != club->id)
+        if (prospect->FranchiseId != club->id) {
             EXPECT_EQ(prospect->FranchiseId, juniorClub->id) << "he stays with his junior club";
+        }
     }
 }
 
