@@ -18,6 +18,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 #include <QtWidgets/QApplication>
@@ -118,6 +119,36 @@ TEST(ShellStartup, SecondStartInstallsNothingAndKeepsTheUsersFiles)
     EXPECT_FALSE(g_bInstallDefaultData);
     EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), QStringLiteral("edited by the user"));
     EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine"));
+}
+
+// A second start of the program on a user folder another running copy uses is told why it ends and writes nothing
+// there; once the other copy has ended (without releasing its lock, as a crash leaves it), the program starts.
+TEST(ShellStartup, ASecondCopyOnTheSameUserFolderIsToldAndWritesNothing)
+{
+    rkv_test::ShellFixture fx;
+    ASSERT_TRUE(QDir().mkpath(fx.prefs));
+    QProcess other;
+    other.start(QStringLiteral("flock"), {fx.prefs + QLatin1Char('/') + Main::programLockFileName(), QStringLiteral("-c"),
+                                          QStringLiteral("echo held; exec sleep 60")});
+    ASSERT_TRUE(other.waitForStarted(10000) && other.waitForReadyRead(10000));
+    ASSERT_TRUE(other.readAll().startsWith("held"));
+
+    Main* window = fx.start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->startRefusal().startsWith(QStringLiteral("Rinkvale is already running with this user folder")))
+        << qPrintable(window->startRefusal());
+    EXPECT_EQ(window->baseScreen(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(fx.prefs + QStringLiteral("/settings.dat")));
+    EXPECT_FALSE(QFileInfo::exists(fx.user + QStringLiteral("/text/english.xml")));
+    fx.stop();
+
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished(10000));
+    window = fx.start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->startRefusal().isEmpty()) << qPrintable(window->startRefusal());
+    EXPECT_NE(window->baseScreen(), nullptr);
+    EXPECT_TRUE(QFileInfo(fx.prefs + QStringLiteral("/settings.dat")).isFile());
 }
 
 TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
