@@ -54,6 +54,32 @@ int32_t activePlayerIdForStream(const CPlayer* player)
     return id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player ? id : -1;
 }
 
+namespace {
+
+// A dressed player of a game as the game's record names him: his place in the active list, or, once he has retired
+// (his record moved to the retired list at a change of season while the game stays in the world, a playoff game
+// of the season before), -2 minus his place in the retired list. -1 names nobody.
+int32_t dressedPlayerIdForStream(const CPlayer* player)
+{
+    const int32_t active = activePlayerIdForStream(player);
+    if (active >= 0 || !player)
+        return active;
+    const int32_t id = player->id;
+    return player->retired && id >= 0 && id < g_RetiredPlayerList.size() && g_RetiredPlayerList.at(id) == player
+               ? -2 - id
+               : -1;
+}
+
+CPlayer* dressedPlayerFromStream(int32_t id)
+{
+    if (id >= 0)
+        return id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
+    const int32_t retired = -2 - id;
+    return retired >= 0 && retired < g_RetiredPlayerList.size() ? g_RetiredPlayerList.at(retired) : nullptr;
+}
+
+}  // namespace
+
 bool Game::Save(QDataStream& out) const
 {
     out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
@@ -81,7 +107,7 @@ bool Game::Save(QDataStream& out) const
             event->Save(out);
     out << int32_t(m_lPlayers.size());
     for (const CPlayer* player : m_lPlayers)
-        out << activePlayerIdForStream(player);
+        out << dressedPlayerIdForStream(player);
     out << m_iArenaId << m_iValueA << m_dTicketPrice;
     return streamOk(out);
 }
@@ -127,8 +153,8 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
     for (int32_t i = 0; i < players && streamOk(in); ++i) {
         int32_t id = -1;
         in >> id;
-        if (id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id))
-            m_lPlayers.append(g_PlayerList.at(id));
+        if (CPlayer* player = dressedPlayerFromStream(id))
+            m_lPlayers.append(player);
     }
     in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
     if (!streamOk(in)) {
