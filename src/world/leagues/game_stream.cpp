@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/players/player.h"
+#include "world/players/player_stream_ids.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
@@ -54,32 +55,6 @@ int32_t activePlayerIdForStream(const CPlayer* player)
     return id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player ? id : -1;
 }
 
-namespace {
-
-// A dressed player of a game as the game's record names him: his place in the active list, or, once he has retired
-// (his record moved to the retired list at a change of season while the game stays in the world, a playoff game
-// of the season before), -2 minus his place in the retired list. -1 names nobody.
-int32_t dressedPlayerIdForStream(const CPlayer* player)
-{
-    const int32_t active = activePlayerIdForStream(player);
-    if (active >= 0 || !player)
-        return active;
-    const int32_t id = player->id;
-    return player->retired && id >= 0 && id < g_RetiredPlayerList.size() && g_RetiredPlayerList.at(id) == player
-               ? -2 - id
-               : -1;
-}
-
-CPlayer* dressedPlayerFromStream(int32_t id)
-{
-    if (id >= 0)
-        return id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
-    const int32_t retired = -2 - id;
-    return retired >= 0 && retired < g_RetiredPlayerList.size() ? g_RetiredPlayerList.at(retired) : nullptr;
-}
-
-}  // namespace
-
 bool Game::Save(QDataStream& out) const
 {
     out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
@@ -105,9 +80,11 @@ bool Game::Save(QDataStream& out) const
     for (const GameEvent* event : m_lEvents)
         if (event)
             event->Save(out);
+    // A dressed player who has retired since (a play-off game of the season before stays past the change of
+    // season) is named in the retired list: the lineup comes back whole.
     out << int32_t(m_lPlayers.size());
     for (const CPlayer* player : m_lPlayers)
-        out << dressedPlayerIdForStream(player);
+        out << playerIdForStreamWithRetired(player);
     out << m_iArenaId << m_iValueA << m_dTicketPrice;
     return streamOk(out);
 }
@@ -153,7 +130,7 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
     for (int32_t i = 0; i < players && streamOk(in); ++i) {
         int32_t id = -1;
         in >> id;
-        if (CPlayer* player = dressedPlayerFromStream(id))
+        if (CPlayer* player = playerFromStreamWithRetired(id))
             m_lPlayers.append(player);
     }
     in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
