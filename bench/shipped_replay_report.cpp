@@ -5,8 +5,8 @@
 // day whose load changed the number of players, and the times of both runs. Exits with 1 when the saves differ.
 //
 // --from FOLDER starts both runs from a game saved there (a copy of a game folder, e.g. one --keep wrote) instead of
-// the opening day; --keep FOLDER copies the game as the straight run left it into FOLDER; --straight plays the
-// straight run only.
+// the opening day; --keep FOLDER copies the game as the straight run left it into FOLDER (and, when the saves
+// differ, the reloaded run's into FOLDER_reloaded); --straight plays the straight run only.
 //
 //   shipped_replay_report [--base] [--days N] [--seed S] [--threads N] [--from FOLDER] [--keep FOLDER] [--straight]
 #include "../tests/support/new_game_workplace.h"
@@ -197,6 +197,12 @@ int main(int argc, char** argv)
         return 0;
     }
     std::printf("the two saves differ:\n%s", qPrintable(differences));
+    if (!keep.isEmpty()) {
+        // The reloaded game's save beside the straight one, for a closer look.
+        const QDir reloadedCopy(keep + QStringLiteral("_reloaded"));
+        QDir().mkpath(reloadedCopy.absolutePath());
+        rkv_test::restoreFolderFiles(reloadedCopy, reloaded);
+    }
     // The texts of the messages that differ, as the two runs wrote them.
     for (auto it = played.begin(); it != played.end(); ++it)
         if (it.key().endsWith(QStringLiteral(".txt")) && reloaded.value(it.key()) != it.value())

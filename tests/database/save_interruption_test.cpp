@@ -369,7 +369,7 @@ TEST_F(SaveInterruptionTest, ARecordIntactDamagedOrLostAtEveryRenameLoadsThePrev
             } else {
                 EXPECT_TRUE(wholePrevious);
             }
-            EXPECT_TRUE(g.db->DataProblems().isEmpty()) << g.db->DataProblems().join(' ').toStdString();
+            EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
             EXPECT_TRUE(rkv_test::standingsAgreeWithGames());
             for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
                 if (!name.startsWith(QStringLiteral("rs_")))

@@ -41,6 +41,8 @@ FolderBytes folderBytes(const QDir& dir)
 {
     FolderBytes bytes;
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name == DATABASE::GameLockFileName())
+            continue;  // the open game's lock, no part of the save
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly))
             bytes.insert(name, file.readAll());

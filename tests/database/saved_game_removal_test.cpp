@@ -1,10 +1,10 @@
 // Deleting a saved game: which index folder names are refused, and that nothing outside the game folder goes.
 #include "database/database.h"
 #include "database/saved_game_removal.h"
+#include "support/other_program_lock.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -94,16 +94,12 @@ namespace {
 // A game another running copy of the program has open: the system's flock tool holds its lock file.
 TEST_F(SavedGameRemovalTest, AGameAnotherCopyHasOpenIsNotDeleted)
 {
-    QProcess other;
-    other.start(QStringLiteral("flock"), {m_saved + QStringLiteral("/Game.lg/") + DATABASE::GameLockFileName(),
-                                          QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 60")});
-    ASSERT_TRUE(other.waitForStarted(10000) && other.waitForReadyRead(10000));
-    ASSERT_TRUE(other.readAll().startsWith("held"));
+    rkv_test::OtherProgramLock other(m_saved + QStringLiteral("/Game.lg/") + DATABASE::GameLockFileName());
+    ASSERT_TRUE(other.holds());
     EXPECT_EQ(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")),
               QStringLiteral("This saved game is open in another copy of the program and cannot be deleted!"));
     EXPECT_TRUE(QFile::exists(m_saved + QStringLiteral("/Game.lg/world.dat")));
-    other.kill();
-    ASSERT_TRUE(other.waitForFinished(10000));
+    other.end();
     EXPECT_TRUE(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_saved + QStringLiteral("/Game.lg")));
 }

@@ -1,6 +1,7 @@
 // The folder lock: shared within a process, refused while another process holds it, taken over from a holder that
 // ended, and gone with its last release.
 #include "platform/folder_lock.h"
+#include "support/other_program_lock.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -13,32 +14,6 @@
 namespace {
 
 using platform::FolderLock;
-
-// Another process that holds the system lock of a file until it is ended: the system's flock tool, which says
-// "held" once it has the lock.
-class OtherHolder
-{
-public:
-    explicit OtherHolder(const QString& path)
-    {
-        m_process.start(QStringLiteral("flock"), {path, QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 60")});
-        m_started = m_process.waitForStarted(10000) && m_process.waitForReadyRead(10000) &&
-                    m_process.readAll().startsWith("held");
-    }
-    ~OtherHolder() { end(); }
-    void end()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    bool started() const { return m_started; }
-
-private:
-    QProcess m_process;
-    bool m_started = false;
-};
 
 TEST(FolderLockTest, ASecondTakeInTheSameProcessSharesTheLockAndTheLastReleaseRemovesTheFile)
 {
@@ -71,8 +46,8 @@ TEST(FolderLockTest, ALockAnotherProcessHoldsIsRefusedUntilThatProcessEnds)
 {
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("game.lock"));
-    OtherHolder other(file);
-    ASSERT_TRUE(other.started());
+    rkv_test::OtherProgramLock other(file);
+    ASSERT_TRUE(other.holds());
     FolderLock lock;
     EXPECT_EQ(lock.take(dir.path(), QStringLiteral("game.lock")), FolderLock::Outcome::Held);
     EXPECT_FALSE(lock.held());

@@ -57,6 +57,13 @@ public:
         g_WorldState->current_date = kSummerStart;
         g_WorldState->current_year = kSummerStart.year() - 1;
         m_world.league->m_FreeAgencyDate = QDate(kSummerStart.year(), 6, 30);
+        // The league's salary levels and a budget for each club: the market's prices and the money to pay them.
+        m_world.league->m_iSalaryAnchors[0] = 550000;
+        m_world.league->m_iSalaryAnchors[1] = 2200000;
+        m_world.league->m_iSalaryAnchors[2] = 5500000;
+        m_world.league->m_iSalaryAnchors[3] = 8700000;
+        for (CTeam* club : qAsConst(m_world.teams))
+            club->playerBudget = 90000000;
         // A market to shop in: every club lets its two best skaters go, unsigned.
         for (CTeam* club : qAsConst(m_world.teams)) {
             QList<CPlayer*> skaters;
@@ -192,6 +199,8 @@ TEST(SeasonChangeReload, AGameReloadedOnTheFirstDayOfTheSeasonOrEveryDayAroundIt
     };
     const Case cases[] = {
         {"reloaded on 1 July", [](const QDate& day) { return day == QDate(kSummerStart.year(), 7, 1); }},
+        {"reloaded on 28 June", [](const QDate& day) { return day == QDate(kSummerStart.year(), 6, 28); }},
+        {"reloaded on 5 July", [](const QDate& day) { return day == QDate(kSummerStart.year(), 7, 5); }},
         {"reloaded every day", [](const QDate&) { return true; }},
     };
     for (const Case& c : cases) {
@@ -203,6 +212,10 @@ TEST(SeasonChangeReload, AGameReloadedOnTheFirstDayOfTheSeasonOrEveryDayAroundIt
         }
         ASSERT_FALSE(reloaded.isEmpty());
         EXPECT_EQ(rkv_test::folderDifferences(played, reloaded).toStdString(), "");
+        if (qEnvironmentVariableIsSet("RKV_DBG"))
+            for (auto it = played.begin(); it != played.end(); ++it)
+                if (it.key().endsWith(".txt") && reloaded.value(it.key()) != it.value())
+                    printf("%s: [%s] [%s]\n", qPrintable(it.key()), it.value().constData(), reloaded.value(it.key()).constData());
     }
 }
 

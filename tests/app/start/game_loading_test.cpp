@@ -9,6 +9,7 @@
 #include "news/message.h"
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
+#include "support/other_program_lock.h"
 #include "support/saved_game_folder.h"
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
@@ -274,29 +275,6 @@ TEST_F(GameLoading, ADamagedFolderWhoseBackupLoadsOffersTheBackupAndKeepsTheFold
 
 namespace {
 
-// Another process holding the system lock of a file until it ends (the system's flock tool, which says "held"
-// once it has the lock).
-class LockingProcess
-{
-public:
-    explicit LockingProcess(const QString& path)
-    {
-        m_process.start(QStringLiteral("flock"), {path, QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 60")});
-        m_holds = m_process.waitForStarted(10000) && m_process.waitForReadyRead(10000) &&
-                  m_process.readAll().startsWith("held");
-    }
-    ~LockingProcess()
-    {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
-    bool holds() const { return m_holds; }
-
-private:
-    QProcess m_process;
-    bool m_holds = false;
-};
-
 // Closes the open game without saving it, so the load road reads the folder as it lies.
 void dropOpenGame(rkv_test::SavedGameFolder& g)
 {
@@ -359,12 +337,16 @@ TEST_F(GameLoading, LettersWhoseTextsAreMissingOrEmptyLoadAndAreToldByNameOnce)
             << qPrintable(messages.lastText());
         g.db = g_DATABASE;
         ASSERT_EQ(g_DATABASE->m_lMessages.size(), 3);
-        const QStringList notices = takeProgramDataNotices();
-        ASSERT_EQ(notices.size(), 1) << qPrintable(notices.join(QLatin1Char('|')));
+        // One notice about the letters (beside what the test's program data lacks: its text and storyline files).
+        QStringList letters;
+        for (const QString& notice : takeProgramDataNotices())
+            if (notice.contains(QStringLiteral("letter")))
+                letters << notice;
+        ASSERT_EQ(letters.size(), 1) << qPrintable(letters.join(QLatin1Char('|')));
         for (const QString& name : c.told)
-            EXPECT_TRUE(notices.first().contains(name)) << qPrintable(notices.first());
+            EXPECT_EQ(letters.first().count(name), 1) << qPrintable(letters.first());
         for (const QString& name : c.notTold)
-            EXPECT_FALSE(notices.first().contains(name)) << qPrintable(notices.first());
+            EXPECT_FALSE(letters.first().contains(name)) << qPrintable(letters.first());
         EXPECT_TRUE(takeProgramDataNotices().isEmpty()) << "told once";
         // The damaged letters show empty, the whole ones as they were.
         for (int id = 1; id <= 3; ++id) {
@@ -381,7 +363,7 @@ TEST_F(GameLoading, AGameAnotherCopyHoldsIsRefusedWithItsReasonAndOpensOnceThatC
     dropOpenGame(g);
     const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
     {
-        LockingProcess other(g.gameDir().filePath(DATABASE::GameLockFileName()));
+        rkv_test::OtherProgramLock other(g.gameDir().filePath(DATABASE::GameLockFileName()));
         ASSERT_TRUE(other.holds());
         BackupOffer offer;
         EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages, &offer), GameLoadOutcome::ReadFailed);

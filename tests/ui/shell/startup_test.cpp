@@ -9,6 +9,7 @@
 #include "foundation/config_file.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
+#include "support/other_program_lock.h"
 #include "support/test_files.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
@@ -18,7 +19,6 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 #include <QtWidgets/QApplication>
@@ -127,11 +127,8 @@ TEST(ShellStartup, ASecondCopyOnTheSameUserFolderIsToldAndWritesNothing)
 {
     rkv_test::ShellFixture fx;
     ASSERT_TRUE(QDir().mkpath(fx.prefs));
-    QProcess other;
-    other.start(QStringLiteral("flock"), {fx.prefs + QLatin1Char('/') + Main::programLockFileName(), QStringLiteral("-c"),
-                                          QStringLiteral("echo held; exec sleep 60")});
-    ASSERT_TRUE(other.waitForStarted(10000) && other.waitForReadyRead(10000));
-    ASSERT_TRUE(other.readAll().startsWith("held"));
+    rkv_test::OtherProgramLock other(fx.prefs + QLatin1Char('/') + Main::programLockFileName());
+    ASSERT_TRUE(other.holds());
 
     Main* window = fx.start();
     ASSERT_TRUE(window);
@@ -142,8 +139,7 @@ TEST(ShellStartup, ASecondCopyOnTheSameUserFolderIsToldAndWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(fx.user + QStringLiteral("/text/english.xml")));
     fx.stop();
 
-    other.kill();
-    ASSERT_TRUE(other.waitForFinished(10000));
+    other.end();
     window = fx.start();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->startRefusal().isEmpty()) << qPrintable(window->startRefusal());

@@ -251,7 +251,7 @@ QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = savedTeamStream(team);
-    bytes.chop(106);
+    bytes.chop(110);  // the items of the later record versions, the empty shortlist's count last
     return bytes;
 }
 
