@@ -83,6 +83,10 @@ public:
         manager->id = g_CurrentManagerIndex;
         manager->teamId = club->id;
         manager->humanManager = true;
+        // In his prime and under contract for years: the change of season keeps him at his club.
+        manager->job = JOB_GENERAL_MANAGER;
+        manager->birthDate = QDate(1975, 3, 3);
+        manager->contractYears = 4;
         manager->coachGames = false;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
         manager->aiDraft = true;
@@ -212,10 +216,6 @@ TEST(SeasonChangeReload, AGameReloadedOnTheFirstDayOfTheSeasonOrEveryDayAroundIt
         }
         ASSERT_FALSE(reloaded.isEmpty());
         EXPECT_EQ(rkv_test::folderDifferences(played, reloaded).toStdString(), "");
-        if (qEnvironmentVariableIsSet("RKV_DBG"))
-            for (auto it = played.begin(); it != played.end(); ++it)
-                if (it.key().endsWith(".txt") && reloaded.value(it.key()) != it.value())
-                    printf("%s: [%s] [%s]\n", qPrintable(it.key()), it.value().constData(), reloaded.value(it.key()).constData());
     }
 }
 
