@@ -509,7 +509,16 @@ void ContractOfferScreen::ContinueSlot()
 {
     if (!m_talks)
         return;
-    commands::submitOffer(*m_talks, terms());
+    OfferSubmitResult result = OfferSubmitResult::Nothing;
+    const CommandResult done = commands::submitOffer(*m_talks, terms(), &result);
+    // The manager hears what became of it: submitted with the day of his answer, signed, or turned down.
+    const QString told = done ? m_talks->submittedText(result) : done.reason;
+    if (!done) {
+        showMessageDialog(tr("Attention!"), told, tr("Ok"));
+        return;
+    }
+    if (!told.isEmpty())
+        showMessageDialog(tr("Contract Offer"), told, tr("Ok"));
     emit openBackSlot();
 }
 
