@@ -223,7 +223,11 @@ void ContractOfferTalks::setLength(int length)
 
 int ContractOfferTalks::startYear() const
 {
-    return currentYear() + (ownOrganisation() ? 1 : 0);
+    // A renewal starts next season; so does any contract signed once the league's season is over and before the
+    // change of season moves the season year on (June's draft picks and free agents).
+    const bool seasonOver = m_league && m_league->m_nSeasonPhase == SEASON_OFFSEASON && today().isValid() &&
+                            today().year() > currentYear();
+    return currentYear() + (ownOrganisation() || seasonOver ? 1 : 0);
 }
 
 bool ContractOfferTalks::overseas() const

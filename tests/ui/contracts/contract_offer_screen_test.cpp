@@ -19,6 +19,7 @@
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -331,6 +332,61 @@ TEST_F(ContractOfferScreenTest, ARenewalMeetsHisClauseIsToldWhenSubmittedAndStan
     const Contract& kept = player->Contracts.at(club->GetContractOffer(player->id));
     EXPECT_TRUE(kept.WillSign) << "the submitted offer stands";
     EXPECT_EQ(kept.GetSalary(kept.CurrentSeason, 0), submitted.GetSalary(submitted.CurrentSeason, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// In late June, the season over and the change of season still ahead, the club opens talks with its own draft
+// pick of 18: he asks on entry terms (a first contract, within the small share of the cap the rules leave a young
+// player), not the price an established free agent would ask, and the offer's first season is the coming one.
+TEST_F(ContractOfferScreenTest, TheClubsDraftPickAsksEntryTermsForAContractOfTheComingSeason)
+{
+    rkv_test::ConnectionGuard guard;
+    CLeague* league = game->world->league;
+    game->world->rules->SalaryCap = 64300000;
+    game->world->rules->LeagueRights = false;
+    const int32_t levels[4] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league->m_iSalaryAnchors[i] = levels[i];
+    auto* draft = new Draft;
+    draft->m_iId = g_DraftList.size();
+    g_DraftList.append(draft);
+    league->m_iDraftIndex = draft->m_iId;
+    const int season = g_WorldState->current_year;
+    g_WorldState->current_date = QDate(season + 1, 6, 27);
+    CPlayer* pick = freeAgent();
+    pick->birthDate = QDate(season - 17, 3, 1);  // 18
+    pick->Ability = pick->PotentialRating = 8.5;
+    pick->AddDraftHistoryRow();
+    const int row = pick->GetDraftHistoryCount() - 1;
+    const int32_t values[CPlayer::kDraftHistoryColumns] = {draft->m_iId, season + 1, 0, 2, club->id, 2, -1};
+    for (int column = 0; column < CPlayer::kDraftHistoryColumns; ++column)
+        pick->SetDraftRecordValue(row, column, values[column]);
+    pick->SetLeagueRightsTeam(league->GetId(), club->id);
+    // The price he would ask as an established free agent.
+    while (pick->AskingSalaries.size() <= league->GetId())
+        pick->AskingSalaries.append(0);
+    pick->AskingSalaries[league->GetId()] = 4380000;
+
+    ContractOfferScreen* screen = openFor(pick->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    const Contract* offer = screen->talks()->offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_GT(offer->Demand, 0);
+    EXPECT_LT(offer->Demand, 900000) << "entry terms: about 1.27 % of the cap";
+    const QLabel* first = child<QLabel>(screen, "moneymajor1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("%1 %2/%3").arg(league->GetAbbreviation()).arg(season + 1).arg(season + 2))
+        << "the coming season, not the one just ended";
+
+    base->closeCurrentScreen();
+    settle();
+    league->m_iDraftIndex = -1;
+    g_DraftList.removeAll(draft);
+    delete draft;
 }
 
 }  // namespace
