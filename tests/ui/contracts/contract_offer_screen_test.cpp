@@ -325,6 +325,8 @@ TEST_F(ContractOfferScreenTest, ARenewalMeetsHisClauseIsToldWhenSubmittedAndStan
     EXPECT_FALSE(ask.last().at(0).toBool());
     EXPECT_FALSE(submit.last().at(0).toBool());
     EXPECT_FALSE(meet.last().at(0).toBool());
+    EXPECT_FALSE(child<MoneySpinBox>(screen, "major1")->isEnabled()) << "its terms are shown, not edited";
+    EXPECT_FALSE(child<QCheckBox>(screen, "NMC")->isEnabled());
     emit bar->askForRespond();
     emit bar->submitContractOffer();
     settle();
