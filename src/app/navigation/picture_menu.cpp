@@ -83,13 +83,13 @@ void render(const PictureSubject& s)
 
 }  // namespace
 
-PictureSubject pictureMenuSubject(uint16_t screenId)
+PictureSubject pictureMenuSubject(ScreenId screenId)
 {
     PictureSubject s;
-    if (screenId == kPictureMenuPlayerScreen) {
+    if (screenId == ScreenId::PlayerInfo) {
         s.player = CPlayer::get(g_SelectedPlayerId);
         s.person = s.player;
-    } else if (screenId == kPictureMenuStaffScreen) {
+    } else if (screenId == ScreenId::StaffInfo) {
         s.staff = CPersonal::get(g_SelectedStaffId);
         s.person = s.staff;
     }
@@ -106,11 +106,11 @@ bool pictureFaceSystemExists()
     return faceSystemExists();
 }
 
-PictureMenuPlan planPictureMenu(uint16_t screenId, bool developerTools)
+PictureMenuPlan planPictureMenu(ScreenId screenId, bool developerTools)
 {
     PictureMenuPlan plan;
     plan.screenId = screenId;
-    if (screenId != kPictureMenuPlayerScreen && screenId != kPictureMenuStaffScreen)
+    if (screenId != ScreenId::PlayerInfo && screenId != ScreenId::StaffInfo)
         return plan;
     const PictureSubject s = pictureMenuSubject(screenId);
     const FaceData* face = s.person ? s.person->face : nullptr;

@@ -22,7 +22,7 @@ class AskingScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    explicit AskingScreen(QWidget* parent) : ScreenBase(parent, 6) {}
+    explicit AskingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Finance) {}
     void saveHistoryState() override {}
     int refreshes = 0;
 
@@ -31,7 +31,7 @@ signals:
     void OpenProgressBar(int);
     void UpdateProgressBar(int, QString);
     void CloseProgressBar();
-    void updateActionMenu(USHORT, qint32);
+    void updateActionMenu(ScreenId, qint32);
     void UpdateUpperAreaInfo(int, int, CTeam*, int, int);
     void UpdateUpperArea();
     void enableOfferTrade(bool);
@@ -76,8 +76,8 @@ TEST_F(ScreenConnections, StandardRowsReachTheirReceiversAndUndeclaredOnesAreSki
     EXPECT_FALSE(base->progressDialog());
     // The top bar rows reach the top bar's own forms (a disconnect finds only a connection that was made).
     UpperArea* bar = base->upperArea();
-    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(updateActionMenu(USHORT,qint32)), bar,
-                                    SLOT(updateActionMenu(USHORT,int))));
+    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(updateActionMenu(ScreenId,qint32)), bar,
+                                    SLOT(updateActionMenu(ScreenId,int))));
     EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(UpdateUpperAreaInfo(int,int,CTeam*,int,int)), bar,
                                     SLOT(UpdateUpperAreaInfo(int,int,CTeam*,int,int))));
 }

@@ -65,7 +65,7 @@ void setSalary(MoneySpinBox* box, int32_t value)
 
 }  // namespace
 
-ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, kContractOfferScreenId)
+ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ContractOffer)
 {
     m_playerId = g_SelectedPlayerId;
     m_firstEntry = true;
@@ -73,7 +73,7 @@ ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, k
 }
 
 ContractOfferScreen::ContractOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kContractOfferScreenId)
+    : ScreenBase(parent, ScreenId::ContractOffer)
 {
     m_playerId = g_SelectedPlayerId;
     m_firstEntry = historyInt(entry, 1, 1) != 0;
@@ -88,7 +88,7 @@ ContractOfferScreen::~ContractOfferScreen()
 
 void ContractOfferScreen::saveHistoryState()
 {
-    pushScreenHistory({m_playerId, m_firstEntry ? 1 : 0}, kContractOfferScreenId);
+    pushScreenHistory({m_playerId, m_firstEntry ? 1 : 0}, ScreenId::ContractOffer);
 }
 
 void ContractOfferScreen::resizeEvent(QResizeEvent* event)
@@ -380,7 +380,7 @@ void ContractOfferScreen::layOutSeasons(bool matchMode)
 
 void ContractOfferScreen::updateScreen()
 {
-    emit updateActionMenu(USHORT(kContractOfferScreenId), -1);
+    emit updateActionMenu(ScreenId::ContractOffer, -1);
     if (!m_talks) {
         emitActions(OfferActionStates{false, false, false, false, false, false});
         return;

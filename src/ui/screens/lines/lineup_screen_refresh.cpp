@@ -35,7 +35,7 @@ void LineupScreen::updateScreen()
     }
 
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
-    emit updateActionMenu(USHORT(kScreenId), -1);
+    emit updateActionMenu(ScreenId::Lineup, -1);
 
     m_editable = lineupEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     // Without rules the last length stands.

@@ -67,7 +67,7 @@ void ManagerNewsScreen::fillList()
     // Opening the inbox answers the club's reminder of unread mail, on which the day advance stops.
     if (CTeam* team = managersTeam(manager))
         commands::answerUnreadMail(*team);
-    emit updateActionMenu(USHORT(kManagerNewsScreenId), m_currentMessage);
+    emit updateActionMenu(ScreenId::ManagerNews, m_currentMessage);
     bool unread = false;
     for (const Message* m : qAsConst(m_messages)) {
         const MessageLink* link = manager && g_DATABASE ? g_DATABASE->FindMessageLink(m->id, manager->GetId()) : nullptr;

@@ -87,14 +87,14 @@ const TaskRow kTaskRows[] = {
 
 }  // namespace
 
-ManagerOptionsScreen::ManagerOptionsScreen(QWidget* parent) : ScreenBase(parent, kManagerOptionsScreenId)
+ManagerOptionsScreen::ManagerOptionsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ManagerOptions)
 {
     buildWidgets();
     updateScreen();
 }
 
 ManagerOptionsScreen::ManagerOptionsScreen(const ScreenHistoryEntry&, QWidget* parent)
-    : ScreenBase(parent, kManagerOptionsScreenId)
+    : ScreenBase(parent, ScreenId::ManagerOptions)
 {
     buildWidgets();
     updateScreen();
@@ -116,7 +116,7 @@ ManagerOptionsScreen::~ManagerOptionsScreen()
 
 void ManagerOptionsScreen::saveHistoryState()
 {
-    pushScreenHistory({}, kManagerOptionsScreenId);
+    pushScreenHistory({}, ScreenId::ManagerOptions);
 }
 
 void ManagerOptionsScreen::layoutBoxes()

@@ -25,14 +25,14 @@
 
 using namespace editor_rows;
 
-PersonalEditScreen::PersonalEditScreen(QWidget* parent) : ScreenBase(parent, kPersonalEditScreenId)
+PersonalEditScreen::PersonalEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::PersonalEdit)
 {
     m_staffId = g_SelectedStaffId;
     buildScreen();
 }
 
 PersonalEditScreen::PersonalEditScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kPersonalEditScreenId)
+    : ScreenBase(parent, ScreenId::PersonalEdit)
 {
     m_staffId = historyInt(entry, 0, -1);
     buildScreen();
@@ -42,7 +42,7 @@ PersonalEditScreen::~PersonalEditScreen() = default;
 
 void PersonalEditScreen::saveHistoryState()
 {
-    pushScreenHistory({m_staffId}, kPersonalEditScreenId);
+    pushScreenHistory({m_staffId}, ScreenId::PersonalEdit);
 }
 
 int PersonalEditScreen::firstBirthYear() const

@@ -37,13 +37,13 @@ const char* const kArenaRows[] = {"arena_name_header", "arena_capacity_header", 
 
 }  // namespace
 
-TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, kTeamEditScreenId)
+TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamEdit)
 {
     m_teamId = g_CurrentTeam;
     buildScreen();
 }
 
-TeamEditScreen::TeamEditScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kTeamEditScreenId)
+TeamEditScreen::TeamEditScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::TeamEdit)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     if (CTeam::get(m_teamId))
@@ -55,7 +55,7 @@ TeamEditScreen::~TeamEditScreen() = default;
 
 void TeamEditScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId}, kTeamEditScreenId);
+    pushScreenHistory({m_teamId}, ScreenId::TeamEdit);
 }
 
 void TeamEditScreen::placeBoxes()
