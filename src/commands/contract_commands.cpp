@@ -35,7 +35,8 @@ CommandResult meetDemand(ContractOfferTalks& talks, ContractOfferTalks::Demand* 
                                                                   "The club answers another club's offer sheet."));
     const ContractOfferTalks::Demand d = talks.meetDemand();
     talks.setLength(d.terms.length);
-    setOfferRoles(talks, d.terms.role, d.terms.supplementaryRole);
+    // An open offer (the talks keep theirs): setting its roles cannot be refused.
+    (void)setOfferRoles(talks, d.terms.role, d.terms.supplementaryRole);
     if (demand)
         *demand = d;
     return CommandResult::done();
@@ -77,6 +78,12 @@ CommandResult setOfferTwoWay(ContractOfferTalks& talks, bool twoWay)
     if (!offer)
         return noOffer();
     offer->TwoWay = twoWay;
+    return CommandResult::done();
+}
+
+CommandResult leaveTalks(ContractOfferTalks& talks)
+{
+    talks.leave();
     return CommandResult::done();
 }
 

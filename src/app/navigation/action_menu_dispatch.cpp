@@ -312,22 +312,22 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
     case ActionSlot::SetRole:
         if (!commands::setPlayerRole(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {refresh()};
     case ActionSlot::SetSupRole:
         if (!commands::setPlayerSecondRole(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {refresh()};
     case ActionSlot::SetPosition:
         if (!commands::setPlayerPosition(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
     case ActionSlot::ChangeNumber:
         if (!commands::setJerseyNumber(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
     case ActionSlot::SetScout:
         if (commands::sendScoutToPlayer(CPersonal::get(value), *player, human).code == commands::kHeavilyScouted)
@@ -337,7 +337,7 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
     case ActionSlot::ScratchPlayer:
         if (!team)
             return {};
-        commands::scratchPlayer(*player);
+        (void)commands::scratchPlayer(*player);  // never refused
         return {refresh()};
     case ActionSlot::DressPlayer: {
         const CommandResult dressed = commands::dressPlayer(*player, false);
@@ -353,13 +353,13 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         rostermoves::AppointCaptaincy(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
         return {refresh()};
     case ActionSlot::PlaceOnTradeList:
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kPlaceOnTradeList, managerTeamId)};
     case ActionSlot::RemoveFromTradeList:
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kRemoveFromTradeList, managerTeamId)};
     case ActionSlot::MakeTradeEligible:
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kOfferToWaiverTeams, managerTeamId)};
     case ActionSlot::ReleasePlayer: return {rosterLimit(rostermoves::kRelease, -1)};
     default: return {};

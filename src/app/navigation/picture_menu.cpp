@@ -185,7 +185,7 @@ bool setPictureFaceValue(const PictureSubject& s, FaceValue value, int chosen)
     if (value == FaceValue::FacialType) {
         forgetFace(s);
         // Without a game to forget the face in, the kept face is drawn again for the new type.
-        commands::setFaceEthnicity(*s.person, chosen);
+        (void)commands::setFaceEthnicity(*s.person, chosen);  // never refused
     } else {
         if (!face)
             return false;
@@ -208,7 +208,7 @@ bool increasePictureAge(const PictureSubject& s)
 {
     if (!s.person || !s.person->face)
         return false;
-    commands::makeOlder(*s.person, 5);
+    (void)commands::makeOlder(*s.person, 5);  // five years are some years: never refused
     return regenerateSamePicture(s);
 }
 
@@ -216,7 +216,7 @@ bool increasePictureWeight(const PictureSubject& s)
 {
     if (!s.person || !s.person->face)
         return false;
-    commands::addWeight(*s.person, 10);
+    (void)commands::addWeight(*s.person, 10);  // ten pounds are some weight: never refused
     return regenerateSamePicture(s);
 }
 

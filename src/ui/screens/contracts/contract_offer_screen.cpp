@@ -82,8 +82,10 @@ ContractOfferScreen::ContractOfferScreen(const ScreenHistoryEntry& entry, QWidge
 
 ContractOfferScreen::~ContractOfferScreen()
 {
+    // Leaving cannot be refused (it only withdraws an offer that cannot stand), and a closing screen has no one
+    // to tell.
     if (m_talks)
-        m_talks->leave();
+        (void)commands::leaveTalks(*m_talks);
 }
 
 void ContractOfferScreen::saveHistoryState()
@@ -451,8 +453,9 @@ void ContractOfferScreen::SetTwoWay()
         updateScreen();
         UpdateContinueButton();
     }
+    // The box is shown with an offer only (the talks keep theirs open): it cannot be refused.
     if (m_talks)
-        commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
+        (void)commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
 }
 
 void ContractOfferScreen::SetMinorOption()
@@ -471,7 +474,8 @@ void ContractOfferScreen::UpdateContinueButton()
 {
     if (!m_talks || !m_talks->offer())
         return;
-    commands::setOfferRoles(*m_talks, m_roleCombo->currentData().toInt(), m_subRoleCombo->currentIndex());
+    // The offer exists (checked above): setting its roles cannot be refused.
+    (void)commands::setOfferRoles(*m_talks, m_roleCombo->currentData().toInt(), m_subRoleCombo->currentIndex());
     const Contract& offer = *m_talks->offer();
     if (m_talks->matchMode())
         return;
@@ -489,7 +493,11 @@ void ContractOfferScreen::AskForRespond()
 {
     if (!m_talks)
         return;
-    commands::askForResponse(*m_talks, terms());
+    const CommandResult asked = commands::askForResponse(*m_talks, terms());
+    if (!asked) {
+        showMessageDialog(tr("Attention!"), asked.reason, tr("Ok"));
+        return;
+    }
     m_lengthChanged = false;
     updateScreen();
 }
@@ -509,7 +517,11 @@ void ContractOfferScreen::ContinueSlot()
 {
     if (!m_talks)
         return;
-    commands::submitOffer(*m_talks, terms());
+    const CommandResult submitted = commands::submitOffer(*m_talks, terms());
+    if (!submitted) {
+        showMessageDialog(tr("Attention!"), submitted.reason, tr("Ok"));
+        return;
+    }
     emit openBackSlot();
 }
 

@@ -200,7 +200,7 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
     if (m_team) {
         const ProtectionAnswer answer = answerProtectionRequest(*m_team, m_draft, m_draftUnderWay, player);
         if (answer.kind == ProtectionAnswer::Protect)
-            commands::protectPlayer(*m_team, *player, false);
+            (void)commands::protectPlayer(*m_team, *player, false);  // protecting is never refused
         else if (answer.kind == ProtectionAnswer::Confirm)
             askQuestion(kProtectQuestion);
         else
@@ -214,7 +214,7 @@ void ProtectPlayersScreen::FinalizeProtection()
 {
     if (m_team)
         if (CPlayer* player = selectedPlayer())
-            commands::protectPlayer(*m_team, *player, true);
+            (void)commands::protectPlayer(*m_team, *player, true);  // protecting is never refused
     m_keepSort = true;
     updateScreen();
 }

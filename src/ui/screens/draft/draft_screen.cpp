@@ -447,7 +447,7 @@ void DraftScreen::AddToDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    commands::addToDraftList(*context.managerTeam, *player);
+    (void)commands::addToDraftList(*context.managerTeam, *player);  // adding is never refused
     m_keepSort = true;
     updateScreen();
 }
@@ -458,7 +458,11 @@ void DraftScreen::RemoveFromDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    commands::removeFromDraftList(*context.managerTeam, *player);
+    const CommandResult removed = commands::removeFromDraftList(*context.managerTeam, *player);
+    if (!removed) {
+        showMessageDialog(tr("Attention!"), removed.reason, QString(), tr("CANCEL"));
+        return;
+    }
     m_keepSort = true;
     updateScreen();
 }
@@ -469,7 +473,7 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player || !action)
         return;
-    commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());
+    (void)commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());  // never refused
     m_keepSort = true;
     updateScreen();
 }

@@ -66,7 +66,7 @@ void ManagerNewsScreen::fillList()
         return;
     // Opening the inbox answers the club's reminder of unread mail, on which the day advance stops.
     if (CTeam* team = managersTeam(manager))
-        commands::answerUnreadMail(*team);
+        (void)commands::answerUnreadMail(*team);  // never refused
     emit updateActionMenu(ScreenId::ManagerNews, m_currentMessage);
     bool unread = false;
     for (const Message* m : qAsConst(m_messages)) {

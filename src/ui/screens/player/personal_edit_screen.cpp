@@ -261,7 +261,8 @@ void PersonalEditScreen::saveSlot()
     if (!m_loaded.valid)
         return;
     EditSaveResult result;
-    commands::saveStaffMember(inputs(), &result);
+    // A refusal is told by the result's message, shown below.
+    (void)commands::saveStaffMember(inputs(), &result);
     if (result.saved) {
         m_selectedClub = CPersonal::get(m_staffId) ? CPersonal::get(m_staffId)->teamId : -1;
         m_clubButton->setText(clubText(m_selectedClub));

@@ -340,7 +340,8 @@ void TeamEditScreen::saveSlot()
     if (!m_loaded.valid)
         return;
     EditSaveResult result;
-    commands::saveClub(inputs(), &result);
+    // A refusal is told by the result's message, shown below.
+    (void)commands::saveClub(inputs(), &result);
     if (result.saved) {
         updateScreen();
         emit UpdateUpperAreaInfo(-1, -1, CTeam::get(m_teamId), -1, -1);
