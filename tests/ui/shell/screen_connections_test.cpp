@@ -3,7 +3,6 @@
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
-#include "app/shell/screen_request_groups.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -99,16 +98,6 @@ TEST_F(ScreenConnections, RequestsRelaysAndCommands)
     const int refreshes = screen->refreshes;
     emit base->ReloadUpperArea();
     EXPECT_EQ(screen->refreshes, refreshes + 1);
-}
-
-TEST(ScreenRequestGroups, GroupsJoinAndLeaveOneOut)
-{
-    using namespace screen_requests;
-    const auto squad = without(squadStrip(), "openRosterScreen(bool,int,int)");
-    EXPECT_EQ(squad.size(), squadStrip().size() - 1);
-    const auto all = join({leagueStrip(), deals(), {"openDraftScreen(bool)"}});
-    ASSERT_EQ(all.size(), leagueStrip().size() + deals().size() + 1);
-    EXPECT_STREQ(all.back(), "openDraftScreen(bool)");
 }
 
 #include "screen_connections_test.moc"

@@ -494,10 +494,8 @@ void ContractOfferScreen::AskForRespond()
     if (!m_talks)
         return;
     const CommandResult asked = commands::askForResponse(*m_talks, terms());
-    if (!asked) {
+    if (!asked)
         showMessageDialog(tr("Attention!"), asked.reason, tr("Ok"));
-        return;
-    }
     m_lengthChanged = false;
     updateScreen();
 }
@@ -518,10 +516,8 @@ void ContractOfferScreen::ContinueSlot()
     if (!m_talks)
         return;
     const CommandResult submitted = commands::submitOffer(*m_talks, terms());
-    if (!submitted) {
+    if (!submitted)
         showMessageDialog(tr("Attention!"), submitted.reason, tr("Ok"));
-        return;
-    }
     emit openBackSlot();
 }
 

@@ -459,10 +459,8 @@ void DraftScreen::RemoveFromDraftListSlot()
     if (!context.managerTeam || !player)
         return;
     const CommandResult removed = commands::removeFromDraftList(*context.managerTeam, *player);
-    if (!removed) {
+    if (!removed)
         showMessageDialog(tr("Attention!"), removed.reason, QString(), tr("CANCEL"));
-        return;
-    }
     m_keepSort = true;
     updateScreen();
 }
