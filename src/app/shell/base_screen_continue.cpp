@@ -206,7 +206,7 @@ void BaseScreen::openSimScreen()
     if (centre && shown && shown->m_nSeasonPhase == SEASON_OFFSEASON) {
         // The off-season market stays on view while the days run: it takes the simulation look at the first step.
         centre->startSimulationLook();
-    } else if (gameOpen && m_currentScreen && m_currentScreen->screenId() != kSimScreenId) {
+    } else if (gameOpen && m_currentScreen && m_currentScreen->screenId() != ScreenId::Sim) {
         closeCurrentScreen();
         computeContentArea();
         installScreen(new SimScreen(this));
@@ -218,8 +218,8 @@ void BaseScreen::openSimScreen()
 
 void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do_animation_only)
 {
-    const int id = m_currentScreen ? m_currentScreen->screenId() : -1;
-    if (id == kSimScreenId) {
+    const ScreenId id = m_currentScreen ? m_currentScreen->screenId() : ScreenId::None;
+    if (id == ScreenId::Sim) {
         if (auto* screen = qobject_cast<SimScreen*>(m_currentScreen))
             screen->UpdateSimScreen(standings, do_animation_only);
         // The bar shows the run's league since the screen opened; of a day's steps only the first on a new date
@@ -231,7 +231,7 @@ void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do
         }
         return;
     }
-    if (id == kTransferCenterScreenId) {
+    if (id == ScreenId::TransferCenter) {
         const CLeague* shown = simulatedLeague(league);
         auto* centre = qobject_cast<TransferCenterScreen*>(m_currentScreen);
         if (!shown || shown->m_nSeasonPhase != SEASON_OFFSEASON) {

@@ -140,7 +140,8 @@ void AssignNumbersDialog::ChangeNumberDirect(QAction* action)
         ok->setEnabled(true);
         ok->show();
     }
-    commands::setJerseyNumber(*m_view.holder, number);
+    // The number comes from the dialog's own list of free numbers, 1 to 99: it cannot be refused.
+    (void)commands::setJerseyNumber(*m_view.holder, number);
     m_view.holder = nullptr;
 }
 
@@ -202,7 +203,7 @@ void AssignNumbersDialog::cancelReactionSlot()
     if (!m_pending.isEmpty()) {
         reopenNumbersLetter(m_messageId);
         if (m_view.player && !m_reactionShown)
-            commands::clearJerseyNumber(*m_view.player);
+            (void)commands::clearJerseyNumber(*m_view.player);  // clearing is never refused
     } else {
         if (m_team)
             settleNumbersLetters(*m_team);

@@ -88,11 +88,11 @@ void UpperArea::openActionMenu()
     m_actionMenu->exec(at);
 }
 
-void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool retired)
+void UpperArea::updateActionMenu(ScreenId screen_id, int current_message, bool retired)
 {
     m_menuScreenId = screen_id;
     const ActionMenuPlan plan = planActionMenu(screen_id, current_message, retired);
-    if (screen_id == 12)
+    if (screen_id == ScreenId::ManagerNews)
         m_menuMessageId = plan.messageId;
 
     // The entries of the last fill go later: the fill may run while one of them is still being triggered.

@@ -94,7 +94,7 @@ void UpperArea::update_person_picture(CPersonal* personnel)
     showPersonPicture(m_personPicture, personnel ? personnel->GetPhotoPixmap() : QImage());
 }
 
-void UpperArea::updatePictureMenu(USHORT screen_id, int)
+void UpperArea::updatePictureMenu(ScreenId screen_id, int)
 {
     m_menuScreenId = screen_id;
     m_pictureMenu->clear();

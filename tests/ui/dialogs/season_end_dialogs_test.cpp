@@ -415,7 +415,7 @@ TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
         settle();
         auto* screen = qobject_cast<AchievementsScreen*>(base->currentScreen());
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->screenId(), 92);
+        EXPECT_EQ(screen->screenId(), ScreenId::Achievements);
         EXPECT_FALSE(bar->isVisible()) << "without the top bar";
         const QList<AchievementInfoLabel*> cards = screen->findChildren<AchievementInfoLabel*>();
         EXPECT_EQ(cards.size(), count);

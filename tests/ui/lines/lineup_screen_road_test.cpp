@@ -79,7 +79,7 @@ protected:
         club->KiDressPlayers(nullptr);
         club->aiBuildLineup();
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -481,7 +481,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
             club->KiDressPlayers(nullptr);
             club->aiBuildLineup();
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             QTest::keyRelease(base, Qt::Key_F2);
             settleLineupScreenRoad();

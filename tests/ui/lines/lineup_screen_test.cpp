@@ -172,7 +172,7 @@ TEST(LineupScreen, TheHeadCoachEditsHisClubAndTheScreenOpensOnItsPage)
 {
     LineupClub club;
     LineupScreen* screen = club.open(0);
-    EXPECT_EQ(screen->screenId(), 7);
+    EXPECT_EQ(screen->screenId(), ScreenId::Lineup);
     EXPECT_EQ(screen->objectName(), QStringLiteral("HomeScreen"));
     EXPECT_EQ(screen->shownTeam(), club.team);
     EXPECT_TRUE(screen->editable());
@@ -540,7 +540,7 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     club.host = std::make_unique<QWidget>();
     club.host->resize(1280, 768);
     ScreenHistoryEntry entry;
-    entry.screenId = 7;
+    entry.screenId = ScreenId::Lineup;
     entry.values = values;
     club.screen = std::make_unique<LineupScreen>(entry, club.host.get());
     LineupScreen* screen = club.screen.get();
@@ -558,7 +558,7 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     // What the screen writes is what it read.
     screen->saveHistoryState();
     const ScreenHistoryEntry* saved = historyEntryUnderCursor();
-    if (saved && saved->screenId == 7)
+    if (saved && saved->screenId == ScreenId::Lineup)
         EXPECT_EQ(lineupHistoryState(saved->values).page, 2);
 
     // A team index outside its list, a page above the goalie starts and a short list.

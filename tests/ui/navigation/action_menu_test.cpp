@@ -82,7 +82,7 @@ public:
         world->club0->humanTeam = true;
         world->manager->humanManager = true;
         base->showUpperArea(true);
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         g_CurrentTeam = world->club0->id;
         base->openRosterScreen(false, -1, -1);

@@ -87,7 +87,7 @@ TEST(PlayMenuOnX, TheOpenPanelFitsTheWindowAtBothSizes)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             screen->showUpperArea(true);
             UpperArea* bar = screen->upperArea();
-            bar->SetUpperArea(0, 0);
+            bar->SetUpperArea();
             bar->UpdateUpperArea();
             bar->UpdateUpperAreaInfo(-1, -1, game.world.teams.at(0), -1, -1);
             g_CurrentTeam = game.world.teams.at(0)->GetId();

@@ -142,7 +142,7 @@ protected:
         fx.stop();
     }
 
-    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    int screenId() const { return base->currentScreen() ? screenNumber(base->currentScreen()->screenId()) : -1; }
     QDate today() const { return g_WorldState->current_date; }
 
     rkv_test::ShellFixture fx;
@@ -189,7 +189,7 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
 
     ASSERT_FALSE(seen.isEmpty());
     for (const Seen& s : seen) {
-        EXPECT_EQ(s.screen, kSimScreenId);
+        EXPECT_EQ(s.screen, screenNumber(ScreenId::Sim));
         EXPECT_FALSE(s.barEnabled);
         EXPECT_TRUE(s.running);
     }
@@ -202,7 +202,7 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
     EXPECT_FALSE(continueRunActive());
     ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
     EXPECT_EQ(inbox.last(), ScreenRequest::news(-1, -1, -1));
-    EXPECT_NE(screenId(), kSimScreenId) << "the run ends on another screen";
+    EXPECT_NE(screenId(), screenNumber(ScreenId::Sim)) << "the run ends on another screen";
 }
 
 // A run to a date shows its days on the simulation screen's bar as they pass: the days done, the day in progress
@@ -247,7 +247,7 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
     }
     EXPECT_EQ(inboxDuringRun, 0) << "no screen of its own opens under the run";
     ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
-    EXPECT_NE(screenId(), kSimScreenId);
+    EXPECT_NE(screenId(), screenNumber(ScreenId::Sim));
     const auto* dateLine = bar->findChild<QLabel*>(QStringLiteral("upper_area_calendar_display_sub"));
     ASSERT_NE(dateLine, nullptr);
     EXPECT_EQ(dateLine->text(), weekdayDateText(today()).toUpper());
@@ -280,7 +280,7 @@ TEST_F(SimRun, WithGamesIgnoredTheRunEndsOnTheHomeScreen)
     g_GameSettings->ignore_games = true;
     PassingScreenNavigator inbox;
     bar->ProgressWorld(PROGRESS_WEEK);
-    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_EQ(screenId(), screenNumber(ScreenId::Home));
     EXPECT_EQ(inbox.count(ScreenRequest::news().screen), 0);
     EXPECT_TRUE(bar->isEnabled());
 }
@@ -325,7 +325,7 @@ TEST_F(SimRun, QuittingLoadingAndLeavingTheGameWaitForTheEndOfTheRun)
         base->openLoadGameDialog();
         EXPECT_EQ(base->currentDialog(), nullptr) << "no game is loaded under a run";
         base->openStartScreen(false);
-        EXPECT_EQ(screenId(), kSimScreenId) << "the game is not left under a run";
+        EXPECT_EQ(screenId(), screenNumber(ScreenId::Sim)) << "the game is not left under a run";
         window->close();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(base->currentDialog(), nullptr) << "the quit question waits";
@@ -402,7 +402,7 @@ TEST_F(SimScreenPage, CellsShowTheDaysGamesAndAnEmptyDaySaysSo)
     played->m_nAwayGoals = 1;
     addGame(today, 4, 5);
     SimScreen screen(host.get());
-    EXPECT_EQ(screen.screenId(), kSimScreenId);
+    EXPECT_EQ(screen.screenId(), ScreenId::Sim);
     EXPECT_EQ(screen.objectName(), QStringLiteral("HomeScreen"));
     ASSERT_EQ(screen.cells().size(), 4);
     // Three a row in a 1280-pixel window.

@@ -207,7 +207,7 @@ namespace {
 class PlainScreen : public ScreenBase
 {
 public:
-    PlainScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+    PlainScreen(QWidget* parent, int id) : ScreenBase(parent, screenIdOfNumber(id)) {}
     void saveHistoryState() override {}
     void updateScreen() override {}
 };

@@ -35,7 +35,7 @@ void GameMenu::createDialog()
         if (entry.toolTip)
             button->setToolTip(tr(entry.toolTip));
         // The entry asks for its dialog or screen; the save entry saves here.
-        if (entry.screen.screen >= 0) {
+        if (entry.screen.screen != ScreenId::None) {
             bindScreenRequest(button, entry.screen);
             const ScreenRequest request = entry.screen;
             connect(button, &QToolButton::clicked, this, [request] { openScreen(request); });

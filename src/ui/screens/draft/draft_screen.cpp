@@ -58,7 +58,7 @@ void DraftScreen::setDraftCsvPath(const QString& path)
     s_csvPath = path;
 }
 
-DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
+DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 {
     m_leagueId = g_CurrentLeagueId;
     m_draftId = g_SelectedDraftId;
@@ -75,7 +75,7 @@ DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
     buildUi();
 }
 
-DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kDraftScreenId)
+DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
     m_columnSet = historyInt(entry, 1, 27);
@@ -200,7 +200,7 @@ void DraftScreen::attention(const QString& text)
 void DraftScreen::updateScreen()
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    emit updateActionMenu(kDraftScreenId, -1);
+    emit updateActionMenu(ScreenId::Draft, -1);
     m_table->draftContext = context.draft;
     clearPoolTable(*m_table);
     if (context.draft) {
@@ -447,7 +447,7 @@ void DraftScreen::AddToDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    commands::addToDraftList(*context.managerTeam, *player);
+    (void)commands::addToDraftList(*context.managerTeam, *player);  // adding is never refused
     m_keepSort = true;
     updateScreen();
 }
@@ -458,7 +458,9 @@ void DraftScreen::RemoveFromDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    commands::removeFromDraftList(*context.managerTeam, *player);
+    const CommandResult removed = commands::removeFromDraftList(*context.managerTeam, *player);
+    if (!removed)
+        showMessageDialog(tr("Attention!"), removed.reason, QString(), tr("CANCEL"));
     m_keepSort = true;
     updateScreen();
 }
@@ -469,7 +471,7 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player || !action)
         return;
-    commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());
+    (void)commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());  // never refused
     m_keepSort = true;
     updateScreen();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 
 #include <QtCore/QString>
@@ -25,7 +26,6 @@ class LineupScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 7;
 
     // A fresh screen on a page (0 even strength, 1 power play, 2 penalty kill, 3 4 on 4 and 3 on 3, any other
     // value the goalie starts).
@@ -57,7 +57,7 @@ signals:
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
     void OpenPlayerPopup(int player, bool retired = false);
     void ClosePlayerPopup();
-    void updateActionMenu(USHORT screenId, qint32 current_message = -1);
+    void updateActionMenu(ScreenId screenId, qint32 current_message = -1);
     // A role box's slot was clicked: the window shows the role picker (unit kind, slot, offensive roles).
     void rolePickerAsked(USHORT line, USHORT spot, bool offensive);
     // A tactic's button was clicked: the window shows the picker of that type (0 offense, 1 defense, 2 power

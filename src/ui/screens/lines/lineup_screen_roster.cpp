@@ -141,7 +141,7 @@ void LineupScreen::ClearLinesSlot()
 {
     if (!m_editable || !m_team)
         return;
-    commands::clearLineup(*m_team);
+    (void)commands::clearLineup(*m_team);  // clearing the lines is never refused
     ShowPlayer();
     ShowRoles();
 }
@@ -166,6 +166,6 @@ void LineupScreen::SetupOrgSlot()
 {
     if (!m_editable || !m_team)
         return;
-    commands::letOrganisationBuildLineup(*m_team);
+    (void)commands::letOrganisationBuildLineup(*m_team);  // never refused
     updateScreen();
 }

@@ -69,7 +69,7 @@ QLabel* headerValue(QWidget* parent, const QString& text, const QRect& place)
 }  // namespace
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int messageId)
-    : ScreenBase(parent, kManagerNewsScreenId), m_currentMessage(messageId)
+    : ScreenBase(parent, ScreenId::ManagerNews), m_currentMessage(messageId)
 {
     // The team and league screens read the selected team; a world without one starts with its first club.
     if (!CTeam::get(g_CurrentTeam) && !g_TeamList.isEmpty() && g_TeamList.first())
@@ -94,7 +94,7 @@ ManagerNewsScreen::~ManagerNewsScreen() = default;
 void ManagerNewsScreen::saveHistoryState()
 {
     pushScreenHistory({m_currentMessage, m_filterCode, m_rememberedRow, m_teamNewsTeam, m_leagueNewsLeague},
-                      kManagerNewsScreenId);
+                      ScreenId::ManagerNews);
 }
 
 void ManagerNewsScreen::setMode(int teamId, int leagueId)

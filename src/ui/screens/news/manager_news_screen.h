@@ -4,6 +4,7 @@
 
 #include "app/news/inbox_list.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUrl>
@@ -24,8 +25,6 @@ class Table;
 class TeamNewsLabel;
 struct ScreenHistoryEntry;
 typedef unsigned short USHORT;
-
-constexpr int kManagerNewsScreenId = 12;
 
 class ManagerNewsScreen : public ScreenBase
 {
@@ -52,7 +51,7 @@ public:
     const QList<Message*>& listedMessages() const { return m_messages; }
 
 signals:
-    void updateActionMenu(USHORT screenId, qint32 current_message);
+    void updateActionMenu(ScreenId screenId, qint32 current_message);
     void updateUpperAreaNewsIcon();
     void openLabelLink(QUrl link);
     void openLabelLink(QString link);

@@ -21,13 +21,13 @@ constexpr int kIdColumn = 5;
 
 }  // namespace
 
-JobOffersScreen::JobOffersScreen(QWidget* parent) : ScreenBase(parent, kJobOffersScreenId)
+JobOffersScreen::JobOffersScreen(QWidget* parent) : ScreenBase(parent, ScreenId::JobOffers)
 {
     buildWidgets();
     updateScreen();
 }
 
-JobOffersScreen::JobOffersScreen(const ScreenHistoryEntry&, QWidget* parent) : ScreenBase(parent, kJobOffersScreenId)
+JobOffersScreen::JobOffersScreen(const ScreenHistoryEntry&, QWidget* parent) : ScreenBase(parent, ScreenId::JobOffers)
 {
     buildWidgets();
     updateScreen();
@@ -37,7 +37,7 @@ JobOffersScreen::~JobOffersScreen() = default;
 
 void JobOffersScreen::saveHistoryState()
 {
-    pushScreenHistory({}, kJobOffersScreenId);
+    pushScreenHistory({}, ScreenId::JobOffers);
 }
 
 void JobOffersScreen::buildWidgets()

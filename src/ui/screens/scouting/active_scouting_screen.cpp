@@ -37,7 +37,7 @@ bool fogOfWar()
 
 }  // namespace
 
-ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent, kActiveScoutingScreenId)
+ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ActiveScouting)
 {
     m_teamId = g_CurrentTeam;
     g_SortAscending = 1;
@@ -48,7 +48,7 @@ ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent,
 }
 
 ActiveScoutingScreen::ActiveScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kActiveScoutingScreenId)
+    : ScreenBase(parent, ScreenId::ActiveScouting)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     m_content = std::max(0, historyInt(entry, 1, 0));

@@ -40,7 +40,7 @@ StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QW
 }
 
 StaffFreeAgentsScreen::StaffFreeAgentsScreen(const StaffPageStart& start, int jobFilter, QWidget* parent)
-    : StaffPageScreen(parent, kStaffFreeAgentsScreenId, start), m_jobFilter(jobFilter)
+    : StaffPageScreen(parent, ScreenId::StaffFreeAgents, start), m_jobFilter(jobFilter)
 {
     buildWidgets();
     updateScreen();

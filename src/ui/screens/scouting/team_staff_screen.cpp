@@ -43,7 +43,7 @@ TeamStaffScreen::TeamStaffScreen(const ScreenHistoryEntry& entry, QWidget* paren
 }
 
 TeamStaffScreen::TeamStaffScreen(const StaffPageStart& start, QWidget* parent)
-    : StaffPageScreen(parent, kTeamStaffScreenId, start)
+    : StaffPageScreen(parent, ScreenId::TeamStaff, start)
 {
     buildWidgets();
     updateScreen();

@@ -24,7 +24,7 @@
 
 void TradeOfferScreen::IniNewTrade()
 {
-    commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);
+    (void)commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);  // never refused
     UpdateCombos();
 }
 
@@ -186,8 +186,9 @@ void TradeOfferScreen::removeFrom(int side)
     TradeOffer* current = offer();
     if (!current)
         return;
-    commands::removeFromTrade(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex,
-                              m_storedIssuerId);
+    // The side is one of the offer's two (the screen's own buttons): it cannot be refused.
+    (void)commands::removeFromTrade(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex,
+                                    m_storedIssuerId);
     m_keepSort = true;
     updateScreen();
 }
@@ -205,7 +206,7 @@ void TradeOfferScreen::RemoveTwoSlot()
 void TradeOfferScreen::AddMoneyOneToTrade()
 {
     if (TradeOffer* current = offer()) {
-        commands::setTradeMoney(*current, 0, m_moneyBoxes[0]->value());
+        (void)commands::setTradeMoney(*current, 0, m_moneyBoxes[0]->value());  // side 0 exists: never refused
         m_keepSort = true;
         updateScreen();
     }
@@ -214,7 +215,7 @@ void TradeOfferScreen::AddMoneyOneToTrade()
 void TradeOfferScreen::AddMoneyTwoToTrade()
 {
     if (TradeOffer* current = offer()) {
-        commands::setTradeMoney(*current, 1, m_moneyBoxes[1]->value());
+        (void)commands::setTradeMoney(*current, 1, m_moneyBoxes[1]->value());  // side 1 exists: never refused
         m_keepSort = true;
         updateScreen();
     }

@@ -131,7 +131,7 @@ void TradeOfferScreen::updateScreen()
     m_pickList->setHeaderStyle(one);
     m_sideOne->setHeaderStyle(one);
     m_sideTwo->setHeaderStyle(one);
-    emit updateActionMenu(kTradeOfferScreenId, -1);
+    emit updateActionMenu(ScreenId::TradeOffer, -1);
     const TradeOfferEntryStates entries = tradeOfferEntryStates(current, commissioner());
     emit enableForceTrade(entries.force);
     const TradeOfferModes modes = tradeOfferModes(*current, m_managersClub);
