@@ -41,7 +41,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDirIterator>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <algorithm>
@@ -53,6 +52,7 @@
 #include <malloc.h>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -641,18 +641,25 @@ void printHistory()
 struct SaveFigures {
     double saveMs = -1.0;
     double loadMs = -1.0;
+    double saveCpuMs = -1.0;  // the CPU time of each, beside the wall time a loaded disk stretches
+    double loadCpuMs = -1.0;
     double folderMiB = -1.0;
+    double folderDiskMiB = -1.0;  // the disk it takes
 };
 
-double folderMiB(const QString& path)
+// The folder's files' bytes and the disk they take (whole blocks), in MiB.
+std::pair<double, double> folderMiB(const QString& path)
 {
-    qint64 bytes = 0;
+    qint64 bytes = 0, disk = 0;
     QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        it.next();
+        const QString file = it.next();
         bytes += it.fileInfo().size();
+        struct stat info {};
+        if (stat(QFile::encodeName(file).constData(), &info) == 0)
+            disk += qint64(info.st_blocks) * 512;
     }
-    return double(bytes) / (1024.0 * 1024.0);
+    return {double(bytes) / (1024.0 * 1024.0), double(disk) / (1024.0 * 1024.0)};
 }
 
 SaveFigures measureSaveAndLoad()
@@ -667,19 +674,25 @@ SaveFigures measureSaveAndLoad()
     if (child == 0) {
         close(channel[0]);
         SaveFigures measured;
-        QElapsedTimer timer;
-        timer.start();
+        Clock before = Clock::now();
         const bool saved = g_DATABASE->SaveGame();
-        measured.saveMs = saved ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
+        Clock spent = Clock::now() - before;
+        measured.saveMs = saved ? spent.wall : -1.0;
+        measured.saveCpuMs = saved ? spent.cpu : -1.0;
         const QString name = g_DATABASE->m_sGameFolder;
-        measured.folderMiB = folderMiB(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name));
+        const std::pair<double, double> folder = folderMiB(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name));
+        measured.folderMiB = folder.first;
+        measured.folderDiskMiB = folder.second;
         if (saved) {
             g_DATABASE->CloseGame(false);
             delete g_DATABASE;
             g_DATABASE = new DATABASE(name);
             g_DATABASE->CreateGameFolders();
-            timer.restart();
-            measured.loadMs = g_DATABASE->LoadGame(false) ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
+            before = Clock::now();
+            const bool loaded = g_DATABASE->LoadGame(false);
+            spent = Clock::now() - before;
+            measured.loadMs = loaded ? spent.wall : -1.0;
+            measured.loadCpuMs = loaded ? spent.cpu : -1.0;
         }
         const ssize_t written = write(channel[1], &measured, sizeof measured);
         _exit(written == ssize_t(sizeof measured) ? 0 : 1);
@@ -1056,22 +1069,26 @@ int main(int argc, char** argv)
                     "at the end %ld MiB resident and %ld MiB of heap in use\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse);
-        std::printf("  save %.0f ms, load %.0f ms, save folder %.1f MiB; world signature %016" PRIx64 "\n",
-                    season.saved.saveMs, season.saved.loadMs, season.saved.folderMiB, season.signature);
+        std::printf("  save %.0f ms (CPU %.0f ms), load %.0f ms (CPU %.0f ms), save folder %.1f MiB (%.1f MiB on "
+                    "disk); world signature %016" PRIx64 "\n",
+                    season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
+                    season.saved.folderMiB, season.saved.folderDiskMiB, season.signature);
         std::fflush(stdout);
     }
 
     std::printf("\n| season | active | free agents | dressed ability | 10th pct | best 15 | 8+ | short sides | best/worst "
-                "pts | CPU s | day advance s | peak MiB | end resident / heap MiB | save ms | load ms | folder MiB |\n");
+                "pts | CPU s | day advance s (CPU) | peak MiB | end resident / heap MiB | save ms (CPU) | load ms (CPU) | folder "
+                "MiB (disk) |\n");
     for (int s = 0; s < seasons; ++s) {
         const Season& season = played[size_t(s)];
-        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f | %ld | %ld / %ld | %.0f | "
-                    "%.0f | %.1f |\n", s + 1,
+        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f (%.1f) | %ld | %ld / %ld | "
+                    "%.0f (%.0f) | %.0f (%.0f) | %.1f (%.1f) |\n", s + 1,
                     season.start.active, season.start.freeAgents, season.dressedMean, season.dressedTenth,
                     season.start.topFifteen, season.start.eightOrMore,
                     season.sidesShort, season.best, season.worst, season.total.cpu / 1e3, season.advance.wall / 1e3,
-                    season.peak, season.held.resident, season.held.heapInUse, season.saved.saveMs,
-                    season.saved.loadMs, season.saved.folderMiB);
+                    season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse,
+                    season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
+                    season.saved.folderMiB, season.saved.folderDiskMiB);
     }
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;

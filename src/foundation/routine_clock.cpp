@@ -1,16 +1,24 @@
 // The table of timed routines and the scope that times one.
 #include "foundation/routine_clock.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace routine_clock {
 namespace {
 
-std::vector<Routine>& table()
-{
-    static std::vector<Routine> routines;
-    return routines;
-}
+// A fixed table, so that a place stays where it is while other threads time their routines.
+constexpr int kPlaces = 256;
+
+struct Place {
+    std::atomic<const char*> name{nullptr};
+    std::atomic<int64_t> totalNs{0};
+    std::atomic<int64_t> ownNs{0};
+    std::atomic<int64_t> calls{0};
+};
+
+Place g_places[kPlaces];
+std::atomic<int> g_used{0};
 
 thread_local Scope* t_innermost = nullptr;
 
@@ -21,27 +29,39 @@ int placeOf(const char* name)
     // Places are made once per call site (a function-local static), possibly from more than one thread.
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
-    std::vector<Routine>& routines = table();
-    for (size_t i = 0; i < routines.size(); ++i)
-        if (routines[i].name == name)
-            return int(i);
-    Routine routine;
-    routine.name = name;
-    routines.push_back(routine);
-    return int(routines.size() - 1);
+    const int used = g_used.load(std::memory_order_relaxed);
+    for (int i = 0; i < used; ++i)
+        if (g_places[i].name.load(std::memory_order_relaxed) == name)
+            return i;
+    if (used == kPlaces)
+        return -1;
+    g_places[used].name.store(name, std::memory_order_relaxed);
+    g_used.store(used + 1, std::memory_order_release);
+    return used;
 }
 
-const std::vector<Routine>& routines()
+std::vector<Routine> routines()
 {
-    return table();
+    std::vector<Routine> out;
+    const int used = g_used.load(std::memory_order_acquire);
+    for (int i = 0; i < used; ++i) {
+        Routine routine;
+        routine.name = g_places[i].name.load(std::memory_order_relaxed);
+        routine.totalNs = g_places[i].totalNs.load(std::memory_order_relaxed);
+        routine.ownNs = g_places[i].ownNs.load(std::memory_order_relaxed);
+        routine.calls = g_places[i].calls.load(std::memory_order_relaxed);
+        out.push_back(routine);
+    }
+    return out;
 }
 
 void clear()
 {
-    for (Routine& routine : table()) {
-        routine.totalNs = 0;
-        routine.ownNs = 0;
-        routine.calls = 0;
+    const int used = g_used.load(std::memory_order_acquire);
+    for (int i = 0; i < used; ++i) {
+        g_places[i].totalNs.store(0, std::memory_order_relaxed);
+        g_places[i].ownNs.store(0, std::memory_order_relaxed);
+        g_places[i].calls.store(0, std::memory_order_relaxed);
     }
 }
 
@@ -57,10 +77,12 @@ Scope::~Scope()
     t_innermost = m_outer;
     if (m_outer)
         m_outer->m_innerNs += spent;
-    Routine& routine = table()[size_t(m_place)];
-    routine.totalNs += spent;
-    routine.ownNs += spent - m_innerNs;
-    ++routine.calls;
+    if (m_place < 0)
+        return;
+    Place& place = g_places[m_place];
+    place.totalNs.fetch_add(spent, std::memory_order_relaxed);
+    place.ownNs.fetch_add(spent - m_innerNs, std::memory_order_relaxed);
+    place.calls.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace routine_clock

@@ -15,15 +15,17 @@ struct Routine {
     int64_t calls = 0;
 };
 
-// The place of a routine in the table, made on its first call (names are string literals, kept by pointer).
+// The place of a routine in the table, made on its first call (names are string literals, kept by pointer); -1
+// once the table is full, and the routine goes untimed.
 int placeOf(const char* name);
-// Every routine timed so far, in the order of their first call.
-const std::vector<Routine>& routines();
+// Every routine timed so far, in the order of their first call, as they stand.
+std::vector<Routine> routines();
 // Sets every routine's time and calls back to nothing (the places stay).
 void clear();
 
 // Times the scope it lives in on the calling thread; scopes nest, and a scope's own time leaves out the time of
-// the timed scopes inside it. Two clock reads a scope: cheap beside any routine worth timing.
+// the timed scopes inside it. Two clock reads a scope: cheap beside any routine worth timing. A routine that runs
+// on the game threads too adds up there as well.
 class Scope
 {
 public:

@@ -2,6 +2,7 @@
 // shortlist of affordable free agents, the offer sheets to other clubs' restricted free agents, the review of the
 // players' answers and the new offers for open needs.
 #include "foundation/globals.h"
+#include "foundation/routine_clock.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
@@ -157,6 +158,7 @@ constexpr double kOfferSheetAbility = 7.0;
 
 void CTeam::KiClaimWaivers()
 {
+    RKV_TIME_ROUTINE("CTeam::KiClaimWaivers");
     CLeague* league = roster::leagueOf(this);
     if (!league || !HasContractRoom(1, true))
         return;
@@ -220,6 +222,7 @@ void CTeam::KiClaimWaivers()
 
 void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
 {
+    RKV_TIME_ROUTINE("CTeam::KiPlanRosterNeeds");
     CLeague* league = roster::leagueOf(this);
     const LeagueRules* rules = roster::rulesOf(league);
     if (!league)
@@ -408,6 +411,7 @@ void CTeam::RemoveOfferSheetTarget(int32_t playerId)
 
 void CTeam::KiSignFreeAgents()
 {
+    RKV_TIME_ROUTINE("CTeam::KiSignFreeAgents");
     const CLeague* league = roster::leagueOf(this);
     bool turnedDown = false;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
@@ -461,6 +465,7 @@ void CTeam::KiSignFreeAgents()
 
 void CTeam::KiMakeFreeAgentOffers()
 {
+    RKV_TIME_ROUTINE("CTeam::KiMakeFreeAgentOffers");
     CLeague* league = roster::leagueOf(this);
     const LeagueRules* rules = roster::rulesOf(league);
     if (!league || !rules)
