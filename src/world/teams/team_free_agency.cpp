@@ -2,6 +2,7 @@
 // shortlist of affordable free agents, the offer sheets to other clubs' restricted free agents, the review of the
 // players' answers and the new offers for open needs.
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "foundation/routine_clock.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
@@ -137,7 +138,9 @@ int weakestSlotOf(int position)
 void findWeakestByPosition(const CTeam& team, const CLeague* league, double (&weakest)[6])
 {
     std::fill(std::begin(weakest), std::end(weakest), 99.0);
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    // The club's own players by the index of players by club, not a walk of every player of the world.
+    for (const int32_t place : playerPlacesOfClub(team.id)) {
+        const CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || !playsFor(*player, team))
             continue;
         const int slot = weakestSlotOf(player->GetBestPosition());
