@@ -5,7 +5,7 @@
 // lineup, the best and worst club's points share, the new 18-year-olds, the player list's empty places, the mean
 // payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory.
 //
-//   ten_season_report [--seasons N] [--seed S] [--detail]
+//   ten_season_report [--seasons N] [--seed S] [--save-every N] [--detail]
 //
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
 // ability, potential, skills against their skill potentials, body and mind, and how many were made in the world),
@@ -889,11 +889,14 @@ void closeSalaryFloor(CTeam* club)
 int main(int argc, char** argv)
 {
     int seasons = 10;
+    int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th
     bool detail = false;
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
             seasons = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--save-every") == 0 && i + 1 < argc)
+            saveEvery = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--detail") == 0)
             detail = true;
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -1037,7 +1040,8 @@ int main(int argc, char** argv)
         season.held = heldMemoryMiB();
         printHistory();
         printLargestRoutines();
-        season.saved = measureSaveAndLoad();
+        if (s < 2 || (s + 1) % saveEvery == 0)
+            season.saved = measureSaveAndLoad();
         season.signature = rkv_test::worldSignature();
         const Census& c = season.start;
         std::printf("season %d (%d-%02d): %d active players, %d free agents, %d skaters of 8 or more; list %d "
