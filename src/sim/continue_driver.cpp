@@ -1,6 +1,7 @@
 // The continue driver: target dates, the day loop, the mode's calendar events, the end of a run and the daily
 // re-sorting of the leaderboards.
 #include "sim/continue_driver.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
@@ -342,6 +343,7 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 
 void sortRecordBoards()
 {
+    RKV_TIME_ROUTINE("sortRecordBoards");
     // Every board sorts its own holders alone, so the boards are shared out among the game threads in parts.
     constexpr int kParts = 16;
     runOnGameThreads(kParts, [](int part) {
