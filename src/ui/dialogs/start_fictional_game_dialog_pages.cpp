@@ -862,15 +862,18 @@ void StartFictionalGameDialog::buildReadyPage()
         name->setGeometry(20, 250, 250, 23);
         name->setText(tr("Name Your Game"));
         connect(name, &LineEdit::textChanged, this, &StartFictionalGameDialog::GameNameChanged);
+        // The bottom row keeps its place and meaning on every page of the wizard: the step forward on the left
+        // (here the start of the game), CANCEL beside it. Adding a league is a choice of this page's own, made in
+        // its text, so a user who clicks on through the pages starts his game.
         auto* start = named<QPushButton>(page, "action_button");
-        start->setGeometry(20, 303, 220, 33);
+        start->setGeometry(20, h - 53, 190, 33);
         start->setText(tr("START THE GAME"));
         connect(start, &QPushButton::clicked, this, &StartFictionalGameDialog::okReactionSlot);
         auto* ready2 = named<HeaderLabelDialog>(page, "ready2");
-        ready2->setGeometry(20, 420, 600, 30);
-        wrappedText(page, "speech_bubble_content_2", QRect(30, 460, 450, 160));
+        ready2->setGeometry(20, 310, 600, 30);
+        wrappedText(page, "speech_bubble_content_2", QRect(30, 350, 450, 160));
         auto* add = named<QPushButton>(page, "dialog_button_ok");
-        add->setGeometry(20, h - 53, 190, 33);
+        add->setGeometry(20, 520, 220, 33);
         connect(add, &QPushButton::clicked, this, &StartFictionalGameDialog::addLeagueSlot);
         auto* cancel = named<QPushButton>(page, "dialog_button_cancel");
         cancel->setGeometry(220, h - 53, 97, 33);
@@ -881,7 +884,6 @@ void StartFictionalGameDialog::buildReadyPage()
     label("speech_bubble_header")->setText(tr("That's it!"));
     label("ready1")->setText(tr("YOUR GAME IS READY TO PLAY NOW"));
     auto* add = page->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
-    auto* cancel = page->findChild<QPushButton*>(QStringLiteral("dialog_button_cancel"));
     switch (m_nLeague) {
     case WizardLevel::Top:
         label("speech_bubble_content")
@@ -928,7 +930,6 @@ void StartFictionalGameDialog::buildReadyPage()
         label("speech_bubble_content_2")->hide();
         add->setText(QString());
         add->hide();
-        cancel->setGeometry(20, h - 53, 97, 33);
         break;
     }
     if (auto* name = page->findChild<LineEdit*>(QStringLiteral("_GameName")))

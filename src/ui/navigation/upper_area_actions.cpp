@@ -9,6 +9,7 @@
 #include "foundation/request_receivers.h"
 #include "foundation/skin_paths.h"
 #include "world/nation.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -85,7 +86,7 @@ int actionValue(const QAction* action)
 void UpperArea::openActionMenu()
 {
     const QPoint at = m_actionButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27));
-    m_actionMenu->exec(at);
+    execMenuInWindow(m_actionMenu, at);
 }
 
 void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool retired)

@@ -253,6 +253,34 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
     EXPECT_EQ(dateLine->text(), weekdayDateText(today()).toUpper());
 }
 
+// At every report of a run the day bar names the date the top bar shows: the day advance reports from the new day
+// before the run counts it done, and the bar moves with the top bar's date then, not a day behind it.
+TEST_F(SimRun, TheDayBarAndTheTopBarNameTheSameDateAtEveryReport)
+{
+    const auto* dateLine = bar->findChild<QLabel*>(QStringLiteral("upper_area_calendar_display_sub"));
+    ASSERT_NE(dateLine, nullptr);
+    int compared = 0;
+    QStringList differing;
+    onReport = [&](bool, bool animationOnly) {
+        auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+        if (!screen || animationOnly)
+            return;
+        const QString text = screen->dayProgress()->text();
+        if (text.isEmpty())
+            return;  // before the run's first day
+        ++compared;
+        const QString barDate = text.section(QStringLiteral("  \u00b7  "), 1);
+        if (barDate.toUpper() != dateLine->text())
+            differing << text + QStringLiteral(" | ") + dateLine->text();
+    };
+    const QDate start = today();
+    g_WorldState->sim_date = start.addDays(4);
+    emit bar->progressWorld(PROGRESS_TO_DATE);
+    EXPECT_EQ(today(), start.addDays(4));
+    EXPECT_GT(compared, 0);
+    EXPECT_TRUE(differing.isEmpty()) << qPrintable(differing.join(QLatin1Char('\n')));
+}
+
 // A run that only a stop or its event ends counts its days, its bar without a share of a whole.
 TEST_F(SimRun, ARunWithoutATargetDateCountsItsDays)
 {

@@ -320,10 +320,19 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
     QAction* numbers = findActionPlayerMenuActions(menu, QStringLiteral("Change Jersey Number"));
     ASSERT_TRUE(numbers->isEnabled());
     ASSERT_FALSE(numbers->menu()->actions().isEmpty());
-    QAction* last = numbers->menu()->actions().last();
+    // The numbers come ten to a group's submenu, so that no list runs off the screen.
+    for (QAction* group : numbers->menu()->actions()) {
+        ASSERT_NE(group->menu(), nullptr) << qPrintable(group->text());
+        EXPECT_LE(group->menu()->actions().size(), 10) << qPrintable(group->text());
+        EXPECT_FALSE(group->menu()->actions().isEmpty()) << qPrintable(group->text());
+    }
+    QAction* lastGroup = numbers->menu()->actions().last();
+    EXPECT_EQ(lastGroup->text(), QStringLiteral("#90 \u2013 #99"));
+    QAction* last = lastGroup->menu()->actions().last();
     const int number = last->data().toInt();
     EXPECT_EQ(last->text(), number < 10 ? QStringLiteral("#0%1").arg(number) : QStringLiteral("#%1").arg(number));
-    emit numbers->menu()->triggered(last);
+    // Chosen in the group's submenu, as the user clicks it: the choice reaches the numbers' menu.
+    last->trigger();
     EXPECT_EQ(int(own->JerseyNumber), number);
 }
 
