@@ -236,8 +236,9 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
     emit bar->progressWorld(PROGRESS_TO_DATE);
 
     EXPECT_EQ(today(), start.addDays(3));
-    // The last day's count shows as the run ends: the reports see the days before it.
-    ASSERT_EQ(shown.size(), 3);
+    // The reports see each day in progress, and the last day's advance reports from the date it moved to: the
+    // bar then names that date (the one the top bar shows), its count full.
+    ASSERT_EQ(shown.size(), 4);
     for (int day = 0; day < 3; ++day) {
         SCOPED_TRACE(day);
         EXPECT_EQ(shown.at(day).value, day);
@@ -245,6 +246,8 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
         EXPECT_EQ(shown.at(day).text,
                   QStringLiteral("Day %1 of 3  \u00b7  %2").arg(day + 1).arg(weekdayDateText(start.addDays(day))));
     }
+    EXPECT_EQ(shown.at(3).value, 3);
+    EXPECT_EQ(shown.at(3).text, QStringLiteral("Day 3 of 3  \u00b7  %1").arg(weekdayDateText(start.addDays(3))));
     EXPECT_EQ(inboxDuringRun, 0) << "no screen of its own opens under the run";
     ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
     EXPECT_NE(screenId(), kSimScreenId);
