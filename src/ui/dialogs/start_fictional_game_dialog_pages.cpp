@@ -888,12 +888,12 @@ void StartFictionalGameDialog::buildReadyPage()
     case WizardLevel::Top:
         label("speech_bubble_content")
             ->setText(tr("Your game is set up, you can start playing now. If you want to add more leagues to your "
-                         "game, just continue with the next step and follow my instructions."));
+                         "game, click Add Farm League and follow my instructions."));
         label("speech_bubble_content_1")
             ->setText(tr("Enter the name your league will be saved as; hitting Start the Game will set up your "
                          "leagues and begin the game at the standard Manager Setup screen. <br><br>Or, you can "
                          "continue and add a farm and junior league to your game."));
-        label("ready2")->setText(tr("OR CONTINUE WITH THE NEXT STEP TO ADD MORE LEAGUES"));
+        label("ready2")->setText(tr("OR ADD MORE LEAGUES TO YOUR GAME"));
         label("speech_bubble_content_2")
             ->setText(tr("Adding a farm and junior league will include non-playable versions of those leagues in "
                          "your game. <br><br>The minor league will mirror the size of your main league and contain "
@@ -906,12 +906,12 @@ void StartFictionalGameDialog::buildReadyPage()
     case WizardLevel::Farm:
         label("speech_bubble_content")
             ->setText(tr("Your game is set up, you can start playing now. If you want to add a junior league to "
-                         "your game, just continue with the next step and follow my instructions."));
+                         "your game, click Add Junior League and follow my instructions."));
         label("speech_bubble_content_1")
             ->setText(tr("Enter the name your league will be saved as; hitting Start the Game will set up your "
                          "leagues and begin the game at the standard Manager Setup screen. <br><br>Or, you can "
                          "continue and add a junior league to your game."));
-        label("ready2")->setText(tr("OR CONTINUE WITH THE NEXT STEP TO ADD A JUNIOR LEAGUE"));
+        label("ready2")->setText(tr("OR ADD A JUNIOR LEAGUE TO YOUR GAME"));
         label("speech_bubble_content_2")
             ->setText(tr("Adding a junior league will include a playable version of that league in your game. "
                          "<br><br>The junior league will have younger players eligible for the main league's draft; "
