@@ -832,3 +832,26 @@ TEST(LineupScreen, APressDraggedFromANameOpensNoProfileAndAnUndressedPlayerIsExp
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, nameAt(dressedRow));
     EXPECT_EQ(navigator.count(ScreenRequest::playerInfo(-1, false, 0).screen), 1);
 }
+
+// Click and place as the user does it with the mouse: a click on a player's tick box, then a click on a slot puts
+// him there; the slot shows him highlighted.
+TEST(LineupScreen, ATickedPlayerClickedOntoASlotIsPlacedThere)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    screen->show();
+    QCoreApplication::processEvents();
+    const int32_t before = club.entry(FAMILY_OFFENSE_LINE, 0);
+    const CPlayer* forward = club.firstOf(false, false, {before});
+    ASSERT_NE(forward, nullptr);
+    QCheckBox* box = club.tickBox(forward->id);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_EQ(screen->highlightedPlayer(), forward->id);
+    LineupLabel* target = club.slot(FAMILY_OFFENSE_LINE, 0);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), forward->id);
+    EXPECT_EQ(target->text(), forward->GetShortName());
+    EXPECT_TRUE(target->styleSheet().contains(QStringLiteral("#3333FF")));
+}
