@@ -5,7 +5,8 @@
 #include "world/teams/team.h"
 
 #include <QtGui/QColor>
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 
 QString tableHeaderStyleSheet(const CTeam* team, bool playerTable)
 {
@@ -20,20 +21,28 @@ QString tableHeaderStyleSheet(const CTeam* team, bool playerTable)
 
 namespace {
 
-int luminanceOf(const QColor& colour)
+// The relative luminance of a colour, 0 black to 1 white, as contrast is measured for screen text.
+double relativeLuminance(const QColor& colour)
 {
-    return int(0.2126 * colour.red() + 0.7152 * colour.green() + 0.0722 * colour.blue());
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
 }
 
 }  // namespace
 
 QColor readableTextColour(const QColor& background, const QColor& text)
 {
-    // Too little difference in brightness and the header reads blank: white on a dark ground, black on a light.
-    constexpr int kLeast = 96;
-    if (std::abs(luminanceOf(background) - luminanceOf(text)) >= kLeast)
+    // Colours this close read as a blank header; any club's own choice with more contrast than that is kept.
+    constexpr double kLeastContrast = 1.6;
+    const double ground = relativeLuminance(background);
+    const double ink = relativeLuminance(text);
+    const double contrast = (std::max(ground, ink) + 0.05) / (std::min(ground, ink) + 0.05);
+    if (contrast >= kLeastContrast)
         return text;
-    return luminanceOf(background) > 128 ? QColor(Qt::black) : QColor(Qt::white);
+    return ground > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QString fillTeamColourStyle(QString style, const CTeam& team)

@@ -120,6 +120,14 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
             auto* submenu = new QMenu(e.text, m_actionMenu);
             submenu->setIcon(entryIcon(e));
             for (const ActionMenuEntry& child : e.children) {
+                if (child.submenu) {
+                    // A group of the submenu's entries (the jersey numbers ten at a time): its choice reaches the
+                    // submenu's triggered signal, and so the submenu's handler.
+                    QMenu* group = submenu->addMenu(child.text);
+                    for (const ActionMenuEntry& entry : child.children)
+                        group->addAction(entryIcon(entry), entry.text)->setData(entry.code);
+                    continue;
+                }
                 QAction* action = submenu->addAction(entryIcon(child), child.text);
                 action->setData(child.code);
             }

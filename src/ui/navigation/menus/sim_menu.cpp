@@ -106,9 +106,10 @@ void SimMenu::updateDialog(bool start)
             const SimMenuEvent& event = contents.events.at(i);
             QPushButton* entry = eventEntry(i + 1);
             entry->setGeometry(simMenuPlaceX(event.place.x(), step), event.place.y(), entryWidth, kRowHeight);
-            // A name longer than the entry still shows whole in its tool tip.
-            entry->setText(entry->fontMetrics().elidedText(event.text, Qt::ElideRight, entryWidth - 4));
-            entry->setToolTip(entry->text() == event.text ? QString() : event.text);
+            entry->setText(event.text);
+            // A name longer than the entry (a narrow window) still shows whole in its tool tip.
+            entry->setToolTip(entry->fontMetrics().horizontalAdvance(event.text) > entryWidth - 4 ? event.text
+                                                                                                  : QString());
             entry->show();
             // An event without a target of its own is listed but cannot be run to: it shows disabled.
             entry->setEnabled(event.hasMode && (start || !m_running));
