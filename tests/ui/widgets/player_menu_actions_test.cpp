@@ -498,3 +498,33 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
 }  // namespace
 
 #include "player_menu_actions_test.moc"
+
+// "Replace With..." offers the players of his club who can play: one whose injury keeps him out is not offered,
+// one whose injury lets him play is.
+TEST_F(PlayerMenuActions, ReplaceWithOffersOnlyPlayersWhoCanPlay)
+{
+    own->Dressed = true;
+    CPlayer* hurt = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    hurt->InjuryId = 0;
+    hurt->InjuryRecovering = false;
+    CPlayer* playing = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    playing->InjuryId = 0;
+    playing->InjuryRecovering = true;
+    playing->InjuryStage = 1;
+    CPlayer* fit = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    fit->InjuryId = -1;
+    for (CPlayer* p : {hurt, playing, fit})
+        p->RosterStatus = 0;
+    ASSERT_FALSE(hurt->IsGameAvailable());
+    ASSERT_TRUE(playing->IsGameAvailable());
+    ASSERT_TRUE(openFor(own));
+    QAction* replace = findActionPlayerMenuActions(menu, QStringLiteral("Replace With..."));
+    ASSERT_NE(replace, nullptr);
+    ASSERT_NE(replace->menu(), nullptr);
+    QList<int> offered;
+    for (QAction* a : replace->menu()->actions())
+        offered << a->data().toInt();
+    EXPECT_FALSE(offered.contains(hurt->id)) << "an injured player who cannot play";
+    EXPECT_TRUE(offered.contains(playing->id));
+    EXPECT_TRUE(offered.contains(fit->id));
+}
