@@ -324,6 +324,8 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 {
     if (run.manager && run.manager->stopSimulation == 1)
         run.stop = true;
+    if (checkDraftDayPicks(run, hooks))
+        return;
     checkMail(run, hooks);
     checkOwnGame(run, hooks);
     checkCareerEnd(run, hooks);

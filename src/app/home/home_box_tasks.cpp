@@ -86,10 +86,11 @@ QString homeTasksText(const HomeTaskFacts& facts)
                               .arg(facts.expansionDraftLeague)
                               .arg(screenNumber(ScreenId::Draft)));
     if (!facts.draftDayLeague.isEmpty())
-        addSentence(text, tr("It's draft day in the %1. Please visit the <a href=page#%2 style=\"color: "
+        // The link names the draft held today: the draft screen shows the draft it is opened for.
+        addSentence(text, tr("It's draft day in the %1. Please visit the <a href=draft#%2 style=\"color: "
                              "#3EC6EF;text-decoration:none;\">draft page</a> and good luck.")
                               .arg(facts.draftDayLeague)
-                              .arg(screenNumber(ScreenId::Draft)));
+                              .arg(facts.draftDayId));
     if (!facts.openingDayLeague.isEmpty())
         addSentence(text, tr("It's the Regular Season Start in the %1. The perfect time to set up your <a "
                              "href=page#%2;-1 style=\"color: #3EC6EF;text-decoration:none;\">roster</a>. Make sure "
@@ -166,10 +167,14 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
                 facts.protectionListDay = true;
             if (db->FindLeagueEventToday(kEventExpansionDraft, leagueId))
                 facts.expansionDraftLeague = name;
-            if (db->FindLeagueEventToday(kEventDraft, leagueId) && draftAt(league->m_iDraftIndex))
+            if (db->FindLeagueEventToday(kEventDraft, leagueId) && draftAt(league->m_iDraftIndex)) {
                 facts.draftDayLeague = name;
-            else if (db->FindLeagueEventToday(kEventSecondDraft, leagueId) && draftAt(league->m_iSecondDraftIndex))
+                facts.draftDayId = league->m_iDraftIndex;
+            } else if (db->FindLeagueEventToday(kEventSecondDraft, leagueId) &&
+                       draftAt(league->m_iSecondDraftIndex)) {
                 facts.draftDayLeague = name;
+                facts.draftDayId = league->m_iSecondDraftIndex;
+            }
             if (db->IsLeagueEventDay(kEventOpeningDay, leagueId, false))
                 facts.openingDayLeague = name;
 

@@ -84,9 +84,14 @@ bool offersSlot(const QVector<ActionMenuEntry>& entries, ActionSlot slot, int va
             continue;
         if (!e.submenu)
             return true;
-        for (const ActionMenuEntry& child : e.children)
-            if (child.code == value)
+        // The value may stand in a group of the submenu (the jersey numbers ten at a time).
+        for (const ActionMenuEntry& child : e.children) {
+            if (!child.submenu && child.code == value)
                 return true;
+            for (const ActionMenuEntry& grouped : child.children)
+                if (grouped.code == value)
+                    return true;
+        }
     }
     return false;
 }

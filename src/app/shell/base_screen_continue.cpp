@@ -220,14 +220,17 @@ void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do
 {
     const ScreenId id = m_currentScreen ? m_currentScreen->screenId() : ScreenId::None;
     if (id == ScreenId::Sim) {
-        if (auto* screen = qobject_cast<SimScreen*>(m_currentScreen))
+        auto* screen = qobject_cast<SimScreen*>(m_currentScreen);
+        if (screen)
             screen->UpdateSimScreen(standings, do_animation_only);
         // The bar shows the run's league since the screen opened; of a day's steps only the first on a new date
         // has lines of its own to show (the date, the club's record and games; the letters' count is the mail
-        // check's own).
+        // check's own). The screen's day bar moves with the top bar's date.
         if (!do_animation_only && m_upperArea && topBarRunDate() != worldToday()) {
             topBarRunDate() = worldToday();
             m_upperArea->UpdateUpperArea();
+            if (screen)
+                screen->followWorldDate(worldToday());
         }
         return;
     }

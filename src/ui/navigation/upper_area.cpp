@@ -13,6 +13,7 @@
 #include "ui/widgets/request_entries.h"
 #include "ui/widgets/awards_label.h"
 #include "world/players/player.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -289,7 +290,7 @@ void UpperArea::playerBackSlot()
 // The tactic template menu: the game's templates of the current version, each entry carrying its template's id.
 void UpperArea::openTacticTemplateMenu()
 {
-    m_templateMenu->exec(m_templateButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27)));
+    execMenuInWindow(m_templateMenu, m_templateButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27)));
 }
 
 void UpperArea::SetTacticTemplateSlot(QAction* action)

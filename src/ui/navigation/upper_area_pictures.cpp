@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
@@ -81,7 +82,7 @@ UpperArea::PictureFileChooser UpperArea::pictureFileChooser = chooseWithDialog;
 void UpperArea::openPictureMenu()
 {
     const QPoint at = m_pictureButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27));
-    m_pictureMenu->exec(at);
+    execMenuInWindow(m_pictureMenu, at);
 }
 
 void UpperArea::update_person_picture(CPlayer* player)

@@ -229,10 +229,19 @@ TEST_F(ActionMenu, OwnPlayerSubmenus)
         EXPECT_NE(e.code, 4);
     const ActionMenuEntry* numbers = findEntry(plan, QStringLiteral("Change Jersey Number"));
     ASSERT_NE(numbers, nullptr);
-    for (const ActionMenuEntry& e : numbers->children) {
-        EXPECT_NE(e.code, int(mate->JerseyNumber));
-        EXPECT_EQ(e.text, e.code < 10 ? QStringLiteral("#0%1").arg(e.code) : QStringLiteral("#%1").arg(e.code));
+    // The numbers ten to a group, each group a submenu of its own.
+    ASSERT_FALSE(numbers->children.isEmpty());
+    int offered = 0;
+    for (const ActionMenuEntry& group : numbers->children) {
+        EXPECT_TRUE(group.submenu) << qPrintable(group.text);
+        EXPECT_LE(group.children.size(), 10) << qPrintable(group.text);
+        for (const ActionMenuEntry& e : group.children) {
+            ++offered;
+            EXPECT_NE(e.code, int(mate->JerseyNumber));
+            EXPECT_EQ(e.text, e.code < 10 ? QStringLiteral("#0%1").arg(e.code) : QStringLiteral("#%1").arg(e.code));
+        }
     }
+    EXPECT_GT(offered, 10);
     const ActionMenuEntry* roles = findEntry(plan, QStringLiteral("Change Major Role"));
     ASSERT_NE(roles, nullptr);
     ASSERT_EQ(roles->children.size(), 15);

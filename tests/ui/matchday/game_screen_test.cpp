@@ -649,7 +649,7 @@ TEST_F(GameScreenOnX, TheLiveGameAtBothWidths)
     const QString sheet = loadStyleSheet(skin);
     ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
     ASSERT_TRUE(readSubButtonFile(skin)) << "the ticker's style comes from the skin's templates";
-    const QSize sizes[] = {QSize(1280, 768), QSize(1920, 1080)};
+    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900), QSize(1920, 1080)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(size.width());
         start(0, 1, 77, true);

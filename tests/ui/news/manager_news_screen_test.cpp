@@ -478,6 +478,20 @@ TEST_F(ManagerNewsOnX, TheInboxWithAMessageAndItsFactBoxes)
             for (NewsFactLabel* panel : inbox->findChildren<NewsFactLabel*>())
                 panels += panel->isVisibleTo(inbox) ? 1 : 0;
             EXPECT_EQ(panels, 2);
+            // The letter's id has room for six digits: a long game's inbox counts into the ten thousands.
+            int idLabels = 0;
+            for (QLabel* label : inbox->findChildren<QLabel*>(QStringLiteral("news_content_header"))) {
+                bool number = false;
+                label->text().toInt(&number);
+                if (!number)
+                    continue;
+                ++idLabels;
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(QStringLiteral("323014")), label->width());
+            }
+            EXPECT_EQ(idLabels, 1);
+            const QStringList cut = rkv_test::cutTexts(inbox);
+            for (const QString& line : cut)
+                EXPECT_FALSE(line.contains(QLatin1String("news_content_header"))) << qPrintable(line);
             for (int i = 0; i < 5; ++i) {
                 QCoreApplication::processEvents();
                 QTest::qWait(20);

@@ -26,6 +26,7 @@
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>
@@ -68,6 +69,10 @@ DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
     if (draft && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&
                              shown->m_iInitialDraftIndex != m_draftId && !draft->m_bExpansionDraft)))
         m_leagueId = draft->GetLeagueIndex();
+    // Opened with no draft chosen (a page link, a stale selection): the league's own draft, the one held today
+    // first, rather than a page that says the league has none.
+    if (!draft && shown)
+        m_draftId = leagueDraftToShow(*shown);
     g_SortColumn = 3;
     g_SortAscending = 1;
     if (g_CHelper)
@@ -438,7 +443,7 @@ void DraftScreen::openContextMenu()
         }
     connect(add, &QMenu::triggered, this, &DraftScreen::AddToShortlist);
     connect(remove, &QMenu::triggered, this, &DraftScreen::RemoveFromShortlist);
-    m_menu->popup(QCursor::pos());
+    popupMenuInWindow(m_menu, QCursor::pos());
 }
 
 void DraftScreen::AddToDraftListSlot()

@@ -49,6 +49,8 @@ public:
     int tableSplit() const { return m_tableSplit; }
     const SlotBoard& board() const { return m_board; }
     PlayerTable* rosterTable() const { return m_table; }
+    // What the screen last told of a drag it could not make (a player not dressed), empty before any.
+    QString dragHint() const { return m_dragHint; }
     PlayerContextMenu* contextMenu() const { return m_contextMenu; }
     // The place the tactic pages stand in inside the "TACTICS" box.
     QWidget* tacticPanes() const { return m_tacticPanes; }
@@ -157,6 +159,7 @@ private:
     BackgroundLabel* m_unitPanels[SLOT_BOARD_PANEL_COUNT] = {};
     BackgroundLabel* m_goalieStartsBox = nullptr;
     PlayerTable* m_table = nullptr;
+    QString m_dragHint;
     ComboBox* m_contentCombo = nullptr;
     PlayerContextMenu* m_contextMenu = nullptr;
 };

@@ -75,9 +75,13 @@ public slots:
     void OpenPlayerPopupSlot(int player, bool retired);
 
 protected:
+    // The fact line follows its labels' styles: the team colours restyle them after the screen is built.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The fact line's captions and values side by side, each as wide as its styled font needs.
+    void placeFacts();
     // manager_news_screen.cpp
     void buildWidgets();
     void placeBoxes();
@@ -107,6 +111,8 @@ private:
     HeaderLabel* m_idValue = nullptr;
     QLabel* m_statusValue = nullptr;
     QLabel* m_typeValue = nullptr;
+    QLabel* m_statusCaption = nullptr;
+    QLabel* m_typeCaption = nullptr;
     QLabel* m_dateValue = nullptr;
     QLabel* m_subject = nullptr;
     QTextBrowser* m_text = nullptr;

@@ -81,6 +81,7 @@ void ManagerNewsScreen::fillList()
 void ManagerNewsScreen::showMessage(Message* message)
 {
     m_text->setHtml(inboxMessageText(*message));
+    placeFacts();
     m_idValue->setText(QString::number(message->id));
     m_idValue->show();
     if (mode() == InboxMode::Inbox) {

@@ -21,6 +21,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
@@ -214,7 +215,7 @@ void ActiveScoutingScreen::openContextMenu()
                           plan.onShortlist ? &ActiveScoutingScreen::removeFromShortListSlot
                                            : &ActiveScoutingScreen::addToShortListSlot);
     if (!m_menu->isEmpty())
-        m_menu->popup(QCursor::pos());
+        popupMenuInWindow(m_menu, QCursor::pos());
 }
 
 void ActiveScoutingScreen::openOfferContractSlot()

@@ -14,6 +14,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
@@ -144,7 +145,7 @@ bool ScoutingScreen::fillScoutMenu()
 void ScoutingScreen::OpenScoutContextMenu()
 {
     if (fillScoutMenu())
-        m_menu->exec(QCursor::pos());
+        execMenuInWindow(m_menu, QCursor::pos());
 }
 
 void ScoutingScreen::AddNewJobSlot()

@@ -161,6 +161,12 @@ void SimScreen::dayDone(const QDate& newDate)
     showProgress(newDate);
 }
 
+void SimScreen::followWorldDate(const QDate& date)
+{
+    if (m_runStart.isValid() && date.isValid() && date >= m_runStart)
+        dayDone(date);
+}
+
 void SimScreen::showProgress(const QDate& date)
 {
     // The day in progress, the one the world stands on (the last once all are done).

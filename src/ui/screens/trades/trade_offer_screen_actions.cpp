@@ -18,6 +18,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
@@ -104,7 +105,7 @@ void TradeOfferScreen::OpenContextMenu()
         connect(action, &QAction::triggered, this, targets[kind]);
     }
     if (isVisible() && !m_addMenu->isEmpty())
-        m_addMenu->popup(QCursor::pos());
+        popupMenuInWindow(m_addMenu, QCursor::pos());
 }
 
 void TradeOfferScreen::addItem(int kind)
@@ -168,7 +169,7 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
     connect(remove, &QAction::triggered, this,
             side == 0 ? &TradeOfferScreen::RemoveOneSlot : &TradeOfferScreen::RemoveTwoSlot);
     if (isVisible())
-        menu->popup(QCursor::pos());
+        popupMenuInWindow(menu, QCursor::pos());
 }
 
 void TradeOfferScreen::OpenPlayerOneSlot(QTreeWidgetItem* item, int button)

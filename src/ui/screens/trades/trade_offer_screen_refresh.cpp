@@ -123,6 +123,8 @@ void TradeOfferScreen::fillSideTable(int side, TradeOffer& current)
 
 void TradeOfferScreen::updateScreen()
 {
+    // Every change of the offer (an entry added, an answer asked for) shows its text: no hover card over it.
+    emit ClosePlayerPopup();
     TradeOffer* current = offer();
     if (!current)
         return;
