@@ -84,6 +84,12 @@ public:
         return *m_game;
     }
 
+    // A day between the last game and the next, outside the clock: the players get their condition back as a
+    // season's day gives it, so that every game is played by rested clubs, as the counted twelve are (without it
+    // the skaters' condition falls to about a third within a hundred and fifty games, and the games then have
+    // more line changes, steps and goals than any game of a season).
+    void restAfterGame() { rkv_test::FixtureWorld::restADay(); }
+
     // The game's context stored in the simulation object, as the day driver stores it before preparing.
     void enter(Game& game, bool textOn)
     {
@@ -210,6 +216,9 @@ void BM_FullRosterGame(benchmark::State& state)
         else
             rkv_test::playWholeGame(world.sim, world.league(), &world.nextGame(), texts != 0);
         clock.stop();
+        state.PauseTiming();
+        world.restAfterGame();
+        state.ResumeTiming();
     }
     countGames(state, clock);
 }
@@ -248,6 +257,7 @@ void BM_GameStepsAlone(benchmark::State& state)
         state.PauseTiming();
         world.sim.textOn = true;
         world.sim.recordGameResult(false);
+        world.restAfterGame();
         state.ResumeTiming();
     }
     countGames(state, clock);

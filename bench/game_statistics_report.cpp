@@ -161,6 +161,9 @@ int main(int argc, char** argv)
         }
         qDeleteAll(game.m_lEvents);
         game.m_lEvents.clear();
+        // A day between this game and the next, as a season gives it: tired clubs would play games of more line
+        // changes and goals than any of a season.
+        rkv_test::FixtureWorld::restADay();
     }
 
     if (equal)

@@ -5,7 +5,7 @@
 // lineup, the best and worst club's points share, the new 18-year-olds, the player list's empty places, the mean
 // payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory.
 //
-//   ten_season_report [--seasons N] [--seed S] [--detail]
+//   ten_season_report [--seasons N] [--seed S] [--save-every N] [--detail]
 //
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
 // ability, potential, skills against their skill potentials, body and mind, and how many were made in the world),
@@ -20,7 +20,9 @@
 #include "../tests/support/shipped_signature.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
+#include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "foundation/routine_clock.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
 #include "news/message.h"
@@ -38,6 +40,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <algorithm>
@@ -49,6 +52,8 @@
 #include <malloc.h>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -631,6 +636,91 @@ void printHistory()
                 byDelivery[3]);
 }
 
+// A save and a load of the world as it stands, in a copy of the process, so that the world played on is not
+// touched: the save's and the load's wall time (ms) and the game folder's size after the save (MiB).
+struct SaveFigures {
+    double saveMs = -1.0;
+    double loadMs = -1.0;
+    double saveCpuMs = -1.0;  // the CPU time of each, beside the wall time a loaded disk stretches
+    double loadCpuMs = -1.0;
+    double folderMiB = -1.0;
+    double folderDiskMiB = -1.0;  // the disk it takes
+};
+
+// The folder's files' bytes and the disk they take (whole blocks), in MiB.
+std::pair<double, double> folderMiB(const QString& path)
+{
+    qint64 bytes = 0, disk = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        bytes += it.fileInfo().size();
+        struct stat info {};
+        if (stat(QFile::encodeName(file).constData(), &info) == 0)
+            disk += qint64(info.st_blocks) * 512;
+    }
+    return {double(bytes) / (1024.0 * 1024.0), double(disk) / (1024.0 * 1024.0)};
+}
+
+SaveFigures measureSaveAndLoad()
+{
+    SaveFigures figures;
+    int channel[2];
+    if (!g_DATABASE || pipe(channel) != 0)
+        return figures;
+    const pid_t child = fork();
+    if (child < 0)
+        return figures;
+    if (child == 0) {
+        close(channel[0]);
+        SaveFigures measured;
+        Clock before = Clock::now();
+        const bool saved = g_DATABASE->SaveGame();
+        Clock spent = Clock::now() - before;
+        measured.saveMs = saved ? spent.wall : -1.0;
+        measured.saveCpuMs = saved ? spent.cpu : -1.0;
+        const QString name = g_DATABASE->m_sGameFolder;
+        const std::pair<double, double> folder = folderMiB(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name));
+        measured.folderMiB = folder.first;
+        measured.folderDiskMiB = folder.second;
+        if (saved) {
+            g_DATABASE->CloseGame(false);
+            delete g_DATABASE;
+            g_DATABASE = new DATABASE(name);
+            g_DATABASE->CreateGameFolders();
+            before = Clock::now();
+            const bool loaded = g_DATABASE->LoadGame(false);
+            spent = Clock::now() - before;
+            measured.loadMs = loaded ? spent.wall : -1.0;
+            measured.loadCpuMs = loaded ? spent.cpu : -1.0;
+        }
+        const ssize_t written = write(channel[1], &measured, sizeof measured);
+        _exit(written == ssize_t(sizeof measured) ? 0 : 1);
+    }
+    close(channel[1]);
+    if (read(channel[0], &figures, sizeof figures) != ssize_t(sizeof figures))
+        figures = SaveFigures();
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return figures;
+}
+
+// The day advance's ten routines that took the most wall time of their own over the season, beside their time with
+// what they call and their calls.
+void printLargestRoutines()
+{
+    std::vector<routine_clock::Routine> largest = routine_clock::routines();
+    std::sort(largest.begin(), largest.end(),
+              [](const routine_clock::Routine& a, const routine_clock::Routine& b) { return a.ownNs > b.ownNs; });
+    largest.resize(std::min<size_t>(10, largest.size()));
+    std::printf("  the day advance's largest routines (own wall s / with what they call / calls):");
+    for (const routine_clock::Routine& routine : largest)
+        std::printf("%s %s %.2f/%.2f/%" PRId64, &routine == &largest.front() ? "" : ";", routine.name,
+                    double(routine.ownNs) / 1e9, double(routine.totalNs) / 1e9, routine.calls);
+    std::printf("\n");
+}
+
 // One season's figures as they are gathered.
 struct Season {
     Census start;
@@ -654,6 +744,8 @@ struct Season {
     double best = 0.0, worst = 0.0;
     long peak = 0;
     HeldMemory held;  // at the season's end
+    SaveFigures saved;  // a save and a load of the world at the season's end
+    uint64_t signature = 0;  // the world's signature at the season's end
 };
 
 // The driver's hooks: the stops as the user meets them, each day's time split at the end of its games, and the
@@ -797,11 +889,14 @@ void closeSalaryFloor(CTeam* club)
 int main(int argc, char** argv)
 {
     int seasons = 10;
+    int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th
     bool detail = false;
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
             seasons = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--save-every") == 0 && i + 1 < argc)
+            saveEvery = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--detail") == 0)
             detail = true;
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -866,6 +961,7 @@ int main(int argc, char** argv)
         const QDate start = s == 0 ? first : QDate(year, 9, 17);
         const QDate end(year + 1, 7, 1);
         hooks.season = &season;
+        routine_clock::clear();
         hooks.start(workplace.state.current_date);
         bool counted = false;
         AgeBook ages;
@@ -942,8 +1038,11 @@ int main(int argc, char** argv)
         std::vector<double>().swap(season.dressedAbility);
         season.peak = peakMemoryMiB();
         season.held = heldMemoryMiB();
-        if (detail)
-            printHistory();
+        printHistory();
+        printLargestRoutines();
+        if (s < 2 || (s + 1) % saveEvery == 0)
+            season.saved = measureSaveAndLoad();
+        season.signature = rkv_test::worldSignature();
         const Census& c = season.start;
         std::printf("season %d (%d-%02d): %d active players, %d free agents, %d skaters of 8 or more; list %d "
                     "places, %d empty\n",
@@ -974,18 +1073,26 @@ int main(int argc, char** argv)
                     "at the end %ld MiB resident and %ld MiB of heap in use\n",
                     season.days, season.total.wall / 1e3, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse);
+        std::printf("  save %.0f ms (CPU %.0f ms), load %.0f ms (CPU %.0f ms), save folder %.1f MiB (%.1f MiB on "
+                    "disk); world signature %016" PRIx64 "\n",
+                    season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
+                    season.saved.folderMiB, season.saved.folderDiskMiB, season.signature);
         std::fflush(stdout);
     }
 
     std::printf("\n| season | active | free agents | dressed ability | 10th pct | best 15 | 8+ | short sides | best/worst "
-                "pts | CPU s | day advance s | peak MiB | end resident / heap MiB |\n");
+                "pts | CPU s | day advance s (CPU) | peak MiB | end resident / heap MiB | save ms (CPU) | load ms (CPU) | folder "
+                "MiB (disk) |\n");
     for (int s = 0; s < seasons; ++s) {
         const Season& season = played[size_t(s)];
-        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f | %ld | %ld / %ld |\n", s + 1,
+        std::printf("| %d | %d | %d | %.2f | %.2f | %.2f | %d | %d | %.3f/%.3f | %.1f | %.1f (%.1f) | %ld | %ld / %ld | "
+                    "%.0f (%.0f) | %.0f (%.0f) | %.1f (%.1f) |\n", s + 1,
                     season.start.active, season.start.freeAgents, season.dressedMean, season.dressedTenth,
                     season.start.topFifteen, season.start.eightOrMore,
                     season.sidesShort, season.best, season.worst, season.total.cpu / 1e3, season.advance.wall / 1e3,
-                    season.peak, season.held.resident, season.held.heapInUse);
+                    season.advance.cpu / 1e3, season.peak, season.held.resident, season.held.heapInUse,
+                    season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
+                    season.saved.folderMiB, season.saved.folderDiskMiB);
     }
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;

@@ -12,6 +12,8 @@ if(RKV_SANITIZE)
   set(RKV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${RKV_SANITIZER_FLAGS})
   add_link_options(${RKV_SANITIZER_FLAGS})
+  # The test build: a command's answer (CommandResult is [[nodiscard]]) that a caller drops does not compile.
+  add_compile_options(-Werror=unused-result)
   # Sanitized builds stay usable for long simulations: light optimisation. Line tables are all the sanitizers'
   # reports need, at a fraction of the compile time of full debug information; RKV_FULL_DEBUG_INFO=ON gives the
   # full information for a debugger.

@@ -1,5 +1,6 @@
 // How many trades, proposals and transfers a league sees today, and the league's daily trade and transfer turn.
 #include "ai/trade_planner.h"
+#include "foundation/routine_clock.h"
 
 #include "ai/trade_support.h"
 #include "database/database.h"
@@ -144,6 +145,7 @@ bool TradeDayPlanner::RunNeed(int k, CLeague* league)
 
 void runLeagueTradeTurn(CLeague* league, void (*progress)())
 {
+    RKV_TIME_ROUTINE("runLeagueTradeTurn");
     if (!league)
         return;
     const QDate now = today();

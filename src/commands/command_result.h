@@ -1,9 +1,10 @@
-// What a user's command answers: done, or refused with the reason the window may show.
+// What a user's command answers: done, or refused with the reason the window may show. The answer is never
+// dropped: the caller shows a refusal, or says why there can be none.
 #pragma once
 
 #include <QtCore/QString>
 
-struct CommandResult
+struct [[nodiscard]] CommandResult
 {
     bool ok = true;
     QString reason;  // why it was refused; empty when done

@@ -37,7 +37,8 @@ CommandResult meetDemand(ContractOfferTalks& talks, ContractOfferTalks::Demand* 
         return CommandResult::refused(talks.submittedText(OfferSubmitResult::Submitted));
     const ContractOfferTalks::Demand d = talks.meetDemand();
     talks.setLength(d.terms.length);
-    setOfferRoles(talks, d.terms.role, d.terms.supplementaryRole);
+    // An open offer (the talks keep theirs): setting its roles cannot be refused.
+    (void)setOfferRoles(talks, d.terms.role, d.terms.supplementaryRole);
     if (demand)
         *demand = d;
     return CommandResult::done();
@@ -79,6 +80,12 @@ CommandResult setOfferTwoWay(ContractOfferTalks& talks, bool twoWay)
     if (!offer)
         return noOffer();
     offer->TwoWay = twoWay;
+    return CommandResult::done();
+}
+
+CommandResult leaveTalks(ContractOfferTalks& talks)
+{
+    talks.leave();
     return CommandResult::done();
 }
 

@@ -23,4 +23,8 @@ CommandResult matchOfferSheet(ContractOfferTalks& talks);
 CommandResult setOfferRoles(ContractOfferTalks& talks, int role, int supplementaryRole);
 CommandResult setOfferTwoWay(ContractOfferTalks& talks, bool twoWay);
 
+// Leaves the talks (their screen closes): an offer that counts as accepted but never got a salary is withdrawn.
+// Always done: leaving only closes an offer that cannot stand, there is nothing to refuse.
+CommandResult leaveTalks(ContractOfferTalks& talks);
+
 }  // namespace commands

@@ -2,6 +2,8 @@
 // making the offer to its submission, the spin-box ranges, the money box and the five negotiation commands.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <array>
@@ -15,7 +17,6 @@ class CTeam;
 class Contract;
 class LeagueRules;
 
-constexpr int kContractOfferScreenId = 32;
 constexpr int kOfferSeasonSlots = 14;
 constexpr int32_t kOfferSalaryCeiling = 20000000;
 

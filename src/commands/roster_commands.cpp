@@ -32,7 +32,7 @@ CommandResult scratchPlayer(CPlayer& player)
 
 CommandResult removeFromLines(CTeam& club, CPlayer& player)
 {
-    noteUserMove(player);
+    (void)noteUserMove(player);  // never refused
     club.RemoveFromLines(player.id);
     return CommandResult::done();
 }

@@ -5,6 +5,7 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
+#include "foundation/screen_id.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "world/leagues/draft.h"
@@ -19,7 +20,6 @@
 namespace {
 
 // The screen that lists the unsigned draftees.
-constexpr int kUnsignedDrafteesScreen = 46;
 constexpr uint8_t kLeagueNewsLevel = 3;
 constexpr uint8_t kPreviewNewsLevel = 2;
 
@@ -194,6 +194,6 @@ void PostDraftConcludedNews(CTeam* club, int32_t draftId)
     m->SetBody(QStringLiteral("Congratulations on finishing the draft. You can now try to sign the drafted players, "
                               "please go to the team menu and open the <a href=page#%1 style=\"color: "
                               "#3EC6EF;text-decoration:none;\">unsigned draftees</a> screen. <br><br> Good luck!")
-                   .arg(kUnsignedDrafteesScreen));
+                   .arg(screenNumber(ScreenId::UnsignedDraftees)));
     DeliverMessage(m, false);
 }

@@ -126,7 +126,7 @@ void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players)
             body += QStringLiteral("<br>") +
                     QStringLiteral("%1 %2").arg(player->GetLinkHtml(0)).arg(player->NumberProposal);
     postLetter("PostNumberRequestsMessage", currentManager(), CategoryGeneralNews, SenderTeam, club->GetId(),
-               ActionNumberRequests, tr("Players Need to be Assigned Numbers"), body);
+               ActionNumberRequests, tr("Players Ask to Change Their Numbers"), body);
 }
 
 void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, const QList<CPlayer*>& adjusting,

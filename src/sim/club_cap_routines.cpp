@@ -1,6 +1,7 @@
 // The day advance's periodic release of the cached pictures (the clubs' cap and signing-window steps run in
 // their routines' calendar, sim/club_routines.cpp).
 #include "sim/club_cap_routines.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/globals.h"
 #include "world/face_data.h"
@@ -27,6 +28,7 @@ void redrawFace(CPerson* person)
 
 void releaseCachedPictures(const QDate& today)
 {
+    RKV_TIME_ROUTINE("releaseCachedPictures");
     const bool juneEnd = today.month() == 6 && today.day() == 30;
     const bool monthStart = g_LogoCacheMode == 1 && today.day() == 1 && today.month() != 7;
     if (!juneEnd && !monthStart)

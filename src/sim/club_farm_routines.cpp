@@ -1,5 +1,6 @@
 // The day advance's farm steps of a club and the computer's trading block.
 #include "sim/club_farm_routines.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/random_generator.h"
 #include "world/game_settings.h"
@@ -25,6 +26,7 @@ bool developmentApplies()
 
 void runClubFarmBalance(CTeam& club, const CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("runClubFarmBalance");
     if (!league.m_bPlayable || club.HasParentTeam() || !club.IsAiControlled(TASK_TRANSACTIONS) || !today.isValid())
         return;
     if (league.m_nSeasonPhase == SEASON_REGULAR && developmentApplies()) {
@@ -39,6 +41,7 @@ void runClubFarmBalance(CTeam& club, const CLeague& league, const QDate& today)
 
 void runClubTradingBlock(CTeam& club, const CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("runClubTradingBlock");
     const LeagueRules* rules = league_calendar::rulesOf(league);
     if (!league.m_bPlayable || !rules || !rules->Trading || !club.IsAiControlled(TASK_TRANSACTIONS) ||
         !club.IsAiControlled(TASK_TRADES))
@@ -51,6 +54,7 @@ void runClubTradingBlock(CTeam& club, const CLeague& league, const QDate& today)
 
 void runWeeklyFarmExchange(CTeam& club, const CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("runWeeklyFarmExchange");
     if (!league.m_bPlayable || league.m_nSeasonPhase == SEASON_OFFSEASON || !today.isValid() ||
         today.dayOfWeek() != 3)
         return;

@@ -1,6 +1,7 @@
 // The clubs' routines calendar of the day advance: for each club, which of its own routines run today (by the
 // date, the season phase, who runs the club and its league's rules), in their fixed order.
 #include "sim/club_routines.h"
+#include "foundation/routine_clock.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -50,6 +51,7 @@ void returnJuniorsBeforeGameLimit(CTeam& club, const CLeague& league, const Leag
 void runTransactions(CTeam& club, CLeague& league, const LeagueRules* rules, const QDate& today,
                      LeagueDatesOfPass& dates)
 {
+    RKV_TIME_ROUTINE("runTransactions");
     const uint16_t phase = league.m_nSeasonPhase;
     if (rules && rules->UsesWaivers && (phase == SEASON_REGULAR || phase == SEASON_PLAYOFFS))
         club.KiClaimWaivers();

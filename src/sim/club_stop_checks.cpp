@@ -146,6 +146,8 @@ public:
     bool rosterMoves();
     void expansionProtection();
     void calendarDays(const Draft* initialDraft, const Draft* currentDraft);
+    // The draft-day stop alone; onlyWithPicksLeft: only while a pick of his club is still to be made.
+    void draftDay(bool onlyWithPicksLeft);
     void captains();
 
     bool stopped() const { return m_run.stop; }
@@ -475,7 +477,7 @@ void ClubCheck::readinessAndRules()
         }
     }
     // 10. The salary floor.
-    if (ruleByRosterCheck([this] { return underSalaryFloor(); }, QObject::tr("Your Payroll is below the Salary Floor"),
+    if (ruleByRosterCheck([this] { return underSalaryFloor(); }, QObject::tr("Your payroll is below the salary floor."),
                           true))
         return;
     // 11. and 12. Foreigners and prospects.
@@ -654,14 +656,22 @@ void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraf
         tell(QObject::tr("The Expansion Draft is today. Please finish the draft."), QObject::tr("Expansion Draft!"));
         return;
     }
+    draftDay(false);
+}
+
+void ClubCheck::draftDay(bool onlyWithPicksLeft)
+{
+    if (!ownerIsManager() || !m_run.team || m_club.IsAiControlled(kDraftTask))
+        return;
     const Draft* first = draftAt(m_league.m_iDraftIndex);
     const Draft* second = draftAt(m_league.m_iSecondDraftIndex);
     // The draft day waits for the manager while a pick of his club is still to be made: the day's end would make
     // it for him. Once his picks are made (or the draft screen finished the draft) it is told once and the day
     // runs on.
     const bool picksLeft = (first && managerHasPickLeft(*first)) || (second && managerHasPickLeft(*second));
-    if ((first || second) && managerDrafts && isManagerDraftDay() &&
-        (picksLeft || !eventStopShownToday(EVENT_STOP_DRAFT_DAY))) {
+    if (onlyWithPicksLeft && !picksLeft)
+        return;
+    if ((first || second) && isManagerDraftDay() && (picksLeft || !eventStopShownToday(EVENT_STOP_DRAFT_DAY))) {
         markEventStop(EVENT_STOP_DRAFT_DAY);
         m_run.stop = true;
         m_run.openedOwnScreen = true;
@@ -723,6 +733,18 @@ bool isManagerDraftDay()
         return false;
     const bool historical = g_WorldState && g_WorldState->game_mode == 2;
     return (historical ? second->GetDate().addYears(-1) : second->GetDate()) == now;
+}
+
+bool checkDraftDayPicks(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    if (run.stop || !run.manager || !run.team || !isManagerDraftDay())
+        return false;
+    CLeague* league = CLeague::get(run.team->GetLeagueId());
+    if (!league || !league->m_bPlayable)
+        return false;
+    ClubCheck check(run, hooks, *run.manager, *run.team, *league);
+    check.draftDay(true);
+    return run.stop;
 }
 
 void checkClubStops(ContinueRun& run, ContinueDriverHooks& hooks, const Draft* initialDraft, const Draft* currentDraft)

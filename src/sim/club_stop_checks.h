@@ -32,6 +32,11 @@ bool dayToDayStopsAutoPlay(const CPlayer& player, int filter);
 // a year late).
 bool isManagerDraftDay();
 
+// The draft day of the manager's own club while a pick of his is still to be made: stops the run on the draft
+// screen ahead of every other check (his mail waits for the next run), so the day he must pick never ends on the
+// inbox. True when it stopped the run.
+bool checkDraftDayPicks(ContinueRun& run, ContinueDriverHooks& hooks);
+
 // The club checks of one day, for every human manager's club and its farm teams, in order. The waiver claims are
 // told even after a stop; every other check runs only while the run is not stopped. initialDraft and
 // currentDraft are the initial and the current expansion draft of the manager's league (null when none).

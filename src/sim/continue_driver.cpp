@@ -1,6 +1,7 @@
 // The continue driver: target dates, the day loop, the mode's calendar events, the end of a run and the daily
 // re-sorting of the leaderboards.
 #include "sim/continue_driver.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/program_data_notices.h"
 #include "foundation/trace_log.h"
@@ -324,6 +325,8 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 {
     if (run.manager && run.manager->stopSimulation == 1)
         run.stop = true;
+    if (checkDraftDayPicks(run, hooks))
+        return;
     checkMail(run, hooks);
     checkOwnGame(run, hooks);
     checkCareerEnd(run, hooks);
@@ -343,6 +346,7 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
 
 void sortRecordBoards()
 {
+    RKV_TIME_ROUTINE("sortRecordBoards");
     // Every board sorts its own holders alone, so the boards are shared out among the game threads in parts.
     constexpr int kParts = 16;
     runOnGameThreads(kParts, [](int part) {

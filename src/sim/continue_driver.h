@@ -96,7 +96,8 @@ QDate continueTargetDate(int mode, const QDate& today, bool dayByDay, const QDat
 // Whether the calendar event of the mode falls on the new date for the run's league (and, for the draft modes,
 // on the date of the league's draft record when the computer drafts for the manager).
 bool continueEventReached(const ContinueRun& run, const QDate& newDate);
-// The stop checks before each day, in their order: the user's stop request, the manager's mail (and his unread
+// The stop checks before each day, in their order: the user's stop request, his draft day while a pick of his
+// club is still to be made (ahead of the mail: the day ends on the draft screen), the manager's mail (and his unread
 // count), his club's game today, the end of his career on 1 July, his national team's game today, the checks of
 // the clubs of the human managers (club_stop_checks.h), the end of the season on 30 June and a failed historical
 // challenge on 29 June. They set run.stop and the screen flags when one holds and open, through the hooks, the

@@ -1,5 +1,6 @@
 // The day advance: the human side of the day, the day context and the phases of AdvanceWorldDate in their order.
 #include "sim/day_advance.h"
+#include "foundation/routine_clock.h"
 
 #include "ai/trade_planner.h"
 #include "database/database.h"
@@ -55,6 +56,7 @@ void tradeTurnTick()
 
 void runLeagueStorylines(CLeague& league)
 {
+    RKV_TIME_ROUTINE("runLeagueStorylines");
     DATABASE* db = g_DATABASE;
     // Without storylines nothing can start or run, and the day draws nothing for them.
     if (!db || !db->m_bStorylinesOn || !db->m_pStorylineEngine || db->m_pStorylineEngine->storylines.isEmpty())
@@ -122,6 +124,7 @@ bool AdvanceWorldDate()
 
 void dayEntry(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayEntry");
     // The continue driver's season-end and challenge stops fire once per arming.
     if (g_GameSettings) {
         g_GameSettings->stop_season_end = true;
@@ -144,10 +147,12 @@ void dayEntry(DayContext& day)
 
 void dayImageRelease(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayImageRelease");
     releaseCachedPictures(day.today);
 }
 void dayClubUpkeepAndDevelopment(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayClubUpkeepAndDevelopment");
     PlayersByClub others;  // built once, on a development day, for the clubs of leagues that are not played
     bool othersBuilt = false;
     for (CTeam* club : qAsConst(g_TeamList)) {
@@ -177,6 +182,7 @@ namespace {
 
 void recountOfferedMoney()
 {
+    RKV_TIME_ROUTINE("recountOfferedMoney");
     static std::vector<int64_t> sums;  // kept between days: the pass allocates nothing once it has its size
     sums.assign(size_t(g_TeamList.size()), 0);
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
@@ -198,6 +204,7 @@ void recountOfferedMoney()
 // day every club then books the month's staff salaries.
 void dayClubRoutines(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayClubRoutines");
     recountOfferedMoney();
     LeagueDatesOfPass dates;  // each league's schedule dates, read once for the pass
     for (CTeam* club : qAsConst(g_TeamList)) {
@@ -218,6 +225,7 @@ void dayClubRoutines(DayContext& day)
 
 void fillVacantGeneralManager(CTeam& club)
 {
+    RKV_TIME_ROUTINE("fillVacantGeneralManager");
     // A post offered to the human manager waits for his answer.
     if (club.generalManagerId != -1 || club.gmOfferFlag)
         return;
@@ -235,6 +243,7 @@ void fillVacantGeneralManager(CTeam& club)
 
 void dayStaffPass(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayStaffPass");
     for (CPersonal* person : qAsConst(g_PersonalList)) {
         if (!person)
             continue;
@@ -256,6 +265,7 @@ void dayStaffPass(DayContext& day)
 // record that the pass skips.
 void dayPlayerPass(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayPlayerPass");
     DevelopmentReport report;
     report.humanClub = day.human.team;
     const PreseasonEveMemory eves;  // each league's calendar is searched once in the pass
@@ -276,6 +286,7 @@ void dayPlayerPass(DayContext& day)
 // walked by index.
 void daySecondPlayerPass(DayContext& day)
 {
+    RKV_TIME_ROUTINE("daySecondPlayerPass");
     const bool julyFirst = day.today.month() == 7 && day.today.day() == 1;
     const int seasonYear = g_WorldState ? g_WorldState->current_year : 0;
     for (int i = 0; i < g_PlayerList.size(); ++i) {
@@ -291,6 +302,7 @@ void daySecondPlayerPass(DayContext& day)
 
 void dayLeagueUpkeep(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayLeagueUpkeep");
     runLeagueUpkeepSteps(day.today);
     countDownLeagueWaivers();
     runSeasonAwardDays(day.today);
@@ -322,6 +334,7 @@ void rebuildCentralScouting()
 
 void dayChangeOfSeason(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayChangeOfSeason");
     // The leagues' share of the change of season; the rest of the change lands around these steps.
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
@@ -330,43 +343,133 @@ void dayChangeOfSeason(DayContext& day)
     HistoricalExpansionDrafts expansionDrafts;  // the clubs entering this change draft from the others
     // The old season closes: the manager's mail, the staff's scores, the leagues' archives and off-season.
     closeOldManagerMail(day.today);
-    scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
-    reportHumanSeasonScore();
-    reachHistoricalPresent();
-    closeLeagueSeasons();
-    clearLeagueLogoCaches();
-    emptyNationalRosters();
+    {
+        RKV_TIME_ROUTINE("season change: scoreAndDevelopStaff");
+        scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
+    }
+    {
+        RKV_TIME_ROUTINE("season change: reportHumanSeasonScore");
+        reportHumanSeasonScore();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: reachHistoricalPresent");
+        reachHistoricalPresent();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: closeLeagueSeasons");
+        closeLeagueSeasons();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: clearLeagueLogoCaches");
+        clearLeagueLogoCaches();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: emptyNationalRosters");
+        emptyNationalRosters();
+    }
     // The clubs: owners where missing, tryouts and loans ended; the players' next season.
-    giveClubsOwners(day);
-    endClubLoansAndTryouts(day);
-    expansionDrafts.noteLeagueClubs();
-    runHistoricalWorldYear(day);  // a historical game's leagues, clubs and rules of the new season
-    setPlayerNextSeason();
-    dateNextSeasonDrafts(day);
-    historicalPlayers.bringInNewPlayers(day);
-    changeLeagueSeasons();
+    {
+        RKV_TIME_ROUTINE("season change: giveClubsOwners");
+        giveClubsOwners(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: endClubLoansAndTryouts");
+        endClubLoansAndTryouts(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: expansionDrafts.noteLeagueClubs");
+        expansionDrafts.noteLeagueClubs();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: runHistoricalWorldYear");
+        runHistoricalWorldYear(day);  // a historical game's leagues, clubs and rules of the new season
+    }
+    {
+        RKV_TIME_ROUTINE("season change: setPlayerNextSeason");
+        setPlayerNextSeason();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: dateNextSeasonDrafts");
+        dateNextSeasonDrafts(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: historicalPlayers.bringInNewPlayers");
+        historicalPlayers.bringInNewPlayers(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: changeLeagueSeasons");
+        changeLeagueSeasons();
+    }
     // The new schedules are made: the tournaments' next editions, and the relegated clubs take each other's games.
-    CTournament::RollOverSeasonTournaments();
-    renewLeagueTournaments();
-    rebuildCentralScouting();
-    historicalPlayers.renewRatings(day);
-    expansionDrafts.prepare();
+    {
+        RKV_TIME_ROUTINE("season change: CTournament::RollOverSeasonTournaments");
+        CTournament::RollOverSeasonTournaments();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: renewLeagueTournaments");
+        renewLeagueTournaments();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: rebuildCentralScouting");
+        rebuildCentralScouting();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: historicalPlayers.renewRatings");
+        historicalPlayers.renewRatings(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: expansionDrafts.prepare");
+        expansionDrafts.prepare();
+    }
     // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.
-    raiseWorldYear();
-    runSeasonEndLeagueMoves();
-    fillGeneratedJuniorClubs();
-    fillJuniorClubsWithProspects();
+    {
+        RKV_TIME_ROUTINE("season change: raiseWorldYear");
+        raiseWorldYear();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: runSeasonEndLeagueMoves");
+        runSeasonEndLeagueMoves();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: fillGeneratedJuniorClubs");
+        fillGeneratedJuniorClubs();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: fillJuniorClubsWithProspects");
+        fillJuniorClubsWithProspects();
+    }
     // The national teams' pools the new game filled are kept full: their players are unattached and mostly weak,
     // so the 1 January draw retires many of them every year, and without this the pools, and with them most of
     // the world's free agents, would run out within a few seasons of play.
-    topUpNationalTeamPools();
-    prepareNextSeasonDraftClasses(day);
-    renewPlayerLeagueValues(day);
-    openSeniorFreeAgency(day);
+    {
+        RKV_TIME_ROUTINE("season change: topUpNationalTeamPools");
+        topUpNationalTeamPools();
+    }
+    {
+        RKV_TIME_ROUTINE("season change: prepareNextSeasonDraftClasses");
+        prepareNextSeasonDraftClasses(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: renewPlayerLeagueValues");
+        renewPlayerLeagueValues(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: openSeniorFreeAgency");
+        openSeniorFreeAgency(day);
+    }
     // The staff: retirements by age with their replacements, leaving owners, then the free pool.
-    retireAndReplaceStaff(day);
-    historicalPlayers.pointScoutsAndPostNews(day);
-    topUpFreeStaffPool();
+    {
+        RKV_TIME_ROUTINE("season change: retireAndReplaceStaff");
+        retireAndReplaceStaff(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: historicalPlayers.pointScoutsAndPostNews");
+        historicalPlayers.pointScoutsAndPostNews(day);
+    }
+    {
+        RKV_TIME_ROUTINE("season change: topUpFreeStaffPool");
+        topUpFreeStaffPool();
+    }
     StaffFromRetiredPlayers = 0;
 }
 
@@ -424,11 +527,13 @@ void openSeniorFreeAgency(const DayContext& day)
 
 void dayBackgroundLeagueRounds(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayBackgroundLeagueRounds");
     accrueLeagueRounds(day.today);
 }
 
 void dayLeagueLoop(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayLeagueLoop");
     // One pass per active league, so the trades of the day are in the rosters its calendar steps see.
     s_TickLeagueId = day.human.leagueId;
     for (CLeague* league : g_LeagueList) {

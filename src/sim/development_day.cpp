@@ -1,6 +1,7 @@
 // The day advance's development work: the players' month-end reset, the clubs' monthly and training-camp
 // development, the human club's development, adjustment and cleared-waivers letters and the staff reminders.
 #include "sim/development_day.h"
+#include "foundation/routine_clock.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -94,6 +95,7 @@ bool clubDevelopsToday(const CLeague& league, const QDate& today)
 
 void developClub(CTeam& club, const CLeague& league, const QDate& today, PlayersByClub& others, bool& othersBuilt)
 {
+    RKV_TIME_ROUTINE("developClub");
     if (!clubDevelopsToday(league, today))
         return;
     const bool onEve = today == preseasonEveDate(&league, today);
@@ -118,6 +120,7 @@ void developClub(CTeam& club, const CLeague& league, const QDate& today, Players
 
 void postAdjustmentReport(CTeam& club, const QDate& today)
 {
+    RKV_TIME_ROUTINE("postAdjustmentReport");
     if (today.day() != 2 || !club.IsHumanControlled())
         return;
     QList<CPlayer*> serious, adjusting, rapid;
@@ -146,6 +149,7 @@ void postAdjustmentReport(CTeam& club, const QDate& today)
 
 void postClearedWaivers(CTeam& club)
 {
+    RKV_TIME_ROUTINE("postClearedWaivers");
     // Names of players who have left the list (released, retired, gone) are forgotten.
     club.clearedWaiversNamed.erase(
         std::remove_if(club.clearedWaiversNamed.begin(), club.clearedWaiversNamed.end(),
@@ -169,6 +173,7 @@ void postClearedWaivers(CTeam& club)
 
 void chooseMonthlyGoalieRotation(CTeam& club, const QDate& today)
 {
+    RKV_TIME_ROUTINE("chooseMonthlyGoalieRotation");
     if (today.day() != 1)
         return;
     if (!club.humanTeam || club.IsAiControlled(TASK_LINEUPS) || (g_GameSettings && g_GameSettings->goalie_start))
@@ -177,6 +182,7 @@ void chooseMonthlyGoalieRotation(CTeam& club, const QDate& today)
 
 void postStaffContractReminder(CPersonal& person, const QDate& today)
 {
+    RKV_TIME_ROUTINE("postStaffContractReminder");
     if (person.contractYears != 1 || person.job == JOB_TEAM_OWNER)
         return;
     CTeam* club = CTeam::get(person.teamId);
@@ -196,6 +202,7 @@ void postStaffContractReminder(CPersonal& person, const QDate& today)
 
 void dayPersonUpkeep(DayContext&)
 {
+    RKV_TIME_ROUTINE("dayPersonUpkeep");
     for (CPersonal* person : qAsConst(g_PersonalList))
         if (person)
             person->AgeFace();
@@ -206,6 +213,7 @@ void dayPersonUpkeep(DayContext&)
 
 void dayMonthEndReset(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayMonthEndReset");
     const QDate& today = day.today;
     if (lastDayOfMonth(today)) {
         const bool collectUnattached = historicalOwnDevelopment();
@@ -248,6 +256,7 @@ void dayMonthEndReset(DayContext& day)
 
 void dayUnattachedHistoricalDevelopment(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayUnattachedHistoricalDevelopment");
     if (!lastDayOfMonth(day.today) || !historicalOwnDevelopment()) {
         day.unattachedHistoricalPlayers.clear();
         return;
@@ -259,6 +268,7 @@ void dayUnattachedHistoricalDevelopment(DayContext& day)
 
 void dayDevelopmentReport(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayDevelopmentReport");
     if (!day.human.team || (day.developmentLines.isEmpty() && day.declineLines.isEmpty()))
         return;
     const CLeague* league = CLeague::get(day.human.team->GetLeagueId());

@@ -1,6 +1,7 @@
 // The drafts on the calendar: the order on the eve, the computer's picks on the draft day, expansion and initial
 // drafts, and next season's draft dates and classes.
 #include "sim/draft_days.h"
+#include "foundation/routine_clock.h"
 
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -199,6 +200,7 @@ QList<CLeague*> otherLeaguesOfDraft(const CLeague& league, int32_t draftId)
 
 void runLeagueDraftDays(CLeague& league, const DayContext& day)
 {
+    RKV_TIME_ROUTINE("runLeagueDraftDays");
     if (!league.m_bActive)
         return;
     if (league.m_bPlayable)

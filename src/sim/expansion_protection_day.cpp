@@ -1,5 +1,6 @@
 // The day a club names its expansion-draft protected list: the protection-list deadline before the draft.
 #include "sim/expansion_protection_day.h"
+#include "foundation/routine_clock.h"
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -32,6 +33,7 @@ bool protectionDeadlineDay(const CLeague& league, const QDate& today)
 
 void protectBeforeExpansionDraft(CTeam& club, const CLeague& league, const QDate& today, bool deadlineDay)
 {
+    RKV_TIME_ROUTINE("protectBeforeExpansionDraft");
     if (!deadlineDay)
         return;
     if (Draft* draft = expansionDraftTomorrow(league, today))

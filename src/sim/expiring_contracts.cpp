@@ -1,6 +1,7 @@
 // A club's list of expiring contracts: its players whose contract with it runs out after this season and who
 // have no next contract yet, the best first, for the day advance's extensions and the contract screens.
 #include "foundation/globals.h"
+#include "foundation/routine_clock.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
@@ -11,6 +12,7 @@
 
 void CTeam::UpdateExpiringContracts()
 {
+    RKV_TIME_ROUTINE("CTeam::UpdateExpiringContracts");
     const CLeague* league = leagueId >= 0 ? g_LeagueList.value(leagueId, nullptr) : nullptr;
     const bool playable = league && league->m_bPlayable;
     QList<CPlayer*> due;

@@ -1,5 +1,6 @@
 // The Hall of Fame's election: career scores of retired players, the computer voters' ballots, counts, induction.
 #include "sim/hall_of_fame_election.h"
+#include "foundation/routine_clock.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -379,6 +380,7 @@ void inductHallOfFame()
 
 void runHallOfFameDay(const QDate& date)
 {
+    RKV_TIME_ROUTINE("runHallOfFameDay");
     HallOfFame& h = g_HallOfFame;
     if (!date.isValid() || h.m_nInductionType == 0)
         return;

@@ -1,5 +1,6 @@
 // The leagues' share of a simulated day, pass by pass as the day advance calls it.
 #include "sim/league_day.h"
+#include "foundation/routine_clock.h"
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -153,6 +154,7 @@ void runCentralScoutingDay(CLeague& league, const QDate& today)
 
 void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague)
 {
+    RKV_TIME_ROUTINE("runPlayableLeagueDay");
     const int32_t id = league.m_iId;
     const LeagueRules* rules = rulesOf(league);
     // The league's price follows what its clubs have charged for the games played so far.
@@ -214,6 +216,7 @@ void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague)
 
 void countDownLeagueWaivers()
 {
+    RKV_TIME_ROUTINE("countDownLeagueWaivers");
     for (CLeague* league : g_LeagueList) {
         if (!league || !league->m_bPlayable)
             continue;
@@ -240,12 +243,14 @@ bool playersOfTheMonthDue(const CLeague& league, const QDate& today)
 
 void rollLeagueInjuriesOutsideGames(CLeague& league)
 {
+    RKV_TIME_ROUTINE("rollLeagueInjuriesOutsideGames");
     if (league.m_nSeasonPhase != SEASON_OFFSEASON && g_GameSettings && g_GameSettings->enable_injuries)
         league.RollNonGameInjury();
 }
 
 void playBackgroundRound(CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("playBackgroundRound");
     if (league.m_bPlayable || !inRoundSeason(today) || !league.m_bRoundDue)
         return;
     league.m_dRoundAccrual -= 1.0;
@@ -256,6 +261,7 @@ void playBackgroundRound(CLeague& league, const QDate& today)
 
 void offerFreeAgentsInNovember(const QDate& today)
 {
+    RKV_TIME_ROUTINE("offerFreeAgentsInNovember");
     if (today.month() != 11 || today.day() != 1 || gameMode() == 2)
         return;
     QList<CLeague*> candidates;
@@ -284,6 +290,7 @@ void offerFreeAgentsInNovember(const QDate& today)
 
 void completeRostersOnAugust31(const QDate& today)
 {
+    RKV_TIME_ROUTINE("completeRostersOnAugust31");
     if (today.month() != 8 || today.day() != 31)
         return;
     QList<CLeague*> leagues;
@@ -312,6 +319,7 @@ void runSeasonEndLeagueMoves()
 
 void accrueLeagueRounds(const QDate& today)
 {
+    RKV_TIME_ROUTINE("accrueLeagueRounds");
     if (!inRoundSeason(today))
         return;
     for (CLeague* league : g_LeagueList) {
@@ -328,6 +336,7 @@ void accrueLeagueRounds(const QDate& today)
 
 void switchLeagueSeasonPhase(CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("switchLeagueSeasonPhase");
     const QDate tomorrow = today.addDays(1);
     if (eventOn(12, league.m_iId, tomorrow)) {
         league.StartPreseason();
@@ -404,6 +413,7 @@ void chooseSeasonTactics(CTeam& team)
 
 void shiftLeagueDeadlines(CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("shiftLeagueDeadlines");
     if (!league.m_bPlayable || league.m_lGames.isEmpty())
         return;
     const CTournament* playoffs = league.GetPlayoffTournament();
@@ -419,6 +429,7 @@ void shiftLeagueDeadlines(CLeague& league, const QDate& today)
 
 void repeatLeagueCalendar(CLeague& league, const QDate& today)
 {
+    RKV_TIME_ROUTINE("repeatLeagueCalendar");
     QList<LeagueEvent*>* events = leagueEventCalendar();
     for (int32_t type : {12, 14, 25, 10}) {
         if (events)

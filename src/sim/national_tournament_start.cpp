@@ -1,5 +1,6 @@
 // The day advance's start of national-team tournaments, one day before their start events.
 #include "sim/day_advance.h"
+#include "foundation/routine_clock.h"
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -9,6 +10,7 @@
 
 void startNationalTournaments()
 {
+    RKV_TIME_ROUTINE("startNationalTournaments");
     const QList<LeagueEvent*>* events = leagueEventCalendar();
     if (!events || !g_WorldState)
         return;

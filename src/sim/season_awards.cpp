@@ -1,6 +1,7 @@
 // The day advance's league upkeep and award days: compliance buyouts, rating levels, finalists at the regular season's end plus two days; winners at
 // plus seven for a league without playoffs (a league with playoffs crowns its winners at the final).
 #include "sim/season_awards.h"
+#include "foundation/routine_clock.h"
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -31,6 +32,7 @@ bool hasPlayoffs(const CLeague& league)
 
 void runSeasonAwardDays(const QDate& today)
 {
+    RKV_TIME_ROUTINE("runSeasonAwardDays");
     const AwardSeasonPlayersScope seasonPlayers;  // no game is played between the awards
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
@@ -52,6 +54,7 @@ void runSeasonAwardDays(const QDate& today)
 
 void runLeagueUpkeepSteps(const QDate& today)
 {
+    RKV_TIME_ROUTINE("runLeagueUpkeepSteps");
     for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bPlayable)
             continue;

@@ -1,6 +1,7 @@
 // The computer clubs' in-season signings: the month's queue of club turns, built on the 1st and worked off a
 // quota of turns a day, each turn signing at most one player better than the club's weakest of his group.
 #include "sim/signing_queue.h"
+#include "foundation/routine_clock.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -251,6 +252,7 @@ void takeTurn(CTeam* club)
 
 void buildSigningQueue()
 {
+    RKV_TIME_ROUTINE("buildSigningQueue");
     if (!g_WorldState)
         return;
     const QDate now = today();
@@ -283,6 +285,7 @@ void buildSigningQueue()
 
 void runQueuedSignings()
 {
+    RKV_TIME_ROUTINE("runQueuedSignings");
     if (!g_WorldState)
         return;
     QList<int32_t>& queue = g_WorldState->signing_queue;

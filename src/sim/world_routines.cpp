@@ -1,5 +1,6 @@
 // The day advance's world-wide dated routines and the end of the day: the date moves on and the game autosaves.
 #include "sim/day_advance.h"
+#include "foundation/routine_clock.h"
 #include "sim/hall_of_fame_election.h"
 #include "sim/manager_retirement.h"
 #include "sim/manager_season_score.h"
@@ -43,6 +44,7 @@ bool isDay(const QDate& date, int month, int day)
 // partner, run by the computer, has them.
 void answerTradeOffers(DayContext& day)
 {
+    RKV_TIME_ROUTINE("answerTradeOffers");
     for (int index = 0; index < g_TradeOfferList.size(); ++index) {
         progressTick(day);
         TradeOffer* offer = g_TradeOfferList.at(index);
@@ -64,6 +66,7 @@ void answerTradeOffers(DayContext& day)
 // Offers the computer agreed to are kept open for their confirmation days, then lapse.
 void countDownAcceptedTradeOffers(DayContext& day)
 {
+    RKV_TIME_ROUTINE("countDownAcceptedTradeOffers");
     for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
         progressTick(day);
         if (!offer || offer->status != TRADE_STATUS_AGREED)
@@ -155,6 +158,7 @@ void replaceInjuredNationalGoalies()
 // goalies in a running tournament.
 void runNationalTeams(DayContext& day)
 {
+    RKV_TIME_ROUTINE("runNationalTeams");
     if (g_NationalTeamList.isEmpty())
         return;
     if (isDay(day.today, 7, 1))
@@ -167,6 +171,7 @@ void runNationalTeams(DayContext& day)
 // The clubs' per-day figures start afresh; a computer-run club whose roster changed checks it again.
 void resetClubDailyFields(DayContext& day)
 {
+    RKV_TIME_ROUTINE("resetClubDailyFields");
     for (CTeam* team : qAsConst(g_TeamList)) {
         progressTick(day);
         if (!team || !team->active)
@@ -222,6 +227,7 @@ void auditLineups(DayContext& day)
 // 2 November of a normal game: youth placement.
 void placeYouthOfTheDay(DayContext& day)
 {
+    RKV_TIME_ROUTINE("placeYouthOfTheDay");
     if (normalGame() && isDay(day.today, 11, 2))
         placeYouthPlayers();
 }
@@ -229,6 +235,7 @@ void placeYouthOfTheDay(DayContext& day)
 // Normal games: allegiance switches on 1 August, naturalisation on 1 January.
 void changeNationalities(DayContext& day)
 {
+    RKV_TIME_ROUTINE("changeNationalities");
     if (!normalGame())
         return;
     if (isDay(day.today, 8, 1))
@@ -240,6 +247,7 @@ void changeNationalities(DayContext& day)
 // 11 November, every kind of game: college rights.
 void assignCollegeRightsOfTheDay(DayContext& day)
 {
+    RKV_TIME_ROUTINE("assignCollegeRightsOfTheDay");
     if (isDay(day.today, 11, 11))
         assignCollegeRights();
 }
@@ -253,6 +261,7 @@ void runHallOfFameCalendar(DayContext& day)
 // Outside July and August: the month's signing queue is built on the 1st and worked off day by day.
 void runSigningQueue(DayContext& day)
 {
+    RKV_TIME_ROUTINE("runSigningQueue");
     if (!day.today.isValid() || day.today.month() == 7 || day.today.month() == 8)
         return;
     if (day.today.day() == 1)
@@ -294,6 +303,7 @@ void autosave()
 
 void dayWorldRoutines(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayWorldRoutines");
     answerTradeOffers(day);
     placeUnattachedPlayers(day);
     placeYouthOfTheDay(day);
@@ -328,6 +338,7 @@ bool autosaveDue(uint16_t frequency, const QDate& today)
 
 void dayEnd(DayContext& day)
 {
+    RKV_TIME_ROUTINE("dayEnd");
     if (g_WorldState) {
         g_WorldState->current_date = day.today.addDays(1);
         g_WorldState->new_game = false;  // the new world's first day has passed

@@ -4,6 +4,7 @@
 #include "commands/draft_commands.h"
 #include "commands/league_commands.h"
 #include "commands/editor_commands.h"
+#include "commands/game_commands.h"
 #include "commands/lines_commands.h"
 #include "commands/match_commands.h"
 #include "commands/news_commands.h"
@@ -16,6 +17,7 @@
 #include "commands/trade_commands.h"
 
 #include "ai/trade_offer.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"
@@ -249,7 +251,7 @@ TEST(ClubCommands, TheProtectedListTheDraftListTheCoachingPostsAndTheEngineTarge
     EXPECT_TRUE(commands::protectPlayer(*w.club, *w.player, true));
     EXPECT_FALSE(w.club->workingFlag2) << "a confirmed protection uses up the extra one";
 
-    commands::addToDraftList(*w.club, *w.player);
+    (void)commands::addToDraftList(*w.club, *w.player);
     EXPECT_TRUE(commands::clearDraftList(*w.club));
     EXPECT_TRUE(w.club->draftList.isEmpty());
 
@@ -468,3 +470,13 @@ TEST(EditorAndQuestionCommands, ASaveOfNoRecordAndAYesThatDoesNothingAreRefused)
 }
 
 }  // namespace
+
+TEST(GameCommands, RenamingWithoutAnOpenGameIsRefused)
+{
+    DATABASE* const open = g_DATABASE;
+    g_DATABASE = nullptr;
+    const CommandResult renamed = commands::renameGame(QStringLiteral("Renamed"), QStringLiteral("Renamed.lg"));
+    g_DATABASE = open;
+    EXPECT_FALSE(renamed);
+    EXPECT_FALSE(renamed.reason.isEmpty());
+}

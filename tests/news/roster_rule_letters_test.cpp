@@ -123,7 +123,7 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
              w.player->NumberProposal = 23;  // his preferred number (17) is not the one he asks for
              PostNumberRequestsMessage(w.club, {w.player});
          },
-         "Players Need to be Assigned Numbers",
+         "Players Ask to Change Their Numbers",
          {"encourage more demanding behaviour from them in the future.<br><br><br>" + link + "J. Varga</a> 23"},
          clubManager, SenderTeam, clubId, CategoryGeneralNews, -15, true, none},
         {"new players: an empty list is left out",

@@ -473,7 +473,7 @@ const QList<TableRow>& tableRows()
          {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")}, false, false,
          nullptr},
         {"salary floor", false, [](ClubStopsTest& t) { t.rules().SalaryFloor = 999999999; },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll is below the Salary Floor")}, false,
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your payroll is below the salary floor.")}, false,
          false, nullptr},
         {"prospects", false,
          [](ClubStopsTest& t) {

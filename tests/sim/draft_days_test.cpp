@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "engine/tactic.h"
 #include "news/message.h"
+#include "news/roster_letters.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
@@ -494,6 +495,51 @@ TEST_F(DraftDays, TheDraftDayWaitsWhileTheManagerHasAPickToMakeAndRunsOnOnceHisP
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_EQ(draftedBy(own, 2021).size(), 2);
     EXPECT_EQ(g_WorldState->current_date, kDraftDay.addDays(1));
+    g_HumanManagerList.clear();
+}
+
+// On his draft day a letter that waits for his answer does not end the run on the inbox: the draft screen opens,
+// as long as a pick of his is to come, and the letter waits for the next run.
+TEST_F(DraftDays, ALetterWaitingOnHisDraftDayLeavesTheRunOnTheDraftScreen)
+{
+    struct MailHooks : DraftDayHooks {
+        void openLetter(int32_t messageId) override { calls << QStringLiteral("letter %1").arg(messageId); }
+        void openManagerNews() override { calls << QStringLiteral("inbox"); }
+    };
+    CTeam* own = world.teams.at(3);
+    auto* manager = addStaff(JOB_GM_HEAD_COACH, own);
+    manager->humanManager = true;
+    manager->coachGames = false;
+    manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
+    manager->aiDraft = false;
+    manager->mayBeDismissed = false;
+    own->generalManagerId = own->headCoachId = manager->id;
+    own->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    g_HumanManagerList.append(manager);
+    advance(kDraftDay.addDays(-1));
+    ASSERT_EQ(g_WorldState->current_date, kDraftDay);
+    PostNumbersNeededMessage(own, QStringLiteral("A player"));
+    ASSERT_FALSE(m_db->m_lMessages.isEmpty());
+    const int32_t letter = m_db->m_lMessages.last()->id;
+
+    for (const int mode : {PROGRESS_MONTH, PROGRESS_CONTINUE}) {
+        MailHooks hooks;
+        const ContinueRun stopped = progressWorld(mode, hooks);
+        const QString calls = hooks.calls.join(QLatin1Char('\n'));
+        EXPECT_EQ(stopped.daysSimulated, 0) << mode;
+        EXPECT_TRUE(hooks.calls.contains(QStringLiteral("draft screen"))) << mode << qPrintable(calls);
+        EXPECT_FALSE(hooks.calls.contains(QStringLiteral("letter %1").arg(letter))) << mode << qPrintable(calls);
+        EXPECT_FALSE(hooks.calls.contains(QStringLiteral("Attention!|You have unanswered mail that needs a response!")))
+            << mode << qPrintable(calls);
+        EXPECT_FALSE(draft->m_bFinished);
+    }
+
+    // Once his picks are made the letter stops the run as before.
+    draft->m_bFinished = true;
+    MailHooks after;
+    progressWorld(PROGRESS_MONTH, after);
+    EXPECT_TRUE(after.calls.contains(QStringLiteral("letter %1").arg(letter))) << qPrintable(after.calls.join(QLatin1Char('\n')));
     g_HumanManagerList.clear();
 }
 

@@ -395,10 +395,10 @@ TEST(LeagueTradeDay, AProposalThatTheDayBringsIsCompletedOnceFromTheActionMenu)
     ASSERT_FALSE(coming.isEmpty());
     // The inbox's action menu answers it: "Complete Trade", "Reject Trade", "Discuss Trade".
     QVector<int> codes;
-    for (const ActionMenuEntry& e : planActionMenu(12, letter->id, false).entries)
+    for (const ActionMenuEntry& e : planActionMenu(ScreenId::ManagerNews, letter->id, false).entries)
         codes << e.code;
     EXPECT_EQ(codes, (QVector<int>{0, 1, 2, 3, 4, 5}));
-    const ActionRequests answer = dispatchActionMenu(12, 3, letter->id);
+    const ActionRequests answer = dispatchActionMenu(ScreenId::ManagerNews, 3, letter->id);
     ASSERT_EQ(answer.size(), 1);
     ASSERT_EQ(answer.at(0).kind, ActionRequest::InboxAnswer);
     const int trades = g_TradeHistoryList.size();
@@ -409,7 +409,7 @@ TEST(LeagueTradeDay, AProposalThatTheDayBringsIsCompletedOnceFromTheActionMenu)
     // Once: the next day and the old answer change nothing more.
     AdvanceWorldDate();
     ProcessInboxAnswer(answer.at(0).a, answer.at(0).b);
-    EXPECT_TRUE(dispatchActionMenu(12, 3, letter->id).isEmpty());
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::ManagerNews, 3, letter->id).isEmpty());
     for (int32_t id : coming)
         EXPECT_EQ(CPlayer::get(id)->GetFranchiseId(), human->id);
 }

@@ -530,6 +530,15 @@ void FixtureWorld::generateRosters(const QList<int>& qualities)
     }
 }
 
+void FixtureWorld::restADay()
+{
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player) {
+            player->RecoverCondition();
+            player->RecoverGoalieFreshness();
+        }
+}
+
 QList<CPlayer*> FixtureWorld::rosterOf(const CTeam* team) const
 {
     QList<CPlayer*> roster;

@@ -84,6 +84,11 @@ public:
     // handle of the fixture at the objects now in the lists. After a close alone the handles are empty.
     void relinkWorld();
 
+    // A day that passes for every player of the world, as the day advance gives it: each gets back a day's
+    // condition and each goalie a day's freshness. Programs that play game after game with no day between call it
+    // after each game, so that their clubs do not tire from game to game as no club of a season does.
+    static void restADay();
+
     // Convenience: the nation list index, and all generated players of a club.
     static int nationIndex(const Nation* nation);
     QList<CPlayer*> rosterOf(const CTeam* team) const;

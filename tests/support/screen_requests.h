@@ -11,6 +11,11 @@ inline void PrintTo(const ScreenRequest& request, std::ostream* os)
     *os << request.describe().toStdString();
 }
 
+inline void PrintTo(ScreenId screen, std::ostream* os)
+{
+    *os << "screen " << screenNumber(screen);
+}
+
 // A navigator that records the requests and opens nothing; installed while it lives, the one before it back
 // afterwards.
 class RecordingScreenNavigator : public ScreenNavigator
@@ -23,12 +28,12 @@ public:
             installScreenNavigator(m_before);
     }
     void navigate(const ScreenRequest& request) override { requests.append(request); }
-    bool canOpen(int screen) const override { return !m_before || m_before->canOpen(screen); }
+    bool canOpen(ScreenId screen) const override { return !m_before || m_before->canOpen(screen); }
 
-    // The requests in their order; `last` is a request of screen -1 when there was none.
+    // The requests in their order; `last` is a request of no screen when there was none.
     QList<ScreenRequest> requests;
     ScreenRequest last() const { return requests.isEmpty() ? ScreenRequest() : requests.last(); }
-    int count(int screen) const
+    int count(ScreenId screen) const
     {
         int n = 0;
         for (const ScreenRequest& r : requests)

@@ -219,6 +219,17 @@ int draftClampedPage(int page, int rows)
     return std::clamp(page, 0, draftPageCount(rows) - 1);
 }
 
+int32_t leagueDraftToShow(const CLeague& league)
+{
+    const Draft* first = Draft::get(league.m_iDraftIndex);
+    const Draft* second = Draft::get(league.m_iSecondDraftIndex);
+    if (second && !first)
+        return league.m_iSecondDraftIndex;
+    if (second && second->GetDate() == today() && !(first && first->GetDate() == today()))
+        return league.m_iSecondDraftIndex;
+    return first ? league.m_iDraftIndex : -1;
+}
+
 QString draftInfoText(const DraftBoardContext& context)
 {
     if (!context.draft)

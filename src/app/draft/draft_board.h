@@ -89,6 +89,10 @@ QList<CPlayer*> draftShownPlayers(const DraftBoardContext& context, int content,
 int draftClampedPage(int page, int rows);
 int draftPageCount(int rows);
 
+// The draft a screen opened for the league without a chosen draft shows: its entry or second draft held today, else
+// its entry draft, else its second draft; -1 when it has neither.
+int32_t leagueDraftToShow(const CLeague& league);
+
 // "The %1 starts on %2." / "The %1 has no draft."; empty while the draft runs today (the picks show).
 QString draftInfoText(const DraftBoardContext& context);
 // "Payroll Budget %1 / Spare: %2" of the club on the clock, "-" with none.

@@ -189,7 +189,8 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
     if (!context.managerTeam->DraftPlayer(&draft, player))
         return result;  // nothing recorded: the pick stays open
     if (draft.m_bInitialDraft) {
-        commands::setDraftPickTerms(*player, terms.seasons, terms.salary, terms.minorSalary);
+        // The club has just drafted him (above), which gives him his contract: the terms cannot be refused.
+        (void)commands::setDraftPickTerms(*player, terms.seasons, terms.salary, terms.minorSalary);
     } else if (!draft.m_bExpansionDraft) {
         grantJapaneseDraftAchievement(*flowLeague(context), *player);
     }

@@ -4,6 +4,7 @@
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/screen_id.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -57,7 +58,7 @@ QString homeTasksText(const HomeTaskFacts& facts)
     if (!facts.hasTeam)
         return tr("You don't have a job, please visit the <a href=page#%1 style=\"color: "
                   "#3EC6EF;text-decoration:none;\">available jobs</a> screen.")
-            .arg(56);
+            .arg(screenNumber(ScreenId::JobOffers));
     QString text;
     for (int i = 0; i < facts.drafts.size(); ++i) {
         if (i > 0 && !text.isEmpty())
@@ -74,43 +75,44 @@ QString homeTasksText(const HomeTaskFacts& facts)
                                  "protected list</a>.")
                                   .arg(draft.name)
                                   .arg(draft.spotsNeeded)
-                                  .arg(0));
+                                  .arg(screenNumber(ScreenId::Roster)));
     if (facts.protectionListDay)
         addSentence(text, tr("The Expansion Draft is nearing, please submit your <a href=page#%1 style=\"color: "
                              "#3EC6EF;text-decoration:none;\">Protection List</a>.")
-                              .arg(37));
+                              .arg(screenNumber(ScreenId::ProtectPlayers)));
     if (!facts.expansionDraftLeague.isEmpty())
         addSentence(text, tr("It's Expansion Draft in the %1. Please visit the <a href=page#%2 style=\"color: "
                              "#3EC6EF;text-decoration:none;\">draft page</a> and good luck.")
                               .arg(facts.expansionDraftLeague)
-                              .arg(28));
+                              .arg(screenNumber(ScreenId::Draft)));
     if (!facts.draftDayLeague.isEmpty())
-        addSentence(text, tr("It's draft day in the %1. Please visit the <a href=page#%2 style=\"color: "
+        // The link names the draft held today: the draft screen shows the draft it is opened for.
+        addSentence(text, tr("It's draft day in the %1. Please visit the <a href=draft#%2 style=\"color: "
                              "#3EC6EF;text-decoration:none;\">draft page</a> and good luck.")
                               .arg(facts.draftDayLeague)
-                              .arg(28));
+                              .arg(facts.draftDayId));
     if (!facts.openingDayLeague.isEmpty())
         addSentence(text, tr("It's the Regular Season Start in the %1. The perfect time to set up your <a "
                              "href=page#%2;-1 style=\"color: #3EC6EF;text-decoration:none;\">roster</a>. Make sure "
                              "your <a href=page#%3 style=\"color: #3EC6EF;text-decoration:none;\">lineup</a> are all "
                              "ready to go. Good luck this season.")
                               .arg(facts.openingDayLeague)
-                              .arg(0)
-                              .arg(7));
+                              .arg(screenNumber(ScreenId::Roster))
+                              .arg(screenNumber(ScreenId::Lineup)));
     if (facts.injuredOnReserveHealed)
         addSentence(text, tr("Please check your <a href=page#%1;-3 style=\"color: #3EC6EF;text-decoration:none;\">"
                              "injury reserve list</a>.")
-                              .arg(0));
+                              .arg(screenNumber(ScreenId::Roster)));
     if (facts.injuredOnActiveRoster)
         addSentence(text, QStringLiteral("Your active roster contains injured players!") +
                               tr("<br>Please check your <a href=page#%1;-1 style=\"color: "
                                  "#3EC6EF;text-decoration:none;\">team roster</a>.")
-                                  .arg(0));
+                                  .arg(screenNumber(ScreenId::Roster)));
     for (const QString& tournament : facts.tournamentsStarting)
         addSentence(text, tr("Today the %1 start. Please review your <a href=page#%2;-1 style=\"color: "
                              "#3EC6EF;text-decoration:none;\">team roster</a>.")
                               .arg(tournament)
-                              .arg(0));
+                              .arg(screenNumber(ScreenId::Roster)));
     if (facts.tradesAllowed) {
         if (facts.tradingDeadlineInDays >= 0)
             addSentence(text, tr("The trading deadline is %1. You can initiate trades in the league.")
@@ -118,7 +120,7 @@ QString homeTasksText(const HomeTaskFacts& facts)
         if (facts.tradeOffersWaiting)
             addSentence(text, tr("You have trade offers waiting for a response in your <a href=page#%1 "
                                  "style=\"color: #3EC6EF;text-decoration:none;\">mailbox</a>.")
-                                  .arg(12));
+                                  .arg(screenNumber(ScreenId::ManagerNews)));
     }
     if (facts.answeredContractOffers)
         addSentence(text, QStringLiteral("Players who have reacted to your contract offer may still be waiting for a "
@@ -126,15 +128,15 @@ QString homeTasksText(const HomeTaskFacts& facts)
     if (facts.freeAgentFilingNearing)
         addSentence(text, tr("The free agency filing date is approaching. Please check your <a href=page#%1 "
                              "style=\"color: #3EC6EF;text-decoration:none;\">possible free agents</a> screen.")
-                              .arg(43));
+                              .arg(screenNumber(ScreenId::PossibleFreeAgents)));
     if (facts.openLineupSpots)
         addSentence(text, tr("Your lineup has open spots. Please review your <a href=page#%1 style=\"color: "
                              "#3EC6EF;text-decoration:none;\">lineup</a>.")
-                              .arg(7));
+                              .arg(screenNumber(ScreenId::Lineup)));
     if (text.isEmpty())
         text = tr("There are currently no urgent tasks waiting. To get a current overview of your team, please visit "
                   "the <a href=page#%1;-1 style=\"color: #3EC6EF;text-decoration:none;\">team roster</a>.")
-                   .arg(0);
+                   .arg(screenNumber(ScreenId::Roster));
     return text;
 }
 
@@ -165,10 +167,14 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
                 facts.protectionListDay = true;
             if (db->FindLeagueEventToday(kEventExpansionDraft, leagueId))
                 facts.expansionDraftLeague = name;
-            if (db->FindLeagueEventToday(kEventDraft, leagueId) && draftAt(league->m_iDraftIndex))
+            if (db->FindLeagueEventToday(kEventDraft, leagueId) && draftAt(league->m_iDraftIndex)) {
                 facts.draftDayLeague = name;
-            else if (db->FindLeagueEventToday(kEventSecondDraft, leagueId) && draftAt(league->m_iSecondDraftIndex))
+                facts.draftDayId = league->m_iDraftIndex;
+            } else if (db->FindLeagueEventToday(kEventSecondDraft, leagueId) &&
+                       draftAt(league->m_iSecondDraftIndex)) {
                 facts.draftDayLeague = name;
+                facts.draftDayId = league->m_iSecondDraftIndex;
+            }
             if (db->IsLeagueEventDay(kEventOpeningDay, leagueId, false))
                 facts.openingDayLeague = name;
 

@@ -82,6 +82,7 @@ struct HomeTaskFacts
     bool protectionListDay = false;  // expansion-draft protection today, for a club not added by the expansion
     QString expansionDraftLeague;    // non-empty: expansion draft today, not yet run
     QString draftDayLeague;          // non-empty: draft day today
+    int draftDayId = -1;             // the draft held today, which the draft-day link opens
     QString openingDayLeague;        // non-empty: the regular season starts today
     bool injuredOnReserveHealed = false;  // a player on the injury list without an injury
     bool injuredOnActiveRoster = false;

@@ -18,7 +18,7 @@ int defaultCreatePlayerNation()
 CPlayer* createCommissionerPlayer(const CreatePlayerChoice& choice)
 {
     CPlayer* player = nullptr;
-    commands::createPlayer(choice, &player);
+    (void)commands::createPlayer(choice, &player);  // creating is never refused
     g_SelectedPlayerId = player->id;
     return player;
 }

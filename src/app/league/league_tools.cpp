@@ -45,7 +45,7 @@ int resetLeagueInjuries(const CLeague& league)
     const QList<CPlayer*> players = leagueToolPlayers(league);
     // The injury list empties; a player sent to the reserve stays there.
     for (CPlayer* player : players)
-        commands::healInjury(*player);
+        (void)commands::healInjury(*player);  // never refused
     return players.size();
 }
 
@@ -102,7 +102,7 @@ int clearLeagueRosters(const CLeague& league)
 {
     const QList<CPlayer*> players = leagueToolPlayers(league);
     for (CPlayer* player : players)
-        commands::clearFromRosters(*player);
+        (void)commands::clearFromRosters(*player);  // never refused
     return players.size();
 }
 

@@ -2,12 +2,12 @@
 // refresh of the screen takes.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QList>
 #include <QtCore/QVariant>
 
 struct ScreenHistoryEntry;
-
-constexpr int kBoxscoreScreenId = 49;
 
 struct BoxScoreSelection
 {

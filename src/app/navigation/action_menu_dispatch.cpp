@@ -84,9 +84,14 @@ bool offersSlot(const QVector<ActionMenuEntry>& entries, ActionSlot slot, int va
             continue;
         if (!e.submenu)
             return true;
-        for (const ActionMenuEntry& child : e.children)
-            if (child.code == value)
+        // The value may stand in a group of the submenu (the jersey numbers ten at a time).
+        for (const ActionMenuEntry& child : e.children) {
+            if (!child.submenu && child.code == value)
                 return true;
+            for (const ActionMenuEntry& grouped : child.children)
+                if (grouped.code == value)
+                    return true;
+        }
     }
     return false;
 }
@@ -246,14 +251,14 @@ ActionRequests dispatchInbox(int code, int32_t messageId)
 
 }  // namespace
 
-ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId)
+ActionRequests dispatchActionMenu(ScreenId screenId, int code, int32_t messageId)
 {
     const ActionMenuPlan plan = planActionMenu(screenId, messageId, false);
     if (!offersCode(plan, code))
         return {};
     switch (screenId) {
-    case 0: return dispatchRoster(code);
-    case 4: {
+    case ScreenId::Roster: return dispatchRoster(code);
+    case ScreenId::TacticTemplates: {
         static const char* const kSignals[] = {"openNewTacticTemplate",  "saveTacticsChosen",
                                                "saveTacticsAsChosen", "exportTacticsChosen", nullptr,
                                                "openCopyTacticTemplate", "removeTacticsChosen"};
@@ -261,15 +266,15 @@ ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId
             return {request(ActionRequest::ImportTemplate)};
         return {command(kSignals[code])};
     }
-    case 7: {
+    case ScreenId::Lineup: {
         static const char* const kSignals[] = {"clearLines", "askAssistant", "setupOrg"};
         return {command(kSignals[code])};
     }
-    case 12: return dispatchInbox(code, messageId);
-    case 13: return dispatchPlayer(code);
-    case 19: return dispatchTrade(code);
-    case 26: return {command(code == 0 ? "kiAssignScouts" : "clearScoutJobs")};
-    case 28: {
+    case ScreenId::ManagerNews: return dispatchInbox(code, messageId);
+    case ScreenId::PlayerInfo: return dispatchPlayer(code);
+    case ScreenId::TradeOffer: return dispatchTrade(code);
+    case ScreenId::Scouting: return {command(code == 0 ? "kiAssignScouts" : "clearScoutJobs")};
+    case ScreenId::Draft: {
         static const char* const kSignals[] = {"finishDraftWarning", "kiFinishDraft", "continueUntilHuman",
                                                "forfeitPick",        "nextPick",      "useDraftList",
                                                "clearDraftList",     nullptr,         "finishRoundWithDraftList"};
@@ -277,13 +282,13 @@ ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId
             return {screen(ScreenRequest::protectPlayers())};
         return {command(kSignals[code])};
     }
-    case 32: {
+    case ScreenId::ContractOffer: {
         static const char* const kSignals[] = {"meetContractDemand", "askForRespond", "submitContractOffer",
                                                "matchOfferSheet", "submitContractOfferSheet"};
         return {command(kSignals[code])};
     }
-    case 37: return {command("kiProtectPlayers")};
-    case 57: return {command("acceptJobOffer")};
+    case ScreenId::ProtectPlayers: return {command("kiProtectPlayers")};
+    case ScreenId::ApplyForJob: return {command("acceptJobOffer")};
     default: return {};
     }
 }
@@ -291,7 +296,7 @@ ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId
 ActionRequests runActionSlot(ActionSlot slot, int value)
 {
     const bool staffSlot = slot >= ActionSlot::HireCoach;
-    const ActionMenuPlan plan = planActionMenu(staffSlot ? 29 : 13, -1, false);
+    const ActionMenuPlan plan = planActionMenu(staffSlot ? ScreenId::StaffInfo : ScreenId::PlayerInfo, -1, false);
     if (!offersSlot(plan.entries, slot, value))
         return {};
     if (staffSlot) {
@@ -312,22 +317,22 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
     case ActionSlot::SetRole:
         if (!commands::setPlayerRole(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {refresh()};
     case ActionSlot::SetSupRole:
         if (!commands::setPlayerSecondRole(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {refresh()};
     case ActionSlot::SetPosition:
         if (!commands::setPlayerPosition(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
     case ActionSlot::ChangeNumber:
         if (!commands::setJerseyNumber(*player, value))
             return {};
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
     case ActionSlot::SetScout:
         if (commands::sendScoutToPlayer(CPersonal::get(value), *player, human).code == commands::kHeavilyScouted)
@@ -337,7 +342,7 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
     case ActionSlot::ScratchPlayer:
         if (!team)
             return {};
-        commands::scratchPlayer(*player);
+        (void)commands::scratchPlayer(*player);  // never refused
         return {refresh()};
     case ActionSlot::DressPlayer: {
         const CommandResult dressed = commands::dressPlayer(*player, false);
@@ -353,13 +358,13 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         rostermoves::AppointCaptaincy(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
         return {refresh()};
     case ActionSlot::PlaceOnTradeList:
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kPlaceOnTradeList, managerTeamId)};
     case ActionSlot::RemoveFromTradeList:
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kRemoveFromTradeList, managerTeamId)};
     case ActionSlot::MakeTradeEligible:
-        commands::noteUserMove(*player);
+        (void)commands::noteUserMove(*player);  // never refused
         return {rosterLimit(rostermoves::kOfferToWaiverTeams, managerTeamId)};
     case ActionSlot::ReleasePlayer: return {rosterLimit(rostermoves::kRelease, -1)};
     default: return {};

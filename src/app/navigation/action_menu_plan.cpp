@@ -333,24 +333,24 @@ int inboxAnswerForMenuCode(int menuCode, int32_t messageId)
     return -1;
 }
 
-ActionMenuPlan planActionMenu(uint16_t screenId, int32_t currentMessage, bool retired)
+ActionMenuPlan planActionMenu(ScreenId screenId, int32_t currentMessage, bool retired)
 {
     ActionMenuPlan plan;
     plan.screenId = screenId;
     switch (screenId) {
-    case 0: planRoster(plan); break;
-    case 3: plan.menuHidden = true; break;
-    case 4: planTemplates(plan); break;
-    case 7: planLineup(plan); break;
-    case 12: planInbox(plan, currentMessage); break;
-    case 13: planPlayerSection(plan, retired); break;
-    case 19: planTradeOffer(plan); break;
-    case 26: planScouting(plan); break;
-    case 28: planDraft(plan); break;
-    case 29: planStaff(plan); break;
-    case 32: planContractOffer(plan); break;
-    case 37: planProtection(plan); break;
-    case 57:
+    case ScreenId::Roster: planRoster(plan); break;
+    case ScreenId::TacticDepthCharts: plan.menuHidden = true; break;
+    case ScreenId::TacticTemplates: planTemplates(plan); break;
+    case ScreenId::Lineup: planLineup(plan); break;
+    case ScreenId::ManagerNews: planInbox(plan, currentMessage); break;
+    case ScreenId::PlayerInfo: planPlayerSection(plan, retired); break;
+    case ScreenId::TradeOffer: planTradeOffer(plan); break;
+    case ScreenId::Scouting: planScouting(plan); break;
+    case ScreenId::Draft: planDraft(plan); break;
+    case ScreenId::StaffInfo: planStaff(plan); break;
+    case ScreenId::ContractOffer: planContractOffer(plan); break;
+    case ScreenId::ProtectPlayers: planProtection(plan); break;
+    case ScreenId::ApplyForJob:
         plan.width = 120;
         plan.entries.append(entry(0, tr("Accept Offer")));
         break;

@@ -52,7 +52,7 @@ struct ActionMenuEntry
 
 struct ActionMenuPlan
 {
-    uint16_t screenId = 0;
+    ScreenId screenId = ScreenId::None;
     int width = -1;           // the menu's fixed width; -1 keeps the width of the previous fill
     QString tooltip;
     QVector<ActionMenuEntry> entries;
@@ -66,7 +66,7 @@ struct ActionMenuPlan
 
 // The menu of the screen, for the selection of the moment (player, staff member, message, trade offer, team) and
 // the human manager. `retired` reads the player from the retired list.
-ActionMenuPlan planActionMenu(uint16_t screenId, int32_t currentMessage, bool retired);
+ActionMenuPlan planActionMenu(ScreenId screenId, int32_t currentMessage, bool retired);
 
 // The inbox's menu code of a message answer and back: the menu numbers its answers by its own table and carries
 // them out through the message's answer of the same meaning. -1 where the menu has no such answer.
@@ -105,7 +105,7 @@ using ActionRequests = QVector<ActionRequest>;
 
 // Carries out the entry of the code that the last fill for the screen offered (the player from the active list);
 // a code the screen does not know, or a missing object, gives nothing or only the refresh.
-ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId);
+ActionRequests dispatchActionMenu(ScreenId screenId, int code, int32_t messageId);
 // The commands with handlers of their own, for g_SelectedPlayerId or g_SelectedStaffId; `value` is the chosen
 // submenu entry's value (-1 for the plain commands).
 ActionRequests runActionSlot(ActionSlot slot, int value);

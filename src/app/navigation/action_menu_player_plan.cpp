@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_request.h"
+#include "app/widgets/player_menu_plan.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -59,15 +60,24 @@ ActionMenuEntry valueEntry(int value, const QString& text)
     return entry(value, text);
 }
 
-// The free jersey numbers of the team, "#07" and "#23".
+// The free jersey numbers of the team, "#07" and "#23", ten to a group's submenu ("#01 – #09") so that no list
+// runs off the screen.
 ActionMenuEntry jerseySubmenu(const CTeam& team)
 {
     ActionMenuEntry menu = submenu(ActionSlot::ChangeNumber, tr("Change Jersey Number"),
                                    kIcons + QStringLiteral("icon_change_jersey_no.png"));
+    QVector<int> free;
     for (int number = 1; number <= 99; ++number)
         if (team.IsJerseyNumberAvailable(uint16_t(number)))
-            menu.children.append(valueEntry(number, number < 10 ? QStringLiteral("#0%1").arg(number)
-                                                                : QStringLiteral("#%1").arg(number)));
+            free.append(number);
+    for (const JerseyNumberGroup& group : jerseyNumberGroups(free)) {
+        ActionMenuEntry groupEntry;
+        groupEntry.text = group.label;
+        groupEntry.submenu = true;
+        for (int number : group.numbers)
+            groupEntry.children.append(valueEntry(number, jerseyNumberText(number)));
+        menu.children.append(groupEntry);
+    }
     return menu;
 }
 

@@ -1,24 +1,20 @@
 // The global keys and mouse buttons: which ones act in which state, and on what.
 #include "app/navigation/global_keys.h"
+#include "foundation/screen_id.h"
 
 namespace {
 
-constexpr int kManagerNewsScreen = 12;
-constexpr int kSimScreen = 50;
-constexpr int kTransferCentreScreen = 54;
-constexpr int kFinalScoreScreen = 91;
-
 // The screens of a game in progress (tactics, line-up, report, preview, live game, statistics): no global key or
 // button acts on them.
-bool isMatchScreen(int id)
+bool isMatchScreen(ScreenId id)
 {
     switch (id) {
-    case 5:
-    case 8:
-    case 21:
-    case 22:
-    case 60:
-    case 63:
+    case ScreenId::GameTactics:
+    case ScreenId::GameLineup:
+    case ScreenId::GameReport:
+    case ScreenId::GamePreview:
+    case ScreenId::Game:
+    case ScreenId::GameStats:
         return true;
     default:
         return false;
@@ -28,7 +24,7 @@ bool isMatchScreen(int id)
 // The window is busy with something the keys must not reach past.
 bool windowBusy(const GlobalInputState& state)
 {
-    return state.dialogOpen || state.progressOpen || state.liveGameHidden || state.screenId < 0;
+    return state.dialogOpen || state.progressOpen || state.liveGameHidden || state.screenId == ScreenId::None;
 }
 
 GlobalKeyStep step(GlobalKeyAction action)
@@ -38,7 +34,7 @@ GlobalKeyStep step(GlobalKeyAction action)
     return s;
 }
 
-GlobalKeyStep openScreen(int screenId, bool club, bool league)
+GlobalKeyStep openScreen(ScreenId screenId, bool club, bool league)
 {
     GlobalKeyStep s = step(GlobalKeyAction::OpenScreen);
     s.screenId = screenId;
@@ -55,10 +51,10 @@ GlobalKeyStep globalKeyStep(int key, const GlobalInputState& state)
     // progress display is up, so that a long run can always be ended. An open dialog keeps its own Escape.
     if (key == Qt::Key_Escape && state.runActive && !state.dialogOpen)
         return step(GlobalKeyAction::StopRun);
-    if (windowBusy(state) || isMatchScreen(state.screenId) || state.screenId == kFinalScoreScreen)
+    if (windowBusy(state) || isMatchScreen(state.screenId) || state.screenId == ScreenId::GameFinal)
         return step(GlobalKeyAction::PassOn);
     // The inbox's keys act even while a search field has the cursor.
-    if (state.screenId == kManagerNewsScreen) {
+    if (state.screenId == ScreenId::ManagerNews) {
         if (key == Qt::Key_Delete)
             return step(GlobalKeyAction::DeleteNews);
         if (key == Qt::Key_PageDown)
@@ -68,7 +64,7 @@ GlobalKeyStep globalKeyStep(int key, const GlobalInputState& state)
     }
     if (state.inputHasFocus)
         return step(GlobalKeyAction::PassOn);
-    if (state.screenId == kSimScreen || state.screenId == kTransferCentreScreen)
+    if (state.screenId == ScreenId::Sim || state.screenId == ScreenId::TransferCenter)
         return step(key == Qt::Key_Escape ? GlobalKeyAction::StopRun : GlobalKeyAction::PassOn);
     // Without an open game (the start menu) there is no calendar to move on and no club screen to open.
     if (!state.gameOpen)
@@ -91,25 +87,25 @@ GlobalKeyStep globalKeyStep(int key, const GlobalInputState& state)
         return help;
     }
     case Qt::Key_F1:
-        return openScreen(0, true, false);
+        return openScreen(ScreenId::Roster, true, false);
     case Qt::Key_F2:
-        return openScreen(7, true, false);
+        return openScreen(ScreenId::Lineup, true, false);
     case Qt::Key_F4:
-        return openScreen(42, true, false);
+        return openScreen(ScreenId::TeamSchedule, true, false);
     case Qt::Key_F5:
-        return openScreen(9, false, true);
+        return openScreen(ScreenId::Standings, false, true);
     case Qt::Key_F6:
-        return openScreen(10, false, true);
+        return openScreen(ScreenId::Schedule, false, true);
     case Qt::Key_F7:
-        return openScreen(36, false, true);
+        return openScreen(ScreenId::LeagueRoster, false, true);
     case Qt::Key_F8:
-        return openScreen(45, false, true);
+        return openScreen(ScreenId::LeagueStats, false, true);
     case Qt::Key_F9:
-        return openScreen(1, true, true);
+        return openScreen(ScreenId::Home, true, true);
     case Qt::Key_F10:
-        return openScreen(kManagerNewsScreen, true, true);
+        return openScreen(ScreenId::ManagerNews, true, true);
     case Qt::Key_F11:
-        return openScreen(20, true, true);
+        return openScreen(ScreenId::Search, true, true);
     default:
         return step(GlobalKeyAction::PassOn);
     }

@@ -2,6 +2,8 @@
 // BaseScreen holds the keyboard, so these rules see every key an input field does not use.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/Qt>
 
 // What the window is showing when a key or button is released.
@@ -10,7 +12,7 @@ struct GlobalInputState
     bool dialogOpen = false;
     bool progressOpen = false;
     bool liveGameHidden = false;  // a live game screen exists but is hidden
-    int screenId = -1;            // the screen on view; -1 none
+    ScreenId screenId = ScreenId::None;  // the screen on view
     bool inputHasFocus = false;   // one of the program's input fields has the keyboard
     bool runActive = false;       // the continue driver is running
     bool gameOpen = false;        // a game is open with its top bar on view (not the start menu, nor the start
@@ -37,7 +39,8 @@ enum class GlobalKeyAction
 struct GlobalKeyStep
 {
     GlobalKeyAction action = GlobalKeyAction::PassOn;
-    int screenId = -1;         // OpenScreen: the screen the key opens (refreshed when it is on view); Help: its page
+    // OpenScreen: the screen the key opens (refreshed when it is on view); Help: its page.
+    ScreenId screenId = ScreenId::None;
     bool selectClub = false;   // OpenScreen: the manager's club becomes the current team first
     bool selectLeague = false;  // OpenScreen: his club's league becomes the current league first
 };

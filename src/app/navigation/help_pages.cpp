@@ -1,6 +1,8 @@
 // The help window's text: a line for the main pages and the window's keys.
 #include "app/navigation/help_pages.h"
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QCoreApplication>
 
 namespace {
@@ -12,26 +14,28 @@ QString tr(const char* text)
 
 struct PageLine
 {
-    int id;
+    ScreenId id;
     const char* text;
 };
 
 // The screen ids of the pages reached most, with what they are for.
 const PageLine kPages[] = {
-    {0, QT_TRANSLATE_NOOP("HelpPage", "The roster: the players of the club, its farm teams and the reserve list. "
-                                      "A right click on a player opens the player menu.")},
-    {1, QT_TRANSLATE_NOOP("HelpPage", "The front office: the club's staff, finances and scouting at a glance.")},
-    {2, QT_TRANSLATE_NOOP("HelpPage", "The tactics: the ice time and the choices of each unit. LOAD TEMPLATE "
-                                      "fills every unit from a saved template.")},
-    {4, QT_TRANSLATE_NOOP("HelpPage", "The tactic templates: pick a template with LOAD TEMPLATE, edit it and "
-                                      "save it from the action menu.")},
-    {7, QT_TRANSLATE_NOOP("HelpPage", "The lines: the players of each unit the coach sends on the ice.")},
-    {9, QT_TRANSLATE_NOOP("HelpPage", "The standings of the league on view.")},
-    {10, QT_TRANSLATE_NOOP("HelpPage", "The schedule: the games of a day; a played game opens its box score.")},
-    {12, QT_TRANSLATE_NOOP("HelpPage", "The inbox: Delete removes the message on view, Page Up and Page Down "
-                                       "move between messages.")},
-    {13, QT_TRANSLATE_NOOP("HelpPage", "The player profile: his ratings, contract and career. The action menu "
-                                       "holds what the club can do with him.")},
+    {ScreenId::Roster, QT_TRANSLATE_NOOP("HelpPage", "The roster: the players of the club, its farm teams and the "
+                                                     "reserve list. A right click on a player opens the player menu.")},
+    {ScreenId::Home, QT_TRANSLATE_NOOP("HelpPage", "The front office: the club's staff, finances and scouting at a "
+                                                   "glance.")},
+    {ScreenId::Tactics, QT_TRANSLATE_NOOP("HelpPage", "The tactics: the ice time and the choices of each unit. LOAD "
+                                                      "TEMPLATE fills every unit from a saved template.")},
+    {ScreenId::TacticTemplates, QT_TRANSLATE_NOOP("HelpPage", "The tactic templates: pick a template with LOAD "
+                                                              "TEMPLATE, edit it and save it from the action menu.")},
+    {ScreenId::Lineup, QT_TRANSLATE_NOOP("HelpPage", "The lines: the players of each unit the coach sends on the ice.")},
+    {ScreenId::Standings, QT_TRANSLATE_NOOP("HelpPage", "The standings of the league on view.")},
+    {ScreenId::Schedule, QT_TRANSLATE_NOOP("HelpPage", "The schedule: the games of a day; a played game opens its box "
+                                                       "score.")},
+    {ScreenId::ManagerNews, QT_TRANSLATE_NOOP("HelpPage", "The inbox: Delete removes the message on view, Page Up and "
+                                                          "Page Down move between messages.")},
+    {ScreenId::PlayerInfo, QT_TRANSLATE_NOOP("HelpPage", "The player profile: his ratings, contract and career. The "
+                                                         "action menu holds what the club can do with him.")},
 };
 
 const char* const kKeys[] = {
@@ -51,7 +55,7 @@ HelpPage helpPage(int pageId)
 {
     HelpPage page;
     for (const PageLine& line : kPages)
-        if (line.id == pageId)
+        if (screenNumber(line.id) == pageId)
             page.heading = tr(line.text);
     for (const char* key : kKeys)
         page.keys << tr(key);

@@ -42,7 +42,10 @@ const KeyRow kKeys[] = {
     {"PERSONAL", LinkKind::Personal},
 };
 
-const int kPageScreens[] = {0, 7, 12, 26, 28, 31, 36, 37, 40, 43, 56};
+const ScreenId kPageScreens[] = {ScreenId::Roster,         ScreenId::Lineup,        ScreenId::ManagerNews,
+                                 ScreenId::Scouting,       ScreenId::Draft,         ScreenId::ManagerOptions,
+                                 ScreenId::LeagueRoster,   ScreenId::ProtectPlayers, ScreenId::TeamHome,
+                                 ScreenId::PossibleFreeAgents, ScreenId::JobOffers};
 
 // A base-10 integer of 0 or more; -1 for anything else (empty, words, a negative number).
 int readCount(const QString& text)
@@ -67,9 +70,9 @@ LinkTarget none()
 
 }  // namespace
 
-bool isPageLinkScreen(int screenId)
+bool isPageLinkScreen(ScreenId screenId)
 {
-    for (int id : kPageScreens)
+    for (ScreenId id : kPageScreens)
         if (id == screenId)
             return true;
     return false;
@@ -112,7 +115,7 @@ LinkTarget parseLinkTarget(const QString& text)
     case LinkKind::Page: {
         const int semicolon = after.indexOf(QLatin1Char(';'));
         target.number = readCount(semicolon < 0 ? after : after.left(semicolon));
-        if (hash < 0 || target.number < 0 || !isPageLinkScreen(target.number))
+        if (hash < 0 || target.number < 0 || !isPageLinkScreen(screenIdOfNumber(target.number)))
             return none();
         if (semicolon >= 0 && !readInteger(after.mid(semicolon + 1), target.second))
             return none();
@@ -140,48 +143,48 @@ LinkTarget parseLinkTarget(const QString& text)
     }
 }
 
-int linkSameScreenId(LinkKind kind)
+ScreenId linkSameScreenId(LinkKind kind)
 {
     switch (kind) {
     case LinkKind::Draft:
-        return 28;
+        return ScreenId::Draft;
     case LinkKind::GameResultPlayoff:
     case LinkKind::GameResult:
-        return 49;
+        return ScreenId::Boxscore;
     case LinkKind::TeamInfo:
-        return 40;
+        return ScreenId::TeamHome;
     case LinkKind::NationalTeam:
     case LinkKind::Team:
-        return 0;
+        return ScreenId::Roster;
     case LinkKind::LeagueStandings:
-        return 9;
+        return ScreenId::Standings;
     case LinkKind::League:
-        return 39;
+        return ScreenId::LeagueHome;
     case LinkKind::PlayerCareerRetired:
     case LinkKind::PlayerRetired:
     case LinkKind::PlayerCareer:
     case LinkKind::Player:
-        return 13;
+        return ScreenId::PlayerInfo;
     case LinkKind::Personal:
-        return 29;
+        return ScreenId::StaffInfo;
     default:
-        return -1;
+        return ScreenId::None;
     }
 }
 
-int linkScreenId(const LinkTarget& target)
+ScreenId linkScreenId(const LinkTarget& target)
 {
     switch (target.kind) {
     case LinkKind::None:
     case LinkKind::StorylineAnswer:
     case LinkKind::PrivateMessageAnswer:
-        return -1;
+        return ScreenId::None;
     case LinkKind::CentralScouting:
-        return 93;
+        return ScreenId::CentralScouting;
     case LinkKind::Page:
-        return target.number;
+        return screenIdOfNumber(target.number);
     case LinkKind::PlayerGame:
-        return 21;
+        return ScreenId::GameReport;
     default:
         return linkSameScreenId(target.kind);
     }

@@ -1,6 +1,8 @@
 // Link targets of the texts shown to the user: what a clicked "kind#id" target names and which screen it opens.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QString>
 
 enum class LinkKind {
@@ -43,12 +45,12 @@ struct LinkTarget
 // missing, is no integer or is negative names nothing: "player" alone does not open player 0.
 LinkTarget parseLinkTarget(const QString& text);
 
-// The screen id whose being on view turns the link into a refresh of that screen; -1 when the link always opens.
-int linkSameScreenId(LinkKind kind);
+// The screen id whose being on view turns the link into a refresh of that screen; none when the link always opens.
+ScreenId linkSameScreenId(LinkKind kind);
 
-// The screen id the link leads to; -1 for an answer that opens no screen by itself, a page id that is not one of
+// The screen id the link leads to; none for an answer that opens no screen by itself, a page id that is not one of
 // the page links, or a target that names nothing.
-int linkScreenId(const LinkTarget& target);
+ScreenId linkScreenId(const LinkTarget& target);
 
 // The screen ids that page links may name.
-bool isPageLinkScreen(int screenId);
+bool isPageLinkScreen(ScreenId screenId);

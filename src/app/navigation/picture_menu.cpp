@@ -83,13 +83,13 @@ void render(const PictureSubject& s)
 
 }  // namespace
 
-PictureSubject pictureMenuSubject(uint16_t screenId)
+PictureSubject pictureMenuSubject(ScreenId screenId)
 {
     PictureSubject s;
-    if (screenId == kPictureMenuPlayerScreen) {
+    if (screenId == ScreenId::PlayerInfo) {
         s.player = CPlayer::get(g_SelectedPlayerId);
         s.person = s.player;
-    } else if (screenId == kPictureMenuStaffScreen) {
+    } else if (screenId == ScreenId::StaffInfo) {
         s.staff = CPersonal::get(g_SelectedStaffId);
         s.person = s.staff;
     }
@@ -106,11 +106,11 @@ bool pictureFaceSystemExists()
     return faceSystemExists();
 }
 
-PictureMenuPlan planPictureMenu(uint16_t screenId, bool developerTools)
+PictureMenuPlan planPictureMenu(ScreenId screenId, bool developerTools)
 {
     PictureMenuPlan plan;
     plan.screenId = screenId;
-    if (screenId != kPictureMenuPlayerScreen && screenId != kPictureMenuStaffScreen)
+    if (screenId != ScreenId::PlayerInfo && screenId != ScreenId::StaffInfo)
         return plan;
     const PictureSubject s = pictureMenuSubject(screenId);
     const FaceData* face = s.person ? s.person->face : nullptr;
@@ -185,7 +185,7 @@ bool setPictureFaceValue(const PictureSubject& s, FaceValue value, int chosen)
     if (value == FaceValue::FacialType) {
         forgetFace(s);
         // Without a game to forget the face in, the kept face is drawn again for the new type.
-        commands::setFaceEthnicity(*s.person, chosen);
+        (void)commands::setFaceEthnicity(*s.person, chosen);  // never refused
     } else {
         if (!face)
             return false;
@@ -208,7 +208,7 @@ bool increasePictureAge(const PictureSubject& s)
 {
     if (!s.person || !s.person->face)
         return false;
-    commands::makeOlder(*s.person, 5);
+    (void)commands::makeOlder(*s.person, 5);  // five years are some years: never refused
     return regenerateSamePicture(s);
 }
 
@@ -216,7 +216,7 @@ bool increasePictureWeight(const PictureSubject& s)
 {
     if (!s.person || !s.person->face)
         return false;
-    commands::addWeight(*s.person, 10);
+    (void)commands::addWeight(*s.person, 10);  // ten pounds are some weight: never refused
     return regenerateSamePicture(s);
 }
 

@@ -2,6 +2,8 @@
 // face description and picture.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
@@ -9,10 +11,6 @@
 class CPerson;
 class CPlayer;
 class CPersonal;
-
-// The screens whose person the menu edits.
-constexpr uint16_t kPictureMenuPlayerScreen = 13;
-constexpr uint16_t kPictureMenuStaffScreen = 29;
 
 enum class PictureCommand {
     RegenerateSame,
@@ -46,7 +44,7 @@ struct PictureMenuEntry
 
 struct PictureMenuPlan
 {
-    uint16_t screenId = 0;
+    ScreenId screenId = ScreenId::None;
     QVector<PictureMenuEntry> entries;  // empty for a screen without a person to picture
 };
 
@@ -59,7 +57,7 @@ struct PictureSubject
     CPersonal* staff = nullptr;
     bool isPlayer() const { return player != nullptr; }
 };
-PictureSubject pictureMenuSubject(uint16_t screenId);
+PictureSubject pictureMenuSubject(ScreenId screenId);
 
 // Whether rendered faces can be made now: a face system, an open game with its simulation, faces on for the game.
 bool pictureFacesUsable();
@@ -67,7 +65,7 @@ bool pictureFacesUsable();
 bool pictureFaceSystemExists();
 
 // The entries for the screen; the age and weight entries only with the developer tools.
-PictureMenuPlan planPictureMenu(uint16_t screenId, bool developerTools);
+PictureMenuPlan planPictureMenu(ScreenId screenId, bool developerTools);
 
 // The entries' effects. Each works on the subject given and renders the picture anew where the entry asks for it
 // (rendering does nothing while faces are not usable). They return whether anything was done.

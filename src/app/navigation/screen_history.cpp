@@ -13,7 +13,7 @@ ScreenHistoryEntry::ScreenHistoryEntry()
 
 void ScreenHistoryEntry::clear()
 {
-    screenId = -1;
+    screenId = ScreenId::None;
     request = ScreenRequest();
     values.clear();
     values.reserve(kValueCount);
@@ -28,7 +28,7 @@ const ScreenRequest* g_storedRequest = nullptr;
 
 // Overwrites the slot's first values with the given ones; the later values keep what the slot held. The request is
 // the stored screen's own, never one left from the slot's earlier screen.
-void storeInSlot(int slot, int screenId, const QList<QVariant>& values)
+void storeInSlot(int slot, ScreenId screenId, const QList<QVariant>& values)
 {
     ScreenHistoryEntry& entry = g_ScreenHistory[slot];
     entry.screenId = screenId;
@@ -45,7 +45,7 @@ void dropOldest()
         g_ScreenHistory[i - 1] = g_ScreenHistory[i];
 }
 
-void pushByRule(const QList<QVariant>& values, int screenId)
+void pushByRule(const QList<QVariant>& values, ScreenId screenId)
 {
     if (g_bHistorySkipPush) {
         g_bHistorySkipPush = false;
@@ -92,7 +92,7 @@ void pushByRule(const QList<QVariant>& values, int screenId)
 
 }  // namespace
 
-void pushScreenHistory(QList<QVariant> values, int screenId)
+void pushScreenHistory(QList<QVariant> values, ScreenId screenId)
 {
     pushByRule(values, screenId);
     g_bHistoryBack = false;
@@ -111,7 +111,7 @@ HistoryRequestScope::~HistoryRequestScope()
 ScreenRequest historyReplayRequest(const ScreenHistoryEntry& entry)
 {
     ScreenRequest replay = ScreenRequest::forHistorySlot(entry.screenId, historyInt(entry, 1, 0) != 0);
-    if (replay.screen < 0 || entry.request.screen != entry.screenId)
+    if (replay.screen == ScreenId::None || entry.request.screen != entry.screenId)
         return replay;
     replay.league = entry.request.league;
     replay.club = entry.request.club;
@@ -171,34 +171,35 @@ const ScreenHistoryEntry* historyEntryUnderCursor()
 
 namespace {
 
-int idUnderCursor()
+ScreenId idUnderCursor()
 {
     const ScreenHistoryEntry* entry = historyEntryUnderCursor();
-    return entry ? entry->screenId : -1;
+    return entry ? entry->screenId : ScreenId::None;
 }
 
 }  // namespace
 
-int historyBack()
+ScreenId historyBack()
 {
     // A move that is not possible would leave its flag set for the next closed screen, which would then be lost.
     if (!canGoBackInHistory())
-        return -1;
+        return ScreenId::None;
     g_bHistoryBack = true;
     --g_HistoryCursor;
     return idUnderCursor();
 }
 
-int historyForward()
+ScreenId historyForward()
 {
     if (!canGoForwardInHistory())
-        return -1;
+        return ScreenId::None;
     g_bHistorySkipPush = true;
     ++g_HistoryCursor;
     return idUnderCursor();
 }
 
-QString historyErrorText(int screenId)
+QString historyErrorText(ScreenId screenId)
 {
-    return QCoreApplication::translate("ScreenHistory", "Page History Error: page_id %1 not found").arg(screenId);
+    return QCoreApplication::translate("ScreenHistory", "Page History Error: page_id %1 not found")
+        .arg(screenNumber(screenId));
 }

@@ -21,7 +21,7 @@ struct ScreenHistoryEntry
     // Back to an empty slot: id -1, no request, eleven values -1.
     void clear();
 
-    int screenId = -1;
+    ScreenId screenId = ScreenId::None;
     ScreenRequest request;
     QList<QVariant> values;
 };
@@ -34,7 +34,7 @@ constexpr int kScreenHistorySlots = 10;
 // Stores a closed screen's values under its id by the push rule: nothing while the history has no slots (the
 // start menu), nothing after a forward move, and only the first step back from the newest screen is stored. The
 // slot keeps the request of the screen being stored (HistoryRequestScope), or none when no scope is open.
-void pushScreenHistory(QList<QVariant> values, int screenId);
+void pushScreenHistory(QList<QVariant> values, ScreenId screenId);
 
 // While it lives, the pushes store `request` as the request of the screen they store: the closed screen's base
 // opens one around its own push, so no screen has to pass it.
@@ -70,11 +70,11 @@ bool canGoForwardInHistory();
 
 // The back and forward commands. When the move is possible they set their flag, move the cursor and return the id
 // stored in the slot now under the cursor; when it is not, nothing changes and they return -1.
-int historyBack();
-int historyForward();
+ScreenId historyBack();
+ScreenId historyForward();
 
 // The slot under the cursor, or null when the cursor lies outside the slots.
 const ScreenHistoryEntry* historyEntryUnderCursor();
 
 // The message shown when a history slot names no screen that can be opened.
-QString historyErrorText(int screenId);
+QString historyErrorText(ScreenId screenId);

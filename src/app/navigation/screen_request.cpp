@@ -10,7 +10,7 @@ namespace {
 
 ScreenNavigator* g_navigator = nullptr;
 
-ScreenRequest make(int screen, int page = -1, int item = -1, bool flag = false, bool flag2 = false)
+ScreenRequest make(ScreenId screen, int page = -1, int item = -1, bool flag = false, bool flag2 = false)
 {
     ScreenRequest r;
     r.screen = screen;
@@ -21,7 +21,7 @@ ScreenRequest make(int screen, int page = -1, int item = -1, bool flag = false, 
     return r;
 }
 
-ScreenRequest season(int screen, int year, int item = -1)
+ScreenRequest season(ScreenId screen, int year, int item = -1)
 {
     ScreenRequest r = make(screen, -1, item);
     r.year = year;
@@ -39,7 +39,7 @@ bool ScreenRequest::operator==(const ScreenRequest& o) const
 
 QString ScreenRequest::describe() const
 {
-    QStringList parts{QStringLiteral("screen %1").arg(screen)};
+    QStringList parts{QStringLiteral("screen %1").arg(screenNumber(screen))};
     const auto add = [&parts](const char* name, int value) {
         if (value != -1)
             parts << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(value);
@@ -92,208 +92,232 @@ ScreenRequest& ScreenRequest::ofPlayer(int id)
     return *this;
 }
 
-ScreenRequest ScreenRequest::byId(int screen) { return make(screen); }
-ScreenRequest ScreenRequest::roster(int view, int shortlist) { return make(0, view, shortlist); }
-ScreenRequest ScreenRequest::home() { return make(kHomeScreenId); }
-ScreenRequest ScreenRequest::tactics() { return make(2); }
-ScreenRequest ScreenRequest::tacticDepthCharts() { return make(3); }
-ScreenRequest ScreenRequest::tacticTemplates() { return make(4); }
-ScreenRequest ScreenRequest::finance() { return make(6); }
-ScreenRequest ScreenRequest::lineup(int page) { return make(7, page); }
-ScreenRequest ScreenRequest::standings(int mode) { return make(9, mode); }
-ScreenRequest ScreenRequest::schedule(bool tournament) { return make(10, -1, -1, tournament); }
+ScreenRequest ScreenRequest::byId(ScreenId screen) { return make(screen); }
+ScreenRequest ScreenRequest::roster(int view, int shortlist) { return make(ScreenId::Roster, view, shortlist); }
+ScreenRequest ScreenRequest::home() { return make(ScreenId::Home); }
+ScreenRequest ScreenRequest::tactics() { return make(ScreenId::Tactics); }
+ScreenRequest ScreenRequest::tacticDepthCharts() { return make(ScreenId::TacticDepthCharts); }
+ScreenRequest ScreenRequest::tacticTemplates() { return make(ScreenId::TacticTemplates); }
+ScreenRequest ScreenRequest::finance() { return make(ScreenId::Finance); }
+ScreenRequest ScreenRequest::lineup(int page) { return make(ScreenId::Lineup, page); }
+ScreenRequest ScreenRequest::standings(int mode) { return make(ScreenId::Standings, mode); }
+ScreenRequest ScreenRequest::schedule(bool tournament) { return make(ScreenId::Schedule, -1, -1, tournament); }
 
 ScreenRequest ScreenRequest::news(int message, int newsTeam, int newsLeague)
 {
     // The team and league of the news are the screen's mode, not the selection: they ride in page and year.
-    ScreenRequest r = make(12, newsTeam, message);
+    ScreenRequest r = make(ScreenId::ManagerNews, newsTeam, message);
     r.year = newsLeague;
     return r;
 }
 
 ScreenRequest ScreenRequest::playerInfo(int player, bool retired, int page)
 {
-    return make(13, page, -1, retired).ofPlayer(player);
+    return make(ScreenId::PlayerInfo, page, -1, retired).ofPlayer(player);
 }
 
 ScreenRequest ScreenRequest::playerEdit(int player, bool retired, int page)
 {
-    return make(15, page, -1, retired).ofPlayer(player);
+    return make(ScreenId::PlayerEdit, page, -1, retired).ofPlayer(player);
 }
 
-ScreenRequest ScreenRequest::personalEdit() { return make(16); }
-ScreenRequest ScreenRequest::leagueEdit(int page) { return make(17, page); }
-ScreenRequest ScreenRequest::teamEdit() { return make(18); }
-ScreenRequest ScreenRequest::tradeOffer() { return make(19); }
-ScreenRequest ScreenRequest::search(int tab) { return make(20, tab); }
-ScreenRequest ScreenRequest::teamStaff() { return make(23); }
-ScreenRequest ScreenRequest::staffFreeAgents() { return make(24); }
-ScreenRequest ScreenRequest::scouting() { return make(26); }
-ScreenRequest ScreenRequest::leagueInfo() { return make(27); }
-ScreenRequest ScreenRequest::draft() { return make(28); }
-ScreenRequest ScreenRequest::staffInfo() { return make(29); }
-ScreenRequest ScreenRequest::nextSeason() { return make(30); }
-ScreenRequest ScreenRequest::managerOptions() { return make(31); }
-ScreenRequest ScreenRequest::contractOffer(int player) { return make(32).ofPlayer(player); }
-ScreenRequest ScreenRequest::leagueRoster(int list) { return make(36, list); }
-ScreenRequest ScreenRequest::protectPlayers() { return make(37); }
-ScreenRequest ScreenRequest::removePlayers() { return make(38); }
-ScreenRequest ScreenRequest::leagueHome(int league) { return make(39).ofLeague(league); }
-ScreenRequest ScreenRequest::teamHome(int club) { return make(40).ofClub(club); }
-ScreenRequest ScreenRequest::salaryObligations(bool salaries) { return make(41, -1, -1, salaries); }
-ScreenRequest ScreenRequest::teamSchedule() { return make(42); }
-ScreenRequest ScreenRequest::possibleFreeAgents() { return make(43); }
-ScreenRequest ScreenRequest::leagueEvents() { return make(44); }
-ScreenRequest ScreenRequest::leagueStats(int view) { return make(45, view); }
-ScreenRequest ScreenRequest::unsignedDraftees() { return make(46); }
-ScreenRequest ScreenRequest::activeScouting() { return make(47); }
-ScreenRequest ScreenRequest::draftLog() { return make(48); }
-ScreenRequest ScreenRequest::boxscore(bool allStar) { return make(49, -1, -1, allStar); }
-ScreenRequest ScreenRequest::leagueSettings() { return make(51); }
-ScreenRequest ScreenRequest::world() { return make(52); }
-ScreenRequest ScreenRequest::worldRanking() { return make(53); }
-ScreenRequest ScreenRequest::transferCenter(bool startSim) { return make(kTransferCenterScreenId, -1, -1, startSim); }
-ScreenRequest ScreenRequest::transferSummary() { return make(kTransferSummaryScreenId); }
-ScreenRequest ScreenRequest::jobOffers() { return make(56); }
-ScreenRequest ScreenRequest::applyForJob() { return make(57); }
-ScreenRequest ScreenRequest::teamTransactions() { return make(58); }
-ScreenRequest ScreenRequest::gameSettings(int page) { return make(59, page); }
-ScreenRequest ScreenRequest::milestoneWatch(int goalies) { return make(61, goalies); }
-ScreenRequest ScreenRequest::hallOfFame(int mode) { return make(62, mode); }
-ScreenRequest ScreenRequest::boardConfidence() { return make(65); }
-ScreenRequest ScreenRequest::teamHistoryCareer() { return make(66); }
-ScreenRequest ScreenRequest::teamHistorySeason(int year) { return season(67, year); }
-ScreenRequest ScreenRequest::teamHistoryLeaderboards() { return make(68); }
-ScreenRequest ScreenRequest::teamHistoryLeaderboardsCareer(int stat) { return make(69, stat); }
-ScreenRequest ScreenRequest::teamHistoryLeaderboardsSeason(int stat) { return make(70, stat); }
-ScreenRequest ScreenRequest::teamHistoryPlayerIndex() { return make(71); }
-ScreenRequest ScreenRequest::teamHistoryStaffIndex() { return make(72); }
-ScreenRequest ScreenRequest::leagueHistoryCareer() { return make(73); }
-ScreenRequest ScreenRequest::leagueHistoryAllstar() { return make(74); }
-ScreenRequest ScreenRequest::leagueHistoryLeaderboards() { return make(75); }
-ScreenRequest ScreenRequest::leagueHistoryGameRecords() { return make(76); }
-ScreenRequest ScreenRequest::leagueHistoryGameRecordsRookie() { return make(77); }
-ScreenRequest ScreenRequest::leagueHistoryLeaderboardsCareer(int stat) { return make(78, stat); }
-ScreenRequest ScreenRequest::leagueHistoryLeaderboardsSeason(int stat) { return make(79, stat); }
-ScreenRequest ScreenRequest::leagueHistoryPlayerIndex() { return make(80); }
-ScreenRequest ScreenRequest::leagueHistoryStaffIndex() { return make(81); }
-ScreenRequest ScreenRequest::leagueHistoryAwards(int group) { return make(82, group); }
-ScreenRequest ScreenRequest::leagueHistorySeason(int year) { return season(83, year); }
-ScreenRequest ScreenRequest::leagueHistorySeasonDraft(int year, int draft) { return season(84, year, draft); }
-ScreenRequest ScreenRequest::leagueHistorySeasonStandings(int year) { return season(85, year); }
-ScreenRequest ScreenRequest::leagueHistorySeasonPlayoffs(int year, int kind) { return season(86, year, kind); }
-ScreenRequest ScreenRequest::teamHistorySeasonDraft(int year) { return season(87, year); }
+ScreenRequest ScreenRequest::personalEdit() { return make(ScreenId::PersonalEdit); }
+ScreenRequest ScreenRequest::leagueEdit(int page) { return make(ScreenId::LeagueEdit, page); }
+ScreenRequest ScreenRequest::teamEdit() { return make(ScreenId::TeamEdit); }
+ScreenRequest ScreenRequest::tradeOffer() { return make(ScreenId::TradeOffer); }
+ScreenRequest ScreenRequest::search(int tab) { return make(ScreenId::Search, tab); }
+ScreenRequest ScreenRequest::teamStaff() { return make(ScreenId::TeamStaff); }
+ScreenRequest ScreenRequest::staffFreeAgents() { return make(ScreenId::StaffFreeAgents); }
+ScreenRequest ScreenRequest::scouting() { return make(ScreenId::Scouting); }
+ScreenRequest ScreenRequest::leagueInfo() { return make(ScreenId::LeagueInfo); }
+ScreenRequest ScreenRequest::draft() { return make(ScreenId::Draft); }
+ScreenRequest ScreenRequest::staffInfo() { return make(ScreenId::StaffInfo); }
+ScreenRequest ScreenRequest::nextSeason() { return make(ScreenId::NextSeason); }
+ScreenRequest ScreenRequest::managerOptions() { return make(ScreenId::ManagerOptions); }
+ScreenRequest ScreenRequest::contractOffer(int player) { return make(ScreenId::ContractOffer).ofPlayer(player); }
+ScreenRequest ScreenRequest::leagueRoster(int list) { return make(ScreenId::LeagueRoster, list); }
+ScreenRequest ScreenRequest::protectPlayers() { return make(ScreenId::ProtectPlayers); }
+ScreenRequest ScreenRequest::removePlayers() { return make(ScreenId::RemovePlayers); }
+ScreenRequest ScreenRequest::leagueHome(int league) { return make(ScreenId::LeagueHome).ofLeague(league); }
+ScreenRequest ScreenRequest::teamHome(int club) { return make(ScreenId::TeamHome).ofClub(club); }
+ScreenRequest ScreenRequest::salaryObligations(bool salaries)
+{
+    return make(ScreenId::SalaryObligations, -1, -1, salaries);
+}
+ScreenRequest ScreenRequest::teamSchedule() { return make(ScreenId::TeamSchedule); }
+ScreenRequest ScreenRequest::possibleFreeAgents() { return make(ScreenId::PossibleFreeAgents); }
+ScreenRequest ScreenRequest::leagueEvents() { return make(ScreenId::LeagueEvents); }
+ScreenRequest ScreenRequest::leagueStats(int view) { return make(ScreenId::LeagueStats, view); }
+ScreenRequest ScreenRequest::unsignedDraftees() { return make(ScreenId::UnsignedDraftees); }
+ScreenRequest ScreenRequest::activeScouting() { return make(ScreenId::ActiveScouting); }
+ScreenRequest ScreenRequest::draftLog() { return make(ScreenId::DraftLog); }
+ScreenRequest ScreenRequest::boxscore(bool allStar) { return make(ScreenId::Boxscore, -1, -1, allStar); }
+ScreenRequest ScreenRequest::leagueSettings() { return make(ScreenId::LeagueSettings); }
+ScreenRequest ScreenRequest::world() { return make(ScreenId::World); }
+ScreenRequest ScreenRequest::worldRanking() { return make(ScreenId::WorldRanking); }
+ScreenRequest ScreenRequest::transferCenter(bool startSim) { return make(ScreenId::TransferCenter, -1, -1, startSim); }
+ScreenRequest ScreenRequest::transferSummary() { return make(ScreenId::TransferSummary); }
+ScreenRequest ScreenRequest::jobOffers() { return make(ScreenId::JobOffers); }
+ScreenRequest ScreenRequest::applyForJob() { return make(ScreenId::ApplyForJob); }
+ScreenRequest ScreenRequest::teamTransactions() { return make(ScreenId::TeamTransactions); }
+ScreenRequest ScreenRequest::gameSettings(int page) { return make(ScreenId::Settings, page); }
+ScreenRequest ScreenRequest::milestoneWatch(int goalies) { return make(ScreenId::MilestoneWatch, goalies); }
+ScreenRequest ScreenRequest::hallOfFame(int mode) { return make(ScreenId::Hof, mode); }
+ScreenRequest ScreenRequest::boardConfidence() { return make(ScreenId::BoardConfidence); }
+ScreenRequest ScreenRequest::teamHistoryCareer() { return make(ScreenId::TeamHistoryCareer); }
+ScreenRequest ScreenRequest::teamHistorySeason(int year) { return season(ScreenId::TeamHistorySeason, year); }
+ScreenRequest ScreenRequest::teamHistoryLeaderboards() { return make(ScreenId::TeamHistoryLeaderboards); }
+ScreenRequest ScreenRequest::teamHistoryLeaderboardsCareer(int stat)
+{
+    return make(ScreenId::TeamHistoryLeaderboardsCareer, stat);
+}
+ScreenRequest ScreenRequest::teamHistoryLeaderboardsSeason(int stat)
+{
+    return make(ScreenId::TeamHistoryLeaderboardsSeason, stat);
+}
+ScreenRequest ScreenRequest::teamHistoryPlayerIndex() { return make(ScreenId::TeamHistoryPlayerindex); }
+ScreenRequest ScreenRequest::teamHistoryStaffIndex() { return make(ScreenId::TeamHistoryStaffindex); }
+ScreenRequest ScreenRequest::leagueHistoryCareer() { return make(ScreenId::LeagueHistoryCareer); }
+ScreenRequest ScreenRequest::leagueHistoryAllstar() { return make(ScreenId::LeagueHistoryAllstar); }
+ScreenRequest ScreenRequest::leagueHistoryLeaderboards() { return make(ScreenId::LeagueHistoryLeaderboards); }
+ScreenRequest ScreenRequest::leagueHistoryGameRecords() { return make(ScreenId::LeagueHistoryGameRecords); }
+ScreenRequest ScreenRequest::leagueHistoryGameRecordsRookie() { return make(ScreenId::LeagueHistoryGameRecordsRookie); }
+ScreenRequest ScreenRequest::leagueHistoryLeaderboardsCareer(int stat)
+{
+    return make(ScreenId::LeagueHistoryLeaderboardsCareer, stat);
+}
+ScreenRequest ScreenRequest::leagueHistoryLeaderboardsSeason(int stat)
+{
+    return make(ScreenId::LeagueHistoryLeaderboardsSeason, stat);
+}
+ScreenRequest ScreenRequest::leagueHistoryPlayerIndex() { return make(ScreenId::LeagueHistoryPlayerindex); }
+ScreenRequest ScreenRequest::leagueHistoryStaffIndex() { return make(ScreenId::LeagueHistoryStaffindex); }
+ScreenRequest ScreenRequest::leagueHistoryAwards(int group) { return make(ScreenId::LeagueHistoryAwards, group); }
+ScreenRequest ScreenRequest::leagueHistorySeason(int year) { return season(ScreenId::LeagueHistorySeason, year); }
+ScreenRequest ScreenRequest::leagueHistorySeasonDraft(int year, int draft)
+{
+    return season(ScreenId::LeagueHistorySeasonDraft, year, draft);
+}
+ScreenRequest ScreenRequest::leagueHistorySeasonStandings(int year)
+{
+    return season(ScreenId::LeagueHistorySeasonStandings, year);
+}
+ScreenRequest ScreenRequest::leagueHistorySeasonPlayoffs(int year, int kind)
+{
+    return season(ScreenId::LeagueHistorySeasonPlayoffs, year, kind);
+}
+ScreenRequest ScreenRequest::teamHistorySeasonDraft(int year) { return season(ScreenId::TeamHistorySeasonDraft, year); }
 
 ScreenRequest ScreenRequest::teamHistoryGameRecords(bool rookie, bool playoffs)
 {
-    return make(88, -1, -1, rookie, playoffs);
+    return make(ScreenId::TeamHistoryGameRecords, -1, -1, rookie, playoffs);
 }
 
-ScreenRequest ScreenRequest::gmLeaderboards() { return make(89); }
-ScreenRequest ScreenRequest::centralScouting(int list) { return make(93, list); }
-ScreenRequest ScreenRequest::depthCharts() { return make(94); }
-ScreenRequest ScreenRequest::teamHistoryAlumni() { return make(95); }
-ScreenRequest ScreenRequest::teamData() { return make(96); }
-ScreenRequest ScreenRequest::leagueData() { return make(97); }
-ScreenRequest ScreenRequest::teamHistoryJerseyNumbers() { return make(98); }
-ScreenRequest ScreenRequest::gameLineup(bool pregame) { return make(8, -1, -1, pregame); }
-ScreenRequest ScreenRequest::gamePreview() { return make(22); }
-ScreenRequest ScreenRequest::game() { return make(60); }
-ScreenRequest ScreenRequest::gameReport() { return make(21); }
-ScreenRequest ScreenRequest::gameStats() { return make(63); }
-ScreenRequest ScreenRequest::gameFinal() { return make(91); }
-ScreenRequest ScreenRequest::sim() { return make(kSimScreenId); }
-ScreenRequest ScreenRequest::credits() { return make(kCreditsScreenId); }
-ScreenRequest ScreenRequest::achievements() { return make(kAchievementsScreenId); }
+ScreenRequest ScreenRequest::gmLeaderboards() { return make(ScreenId::GmLeaderboards); }
+ScreenRequest ScreenRequest::centralScouting(int list) { return make(ScreenId::CentralScouting, list); }
+ScreenRequest ScreenRequest::depthCharts() { return make(ScreenId::DepthCharts); }
+ScreenRequest ScreenRequest::teamHistoryAlumni() { return make(ScreenId::TeamHistoryAlumni); }
+ScreenRequest ScreenRequest::teamData() { return make(ScreenId::TeamData); }
+ScreenRequest ScreenRequest::leagueData() { return make(ScreenId::LeagueData); }
+ScreenRequest ScreenRequest::teamHistoryJerseyNumbers() { return make(ScreenId::TeamHistoryJerseyNumbers); }
+ScreenRequest ScreenRequest::gameLineup(bool pregame) { return make(ScreenId::GameLineup, -1, -1, pregame); }
+ScreenRequest ScreenRequest::gamePreview() { return make(ScreenId::GamePreview); }
+ScreenRequest ScreenRequest::game() { return make(ScreenId::Game); }
+ScreenRequest ScreenRequest::gameReport() { return make(ScreenId::GameReport); }
+ScreenRequest ScreenRequest::gameStats() { return make(ScreenId::GameStats); }
+ScreenRequest ScreenRequest::gameFinal() { return make(ScreenId::GameFinal); }
+ScreenRequest ScreenRequest::sim() { return make(ScreenId::Sim); }
+ScreenRequest ScreenRequest::credits() { return make(ScreenId::Credits); }
+ScreenRequest ScreenRequest::achievements() { return make(ScreenId::Achievements); }
 
-ScreenRequest ScreenRequest::forHistorySlot(int screen, bool retiredPlayer)
+ScreenRequest ScreenRequest::forHistorySlot(ScreenId screen, bool retiredPlayer)
 {
     ScreenRequest r;
     switch (screen) {
     // Rebuilt with the strip of their family.
-    case 0: r = roster(); break;
-    case 2: r = tactics(); break;
-    case 3: r = tacticDepthCharts(); break;
-    case 4: r = tacticTemplates(); break;
-    case 6: r = finance(); break;
-    case 7: r = lineup(0); break;
-    case 9: r = standings(-1); break;
-    case 10: r = schedule(false); break;
-    case 13: r = playerInfo(-1, retiredPlayer, -1); break;
-    case 17: r = leagueEdit(0); break;
-    case 18: r = teamEdit(); break;
-    case 19: r = tradeOffer(); break;
-    case 20: r = search(0); break;
-    case 23: r = teamStaff(); break;
-    case 24: r = staffFreeAgents(); break;
-    case 26: r = scouting(); break;
-    case 27: r = leagueInfo(); break;
-    case 29: r = staffInfo(); break;
-    case 31: r = managerOptions(); break;
-    case 36: r = leagueRoster(0); break;
-    case 37: r = protectPlayers(); break;
-    case 41: r = salaryObligations(false); break;
-    case 42: r = teamSchedule(); break;
-    case 43: r = possibleFreeAgents(); break;
-    case 45: r = leagueStats(0); break;
-    case 46: r = unsignedDraftees(); break;
-    case 47: r = activeScouting(); break;
-    case 48: r = draftLog(); break;
-    case 51: r = leagueSettings(); break;
-    case 52: r = world(); break;
-    case 53: r = worldRanking(); break;
-    case 54: r = transferCenter(false); break;
-    case 55: r = transferSummary(); break;
-    case 56: r = jobOffers(); break;
-    case 58: r = teamTransactions(); break;
-    case 59: r = gameSettings(0); break;
-    case 61: r = milestoneWatch(0); break;
-    case 62: r = hallOfFame(0); break;
-    case 65: r = boardConfidence(); break;
-    case 66: r = teamHistoryCareer(); break;
-    case 67: r = teamHistorySeason(-1); break;
-    case 68: r = teamHistoryLeaderboards(); break;
-    case 69: r = teamHistoryLeaderboardsCareer(-1); break;
-    case 70: r = teamHistoryLeaderboardsSeason(-1); break;
-    case 71: r = teamHistoryPlayerIndex(); break;
-    case 72: r = teamHistoryStaffIndex(); break;
-    case 73: r = leagueHistoryCareer(); break;
-    case 74: r = leagueHistoryAllstar(); break;
-    case 75: r = leagueHistoryLeaderboards(); break;
-    case 76: r = leagueHistoryGameRecords(); break;
-    case 77: r = leagueHistoryGameRecordsRookie(); break;
-    case 78: r = leagueHistoryLeaderboardsCareer(-1); break;
-    case 79: r = leagueHistoryLeaderboardsSeason(-1); break;
-    case 80: r = leagueHistoryPlayerIndex(); break;
-    case 81: r = leagueHistoryStaffIndex(); break;
-    case 82: r = leagueHistoryAwards(0); break;
-    case 83: r = leagueHistorySeason(-1); break;
-    case 84: r = leagueHistorySeasonDraft(-1, -1); break;
-    case 85: r = leagueHistorySeasonStandings(-1); break;
-    case 86: r = leagueHistorySeasonPlayoffs(-1, 0); break;
-    case 87: r = teamHistorySeasonDraft(-1); break;
-    case 88: r = teamHistoryGameRecords(false, false); break;
-    case 93: r = centralScouting(0); break;
-    case 94: r = depthCharts(); break;
-    case 95: r = teamHistoryAlumni(); break;
-    case 96: r = teamData(); break;
-    case 97: r = leagueData(); break;
-    case 98: r = teamHistoryJerseyNumbers(); break;
+    case ScreenId::Roster: r = roster(); break;
+    case ScreenId::Tactics: r = tactics(); break;
+    case ScreenId::TacticDepthCharts: r = tacticDepthCharts(); break;
+    case ScreenId::TacticTemplates: r = tacticTemplates(); break;
+    case ScreenId::Finance: r = finance(); break;
+    case ScreenId::Lineup: r = lineup(0); break;
+    case ScreenId::Standings: r = standings(-1); break;
+    case ScreenId::Schedule: r = schedule(false); break;
+    case ScreenId::PlayerInfo: r = playerInfo(-1, retiredPlayer, -1); break;
+    case ScreenId::LeagueEdit: r = leagueEdit(0); break;
+    case ScreenId::TeamEdit: r = teamEdit(); break;
+    case ScreenId::TradeOffer: r = tradeOffer(); break;
+    case ScreenId::Search: r = search(0); break;
+    case ScreenId::TeamStaff: r = teamStaff(); break;
+    case ScreenId::StaffFreeAgents: r = staffFreeAgents(); break;
+    case ScreenId::Scouting: r = scouting(); break;
+    case ScreenId::LeagueInfo: r = leagueInfo(); break;
+    case ScreenId::StaffInfo: r = staffInfo(); break;
+    case ScreenId::ManagerOptions: r = managerOptions(); break;
+    case ScreenId::LeagueRoster: r = leagueRoster(0); break;
+    case ScreenId::ProtectPlayers: r = protectPlayers(); break;
+    case ScreenId::SalaryObligations: r = salaryObligations(false); break;
+    case ScreenId::TeamSchedule: r = teamSchedule(); break;
+    case ScreenId::PossibleFreeAgents: r = possibleFreeAgents(); break;
+    case ScreenId::LeagueStats: r = leagueStats(0); break;
+    case ScreenId::UnsignedDraftees: r = unsignedDraftees(); break;
+    case ScreenId::ActiveScouting: r = activeScouting(); break;
+    case ScreenId::DraftLog: r = draftLog(); break;
+    case ScreenId::LeagueSettings: r = leagueSettings(); break;
+    case ScreenId::World: r = world(); break;
+    case ScreenId::WorldRanking: r = worldRanking(); break;
+    case ScreenId::TransferCenter: r = transferCenter(false); break;
+    case ScreenId::TransferSummary: r = transferSummary(); break;
+    case ScreenId::JobOffers: r = jobOffers(); break;
+    case ScreenId::TeamTransactions: r = teamTransactions(); break;
+    case ScreenId::Settings: r = gameSettings(0); break;
+    case ScreenId::MilestoneWatch: r = milestoneWatch(0); break;
+    case ScreenId::Hof: r = hallOfFame(0); break;
+    case ScreenId::BoardConfidence: r = boardConfidence(); break;
+    case ScreenId::TeamHistoryCareer: r = teamHistoryCareer(); break;
+    case ScreenId::TeamHistorySeason: r = teamHistorySeason(-1); break;
+    case ScreenId::TeamHistoryLeaderboards: r = teamHistoryLeaderboards(); break;
+    case ScreenId::TeamHistoryLeaderboardsCareer: r = teamHistoryLeaderboardsCareer(-1); break;
+    case ScreenId::TeamHistoryLeaderboardsSeason: r = teamHistoryLeaderboardsSeason(-1); break;
+    case ScreenId::TeamHistoryPlayerindex: r = teamHistoryPlayerIndex(); break;
+    case ScreenId::TeamHistoryStaffindex: r = teamHistoryStaffIndex(); break;
+    case ScreenId::LeagueHistoryCareer: r = leagueHistoryCareer(); break;
+    case ScreenId::LeagueHistoryAllstar: r = leagueHistoryAllstar(); break;
+    case ScreenId::LeagueHistoryLeaderboards: r = leagueHistoryLeaderboards(); break;
+    case ScreenId::LeagueHistoryGameRecords: r = leagueHistoryGameRecords(); break;
+    case ScreenId::LeagueHistoryGameRecordsRookie: r = leagueHistoryGameRecordsRookie(); break;
+    case ScreenId::LeagueHistoryLeaderboardsCareer: r = leagueHistoryLeaderboardsCareer(-1); break;
+    case ScreenId::LeagueHistoryLeaderboardsSeason: r = leagueHistoryLeaderboardsSeason(-1); break;
+    case ScreenId::LeagueHistoryPlayerindex: r = leagueHistoryPlayerIndex(); break;
+    case ScreenId::LeagueHistoryStaffindex: r = leagueHistoryStaffIndex(); break;
+    case ScreenId::LeagueHistoryAwards: r = leagueHistoryAwards(0); break;
+    case ScreenId::LeagueHistorySeason: r = leagueHistorySeason(-1); break;
+    case ScreenId::LeagueHistorySeasonDraft: r = leagueHistorySeasonDraft(-1, -1); break;
+    case ScreenId::LeagueHistorySeasonStandings: r = leagueHistorySeasonStandings(-1); break;
+    case ScreenId::LeagueHistorySeasonPlayoffs: r = leagueHistorySeasonPlayoffs(-1, 0); break;
+    case ScreenId::TeamHistorySeasonDraft: r = teamHistorySeasonDraft(-1); break;
+    case ScreenId::TeamHistoryGameRecords: r = teamHistoryGameRecords(false, false); break;
+    case ScreenId::CentralScouting: r = centralScouting(0); break;
+    case ScreenId::DepthCharts: r = depthCharts(); break;
+    case ScreenId::TeamHistoryAlumni: r = teamHistoryAlumni(); break;
+    case ScreenId::TeamData: r = teamData(); break;
+    case ScreenId::LeagueData: r = leagueData(); break;
+    case ScreenId::TeamHistoryJerseyNumbers: r = teamHistoryJerseyNumbers(); break;
     // Rebuilt under the strip as it is.
-    case 1: return home().fromHistory();
-    case 5: return make(5).fromHistory();
-    case 12: return news(-1, -1, -1).fromHistory();
-    case 15: return playerEdit(-1, false, 0).fromHistory();
-    case 16: return personalEdit().fromHistory();
-    case 28: return draft().fromHistory();
-    case 32: return contractOffer().fromHistory();
-    case 38: return removePlayers().fromHistory();
-    case 39: return make(39).fromHistory();
-    case 40: return make(40).fromHistory();
-    case 49: return boxscore(false).fromHistory();
-    case 57: return applyForJob().fromHistory();
-    case 63: return gameStats().fromHistory();
-    case 89: return gmLeaderboards().fromHistory();
+    case ScreenId::Home: return home().fromHistory();
+    case ScreenId::GameTactics: return make(ScreenId::GameTactics).fromHistory();
+    case ScreenId::ManagerNews: return news(-1, -1, -1).fromHistory();
+    case ScreenId::PlayerEdit: return playerEdit(-1, false, 0).fromHistory();
+    case ScreenId::PersonalEdit: return personalEdit().fromHistory();
+    case ScreenId::Draft: return draft().fromHistory();
+    case ScreenId::ContractOffer: return contractOffer().fromHistory();
+    case ScreenId::RemovePlayers: return removePlayers().fromHistory();
+    case ScreenId::LeagueHome: return make(ScreenId::LeagueHome).fromHistory();
+    case ScreenId::TeamHome: return make(ScreenId::TeamHome).fromHistory();
+    case ScreenId::Boxscore: return boxscore(false).fromHistory();
+    case ScreenId::ApplyForJob: return applyForJob().fromHistory();
+    case ScreenId::GameStats: return gameStats().fromHistory();
+    case ScreenId::GmLeaderboards: return gmLeaderboards().fromHistory();
     default: return ScreenRequest();
     }
     return r.fromHistory().withStrip();
@@ -330,7 +354,7 @@ void openScreen(const ScreenRequest& request)
         g_navigator->navigate(request);
 }
 
-bool screenCanOpen(int screen)
+bool screenCanOpen(ScreenId screen)
 {
     return !g_navigator || g_navigator->canOpen(screen);
 }

@@ -2,13 +2,15 @@
 // navigator every screen, menu, link and key hands its requests to.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
 // Which screen and what of it: made by the makers below, handed to openScreen.
 struct ScreenRequest
 {
-    int screen = -1;       // the screen table's id
+    ScreenId screen = ScreenId::None;
     bool history = false;  // rebuilt from the history slot under the cursor
     // The subject: the navigator makes each value of 0 or more the window's selection before the screen opens
     // (league g_CurrentLeagueId, club g_CurrentTeam, player g_SelectedPlayerId); -1 keeps the selection.
@@ -44,7 +46,7 @@ struct ScreenRequest
     ScreenRequest& ofPlayer(int id);
 
     // The makers, one per screen, named after it; their arguments are the screen's page and switches.
-    static ScreenRequest byId(int screen);
+    static ScreenRequest byId(ScreenId screen);
     static ScreenRequest roster(int view = -1, int shortlist = -1);
     static ScreenRequest home();
     static ScreenRequest tactics();
@@ -139,8 +141,8 @@ struct ScreenRequest
     static ScreenRequest achievements();
 
     // The request the Back and Next commands replay for a history slot of that screen: rebuilt from the slot,
-    // with the strip of its family. A screen id that the history cannot rebuild gives a request of screen -1.
-    static ScreenRequest forHistorySlot(int screen, bool retiredPlayer);
+    // with the strip of its family. A screen id that the history cannot rebuild gives a request of no screen.
+    static ScreenRequest forHistorySlot(ScreenId screen, bool retiredPlayer);
 };
 
 // Whoever opens the requested screens: the window's shell, or a test's recorder.
@@ -150,7 +152,7 @@ public:
     virtual ~ScreenNavigator() = default;
     virtual void navigate(const ScreenRequest& request) = 0;
     // Whether the screen of that id can be opened at all (entries of screens not built stay disabled).
-    virtual bool canOpen(int screen) const = 0;
+    virtual bool canOpen(ScreenId screen) const = 0;
 };
 
 // The navigator the requests go to; null (the start value) drops them: a screen or menu built on its own, without
@@ -163,4 +165,4 @@ void selectScreenSubject(const ScreenRequest& request);
 // Hands the request to the navigator.
 void openScreen(const ScreenRequest& request);
 // True when there is no navigator (everything counts as openable then) or it can open the screen.
-bool screenCanOpen(int screen);
+bool screenCanOpen(ScreenId screen);

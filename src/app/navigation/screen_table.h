@@ -2,6 +2,8 @@
 // road (the action when the screen is already on view, the strip tab it marks, how it fills the top bar).
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <cstdint>
 
 // What a request for the screen already on view does.
@@ -73,7 +75,7 @@ enum TopBarCall : uint8_t
 
 struct ScreenTableRow
 {
-    int16_t id = -1;
+    ScreenId id = ScreenId::None;
     const char* screen = "";  // the screen's class
     const char* slot = "";    // the full opening slot of BaseScreen
     OpenRoad road = OpenRoad::Common;
@@ -92,7 +94,7 @@ struct ScreenTableRow
 };
 
 // The row of a screen id, null for an id that names no screen (unused ids, negative, too large).
-const ScreenTableRow* screenTableRow(int id);
+const ScreenTableRow* screenTableRow(ScreenId id);
 // Every row, in id order; `count` gets their number.
 const ScreenTableRow* screenTableRows(int& count);
 
@@ -100,11 +102,3 @@ const ScreenTableRow* screenTableRows(int& count);
 int screenTableTab(const ScreenTableRow& row, int screenValue);
 
 // Well-known ids the framework itself uses.
-constexpr int kStartScreenId = 90;
-constexpr int kSimScreenId = 50;
-constexpr int kTransferCenterScreenId = 54;
-constexpr int kTransferSummaryScreenId = 55;
-constexpr int kCreditsScreenId = 64;
-constexpr int kAchievementsScreenId = 92;
-constexpr int kHomeScreenId = 1;
-constexpr int kHighestScreenId = 98;

@@ -27,7 +27,7 @@ namespace {
 constexpr int kMaxEventEntries = 10;
 constexpr int kEventColumnRows = 5;
 constexpr int kFirstEventColumn = 150;
-constexpr int kColumnStep = 245;
+constexpr int kColumnStep = kSimMenuEventWidth + 5;
 constexpr int kEntryTop = 30;
 constexpr int kEntryStep = 15;
 constexpr int kClubTournamentType = 81;
@@ -188,10 +188,27 @@ QList<SimMenuEvent> simMenuEvents(const CLeague* league, const LeagueRules* rule
     return shown;
 }
 
-int simMenuTodayColumn(int qualifyingEvents)
+int simMenuColumnStep(int panelWidth)
 {
-    return qualifyingEvents > kEventColumnRows ? kFirstEventColumn + 2 * kColumnStep
-                                               : kFirstEventColumn + kColumnStep;
+    // The today column keeps 200 pixels (its game's text elides beyond them, whole in its tool tip), the panel's
+    // edge 5.
+    const int room = (panelWidth - kFirstEventColumn - 200 - 5) / 2;
+    return std::clamp(room, 245, kColumnStep);
+}
+
+int simMenuPlaceX(int fullStepX, int columnStep)
+{
+    if (fullStepX < kFirstEventColumn)
+        return fullStepX;
+    const int column = (fullStepX - kFirstEventColumn) / kColumnStep;
+    return kFirstEventColumn + column * columnStep + (fullStepX - kFirstEventColumn) % kColumnStep;
+}
+
+int simMenuTodayColumn(int /*qualifyingEvents*/)
+{
+    // Always beyond the room of both event columns: the column stays in its place whether five events qualify
+    // today or six, so the panel does not change shape from day to day.
+    return kFirstEventColumn + 2 * kColumnStep;
 }
 
 SimMenuGame simMenuTodaysGame(const CLeague* league, int teamId)

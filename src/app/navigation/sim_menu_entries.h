@@ -64,8 +64,18 @@ struct SimMenuEvent
     QString text;     // "<short date>: <event text>"
     bool hasMode = false;
     int mode = 0;     // the event's type, the mode its entry passes
-    QPoint place;     // the entry's top left; 240 wide, one row high
+    QPoint place;     // the entry's top left; kSimMenuEventWidth wide, one row high
 };
+
+// The width of an event's entry: room for a long date and a draft's or a tournament's full name.
+constexpr int kSimMenuEventWidth = 275;
+
+// The step from one event column to the next in a panel of the width: the full entry and its gap where the panel
+// holds both columns and a whole today column beside them, less (down to 245) on a narrow window. It depends on
+// the window alone, never on the day.
+int simMenuColumnStep(int panelWidth);
+// The x of a place made with the full step (simMenuEvents, simMenuTodayColumn) in a panel of that column step.
+int simMenuPlaceX(int fullStepX, int columnStep);
 
 // The upcoming events of the league that the panel lists, earliest first, at most ten: not done, after today,
 // not after the league's season end (the date of its free-agent filing event), no type 10, a trading deadline
@@ -76,7 +86,8 @@ QList<SimMenuEvent> simMenuEvents(const CLeague* league, const LeagueRules* rule
                                   const LeagueEvent* championsEvent, const QDate& today, bool challenge,
                                   int* qualifying = nullptr);
 
-// The x of the "TODAY'S GAME" column: beside the first event column, or the second once six events qualify.
+// The x of the "TODAY'S GAME" column: beside the second event column, however many events qualify (the count is
+// kept for the callers).
 int simMenuTodayColumn(int qualifyingEvents);
 
 // The manager's club's unplayed game of today: the league's, else its playoff, relegation (upper and lower

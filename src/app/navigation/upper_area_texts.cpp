@@ -38,11 +38,16 @@ QString headlineLink(const char* kind, int id, const QString& text)
         .arg(QLatin1String(kLightText), text);
 }
 
+// The season a page of no season of its own names: the world's current season, which runs from the change of
+// season on 1 July to 30 June, so that April and June still belong to the season that started the autumn before.
 int seasonYear(int year)
 {
     if (year >= 0)
         return year;
-    return g_WorldState ? g_WorldState->current_date.year() : QDate::currentDate().year();
+    if (g_WorldState && g_WorldState->current_year > 0)
+        return g_WorldState->current_year;
+    const QDate date = g_WorldState ? g_WorldState->current_date : QDate::currentDate();
+    return date.month() >= 7 ? date.year() : date.year() - 1;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ MessageLink* managersLink(int messageId, const CPersonal* manager)
 void lowerUnread(CPersonal* manager, int count)
 {
     if (manager)
-        commands::lowerUnreadCount(*manager, count);
+        (void)commands::lowerUnreadCount(*manager, count);  // a refusal (no message read) leaves the count as it is
 }
 
 }  // namespace

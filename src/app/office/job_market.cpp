@@ -106,7 +106,7 @@ bool ensureOwnerOffer(CPersonal& owner, const CPersonal& manager, const CLeague*
     if (owner.offerSalary != 0)
         return false;
     const OwnerOffer offer = drawOwnerOffer(owner, manager, league);
-    commands::openOwnerTalks(owner, offer.salary, offer.years, offer.mood);
+    (void)commands::openOwnerTalks(owner, offer.salary, offer.years, offer.mood);  // never refused
     return true;
 }
 

@@ -2,6 +2,8 @@
 // state the screen keeps in the back/next history.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QList>
 #include <QtCore/QVariant>
 
@@ -24,8 +26,6 @@ enum RosterView : int {
     ROSTER_VIEW_SHORTLIST = -15,
     ROSTER_VIEW_NATIONAL_CANDIDATES = -19
 };
-
-constexpr int kRosterScreenId = 0;
 
 // The team on view, g_CurrentTeam: a national team while the national-teams view is on (g_NationalTeamsView),
 // else a club; null when the id names none.

@@ -41,7 +41,7 @@ public:
     // --- Navigation (base_screen_navigation.cpp) ---
     // The window's navigator: installed while the shell lives, it opens every ScreenRequest by its row's opener.
     void navigate(const ScreenRequest& request) override;
-    bool canOpen(int screen) const override;
+    bool canOpen(ScreenId screen) const override;
     // The window's dialog host (base_screen_dialogs.cpp): the asked message boxes, questions, roster-limit
     // dialogs and filters open on the one dialog road below.
     void showMessage(const MessageRequest& message) override;
@@ -72,7 +72,7 @@ public:
     // rule, top bar kind, further top bar calls). Only `id` and `build` are required.
     struct ScreenOpening
     {
-        int id = -1;
+        ScreenId id = ScreenId::None;
         bool hist = false;
         // The fresh constructor (BaseScreen as parent).
         std::function<ScreenBase*()> build;
@@ -125,7 +125,7 @@ public:
         kRowQ = 1u << 7,    // openQuestionDialog(int)
         kRowF = 1u << 8,    // openFilterDialog()
         kRowR = 1u << 9,    // openRosterLimitDialog(int,int)
-        kRowA = 1u << 10,   // updateActionMenu(USHORT,qint32) to the top bar
+        kRowA = 1u << 10,   // updateActionMenu(ScreenId,qint32) to the top bar
         kRowU5 = 1u << 11,  // UpdateUpperAreaInfo with five values to the top bar
         kRowU7 = 1u << 12,  // updateUpperAreaInfo with seven values
         kRowU9 = 1u << 13,  // with nine values
@@ -723,7 +723,7 @@ protected:
     void saveScreenshot();
     struct GlobalInputState globalInputState() const;
     // F1 to F11: the manager's club or league made current, then the screen refreshed when on view, else opened.
-    void openKeyScreen(int screenId, bool selectClub, bool selectLeague);
+    void openKeyScreen(ScreenId screenId, bool selectClub, bool selectLeague);
     // --- end global keys ---
 
 private:
@@ -735,7 +735,7 @@ private:
 
     // --- Screen framework (base_screen_screens.cpp) ---
     void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
-    void showHistoryError(int screenId);
+    void showHistoryError(ScreenId screenId);
     // Gives the screen of the row the request it is on view for: the slot's on the history road, else `asked`
     // when it is of the row (the navigator's; a screen opened by another road gets its bare request), with the
     // selection as its subject.

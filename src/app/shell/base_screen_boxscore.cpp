@@ -7,7 +7,7 @@
 void BaseScreen::openBoxscoreScreen(bool hist, bool asg)
 {
     ScreenOpening opening;
-    opening.id = BoxscoreScreen::kScreenId;
+    opening.id = ScreenId::Boxscore;
     opening.hist = hist;
     // The flag is set before the first build, which reads the selection; a screen from the history keeps its own.
     opening.build = [this, asg]() {

@@ -23,7 +23,7 @@ void BaseScreen::openLeagueEditScreen(bool hist)
 void BaseScreen::openLeagueEditScreen(bool hist, int page)
 {
     ScreenOpening opening;
-    opening.id = kLeagueEditScreenId;
+    opening.id = ScreenId::LeagueEdit;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueEditScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueEditScreen(entry, this); };
@@ -48,7 +48,7 @@ void BaseScreen::openLeagueEditScreen(bool hist, int page)
 void BaseScreen::openLeagueSettingsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kLeagueSettingsScreenId;
+    opening.id = ScreenId::LeagueSettings;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueSettingsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueSettingsScreen(entry, this); };
@@ -58,7 +58,7 @@ void BaseScreen::openLeagueSettingsScreen(bool hist)
 void BaseScreen::openNextSeasonScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kNextSeasonScreenId;
+    opening.id = ScreenId::NextSeason;
     opening.hist = hist;
     opening.build = [this]() { return new NextSeasonScreen(this); };
     opening.topBar = [this](ScreenBase*) {

@@ -51,7 +51,7 @@ const RowConnection kStandardRows[] = {
     {BaseScreen::kRowQ, false, "openQuestionDialog(int)", "openQuestionDialog(int)"},
     {BaseScreen::kRowF, false, "openFilterDialog()", "openFilterDialog()"},
     {BaseScreen::kRowR, false, "openRosterLimitDialog(int,int)", "openRosterLimitDialog(int,int)"},
-    {BaseScreen::kRowA, true, "updateActionMenu(USHORT,qint32)", "updateActionMenu(USHORT,int)"},
+    {BaseScreen::kRowA, true, "updateActionMenu(ScreenId,qint32)", "updateActionMenu(ScreenId,int)"},
     {BaseScreen::kRowU5, true, "UpdateUpperAreaInfo(int,int,CTeam*,int,int)",
      "UpdateUpperAreaInfo(int,int,CTeam*,int,int)"},
     {BaseScreen::kRowU7, true, "updateUpperAreaInfo(int,int,CTeam*,int,int,int,bool)",

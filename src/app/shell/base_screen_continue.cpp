@@ -207,7 +207,7 @@ void BaseScreen::openSimScreen()
     if (centre && shown && shown->m_nSeasonPhase == SEASON_OFFSEASON) {
         // The off-season market stays on view while the days run: it takes the simulation look at the first step.
         centre->startSimulationLook();
-    } else if (gameOpen && m_currentScreen && m_currentScreen->screenId() != kSimScreenId) {
+    } else if (gameOpen && m_currentScreen && m_currentScreen->screenId() != ScreenId::Sim) {
         closeCurrentScreen();
         computeContentArea();
         installScreen(new SimScreen(this));
@@ -219,20 +219,23 @@ void BaseScreen::openSimScreen()
 
 void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do_animation_only)
 {
-    const int id = m_currentScreen ? m_currentScreen->screenId() : -1;
-    if (id == kSimScreenId) {
-        if (auto* screen = qobject_cast<SimScreen*>(m_currentScreen))
+    const ScreenId id = m_currentScreen ? m_currentScreen->screenId() : ScreenId::None;
+    if (id == ScreenId::Sim) {
+        auto* screen = qobject_cast<SimScreen*>(m_currentScreen);
+        if (screen)
             screen->UpdateSimScreen(standings, do_animation_only);
         // The bar shows the run's league since the screen opened; of a day's steps only the first on a new date
         // has lines of its own to show (the date, the club's record and games; the letters' count is the mail
-        // check's own).
+        // check's own). The screen's day bar moves with the top bar's date.
         if (!do_animation_only && m_upperArea && topBarRunDate() != worldToday()) {
             topBarRunDate() = worldToday();
             m_upperArea->UpdateUpperArea();
+            if (screen)
+                screen->followWorldDate(worldToday());
         }
         return;
     }
-    if (id == kTransferCenterScreenId) {
+    if (id == ScreenId::TransferCenter) {
         const CLeague* shown = simulatedLeague(league);
         auto* centre = qobject_cast<TransferCenterScreen*>(m_currentScreen);
         if (!shown || shown->m_nSeasonPhase != SEASON_OFFSEASON) {

@@ -15,7 +15,7 @@
 void BaseScreen::openContractOfferScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kContractOfferScreenId;
+    opening.id = ScreenId::ContractOffer;
     opening.hist = hist;
     opening.build = [this]() { return new ContractOfferScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, this); };
@@ -40,7 +40,7 @@ void BaseScreen::openContractOfferScreen(bool hist)
 void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kPossibleFreeAgentsScreenId;
+    opening.id = ScreenId::PossibleFreeAgents;
     opening.hist = hist;
     opening.build = [this]() { return new PossibleFreeAgentsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, this); };
@@ -54,7 +54,7 @@ void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kUnsignedDrafteesScreenId;
+    opening.id = ScreenId::UnsignedDraftees;
     opening.hist = hist;
     opening.build = [this]() { return new UnsignedDrafteesScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, this); };
@@ -68,7 +68,7 @@ void BaseScreen::openUnsignedDrafteesScreen(bool hist)
 void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
 {
     ScreenOpening opening;
-    opening.id = kTransferCenterScreenId;
+    opening.id = ScreenId::TransferCenter;
     opening.hist = hist;
     opening.build = [this, start_sim]() { return new TransferCenterScreen(this, start_sim); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, this); };
@@ -79,7 +79,7 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
 void BaseScreen::openTransferSummaryScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTransferSummaryScreenId;
+    opening.id = ScreenId::TransferSummary;
     opening.hist = hist;
     opening.build = [this]() { return new TransferSummaryScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, this); };
@@ -91,7 +91,7 @@ void BaseScreen::openTransferSummaryScreen(bool hist)
 void BaseScreen::openProtectPlayersScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kProtectPlayersScreenId;
+    opening.id = ScreenId::ProtectPlayers;
     opening.hist = hist;
     opening.build = [this]() { return new ProtectPlayersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, this); };
@@ -109,7 +109,7 @@ void BaseScreen::openProtectPlayersScreen(bool hist)
 void BaseScreen::openRemovePlayersScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kRemovePlayersScreenId;
+    opening.id = ScreenId::RemovePlayers;
     opening.hist = hist;
     opening.build = [this]() { return new RemovePlayersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, this); };

@@ -41,6 +41,8 @@ void BaseScreen::closeProgressDialog()
 
 void BaseScreen::showDialog(BaseDialog* dialog)
 {
+    // A player's hover card left from the screen below would stand over the dialog's text.
+    hidePlayerPopup();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     m_currentDialog = dialog;

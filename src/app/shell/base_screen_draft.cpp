@@ -26,7 +26,7 @@ constexpr const char* kDraftCommands[][2] = {
 void BaseScreen::openDraftScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kDraftScreenId;
+    opening.id = ScreenId::Draft;
     opening.hist = hist;
     opening.build = [this]() { return new DraftScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DraftScreen(entry, this); };
@@ -48,7 +48,7 @@ void BaseScreen::openDraftScreen(bool hist)
 void BaseScreen::openDraftLogScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kDraftLogScreenId;
+    opening.id = ScreenId::DraftLog;
     opening.hist = hist;
     opening.build = [this]() { return new DraftLogScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DraftLogScreen(entry, this); };

@@ -13,7 +13,7 @@
 void BaseScreen::openPlayerEditScreen(bool hist, bool retired, int page)
 {
     ScreenOpening opening;
-    opening.id = kPlayerEditScreenId;
+    opening.id = ScreenId::PlayerEdit;
     opening.hist = hist;
     opening.retired = retired;
     // A fresh editor starts on the page asked for, so that the strip's Attributes tab opens that page from anywhere.
@@ -33,7 +33,7 @@ void BaseScreen::openPlayerEditScreen(bool hist, bool retired, int page)
 void BaseScreen::openPersonalEditScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kPersonalEditScreenId;
+    opening.id = ScreenId::PersonalEdit;
     opening.hist = hist;
     opening.build = [this]() { return new PersonalEditScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) {
@@ -46,7 +46,7 @@ void BaseScreen::openPersonalEditScreen(bool hist)
 void BaseScreen::openTeamEditScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamEditScreenId;
+    opening.id = ScreenId::TeamEdit;
     opening.hist = hist;
     opening.build = [this]() { return new TeamEditScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, this); };

@@ -18,14 +18,14 @@ void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
 void BaseScreen::openLeagueHistoryCareerScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryCareerScreen>(
-        this, kLeagueHistoryCareerScreenId, hist, &BaseScreen::connectLeagueHistoryPage);
+        this, ScreenId::LeagueHistoryCareer, hist, &BaseScreen::connectLeagueHistoryPage);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistorySeasonScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonScreen>(
-        this, kLeagueHistorySeasonScreenId, hist, &BaseScreen::connectLeagueHistoryPage, year);
+        this, ScreenId::LeagueHistorySeason, hist, &BaseScreen::connectLeagueHistoryPage, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<LeagueHistorySeasonScreen*>(screen)->year(); };
     openScreen(opening);
@@ -34,7 +34,7 @@ void BaseScreen::openLeagueHistorySeasonScreen(bool hist, int year)
 void BaseScreen::openHofScreen(bool hist, int mode)
 {
     ScreenOpening opening;
-    opening.id = kHofScreenId;
+    opening.id = ScreenId::Hof;
     opening.hist = hist;
     opening.build = [this]() { return new HofScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new HofScreen(entry, this); };
@@ -50,7 +50,7 @@ void BaseScreen::openHofScreen(bool hist, int mode)
 void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
 {
     ScreenOpening opening;
-    opening.id = kLeagueHistoryAwardsScreenId;
+    opening.id = ScreenId::LeagueHistoryAwards;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueHistoryAwardsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHistoryAwardsScreen(entry, this); };
@@ -72,7 +72,7 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
 void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonStandingsScreen>(
-        this, kLeagueHistorySeasonStandingsScreenId, hist, &BaseScreen::connectLeagueHistoryPage, year);
+        this, ScreenId::LeagueHistorySeasonStandings, hist, &BaseScreen::connectLeagueHistoryPage, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
@@ -83,7 +83,7 @@ void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
 void BaseScreen::openLeagueDataScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kLeagueDataScreenId;
+    opening.id = ScreenId::LeagueData;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueDataScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, this); };
@@ -96,7 +96,7 @@ void BaseScreen::openLeagueDataScreen(bool hist)
 void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonPlayoffsScreen>(
-        this, kLeagueHistorySeasonPlayoffsScreenId, hist, &BaseScreen::connectLeagueHistoryPage, year, kind);
+        this, ScreenId::LeagueHistorySeasonPlayoffs, hist, &BaseScreen::connectLeagueHistoryPage, year, kind);
     opening.year = year;
     opening.store = [kind](ScreenBase* screen, ScreenRoad road) {
         // On view already: another competition of the same season.

@@ -24,7 +24,7 @@ GlobalInputState BaseScreen::globalInputState() const
     state.dialogOpen = m_currentDialog != nullptr;
     state.progressOpen = m_progressDialog != nullptr;
     state.liveGameHidden = m_gameScreen && m_gameScreen->isHidden();
-    state.screenId = m_currentScreen ? m_currentScreen->screenId() : -1;
+    state.screenId = m_currentScreen ? m_currentScreen->screenId() : ScreenId::None;
     state.inputHasFocus = g_bInputHasFocus;
     state.runActive = continueRunActive();
     // The start screen opened over a game hides the top bar: no run or club screen starts beneath it.
@@ -56,7 +56,7 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
         emit deleteNews();
         break;
     case GlobalKeyAction::Help:
-        openHelpDialog(step.screenId);
+        openHelpDialog(screenNumber(step.screenId));  // the help pages are numbered by screen
         break;
     case GlobalKeyAction::NextNews:
         emit nextNews();
@@ -86,20 +86,20 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-void BaseScreen::openKeyScreen(int screenId, bool selectClub, bool selectLeague)
+void BaseScreen::openKeyScreen(ScreenId screenId, bool selectClub, bool selectLeague)
 {
     ScreenRequest request;
     switch (screenId) {
-    case 0: request = ScreenRequest::roster(-1, -1).withStrip(); break;
-    case 7: request = ScreenRequest::lineup(0).withStrip(); break;
-    case 42: request = ScreenRequest::teamSchedule().withStrip(); break;
-    case 9: request = ScreenRequest::standings(-1).withStrip(); break;
-    case 10: request = ScreenRequest::schedule(false); break;
-    case 36: request = ScreenRequest::leagueRoster(0).withStrip(); break;
-    case 45: request = ScreenRequest::leagueStats(-1).withStrip(); break;
-    case 1: request = ScreenRequest::home(); break;
-    case 12: request = ScreenRequest::news(-1, -1, -1); break;
-    case 20: request = ScreenRequest::search(0).withStrip(); break;
+    case ScreenId::Roster: request = ScreenRequest::roster(-1, -1).withStrip(); break;
+    case ScreenId::Lineup: request = ScreenRequest::lineup(0).withStrip(); break;
+    case ScreenId::TeamSchedule: request = ScreenRequest::teamSchedule().withStrip(); break;
+    case ScreenId::Standings: request = ScreenRequest::standings(-1).withStrip(); break;
+    case ScreenId::Schedule: request = ScreenRequest::schedule(false); break;
+    case ScreenId::LeagueRoster: request = ScreenRequest::leagueRoster(0).withStrip(); break;
+    case ScreenId::LeagueStats: request = ScreenRequest::leagueStats(-1).withStrip(); break;
+    case ScreenId::Home: request = ScreenRequest::home(); break;
+    case ScreenId::ManagerNews: request = ScreenRequest::news(-1, -1, -1); break;
+    case ScreenId::Search: request = ScreenRequest::search(0).withStrip(); break;
     default: request = ScreenRequest::byId(screenId); break;
     }
     // The manager's club, or its league, is the key's subject; without a club (or with a club id that names none)

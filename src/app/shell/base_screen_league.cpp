@@ -30,7 +30,7 @@ void BaseScreen::connectPlayerListRequests(ScreenBase* screen)
 void BaseScreen::openLeagueHomeScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kLeagueHomeScreenId;
+    opening.id = ScreenId::LeagueHome;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueHomeScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHomeScreen(entry, this); };
@@ -41,7 +41,7 @@ void BaseScreen::openLeagueHomeScreen(bool hist)
 void BaseScreen::openLeagueEventsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kLeagueEventsScreenId;
+    opening.id = ScreenId::LeagueEvents;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueEventsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueEventsScreen(entry, this); };
@@ -51,7 +51,7 @@ void BaseScreen::openLeagueEventsScreen(bool hist)
 void BaseScreen::openLeagueInfoScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kLeagueInfoScreenId;
+    opening.id = ScreenId::LeagueInfo;
     opening.hist = hist;
     opening.build = [this]() { return new LeagueInfoScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueInfoScreen(entry, this); };
@@ -61,7 +61,7 @@ void BaseScreen::openLeagueInfoScreen(bool hist)
 void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
 {
     ScreenOpening opening;
-    opening.id = kLeagueRosterScreenId;
+    opening.id = ScreenId::LeagueRoster;
     opening.hist = hist;
     opening.build = [this, roster]() { return new LeagueRosterScreen(this, roster); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueRosterScreen(entry, this); };
@@ -81,7 +81,7 @@ void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
 void BaseScreen::openLeagueStatsScreen(bool hist, int view)
 {
     ScreenOpening opening;
-    opening.id = kLeagueStatsScreenId;
+    opening.id = ScreenId::LeagueStats;
     opening.hist = hist;
     opening.build = [this, view]() { return new LeagueStatsScreen(this, view); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueStatsScreen(entry, this); };

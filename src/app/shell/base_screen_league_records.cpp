@@ -16,28 +16,28 @@ void BaseScreen::connectLeagueRecordPage(ScreenBase* screen)
 void BaseScreen::openLeagueHistoryLeaderboardsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsScreen>(
-        this, kLeagueHistoryLeaderboardsScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryLeaderboards, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsCareerScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsCareerScreen>(
-        this, kLeagueHistoryLeaderboardsCareerScreenId, hist, &BaseScreen::connectLeagueRecordPage, stat);
+        this, ScreenId::LeagueHistoryLeaderboardsCareer, hist, &BaseScreen::connectLeagueRecordPage, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsSeasonScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsSeasonScreen>(
-        this, kLeagueHistoryLeaderboardsSeasonScreenId, hist, &BaseScreen::connectLeagueRecordPage, stat);
+        this, ScreenId::LeagueHistoryLeaderboardsSeason, hist, &BaseScreen::connectLeagueRecordPage, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistorySeasonDraftScreen(bool hist, int year, int draft_id)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonDraftScreen>(
-        this, kLeagueHistorySeasonDraftScreenId, hist, &BaseScreen::connectLeagueRecordPage, year, draft_id);
+        this, ScreenId::LeagueHistorySeasonDraft, hist, &BaseScreen::connectLeagueRecordPage, year, draft_id);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonDraftScreen*>(screen)->year();
@@ -48,28 +48,28 @@ void BaseScreen::openLeagueHistorySeasonDraftScreen(bool hist, int year, int dra
 void BaseScreen::openLeagueHistoryPlayerindexScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryPlayerindexScreen>(
-        this, kLeagueHistoryPlayerindexScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryPlayerindex, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryStaffindexScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryStaffindexScreen>(
-        this, kLeagueHistoryStaffindexScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryStaffindex, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }
 
 void BaseScreen::openGmLeaderboardsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<GmLeaderboardsScreen>(
-        this, kGmLeaderboardsScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::GmLeaderboards, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist, int goalies)
 {
     ScreenOpening opening = pageOpening<MilestoneWatchScreen>(
-        this, kMilestoneWatchScreenId, hist, &BaseScreen::connectLeagueRecordPage, goalies);
+        this, ScreenId::MilestoneWatch, hist, &BaseScreen::connectLeagueRecordPage, goalies);
     opening.store = [goalies](ScreenBase* screen, ScreenRoad road) {
         // A fresh request and a tab of the strip choose the group; back and next keep the restored one.
         if (road == ScreenRoad::History)
@@ -87,20 +87,20 @@ void BaseScreen::openMilestoneWatchScreen(bool hist, int goalies)
 void BaseScreen::openLeagueHistoryGameRecordsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsScreen>(
-        this, kLeagueHistoryGameRecordsScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryGameRecords, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryGameRecordsRookieScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsRookieScreen>(
-        this, kLeagueHistoryGameRecordsRookieScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryGameRecordsRookie, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryAllstarScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryAllstarScreen>(
-        this, kLeagueHistoryAllstarScreenId, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryAllstar, hist, &BaseScreen::connectLeagueRecordPage);
     openScreen(opening);
 }

@@ -7,7 +7,7 @@
 void BaseScreen::openLineupScreen(bool hist, USHORT type)
 {
     ScreenOpening opening;
-    opening.id = LineupScreen::kScreenId;
+    opening.id = ScreenId::Lineup;
     opening.hist = hist;
     opening.build = [this, type]() { return new LineupScreen(this, type); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LineupScreen(entry, this); };

@@ -30,18 +30,18 @@ bool managerLeague(uint16_t& leagueId)
 // The screen a page link names, with the list it asks for; a page no link leads to gives a request of screen -1.
 ScreenRequest pageRequest(int page, int second)
 {
-    switch (page) {
-    case 0: return ScreenRequest::roster(second, -1).withStrip();
-    case 7: return ScreenRequest::lineup(0).withStrip();
-    case 12: return ScreenRequest::news(-1, -1, -1);
-    case 26: return ScreenRequest::scouting().withStrip();
-    case 28: return ScreenRequest::draft().withStrip();
-    case 31: return ScreenRequest::managerOptions().withStrip();
-    case 36: return ScreenRequest::leagueRoster(second).withStrip();
-    case 37: return ScreenRequest::protectPlayers().withStrip();
-    case 40: return ScreenRequest::teamHome().withStrip();
-    case 43: return ScreenRequest::possibleFreeAgents().withStrip();
-    case 56: return ScreenRequest::jobOffers().withStrip();
+    switch (screenIdOfNumber(page)) {
+    case ScreenId::Roster: return ScreenRequest::roster(second, -1).withStrip();
+    case ScreenId::Lineup: return ScreenRequest::lineup(0).withStrip();
+    case ScreenId::ManagerNews: return ScreenRequest::news(-1, -1, -1);
+    case ScreenId::Scouting: return ScreenRequest::scouting().withStrip();
+    case ScreenId::Draft: return ScreenRequest::draft().withStrip();
+    case ScreenId::ManagerOptions: return ScreenRequest::managerOptions().withStrip();
+    case ScreenId::LeagueRoster: return ScreenRequest::leagueRoster(second).withStrip();
+    case ScreenId::ProtectPlayers: return ScreenRequest::protectPlayers().withStrip();
+    case ScreenId::TeamHome: return ScreenRequest::teamHome().withStrip();
+    case ScreenId::PossibleFreeAgents: return ScreenRequest::possibleFreeAgents().withStrip();
+    case ScreenId::JobOffers: return ScreenRequest::jobOffers().withStrip();
     default: return ScreenRequest();
     }
 }
@@ -72,7 +72,7 @@ void BaseScreen::openLabelLink(QUrl link)
     case LinkKind::StorylineAnswer:
         // The inbox on view shows the reply under the message at once.
         if (answerInboxStoryline(target.number, target.second) && m_currentScreen &&
-            m_currentScreen->screenId() == kManagerNewsScreenId)
+            m_currentScreen->screenId() == ScreenId::ManagerNews)
             m_currentScreen->updateScreen();
         return;
     case LinkKind::PrivateMessageAnswer:
@@ -153,12 +153,12 @@ void BaseScreen::openLabelLink(QUrl link)
         break;
     }
 
-    const int same = linkSameScreenId(target.kind);
-    if (same >= 0 && m_currentScreen && m_currentScreen->screenId() == same) {
+    const ScreenId same = linkSameScreenId(target.kind);
+    if (same != ScreenId::None && m_currentScreen && m_currentScreen->screenId() == same) {
         selectScreenSubject(request);
         // The profile on view also takes the player's list and the page the link asks for: a refresh alone would
         // read an active player's id from the retired list of a retired player's profile.
-        if (same == 13) {
+        if (same == ScreenId::PlayerInfo) {
             openPlayerInfoScreen(false, retired, career ? 5 : 0);
         } else {
             m_currentScreen->updateScreen();
@@ -172,8 +172,8 @@ void BaseScreen::openLabelLink(QUrl link)
         selectScreenSubject(request);
         return;  // no game open: nothing to open the screen in
     }
-    if (request.screen == kManagerNewsScreenId && m_upperArea)
+    if (request.screen == ScreenId::ManagerNews && m_upperArea)
         m_upperArea->closeSubMenuStrip();  // the inbox opens without a sub-menu strip
-    if (request.screen >= 0)
+    if (request.screen != ScreenId::None)
         ::openScreen(request);
 }

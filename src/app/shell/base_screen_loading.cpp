@@ -87,7 +87,7 @@ void BaseScreen::createGame()
 {
     showUpperArea(true);
     if (m_upperArea)
-        m_upperArea->SetUpperArea(0, 0);
+        m_upperArea->SetUpperArea();
     openHomeScreen(false);
     g_SelectedNationIndex = enteredGameNationIndex();
     if (m_upperArea)
@@ -102,7 +102,7 @@ void BaseScreen::createGame()
 void BaseScreen::openHomeScreen(bool hist)
 {
     (void)hist;  // the home screen keeps no state: both roads build it alike
-    const bool onView = !m_currentScreen || m_currentScreen->screenId() == kHomeScreenId;
+    const bool onView = !m_currentScreen || m_currentScreen->screenId() == ScreenId::Home;
     if (onView && !m_gameScreen) {
         // The home screen on view re-reads the world: a run that ends here may have moved the date, even into a
         // new season, and nothing else tells its boxes.

@@ -36,7 +36,7 @@ void applyNewsMode(ManagerNewsScreen* screen, int teamValue, int leagueValue)
 void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId)
 {
     ScreenOpening opening;
-    opening.id = kManagerNewsScreenId;
+    opening.id = ScreenId::ManagerNews;
     opening.hist = hist;
     opening.build = [this, messageId]() { return new ManagerNewsScreen(this, messageId); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerNewsScreen(entry, this); };
@@ -68,7 +68,7 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
         m_upperArea->showInboxButtons();
         // The action menu answers the message on view; the screen's own fill came before the bar's refresh.
         if (news && news->mode() == InboxMode::Inbox)
-            m_upperArea->updateActionMenu(USHORT(kManagerNewsScreenId), news->currentMessage());
+            m_upperArea->updateActionMenu(ScreenId::ManagerNews, news->currentMessage());
     };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowA);

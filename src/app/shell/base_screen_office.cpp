@@ -22,7 +22,7 @@
 void BaseScreen::openFinanceScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kFinanceScreenId;
+    opening.id = ScreenId::Finance;
     opening.hist = hist;
     opening.build = [this]() { return new FinanceScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
@@ -33,7 +33,7 @@ void BaseScreen::openFinanceScreen(bool hist)
 void BaseScreen::openBoardConfidenceScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kBoardConfidenceScreenId;
+    opening.id = ScreenId::BoardConfidence;
     opening.hist = hist;
     opening.build = [this]() { return new BoardConfidenceScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, this); };
@@ -43,7 +43,7 @@ void BaseScreen::openBoardConfidenceScreen(bool hist)
 void BaseScreen::openJobOffersScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kJobOffersScreenId;
+    opening.id = ScreenId::JobOffers;
     opening.hist = hist;
     opening.build = [this]() { return new JobOffersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, this); };
@@ -57,7 +57,7 @@ void BaseScreen::openJobOffersScreen(bool hist)
 void BaseScreen::openApplyForJobScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kApplyForJobScreenId;
+    opening.id = ScreenId::ApplyForJob;
     opening.hist = hist;
     opening.build = [this]() { return new ApplyForJobScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
@@ -76,7 +76,7 @@ void BaseScreen::openApplyForJobScreen(bool hist)
 void BaseScreen::openManagerOptionsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kManagerOptionsScreenId;
+    opening.id = ScreenId::ManagerOptions;
     opening.hist = hist;
     opening.build = [this]() { return new ManagerOptionsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, this); };
@@ -91,7 +91,7 @@ void BaseScreen::openManagerOptionsScreen(bool hist)
 void BaseScreen::openWorldRankingScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kWorldRankingScreenId;
+    opening.id = ScreenId::WorldRanking;
     opening.hist = hist;
     opening.build = [this]() { return new WorldRankingScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, this); };
@@ -101,7 +101,7 @@ void BaseScreen::openWorldRankingScreen(bool hist)
 void BaseScreen::openWorldScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kWorldScreenId;
+    opening.id = ScreenId::World;
     opening.hist = hist;
     opening.build = [this]() { return new WorldScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, this); };

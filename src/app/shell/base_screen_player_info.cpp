@@ -1,5 +1,6 @@
 // BaseScreen: the player profile's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
+#include "foundation/screen_id.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/object_slots.h"
@@ -11,20 +12,18 @@
 
 namespace {
 
-constexpr int kPlayerInfoScreenId = 13;
-
 }  // namespace
 
 void BaseScreen::openPlayerInfoScreen(bool hist, bool retired, int page)
 {
     ScreenOpening opening;
-    opening.id = kPlayerInfoScreenId;
+    opening.id = ScreenId::PlayerInfo;
     opening.hist = hist;
     opening.retired = retired;
     // Back and next name the profile's own player and list: the top bar and the strip follow the entry's.
-    if (hist && !(m_currentScreen && m_currentScreen->screenId() == kPlayerInfoScreenId)) {
+    if (hist && !(m_currentScreen && m_currentScreen->screenId() == ScreenId::PlayerInfo)) {
         if (const ScreenHistoryEntry* entry = historyEntryUnderCursor())
-            if (entry->screenId == kPlayerInfoScreenId)
+            if (entry->screenId == ScreenId::PlayerInfo)
                 opening.retired = unpackPlayerProfileState(*entry).retired;
     }
     const int freshPage = isPlayerProfilePage(page) ? page : 0;
@@ -60,7 +59,7 @@ void BaseScreen::openPlayerInfoScreen(bool hist, bool retired, int page)
         connect(profile, &PlayerInfoScreen::updateSubBackAndForth, m_upperArea, &UpperArea::updateSubBackAndForthSlot);
         UpperArea* bar = m_upperArea;
         connect(profile, &PlayerInfoScreen::updatePictureMenu, bar,
-                [bar](USHORT screenId, qint32 message) { bar->updatePictureMenu(screenId, message); });
+                [bar](ScreenId screenId, qint32 message) { bar->updatePictureMenu(screenId, message); });
     };
 
     ScreenBase* shown = openScreen(opening);

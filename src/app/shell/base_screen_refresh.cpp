@@ -1,5 +1,6 @@
 // BaseScreen: refreshing the screen on view after a change, and the returns from the start screen and the live game.
 #include "app/shell/base_screen.h"
+#include "foundation/screen_id.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/matchday/match_day_game.h"
@@ -11,7 +12,6 @@
 namespace {
 
 // The standings screen, which a new league in the top bar's menu refreshes.
-constexpr int kStandingsScreenId = 9;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void BaseScreen::updateMainScreen()
 
 void BaseScreen::updateAfterNewLeagueSelected()
 {
-    if (m_currentScreen && m_currentScreen->screenId() == kStandingsScreenId)
+    if (m_currentScreen && m_currentScreen->screenId() == ScreenId::Standings)
         m_currentScreen->updateScreen();
 }
 
@@ -89,6 +89,6 @@ void BaseScreen::closeGameScreen()
     openBoxscoreScreen(false, false);
     // A box score that could not open (its game cannot be found) leaves the final score on view, whose CONTINUE
     // would only lead here again: the home screen opens instead.
-    if (before && m_currentScreen == before && before->screenId() == GameFinalScreen::kScreenId)
+    if (before && m_currentScreen == before && before->screenId() == ScreenId::GameFinal)
         openHomeScreen(false);
 }

@@ -11,7 +11,7 @@
 void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
 {
     ScreenOpening opening;
-    opening.id = kRosterScreenId;
+    opening.id = ScreenId::Roster;
     opening.hist = hist;
     opening.build = [this, roster]() { return new RosterScreen(this, roster); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new RosterScreen(entry, this); };

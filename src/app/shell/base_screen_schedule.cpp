@@ -14,7 +14,7 @@
 void BaseScreen::openScheduleScreen(bool hist, bool nat_tournament)
 {
     ScreenOpening opening;
-    opening.id = kScheduleScreenId;
+    opening.id = ScreenId::Schedule;
     opening.hist = hist;
     opening.build = [this]() { return new ScheduleScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScheduleScreen(entry, this); };

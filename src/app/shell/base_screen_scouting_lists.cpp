@@ -8,7 +8,7 @@
 void BaseScreen::openCentralScoutingScreen(bool hist, int id)
 {
     ScreenOpening opening;
-    opening.id = kCentralScoutingScreenId;
+    opening.id = ScreenId::CentralScouting;
     opening.hist = hist;
     opening.build = [this]() { return new CentralScoutingScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new CentralScoutingScreen(entry, this); };
@@ -24,7 +24,7 @@ void BaseScreen::openCentralScoutingScreen(bool hist, int id)
 void BaseScreen::openActiveScoutingScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kActiveScoutingScreenId;
+    opening.id = ScreenId::ActiveScouting;
     opening.hist = hist;
     opening.build = [this]() { return new ActiveScoutingScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ActiveScoutingScreen(entry, this); };

@@ -34,7 +34,7 @@ void BaseScreen::installScreen(ScreenBase* screen)
     screen->show();
 }
 
-void BaseScreen::showHistoryError(int screenId)
+void BaseScreen::showHistoryError(ScreenId screenId)
 {
     openMessageDialog(tr("Error!"), historyErrorText(screenId), tr("OK"), QString(), QString());
 }
@@ -50,7 +50,7 @@ void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
 {
     if (!m_upperArea)
         return;
-    const USHORT id = USHORT(row.id);
+    const ScreenId id = row.id;
     auto furtherCalls = [&] {
         if (row.calls & kCallActionMenu)
             m_upperArea->updateActionMenu(id, -1, retired);
@@ -183,7 +183,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (fromHistory) {
         entry = historyEntryUnderCursor();
         if (!entry || entry->screenId != opening.id || (opening.fits && !opening.fits(*entry))) {
-            showHistoryError(entry ? entry->screenId : -1);
+            showHistoryError(entry ? entry->screenId : ScreenId::None);
             return cur;
         }
     }

@@ -7,7 +7,7 @@
 void BaseScreen::openGameSettingsScreen(bool hist, int page)
 {
     ScreenOpening opening;
-    opening.id = kSettingsScreenId;
+    opening.id = ScreenId::Settings;
     opening.hist = hist;
     opening.build = [this, page]() { return new SettingsScreen(this, page); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new SettingsScreen(entry, this); };

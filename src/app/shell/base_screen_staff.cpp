@@ -13,7 +13,7 @@
 void BaseScreen::openTeamStaffScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamStaffScreenId;
+    opening.id = ScreenId::TeamStaff;
     opening.hist = hist;
     opening.build = [this]() { return new TeamStaffScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, this); };
@@ -29,7 +29,7 @@ void BaseScreen::openTeamStaffScreen(bool hist)
 void BaseScreen::openStaffFreeAgentsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kStaffFreeAgentsScreenId;
+    opening.id = ScreenId::StaffFreeAgents;
     opening.hist = hist;
     opening.build = [this]() { return new StaffFreeAgentsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, this); };
@@ -44,7 +44,7 @@ void BaseScreen::openStaffFreeAgentsScreen(bool hist)
 void BaseScreen::openScoutingScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kScoutingScreenId;
+    opening.id = ScreenId::Scouting;
     opening.hist = hist;
     opening.build = [this]() { return new ScoutingScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, this); };
@@ -63,7 +63,7 @@ void BaseScreen::openScoutingScreen(bool hist)
 void BaseScreen::openStaffInfoScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kStaffInfoScreenId;
+    opening.id = ScreenId::StaffInfo;
     opening.hist = hist;
     opening.build = [this]() { return new StaffInfoScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, this); };
@@ -80,7 +80,7 @@ void BaseScreen::openSignStaffDialog(int messageId)
     if (m_upperArea) {
         UpperArea* bar = m_upperArea;
         connect(dialog, &SignStaffDialog::updateActionMenu, bar,
-                [bar](USHORT screenId, qint32 message) { bar->updateActionMenu(screenId, message); });
+                [bar](ScreenId screenId, qint32 message) { bar->updateActionMenu(screenId, message); });
     }
     showDialog(dialog);
 }

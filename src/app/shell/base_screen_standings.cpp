@@ -16,7 +16,7 @@
 void BaseScreen::openStandingsScreen(bool hist, int mode)
 {
     ScreenOpening opening;
-    opening.id = kStandingsScreenId;
+    opening.id = ScreenId::Standings;
     opening.hist = hist;
     opening.build = [this]() { return new StandingsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new StandingsScreen(entry, this); };

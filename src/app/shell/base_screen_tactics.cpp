@@ -67,7 +67,7 @@ void BaseScreen::openRoleDialogGame(USHORT kind, USHORT slot, bool offensive, bo
 void BaseScreen::openTacticDepthChartsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTacticDepthChartsScreenId;
+    opening.id = ScreenId::TacticDepthCharts;
     opening.hist = hist;
     opening.build = [this]() { return new TacticDepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
@@ -78,7 +78,7 @@ void BaseScreen::openTacticDepthChartsScreen(bool hist)
 void BaseScreen::openTacticScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTacticsScreenId;
+    opening.id = ScreenId::Tactics;
     opening.hist = hist;
     opening.build = [this]() { return new TacticsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
@@ -101,7 +101,7 @@ void BaseScreen::openTacticScreen(bool hist)
 void BaseScreen::openTacticTemplatesScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTacticTemplatesScreenId;
+    opening.id = ScreenId::TacticTemplates;
     opening.hist = hist;
     opening.build = [this]() { return new TacticTemplatesScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };

@@ -12,7 +12,7 @@
 void BaseScreen::openTeamHomeScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamHomeScreenId;
+    opening.id = ScreenId::TeamHome;
     opening.hist = hist;
     opening.build = [this]() { return new TeamHomeScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, this); };
@@ -25,7 +25,7 @@ void BaseScreen::openTeamHomeScreen(bool hist)
 void BaseScreen::openTeamDataScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamDataScreenId;
+    opening.id = ScreenId::TeamData;
     opening.hist = hist;
     opening.build = [this]() { return new TeamDataScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, this); };
@@ -38,7 +38,7 @@ void BaseScreen::openTeamDataScreen(bool hist)
 void BaseScreen::openTeamTransactionsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamTransactionsScreenId;
+    opening.id = ScreenId::TeamTransactions;
     opening.hist = hist;
     opening.build = [this]() { return new TeamTransactionsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, this); };
@@ -51,7 +51,7 @@ void BaseScreen::openTeamTransactionsScreen(bool hist)
 void BaseScreen::openDepthChartsScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kDepthChartsScreenId;
+    opening.id = ScreenId::DepthCharts;
     opening.hist = hist;
     opening.build = [this]() { return new DepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, this); };

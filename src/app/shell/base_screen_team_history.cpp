@@ -15,14 +15,14 @@ void BaseScreen::connectTeamHistoryPage(ScreenBase* screen)
 void BaseScreen::openTeamHistoryCareerScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryCareerScreen>(
-        this, kTeamHistoryCareerScreenId, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryCareer, hist, &BaseScreen::connectTeamHistoryPage);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistorySeasonScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
-        this, kTeamHistorySeasonScreenId, hist, &BaseScreen::connectTeamHistoryPage, year);
+        this, ScreenId::TeamHistorySeason, hist, &BaseScreen::connectTeamHistoryPage, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonScreen*>(screen)->year(); };
     openScreen(opening);
@@ -31,35 +31,35 @@ void BaseScreen::openTeamHistorySeasonScreen(bool hist, int year)
 void BaseScreen::openTeamHistoryLeaderboardsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsScreen>(
-        this, kTeamHistoryLeaderboardsScreenId, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryLeaderboards, hist, &BaseScreen::connectTeamHistoryPage);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsCareerScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsCareerScreen>(
-        this, kTeamHistoryLeaderboardsCareerScreenId, hist, &BaseScreen::connectTeamHistoryPage, stat);
+        this, ScreenId::TeamHistoryLeaderboardsCareer, hist, &BaseScreen::connectTeamHistoryPage, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsSeasonScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsSeasonScreen>(
-        this, kTeamHistoryLeaderboardsSeasonScreenId, hist, &BaseScreen::connectTeamHistoryPage, stat);
+        this, ScreenId::TeamHistoryLeaderboardsSeason, hist, &BaseScreen::connectTeamHistoryPage, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryPlayerindexScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryPlayerindexScreen>(
-        this, kTeamHistoryPlayerindexScreenId, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryPlayerindex, hist, &BaseScreen::connectTeamHistoryPage);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryStaffindexScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamHistoryStaffindexScreenId;
+    opening.id = ScreenId::TeamHistoryStaffindex;
     opening.hist = hist;
     opening.build = [this]() { return new TeamHistoryStaffindexScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHistoryStaffindexScreen(entry, this); };
@@ -72,7 +72,7 @@ void BaseScreen::openTeamHistoryStaffindexScreen(bool hist)
 void BaseScreen::openTeamHistorySeasonDraftScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<TeamHistorySeasonDraftScreen>(
-        this, kTeamHistorySeasonDraftScreenId, hist, &BaseScreen::connectTeamHistoryPage, year);
+        this, ScreenId::TeamHistorySeasonDraft, hist, &BaseScreen::connectTeamHistoryPage, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonDraftScreen*>(screen)->year(); };
     openScreen(opening);
@@ -81,7 +81,7 @@ void BaseScreen::openTeamHistorySeasonDraftScreen(bool hist, int year)
 void BaseScreen::openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool playoffs)
 {
     ScreenOpening opening = pageOpening<TeamHistoryGameRecordsScreen>(
-        this, kTeamHistoryGameRecordsScreenId, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryGameRecords, hist, &BaseScreen::connectTeamHistoryPage);
     opening.store = [rookie, playoffs](ScreenBase* screen, ScreenRoad road) {
         // A fresh request and a tab of the strip choose the variant; back and next keep the restored one.
         if (road != ScreenRoad::History)
@@ -94,13 +94,13 @@ void BaseScreen::openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool p
 void BaseScreen::openTeamHistoryAlumniScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryAlumniScreen>(
-        this, kTeamHistoryAlumniScreenId, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryAlumni, hist, &BaseScreen::connectTeamHistoryPage);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryJerseyNumbersScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryJerseyNumbersScreen>(
-        this, kTeamHistoryJerseyNumbersScreenId, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryJerseyNumbers, hist, &BaseScreen::connectTeamHistoryPage);
     openScreen(opening);
 }

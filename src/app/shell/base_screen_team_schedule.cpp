@@ -7,7 +7,7 @@
 void BaseScreen::openTeamScheduleScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTeamScheduleScreenId;
+    opening.id = ScreenId::TeamSchedule;
     opening.hist = hist;
     opening.build = [this]() { return new TeamScheduleScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamScheduleScreen(entry, this); };

@@ -11,7 +11,7 @@
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
     ScreenOpening opening;
-    opening.id = kTradeOfferScreenId;
+    opening.id = ScreenId::TradeOffer;
     opening.hist = hist;
     opening.build = [this]() { return new TradeOfferScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, this); };
@@ -28,7 +28,7 @@ void BaseScreen::openTradeOfferScreen(bool hist)
 void BaseScreen::openSearchScreen(bool hist, USHORT tab)
 {
     ScreenOpening opening;
-    opening.id = kSearchScreenId;
+    opening.id = ScreenId::Search;
     opening.hist = hist;
     opening.build = [this]() { return new SearchScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new SearchScreen(entry, this); };
@@ -50,7 +50,7 @@ void BaseScreen::openSearchScreen(bool hist, USHORT tab)
 void BaseScreen::openSalaryObligationsScreen(bool hist, bool salaries)
 {
     ScreenOpening opening;
-    opening.id = kSalaryObligationsScreenId;
+    opening.id = ScreenId::SalaryObligations;
     opening.hist = hist;
     opening.build = [this]() { return new SalaryObligationsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new SalaryObligationsScreen(entry, this); };

@@ -40,7 +40,7 @@ inline void connectPageYear(QObject* page, QObject* bar)
 // The opening of page `Screen`: built with the shell as parent and the opener's arguments, rebuilt from a history
 // slot, and connected by the family's connection routine. The opener adds its own steps to the result.
 template <class Screen, class... Args>
-BaseScreen::ScreenOpening pageOpening(BaseScreen* shell, int id, bool hist,
+BaseScreen::ScreenOpening pageOpening(BaseScreen* shell, ScreenId id, bool hist,
                                       void (BaseScreen::*connectPage)(ScreenBase*), Args... args)
 {
     BaseScreen::ScreenOpening opening;

@@ -8,7 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOption>
 
-ScreenBase::ScreenBase(QWidget* parent, int screenId) : QWidget(parent), m_screenId(screenId)
+ScreenBase::ScreenBase(QWidget* parent, ScreenId screenId) : QWidget(parent), m_screenId(screenId)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     if (auto* base = qobject_cast<BaseScreen*>(parent))

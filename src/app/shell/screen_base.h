@@ -12,10 +12,10 @@ class ScreenBase : public QWidget
 
 public:
     // Built on the parent (normally BaseScreen) with the screen id; hides the parent's player card when shown.
-    ScreenBase(QWidget* parent, int screenId);
+    ScreenBase(QWidget* parent, ScreenId screenId);
     ~ScreenBase() override;
 
-    int screenId() const { return m_screenId; }
+    ScreenId screenId() const { return m_screenId; }
 
     // Packs the screen's state and stores it under the screen id (pushScreenHistory). Screens that keep no history
     // do nothing here. Called once, when the event loop deletes the closed screen.
@@ -40,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const int m_screenId;
+    const ScreenId m_screenId;
     bool m_historySaved = false;
     ScreenRequest m_request;
 };

@@ -8,6 +8,7 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+#include "foundation/screen_id.h"
 #include "world/leagues/standings_columns.h"
 
 class CLeague;
@@ -15,8 +16,6 @@ class CPersonal;
 class CTeam;
 class LeagueRules;
 class TeamStatLine;
-
-constexpr int kStandingsScreenId = 9;
 
 // The page of the standings screen; the standings strip and BaseScreen's opener use the same numbers.
 enum StandingsMode : int

@@ -192,7 +192,7 @@ QString saveGameSettingsValues(const GameSettingsValues& v, const GameSettingsOw
             s->use_facegen = v.useFacegen;
     }
     if (owners.manager)
-        commands::setMayBeDismissed(*owners.manager, !v.cannotBeFired);
+        (void)commands::setMayBeDismissed(*owners.manager, !v.cannotBeFired);  // never refused
     if (owners.facesAvailable && owners.beards)
         for (int i = 0; i < owners.beards->size(); ++i)
             if (BeardStyle* beard = owners.beards->at(i))

@@ -111,8 +111,10 @@ bool lineupPoolRowChecks(int kind, const CPlayer& player, bool clubTeam)
 
 QString lineupPoolFitnessText(const CPlayer& player)
 {
+    // An injured player reads as fit only while his injury lets him play, by the same test as the game's dressing:
+    // a late stage of his recovery keeps him out, and he reads 0% like any other injured player.
     if (player.InjuryId >= 0)
-        return player.InjuryRecovering ? QStringLiteral("100%") : QStringLiteral("0%");
+        return player.IsGameAvailable() ? QStringLiteral("100%") : QStringLiteral("0%");
     return player.IsSkater() ? player.GetConditionText() : player.GetFitnessText();
 }
 

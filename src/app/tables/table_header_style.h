@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 
 class CTeam;
 
@@ -12,5 +13,10 @@ class CTeam;
 QString tableHeaderStyleSheet(const CTeam* team, bool playerTable);
 
 // A team-colour template with its club markers filled: "[BACKGROUND]" the primary colour, "[BORDER]" the secondary,
-// "[TEXT]" and "[TEXTCOLOR]" the text colour ("#rrggbb", every occurrence, case-sensitive).
+// "[TEXT]" and "[TEXTCOLOR]" the text colour ("#rrggbb", every occurrence, case-sensitive), made readable on the
+// primary colour (readableTextColour).
 QString fillTeamColourStyle(QString style, const CTeam& team);
+
+// The club's text colour where it stands out from the background by enough brightness; otherwise white on a dark
+// background and black on a light one, so a header never reads blank.
+QColor readableTextColour(const QColor& background, const QColor& text);

@@ -1,6 +1,8 @@
 // The player context menu's decision table: items, order and disabled states from the player's situation.
 #include "app/widgets/player_menu_plan.h"
 
+#include <algorithm>
+
 namespace {
 
 void add(QVector<PlayerMenuEntry>& entries, PlayerMenuItem item, bool enabled = true, int farm = 0)
@@ -172,4 +174,26 @@ const PlayerMenuEntry* findMenuEntry(const QVector<PlayerMenuEntry>& entries, Pl
         if (entry.item == item)
             return &entry;
     return nullptr;
+}
+
+QString jerseyNumberText(int number)
+{
+    return number < 10 ? QStringLiteral("#0%1").arg(number) : QStringLiteral("#%1").arg(number);
+}
+
+QVector<JerseyNumberGroup> jerseyNumberGroups(const QVector<int>& freeNumbers)
+{
+    QVector<JerseyNumberGroup> groups;
+    for (int decade = 0; decade < 10; ++decade) {
+        JerseyNumberGroup group;
+        for (int number : freeNumbers)
+            if (number >= 1 && number <= 99 && number / 10 == decade)
+                group.numbers.append(number);
+        if (group.numbers.isEmpty())
+            continue;
+        group.label = QStringLiteral("%1 \u2013 %2").arg(jerseyNumberText(std::max(1, decade * 10)),
+                                                         jerseyNumberText(decade * 10 + 9));
+        groups.append(group);
+    }
+    return groups;
 }

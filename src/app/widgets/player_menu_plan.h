@@ -123,3 +123,14 @@ PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex);
 
 // The first entry of the item, null when the menu does not hold it.
 const PlayerMenuEntry* findMenuEntry(const QVector<PlayerMenuEntry>& entries, PlayerMenuItem item);
+
+// The free jersey numbers in groups of ten ("#01 – #09", "#10 – #19" … "#90 – #99"), each with its numbers'
+// texts ("#07"): one submenu per group keeps the numbers' menu short enough for any screen. Groups without a free
+// number are left out.
+struct JerseyNumberGroup
+{
+    QString label;
+    QVector<int> numbers;
+};
+QVector<JerseyNumberGroup> jerseyNumberGroups(const QVector<int>& freeNumbers);
+QString jerseyNumberText(int number);

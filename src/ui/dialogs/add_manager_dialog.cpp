@@ -9,6 +9,7 @@
 #include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/personal.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
@@ -309,7 +310,7 @@ void AddManagerDialog::openContextMenu()
     contextMenu->clear();
     QAction* remove = contextMenu->addAction(tr("Remove Manager"));
     connect(remove, &QAction::triggered, this, &AddManagerDialog::removeManagerSlot);
-    contextMenu->popup(QCursor::pos());
+    popupMenuInWindow(contextMenu, QCursor::pos());
 }
 
 void AddManagerDialog::removeManagerSlot()

@@ -321,7 +321,7 @@ ScoutJobChoice AddScoutJobDialog::currentChoice() const
 void AddScoutJobDialog::okReactionSlot()
 {
     if (CPersonal* scout = CPersonal::get(m_scoutId))
-        commands::giveScoutJob(*scout, currentChoice());
+        (void)commands::giveScoutJob(*scout, currentChoice());  // giving a job is never refused
     emit updateMainScreen();
     emit closeDialog();
 }

@@ -388,5 +388,5 @@ void CreateManagerDialog::change_rep_combo()
 void CreateManagerDialog::selectFiredSlot(int)
 {
     if (CPersonal* manager = m_model->manager())
-        commands::setMayBeDismissed(*manager, !cannotBeFiredBox->isChecked());
+        (void)commands::setMayBeDismissed(*manager, !cannotBeFiredBox->isChecked());  // never refused
 }

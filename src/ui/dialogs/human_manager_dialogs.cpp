@@ -14,6 +14,7 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "ui/job_change_progress.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCursor>
@@ -160,7 +161,7 @@ void AddRemoveGmDialog::openContextMenu()
         for (CTeam* club : clubs)
             sub->addAction(logoIcon(club->GetLogo()), club->GetFullName(-1))->setData(int(club->id));
     }
-    m_contextMenu->popup(QCursor::pos());
+    popupMenuInWindow(m_contextMenu, QCursor::pos());
 }
 
 void AddRemoveGmDialog::SetGmToAISlot()

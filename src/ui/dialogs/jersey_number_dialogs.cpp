@@ -1,6 +1,8 @@
 // The jersey number dialogs: the labels, the number menus and the buttons over the core's number choices.
 #include "ui/dialogs/jersey_number_dialogs.h"
 
+#include "app/dialogs/dialog_geometry.h"
+#include "app/navigation/app_globals.h"
 #include "commands/player_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
@@ -8,12 +10,17 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <algorithm>
+
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 namespace {
+
+constexpr int kAssignWidth = 650;
 
 CTeam* managersClub()
 {
@@ -41,7 +48,7 @@ QAction* numberAction(QMenu* menu, uint16_t number, bool desired)
 }  // namespace
 
 AssignNumbersDialog::AssignNumbersDialog(QWidget* parent, int messageId)
-    : BaseDialog(parent, 650, 700, tr("Assign Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
+    : BaseDialog(parent, kAssignWidth, 700, tr("Assign Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
       m_messageId(messageId)
 {
     m_panel->setGraphicsEffect(makeDropShadow());
@@ -93,6 +100,7 @@ void AssignNumbersDialog::updateDialog()
         m_hint->show();
         if (ok)
             ok->hide();
+        fitToContent();
         return;
     }
     if (ok) {
@@ -112,6 +120,7 @@ void AssignNumbersDialog::updateDialog()
     m_numberMenu->addMenu(m_otherMenu);
     for (uint16_t number : qAsConst(m_view.otherNumbers))
         numberAction(m_otherMenu, number, false);
+    fitToContent();
 }
 
 void AssignNumbersDialog::ChangeNumber(QAction* action)
@@ -140,7 +149,8 @@ void AssignNumbersDialog::ChangeNumberDirect(QAction* action)
         ok->setEnabled(true);
         ok->show();
     }
-    commands::setJerseyNumber(*m_view.holder, number);
+    // The number comes from the dialog's own list of free numbers, 1 to 99: it cannot be refused.
+    (void)commands::setJerseyNumber(*m_view.holder, number);
     m_view.holder = nullptr;
 }
 
@@ -170,6 +180,52 @@ void AssignNumbersDialog::showReaction()
     }
     if (QPushButton* cancel = cancelButton())
         cancel->hide();
+    fitToContent();
+}
+
+void AssignNumbersDialog::showEvent(QShowEvent* event)
+{
+    BaseDialog::showEvent(event);
+    // The skin's fonts are known once the dialog is shown: the texts are measured again.
+    fitToContent();
+}
+
+void AssignNumbersDialog::fitToContent()
+{
+    constexpr int kLeft = 45;
+    constexpr int kText = 560;
+    constexpr int kGap = 10;
+    const auto textHeight = [](QLabel* label) {
+        label->ensurePolished();
+        // One line more than measured: the text is measured before the skin may have set its final font.
+        return label->heightForWidth(kText) + label->fontMetrics().lineSpacing();
+    };
+    int y = 65;
+    if (!m_hint->isHidden()) {
+        const int h = std::max(40, textHeight(m_hint));
+        m_hint->setGeometry(kLeft, y, kText, h);
+        y += h + kGap;
+    }
+    if (!m_numberButton->isHidden()) {
+        m_numberButton->move(kLeft, y);
+        y += m_numberButton->height() + kGap;
+    }
+    if (!m_reaction->isHidden()) {
+        const int h = std::max(40, textHeight(m_reaction));
+        m_reaction->setGeometry(kLeft, y, kText, h);
+        y += h + kGap;
+    }
+    if (!m_holderButton->isHidden()) {
+        m_holderButton->move(kLeft, y);
+        y += m_holderButton->height() + kGap;
+    }
+    // The bottom row's buttons and the panel's margin under the content; never taller than it was built.
+    const int height = std::min(700, std::max(260, y + 70));
+    m_panel->setGeometry(dialogPanelRect(g_WindowWidth, g_WindowHeight, kAssignWidth, height, 0));
+    if (QPushButton* ok = okButton())
+        ok->setGeometry(dialogOkButtonRect(kAssignWidth, height, true));
+    if (QPushButton* cancel = cancelButton())
+        cancel->setGeometry(dialogCancelButtonRect(kAssignWidth, height));
 }
 
 void AssignNumbersDialog::okReactionSlot()
@@ -202,7 +258,7 @@ void AssignNumbersDialog::cancelReactionSlot()
     if (!m_pending.isEmpty()) {
         reopenNumbersLetter(m_messageId);
         if (m_view.player && !m_reactionShown)
-            commands::clearJerseyNumber(*m_view.player);
+            (void)commands::clearJerseyNumber(*m_view.player);  // clearing is never refused
     } else {
         if (m_team)
             settleNumbersLetters(*m_team);

@@ -39,6 +39,9 @@ public slots:
     void okReactionSlot() override;
     void cancelReactionSlot() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPushButton* okButton() const;
     QPushButton* cancelButton() const;
@@ -54,6 +57,9 @@ private:
     QMenu* m_numberMenu = nullptr;
     QMenu* m_otherMenu = nullptr;
     QPushButton* m_holderButton = nullptr;
+    // The panel as tall as what it shows: the question, the number box, the player's answer and the holder's box
+    // one under another, the buttons under them.
+    void fitToContent();
     QMenu* m_holderMenu = nullptr;
 };
 

@@ -60,8 +60,9 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
 void QuestionDialog::okReactionSlot()
 {
     QuestionReply reply;
-    commands::answerYes(m_question, m_quotedSalary, {g_CurrentManagerIndex, g_SelectedStaffId, g_CurrentTournamentIndex},
-                       &reply);
+    // A refusal only says that the answer changed nothing, which the reply tells as well.
+    (void)commands::answerYes(m_question, m_quotedSalary,
+                              {g_CurrentManagerIndex, g_SelectedStaffId, g_CurrentTournamentIndex}, &reply);
     if (reply.managerLeft) {
         openScreen(ScreenRequest::home());
         emit updateManagerMenu();

@@ -41,7 +41,8 @@ RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, QStr
 void RosterLimitDialog::okReactionSlot()
 {
     RosterMoveOutcome outcome;
-    commands::makeRosterMove(m_answer, m_team, g_SelectedPlayerId, g_CurrentManagerIndex, &outcome);
+    // A refusal only says that the move changed nothing, which the outcome tells as well.
+    (void)commands::makeRosterMove(m_answer, m_team, g_SelectedPlayerId, g_CurrentManagerIndex, &outcome);
     if (outcome.waiversChanged)
         emit UpdateWaiverWidget();
     // The shell closes this dialog (later, on deletion) while it reports who took the player.

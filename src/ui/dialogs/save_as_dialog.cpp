@@ -2,6 +2,7 @@
 #include "ui/dialogs/save_as_dialog.h"
 
 #include "app/navigation/dialog_request.h"
+#include "commands/game_commands.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/globals.h"
@@ -178,17 +179,14 @@ void SaveAsDialog::okReactionSlot()
     if (g_DATABASE) {
         const QString previousName = g_DATABASE->m_sGameName;
         const QString previousFolder = g_DATABASE->m_sGameFolder;
-        g_DATABASE->m_sGameName = newName;
-        g_DATABASE->m_sGameFolder = newName + QStringLiteral(".lg");
-        g_DATABASE->CreateGameFolders();
+        // The game is open (checked above): the renaming cannot be refused.
+        (void)commands::renameGame(newName, newName + QStringLiteral(".lg"));
         emit CloseProgressBar();
         emit OpenProgressBar(15);
         if (!g_DATABASE->SaveGame()) {
             // The game goes on in its old folder, which still holds its last save.
             const QString reason = g_DATABASE->LastError();
-            g_DATABASE->m_sGameName = previousName;
-            g_DATABASE->m_sGameFolder = previousFolder;
-            g_DATABASE->CreateGameFolders();
+            (void)commands::renameGame(previousName, previousFolder);
             fail(reason.isEmpty() ? tr("The game could not be saved.") : reason, created.folder);
             return;
         }

@@ -56,6 +56,6 @@ void SignStaffDialog::okReactionSlot()
     const int chosen = chosenOption();
     SignStaffContract(member, team, m_terms.salaries[chosen], m_terms.seasons[chosen], m_messageId);
     emit updateMainScreen();
-    emit updateActionMenu(USHORT(29), -1);
+    emit updateActionMenu(ScreenId::StaffInfo, -1);
     emit closeDialog();
 }

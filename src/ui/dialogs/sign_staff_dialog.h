@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/staff_contract.h"
+#include "foundation/screen_id.h"
 #include "ui/dialogs/contract_choice_dialog.h"
 
 typedef unsigned short USHORT;
@@ -22,7 +23,7 @@ public:
 
 signals:
     void updateMainScreen();
-    void updateActionMenu(USHORT screenId, qint32 currentMessage = -1);
+    void updateActionMenu(ScreenId screenId, qint32 currentMessage = -1);
 
 public slots:
     void okReactionSlot() override;

@@ -5,6 +5,8 @@
 #include "ui/widgets/combo_boxes.h"
 #include "world/world_state.h"
 
+#include <algorithm>
+
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -26,7 +28,20 @@ ComboBoxYellow* dateBox(QWidget* panel, const QRect& geometry, int listHeight)
     plain->setParent(box);
     box->setStyle(plain);
     box->view()->setMinimumHeight(listHeight);
+    box->setProperty("listHeight", listHeight);
     return box;
+}
+
+// The list as tall as its entries, up to the box's list height: a month list of a few months is no taller than
+// they are.
+void fitDateList(ComboBoxYellow* box)
+{
+    const int most = box->property("listHeight").toInt();
+    const int rows = std::max(1, box->count());
+    const int row = std::max(box->view()->sizeHintForRow(0), box->fontMetrics().height());
+    const int frame = 2 * box->view()->frameWidth();
+    box->setMaxVisibleItems(rows);
+    box->view()->setMinimumHeight(std::min(most, rows * row + frame));
 }
 
 }  // namespace
@@ -72,6 +87,8 @@ void SimToDateDialog::updateDateCombos()
         m_pDayBox->addItem(QString::number(day), day);
     m_pDayBox->setCurrentIndex(m_pDayBox->findData(target.day()));
     m_pYearBox->setCurrentIndex(m_pYearBox->findText(QString::number(target.year())));
+    for (ComboBoxYellow* box : {m_pDayBox, m_pMonthBox, m_pYearBox})
+        fitDateList(box);
 }
 
 void SimToDateDialog::EditDay(int index)

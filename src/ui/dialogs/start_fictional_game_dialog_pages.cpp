@@ -862,15 +862,18 @@ void StartFictionalGameDialog::buildReadyPage()
         name->setGeometry(20, 250, 250, 23);
         name->setText(tr("Name Your Game"));
         connect(name, &LineEdit::textChanged, this, &StartFictionalGameDialog::GameNameChanged);
+        // The bottom row keeps its place and meaning on every page of the wizard: the step forward on the left
+        // (here the start of the game), CANCEL beside it. Adding a league is a choice of this page's own, made in
+        // its text, so a user who clicks on through the pages starts his game.
         auto* start = named<QPushButton>(page, "action_button");
-        start->setGeometry(20, 303, 220, 33);
+        start->setGeometry(20, h - 53, 190, 33);
         start->setText(tr("START THE GAME"));
         connect(start, &QPushButton::clicked, this, &StartFictionalGameDialog::okReactionSlot);
         auto* ready2 = named<HeaderLabelDialog>(page, "ready2");
-        ready2->setGeometry(20, 420, 600, 30);
-        wrappedText(page, "speech_bubble_content_2", QRect(30, 460, 450, 160));
+        ready2->setGeometry(20, 310, 600, 30);
+        wrappedText(page, "speech_bubble_content_2", QRect(30, 350, 450, 160));
         auto* add = named<QPushButton>(page, "dialog_button_ok");
-        add->setGeometry(20, h - 53, 190, 33);
+        add->setGeometry(20, 520, 220, 33);
         connect(add, &QPushButton::clicked, this, &StartFictionalGameDialog::addLeagueSlot);
         auto* cancel = named<QPushButton>(page, "dialog_button_cancel");
         cancel->setGeometry(220, h - 53, 97, 33);
@@ -881,17 +884,16 @@ void StartFictionalGameDialog::buildReadyPage()
     label("speech_bubble_header")->setText(tr("That's it!"));
     label("ready1")->setText(tr("YOUR GAME IS READY TO PLAY NOW"));
     auto* add = page->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
-    auto* cancel = page->findChild<QPushButton*>(QStringLiteral("dialog_button_cancel"));
     switch (m_nLeague) {
     case WizardLevel::Top:
         label("speech_bubble_content")
             ->setText(tr("Your game is set up, you can start playing now. If you want to add more leagues to your "
-                         "game, just continue with the next step and follow my instructions."));
+                         "game, click Add Farm League and follow my instructions."));
         label("speech_bubble_content_1")
             ->setText(tr("Enter the name your league will be saved as; hitting Start the Game will set up your "
                          "leagues and begin the game at the standard Manager Setup screen. <br><br>Or, you can "
                          "continue and add a farm and junior league to your game."));
-        label("ready2")->setText(tr("OR CONTINUE WITH THE NEXT STEP TO ADD MORE LEAGUES"));
+        label("ready2")->setText(tr("OR ADD MORE LEAGUES TO YOUR GAME"));
         label("speech_bubble_content_2")
             ->setText(tr("Adding a farm and junior league will include non-playable versions of those leagues in "
                          "your game. <br><br>The minor league will mirror the size of your main league and contain "
@@ -904,12 +906,12 @@ void StartFictionalGameDialog::buildReadyPage()
     case WizardLevel::Farm:
         label("speech_bubble_content")
             ->setText(tr("Your game is set up, you can start playing now. If you want to add a junior league to "
-                         "your game, just continue with the next step and follow my instructions."));
+                         "your game, click Add Junior League and follow my instructions."));
         label("speech_bubble_content_1")
             ->setText(tr("Enter the name your league will be saved as; hitting Start the Game will set up your "
                          "leagues and begin the game at the standard Manager Setup screen. <br><br>Or, you can "
                          "continue and add a junior league to your game."));
-        label("ready2")->setText(tr("OR CONTINUE WITH THE NEXT STEP TO ADD A JUNIOR LEAGUE"));
+        label("ready2")->setText(tr("OR ADD A JUNIOR LEAGUE TO YOUR GAME"));
         label("speech_bubble_content_2")
             ->setText(tr("Adding a junior league will include a playable version of that league in your game. "
                          "<br><br>The junior league will have younger players eligible for the main league's draft; "
@@ -928,7 +930,6 @@ void StartFictionalGameDialog::buildReadyPage()
         label("speech_bubble_content_2")->hide();
         add->setText(QString());
         add->hide();
-        cancel->setGeometry(20, h - 53, 97, 33);
         break;
     }
     if (auto* name = page->findChild<LineEdit*>(QStringLiteral("_GameName")))

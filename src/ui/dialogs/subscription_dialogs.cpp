@@ -141,7 +141,8 @@ void AddSubscriptonDialog::okReactionSlot()
         bool flags[8];
         readCategoryBoxes(m_panel, flags);
         const int listKind = m_kind == 0 ? 1 : (m_kind == 1 ? 0 : 2);
-        commands::writeNewsSubscription(*manager, listKind, combo->currentData().toInt(), flags, true);
+        // The kind and the subject come from the dialog's own lists: the subscription exists, nothing to refuse.
+        (void)commands::writeNewsSubscription(*manager, listKind, combo->currentData().toInt(), flags, true);
         emit updateMainScreen();
     }
     emit closeDialog();
@@ -171,12 +172,13 @@ void NewsSubscriptionDialog::okReactionSlot()
     if (manager) {
         bool flags[8];
         readCategoryBoxes(m_panel, flags);
+        // The dialog edits a subscription of the manager's own list, which exists: nothing to refuse.
         if (m_leagueId != -1)
-            commands::writeNewsSubscription(*manager, 0, m_leagueId, flags, false);
+            (void)commands::writeNewsSubscription(*manager, 0, m_leagueId, flags, false);
         else if (m_teamId != -1)
-            commands::writeNewsSubscription(*manager, 1, m_teamId, flags, false);
+            (void)commands::writeNewsSubscription(*manager, 1, m_teamId, flags, false);
         else if (m_tournamentId != -1)
-            commands::writeNewsSubscription(*manager, 2, m_tournamentId, flags, false);
+            (void)commands::writeNewsSubscription(*manager, 2, m_tournamentId, flags, false);
     }
     emit closeDialog();
 }

@@ -61,11 +61,12 @@ const CTactic* TacticPickerDialog::current() const
 
 void TacticPickerDialog::makeCurrent(CTactic* tactic)
 {
+    // The dialog is opened for one of the kinds of tactic: the kind cannot be refused.
     if (m_game) {
         if (g_CSim)
-            commands::setGameTactic(*g_CSim, home, type, tactic);
+            (void)commands::setGameTactic(*g_CSim, home, type, tactic);
     } else if (CTeam* team = rosterCurrentTeam()) {
-        commands::setTeamTactic(*team, type, tactic);
+        (void)commands::setTeamTactic(*team, type, tactic);
     }
 }
 
@@ -155,11 +156,12 @@ void TacticPickerDialog::SelectTacticSlot()
 void TacticPickerDialog::okReactionSlot()
 {
     if (type <= TACTIC_PENALTY_KILL && current() != m_atOpening) {
+        // A kind of tactic up to the penalty kill (checked above): it cannot be refused.
         if (m_game) {
             if (g_CSim)
-                commands::clearGameTacticRoles(*g_CSim, home, type);
+                (void)commands::clearGameTacticRoles(*g_CSim, home, type);
         } else if (CTeam* team = rosterCurrentTeam()) {
-            commands::clearTeamTacticRoles(*team, type);
+            (void)commands::clearTeamTacticRoles(*team, type);
         }
     }
     emit UpdateMainScreen();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/navigation/sub_menu_buttons.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -44,7 +45,7 @@ public:
     bool askTab(const QString& objectName);
     // The screens the strip's tabs open under it (`keep`) and those that have the top bar build their strip
     // again (`rebuild`); the top bar sets them when it builds the strip.
-    void setRoutes(std::initializer_list<int> keep, std::initializer_list<int> rebuild);
+    void setRoutes(std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild);
 
 public slots:
     // Builds the tabs of the strip type; called once, by the constructor.
@@ -68,6 +69,6 @@ private:
 
     std::vector<SubMenuTab> m_tabs;  // the tabs as built, separators included
     bool m_routed = false;
-    QList<int> m_keep;
-    QList<int> m_rebuild;
+    QList<ScreenId> m_keep;
+    QList<ScreenId> m_rebuild;
 };

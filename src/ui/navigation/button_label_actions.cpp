@@ -23,7 +23,7 @@ void ButtonLabel::clickTab(const SubMenuTab& tab)
         break;
     }
     }
-    if (asked.screen < 0)
+    if (asked.screen == ScreenId::None)
         return;  // the tab asks for nothing in this state of the world
     // A request with its strip has the navigator build the strip again; this one is closed and deleted later, so
     // nothing of it is touched after the request.
@@ -102,9 +102,9 @@ void ButtonLabel::request(const ScreenRequest& request)
         openScreen(ScreenRequest(request).withStrip());
 }
 
-void ButtonLabel::setRoutes(std::initializer_list<int> keep, std::initializer_list<int> rebuild)
+void ButtonLabel::setRoutes(std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild)
 {
     m_routed = true;
-    m_keep = QList<int>(keep);
-    m_rebuild = QList<int>(rebuild);
+    m_keep = QList<ScreenId>(keep);
+    m_rebuild = QList<ScreenId>(rebuild);
 }

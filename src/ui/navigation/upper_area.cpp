@@ -13,6 +13,7 @@
 #include "ui/widgets/request_entries.h"
 #include "ui/widgets/awards_label.h"
 #include "world/players/player.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -289,7 +290,7 @@ void UpperArea::playerBackSlot()
 // The tactic template menu: the game's templates of the current version, each entry carrying its template's id.
 void UpperArea::openTacticTemplateMenu()
 {
-    m_templateMenu->exec(m_templateButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27)));
+    execMenuInWindow(m_templateMenu, m_templateButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27)));
 }
 
 void UpperArea::SetTacticTemplateSlot(QAction* action)
@@ -297,19 +298,17 @@ void UpperArea::SetTacticTemplateSlot(QAction* action)
     emit SelectTacticTemplate(action ? action->data().toInt() : -1);
 }
 
-void UpperArea::updateTacticTemplateMenu(USHORT screen_id, int /*current_message*/)
+void UpperArea::updateTacticTemplateMenu(ScreenId screen_id, int /*current_message*/)
 {
     m_menuScreenId = screen_id;
     m_templateMenu->clear();
     m_templateButton->show();
-    // The screen ids of the tactics, the tactic depth charts and the tactic templates.
-    constexpr USHORT kTactics = 2, kDepthCharts = 3, kTemplates = 4;
-    if (screen_id == kDepthCharts) {
+    if (screen_id == ScreenId::TacticDepthCharts) {
         // The depth charts keep no lines a template could fill.
         m_templateButton->hide();
         return;
     }
-    if (screen_id != kTactics && screen_id != kTemplates)
+    if (screen_id != ScreenId::Tactics && screen_id != ScreenId::TacticTemplates)
         return;
     m_templateMenu->setFixedWidth(220);
     m_pictureMenuOffset = m_templateMenu->width() - 220;

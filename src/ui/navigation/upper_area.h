@@ -1,6 +1,8 @@
 // UpperArea: the top bar above every screen, the switchboard through which every screen and dialog request passes.
 #pragma once
 
+#include "foundation/screen_id.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
@@ -185,7 +187,8 @@ signals:
 
 public slots:
     // Refresh (upper_area_refresh.cpp).
-    void SetUpperArea(USHORT screen, int id);
+    // The manager's club (or the first club) and its league become the selection, and the bar takes its colours.
+    void SetUpperArea();
     void UpdateUpperArea();
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu = -1,
                              bool retired = false, bool hnn = false, int year = -1, int tournament = -1);
@@ -227,7 +230,7 @@ public slots:
     void openPictureMenu();
     void update_person_picture(CPlayer* player);
     void update_person_picture(CPersonal* personnel);
-    void updatePictureMenu(USHORT screen_id, int current_message = -1);
+    void updatePictureMenu(ScreenId screen_id, int current_message = -1);
     void setBeardStyle(QAction* action);
     void setBeardColor(QAction* action);
     void setHairColor(QAction* action);
@@ -244,7 +247,7 @@ public slots:
 
     // Action menu and the player and staff actions (upper_area_actions.cpp): the entries of the screen on view.
     void openActionMenu();
-    void updateActionMenu(USHORT screen_id, int current_message = -1, bool retired = false);
+    void updateActionMenu(ScreenId screen_id, int current_message = -1, bool retired = false);
     void setAction(QAction* action);
     void openAllMessagesSlot();
     void setScout(QAction* action);
@@ -274,7 +277,7 @@ public slots:
     // The tactic template menu (the LOAD TEMPLATE button): its fill, its popup and the choice of an entry.
     void openTacticTemplateMenu();
     void SetTacticTemplateSlot(QAction* action);
-    void updateTacticTemplateMenu(USHORT screen_id, int current_message = -1);
+    void updateTacticTemplateMenu(ScreenId screen_id, int current_message = -1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -293,7 +296,7 @@ private:
     ButtonLabel* openSubMenuStrip(int type, bool retired = false);
     // Opens and shows a strip whose tabs open the screens of `keep` under it and have the strips of the screens
     // of `rebuild` built afresh.
-    void showStrip(int type, std::initializer_list<int> keep, std::initializer_list<int> rebuild = {},
+    void showStrip(int type, std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild = {},
                    bool retired = false);
     // The season strips follow the year of the page on view.
     void feedStripYear(int year);
@@ -306,14 +309,14 @@ private:
     // The picture menu's person on view again, with the menu's marks (upper_area_pictures.cpp).
     void refreshPictureMenuPerson();
     void setPictureFaceValue(int value, QAction* action);
-    void reopenHistoryEntry(int screenId);
+    void reopenHistoryEntry(ScreenId screenId);
 
     QString m_tabStyle;
     QString m_selectedTabStyle;
     QWidget* m_openMenu = nullptr;
     USHORT m_openMenuIndex = 1;
     USHORT m_calendarOffset = 2;
-    USHORT m_menuScreenId = 0;
+    ScreenId m_menuScreenId = ScreenId::Roster;
     int m_menuMessageId = -1;
     int m_pictureMenuOffset = 0;
 

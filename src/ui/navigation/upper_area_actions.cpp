@@ -9,6 +9,7 @@
 #include "foundation/request_receivers.h"
 #include "foundation/skin_paths.h"
 #include "world/nation.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -85,14 +86,14 @@ int actionValue(const QAction* action)
 void UpperArea::openActionMenu()
 {
     const QPoint at = m_actionButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27));
-    m_actionMenu->exec(at);
+    execMenuInWindow(m_actionMenu, at);
 }
 
-void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool retired)
+void UpperArea::updateActionMenu(ScreenId screen_id, int current_message, bool retired)
 {
     m_menuScreenId = screen_id;
     const ActionMenuPlan plan = planActionMenu(screen_id, current_message, retired);
-    if (screen_id == 12)
+    if (screen_id == ScreenId::ManagerNews)
         m_menuMessageId = plan.messageId;
 
     // The entries of the last fill go later: the fill may run while one of them is still being triggered.
@@ -119,6 +120,14 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
             auto* submenu = new QMenu(e.text, m_actionMenu);
             submenu->setIcon(entryIcon(e));
             for (const ActionMenuEntry& child : e.children) {
+                if (child.submenu) {
+                    // A group of the submenu's entries (the jersey numbers ten at a time): its choice reaches the
+                    // submenu's triggered signal, and so the submenu's handler.
+                    QMenu* group = submenu->addMenu(child.text);
+                    for (const ActionMenuEntry& entry : child.children)
+                        group->addAction(entryIcon(entry), entry.text)->setData(entry.code);
+                    continue;
+                }
                 QAction* action = submenu->addAction(entryIcon(child), child.text);
                 action->setData(child.code);
             }

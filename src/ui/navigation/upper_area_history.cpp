@@ -19,7 +19,7 @@ void UpperArea::NextSlot()
     reopenHistoryEntry(historyForward());
 }
 
-void UpperArea::reopenHistoryEntry(int screenId)
+void UpperArea::reopenHistoryEntry(ScreenId screenId)
 {
     closeSubMenuStrip();
     // The slot's screen for the subject it was left on (the strip built for the list of the entry's player); the
@@ -29,7 +29,7 @@ void UpperArea::reopenHistoryEntry(int screenId)
                                                                        : ScreenRequest::forHistorySlot(screenId, false);
     // An entry whose screen cannot be opened (an id that names no screen, a screen this program does not have)
     // gets the history error, where a silent request would leave the user wondering why nothing happened.
-    if (request.screen >= 0 && screenCanOpen(request.screen))
+    if (request.screen != ScreenId::None && screenCanOpen(request.screen))
         openScreen(request);
     else
         showMessageDialog(tr("Error!"), historyErrorText(screenId), tr("OK"));

@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
@@ -81,7 +82,7 @@ UpperArea::PictureFileChooser UpperArea::pictureFileChooser = chooseWithDialog;
 void UpperArea::openPictureMenu()
 {
     const QPoint at = m_pictureButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27));
-    m_pictureMenu->exec(at);
+    execMenuInWindow(m_pictureMenu, at);
 }
 
 void UpperArea::update_person_picture(CPlayer* player)
@@ -94,7 +95,7 @@ void UpperArea::update_person_picture(CPersonal* personnel)
     showPersonPicture(m_personPicture, personnel ? personnel->GetPhotoPixmap() : QImage());
 }
 
-void UpperArea::updatePictureMenu(USHORT screen_id, int)
+void UpperArea::updatePictureMenu(ScreenId screen_id, int)
 {
     m_menuScreenId = screen_id;
     m_pictureMenu->clear();

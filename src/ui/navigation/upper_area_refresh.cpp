@@ -342,7 +342,7 @@ void UpperArea::UpdateUpperArea()
         SetUpperAreaStyle(team);
 }
 
-void UpperArea::SetUpperArea(USHORT, int)
+void UpperArea::SetUpperArea()
 {
     const CPersonal* manager = humanManager();
     // A club id that names no club is treated like no club.

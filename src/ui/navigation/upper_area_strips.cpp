@@ -15,8 +15,8 @@
 namespace {
 
 // The tabs of the league-history and team-history strips open their family's pages under the same strip.
-const std::initializer_list<int> kLeagueHistoryPages = {73, 80, 81, 82, 75, 74, 76, 77};
-const std::initializer_list<int> kTeamHistoryPages = {66, 68, 71, 72, 95, 98, 88};
+const std::initializer_list<ScreenId> kLeagueHistoryPages = {ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistoryPlayerindex, ScreenId::LeagueHistoryStaffindex, ScreenId::LeagueHistoryAwards, ScreenId::LeagueHistoryLeaderboards, ScreenId::LeagueHistoryAllstar, ScreenId::LeagueHistoryGameRecords, ScreenId::LeagueHistoryGameRecordsRookie};
+const std::initializer_list<ScreenId> kTeamHistoryPages = {ScreenId::TeamHistoryCareer, ScreenId::TeamHistoryLeaderboards, ScreenId::TeamHistoryPlayerindex, ScreenId::TeamHistoryStaffindex, ScreenId::TeamHistoryAlumni, ScreenId::TeamHistoryJerseyNumbers, ScreenId::TeamHistoryGameRecords};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ ButtonLabel* UpperArea::openSubMenuStrip(int type, bool retired)
     return subMenuStrip;
 }
 
-void UpperArea::showStrip(int type, std::initializer_list<int> keep, std::initializer_list<int> rebuild, bool retired)
+void UpperArea::showStrip(int type, std::initializer_list<ScreenId> keep, std::initializer_list<ScreenId> rebuild, bool retired)
 {
     openSubMenuStrip(type, retired);
     subMenuStrip->setRoutes(keep, rebuild);
@@ -80,80 +80,80 @@ void UpperArea::openWithStrip(ScreenRequest request)
     bool reloadTeamMenu = false;
     switch (request.screen) {
     // Roster, lines and tactics.
-    case 0:
-        showStrip(0, {0});
+    case ScreenId::Roster:
+        showStrip(0, {ScreenId::Roster});
         reloadTeamMenu = true;
         break;
-    case 7: showStrip(1, {7}); break;
-    case 2:
-    case 3:
-    case 4: showStrip(35, {2, 3, 4}); break;
+    case ScreenId::Lineup: showStrip(1, {ScreenId::Lineup}); break;
+    case ScreenId::Tactics:
+    case ScreenId::TacticDepthCharts:
+    case ScreenId::TacticTemplates: showStrip(35, {ScreenId::Tactics, ScreenId::TacticDepthCharts, ScreenId::TacticTemplates}); break;
     // League pages.
-    case 9:
-        showStrip(2, {9});
+    case ScreenId::Standings:
+        showStrip(2, {ScreenId::Standings});
         paintStandingsTabs(request);
         break;
-    case 45: showStrip(3, {45}); break;
-    case 36: showStrip(8, {36}); break;
-    case 61: showStrip(9, {61}); break;
-    case 17: showStrip(10, {17}); break;
-    case 62: showStrip(11, {62}); break;
-    case 93: showStrip(37, {93}); break;
-    case 39: showStrip(44, {}); break;
-    case 97: showStrip(47, {}); break;
+    case ScreenId::LeagueStats: showStrip(3, {ScreenId::LeagueStats}); break;
+    case ScreenId::LeagueRoster: showStrip(8, {ScreenId::LeagueRoster}); break;
+    case ScreenId::MilestoneWatch: showStrip(9, {ScreenId::MilestoneWatch}); break;
+    case ScreenId::LeagueEdit: showStrip(10, {ScreenId::LeagueEdit}); break;
+    case ScreenId::Hof: showStrip(11, {ScreenId::Hof}); break;
+    case ScreenId::CentralScouting: showStrip(37, {ScreenId::CentralScouting}); break;
+    case ScreenId::LeagueHome: showStrip(44, {}); break;
+    case ScreenId::LeagueData: showStrip(47, {}); break;
     // League history.
-    case 73: showStrip(15, kLeagueHistoryPages); break;
-    case 80:
-    case 81: showStrip(16, kLeagueHistoryPages); break;
-    case 75:
-    case 78:
-    case 79: showStrip(18, kLeagueHistoryPages); break;
-    case 82:
+    case ScreenId::LeagueHistoryCareer: showStrip(15, kLeagueHistoryPages); break;
+    case ScreenId::LeagueHistoryPlayerindex:
+    case ScreenId::LeagueHistoryStaffindex: showStrip(16, kLeagueHistoryPages); break;
+    case ScreenId::LeagueHistoryLeaderboards:
+    case ScreenId::LeagueHistoryLeaderboardsCareer:
+    case ScreenId::LeagueHistoryLeaderboardsSeason: showStrip(18, kLeagueHistoryPages); break;
+    case ScreenId::LeagueHistoryAwards:
         // The strip's awards tab opens the first award group.
         showStrip(19, kLeagueHistoryPages);
         request.page = 0;
         break;
-    case 74: showStrip(36, kLeagueHistoryPages); break;
-    case 76: showStrip(40, kLeagueHistoryPages); break;
-    case 77: showStrip(41, kLeagueHistoryPages); break;
-    case 83:
-        showStrip(20, {}, {84, 85, 86, 73});
+    case ScreenId::LeagueHistoryAllstar: showStrip(36, kLeagueHistoryPages); break;
+    case ScreenId::LeagueHistoryGameRecords: showStrip(40, kLeagueHistoryPages); break;
+    case ScreenId::LeagueHistoryGameRecordsRookie: showStrip(41, kLeagueHistoryPages); break;
+    case ScreenId::LeagueHistorySeason:
+        showStrip(20, {}, {ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs, ScreenId::LeagueHistoryCareer});
         feedStripYear(request.year);
         break;
-    case 84:
-        showStrip(21, {}, {83, 85, 73, 86});
+    case ScreenId::LeagueHistorySeasonDraft:
+        showStrip(21, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonPlayoffs});
         feedStripYear(request.year);
         break;
-    case 85:
-        showStrip(22, {}, {83, 84, 73, 86});
+    case ScreenId::LeagueHistorySeasonStandings:
+        showStrip(22, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonPlayoffs});
         subMenuStrip->year = request.year;
         break;
-    case 86:
-        showStrip(23, {}, {83, 84, 73, 85, 86});
+    case ScreenId::LeagueHistorySeasonPlayoffs:
+        showStrip(23, {}, {ScreenId::LeagueHistorySeason, ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistoryCareer, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs});
         subMenuStrip->year = request.year;
         break;
     // Team history.
-    case 66: showStrip(26, kTeamHistoryPages); break;
-    case 68:
-    case 69:
-    case 70: showStrip(27, kTeamHistoryPages); break;
-    case 71: showStrip(28, kTeamHistoryPages); break;
-    case 72: showStrip(29, kTeamHistoryPages); break;
-    case 95: showStrip(38, kTeamHistoryPages); break;
-    case 98: showStrip(39, kTeamHistoryPages); break;
-    case 88: showStrip(42, kTeamHistoryPages); break;
-    case 67:
-        showStrip(24, {}, {67, 87, 66});
+    case ScreenId::TeamHistoryCareer: showStrip(26, kTeamHistoryPages); break;
+    case ScreenId::TeamHistoryLeaderboards:
+    case ScreenId::TeamHistoryLeaderboardsCareer:
+    case ScreenId::TeamHistoryLeaderboardsSeason: showStrip(27, kTeamHistoryPages); break;
+    case ScreenId::TeamHistoryPlayerindex: showStrip(28, kTeamHistoryPages); break;
+    case ScreenId::TeamHistoryStaffindex: showStrip(29, kTeamHistoryPages); break;
+    case ScreenId::TeamHistoryAlumni: showStrip(38, kTeamHistoryPages); break;
+    case ScreenId::TeamHistoryJerseyNumbers: showStrip(39, kTeamHistoryPages); break;
+    case ScreenId::TeamHistoryGameRecords: showStrip(42, kTeamHistoryPages); break;
+    case ScreenId::TeamHistorySeason:
+        showStrip(24, {}, {ScreenId::TeamHistorySeason, ScreenId::TeamHistorySeasonDraft, ScreenId::TeamHistoryCareer});
         feedStripYear(request.year);
         break;
-    case 87:
-        showStrip(25, {}, {67, 66});
+    case ScreenId::TeamHistorySeasonDraft:
+        showStrip(25, {}, {ScreenId::TeamHistorySeason, ScreenId::TeamHistoryCareer});
         feedStripYear(request.year);
         break;
     // Team, office and transfers.
-    case 40: showStrip(43, {}); break;
-    case 96: showStrip(48, {}); break;
-    case 12: {
+    case ScreenId::TeamHome: showStrip(43, {}); break;
+    case ScreenId::TeamData: showStrip(48, {}); break;
+    case ScreenId::ManagerNews: {
         // The inbox of a club or a league has the strip of its family; the manager's own inbox has none.
         closeSubMenuStrip();
         const int type = newsStripType(request.page, request.year);
@@ -162,27 +162,27 @@ void UpperArea::openWithStrip(ScreenRequest request)
         request.item = -1;
         break;
     }
-    case 41: {
-        showStrip(6, {41});
+    case ScreenId::SalaryObligations: {
+        showStrip(6, {ScreenId::SalaryObligations});
         int cap = 0;
         const bool capKnown = currentSalaryCap(cap);
         request.flag = salaryRelayView(request.flag, capKnown, cap);
         break;
     }
-    case 54: showStrip(4, {54, 55}); break;
-    case 55: showStrip(5, {54, 55}); break;
-    case 23: showStrip(30, {23, 24}); break;
-    case 24: showStrip(31, {23, 24}); break;
-    case 26: showStrip(33, {26, 47}); break;
-    case 47: showStrip(34, {26, 47}); break;
-    case 29: showStrip(14, {29, 16}); break;
-    case 13:
-        showStrip(12, {13, 15}, {}, request.flag);
+    case ScreenId::TransferCenter: showStrip(4, {ScreenId::TransferCenter, ScreenId::TransferSummary}); break;
+    case ScreenId::TransferSummary: showStrip(5, {ScreenId::TransferCenter, ScreenId::TransferSummary}); break;
+    case ScreenId::TeamStaff: showStrip(30, {ScreenId::TeamStaff, ScreenId::StaffFreeAgents}); break;
+    case ScreenId::StaffFreeAgents: showStrip(31, {ScreenId::TeamStaff, ScreenId::StaffFreeAgents}); break;
+    case ScreenId::Scouting: showStrip(33, {ScreenId::Scouting, ScreenId::ActiveScouting}); break;
+    case ScreenId::ActiveScouting: showStrip(34, {ScreenId::Scouting, ScreenId::ActiveScouting}); break;
+    case ScreenId::StaffInfo: showStrip(14, {ScreenId::StaffInfo, ScreenId::PersonalEdit}); break;
+    case ScreenId::PlayerInfo:
+        showStrip(12, {ScreenId::PlayerInfo, ScreenId::PlayerEdit}, {}, request.flag);
         subMenuStrip->retiredPlayer = request.flag;
         break;
-    case 59: showStrip(32, {59}); break;
-    case 20: showStrip(7, {20}); break;
-    case 49:
+    case ScreenId::Settings: showStrip(32, {ScreenId::Settings}); break;
+    case ScreenId::Search: showStrip(7, {ScreenId::Search}); break;
+    case ScreenId::Boxscore:
         // The top bar asks for the season's box score, never the All-Star game's.
         closeSubMenuStrip();
         request.flag = false;

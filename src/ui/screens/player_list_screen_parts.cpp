@@ -4,6 +4,7 @@
 #include "app/navigation/app_globals.h"
 #include "ui/drop_shadow.h"
 #include "world/game_settings.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QRect>
 #include <QtGui/QCursor>
@@ -80,5 +81,5 @@ int gameTypeOfEntry(const QComboBox* box, int index)
 void execUnlessEmpty(QMenu* menu)
 {
     if (!menu->isEmpty())
-        menu->exec(QCursor::pos());
+        execMenuInWindow(menu, QCursor::pos());
 }

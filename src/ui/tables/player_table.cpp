@@ -93,15 +93,20 @@ void PlayerTable::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_dragArmed = false;
+    m_refusedPlayer = -1;
     if (event->button() != Qt::LeftButton)
         return;
+    m_leftDown = true;
+    m_pressAt = event->pos();
     const CPlayer* player = dragPlayerOf(itemAt(event->pos()));
     if (!player)
         return;
     const CTeam* shown = shownTeam ? shownTeam : CTeam::get(g_CurrentTeam);
     const bool anyPlayer = shown && shown->teamType != TEAM_TYPE_CLUB;
-    if (!player->Dressed && !anyPlayer)
+    if (!player->Dressed && !anyPlayer) {
+        m_refusedPlayer = player->GetId();
         return;
+    }
     dragStartPos[0] = event->pos().x();
     dragStartPos[1] = event->pos().y();
     m_dragArmed = true;
@@ -110,11 +115,17 @@ void PlayerTable::mousePressEvent(QMouseEvent* event)
 void PlayerTable::mouseReleaseEvent(QMouseEvent* event)
 {
     m_dragArmed = false;
+    const bool dragged = dragEnabled() && m_leftDown &&
+                         (event->pos() - m_pressAt).manhattanLength() >= QApplication::startDragDistance();
+    m_leftDown = false;
+    m_refusedPlayer = -1;
     QTreeWidgetItem* item = itemAt(event->pos());
     switch (event->button()) {
     case Qt::LeftButton:
         clickedColumn = columnAt(event->pos().x());
-        emit itemClicked(item, 0);
+        // A press dragged away from its row was meant to move the player: it opens nothing.
+        if (!dragged)
+            emit itemClicked(item, 0);
         break;
     case Qt::RightButton: emit itemClicked(item, 1); break;
     case Qt::BackButton:
@@ -134,6 +145,14 @@ void PlayerTable::mouseMoveEvent(QMouseEvent* event)
     keepPointerForPopups(*this, *event);
     if (!dragEnabled() || event->buttons() != Qt::LeftButton) {
         QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // A drag begun on a player this list does not let go: the screen hears of it once, to say why.
+    if (m_refusedPlayer >= 0 &&
+        (event->pos() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        const int refused = m_refusedPlayer;
+        m_refusedPlayer = -1;
+        emit dragRefused(refused);
         return;
     }
     // Only a press that armed a drag starts one, on the first small move after it.

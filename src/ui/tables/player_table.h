@@ -66,6 +66,8 @@ public slots:
 
 signals:
     void dragStarted(int player);
+    // A drag began on a player whom this list does not let go (not dressed, in a club's list): the screen says why.
+    void dragRefused(int player);
     void BackSlotClicked();
     void NextSlotClicked();
     void ClosePlayerPopup();
@@ -80,7 +82,8 @@ protected:
     // With dragging on, a left press on a row arms a drag when its player is dressed or the shown team is not a
     // club (All-Star and national teams drag anyone).
     void mousePressEvent(QMouseEvent* event) override;
-    // Left: itemClicked(row, 0) and clickedColumn; right: itemClicked(row, 1); back and forward step the screen
+    // Left: itemClicked(row, 0) and clickedColumn (with dragging on, not after the pointer moved a drag's distance
+    // from the press: that was a drag, not a click); right: itemClicked(row, 1); back and forward step the screen
     // history while it can; other buttons nothing.
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Remembers the pointer for popups; the first small move after an armed press drags "0/<id>" with the
@@ -118,6 +121,11 @@ private:
     void setHiddenValues(QTreeWidgetItem* item, const CPlayer& player, int idColumn);
 
     bool m_dragArmed = false;
+    // With dragging on: where the left button went down, and the player a drag was refused for (-1 none); a
+    // release far from the press ends a drag gesture, not a click.
+    QPoint m_pressAt;
+    bool m_leftDown = false;
+    int m_refusedPlayer = -1;
 };
 
 // For screens that carry the sort from screen to screen: sets the header's indicator from g_SortColumn and

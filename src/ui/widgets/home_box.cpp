@@ -364,7 +364,7 @@ void HomescreenLabel::updateContent()
             m_messageFolder = 2010;
             g_DATABASE->GetInboxMessages(inbox, m_messageFolder);
             if (world.team)
-                commands::answerUnreadMail(*world.team);
+                (void)commands::answerUnreadMail(*world.team);  // never refused
         }
         const HomeListTable content =
             homeListContent(m_content, world, m_shortlistIndex, m_selectedMessage, inbox);

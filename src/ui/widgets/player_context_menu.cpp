@@ -11,6 +11,7 @@
 #include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
 #include "world/tournaments/tournament.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QMetaObject>
 #include <QtGui/QCursor>
@@ -313,10 +314,19 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
         connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ChangePos);
         break;
     case PlayerMenuItem::ChangeJerseyNumber:
-        if (const CTeam* t = team())
+        if (const CTeam* t = team()) {
+            QVector<int> free;
             for (int n = 1; n <= 99; ++n)
                 if (t->IsJerseyNumberAvailable(uint16_t(n)))
-                    add(n < 10 ? QStringLiteral("#0%1").arg(n) : QStringLiteral("#%1").arg(n), n);
+                    free.append(n);
+            // Ten numbers to a submenu: the whole list would run off the screen. A choice in a group's submenu
+            // reaches this menu's triggered signal too.
+            for (const JerseyNumberGroup& group : jerseyNumberGroups(free)) {
+                auto* groupMenu = menu->addMenu(group.label);
+                for (int n : group.numbers)
+                    groupMenu->addAction(jerseyNumberText(n))->setData(n);
+            }
+        }
         connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ChangeNumber);
         break;
     case PlayerMenuItem::ChangeMajorRole:
@@ -343,10 +353,11 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
         const CTeam* t = team();
         if (!p || !t)
             break;
+        // Only a player who can play takes his place: one whose injury keeps him out would be dressed hurt.
         QList<CPlayer*> candidates;
         for (CPlayer* other : qAsConst(g_PlayerList))
             if (other && other != p && !other->InRetiredList && !other->retired && other->GetTeamId() == t->id &&
-                other->RosterStatus == 0 && other->IsSkater() == p->IsSkater())
+                other->RosterStatus == 0 && other->IsSkater() == p->IsSkater() && other->IsGameAvailable())
                 candidates.append(other);
         std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
             if (a->Position != b->Position)
@@ -367,7 +378,7 @@ void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
 void PlayerContextMenu::openContextMenu(CTournament* to)
 {
     if (rebuild(to))
-        exec(QCursor::pos());
+        execMenuInWindow(this, QCursor::pos());
 }
 
 void PlayerContextMenu::openContextMenu()

@@ -26,7 +26,7 @@ int actionValue(const QAction* action)
 void PlayerContextMenu::setUserMove()
 {
     if (CPlayer* p = player())
-        commands::noteUserMove(*p);
+        (void)commands::noteUserMove(*p);  // never refused
 }
 
 void PlayerContextMenu::say(const QString& title, const QString& text, const QString& ok, const QString& cancel,
@@ -180,7 +180,7 @@ void PlayerContextMenu::ScratchPlayerSlot()
     CPlayer* p = player();
     if (!p)
         return;
-    commands::scratchPlayer(*p);
+    (void)commands::scratchPlayer(*p);  // never refused
     emit updateActiveSceen();
 }
 
@@ -190,7 +190,7 @@ void PlayerContextMenu::RemoveFromLinesSlot()
     CTeam* t = team();
     if (!p || !t)
         return;
-    commands::removeFromLines(*t, *p);
+    (void)commands::removeFromLines(*t, *p);  // never refused
     emit updateActiveSceen();
 }
 
@@ -201,7 +201,8 @@ void PlayerContextMenu::ReplaceWithSlot(QAction* action)
     if (!player() || !t || !candidate)
         return;
     g_SelectedPlayerId = m_playerId;
-    commands::replaceInLines(*t, *player(), *candidate);
+    // The menu lists other players only as candidates: he never replaces himself.
+    (void)commands::replaceInLines(*t, *player(), *candidate);
     emit updateActiveSceen();
 }
 

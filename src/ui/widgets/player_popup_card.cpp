@@ -158,3 +158,9 @@ void PlayerPopupLabel::SetPlayer(CPlayer* player)
     }
     m_table->sortItems(seasonColumn, Qt::DescendingOrder);
 }
+
+void PlayerPopupLabel::enterEvent(QEvent* event)
+{
+    QLabel::enterEvent(event);
+    hide();
+}

@@ -27,6 +27,11 @@ public:
     StandartLabelBlack* categoryValue(int index) const;
     Table* seasonTable() const { return m_table; }
 
+protected:
+    // The pointer on the card itself has left the row that showed it: the card goes, so it never stays over what
+    // the user wants to read.
+    void enterEvent(QEvent* event) override;
+
 private:
     int m_playerId = -1;
     bool m_retired = false;

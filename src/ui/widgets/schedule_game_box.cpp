@@ -17,6 +17,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyleOption>
 
@@ -122,7 +123,19 @@ void GameLabel::UpdateBox(bool summary)
         TeamRow& row = m_rows[r];
         // A team that cannot be found leaves its logo and name empty.
         row.logo->setPixmap(teams[r] ? QPixmap::fromImage(teams[r]->GetLogo()) : QPixmap());
-        row.name->setText(teams[r] ? teams[r]->GetFullName() : QString());
+        // The full name where it fits the row, else the club's nickname (then its abbreviation): a name cut in the
+        // middle ("Chicago Timberwolv") reads as a mistake. The full name stays in the tool tip.
+        const QString full = teams[r] ? teams[r]->GetFullName() : QString();
+        row.name->ensurePolished();
+        const QFontMetrics metrics = row.name->fontMetrics();
+        const int room = row.name->width() - 2;
+        QString shown = full;
+        if (teams[r] && metrics.horizontalAdvance(shown) > room)
+            shown = teams[r]->nickname.isEmpty() ? teams[r]->GetAbbreviation() : teams[r]->nickname;
+        if (teams[r] && metrics.horizontalAdvance(shown) > room)
+            shown = teams[r]->GetAbbreviation();
+        row.name->setText(shown);
+        row.name->setToolTip(shown == full ? QString() : full);
         // A column without a value (no overtime, no shoot-out) stays empty and is not shown.
         for (int c = 0; c < kColumns; ++c) {
             row.values[c]->setText(lines[r]->values[c]);

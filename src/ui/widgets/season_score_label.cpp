@@ -16,6 +16,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QScrollArea>
@@ -146,6 +147,26 @@ void SeasonScoreLabel::showTotals()
     m_careerTotal->setText(groupedNumberText(career));
 }
 
+namespace {
+
+// The title's pixel size stepped down (to 9 pixels at least) until the whole name fits the card's width.
+void fitCardTitle(QLabel* title)
+{
+    title->ensurePolished();
+    QFont font = title->font();
+    const int room = title->width() - 4;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    while (QFontMetrics(font).horizontalAdvance(title->text()) > room && pixels > 9) {
+        --pixels;
+        font.setPixelSize(pixels);
+        // The skin's sheet sets the font of its labels: the size is set the same way, over it.
+        title->setStyleSheet(QStringLiteral("font-size: %1px;").arg(pixels));
+    }
+    title->setToolTip(QFontMetrics(font).horizontalAdvance(title->text()) > room ? title->text() : QString());
+}
+
+}  // namespace
+
 LeagueAwardsLabel::LeagueAwardsLabel(QWidget* parent) : QLabel(parent)
 {
     textLabel(this, "BoxHeaderBigLabelBold", QRect(20, 18, 350, 20), tr("AWARDS"));
@@ -182,6 +203,8 @@ void LeagueAwardsLabel::ShowDialog()
         auto* name = textLabel(content, "BoxHeaderLabel", QRect(f.x(), f.y(), 220, 25), card.awardName);
         name->setAlignment(Qt::AlignCenter);
         name->setObjectName(QStringLiteral("BoxHeaderLabel"));
+        // A long award name takes a smaller size of the card's font rather than losing its ends.
+        fitCardTitle(name);
         auto* portrait = new QLabel(content);
         // Picture, name and figures one under another inside the frame.
         portrait->setGeometry(f.x() + 85, f.y() + 27, 50, 55);

@@ -4,6 +4,7 @@
 
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
+#include "foundation/screen_id.h"
 #include "world/leagues/game.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -105,7 +106,7 @@ QString CLeague::GetGameResultLink(int32_t index, const CTournament* tournament)
         // The schedule screen, where the coming game is found.
         const QString text = away ? translated("At %1").arg(teamShortName(game->GetHomeTeamId()))
                                   : translated("Vs %1").arg(teamShortName(game->GetAwayTeamId()));
-        return QStringLiteral("<a href=page#7") + boldLinkStyle() + text + QStringLiteral("</a>");
+        return QStringLiteral("<a href=page#%1").arg(screenNumber(ScreenId::Lineup)) + boldLinkStyle() + text + QStringLiteral("</a>");
     }
     const QString target = tournament ? QStringLiteral("<a href=game_result_po#%1#%2").arg(index).arg(tournament->m_iId)
                                       : QStringLiteral("<a href=game_result#%1").arg(index);

@@ -1,6 +1,7 @@
 // The day's look at a player's contract offers: the free agent's choice, his answer days and signing, the
 // extension answers of a player under contract, and the off-season fall of an unwanted free agent's asking.
 #include "foundation/trace_log.h"
+#include "foundation/routine_clock.h"
 #include "database/database.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -124,6 +125,7 @@ void resolveOfferSheet(CPlayer& player, Contract& offer, CTeam& offering, CLeagu
 
 void CPlayer::ProcessContractOffers()
 {
+    RKV_TIME_ROUTINE("CPlayer::ProcessContractOffers");
     const QDate today = contracts::today();
     // Passing over an offer: he no longer stands by it and asks anew; a computer club takes its money back
     // and the offer ends, unless its league's season is over and the new one's market has opened: then it

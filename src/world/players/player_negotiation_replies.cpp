@@ -280,7 +280,7 @@ QString Reply::signableTalks()
         else if (league && league->m_nSeasonPhase == 0 && p.FranchiseId < 0 && c.SalaryMood == 0 && c.LengthMood == 0)
             text = QStringLiteral("Thank you for your offer, it certainly fits my needs. I'm ready to sign this "
                                   "contract and join the ") +
-                   (team ? team->GetFullName() : QString());
+                   (team ? team->GetFullName() : QString()) + QLatin1Char('.');
         else
             text = opening();
         if (moodsOk() && c.Score != 30)

@@ -1,6 +1,7 @@
 // CTeam's contract year: when a club may extend its expiring contracts, the computer's extension of the first
 // due player, the renewed offers of a human-run club, and whether the club holds an open offer at all.
 #include "ai/trade_offer.h"
+#include "foundation/routine_clock.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
@@ -108,6 +109,7 @@ bool CTeam::HasOpenContractOffer() const
 
 void CTeam::KiExtendContracts()
 {
+    RKV_TIME_ROUTINE("CTeam::KiExtendContracts");
     CLeague* league = contracts::leagueOfTeam(this);
     const LeagueRules* rules = contracts::rulesOfLeague(league);
     if (expiringContracts.isEmpty() || !league || !rules)

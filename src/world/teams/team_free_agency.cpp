@@ -2,6 +2,8 @@
 // shortlist of affordable free agents, the offer sheets to other clubs' restricted free agents, the review of the
 // players' answers and the new offers for open needs.
 #include "foundation/globals.h"
+#include "world/club_members.h"
+#include "foundation/routine_clock.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
@@ -136,7 +138,9 @@ int weakestSlotOf(int position)
 void findWeakestByPosition(const CTeam& team, const CLeague* league, double (&weakest)[6])
 {
     std::fill(std::begin(weakest), std::end(weakest), 99.0);
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    // The club's own players by the index of players by club, not a walk of every player of the world.
+    for (const int32_t place : playerPlacesOfClub(team.id)) {
+        const CPlayer* player = place >= 0 && place < g_PlayerList.size() ? g_PlayerList.at(place) : nullptr;
         if (!player || !playsFor(*player, team))
             continue;
         const int slot = weakestSlotOf(player->GetBestPosition());
@@ -157,6 +161,7 @@ constexpr double kOfferSheetAbility = 7.0;
 
 void CTeam::KiClaimWaivers()
 {
+    RKV_TIME_ROUTINE("CTeam::KiClaimWaivers");
     CLeague* league = roster::leagueOf(this);
     if (!league || !HasContractRoom(1, true))
         return;
@@ -220,6 +225,7 @@ void CTeam::KiClaimWaivers()
 
 void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
 {
+    RKV_TIME_ROUTINE("CTeam::KiPlanRosterNeeds");
     CLeague* league = roster::leagueOf(this);
     const LeagueRules* rules = roster::rulesOf(league);
     if (!league)
@@ -408,6 +414,7 @@ void CTeam::RemoveOfferSheetTarget(int32_t playerId)
 
 void CTeam::KiSignFreeAgents()
 {
+    RKV_TIME_ROUTINE("CTeam::KiSignFreeAgents");
     const CLeague* league = roster::leagueOf(this);
     bool turnedDown = false;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
@@ -461,6 +468,7 @@ void CTeam::KiSignFreeAgents()
 
 void CTeam::KiMakeFreeAgentOffers()
 {
+    RKV_TIME_ROUTINE("CTeam::KiMakeFreeAgentOffers");
     CLeague* league = roster::leagueOf(this);
     const LeagueRules* rules = roster::rulesOf(league);
     if (!league || !rules)

@@ -13,6 +13,7 @@
 #include "world/world_state.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -21,9 +22,47 @@ bool playsIn(const Game* game, int32_t teamId)
     return game && (game->GetHomeTeamId() == teamId || game->GetAwayTeamId() == teamId);
 }
 
-// The league's schedule first, then every tournament of the league, in list order.
-template <typename Visit>
-void forEachGameOfLeague(int32_t leagueId, Visit visit)
+// The latest date of a tournament's games when every one of them is played (a finished edition, whose games no
+// longer move), an invalid date otherwise. The world keeps every past edition of its tournaments, so a walk of a
+// league's games that takes them all grows season by season; the walks below pass over an edition whose games all
+// lie on or before the dates they ask about. Kept per thread (the day's games read it on several threads) by the
+// games list it was read from; an edition still being played is read afresh each time.
+QDate finishedThrough(const CTournament& tournament)
+{
+    struct Kept {
+        uint64_t instance = 0;
+        int32_t id = -1;
+        int size = -1;
+        const Game* first = nullptr;
+        const Game* last = nullptr;
+        QDate through;
+    };
+    static thread_local std::unordered_map<const CTournament*, Kept> kept;
+    const QList<Game*>& games = tournament.m_lGames;
+    const int size = games.size();
+    const Game* first = size ? games.first() : nullptr;
+    const Game* last = size ? games.last() : nullptr;
+    Kept& entry = kept[&tournament];
+    if (entry.instance == tournament.m_nInstance && entry.id == tournament.m_iId && entry.size == size && entry.first == first && entry.last == last &&
+        entry.through.isValid())
+        return entry.through;
+    QDate through;
+    for (const Game* game : games) {
+        if (!game)
+            continue;
+        if (!game->m_bPlayed)
+            return QDate();
+        if (!through.isValid() || game->GetDate() > through)
+            through = game->GetDate();
+    }
+    entry = Kept{tournament.m_nInstance, tournament.m_iId, size, first, last, through};
+    return through;
+}
+
+// The league's schedule first, then every tournament of the league, in list order. `passOver` says of a finished
+// tournament, by the date of its last game, that none of its games can change what the walk finds.
+template <typename Visit, typename PassOver>
+void forEachGameOfLeague(int32_t leagueId, Visit visit, PassOver passOver)
 {
     const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
     if (!league)
@@ -32,6 +71,9 @@ void forEachGameOfLeague(int32_t leagueId, Visit visit)
         visit(game);
     for (const CTournament* tournament : qAsConst(g_TournamentList)) {
         if (!tournament || tournament->m_iLeagueId != leagueId)
+            continue;
+        const QDate through = finishedThrough(*tournament);
+        if (through.isValid() && passOver(through))
             continue;
         for (const Game* game : tournament->m_lGames)
             visit(game);
@@ -44,20 +86,27 @@ uint16_t CTeam::CountGamesSince(const QDate& date) const
 {
     const QDate today = worldCurrentDate();
     uint16_t count = 0;
-    forEachGameOfLeague(leagueId, [&](const Game* game) {
-        if (playsIn(game, id) && game->GetDate() > date && game->GetDate() < today)
-            ++count;
-    });
+    forEachGameOfLeague(
+        leagueId,
+        [&](const Game* game) {
+            if (playsIn(game, id) && game->GetDate() > date && game->GetDate() < today)
+                ++count;
+        },
+        [&](const QDate& through) { return through <= date; });
     return count;
 }
 
 Game* CTeam::GetLastGame() const
 {
     const Game* last = nullptr;
-    forEachGameOfLeague(leagueId, [&](const Game* game) {
-        if (playsIn(game, id) && game->m_bPlayed && (!last || game->GetDate() > last->GetDate()))
-            last = game;
-    });
+    // A later game replaces the one found only when it is dated after it.
+    forEachGameOfLeague(
+        leagueId,
+        [&](const Game* game) {
+            if (playsIn(game, id) && game->m_bPlayed && (!last || game->GetDate() > last->GetDate()))
+                last = game;
+        },
+        [&](const QDate& through) { return last && through <= last->GetDate(); });
     return const_cast<Game*>(last);
 }
 
@@ -67,14 +116,17 @@ void teamGamesSinceAndLastGame(const CTeam& team, const QDate& date, uint16_t& c
     uint16_t since = 0;
     const Game* latest = nullptr;
     const int32_t id = team.GetId();
-    forEachGameOfLeague(team.GetLeagueId(), [&](const Game* game) {
-        if (!playsIn(game, id))
-            return;
-        if (game->GetDate() > date && game->GetDate() < today)
-            ++since;
-        if (game->m_bPlayed && (!latest || game->GetDate() > latest->GetDate()))
-            latest = game;
-    });
+    forEachGameOfLeague(
+        team.GetLeagueId(),
+        [&](const Game* game) {
+            if (!playsIn(game, id))
+                return;
+            if (game->GetDate() > date && game->GetDate() < today)
+                ++since;
+            if (game->m_bPlayed && (!latest || game->GetDate() > latest->GetDate()))
+                latest = game;
+        },
+        [&](const QDate& through) { return through <= date && latest && through <= latest->GetDate(); });
     count = since;
     last = const_cast<Game*>(latest);
 }
@@ -96,7 +148,8 @@ Game* CTeam::GetTodaysGame() const
                     take(game);
         return const_cast<Game*>(found);
     }
-    forEachGameOfLeague(leagueId, take);
+    // A finished edition has no game to come.
+    forEachGameOfLeague(leagueId, take, [](const QDate&) { return true; });
     // A lower league's club plays its promotion round in the tournament of the league above.
     const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
     if (!found && league)
@@ -115,7 +168,7 @@ Game* CTeam::GetNextGame() const
     };
     if (teamType == TEAM_TYPE_NATIONAL) {
         for (const CTournament* tournament : g_TournamentList)
-            if (tournament && tournament->IsNationalTeamTournament())
+            if (tournament && tournament->IsNationalTeamTournament() && !finishedThrough(*tournament).isValid())
                 for (const Game* game : tournament->m_lGames)
                     take(game);
         return const_cast<Game*>(next);
@@ -125,9 +178,9 @@ Game* CTeam::GetNextGame() const
         for (const Game* game : league->m_lGames)
             take(game);
     // Any other competition of the club (its league's playoffs, a club tournament, the promotion round of the
-    // league above) only replaces a strictly earlier game.
+    // league above) only replaces a strictly earlier game; a finished edition has none to come.
     for (const CTournament* tournament : g_TournamentList)
-        if (tournament && !tournament->IsNationalTeamTournament())
+        if (tournament && !tournament->IsNationalTeamTournament() && !finishedThrough(*tournament).isValid())
             for (const Game* game : tournament->m_lGames)
                 take(game);
     return const_cast<Game*>(next);
@@ -191,11 +244,11 @@ QList<Game*> teamComingGames(const CTeam* team, int limit)
     if (team->teamType == TEAM_TYPE_NATIONAL) {
         // National teams play only in national-team tournaments, whose team ids index the national-team list.
         for (const CTournament* tournament : g_TournamentList)
-            if (tournament && tournament->IsNationalTeamTournament())
+            if (tournament && tournament->IsNationalTeamTournament() && !finishedThrough(*tournament).isValid())
                 for (const Game* game : tournament->m_lGames)
                     take(game);
     } else {
-        forEachGameOfLeague(team->leagueId, take);
+        forEachGameOfLeague(team->leagueId, take, [](const QDate&) { return true; });  // none to come in a finished one
     }
     std::stable_sort(games.begin(), games.end(), LessByGameDate);
     if (limit >= 0 && games.size() > limit)

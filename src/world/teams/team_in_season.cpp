@@ -1,5 +1,6 @@
 // The club's daily cap routines and its cached pictures: the in-season cap, the signing windows, the releases.
 #include "world/teams/team.h"
+#include "foundation/routine_clock.h"
 #include "world/teams/in_season_cap.h"
 
 #include "foundation/globals.h"
@@ -52,6 +53,7 @@ void updateInSeasonCap(CTeam& club, const QDate& seasonStart, const QDate& seaso
 
 void CTeam::CountDownSigningWindows()
 {
+    RKV_TIME_ROUTINE("CTeam::CountDownSigningWindows");
     for (int i = 0; i < transferAgreementCount && 3 * i + 2 < transferAgreements.size(); ++i)
         if (transferAgreements.at(3 * i + 2) > 0)
             --transferAgreements[3 * i + 2];

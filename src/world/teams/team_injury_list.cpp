@@ -1,5 +1,6 @@
 // A club's active-roster recount, its injury list and the placing of players who come back to the club.
 #include "world/teams/team_roster_support.h"
+#include "foundation/routine_clock.h"
 #include "world/club_members.h"
 
 #include "world/injury_type.h"
@@ -165,6 +166,7 @@ int32_t CTeam::FindUnreplacedInjuredPlayer() const
 
 void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
 {
+    RKV_TIME_ROUTINE("CTeam::KiPlaceReturningPlayers");
     const CLeague* league = leagueOf(this);
     const bool offseason = league && league->m_nSeasonPhase == SEASON_OFFSEASON;
     // The players collected play for the club or are under contract with it: its list by club or by

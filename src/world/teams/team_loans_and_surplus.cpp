@@ -1,6 +1,7 @@
 // CTeam's moves at the turn of the season and the month: loaned players come home, tryouts end, better
 // organisation players are promoted within the cap, and an over-full roster sends its weakest surplus down.
 #include "foundation/globals.h"
+#include "foundation/routine_clock.h"
 #include "news/player_news.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"
@@ -99,6 +100,7 @@ void CTeam::EndTryouts()
 
 void CTeam::KiPromotePlayers()
 {
+    RKV_TIME_ROUTINE("CTeam::KiPromotePlayers");
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)

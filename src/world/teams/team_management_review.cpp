@@ -1,5 +1,6 @@
 // CTeam: the owner's review of the general manager and the head coach a week after the league's season.
 #include "world/teams/team.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -72,6 +73,7 @@ int CTeam::GetManagementFiringChance(bool headCoach) const
 
 void CTeam::KiReviewManagement()
 {
+    RKV_TIME_ROUTINE("CTeam::KiReviewManagement");
     bool coachFired = false;
     CPersonal* manager = g_PersonalList.value(GetGeneralManager());
     if (manager && (!manager->humanManager || manager->mayBeDismissed)) {

@@ -1,6 +1,7 @@
 // CTeam small queries: ticket price from the league, name with league, farm teams, the club's scouting reports,
 // the lineup's completeness, the month's salary booking, the home state and staff and teammate counts.
 #include "world/teams/team.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -108,6 +109,7 @@ int32_t bookedAmount(int32_t toDate, double accrued)
 
 void CTeam::BookMonthlySalaries()
 {
+    RKV_TIME_ROUTINE("CTeam::BookMonthlySalaries");
     // The players' salaries reach the expenses day by day (CPlayer::PayDailySalary); the month's figure only
     // starts afresh. The staff's salaries are booked here, once a month.
     playerSalariesThisMonth = 0.0;

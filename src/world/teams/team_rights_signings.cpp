@@ -1,6 +1,7 @@
 // CTeam's signings of players whose league rights it holds: a promising rights player at a time, a junior
 // club's recruit from a generic junior league, and the high-potential draftees at the change of season.
 #include "foundation/globals.h"
+#include "foundation/routine_clock.h"
 #include "world/club_members.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -42,6 +43,7 @@ double weakestOfGroup(const CTeam& team, int group)
 
 void CTeam::KiSignRightsPlayers()
 {
+    RKV_TIME_ROUTINE("CTeam::KiSignRightsPlayers");
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)
@@ -138,6 +140,7 @@ void CTeam::KiSignRightsPlayers()
 
 void CTeam::KiRecruitJuniors()
 {
+    RKV_TIME_ROUTINE("CTeam::KiRecruitJuniors");
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)
@@ -205,6 +208,7 @@ void CTeam::KiRecruitJuniors()
 
 void CTeam::KiSignDraftees()
 {
+    RKV_TIME_ROUTINE("CTeam::KiSignDraftees");
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)

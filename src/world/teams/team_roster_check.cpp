@@ -1,5 +1,6 @@
 // The roster check of a computer-run club and the roster organisation that a change of rules runs.
 #include "world/teams/team_roster_support.h"
+#include "foundation/routine_clock.h"
 
 #include "foundation/date_text.h"
 #include "foundation/trace_log.h"
@@ -211,6 +212,7 @@ bool underFullRoster(const CheckState& s)
 
 void CTeam::KiCheckRoster(bool capReductionAllowed)
 {
+    RKV_TIME_ROUTINE("CTeam::KiCheckRoster");
     CLeague* league = leagueOf(this);
     const LeagueRules* rules = rulesOf(league);
     if (!league || !rules)

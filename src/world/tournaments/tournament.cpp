@@ -6,6 +6,7 @@
 #include "world/world_state.h"
 
 #include <QtGui/QImage>
+#include <atomic>
 
 namespace {
 
@@ -200,4 +201,10 @@ void CTournament::CopyFromPreviousEdition(const CTournament& previous)
     for (CTournament* other : g_TournamentList)
         if (other && !other->m_bNotHeld && !other->m_bArchived && other->m_iLinkedTournamentId == previous.m_iId)
             other->m_iLinkedTournamentId = m_iId;
+}
+
+uint64_t CTournament::nextInstance()
+{
+    static std::atomic<uint64_t> made{0};
+    return made.fetch_add(1, std::memory_order_relaxed) + 1;
 }

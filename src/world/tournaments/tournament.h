@@ -90,6 +90,8 @@ class CTournament
 public:
     // The tournament with this id (its index in g_TournamentList); null for any other id.
     static CTournament* get(int32_t id);
+    // A number no tournament object was given before (for m_nInstance).
+    static uint64_t nextInstance();
     // The edition of the competition with this key held in the season starting in July of that year; null when none.
     static CTournament* findOfSeason(int32_t key, uint16_t year);
 
@@ -168,6 +170,9 @@ public:
     // the number when it is above 0.
     QString GetLinkText(int32_t number) const;
 
+    // Tells this tournament object from any made before it, also one at the same address (kept by the routines
+    // that remember something of a tournament by its address); stored nowhere.
+    uint64_t m_nInstance = nextInstance();
     int32_t m_iId;
     int32_t m_iKey;  // the same in every edition of one competition
     int32_t m_iType;

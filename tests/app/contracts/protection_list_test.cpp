@@ -119,7 +119,7 @@ TEST(ProtectionList, TheThreeModesCountAndRefuseByOneRule)
         for (CPlayer* p : {goalie, defender, forward}) {
             const ProtectionAnswer answer = answerProtectionRequest(*w.club, w.draft, false, p);
             ASSERT_EQ(answer.kind, ProtectionAnswer::Protect) << answer.message.toStdString();
-            commands::protectPlayer(*w.club, *p, false);
+            (void)commands::protectPlayer(*w.club, *p, false);
         }
         EXPECT_EQ(protectionSummary(protectionStateOf(*w.club, *w.draft, false)), QLatin1String(c.fullLine));
         const ProtectionAnswer refused = answerProtectionRequest(*w.club, w.draft, false, oddOne);
@@ -135,7 +135,7 @@ TEST(ProtectionList, AGoalieListedAsASkaterIsProtectedOrRefusedAsAGoalie)
     CPlayer* keeper = w.player(POSITION_GOALIE, POSITION_GOALIE);
     CPlayer* listedSkater = w.player(POSITION_CENTRE, POSITION_GOALIE);
     CPlayer* listedGoalie = w.player(POSITION_GOALIE, POSITION_CENTRE);
-    commands::protectPlayer(*w.club, *keeper, false);
+    (void)commands::protectPlayer(*w.club, *keeper, false);
     const ProtectionAnswer goalie = answerProtectionRequest(*w.club, w.draft, false, listedSkater);
     EXPECT_EQ(goalie.kind, ProtectionAnswer::Refuse);
     EXPECT_EQ(goalie.message, QStringLiteral("Already 1 Goalie(s) protected!"));
@@ -159,7 +159,7 @@ TEST(ProtectionList, OnceTheDraftIsUnderWayOnlyALossAllowsOneMoreAfterTheQuestio
     CPlayer* first = w.player(POSITION_GOALIE, POSITION_GOALIE);
     CPlayer* second = w.player(POSITION_GOALIE, POSITION_GOALIE);
     CPlayer* third = w.player(POSITION_GOALIE, POSITION_GOALIE);
-    commands::protectPlayer(*w.club, *first, false);
+    (void)commands::protectPlayer(*w.club, *first, false);
     w.draft->m_nPicksPerRound = 4;
     w.draft->m_nPick = 1;
     ASSERT_TRUE(protectionDraftUnderWay(*w.draft));
@@ -173,7 +173,7 @@ TEST(ProtectionList, OnceTheDraftIsUnderWayOnlyALossAllowsOneMoreAfterTheQuestio
               QStringLiteral("PROTECTED GOALIES: 1 / 2  -  PROTECTED SKATER: 0 / 19   -  Please protect one "
                              "additional player!"));
     EXPECT_EQ(answerProtectionRequest(*w.club, w.draft, true, second).kind, ProtectionAnswer::Confirm);
-    commands::protectPlayer(*w.club, *second, true);
+    (void)commands::protectPlayer(*w.club, *second, true);
     EXPECT_FALSE(w.club->workingFlag2);
     w.club->workingFlag2 = true;
     const ProtectionAnswer full = answerProtectionRequest(*w.club, w.draft, true, third);
@@ -187,11 +187,11 @@ TEST(ProtectionList, EveryOtherRequestIsRefusedWithItsReason)
     CPlayer* p = w.player(POSITION_CENTRE, POSITION_CENTRE);
     EXPECT_EQ(answerProtectionRequest(*w.club, w.draft, false, nullptr).kind, ProtectionAnswer::Refuse);
     EXPECT_EQ(answerProtectionRequest(*w.club, nullptr, false, p).kind, ProtectionAnswer::Refuse);
-    commands::protectPlayer(*w.club, *p, false);
+    (void)commands::protectPlayer(*w.club, *p, false);
     const ProtectionAnswer twice = answerProtectionRequest(*w.club, w.draft, false, p);
     EXPECT_EQ(twice.kind, ProtectionAnswer::Refuse);
     EXPECT_FALSE(twice.message.isEmpty());
-    commands::protectPlayer(*w.club, *p, false);
+    (void)commands::protectPlayer(*w.club, *p, false);
     EXPECT_EQ(w.club->protectedList.size(), 1);  // never listed twice
 }
 

@@ -106,7 +106,7 @@ TEST(ScoutJobChoices, StoringDatesTheAssignmentAndForgetsSinglePlayers)
     scout.scoutCandidates = {4, 5};
     ScoutJobChoice c = scoutJobChoiceFor(scout, 2020);
     c.length = 0;
-    commands::giveScoutJob(scout, c);
+    (void)commands::giveScoutJob(scout, c);
     EXPECT_EQ(scout.hasAssignment, 1);
     EXPECT_TRUE(scout.scoutCandidates.isEmpty());
     EXPECT_EQ(scout.scoutingAssignment.size(), 21);

@@ -176,6 +176,7 @@ TEST(HomeBoxes, TaskRemindersInOrderWithTheirLinks)
     busy.hasTeam = true;
     busy.drafts.append({3, QStringLiteral("Entry Draft"), false, 0});
     busy.draftDayLeague = QStringLiteral("Test League");
+    busy.draftDayId = 5;
     busy.injuredOnActiveRoster = true;
     busy.tradesAllowed = true;
     busy.tradingDeadlineInDays = 0;
@@ -186,6 +187,8 @@ TEST(HomeBoxes, TaskRemindersInOrderWithTheirLinks)
     ASSERT_EQ(sentences.size(), 6);
     EXPECT_TRUE(sentences[0].contains(QStringLiteral("href=draft#3 ")));
     EXPECT_TRUE(sentences[1].contains(QStringLiteral("It's draft day in the Test League.")));
+    // The draft-day link opens the draft held today, not whatever draft the window last showed.
+    EXPECT_TRUE(sentences[1].contains(QStringLiteral("href=draft#5 "))) << qPrintable(sentences[1]);
     EXPECT_TRUE(sentences[2].startsWith(QStringLiteral("Your active roster contains injured players!")));
     EXPECT_TRUE(sentences[3].contains(QStringLiteral("The trading deadline is today.")));
     EXPECT_TRUE(sentences[4].contains(QStringLiteral("href=page#12 ")));

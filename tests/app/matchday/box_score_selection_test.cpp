@@ -19,7 +19,7 @@ namespace {
 ScreenHistoryEntry entryOf(const QList<QVariant>& values)
 {
     ScreenHistoryEntry entry;
-    entry.screenId = kBoxscoreScreenId;
+    entry.screenId = ScreenId::Boxscore;
     for (int i = 0; i < values.size() && i < entry.values.size(); ++i)
         entry.values[i] = values.at(i);
     return entry;

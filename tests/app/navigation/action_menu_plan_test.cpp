@@ -99,7 +99,7 @@ protected:
     ActionMenuPlan profile(const CPlayer* p)
     {
         g_SelectedPlayerId = p ? p->id : -1;
-        return planActionMenu(13, -1, false);
+        return planActionMenu(ScreenId::PlayerInfo, -1, false);
     }
 
     CPersonal* addScout(CTeam* team, const char* last)
@@ -213,7 +213,7 @@ TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
     // No player, and a retired player's profile: nothing.
     EXPECT_TRUE(profile(nullptr).empty());
     g_SelectedPlayerId = 0;
-    EXPECT_TRUE(planActionMenu(13, -1, true).empty());
+    EXPECT_TRUE(planActionMenu(ScreenId::PlayerInfo, -1, true).empty());
 }
 
 TEST_F(ActionMenu, OwnPlayerSubmenus)
@@ -229,10 +229,19 @@ TEST_F(ActionMenu, OwnPlayerSubmenus)
         EXPECT_NE(e.code, 4);
     const ActionMenuEntry* numbers = findEntry(plan, QStringLiteral("Change Jersey Number"));
     ASSERT_NE(numbers, nullptr);
-    for (const ActionMenuEntry& e : numbers->children) {
-        EXPECT_NE(e.code, int(mate->JerseyNumber));
-        EXPECT_EQ(e.text, e.code < 10 ? QStringLiteral("#0%1").arg(e.code) : QStringLiteral("#%1").arg(e.code));
+    // The numbers ten to a group, each group a submenu of its own.
+    ASSERT_FALSE(numbers->children.isEmpty());
+    int offered = 0;
+    for (const ActionMenuEntry& group : numbers->children) {
+        EXPECT_TRUE(group.submenu) << qPrintable(group.text);
+        EXPECT_LE(group.children.size(), 10) << qPrintable(group.text);
+        for (const ActionMenuEntry& e : group.children) {
+            ++offered;
+            EXPECT_NE(e.code, int(mate->JerseyNumber));
+            EXPECT_EQ(e.text, e.code < 10 ? QStringLiteral("#0%1").arg(e.code) : QStringLiteral("#%1").arg(e.code));
+        }
     }
+    EXPECT_GT(offered, 10);
     const ActionMenuEntry* roles = findEntry(plan, QStringLiteral("Change Major Role"));
     ASSERT_NE(roles, nullptr);
     ASSERT_EQ(roles->children.size(), 15);
@@ -341,15 +350,15 @@ TEST_F(ActionMenu, ClaimOnceThenWithdraw)
 {
     CPlayer* p = playerOf(other);
     p->RosterStatus = 2;
-    const ActionRequests claimed = (profile(p), dispatchActionMenu(13, -12, -1));
+    const ActionRequests claimed = (profile(p), dispatchActionMenu(ScreenId::PlayerInfo, -12, -1));
     ASSERT_EQ(claimed.size(), 2);
     EXPECT_EQ(claimed.at(0).kind, ActionRequest::Message);
     EXPECT_EQ(claimed.at(0).texts[0], QStringLiteral("Waiver!"));
     EXPECT_TRUE(human->CheckWaiverForPlayer(p->id));
     // The second choice of a stale menu is refused; the fresh menu offers the withdrawal.
-    EXPECT_TRUE(dispatchActionMenu(13, -12, -1).isEmpty());
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::PlayerInfo, -12, -1).isEmpty());
     EXPECT_NE(findEntry(profile(p), QStringLiteral("Withdraw Claim")), nullptr);
-    EXPECT_EQ(dispatchActionMenu(13, -13, -1).size(), 2);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::PlayerInfo, -13, -1).size(), 2);
     EXPECT_FALSE(human->CheckWaiverForPlayer(p->id));
 }
 
@@ -357,7 +366,7 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
 {
     CPlayer* p = playerOf(other);
     g_SelectedPlayerId = p->id;
-    const ActionRequests first = dispatchActionMenu(13, -2, -1);
+    const ActionRequests first = dispatchActionMenu(ScreenId::PlayerInfo, -2, -1);
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0).kind, ActionRequest::CloseStrip);
     EXPECT_EQ(first.at(1).kind, ActionRequest::OpenScreen);
@@ -369,27 +378,27 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
     EXPECT_EQ(offer->partnerTeamId, other->id);
     EXPECT_EQ(offer->mainPlayerId, p->id);
     g_CurrentTradeOfferId = -1;
-    dispatchActionMenu(13, -2, -1);
+    dispatchActionMenu(ScreenId::PlayerInfo, -2, -1);
     EXPECT_EQ(g_CurrentTradeOfferId, offerId);
     EXPECT_EQ(g_TradeOfferList.size(), 1);
 
     // The trade screen's section: "Offer Trade" at once when the user's side lists something.
-    ActionMenuPlan trade = planActionMenu(19, -1, false);
+    ActionMenuPlan trade = planActionMenu(ScreenId::TradeOffer, -1, false);
     EXPECT_EQ(texts(trade), (QStringList{"Offer Trade", "Finalize Trade", "Force Trade"}));
     EXPECT_FALSE(trade.offerTradeAtOnce);
     for (const ActionMenuEntry& e : trade.entries)
         EXPECT_FALSE(e.enabled);
     TradeOffer::get(offerId)->proposerPlayers.append(playerOf(human)->id);
-    EXPECT_TRUE(planActionMenu(19, -1, false).offerTradeAtOnce);
+    EXPECT_TRUE(planActionMenu(ScreenId::TradeOffer, -1, false).offerTradeAtOnce);
     // An offer the other club agreed to, opened again: "Finalize Trade" at once, nothing more to offer.
     TradeOffer::get(offerId)->status = TRADE_STATUS_AGREED;
-    trade = planActionMenu(19, -1, false);
+    trade = planActionMenu(ScreenId::TradeOffer, -1, false);
     EXPECT_FALSE(trade.offerTradeAtOnce);
     EXPECT_FALSE(trade.entries.at(0).enabled);
     EXPECT_TRUE(trade.entries.at(1).enabled);
     EXPECT_FALSE(trade.entries.at(2).enabled) << "only a commissioner forces a trade";
     TradeOffer::get(offerId)->status = TRADE_STATUS_NEW;
-    EXPECT_EQ(dispatchActionMenu(19, 0, -1).at(0).signal, QByteArray("offerTrade"));
+    EXPECT_EQ(dispatchActionMenu(ScreenId::TradeOffer, 0, -1).at(0).signal, QByteArray("offerTrade"));
 }
 
 TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
@@ -410,7 +419,7 @@ TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
     ASSERT_TRUE(texts(profile(p)).contains(QStringLiteral("Make Transfer Offer")));
     // The refusal names the limit and no offer is made.
     ASSERT_FALSE(human->CheckForeignerLimit());
-    const ActionRequests refused = dispatchActionMenu(13, -3, -1);
+    const ActionRequests refused = dispatchActionMenu(ScreenId::PlayerInfo, -3, -1);
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused.at(0).kind, ActionRequest::Message);
     EXPECT_EQ(refused.at(0).texts[1], QStringLiteral("Too many Foreigners on the Active Roster."));
@@ -419,7 +428,7 @@ TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
     world.rules->MaxForeignPlayers = 99;
     world.rules->ForeignLimitLeagueNation = 99;
     world.rules->ForeignLimitOtherNation = 99;
-    ASSERT_EQ(dispatchActionMenu(13, -3, -1).size(), 2);
+    ASSERT_EQ(dispatchActionMenu(ScreenId::PlayerInfo, -3, -1).size(), 2);
     const TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->isTrade);
@@ -429,76 +438,76 @@ TEST_F(ActionMenu, RosterMovesAreAskedOfTheRosterDecisionDialog)
 {
     CPlayer* p = playerOf(human);
     g_SelectedPlayerId = p->id;
-    const ActionRequests down = dispatchActionMenu(13, -8, -1);
+    const ActionRequests down = dispatchActionMenu(ScreenId::PlayerInfo, -8, -1);
     ASSERT_EQ(down.size(), 1);
     EXPECT_EQ(down.at(0).kind, ActionRequest::RosterLimit);
     EXPECT_TRUE(down.at(0).a == 13 || down.at(0).a == 5 || down.at(0).a == 19) << down.at(0).a;
     EXPECT_EQ(down.at(0).b, -1);
-    EXPECT_TRUE(dispatchActionMenu(13, -10, -1).isEmpty());  // not on the reserve list
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::PlayerInfo, -10, -1).isEmpty());  // not on the reserve list
     p->RosterStatus = 3;
     p->InjuredReserveDaysLeft = 4;
-    const ActionRequests stay = dispatchActionMenu(13, -10, -1);
+    const ActionRequests stay = dispatchActionMenu(ScreenId::PlayerInfo, -10, -1);
     ASSERT_EQ(stay.size(), 1);
     EXPECT_EQ(stay.at(0).a, 3);
     EXPECT_EQ(stay.at(0).b, human->id);
     p->InjuredReserveDaysLeft = 0;
-    EXPECT_EQ(dispatchActionMenu(13, -10, -1).at(0).a, 0);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::PlayerInfo, -10, -1).at(0).a, 0);
 
     // The rights to another club's player.
     CPlayer* theirs = playerOf(other);
     theirs->SetLeagueRightsTeam(world.league->GetId(), human->id);
     g_SelectedPlayerId = theirs->id;
-    const ActionRequests lapse = dispatchActionMenu(13, -14, -1);
+    const ActionRequests lapse = dispatchActionMenu(ScreenId::PlayerInfo, -14, -1);
     ASSERT_EQ(lapse.size(), 1);
     EXPECT_EQ(lapse.at(0).a, 16);
     EXPECT_EQ(lapse.at(0).b, human->id);
     // A stale id names nobody: nothing.
     g_SelectedPlayerId = 99999;
-    EXPECT_TRUE(dispatchActionMenu(13, -14, -1).isEmpty());
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::PlayerInfo, -14, -1).isEmpty());
     EXPECT_TRUE(runActionSlot(ActionSlot::DressPlayer, -1).isEmpty());
 }
 
 TEST_F(ActionMenu, RosterSectionAndOtherScreens)
 {
     g_CurrentTeam = human->id;
-    ActionMenuPlan roster = planActionMenu(0, -1, false);
+    ActionMenuPlan roster = planActionMenu(ScreenId::Roster, -1, false);
     EXPECT_EQ(roster.width, 280);
     EXPECT_EQ(texts(roster),
               (QStringList{"AI Setup Organization", "Assistant: Dress Players (will clear Lines)"}));
     EXPECT_FALSE(roster.tooltip.isEmpty());
-    EXPECT_EQ(dispatchActionMenu(0, 3, -1).size(), 1);
-    EXPECT_EQ(dispatchActionMenu(0, 0, -1).at(0).kind, ActionRequest::Refresh);
-    EXPECT_TRUE(dispatchActionMenu(0, 2, -1).isEmpty());  // not offered for a club
+    EXPECT_EQ(dispatchActionMenu(ScreenId::Roster, 3, -1).size(), 1);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::Roster, 0, -1).at(0).kind, ActionRequest::Refresh);
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::Roster, 2, -1).isEmpty());  // not offered for a club
     // Another club's roster offers nothing, and no team nothing either.
     g_CurrentTeam = other->id;
-    EXPECT_TRUE(planActionMenu(0, -1, false).empty());
+    EXPECT_TRUE(planActionMenu(ScreenId::Roster, -1, false).empty());
     g_CurrentTeam = -1;
-    EXPECT_TRUE(planActionMenu(0, -1, false).empty());
-    EXPECT_TRUE(dispatchActionMenu(0, 0, -1).isEmpty());
+    EXPECT_TRUE(planActionMenu(ScreenId::Roster, -1, false).empty());
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::Roster, 0, -1).isEmpty());
 
     // The sections of the screens still to come, as plans.
-    EXPECT_EQ(planActionMenu(4, -1, false).entries.size(), 7);
-    EXPECT_EQ(dispatchActionMenu(4, 4, -1).at(0).kind, ActionRequest::ImportTemplate);
-    EXPECT_EQ(dispatchActionMenu(4, 6, -1).at(0).signal, QByteArray("removeTacticsChosen"));
+    EXPECT_EQ(planActionMenu(ScreenId::TacticTemplates, -1, false).entries.size(), 7);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::TacticTemplates, 4, -1).at(0).kind, ActionRequest::ImportTemplate);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::TacticTemplates, 6, -1).at(0).signal, QByteArray("removeTacticsChosen"));
     g_CurrentTeam = human->id;
-    EXPECT_EQ(texts(planActionMenu(7, -1, false)),
+    EXPECT_EQ(texts(planActionMenu(ScreenId::Lineup, -1, false)),
               (QStringList{"Clear Lines", "Assistant: Create Lines", "Assistant: Setup Organization"}));
-    EXPECT_EQ(texts(planActionMenu(26, -1, false)), (QStringList{"AI Assign Scouts", "Clear Assignments"}));
-    const ActionMenuPlan draft = planActionMenu(28, -1, false);
+    EXPECT_EQ(texts(planActionMenu(ScreenId::Scouting, -1, false)), (QStringList{"AI Assign Scouts", "Clear Assignments"}));
+    const ActionMenuPlan draft = planActionMenu(ScreenId::Draft, -1, false);
     ASSERT_EQ(draft.entries.size(), 9);
     EXPECT_EQ(draft.entries.at(5).code, 8);
-    EXPECT_EQ(dispatchActionMenu(28, 7, -1).at(0).screen, ScreenRequest::protectPlayers());
-    const ActionMenuPlan contract = planActionMenu(32, -1, false);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::Draft, 7, -1).at(0).screen, ScreenRequest::protectPlayers());
+    const ActionMenuPlan contract = planActionMenu(ScreenId::ContractOffer, -1, false);
     ASSERT_EQ(contract.entries.size(), 5);
     EXPECT_TRUE(contract.entries.at(1).enabled);
     EXPECT_FALSE(contract.entries.at(2).enabled);
-    EXPECT_TRUE(planActionMenu(37, -1, false).menuEnabled);
+    EXPECT_TRUE(planActionMenu(ScreenId::ProtectPlayers, -1, false).menuEnabled);
     g_CurrentTeam = other->id;
-    EXPECT_FALSE(planActionMenu(37, -1, false).menuEnabled);
-    EXPECT_TRUE(dispatchActionMenu(37, 0, -1).isEmpty());
-    EXPECT_TRUE(planActionMenu(2, -1, false).empty());
-    EXPECT_TRUE(planActionMenu(3, -1, false).menuHidden);
-    EXPECT_EQ(dispatchActionMenu(57, 0, -1).at(0).signal, QByteArray("acceptJobOffer"));
+    EXPECT_FALSE(planActionMenu(ScreenId::ProtectPlayers, -1, false).menuEnabled);
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::ProtectPlayers, 0, -1).isEmpty());
+    EXPECT_TRUE(planActionMenu(ScreenId::Tactics, -1, false).empty());
+    EXPECT_TRUE(planActionMenu(ScreenId::TacticDepthCharts, -1, false).menuHidden);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::ApplyForJob, 0, -1).at(0).signal, QByteArray("acceptJobOffer"));
 }
 
 TEST_F(ActionMenu, StaffSection)
@@ -506,7 +515,7 @@ TEST_F(ActionMenu, StaffSection)
     CPersonal* scout = addScout(human, "Own");
     scout->contractYears = 1;
     g_SelectedStaffId = scout->id;
-    EXPECT_EQ(texts(planActionMenu(29, -1, false)), (QStringList{"Release Scout", "Assign Job", "Renew Contract"}));
+    EXPECT_EQ(texts(planActionMenu(ScreenId::StaffInfo, -1, false)), (QStringList{"Release Scout", "Assign Job", "Renew Contract"}));
     const ActionRequests job = runActionSlot(ActionSlot::AssignJob, -1);
     ASSERT_EQ(job.size(), 1);
     EXPECT_EQ(job.at(0).kind, ActionRequest::ScoutJob);
@@ -517,11 +526,11 @@ TEST_F(ActionMenu, StaffSection)
     coach->teamId = -1;
     g_SelectedStaffId = coach->id;
     human->headCoachId = -1;
-    ActionMenuPlan free = planActionMenu(29, -1, false);
+    ActionMenuPlan free = planActionMenu(ScreenId::StaffInfo, -1, false);
     ASSERT_EQ(texts(free), QStringList{"Hire Head Coach"});
     EXPECT_TRUE(free.entries.at(0).enabled);
     human->headCoachId = scout->id;
-    EXPECT_FALSE(planActionMenu(29, -1, false).entries.at(0).enabled);
+    EXPECT_FALSE(planActionMenu(ScreenId::StaffInfo, -1, false).entries.at(0).enabled);
     EXPECT_TRUE(runActionSlot(ActionSlot::HireCoach, -1).isEmpty());
 }
 
@@ -574,7 +583,7 @@ protected:
     std::vector<int> codes(int32_t id)
     {
         std::vector<int> out;
-        for (const ActionMenuEntry& e : planActionMenu(12, id, false).entries)
+        for (const ActionMenuEntry& e : planActionMenu(ScreenId::ManagerNews, id, false).entries)
             out.push_back(e.code);
         return out;
     }
@@ -608,26 +617,26 @@ TEST_F(InboxActionMenu, AnswersByKind)
         EXPECT_EQ(codes(id), with(c.answers)) << "kind " << c.kind;
         ++id;
     }
-    EXPECT_EQ(planActionMenu(12, 5, false).entries.last().text, QStringLiteral("New Assignment"));
-    EXPECT_EQ(planActionMenu(12, 2, false).entries.last().text, QStringLiteral("Reject Offer"));
+    EXPECT_EQ(planActionMenu(ScreenId::ManagerNews, 5, false).entries.last().text, QStringLiteral("New Assignment"));
+    EXPECT_EQ(planActionMenu(ScreenId::ManagerNews, 2, false).entries.last().text, QStringLiteral("Reject Offer"));
     // A player who wants to negotiate: "Negotiate Offer" once the message is answered.
     message(40, -6);
     links[40].answered = true;
     EXPECT_EQ(codes(40), with({11}));
     // No message: an empty menu; a message without a link: the commands only.
-    EXPECT_TRUE(planActionMenu(12, -1, false).empty());
+    EXPECT_TRUE(planActionMenu(ScreenId::ManagerNews, -1, false).empty());
     messages[41] = InboxMessageInfo{};
     EXPECT_EQ(codes(41), commands);
 
     // The menu's answer goes the road of the message's own link.
     message(50, -8);
-    const ActionRequests pay = dispatchActionMenu(12, 13, 50);
+    const ActionRequests pay = dispatchActionMenu(ScreenId::ManagerNews, 13, 50);
     ASSERT_EQ(pay.size(), 1);
     EXPECT_EQ(pay.at(0).kind, ActionRequest::InboxAnswer);
     EXPECT_EQ(pay.at(0).a, 50);
     EXPECT_EQ(pay.at(0).b, 9);
-    EXPECT_EQ(dispatchActionMenu(12, 1, 50).at(0).kind, ActionRequest::Question);
-    EXPECT_TRUE(dispatchActionMenu(12, 15, 50).isEmpty());  // not an answer of this message
+    EXPECT_EQ(dispatchActionMenu(ScreenId::ManagerNews, 1, 50).at(0).kind, ActionRequest::Question);
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::ManagerNews, 15, 50).isEmpty());  // not an answer of this message
 }
 
 TEST_F(InboxActionMenu, TradeOffersByStatus)
@@ -659,9 +668,9 @@ TEST_F(InboxActionMenu, TradeOffersByStatus)
         ++id;
     }
     // "Complete Trade" is carried out through the trade's own answer, "Finalize Offer" through the transfer's.
-    EXPECT_EQ(dispatchActionMenu(12, 3, 1).at(0).b, 3);
-    EXPECT_EQ(dispatchActionMenu(12, 3, 2).at(0).b, 4);
-    EXPECT_EQ(dispatchActionMenu(12, 5, 1).at(0).b, 6);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::ManagerNews, 3, 1).at(0).b, 3);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::ManagerNews, 3, 2).at(0).b, 4);
+    EXPECT_EQ(dispatchActionMenu(ScreenId::ManagerNews, 5, 1).at(0).b, 6);
 }
 
 }  // namespace

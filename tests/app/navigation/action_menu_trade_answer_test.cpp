@@ -37,7 +37,7 @@ protected:
     std::vector<int> codes(int32_t messageId)
     {
         std::vector<int> out;
-        for (const ActionMenuEntry& e : planActionMenu(12, messageId, false).entries)
+        for (const ActionMenuEntry& e : planActionMenu(ScreenId::ManagerNews, messageId, false).entries)
             out.push_back(e.code);
         return out;
     }
@@ -59,7 +59,7 @@ TEST_F(ActionMenuTrades, CompleteTradeFromTheInboxMenuHappensOnce)
     w.db.DeliverMessage(letter, true);
     EXPECT_EQ(codes(letter->id), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 
-    const ActionRequests answer = dispatchActionMenu(12, 3, letter->id);
+    const ActionRequests answer = dispatchActionMenu(ScreenId::ManagerNews, 3, letter->id);
     ASSERT_EQ(answer.size(), 1);
     ASSERT_EQ(answer.at(0).kind, ActionRequest::InboxAnswer);
     // The top bar hands it to the message's own answer road.
@@ -71,7 +71,7 @@ TEST_F(ActionMenuTrades, CompleteTradeFromTheInboxMenuHappensOnce)
 
     // Once: the answer is gone from the menu, and the old answer does nothing more.
     EXPECT_EQ(codes(letter->id), (std::vector<int>{0, 1, 2}));
-    EXPECT_TRUE(dispatchActionMenu(12, 3, letter->id).isEmpty());
+    EXPECT_TRUE(dispatchActionMenu(ScreenId::ManagerNews, 3, letter->id).isEmpty());
     ProcessInboxAnswer(letter->id, 3);
     EXPECT_EQ(g_TradeHistoryList.size(), 1);
     EXPECT_EQ(theirs->FranchiseId, human->id);
@@ -88,21 +88,21 @@ TEST_F(ActionMenuTrades, FinalizeTradeOnTheTradeScreenCarriesItOutOnce)
 {
     TradeOffer* deal = offer(human, other, ours, theirs);
     g_CurrentTradeOfferId = deal->id;
-    const ActionRequests done = dispatchActionMenu(19, 1, -1);
+    const ActionRequests done = dispatchActionMenu(ScreenId::TradeOffer, 1, -1);
     ASSERT_EQ(done.size(), 1);
     EXPECT_EQ(done.at(0).screen, ScreenRequest::home());
     EXPECT_EQ(ours->FranchiseId, other->id);
     EXPECT_EQ(theirs->FranchiseId, human->id);
     ASSERT_EQ(g_TradeHistoryList.size(), 1);
     // "Force Trade" on the offer that is carried out already: home, and nothing moves again.
-    const ActionRequests again = dispatchActionMenu(19, 2, -1);
+    const ActionRequests again = dispatchActionMenu(ScreenId::TradeOffer, 2, -1);
     ASSERT_EQ(again.size(), 1);
     EXPECT_EQ(again.at(0).screen, ScreenRequest::home());
     EXPECT_EQ(g_TradeHistoryList.size(), 1);
     EXPECT_EQ(ours->FranchiseId, other->id);
     // An offer that names nothing: home.
     g_CurrentTradeOfferId = 4711;
-    EXPECT_EQ(dispatchActionMenu(19, 1, -1).at(0).screen, ScreenRequest::home());
+    EXPECT_EQ(dispatchActionMenu(ScreenId::TradeOffer, 1, -1).at(0).screen, ScreenRequest::home());
 }
 
 }  // namespace

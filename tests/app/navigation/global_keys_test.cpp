@@ -9,7 +9,7 @@ namespace {
 GlobalInputState plain(int screenId = 1)
 {
     GlobalInputState s;
-    s.screenId = screenId;
+    s.screenId = screenIdOfNumber(screenId);
     s.gameOpen = true;
     s.backEnabled = true;
     s.nextEnabled = true;
@@ -52,7 +52,7 @@ TEST(GlobalKeys, KeysActOnOrdinaryScreensByTheirBinding)
     for (const Case& c : cases) {
         const GlobalKeyStep step = globalKeyStep(c.key, plain());
         EXPECT_EQ(step.action, c.action) << std::hex << c.key;
-        EXPECT_EQ(step.screenId, c.screen) << std::hex << c.key;
+        EXPECT_EQ(screenNumber(step.screenId), c.screen) << std::hex << c.key;
         EXPECT_EQ(step.selectClub, c.club) << std::hex << c.key;
         EXPECT_EQ(step.selectLeague, c.league) << std::hex << c.key;
     }

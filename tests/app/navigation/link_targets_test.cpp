@@ -59,7 +59,7 @@ TEST(LinkTargets, KeysNumbersAndScreens)
         EXPECT_EQ(target.kind, c.kind) << c.text;
         EXPECT_EQ(target.number, c.number) << c.text;
         EXPECT_EQ(target.second, c.second) << c.text;
-        EXPECT_EQ(linkScreenId(target), c.screen) << c.text;
+        EXPECT_EQ(screenNumber(linkScreenId(target)), c.screen) << c.text;
     }
 }
 
@@ -76,15 +76,15 @@ TEST(LinkTargets, PlayoffGameNeedsGameAndTournament)
         const LinkTarget target = parseLinkTarget(QString::fromLatin1(text));
         EXPECT_EQ(target.kind, LinkKind::GameResultPlayoff) << text;
         EXPECT_FALSE(target.namesGame) << text;
-        EXPECT_EQ(linkScreenId(target), 49) << text;
+        EXPECT_EQ(linkScreenId(target), ScreenId::Boxscore) << text;
     }
 }
 
 TEST(LinkTargets, SameScreenRefreshOnlyForSelectingLinks)
 {
-    EXPECT_EQ(linkSameScreenId(LinkKind::Player), 13);
-    EXPECT_EQ(linkSameScreenId(LinkKind::TeamInfo), 40);
-    EXPECT_EQ(linkSameScreenId(LinkKind::PlayerGame), -1);
-    EXPECT_EQ(linkSameScreenId(LinkKind::Page), -1);
-    EXPECT_EQ(linkSameScreenId(LinkKind::CentralScouting), -1);
+    EXPECT_EQ(linkSameScreenId(LinkKind::Player), ScreenId::PlayerInfo);
+    EXPECT_EQ(linkSameScreenId(LinkKind::TeamInfo), ScreenId::TeamHome);
+    EXPECT_EQ(linkSameScreenId(LinkKind::PlayerGame), ScreenId::None);
+    EXPECT_EQ(linkSameScreenId(LinkKind::Page), ScreenId::None);
+    EXPECT_EQ(linkSameScreenId(LinkKind::CentralScouting), ScreenId::None);
 }

@@ -67,7 +67,7 @@ protected:
         g_BeardStyleList.clear();
         g_DATABASE = nullptr;
     }
-    PictureSubject skater() { return pictureMenuSubject(kPictureMenuPlayerScreen); }
+    PictureSubject skater() { return pictureMenuSubject(ScreenId::PlayerInfo); }
     FaceData& giveFace(CPerson* person)
     {
         delete person->face;
@@ -90,13 +90,13 @@ TEST_F(PictureMenuTest, TheProfilesOfferTheEntriesInOrderAndOtherScreensNone)
     const QStringList expected = {"Regenerate same picture", "New fictional picture", "Import photofit file",
                                   "Import photo file", "Auto-reload picture", "Set beard style", "Set hair color",
                                   "Set beard color", "Set facial type", "Set eye color", "Show Info"};
-    EXPECT_EQ(textsPictureMenu(planPictureMenu(kPictureMenuPlayerScreen, false)), expected);
-    EXPECT_EQ(textsPictureMenu(planPictureMenu(kPictureMenuStaffScreen, false)), expected);
+    EXPECT_EQ(textsPictureMenu(planPictureMenu(ScreenId::PlayerInfo, false)), expected);
+    EXPECT_EQ(textsPictureMenu(planPictureMenu(ScreenId::StaffInfo, false)), expected);
     QStringList developer = expected;
     developer.insert(10, QStringLiteral("Age += 5 years"));
     developer.insert(11, QStringLiteral("Weight += 10 lbs"));
-    EXPECT_EQ(textsPictureMenu(planPictureMenu(kPictureMenuPlayerScreen, true)), developer);
-    EXPECT_TRUE(planPictureMenu(5, true).entries.isEmpty());
+    EXPECT_EQ(textsPictureMenu(planPictureMenu(ScreenId::PlayerInfo, true)), developer);
+    EXPECT_TRUE(planPictureMenu(ScreenId::GameTactics, true).entries.isEmpty());
 }
 
 TEST_F(PictureMenuTest, APersonWithoutAFaceHasOnlyTheFacialTypeToSetWithNotSetMarked)
@@ -104,7 +104,7 @@ TEST_F(PictureMenuTest, APersonWithoutAFaceHasOnlyTheFacialTypeToSetWithNotSetMa
     delete world.skater->face;
     world.skater->face = nullptr;
     world.skater->faceEthnicity = 4;
-    const PictureMenuPlan plan = planPictureMenu(kPictureMenuPlayerScreen, true);
+    const PictureMenuPlan plan = planPictureMenu(ScreenId::PlayerInfo, true);
     for (const char* text : {"Set beard style", "Set hair color", "Set beard color", "Set eye color", "Age += 5 years",
                              "Weight += 10 lbs"})
         EXPECT_FALSE(entryNamed(plan, text)->enabled) << text;
@@ -118,7 +118,7 @@ TEST_F(PictureMenuTest, TheMarksFollowTheFaceAndTheBeardListSkipsEmptySlots)
 {
     FaceData& face = giveFace(world.skater);
     world.skater->faceEthnicity = 2;
-    PictureMenuPlan plan = planPictureMenu(kPictureMenuPlayerScreen, false);
+    PictureMenuPlan plan = planPictureMenu(ScreenId::PlayerInfo, false);
     const PictureMenuEntry* beard = entryNamed(plan, "Set beard style");
     ASSERT_EQ(beard->choices.size(), 3);
     EXPECT_EQ(beard->choices.at(0).text, QStringLiteral("* (None)"));
@@ -128,14 +128,14 @@ TEST_F(PictureMenuTest, TheMarksFollowTheFaceAndTheBeardListSkipsEmptySlots)
     EXPECT_EQ(markedChoices(*entryNamed(plan, "Set eye color")), QStringList{"* Grey"});
     EXPECT_EQ(markedChoices(*entryNamed(plan, "Set facial type")), QStringList{"* Asian"});
     face.beardStyle = 7;
-    plan = planPictureMenu(kPictureMenuPlayerScreen, false);
+    plan = planPictureMenu(ScreenId::PlayerInfo, false);
     EXPECT_EQ(markedChoices(*entryNamed(plan, "Set beard style")), QStringList{"* Style 7"});
 }
 
 TEST_F(PictureMenuTest, TheFaceEntriesNeedUsableFacesTheOthersNot)
 {
     faces.usable = false;
-    const PictureMenuPlan plan = planPictureMenu(kPictureMenuStaffScreen, false);
+    const PictureMenuPlan plan = planPictureMenu(ScreenId::StaffInfo, false);
     for (const char* text : {"Regenerate same picture", "New fictional picture", "Import photofit file"})
         EXPECT_FALSE(entryNamed(plan, text)->enabled) << text;
     for (const char* text : {"Import photo file", "Auto-reload picture", "Set facial type", "Show Info"})
@@ -246,7 +246,7 @@ TEST_F(PictureMenuTest, TheDeveloperEntriesAgeAndFattenThePerson)
 
 TEST_F(PictureMenuTest, APhotoBecomesThePictureAndAFileThatIsNoPictureChangesNothing)
 {
-    const PictureSubject staff = pictureMenuSubject(kPictureMenuStaffScreen);
+    const PictureSubject staff = pictureMenuSubject(ScreenId::StaffInfo);
     ASSERT_NE(staff.staff, nullptr);
     giveFace(staff.person);
     const QString photo = QDir(faces.folder.path()).absoluteFilePath(QStringLiteral("photo.png"));

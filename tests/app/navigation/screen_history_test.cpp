@@ -33,8 +33,8 @@ public:
         shown = {id, value};
         push(closed);
     }
-    void back() { move(historyBack()); }
-    void forward() { move(historyForward()); }
+    void back() { move(screenNumber(historyBack())); }
+    void forward() { move(screenNumber(historyForward())); }
 
     Shown shown;
 
@@ -42,7 +42,7 @@ private:
     void push(const Shown& closed)
     {
         if (closed.id >= 0)
-            pushScreenHistory({closed.value}, closed.id);
+            pushScreenHistory({closed.value}, screenIdOfNumber(closed.id));
     }
     void move(int id)
     {
@@ -104,10 +104,10 @@ void runSteps(const std::vector<Step>& steps, const std::function<void()>& atEnd
         for (int i = 0; i < kScreenHistorySlots; ++i) {
             const ScreenHistoryEntry& e = g_ScreenHistory.at(i);
             if (i < int(s.expectSlots.size())) {
-                EXPECT_EQ(e.screenId, s.expectSlots[i].id) << "slot " << i;
+                EXPECT_EQ(screenNumber(e.screenId), s.expectSlots[i].id) << "slot " << i;
                 EXPECT_EQ(historyInt(e, 0), s.expectSlots[i].value) << "slot " << i;
             } else {
-                EXPECT_EQ(e.screenId, -1) << "slot " << i;
+                EXPECT_EQ(e.screenId, ScreenId::None) << "slot " << i;
             }
         }
         EXPECT_FALSE(g_bHistoryBack);
@@ -196,12 +196,12 @@ TEST(ScreenHistory, BackTwiceThenANewScreenEndsForward)
 TEST(ScreenHistory, StoringKeepsTheLaterValuesOfTheSlotAndReadsAreBounded)
 {
     resetScreenHistory();
-    pushScreenHistory({1, 2, 3, 4}, 47);
+    pushScreenHistory({1, 2, 3, 4}, ScreenId::ActiveScouting);
     g_HistoryCursor = 0;
     g_HistoryCount = 0;
-    pushScreenHistory({QStringLiteral("a")}, 12);
+    pushScreenHistory({QStringLiteral("a")}, ScreenId::ManagerNews);
     const ScreenHistoryEntry& e = g_ScreenHistory.at(0);
-    EXPECT_EQ(e.screenId, 12);
+    EXPECT_EQ(e.screenId, ScreenId::ManagerNews);
     EXPECT_EQ(GetHistoryValue(e, 0).toString(), QStringLiteral("a"));
     EXPECT_EQ(historyInt(e, 1), 2);
     EXPECT_EQ(historyInt(e, 3), 4);
@@ -221,34 +221,34 @@ TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
     firstClub.nationalView = 1;
     {
         const HistoryRequestScope scope(firstClub);
-        pushScreenHistory({3}, 40);
+        pushScreenHistory({3}, ScreenId::TeamHome);
     }
     const ScreenRequest profile = ScreenRequest::playerInfo(77, false, 2).ofClub(5);
     {
         const HistoryRequestScope scope(profile);
-        pushScreenHistory({77, 1}, 13);  // the profile of a retired player: value 1
+        pushScreenHistory({77, 1}, ScreenId::PlayerInfo);  // the profile of a retired player: value 1
     }
-    pushScreenHistory({9}, 6);  // no scope: a slot without a request
+    pushScreenHistory({9}, ScreenId::Finance);  // no scope: a slot without a request
     {
         // A scope of another screen's request leaves the slot without one.
         const HistoryRequestScope scope(firstClub);
-        pushScreenHistory({4}, 18);
+        pushScreenHistory({4}, ScreenId::TeamEdit);
     }
     ASSERT_EQ(g_HistoryCount, 4);
 
     struct Case
     {
         int slot;
-        int screen;
+        ScreenId screen;
         ScreenRequest replay;
     };
-    ScreenRequest nationalClub = ScreenRequest::forHistorySlot(40, false).ofClub(3).ofLeague(1);
+    ScreenRequest nationalClub = ScreenRequest::forHistorySlot(ScreenId::TeamHome, false).ofClub(3).ofLeague(1);
     nationalClub.nationalView = 1;
     const Case cases[] = {
-        {0, 40, nationalClub},
-        {1, 13, ScreenRequest::forHistorySlot(13, true).ofClub(5).ofPlayer(77)},
-        {2, 6, ScreenRequest::forHistorySlot(6, false)},
-        {3, 18, ScreenRequest::forHistorySlot(18, false)},
+        {0, ScreenId::TeamHome, nationalClub},
+        {1, ScreenId::PlayerInfo, ScreenRequest::forHistorySlot(ScreenId::PlayerInfo, true).ofClub(5).ofPlayer(77)},
+        {2, ScreenId::Finance, ScreenRequest::forHistorySlot(ScreenId::Finance, false)},
+        {3, ScreenId::TeamEdit, ScreenRequest::forHistorySlot(ScreenId::TeamEdit, false)},
     };
     for (const Case& c : cases) {
         const ScreenHistoryEntry& entry = g_ScreenHistory.at(c.slot);
@@ -258,45 +258,45 @@ TEST(ScreenHistory, ASlotKeepsTheRequestOfItsScreenAndBackReplaysItsSubject)
     }
     EXPECT_EQ(g_ScreenHistory.at(0).request, firstClub);
     EXPECT_EQ(g_ScreenHistory.at(1).request, profile);
-    EXPECT_EQ(g_ScreenHistory.at(2).request.screen, -1);
+    EXPECT_EQ(g_ScreenHistory.at(2).request.screen, ScreenId::None);
 
     // A slot that takes another screen forgets the request of the one before.
     g_HistoryCursor = 0;
     g_HistoryCount = 0;
-    pushScreenHistory({1}, 6);
-    EXPECT_EQ(g_ScreenHistory.at(0).request.screen, -1);
-    EXPECT_EQ(historyReplayRequest(g_ScreenHistory.at(0)), ScreenRequest::forHistorySlot(6, false));
+    pushScreenHistory({1}, ScreenId::Finance);
+    EXPECT_EQ(g_ScreenHistory.at(0).request.screen, ScreenId::None);
+    EXPECT_EQ(historyReplayRequest(g_ScreenHistory.at(0)), ScreenRequest::forHistorySlot(ScreenId::Finance, false));
     // Emptied slots have none.
     resetScreenHistory();
-    EXPECT_EQ(g_ScreenHistory.at(0).request.screen, -1);
+    EXPECT_EQ(g_ScreenHistory.at(0).request.screen, ScreenId::None);
     clearScreenHistory();
 }
 
 TEST(ScreenHistory, TheStartMenuKeepsNoHistoryAndAResetEmptiesEverySlot)
 {
     clearScreenHistory();
-    pushScreenHistory({1}, 6);
+    pushScreenHistory({1}, ScreenId::Finance);
     EXPECT_TRUE(g_ScreenHistory.isEmpty());
     EXPECT_EQ(g_HistoryCount, 0);
     EXPECT_EQ(historyEntryUnderCursor(), nullptr);
-    EXPECT_EQ(historyBack(), -1);
+    EXPECT_EQ(historyBack(), ScreenId::None);
 
     resetScreenHistory();
-    pushScreenHistory({1}, 6);
-    pushScreenHistory({2}, 7);
+    pushScreenHistory({1}, ScreenId::Finance);
+    pushScreenHistory({2}, ScreenId::Lineup);
     ASSERT_TRUE(canGoBackInHistory());
     // A second game: ten empty slots, back not possible until a screen has been left.
     resetScreenHistory();
     EXPECT_EQ(g_ScreenHistory.size(), kScreenHistorySlots);
     for (const ScreenHistoryEntry& e : g_ScreenHistory) {
-        EXPECT_EQ(e.screenId, -1);
+        EXPECT_EQ(e.screenId, ScreenId::None);
         ASSERT_EQ(e.values.size(), ScreenHistoryEntry::kValueCount);
         for (const QVariant& v : e.values)
             EXPECT_EQ(v.toInt(), -1);
     }
     EXPECT_FALSE(canGoBackInHistory());
     EXPECT_FALSE(canGoForwardInHistory());
-    EXPECT_EQ(historyErrorText(-1), QStringLiteral("Page History Error: page_id -1 not found"));
+    EXPECT_EQ(historyErrorText(ScreenId::None), QStringLiteral("Page History Error: page_id -1 not found"));
     clearScreenHistory();
 }
 

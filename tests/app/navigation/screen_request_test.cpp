@@ -12,23 +12,23 @@ TEST(ScreenRequest, MakersNameTheirRowAndCarryTheirPage)
     struct Case
     {
         ScreenRequest request;
-        int screen;
+        ScreenId screen;
         int page;
         int year;
         int item;
         bool flag;
     } const cases[] = {
-        {ScreenRequest::roster(-8, 2), 0, -8, -1, 2, false},
-        {ScreenRequest::lineup(3), 7, 3, -1, -1, false},
-        {ScreenRequest::standings(9), 9, 9, -1, -1, false},
-        {ScreenRequest::schedule(true), 10, -1, -1, -1, true},
-        {ScreenRequest::news(5, 7, 2), 12, 7, 2, 5, false},
-        {ScreenRequest::playerInfo(-1, true, 5), 13, 5, -1, -1, true},
-        {ScreenRequest::salaryObligations(false), 41, -1, -1, -1, false},
-        {ScreenRequest::leagueHistorySeasonDraft(1999, 4), 84, -1, 1999, 4, false},
-        {ScreenRequest::leagueHistorySeasonPlayoffs(2001, 3), 86, -1, 2001, 3, false},
-        {ScreenRequest::teamHistoryGameRecords(true, false), 88, -1, -1, -1, true},
-        {ScreenRequest::centralScouting(2), 93, 2, -1, -1, false},
+        {ScreenRequest::roster(-8, 2), ScreenId::Roster, -8, -1, 2, false},
+        {ScreenRequest::lineup(3), ScreenId::Lineup, 3, -1, -1, false},
+        {ScreenRequest::standings(9), ScreenId::Standings, 9, -1, -1, false},
+        {ScreenRequest::schedule(true), ScreenId::Schedule, -1, -1, -1, true},
+        {ScreenRequest::news(5, 7, 2), ScreenId::ManagerNews, 7, 2, 5, false},
+        {ScreenRequest::playerInfo(-1, true, 5), ScreenId::PlayerInfo, 5, -1, -1, true},
+        {ScreenRequest::salaryObligations(false), ScreenId::SalaryObligations, -1, -1, -1, false},
+        {ScreenRequest::leagueHistorySeasonDraft(1999, 4), ScreenId::LeagueHistorySeasonDraft, -1, 1999, 4, false},
+        {ScreenRequest::leagueHistorySeasonPlayoffs(2001, 3), ScreenId::LeagueHistorySeasonPlayoffs, -1, 2001, 3, false},
+        {ScreenRequest::teamHistoryGameRecords(true, false), ScreenId::TeamHistoryGameRecords, -1, -1, -1, true},
+        {ScreenRequest::centralScouting(2), ScreenId::CentralScouting, 2, -1, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.describe().toStdString());
@@ -88,7 +88,7 @@ TEST(ScreenRequest, RequestsGoToTheInstalledNavigatorAndNowhereWithoutOne)
 {
     ASSERT_EQ(screenNavigator(), nullptr);
     openScreen(ScreenRequest::home());  // nobody listens: nothing happens
-    EXPECT_TRUE(screenCanOpen(9));
+    EXPECT_TRUE(screenCanOpen(ScreenId::Standings));
     {
         RecordingScreenNavigator recorder;
         EXPECT_EQ(screenNavigator(), &recorder);
@@ -97,8 +97,8 @@ TEST(ScreenRequest, RequestsGoToTheInstalledNavigatorAndNowhereWithoutOne)
         ASSERT_EQ(recorder.requests.size(), 2);
         EXPECT_EQ(recorder.requests.at(0), ScreenRequest::standings(2).withStrip());
         EXPECT_EQ(recorder.last(), ScreenRequest::roster(-3, -1));
-        EXPECT_EQ(recorder.count(9), 1);
-        EXPECT_EQ(recorder.count(13), 0);
+        EXPECT_EQ(recorder.count(ScreenId::Standings), 1);
+        EXPECT_EQ(recorder.count(ScreenId::PlayerInfo), 0);
         EXPECT_NE(recorder.last(), ScreenRequest::roster(-3, -1).fromHistory());
     }
     EXPECT_EQ(screenNavigator(), nullptr);
@@ -111,7 +111,7 @@ TEST(ScreenRequest, TheHistoryReplaysEveryRebuildableScreenFromItsSlot)
     int replayed = 0;
     for (int i = 0; i < count; ++i) {
         const ScreenRequest r = ScreenRequest::forHistorySlot(rows[i].id, false);
-        if (r.screen < 0)
+        if (r.screen == ScreenId::None)
             continue;
         SCOPED_TRACE(r.describe().toStdString());
         ++replayed;
@@ -123,10 +123,10 @@ TEST(ScreenRequest, TheHistoryReplaysEveryRebuildableScreenFromItsSlot)
     }
     EXPECT_GT(replayed, 75);
     // The screens with a road of their own are never rebuilt from a slot; unused ids name nothing.
-    for (int id : {kSimScreenId, kStartScreenId, kCreditsScreenId, 11, -1, 1000})
-        EXPECT_EQ(ScreenRequest::forHistorySlot(id, false).screen, -1) << id;
+    for (int id : {screenNumber(ScreenId::Sim), screenNumber(ScreenId::Start), screenNumber(ScreenId::Credits), 11, -1, 1000})
+        EXPECT_EQ(ScreenRequest::forHistorySlot(screenIdOfNumber(id), false).screen, ScreenId::None) << id;
     // The profile's strip is built for the slot's list: the retired one when the slot's player is retired.
-    EXPECT_TRUE(ScreenRequest::forHistorySlot(13, true).flag);
-    EXPECT_TRUE(ScreenRequest::forHistorySlot(13, true).strip);
-    EXPECT_FALSE(ScreenRequest::forHistorySlot(12, false).strip);  // the inbox comes without a strip
+    EXPECT_TRUE(ScreenRequest::forHistorySlot(ScreenId::PlayerInfo, true).flag);
+    EXPECT_TRUE(ScreenRequest::forHistorySlot(ScreenId::PlayerInfo, true).strip);
+    EXPECT_FALSE(ScreenRequest::forHistorySlot(ScreenId::ManagerNews, false).strip);  // the inbox comes without a strip
 }

@@ -16,19 +16,19 @@ TEST(ScreenTable, EveryIdHasOneRowInOrderAndTheUnusedIdsNone)
     int count = 0;
     const ScreenTableRow* rows = screenTableRows(count);
     const QSet<int> unused{11, 14, 25, 33, 34, 35};
-    EXPECT_EQ(count, kHighestScreenId + 1 - unused.size());
+    EXPECT_EQ(count, screenNumber(ScreenId::Last) + 1 - unused.size());
     QSet<QString> slotNames;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            EXPECT_LT(rows[i - 1].id, rows[i].id);
+            EXPECT_LT(screenNumber(rows[i - 1].id), screenNumber(rows[i].id));
         EXPECT_EQ(screenTableRow(rows[i].id), &rows[i]);
         slotNames.insert(QString::fromLatin1(rows[i].slot));
     }
     EXPECT_EQ(slotNames.size(), count);  // one opening slot per screen
     for (int id : unused)
-        EXPECT_EQ(screenTableRow(id), nullptr) << id;
-    for (int id : {-1, kHighestScreenId + 1, 1000})
-        EXPECT_EQ(screenTableRow(id), nullptr) << id;
+        EXPECT_EQ(screenTableRow(screenIdOfNumber(id)), nullptr) << id;
+    for (int id : {-1, screenNumber(ScreenId::Last) + 1, 1000})
+        EXPECT_EQ(screenTableRow(screenIdOfNumber(id)), nullptr) << id;
 }
 
 TEST(ScreenTable, RowsSayWhatTheirOpenersDo)
@@ -55,7 +55,7 @@ TEST(ScreenTable, RowsSayWhatTheirOpenersDo)
         {90, "StartScreen", OpenRoad::Own, SameScreenAction::Nothing, TopBarKind::None, -1},
     };
     for (const Case& c : cases) {
-        const ScreenTableRow* row = screenTableRow(c.id);
+        const ScreenTableRow* row = screenTableRow(screenIdOfNumber(c.id));
         ASSERT_NE(row, nullptr) << c.id;
         EXPECT_STREQ(row->screen, c.screen);
         EXPECT_EQ(row->road, c.road) << c.id;
@@ -63,11 +63,11 @@ TEST(ScreenTable, RowsSayWhatTheirOpenersDo)
         EXPECT_EQ(row->topBar, c.topBar) << c.id;
         EXPECT_EQ(screenTableTab(*row, 5), c.tab) << c.id;
     }
-    EXPECT_TRUE(screenTableRow(85)->yearRule && screenTableRow(85)->topBarYear);
-    EXPECT_EQ(screenTableRow(39)->tabRoads, TabRoads::BuiltOnly);
-    EXPECT_EQ(screenTableRow(2)->tabRoads, TabRoads::Every);
-    EXPECT_TRUE(screenTableRow(53)->stateless);
-    EXPECT_EQ(screenTableRow(28)->refresh, BuildRefresh::AfterTopBar);
+    EXPECT_TRUE(screenTableRow(ScreenId::LeagueHistorySeasonStandings)->yearRule && screenTableRow(ScreenId::LeagueHistorySeasonStandings)->topBarYear);
+    EXPECT_EQ(screenTableRow(ScreenId::LeagueHome)->tabRoads, TabRoads::BuiltOnly);
+    EXPECT_EQ(screenTableRow(ScreenId::Tactics)->tabRoads, TabRoads::Every);
+    EXPECT_TRUE(screenTableRow(ScreenId::WorldRanking)->stateless);
+    EXPECT_EQ(screenTableRow(ScreenId::Draft)->refresh, BuildRefresh::AfterTopBar);
 }
 
 namespace {

@@ -144,7 +144,20 @@ TEST_F(SimMenuWorld, OnlyUpcomingEventsOfTheLeagueWithinItsSeasonAreListedEarlie
     EXPECT_TRUE(simMenuEvents(nullptr, world.rules, events, nullptr, today(), false).isEmpty());
 }
 
-TEST_F(SimMenuWorld, TenEntriesInTwoColumnsAndTheTodayColumnBesideThem)
+TEST(SimMenuColumns, TheColumnStepFollowsThePanelWidthOnly)
+{
+    EXPECT_EQ(simMenuColumnStep(930), 280) << "a 1440-pixel window: the full entries";
+    EXPECT_EQ(simMenuColumnStep(1400), 280);
+    EXPECT_EQ(simMenuColumnStep(765), 245) << "a 1280-pixel window: the narrow entries, the today column whole";
+    EXPECT_EQ(simMenuColumnStep(0), 245);
+    EXPECT_EQ(simMenuPlaceX(150, 245), 150);
+    EXPECT_EQ(simMenuPlaceX(430, 245), 395);
+    EXPECT_EQ(simMenuPlaceX(710, 245), 640);
+    EXPECT_EQ(simMenuPlaceX(710, 280), 710);
+    EXPECT_EQ(simMenuPlaceX(5, 245), 5) << "the targets' column stays";
+}
+
+TEST_F(SimMenuWorld, TenEntriesInTwoColumnsAndTheTodayColumnInOnePlaceBesideThem)
 {
     struct Case
     {
@@ -152,7 +165,7 @@ TEST_F(SimMenuWorld, TenEntriesInTwoColumnsAndTheTodayColumnBesideThem)
         int shown;
         int todayX;
     };
-    for (const Case c : {Case{0, 0, 395}, Case{5, 5, 395}, Case{6, 6, 640}, Case{12, 10, 640}}) {
+    for (const Case c : {Case{0, 0, 710}, Case{5, 5, 710}, Case{6, 6, 710}, Case{12, 10, 710}}) {
         qDeleteAll(events);
         events.clear();
         for (int i = c.events; i >= 1; --i)  // added latest first: the list is sorted by date
@@ -164,7 +177,7 @@ TEST_F(SimMenuWorld, TenEntriesInTwoColumnsAndTheTodayColumnBesideThem)
         EXPECT_EQ(simMenuTodayColumn(qualifying), c.todayX) << c.events;
         for (int i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i].event->text, QString::number(i + 1));
-            EXPECT_EQ(shown[i].place, QPoint(i < 5 ? 150 : 395, 30 + 15 * (i % 5))) << i;
+            EXPECT_EQ(shown[i].place, QPoint(i < 5 ? 150 : 430, 30 + 15 * (i % 5))) << i;
         }
     }
 }

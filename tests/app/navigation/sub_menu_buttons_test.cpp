@@ -656,7 +656,7 @@ TEST_F(SubMenuUpdateTest, TabsMakeTheirRequestsFromTheStripAndTheWorld)
     const auto asked = [](int type, const char* name, const SubMenuTabState& state = {}) {
         const std::vector<SubMenuTab> tabs = tabsOnly(type);
         const SubMenuTab* t = tabNamed(tabs, name);
-        return t ? subMenuTabRequest(*t, state) : ScreenRequest::byId(-2);
+        return t ? subMenuTabRequest(*t, state) : ScreenRequest::byId(screenIdOfNumber(-2));
     };
     // One division, one conference: the division and conference tabs fall to the whole league.
     fixture.league->m_vDivisionNames = QVector<QString>(6);

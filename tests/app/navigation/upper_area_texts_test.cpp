@@ -1,6 +1,8 @@
 // The top bar's texts and its relays' view rules, without widgets.
 #include "app/navigation/upper_area_texts.h"
+#include "world/leagues/league.h"
 #include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
 #include <QtCore/QDate>
 #include <gtest/gtest.h>
@@ -196,4 +198,37 @@ TEST(UpperAreaTexts, ATournamentsHeadlineNamesTheSeasonOfAPageOfOneSeason)
     EXPECT_TRUE(tournamentHeadlineLink(cup, 2019).contains(QStringLiteral(">Nations Cup 2019/20<")));
     EXPECT_TRUE(tournamentHeadlineLink(cup, -1).contains(QStringLiteral(">Nations Cup<")));
     EXPECT_TRUE(tournamentHeadlineLink(cup, 2019).contains(QStringLiteral("league#3")));
+}
+
+// A page of no season of its own names the season being played: April and June of 2018 still belong to 2017/18,
+// the season that changes on 1 July.
+TEST(UpperAreaTexts, AHeadlineWithoutASeasonNamesTheSeasonBeingPlayed)
+{
+    WorldState state;
+    WorldState* const before = g_WorldState;
+    g_WorldState = &state;
+    CLeague league;
+    league.m_iId = 2;
+    league.m_sName = QStringLiteral("Crown League");
+    const struct
+    {
+        QDate today;
+        int season;
+        const char* shown;
+    } cases[] = {
+        {QDate(2017, 10, 5), 2017, "Crown League 2017/18"},
+        {QDate(2018, 4, 10), 2017, "Crown League 2017/18"},
+        {QDate(2018, 6, 23), 2017, "Crown League 2017/18"},
+        {QDate(2018, 7, 1), 2018, "Crown League 2018/19"},
+        // No season year stored (a bare world): read from the date, July to June.
+        {QDate(2018, 4, 10), 0, "Crown League 2017/18"},
+        {QDate(2018, 9, 1), 0, "Crown League 2018/19"},
+    };
+    for (const auto& c : cases) {
+        g_WorldState->current_date = c.today;
+        g_WorldState->current_year = c.season;
+        EXPECT_TRUE(leagueHeadlineLink(league, -1).contains(QLatin1String(c.shown)))
+            << qPrintable(c.today.toString(Qt::ISODate)) << " " << qPrintable(leagueHeadlineLink(league, -1));
+    }
+    g_WorldState = before;
 }

@@ -10,7 +10,7 @@ namespace {
 ScreenHistoryEntry entryOfPlayerProfileHistory(const QList<QVariant>& values)
 {
     ScreenHistoryEntry entry;
-    entry.screenId = 13;
+    entry.screenId = ScreenId::PlayerInfo;
     for (int i = 0; i < values.size(); ++i)
         entry.values[i] = values.at(i);
     return entry;
@@ -71,9 +71,9 @@ TEST(PlayerProfileHistory, AStoredEntryIsReadBackFromTheHistorySlot)
 {
     resetScreenHistory();
     const PlayerProfileState state{37, true, 6, 1, 4, 2};
-    pushScreenHistory(packPlayerProfileState(state), 13);
+    pushScreenHistory(packPlayerProfileState(state), ScreenId::PlayerInfo);
     ASSERT_EQ(g_HistoryCount, 1);
-    EXPECT_EQ(g_ScreenHistory[0].screenId, 13);
+    EXPECT_EQ(g_ScreenHistory[0].screenId, ScreenId::PlayerInfo);
     EXPECT_TRUE(unpackPlayerProfileState(g_ScreenHistory[0]) == state);
     clearScreenHistory();
 }

@@ -226,7 +226,7 @@ TEST(RosterHistory, ElevenValuesInTheirOrderAndBack)
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(values.at(i).toInt(), expected[i]) << i;
     ScreenHistoryEntry entry;
-    entry.screenId = kRosterScreenId;
+    entry.screenId = ScreenId::Roster;
     entry.values = values;
     const RosterHistoryState back = rosterHistoryState(entry);
     EXPECT_EQ(back.teamId, 3);

@@ -281,7 +281,7 @@ TEST(ScheduleHistory, TheEntryHoldsLeagueDateAndModeAndAMissingDateStaysInvalid)
     const QList<QVariant> values = scheduleHistoryValues(3, QDate(2021, 2, 28), true);
     EXPECT_EQ(values, (QList<QVariant>{3, 2021, 2, 28, 1}));
     ScreenHistoryEntry entry;
-    entry.screenId = 10;
+    entry.screenId = ScreenId::Schedule;
     for (int i = 0; i < values.size(); ++i)
         entry.values[i] = values.at(i);
     ScheduleHistoryState state = scheduleHistoryState(entry);

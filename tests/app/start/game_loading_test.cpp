@@ -115,7 +115,7 @@ TEST_F(GameLoading, ASavedGameIsReadInPlaceOfTheOpenOne)
 {
     const rkv_test::WorldSummary saved = rkv_test::summarizeWorld();
     g.settings.settings.last_game = QStringLiteral("Other.lg");
-    pushScreenHistory({}, 1);
+    pushScreenHistory({}, ScreenId::Home);
 
     ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::Loaded)
         << qPrintable(messages.lastText());

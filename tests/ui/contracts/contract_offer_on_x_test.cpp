@@ -68,7 +68,7 @@ protected:
             g_CurrentTeam = club->id;
             g_CurrentLeagueId = uint16_t(world.league->m_iId);
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
             // The player's answers come from the game's texts, as in a loaded game.

@@ -54,7 +54,7 @@ protected:
         g_CurrentTeam = club->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -108,7 +108,7 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     settle();
     ContractOfferScreen* screen = openFor(player->id);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->screenId(), kContractOfferScreenId);
+    EXPECT_EQ(screen->screenId(), ScreenId::ContractOffer);
     ASSERT_FALSE(ask.isEmpty());
     EXPECT_TRUE(ask.last().at(0).toBool()) << "asking is open";
     ASSERT_FALSE(submit.isEmpty());

@@ -78,7 +78,7 @@ protected:
             addLeagueEvent(events, g_WorldState->current_date, 7, world.league->GetId(),
                            QStringLiteral("Submit Protection Lists"), -1);
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
 
             const QList<CPlayer*> roster = world.rosterOf(club);

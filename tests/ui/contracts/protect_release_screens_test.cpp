@@ -55,7 +55,7 @@ protected:
         previousCalendar = leagueEventCalendar();
         setLeagueEventCalendar(&events);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -131,7 +131,7 @@ TEST_F(ProtectReleaseScreens, TodaysProtectionEntryOpensTheListAndTheMenuProtect
     settle();
     auto* screen = qobject_cast<ProtectPlayersScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->screenId(), kProtectPlayersScreenId);
+    EXPECT_EQ(screen->screenId(), ScreenId::ProtectPlayers);
     EXPECT_TRUE(screen->protectedTable()->players.isEmpty());
     const int eligible = screen->eligibleTable()->players.size();
     EXPECT_EQ(eligible, game->world->rosterOf(club).size());

@@ -40,7 +40,7 @@ protected:
         g_CurrentTeam = club->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -108,7 +108,7 @@ TEST_F(SigningListScreens, UpcomingFreeAgentsFromTheTeamMenu)
     settle();
     auto* screen = qobject_cast<PossibleFreeAgentsScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->screenId(), kPossibleFreeAgentsScreenId);
+    EXPECT_EQ(screen->screenId(), ScreenId::PossibleFreeAgents);
     EXPECT_EQ(screen->table()->players.size(), 2);
     EXPECT_TRUE(screen->table()->players.contains(roster.at(0)));
     auto* count = screen->findChild<QLabel*>(QStringLiteral("NumberLabel"));

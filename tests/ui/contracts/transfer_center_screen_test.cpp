@@ -54,7 +54,7 @@ protected:
         g_CurrentTeam = club->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -142,7 +142,7 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
     const QList<CPlayer*> agents = freeAgents(3);
     TransferCenterScreen* centre = openCentre();
     ASSERT_NE(centre, nullptr);
-    EXPECT_EQ(centre->screenId(), 54);
+    EXPECT_EQ(centre->screenId(), ScreenId::TransferCenter);
     for (CPlayer* p : agents)
         EXPECT_TRUE(centre->list()->players.contains(p));
     auto* finances = centre->findChild<QLabel*>(QStringLiteral("PayrollBudget"));
@@ -190,7 +190,7 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
     menu->openTradeOfferSlot();
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 19);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::TradeOffer);
 }
 
 TEST_F(TransferCenterScreens, TheHomePanelsOpenOffersBoxOpensTheCentre)

@@ -64,7 +64,7 @@ TEST_F(PlayerDialogsOnX, AStaffQuestionOverTheHomeScreenAtBothSizes)
             g_DATABASE->m_bGameLoaded = true;
             staff.manager->coachGames = true;
             base->showUpperArea(true);
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             base->openHomeScreen(false);
             ASSERT_NE(base->currentScreen(), nullptr);

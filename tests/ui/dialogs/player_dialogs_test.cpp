@@ -578,7 +578,7 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
     EXPECT_EQ(game.manager->teamId, -1);
     EXPECT_EQ(menu.count(), 2);
     ASSERT_NE(game.base->currentScreen(), nullptr);
-    EXPECT_EQ(game.base->currentScreen()->screenId(), kHomeScreenId);
+    EXPECT_EQ(game.base->currentScreen()->screenId(), ScreenId::Home);
     game.base->closeDialog();
     game.base->closeCurrentScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

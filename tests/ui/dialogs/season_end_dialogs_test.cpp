@@ -100,7 +100,8 @@ public:
         mvp->SkaterSeasonLines.append(line);
         auto* award = new Award;
         award->m_nType = AWARDS_TYPE_MVP;
-        award->m_sName = QStringLiteral("Most Valuable Player");
+        // A long name, as some leagues give their trophies: the card shows it whole.
+        award->m_sName = QStringLiteral("Most Valuable Player of the Regular Season");
         award->AddWinner(season, mvp->GetId());
         world.league->m_lAwards.append(award);
         auto* gm = new Award;
@@ -415,7 +416,7 @@ TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
         settle();
         auto* screen = qobject_cast<AchievementsScreen*>(base->currentScreen());
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->screenId(), 92);
+        EXPECT_EQ(screen->screenId(), ScreenId::Achievements);
         EXPECT_FALSE(bar->isVisible()) << "without the top bar";
         const QList<AchievementInfoLabel*> cards = screen->findChildren<AchievementInfoLabel*>();
         EXPECT_EQ(cards.size(), count);
@@ -496,6 +497,15 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     grab(summary, QStringLiteral("score"));
     okOf(summary)->click();
     grab(summary, QStringLiteral("awards"));
+    {
+        const QStringList cut = rkv_test::cutTexts(summary);
+        for (const QString& line : cut)
+            EXPECT_FALSE(line.contains(QLatin1String("Most Valuable Player"))) << qPrintable(line);
+        bool titled = false;
+        for (QLabel* label : summary->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+            titled = titled || label->text() == QStringLiteral("Most Valuable Player of the Regular Season");
+        EXPECT_TRUE(titled);
+    }
     okOf(summary)->click();
     ASSERT_EQ(summary->stage(), EndOfSeasonDialog::PointsStage);
     summary->pointsPage()->findChild<QPushButton*>(QStringLiteral("add_1"))->click();

@@ -29,6 +29,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
+#include <QtWidgets/QAbstractItemView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +95,14 @@ TEST_F(SimDialogs, TheChosenDateIsStoredAndTheRunAskedForWithModeMinusFive)
         if (box->findData(10) >= 0 && box->count() == 5)
             month = box;
     ASSERT_NE(month, nullptr);
+    // Its list opens as tall as its five months, not twice as tall.
+    month->showPopup();
+    QCoreApplication::processEvents();
+    QWidget* popup = month->view()->window();
+    const int row = std::max(month->view()->sizeHintForRow(0), month->fontMetrics().height());
+    EXPECT_LE(popup->height(), 5 * row + 12) << "rows of " << row;
+    EXPECT_GE(popup->height(), 5 * row);
+    month->hidePopup();
     dialog->EditMonth(month->findData(10));
     EXPECT_EQ(dialog->targetDate(), QDate(2020, 10, 16));
 

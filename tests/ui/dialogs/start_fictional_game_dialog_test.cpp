@@ -362,7 +362,9 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_FALSE(shown<QPushButton>(wizard, QStringLiteral("dialog_button_ok"))) << "no level after the juniors";
     QPushButton* cancel = shown<QPushButton>(wizard, QStringLiteral("dialog_button_cancel"));
     ASSERT_TRUE(cancel);
-    EXPECT_EQ(cancel->x(), 20);
+    EXPECT_EQ(cancel->x(), 220) << "CANCEL keeps its place when no level follows";
+    ASSERT_TRUE(shown<QPushButton>(wizard, QStringLiteral("action_button")));
+    EXPECT_EQ(shown<QPushButton>(wizard, QStringLiteral("action_button"))->x(), 20);
 
     // Each page made its NEXT STEP (the ready page its ADD button) once, over all three passes.
     EXPECT_EQ(wizard->findChildren<QPushButton*>(QStringLiteral("dialog_button_ok")).size(), 5 + 1)
@@ -551,6 +553,50 @@ TEST_F(FictionalWizard, ACustomLeagueOfTwoConferencesOfTwoDivisionsOffersItsPlay
     QLabel* hint = shown<QLabel>(wizard, QStringLiteral("_MinorTeamInfo"));
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->text(), QStringLiteral("Please assign a total number of 16 teams."));
+}
+
+// A user who clicks the bottom-left button of every page starts a fictional game: that button is always the step
+// forward (NEXT STEP, then START THE GAME on the ready page), CANCEL always beside it, and adding a league is a
+// button of the ready page's own text.
+TEST_F(FictionalWizard, ClickingTheBottomLeftButtonOfEveryPageStartsTheGame)
+{
+    StartFictionalGameDialog* wizard = openWizard();
+    ASSERT_TRUE(wizard);
+    const int bottom = wizard->panel()->height() - 53;
+    const auto buttonAt = [&](int x) -> QPushButton* {
+        for (QPushButton* button : wizard->findChildren<QPushButton*>())
+            if (button->isVisibleTo(wizard) && button->geometry().topLeft() == QPoint(x, bottom))
+                return button;
+        return nullptr;
+    };
+    QStringList pages;
+    for (int step = 0; step < 12 && base->currentDialog() == wizard; ++step) {
+        const QString page = title(wizard);
+        pages << page;
+        QPushButton* forward = buttonAt(20);
+        ASSERT_TRUE(forward) << qPrintable(page);
+        QPushButton* cancel = buttonAt(220);
+        ASSERT_TRUE(cancel) << qPrintable(page);
+        EXPECT_EQ(cancel->text(), QStringLiteral("CANCEL")) << qPrintable(page);
+        EXPECT_TRUE(forward->text() == QStringLiteral("NEXT STEP") || forward->text() == QStringLiteral("START THE GAME"))
+            << qPrintable(page) << " " << qPrintable(forward->text());
+        if (page == QStringLiteral("START THE GAME OR ADD MORE LEAGUES")) {
+            EXPECT_EQ(forward->text(), QStringLiteral("START THE GAME"));
+            QPushButton* add = shown<QPushButton>(wizard, QStringLiteral("dialog_button_ok"));
+            ASSERT_TRUE(add);
+            EXPECT_EQ(add->text(), QStringLiteral("ADD FARM LEAGUE"));
+            EXPECT_GT(add->y() + add->height(), 0);
+            EXPECT_LT(add->y() + add->height(), bottom) << "the choice to add a league is not in the bottom row";
+        }
+        ASSERT_TRUE(forward->isEnabled()) << qPrintable(page);
+        QTest::mouseClick(forward, Qt::LeftButton);
+        settleStartFictionalGameDialog();
+    }
+    ASSERT_NE(base->currentDialog(), wizard) << qPrintable(pages.join(QStringLiteral(" / ")));
+    EXPECT_EQ(pages.last(), QStringLiteral("START THE GAME OR ADD MORE LEAGUES"));
+    ASSERT_TRUE(g_DATABASE) << qPrintable(messageText());
+    EXPECT_EQ(g_WorldState->game_mode, 1) << "a fictional game";
+    finishManagerSetUp();
 }
 
 TEST_F(FictionalWizard, TheGameNameIsCheckedAndCancelClearsTheWorld)

@@ -94,7 +94,7 @@ protected:
         g_SelectedDraftId = -1;
         draft->draft->m_Date = FixtureWorld::kToday.addDays(2);
         g_DATABASE->AddLeagueEvent(draft->draft->m_Date, 2, world.league->m_iId, "Fixture Entry Draft", -1);
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override

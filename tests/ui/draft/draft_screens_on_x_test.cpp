@@ -64,7 +64,7 @@ protected:
             g_CurrentTeam = setup.own->id;
             g_CurrentLeagueId = uint16_t(world.league->m_iId);
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
 

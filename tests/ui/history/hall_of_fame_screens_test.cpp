@@ -61,7 +61,7 @@ protected:
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         g_CurrentTeam = game->world->teams.at(0)->id;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         // Eight retired players: six forwards with careers, two goalies.
         for (int i = 0; i < 8; ++i)

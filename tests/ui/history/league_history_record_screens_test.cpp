@@ -55,7 +55,7 @@ protected:
         g_CurrentLeagueId = uint16_t(league->m_iId);
         g_NationalTeamsView = false;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         if (game->world->rosterOf(club).isEmpty())
             game->world->generateRosters();
@@ -248,15 +248,15 @@ TEST_F(LeagueRecordScreens, EveryTabOfTheLeagueHistoryStripOpensItsPage)
     ASSERT_NE(current<LeagueHistoryLeaderboardsScreen>(), nullptr);
     struct Case {
         const char* tab;
-        int screenId;
+        ScreenId screenId;
     };
     const Case cases[] = {
-        {"_leagueCareerPlayerIndex", kLeagueHistoryPlayerindexScreenId},
-        {"_leagueCareerStaffIndex", kLeagueHistoryStaffindexScreenId},
-        {"_leagueCareerGameRecords", kLeagueHistoryGameRecordsScreenId},
-        {"_leagueCareerGameRecordsRookie", kLeagueHistoryGameRecordsRookieScreenId},
-        {"_leagueCareerAllstars", kLeagueHistoryAllstarScreenId},
-        {"_leagueCareerLeaderboards", kLeagueHistoryLeaderboardsScreenId},
+        {"_leagueCareerPlayerIndex", ScreenId::LeagueHistoryPlayerindex},
+        {"_leagueCareerStaffIndex", ScreenId::LeagueHistoryStaffindex},
+        {"_leagueCareerGameRecords", ScreenId::LeagueHistoryGameRecords},
+        {"_leagueCareerGameRecordsRookie", ScreenId::LeagueHistoryGameRecordsRookie},
+        {"_leagueCareerAllstars", ScreenId::LeagueHistoryAllstar},
+        {"_leagueCareerLeaderboards", ScreenId::LeagueHistoryLeaderboards},
     };
     for (const Case& c : cases) {
         QPushButton* tab = stripTab(c.tab);

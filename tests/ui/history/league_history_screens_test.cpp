@@ -136,7 +136,7 @@ protected:
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         g_NationalTeamsView = false;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -353,7 +353,7 @@ TEST_F(LeagueHistoryScreens, ALeagueOutOfRangeGivesEmptyTablesAndDashes)
     settle();
     const ScreenHistoryEntry* entry = nullptr;
     for (const ScreenHistoryEntry& e : g_ScreenHistory)
-        if (e.screenId == kLeagueHistorySeasonStandingsScreenId)
+        if (e.screenId == ScreenId::LeagueHistorySeasonStandings)
             entry = &e;
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(historyInt(*entry, 0, 0), -1);

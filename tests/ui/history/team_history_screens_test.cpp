@@ -54,7 +54,7 @@ protected:
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         g_NationalTeamsView = false;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         for (int year : {2018, 2019}) {
             auto* r = new TeamSeasonRecord(club->id);
@@ -405,7 +405,7 @@ TEST_F(TeamHistoryScreens, StaffIndexShowsTheClubCareersSortsByTheClickedHeaderA
     settle();
     EXPECT_EQ(g_SelectedStaffId, managers[0]->GetId());
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), kStaffInfoScreenId);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::StaffInfo);
 
     // Back brings the coaches again.
     back();

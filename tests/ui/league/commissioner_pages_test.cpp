@@ -79,7 +79,7 @@ struct CommissionerGame
         g_CurrentLeagueId = uint16_t(league->GetId());
         g_CurrentTeam = world->teams.at(0)->id;
         resetScreenHistory();
-        game.bar->SetUpperArea(0, 0);
+        game.bar->SetUpperArea();
         game.bar->UpdateUpperArea();
         m_arenas = g_ArenaList.size();
         m_drafts = g_DraftList.size();

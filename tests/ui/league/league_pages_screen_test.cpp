@@ -129,7 +129,7 @@ struct LeagueGame
         g_CurrentTeam = world->teams.at(0)->id;
         g_CurrentLeagueId = uint16_t(league->GetId());
         resetScreenHistory();
-        game.bar->SetUpperArea(0, 0);
+        game.bar->SetUpperArea();
         game.bar->UpdateUpperArea();
     }
     ~LeagueGame()

@@ -170,7 +170,7 @@ TEST(GameLineupScreen, BeforeTheGameItShowsTheUsersOwnTeamWithContinueAndLeave)
     EditorGame game(1);
     game.games.prepare(0, 1, 101);
     GameLineupScreen* editor = game.open(true);
-    EXPECT_EQ(editor->screenId(), 8);
+    EXPECT_EQ(editor->screenId(), ScreenId::GameLineup);
     EXPECT_EQ(editor->objectName(), QStringLiteral("HomeScreen"));
     EXPECT_EQ(editor->userGameTeam(), game.games.sim.awayTeam);
     EXPECT_EQ(editor->shownTeam(), game.games.sim.awayTeam);
@@ -504,7 +504,7 @@ TEST(GameLineupScreen, ItsHistoryEntryIsPushedWhenItCloses)
     g_ScreenHistory = previousHistory;
     g_HistoryCursor = previousCursor;
     g_HistoryCount = previousCount;
-    EXPECT_EQ(entry.screenId, 8);
+    EXPECT_EQ(entry.screenId, ScreenId::GameLineup);
     ASSERT_EQ(entry.values.size(), 11);
     EXPECT_EQ(entry.values.at(0).toInt(), game.team->id);
     EXPECT_EQ(entry.values.at(1).toInt(), 32);

@@ -29,6 +29,7 @@
 #include "ui/dialogs/tactic_picker_dialogs.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/screens/roster/roster_screen.h"
+#include "ui/tables/player_table.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/game_settings.h"
@@ -48,6 +49,10 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QMenu>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtGui/QCursor>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,7 +84,7 @@ protected:
         club->KiDressPlayers(nullptr);
         club->aiBuildLineup();
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -481,7 +486,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
             club->KiDressPlayers(nullptr);
             club->aiBuildLineup();
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             QTest::keyRelease(base, Qt::Key_F2);
             settleLineupScreenRoad();
@@ -526,6 +531,90 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
                 const QStringList cut = rkv_test::cutTexts(screen);
                 EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+            }
+            base->closeCurrentScreen();
+            settleLineupScreenRoad();
+        }
+        fx.stop();
+        clearScreenHistory();
+    }
+}
+
+// The player menu of the roster list, opened by a right click on a row at the top, in the middle and at the bottom
+// of the list, at both window sizes: the whole menu lies inside the window, its title and last entry in view. The
+// screen is kept as a picture with the menu open.
+TEST_F(LineupScreenOnX, ThePlayerMenuOpensInsideTheWindowFromAnyRow)
+{
+    const QSize sizes[] = {QSize(1920, 1080), QSize(1440, 900)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        {
+            rkv_test::OpenGame game(fx, 4, size);
+            BaseScreen* base = game.base;
+            ASSERT_NE(base, nullptr);
+            base->closeDialog();
+            settleLineupScreenRoad();
+            game.manager->job = JOB_GM_HEAD_COACH;
+            CTeam* club = game.world->teams.at(0);
+            g_CurrentTeam = club->id;
+            g_CurrentLeagueId = uint16_t(game.world->league->m_iId);
+            game.world->generateRosters();
+            game.world->readyForGames();
+            club->humanTeam = true;
+            club->KiDressPlayers(nullptr);
+            club->aiBuildLineup();
+            resetScreenHistory();
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            QTest::keyRelease(base, Qt::Key_F2);
+            settleLineupScreenRoad();
+            auto* screen = qobject_cast<LineupScreen*>(base->currentScreen());
+            ASSERT_NE(screen, nullptr);
+            PlayerTable* table = screen->rosterTable();
+            ASSERT_NE(table, nullptr);
+            ASSERT_GT(table->topLevelItemCount(), 2);
+            const QRect window(fx.window()->mapToGlobal(QPoint(0, 0)), fx.window()->size());
+            const int rows = table->topLevelItemCount();
+            const struct {
+                const char* name;
+                int row;
+            } picks[] = {{"top", 0}, {"middle", rows / 2}, {"bottom", rows - 1}};
+            for (const auto& pick : picks) {
+                SCOPED_TRACE(pick.name);
+                QTreeWidgetItem* item = table->topLevelItem(pick.row);
+                table->scrollToItem(item);
+                settleLineupScreenRoad();
+                const QRect cell = table->visualItemRect(item);
+                QRect shown;
+                QString title;
+                int entries = 0;
+                QTimer::singleShot(100, [&] {
+                    QWidget* popup = QApplication::activePopupWidget();
+                    if (auto* menu = qobject_cast<QMenu*>(popup)) {
+                        shown = QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+                        entries = menu->actions().size();
+                        title = menu->actions().isEmpty() ? QString() : menu->actions().first()->text();
+                        const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
+                        picture.save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                     QStringLiteral("/lineup_player_menu_%1_%2x%3.png")
+                                         .arg(QLatin1String(pick.name))
+                                         .arg(size.width())
+                                         .arg(size.height()));
+                        menu->close();
+                    }
+                });
+                // The menu opens at the pointer: it stands on the row as the user's does.
+                const QPoint at(table->columnViewportPosition(2) + 5, cell.center().y());
+                QCursor::setPos(table->viewport()->mapToGlobal(at));
+                settleLineupScreenRoad();
+                QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, at);
+                settleLineupScreenRoad();
+                ASSERT_GT(entries, 3) << "the menu opened";
+                EXPECT_EQ(title, QStringLiteral("PLAYER MENU"));
+                EXPECT_TRUE(window.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                                    << shown.height() << " in " << window.width() << "x"
+                                                    << window.height();
             }
             base->closeCurrentScreen();
             settleLineupScreenRoad();

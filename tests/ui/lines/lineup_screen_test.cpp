@@ -33,6 +33,8 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -172,7 +174,7 @@ TEST(LineupScreen, TheHeadCoachEditsHisClubAndTheScreenOpensOnItsPage)
 {
     LineupClub club;
     LineupScreen* screen = club.open(0);
-    EXPECT_EQ(screen->screenId(), 7);
+    EXPECT_EQ(screen->screenId(), ScreenId::Lineup);
     EXPECT_EQ(screen->objectName(), QStringLiteral("HomeScreen"));
     EXPECT_EQ(screen->shownTeam(), club.team);
     EXPECT_TRUE(screen->editable());
@@ -540,7 +542,7 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     club.host = std::make_unique<QWidget>();
     club.host->resize(1280, 768);
     ScreenHistoryEntry entry;
-    entry.screenId = 7;
+    entry.screenId = ScreenId::Lineup;
     entry.values = values;
     club.screen = std::make_unique<LineupScreen>(entry, club.host.get());
     LineupScreen* screen = club.screen.get();
@@ -558,7 +560,7 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     // What the screen writes is what it read.
     screen->saveHistoryState();
     const ScreenHistoryEntry* saved = historyEntryUnderCursor();
-    if (saved && saved->screenId == 7)
+    if (saved && saved->screenId == ScreenId::Lineup)
         EXPECT_EQ(lineupHistoryState(saved->values).page, 2);
 
     // A team index outside its list, a page above the goalie starts and a short list.
@@ -764,4 +766,92 @@ TEST(LineupScreen, TheAssistantNeedsAnAssistantCoachAndThenBuildsTheLines)
     EXPECT_GE(club.entry(FAMILY_OFFENSE_LINE, 0), 0);
     EXPECT_EQ(club.slot(FAMILY_OFFENSE_LINE, 0)->m_iPlayerId, club.entry(FAMILY_OFFENSE_LINE, 0));
     g_PersonalList.removeAll(&assistant);
+}
+
+// The dressed list's mouse as the user moves it: a click on a name opens the profile; a press dragged away from
+// the row is a drag, never a click, so it opens nothing; a drag begun on a player who is not dressed is answered
+// with the way to dress him.
+TEST(LineupScreen, APressDraggedFromANameOpensNoProfileAndAnUndressedPlayerIsExplained)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    PlayerTable* table = screen->rosterTable();
+    ASSERT_TRUE(table->dragEnabled());
+    const int idColumn = kLineupPoolIdColumn;
+    QTreeWidgetItem* undressedRow = nullptr;
+    QTreeWidgetItem* dressedRow = nullptr;
+    CPlayer* undressed = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = table->topLevelItem(i);
+        CPlayer* player = CPlayer::get(row->data(idColumn, Qt::DisplayRole).toInt());
+        if (player && !player->Dressed && !undressedRow) {
+            undressedRow = row;
+            undressed = player;
+        }
+        if (player && player->Dressed && !dressedRow)
+            dressedRow = row;
+    }
+    if (!undressedRow) {
+        // Every player is dressed: scratch one, as the user does, and show the list again.
+        undressed = CPlayer::get(dressedRow->data(idColumn, Qt::DisplayRole).toInt());
+        undressed->Dressed = false;
+        screen->updateScreen();
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            if (table->topLevelItem(i)->data(idColumn, Qt::DisplayRole).toInt() == undressed->id)
+                undressedRow = table->topLevelItem(i);
+        dressedRow = table->topLevelItem(undressedRow == table->topLevelItem(0) ? 1 : 0);
+    }
+    ASSERT_NE(undressedRow, nullptr);
+    ASSERT_NE(dressedRow, nullptr);
+    QWidget* viewport = table->viewport();
+    const auto nameAt = [&](QTreeWidgetItem* row) {
+        return QPoint(table->columnViewportPosition(1) + 5, table->visualItemRect(row).center().y());
+    };
+    const int far = QApplication::startDragDistance() + 8;
+    RecordingScreenNavigator navigator;
+
+    // A press on the name, pulled far away at once, and let go: no profile.
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, nameAt(dressedRow));
+    QMouseEvent away(QEvent::MouseMove, nameAt(dressedRow) + QPoint(far, far), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &away);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, nameAt(dressedRow) + QPoint(far, far));
+    EXPECT_EQ(navigator.count(ScreenRequest::playerInfo(-1, false, 0).screen), 0) << "a drag is not a click";
+
+    // The undressed player dragged: nothing moves, and the screen says how to dress him.
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, nameAt(undressedRow));
+    QMouseEvent pull(QEvent::MouseMove, nameAt(undressedRow) + QPoint(far, 0), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &pull);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, nameAt(undressedRow) + QPoint(far, 0));
+    EXPECT_TRUE(screen->dragHint().contains(undressed->GetFullName())) << qPrintable(screen->dragHint());
+    EXPECT_TRUE(screen->dragHint().contains(QStringLiteral("Dress Player")));
+    EXPECT_EQ(navigator.count(ScreenRequest::playerInfo(-1, false, 0).screen), 0);
+
+    // A plain click on a name still opens his profile.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, nameAt(dressedRow));
+    EXPECT_EQ(navigator.count(ScreenRequest::playerInfo(-1, false, 0).screen), 1);
+}
+
+// Click and place as the user does it with the mouse: a click on a player's tick box, then a click on a slot puts
+// him there; the slot shows him highlighted.
+TEST(LineupScreen, ATickedPlayerClickedOntoASlotIsPlacedThere)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    screen->show();
+    QCoreApplication::processEvents();
+    const int32_t before = club.entry(FAMILY_OFFENSE_LINE, 0);
+    const CPlayer* forward = club.firstOf(false, false, {before});
+    ASSERT_NE(forward, nullptr);
+    QCheckBox* box = club.tickBox(forward->id);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_EQ(screen->highlightedPlayer(), forward->id);
+    LineupLabel* target = club.slot(FAMILY_OFFENSE_LINE, 0);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), forward->id);
+    EXPECT_EQ(target->text(), forward->GetShortName());
+    EXPECT_TRUE(target->styleSheet().contains(QStringLiteral("#3333FF")));
 }

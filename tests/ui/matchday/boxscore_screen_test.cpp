@@ -691,7 +691,7 @@ TEST_F(BoxscoreScreenTest, ARowOpensItsPlayerAndTheNamesAreLinks)
     EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("player#%1").arg(scorer));
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 13) << "the link went to the link dispatcher";
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::PlayerInfo) << "the link went to the link dispatcher";
 
     ASSERT_NE(open(*g), nullptr);
     goals = nullptr;
@@ -709,7 +709,7 @@ TEST_F(BoxscoreScreenTest, ARowOpensItsPlayerAndTheNamesAreLinks)
     EXPECT_EQ(g_SelectedPlayerId, scorer);
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 13);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::PlayerInfo);
 }
 
 namespace {

@@ -190,7 +190,7 @@ TEST_F(GameScreenTest, ButtonsPanelsAndBackgroundTakeTheirPlacesAtBothWidths)
         const int x0 = (W - 1280) / 2;
         EXPECT_EQ(s->objectName(), QLatin1String(c.background));
         EXPECT_EQ(s->geometry(), QRect(0, 0, W, H));
-        EXPECT_EQ(s->screenId(), 60);
+        EXPECT_EQ(s->screenId(), ScreenId::Game);
         EXPECT_EQ(button("GAME")->geometry(), QRect(x0 + 10, 10, 65, 20));
         EXPECT_EQ(button("STRATEGY")->geometry(), QRect(x0 + 80, 10, 100, 20));
         EXPECT_EQ(button("STATS")->geometry(), QRect(x0 + 185, 10, 75, 20));
@@ -649,7 +649,7 @@ TEST_F(GameScreenOnX, TheLiveGameAtBothWidths)
     const QString sheet = loadStyleSheet(skin);
     ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
     ASSERT_TRUE(readSubButtonFile(skin)) << "the ticker's style comes from the skin's templates";
-    const QSize sizes[] = {QSize(1280, 768), QSize(1920, 1080)};
+    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900), QSize(1920, 1080)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(size.width());
         start(0, 1, 77, true);

@@ -320,6 +320,18 @@ TEST_F(LiveGamePanels, APulledGoalieShowsEmptyNetAndComesBack)
     sim.homeGoalie = goalie;
     goalies->updateBox();
     EXPECT_EQ(labelText(goalies, "_NameH"), link);
+    // Pulled for the last minute, and then the final whistle: the card shows him again, with his figures.
+    sim.homeGoalie = nullptr;
+    goalies->updateBox();
+    EXPECT_EQ(labelText(goalies, "_NameH"), "Empty Net");
+    const int32_t clock = sim.clockSeconds;
+    sim.clockSeconds = -1;
+    goalies->updateBox();
+    EXPECT_EQ(labelText(goalies, "_NameH"), link) << "after the game no card reads Empty Net";
+    EXPECT_EQ(labelText(goalies, "_GA_H"), "0");
+    sim.clockSeconds = clock;
+    sim.homeGoalie = goalie;
+    goalies->updateBox();
     // A goalie's link leaves the screen as a "player_game#" request.
     QSignalSpy links(screen.get(), SIGNAL(openLabelLink(QString)));
     emit goalies->findChild<QLabel*>("_NameH")->linkActivated(QStringLiteral("player_game#%1").arg(goalie->GetId()));

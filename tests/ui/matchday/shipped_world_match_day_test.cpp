@@ -123,7 +123,7 @@ protected:
         ASSERT_NE(bar, nullptr);
     }
 
-    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    int screenId() const { return base->currentScreen() ? screenNumber(base->currentScreen()->screenId()) : -1; }
     template <class Screen>
     Screen* current() const
     {

@@ -82,7 +82,7 @@ public:
         world->club0->humanTeam = true;
         world->manager->humanManager = true;
         base->showUpperArea(true);
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         g_CurrentTeam = world->club0->id;
         base->openRosterScreen(false, -1, -1);
@@ -165,7 +165,11 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
     QAction* numbers = entry(app.menu(), QStringLiteral("Change Jersey Number"));
     ASSERT_NE(numbers, nullptr);
     ASSERT_NE(numbers->menu(), nullptr);
-    QAction* first = numbers->menu()->actions().value(0);
+    // The numbers stand ten to a group: the first group's first number, chosen in its own submenu.
+    QAction* firstGroup = numbers->menu()->actions().value(0);
+    ASSERT_NE(firstGroup, nullptr);
+    ASSERT_NE(firstGroup->menu(), nullptr);
+    QAction* first = firstGroup->menu()->actions().value(0);
     ASSERT_NE(first, nullptr);
     const int number = first->data().toInt();
     first->trigger();

@@ -433,7 +433,7 @@ TEST_F(ButtonLabelTest, UnderTheTopBarATabReachesOnlyTheScreensItsStripWasBuiltF
     // screen the strip was not built for, ask for nothing.
     build(20);
     strip->year = 2010;
-    strip->setRoutes({}, {84, 85, 86, 73});
+    strip->setRoutes({}, {ScreenId::LeagueHistorySeasonDraft, ScreenId::LeagueHistorySeasonStandings, ScreenId::LeagueHistorySeasonPlayoffs, ScreenId::LeagueHistoryCareer});
     RecordingScreenNavigator navigator;
     tab("_leagueSeasonStats")->click();
     EXPECT_TRUE(navigator.requests.isEmpty());
@@ -442,7 +442,7 @@ TEST_F(ButtonLabelTest, UnderTheTopBarATabReachesOnlyTheScreensItsStripWasBuiltF
     EXPECT_EQ(navigator.last(), ScreenRequest::leagueHistorySeasonPlayoffs(2010, 3).withStrip());
     // The roster strip keeps the roster under it.
     build(0);
-    strip->setRoutes({0}, {});
+    strip->setRoutes({ScreenId::Roster}, {});
     navigator.clear();
     tab("_contractMax")->click();
     EXPECT_EQ(navigator.requests, (QList<ScreenRequest>{ScreenRequest::roster(-2, -1)}));

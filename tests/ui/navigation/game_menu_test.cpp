@@ -193,7 +193,10 @@ TEST(GameMenuSave, SavingWritesTheGameUnderTheProgressBar)
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().first().toInt(), 15);
     EXPECT_EQ(close.size(), 1);
-    EXPECT_TRUE(host.messages.isEmpty());
+    // The save is confirmed, once.
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages.first().title, QStringLiteral("Game Saved"));
+    EXPECT_TRUE(host.messages.first().text.contains(g_DATABASE->m_sGameName)) << qPrintable(host.messages.first().text);
     delete bar;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_WindowWidth = 1024;

@@ -128,7 +128,7 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
             settleMenusScreenshot();
             base->showUpperArea(true);
             UpperArea* bar = base->upperArea();
-            bar->SetUpperArea(0, 0);
+            bar->SetUpperArea();
             bar->UpdateUpperArea();
             bar->UpdateUpperAreaInfo(-1, -1, club, -1, -1);
             struct Look

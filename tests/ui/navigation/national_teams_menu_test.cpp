@@ -252,9 +252,9 @@ TEST_F(NationalTeamsPanel, TheWorldEntriesKeepTheNationalTeamOnViewInTheTopBar)
     const struct
     {
         const char* entry;
-        int screenId;
-    } rows[] = {{"Hall of Fame", kHofScreenId}, {"Explore Game World", kWorldScreenId},
-                {"World Ranking", kWorldRankingScreenId}};
+        ScreenId screenId;
+    } rows[] = {{"Hall of Fame", ScreenId::Hof}, {"Explore Game World", ScreenId::World},
+                {"World Ranking", ScreenId::WorldRanking}};
     for (const auto& row : rows) {
         NationalTeamsMenu* menu = openPanel();
         ASSERT_NE(menu, nullptr);

@@ -104,7 +104,7 @@ public:
         world->club0->humanTeam = true;
         world->manager->humanManager = true;
         base->showUpperArea(true);
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         UpperArea::pictureFileChooser = chooseTestFile;
     }
@@ -300,7 +300,7 @@ TEST(PictureMenuLive, ShowInfoOpensTheInfoTextAndTheDeveloperEntriesNeedTheirSwi
     settlePictureMenu();
 
     g_bDeveloperTools = true;
-    app.bar()->updatePictureMenu(13);
+    app.bar()->updatePictureMenu(ScreenId::PlayerInfo);
     QSignalSpy refreshed(app.bar(), SIGNAL(updateMainScreen(bool, bool)));
     const QDate born = skater->birthDate;
     entryPictureMenu(app.menu(), "Age += 5 years")->trigger();

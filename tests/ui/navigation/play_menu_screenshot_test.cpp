@@ -56,7 +56,7 @@ public:
             const char* text;
         } calendar[] = {{5, 12, "Pre-Season"},         {19, 14, "Opening Day"},       {90, 16, "All-Star Announcement"},
                         {110, 28, "All-Star Game"},    {160, 5, "Trading Deadline"},  {200, 17, "Playoffs"},
-                        {250, 2, "Entry Draft"},       {260, 25, "Free Agent Filing"}, {300, 14, "Next Opening Day"}};
+                        {250, 2, "Crown League Entry Draft"},       {260, 25, "Free Agent Filing"}, {300, 14, "Next Opening Day"}};
         for (const auto& entry : calendar)
             addEvent(entry.days, entry.type, QLatin1String(entry.text));
         addGame(0, world.teams.at(0)->GetId(), world.teams.at(3)->GetId());
@@ -87,7 +87,7 @@ TEST(PlayMenuOnX, TheOpenPanelFitsTheWindowAtBothSizes)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             screen->showUpperArea(true);
             UpperArea* bar = screen->upperArea();
-            bar->SetUpperArea(0, 0);
+            bar->SetUpperArea();
             bar->UpdateUpperArea();
             bar->UpdateUpperAreaInfo(-1, -1, game.world.teams.at(0), -1, -1);
             g_CurrentTeam = game.world.teams.at(0)->GetId();
@@ -112,6 +112,17 @@ TEST(PlayMenuOnX, TheOpenPanelFitsTheWindowAtBothSizes)
             EXPECT_TRUE(picture.save(path)) << path.toStdString();
             const QStringList problems = rkv_test::layoutProblems(window);
             EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+            // Every entry reads whole at 1440 pixels: a draft's full name and a long date fit their entry (a
+            // narrower window elides them, whole in the tool tip).
+            for (QPushButton* button : menu->findChildren<QPushButton*>())
+                if (size.width() >= 1440 && button->isVisible() &&
+                    button->objectName().startsWith(QStringLiteral("upperAreaButton_"))) {
+                    EXPECT_FALSE(button->text().contains(QChar(0x2026))) << qPrintable(button->text());
+                    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                        << qPrintable(button->text());
+                }
+            const QStringList cut = rkv_test::cutTexts(menu);
+            EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n" << cut.join('\n').toStdString();
             menu->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

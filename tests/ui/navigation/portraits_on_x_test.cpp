@@ -138,7 +138,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             world->manager->firstName = world->goalie->firstName;
             world->manager->lastName = world->skater->lastName;
             base->showUpperArea(true);
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
             const QString artefacts = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/');
@@ -332,7 +332,7 @@ TEST_F(PortraitsOnX, APortraitOfTheNextSeasonWearsTheJerseyItWoreBefore)
             world->club0->secondaryColour = QColor(200, 16, 46);
             world->club0->textColour = Qt::white;
             base->showUpperArea(true);
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
             const QString artefacts = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/');

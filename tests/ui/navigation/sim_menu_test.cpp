@@ -7,6 +7,7 @@
 #include "support/dialog_requests.h"
 #include "support/managed_calendar_world.h"
 #include "support/widgets/connection_guard.h"
+#include "app/navigation/sim_menu_entries.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "world/game_settings.h"
@@ -141,7 +142,9 @@ TEST_F(SimMenuTest, TodaysGameDisablesNextGameInItsRowAndARunDisablesEveryEntry)
     QPushButton* play = entry(menu, QStringLiteral("Play Game vs Herons"));
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->isVisibleTo(menu));
-    EXPECT_EQ(play->x(), 640);  // beside the second event column
+    // Beside the second event column, in the place it has on every day.
+    EXPECT_EQ(play->x(), simMenuPlaceX(simMenuTodayColumn(0), simMenuColumnStep(menu->width())));
+    EXPECT_GE(play->x(), 640);
     // The targets keep the rows of a day without a game: "Next Game" stays, disabled, until today's game is played.
     QPushButton* nextGame = entry(menu, QStringLiteral("Next Game"));
     EXPECT_TRUE(nextGame->isVisibleTo(menu));
@@ -188,7 +191,9 @@ TEST_F(SimMenuTest, ALeagueWithoutGamesOrEventsShowsTheTargetsAndEmptyColumns)
     auto* today = menu->findChild<QLabel*>(QStringLiteral("upperAreaText3"));
     ASSERT_NE(today, nullptr);
     EXPECT_EQ(today->text(), QStringLiteral("TODAY'S GAME"));
-    EXPECT_EQ(today->x(), 395);
+    // No events today: the column keeps its place beyond the room of both event columns.
+    EXPECT_EQ(today->x(), simMenuPlaceX(simMenuTodayColumn(0), simMenuColumnStep(menu->width())));
+    EXPECT_GE(today->x(), 640);
     for (QPushButton* button : menu->findChildren<QPushButton*>()) {
         if (button->text().startsWith(QStringLiteral("Play Game"))) {
             EXPECT_FALSE(button->isVisibleTo(menu));

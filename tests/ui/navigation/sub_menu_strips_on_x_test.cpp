@@ -74,7 +74,7 @@ TEST_F(SubMenuStripsOnX, EachFamilysStripAtBothSizes)
             const QList<CPlayer*> roster = game.world->rosterOf(club);
             ASSERT_FALSE(roster.isEmpty());
             g_SelectedPlayerId = roster.first()->id;
-            game.bar->SetUpperArea(0, 0);
+            game.bar->SetUpperArea();
             const Family families[] = {
                 {"roster", ScreenRequest::roster(-1, -1).withStrip(), 0, "_injuryList", 0, 0},
                 {"lines", ScreenRequest::lineup(0).withStrip(), 1, "_pp_lines", 7, 1},
@@ -116,7 +116,7 @@ TEST_F(SubMenuStripsOnX, EachFamilysStripAtBothSizes)
                 other->click();
                 settle();
                 ASSERT_NE(game.base->currentScreen(), nullptr);
-                EXPECT_EQ(game.base->currentScreen()->screenId(), f.otherScreen);
+                EXPECT_EQ(screenNumber(game.base->currentScreen()->screenId()), f.otherScreen);
                 ASSERT_NE(game.bar->subMenuStrip, nullptr);
                 EXPECT_EQ(game.bar->subMenuStrip->type, f.otherStrip);
             }

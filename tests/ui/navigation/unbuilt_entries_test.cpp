@@ -236,7 +236,7 @@ TEST_F(ShellGame, TheLiveGamesButtonsAreLiveOnlyWhileTheirPagesExist)
         ASSERT_FALSE(request.isEmpty()) << button->text().toStdString();
         // A page goes to the navigator, which must be able to open it; the options go by the screen's signal,
         // which must reach the shell.
-        const QMap<QString, int> pages = {{QStringLiteral("STRATEGY"), ScreenRequest::gameLineup(false).screen},
+        const QMap<QString, ScreenId> pages = {{QStringLiteral("STRATEGY"), ScreenRequest::gameLineup(false).screen},
                                           {QStringLiteral("STATS"), ScreenRequest::gameStats().screen},
                                           {QStringLiteral("BOX SCORE"), ScreenRequest::gameReport().screen}};
         const bool answered = pages.contains(button->text()) ? screenCanOpen(pages.value(button->text()))

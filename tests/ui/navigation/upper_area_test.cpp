@@ -363,7 +363,7 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
         ButtonLabel* before = bar->subMenuStrip;
         openScreen(relay.request);
         ASSERT_EQ(navigator.passed.size(), 1) << relay.name;
-        EXPECT_EQ(navigator.passed.at(0).screen, relay.screen) << relay.name;
+        EXPECT_EQ(screenNumber(navigator.passed.at(0).screen), relay.screen) << relay.name;
         EXPECT_FALSE(navigator.passed.at(0).strip) << relay.name;
         if (relay.strip >= 0) {
             ASSERT_TRUE(bar->subMenuStrip) << relay.name;
@@ -589,8 +589,8 @@ TEST(TopBarShell, BackToAScreenThatCannotBeOpenedShowsTheHistoryError)
     ASSERT_TRUE(bar);
     resetScreenHistory();
     // A league events page and a page id the program has no screen for.
-    g_ScreenHistory[0].screenId = 44;
-    g_ScreenHistory[1].screenId = 60;
+    g_ScreenHistory[0].screenId = ScreenId::LeagueEvents;
+    g_ScreenHistory[1].screenId = ScreenId::Game;
     g_HistoryCount = 2;
     g_HistoryCursor = 2;
 
@@ -668,7 +668,7 @@ TEST_F(RefreshTest, IdsThatNameNothingChangeNeitherTextNorPicture)
     // The manager's club id names nothing: SetUpperArea falls back to the first club and league 0, and the
     // calendar rows show no game.
     w.manager->teamId = 4711;
-    bar->SetUpperArea(0, 0);
+    bar->SetUpperArea();
     EXPECT_EQ(g_CurrentTeam, w.world.teams.first()->GetId());
     EXPECT_EQ(g_CurrentLeagueId, 0);
     bar->UpdateUpperArea();

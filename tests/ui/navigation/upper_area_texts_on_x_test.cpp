@@ -97,7 +97,7 @@ TEST_F(UpperAreaTextsOnX, EveryLeagueAndClubNameOfTheShippedWorldFitsTheBarAndTh
             CTeam* club = game.world->teams.at(0);
             g_CurrentLeagueId = uint16_t(league->m_iId);
             g_CurrentTeam = club->GetId();
-            game.bar->SetUpperArea(0, 0);
+            game.bar->SetUpperArea();
 
             game.bar->OpenLeagueMenu();
             auto* panel = game.bar->findChild<TeamLeagueMenu*>();

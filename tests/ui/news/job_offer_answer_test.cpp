@@ -145,7 +145,7 @@ private:
 void openOffer(BaseScreen* base, const UnemployedGame& game)
 {
     base->showUpperArea(true);
-    base->upperArea()->SetUpperArea(0, 0);
+    base->upperArea()->SetUpperArea();
     base->upperArea()->UpdateUpperArea();
     base->openManagerNewsScreen(false, game.offers.value(1)->id, -1, -1);
 }

@@ -174,7 +174,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         game = std::make_unique<InboxGame>();
         base->showUpperArea(true);
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         base->openManagerNewsScreen(false, -1, -1, -1);
     }
@@ -413,7 +413,7 @@ TEST_F(InboxScreen, RebuiltFromItsHistoryEntry)
     ASSERT_NE(inbox(), nullptr);
     // Message, filter, remembered row, team and league values, in this order.
     ScreenHistoryEntry entry;
-    entry.screenId = kManagerNewsScreenId;
+    entry.screenId = ScreenId::ManagerNews;
     entry.values = {idOf(2), 2012, 1, -1, -1};
     ManagerNewsScreen restored(entry, base);
     EXPECT_EQ(restored.filterCode(), 2012);
@@ -468,7 +468,7 @@ TEST_F(ManagerNewsOnX, TheInboxWithAMessageAndItsFactBoxes)
         {
             InboxGame game;
             base->showUpperArea(true);
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             // The league's letter: a club box and a player box beside it.
             base->openManagerNewsScreen(false, game.messages.at(0)->id, -1, -1);
@@ -478,6 +478,20 @@ TEST_F(ManagerNewsOnX, TheInboxWithAMessageAndItsFactBoxes)
             for (NewsFactLabel* panel : inbox->findChildren<NewsFactLabel*>())
                 panels += panel->isVisibleTo(inbox) ? 1 : 0;
             EXPECT_EQ(panels, 2);
+            // The letter's id has room for six digits: a long game's inbox counts into the ten thousands.
+            int idLabels = 0;
+            for (QLabel* label : inbox->findChildren<QLabel*>(QStringLiteral("news_content_header"))) {
+                bool number = false;
+                label->text().toInt(&number);
+                if (!number)
+                    continue;
+                ++idLabels;
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(QStringLiteral("323014")), label->width());
+            }
+            EXPECT_EQ(idLabels, 1);
+            const QStringList cut = rkv_test::cutTexts(inbox);
+            for (const QString& line : cut)
+                EXPECT_FALSE(line.contains(QLatin1String("news_content_header"))) << qPrintable(line);
             for (int i = 0; i < 5; ++i) {
                 QCoreApplication::processEvents();
                 QTest::qWait(20);

@@ -114,7 +114,7 @@ protected:
             g_CurrentTeam = game.world->teams.at(0)->id;
             g_CurrentLeagueId = uint16_t(game.world->league->m_iId);
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
             const struct

@@ -81,7 +81,7 @@ protected:
         g_CurrentTeam = club(0)->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -272,7 +272,7 @@ TEST_F(FrontOfficePages, AnOwnersOfferIsKeptUntilAcceptOfferTakesItOnce)
     EXPECT_EQ(owners.at(1)->offerSalary, 0);
     EXPECT_FALSE(club(0)->humanTeam);
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 1);  // the home screen
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Home);  // the home screen
     ASSERT_EQ(manager()->jobHistory.size() / CPersonal::kJobHistoryRowLength, 1);
 }
 

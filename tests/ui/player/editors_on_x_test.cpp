@@ -121,7 +121,7 @@ protected:
             g_SelectedPlayerId = player->id;
             g_SelectedStaffId = staff->id;
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());
             settle();

@@ -94,7 +94,7 @@ protected:
         g_SelectedPlayerId = player->id;
         g_SelectedStaffId = staff->id;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override

@@ -150,8 +150,9 @@ TEST_F(ProfileFrame, EveryRefreshReadsTheSelectedPlayerFromHisOwnList)
     QList<bool> backAndForth;
     QObject::connect(screen.get(), &PlayerInfoScreen::updateSubBackAndForth, [&](bool on) { backAndForth.append(on); });
     QList<int> menus;
-    QObject::connect(screen.get(), &PlayerInfoScreen::updateActionMenu, [&](USHORT id, qint32 m) { menus << id << m; });
-    QObject::connect(screen.get(), &PlayerInfoScreen::updatePictureMenu, [&](USHORT id, qint32 m) { menus << id << m; });
+    QObject::connect(screen.get(), &PlayerInfoScreen::updateActionMenu, [&](ScreenId id, qint32 m) { menus << screenNumber(id) << m; });
+    QObject::connect(screen.get(), &PlayerInfoScreen::updatePictureMenu,
+                     [&](ScreenId id, qint32 m) { menus << screenNumber(id) << m; });
     g_BrowseList = {w.goalie, w.skater};
     g_SelectedPlayerId = w.goalieId;
     screen->updateScreen();
@@ -187,7 +188,7 @@ TEST_F(ProfileFrame, AHistoryEntryRestoresAllSixValues)
     screen.reset();
     ASSERT_EQ(g_HistoryCount, 1);
     const ScreenHistoryEntry entry = g_ScreenHistory.at(0);
-    EXPECT_EQ(entry.screenId, 13);
+    EXPECT_EQ(entry.screenId, ScreenId::PlayerInfo);
 
     g_SelectedPlayerId = w.retiredId;
     PlayerInfoScreen restored(entry, &parent);

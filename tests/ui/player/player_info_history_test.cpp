@@ -186,7 +186,7 @@ TEST_F(ProfileHistoryPage, EveryViewKeepsTheBoxInOrder)
 TEST_F(ProfileHistoryPage, ARestoredViewIsTheOneTheChoiceShows)
 {
     ScreenHistoryEntry entry;
-    entry.screenId = 13;
+    entry.screenId = ScreenId::PlayerInfo;
     entry.values = {profile->skaterId, false, int(PlayerInfoScreen::HistoryPage), 0, 1, int(HISTORY_VIEW_INJURIES)};
     g_SelectedPlayerId = profile->skaterId;
     PlayerInfoScreen screen(entry, host.get());

@@ -272,7 +272,7 @@ TEST_F(ProfilePagesOnX, EveryPageOfASkaterAndTheRatingPagesOfAGoalie)
             fx.club0->textColour = Qt::white;
             base->showUpperArea(true);
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             // The program's own texts, so that the scouting passes below write real reports.
             TextEngine* previousEngine = g_TextEngine;

@@ -72,7 +72,7 @@ protected:
         screen.reset();
         g_SelectedPlayerId = playerId;
         ScreenHistoryEntry entry;
-        entry.screenId = 13;
+        entry.screenId = ScreenId::PlayerInfo;
         entry.values = {playerId, retired, page, careerView, gameType, 0};
         screen = std::make_unique<PlayerInfoScreen>(entry, host.get());
         return *screen;

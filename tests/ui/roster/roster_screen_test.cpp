@@ -78,7 +78,7 @@ protected:
         g_CurrentLeagueId = uint16_t(world().league->m_iId);
         g_NationalTeamsView = false;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -466,14 +466,14 @@ TEST_F(RosterScreenTest, BackFromAnotherScreenRestoresViewColumnSetAndSort)
     {
         RecordingScreenNavigator swallowed;
         click(4, 3);
-        EXPECT_EQ(swallowed.count(13), 1);
+        EXPECT_EQ(swallowed.count(ScreenId::PlayerInfo), 1);
     }
     screen()->TableContentSlot(3);  // "Health Status"
     table()->header()->setSortIndicator(3, Qt::DescendingOrder);
     table()->customSortByColumn(3);
     leave();
     const ScreenHistoryEntry& stored = g_ScreenHistory.at(g_HistoryCount - 1);
-    ASSERT_EQ(stored.screenId, 0);
+    ASSERT_EQ(stored.screenId, ScreenId::Roster);
     ASSERT_EQ(stored.values.size(), 11);
     const int expected[] = {club(0)->GetId(), -1, 0, ROSTER_VIEW_CONTRACTS, 3, 3, 0, 1, 0, 4, 0};
     for (int i = 0; i < 11; ++i)
@@ -605,7 +605,7 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
             g_CurrentTeam = world.teams.at(0)->GetId();
             g_CurrentLeagueId = uint16_t(world.league->m_iId);
             base->showUpperArea(true);
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             openScreen(ScreenRequest::roster(-1, -1).withStrip());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -186,7 +186,7 @@ TEST_F(ScheduleScreenTest, TheLeagueMenuOpensTodayWithTheCellsInTheirOrderAndGri
     openFromLeagueMenu();
     ScheduleScreen* schedule = screen();
     ASSERT_NE(schedule, nullptr);
-    EXPECT_EQ(schedule->screenId(), kScheduleScreenId);
+    EXPECT_EQ(schedule->screenId(), ScreenId::Schedule);
     EXPECT_EQ(schedule->objectName(), QStringLiteral("HomeScreen"));
     EXPECT_FALSE(schedule->tournamentMode());
     EXPECT_EQ(g_ScheduleDate, today()) << "a fresh screen shows the world's date";
@@ -375,7 +375,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 8);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::GameLineup);
     EXPECT_TRUE(bar->isHidden());
     base->ReturnFromGameSlot();
     openFromLeagueMenu();
@@ -392,7 +392,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     EXPECT_EQ(g_CurrentTournamentIndex, day().playoffs->m_iId);
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 22);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::GamePreview);
     base->ReturnFromGameSlot();
     openFromLeagueMenu();
     schedule = screen();
@@ -407,7 +407,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 49) << "the box score of the game";
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Boxscore) << "the box score of the game";
 
     // Today's schedule again: the played All-Star game's report.
     day().league->m_lAllStarGames.at(0)->m_bPlayed = true;
@@ -423,7 +423,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     EXPECT_EQ(report->requests, (QList<ScreenRequest>{ScreenRequest::boxscore(true)})) << "the All-Star game's report";
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 49);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Boxscore);
     report.reset();
     openFromLeagueMenu();
     schedule = screen();
@@ -436,7 +436,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     settle();
     EXPECT_EQ(navigator.count(ScreenRequest::draft().screen), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 28) << "the draft screen";
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Draft) << "the draft screen";
     openFromLeagueMenu();
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
@@ -444,7 +444,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     settle();
     EXPECT_EQ(navigator.count(ScreenRequest::leagueInfo().screen), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 27);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::LeagueInfo);
     openFromLeagueMenu();
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
@@ -453,7 +453,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     ASSERT_EQ(navigator.count(ScreenRequest::leagueRoster().screen), 1);
     EXPECT_EQ(navigator.last(), ScreenRequest::leagueRoster(-5).withStrip());
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 36);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::LeagueRoster);
     openFromLeagueMenu();
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
@@ -462,7 +462,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     settle();
     EXPECT_EQ(navigator.count(ScreenRequest::standings().screen), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 9);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Standings);
 }
 
 TEST_F(ScheduleScreenTest, NamesThatNameNothingGiveAnEmptyPage)

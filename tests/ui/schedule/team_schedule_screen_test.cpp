@@ -77,7 +77,7 @@ protected:
         g_CurrentTeam = club(0)->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -145,7 +145,7 @@ TEST_F(TeamSchedule, TheTeamMenuOpensTheClubsGamesInDateOrderWithTheirResults)
 {
     openFromTeamMenu();
     ASSERT_NE(screen(), nullptr);
-    EXPECT_EQ(screen()->screenId(), 42);
+    EXPECT_EQ(screen()->screenId(), ScreenId::TeamSchedule);
     EXPECT_EQ(screen()->objectName(), QStringLiteral("HomeScreen"));
     EXPECT_EQ(screen()->team(), club(0));
     Table* table = screen()->findChild<Table*>(QStringLiteral("NoHover"));
@@ -206,7 +206,7 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     EXPECT_EQ(Game::get(g_CurrentLeagueId, g_CurrentTournamentIndex, g_CurrentGameIndex, -1), overtime);
     // The box score of that game is on view; the schedule again for the team link.
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 49);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Boxscore);
     openFromTeamMenu();
     ASSERT_NE(screen(), nullptr);
 
@@ -222,7 +222,7 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     // The closed schedule is deleted when control returns to the event loop; the roster of club 1 is on view.
     EXPECT_EQ(schedule->rememberedRow(), 1);
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 0);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Roster);
 }
 
 TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRememberedRow)
@@ -237,9 +237,9 @@ TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRemem
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(qobject_cast<ManagerNewsScreen*>(base->currentScreen()), nullptr);
     ASSERT_GE(g_HistoryCount, 2);
-    EXPECT_EQ(g_ScreenHistory.at(g_HistoryCount - 1).screenId, 0);
+    EXPECT_EQ(g_ScreenHistory.at(g_HistoryCount - 1).screenId, ScreenId::Roster);
     const ScreenHistoryEntry& stored = g_ScreenHistory.at(g_HistoryCount - 2);
-    EXPECT_EQ(stored.screenId, 42);
+    EXPECT_EQ(stored.screenId, ScreenId::TeamSchedule);
     EXPECT_EQ(historyInt(stored, 0), club(0)->id);
     EXPECT_EQ(historyInt(stored, 1), 2);
     EXPECT_EQ(historyInt(stored, 2), 0);
@@ -248,7 +248,7 @@ TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRemem
     base->upperArea()->BackSlot();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(base->currentScreen(), nullptr);
-    EXPECT_EQ(base->currentScreen()->screenId(), 0);
+    EXPECT_EQ(base->currentScreen()->screenId(), ScreenId::Roster);
     base->upperArea()->BackSlot();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(screen(), nullptr);
@@ -332,7 +332,7 @@ TEST_F(TeamScheduleOnX, AClubsSeasonWithResultsAndComingGames)
                 world.league->m_lGames.append(g);
             }
             base->showUpperArea(true);
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             base->openTeamScheduleScreen(false);
             auto* schedule = qobject_cast<TeamScheduleScreen*>(base->currentScreen());

@@ -51,7 +51,7 @@ protected:
         game->manager->aiTransactions = false;
         g_CurrentTeam = club->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override

@@ -100,7 +100,7 @@ protected:
             g_CurrentTeam = club->id;
             g_CurrentLeagueId = uint16_t(world.league->m_iId);
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
 
             base->openTeamStaffScreen(false);

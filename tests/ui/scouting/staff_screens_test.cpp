@@ -68,7 +68,7 @@ protected:
         freeTrainer = addStaff("Ilse", "Brandt", JOB_TRAINER, -1, 0);
         club->staffCompensation = 0;
         club->staffBudget = club->GetStaffPayroll() + 5000000;
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override

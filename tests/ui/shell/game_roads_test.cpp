@@ -77,7 +77,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     StartScreen* startScreen() const { return qobject_cast<StartScreen*>(base->currentScreen()); }
-    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    int screenId() const { return base->currentScreen() ? screenNumber(base->currentScreen()->screenId()) : -1; }
     bool topBarShown() const { return base->upperArea() && !base->upperArea()->isHidden(); }
     QString savedGames() const { return baseFolder(DUDA_SAVEDGAMES); }
 

@@ -51,7 +51,7 @@ namespace {
 class StandInScreen : public ScreenBase
 {
 public:
-    StandInScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+    StandInScreen(QWidget* parent, int id) : ScreenBase(parent, screenIdOfNumber(id)) {}
     void saveHistoryState() override {}
     void updateScreen() override { ++refreshes; }
     int refreshes = 0;
@@ -330,7 +330,7 @@ TEST_F(GlobalKeys, TheMouseButtonsWalkTheHistory)
     // Three stored pages the user has browsed back into; they name no screen this program can open, so each move
     // shows the history error, which is closed again.
     for (int i = 0; i < 3; ++i)
-        g_ScreenHistory[i].screenId = 44;
+        g_ScreenHistory[i].screenId = ScreenId::LeagueEvents;
     g_HistoryCount = 3;
     g_HistoryCursor = 1;
 

@@ -87,7 +87,7 @@ TEST_F(HistoryRequests, BackAfterAnotherClubsPageShowsTheFirstClubsPageAgain)
     EXPECT_EQ(g_CurrentTeam, club(2)->id);
     // The slot of the page left keeps the request it was opened with, its club the subject.
     ASSERT_EQ(g_HistoryCount, 1);
-    EXPECT_EQ(g_ScreenHistory.at(0).screenId, 40);
+    EXPECT_EQ(g_ScreenHistory.at(0).screenId, ScreenId::TeamHome);
     EXPECT_EQ(g_ScreenHistory.at(0).request.club, club(0)->id);
     EXPECT_EQ(g_ScreenHistory.at(0).request.league, -1);  // a club's page: the league is not its subject
 
@@ -98,7 +98,7 @@ TEST_F(HistoryRequests, BackAfterAnotherClubsPageShowsTheFirstClubsPageAgain)
     EXPECT_EQ(current<TeamHomeScreen>()->team(), club(0));
     EXPECT_EQ(g_CurrentTeam, club(0)->id);
     ASSERT_EQ(navigator.requests.size(), 1);
-    ScreenRequest replayed = ScreenRequest::forHistorySlot(40, false).ofClub(club(0)->id);
+    ScreenRequest replayed = ScreenRequest::forHistorySlot(ScreenId::TeamHome, false).ofClub(club(0)->id);
     replayed.nationalView = 0;  // a club of the clubs' list
     EXPECT_EQ(navigator.last(), replayed);
     EXPECT_TRUE(bar->headlineLabel()->text().contains(club(0)->GetName(), Qt::CaseInsensitive))

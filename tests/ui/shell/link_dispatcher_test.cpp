@@ -19,7 +19,7 @@ namespace {
 class CountingScreen : public ScreenBase
 {
 public:
-    CountingScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+    CountingScreen(QWidget* parent, int id) : ScreenBase(parent, screenIdOfNumber(id)) {}
     void saveHistoryState() override {}
     void updateScreen() override { ++refreshes; }
     int refreshes = 0;

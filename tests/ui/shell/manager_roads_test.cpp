@@ -41,6 +41,9 @@
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "ui/screens/draft/draft_screen.h"
 #include "ui/screens/home/home_screen.h"
+#include "ui/widgets/home_box.h"
+#include "ui/tables/player_table.h"
+#include "app/navigation/screen_history.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/trades/trade_offer_screen.h"
@@ -59,6 +62,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QHeaderView>
+#include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -694,6 +699,49 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
     ASSERT_GT(draft->GetOrderCount(), 0);
     EXPECT_FALSE(draft->m_bFinished);
     EXPECT_EQ(draftedByHim(), 0);
+
+    // A prospect's profile opened by a click on his name, and Back: the draft page again, as the stop opened it.
+    {
+        auto* pool = current<DraftScreen>()->findChild<PlayerTable*>();
+        ASSERT_NE(pool, nullptr);
+        ASSERT_GT(pool->topLevelItemCount(), 0);
+        QTreeWidgetItem* first = pool->topLevelItem(0);
+        const QRect cell = pool->visualItemRect(first);
+        QTest::mouseClick(pool->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(pool->header()->sectionPosition(0) + 10, cell.center().y()));
+        settleManagerRoads();
+        ASSERT_NE(current<PlayerInfoScreen>(), nullptr) << "his name opens his profile";
+        ASSERT_TRUE(canGoBackInHistory());
+        bar->BackSlot();
+        settleManagerRoads();
+        EXPECT_NE(current<DraftScreen>(), nullptr) << "Back returns to the draft page";
+    }
+
+    // The home page's task for the day leads to this draft, not to a page saying the league has none.
+    base->openHomeScreen(false);
+    settleManagerRoads();
+    ASSERT_NE(current<HomeScreen>(), nullptr);
+    {
+        HomescreenLabel* tasks = current<HomeScreen>()->box(7);
+        ASSERT_NE(tasks, nullptr);
+        auto* text = tasks->findChild<QLabel*>(QStringLiteral("transparent"));
+        ASSERT_NE(text, nullptr);
+        const QString html = text->text();
+        const int sentence = html.indexOf(QLatin1String("It's draft day"));
+        ASSERT_GE(sentence, 0) << qPrintable(html);
+        const int href = html.indexOf(QLatin1String("href="), sentence);
+        ASSERT_GE(href, 0) << qPrintable(html);
+        const QString link = html.mid(href + 5, html.indexOf(QLatin1Char(' '), href) - href - 5);
+        std::printf("[ draft    ] task link %s\n", qPrintable(link));
+        g_SelectedDraftId = -1;  // whatever draft the window showed last
+        emit text->linkActivated(link);
+        settleManagerRoads();
+        ASSERT_NE(current<DraftScreen>(), nullptr) << qPrintable(link);
+        auto* info = current<DraftScreen>()->findChild<QLabel*>(QStringLiteral("_DraftInfoText"));
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->text().contains(QLatin1String("has no draft"))) << qPrintable(info->text());
+        EXPECT_EQ(draftBoardContext(league->m_iId, draft->m_iId).runsToday, true);
+    }
 
     // Another "Next Month" from elsewhere: the day waits for him, on the draft screen.
     base->openHomeScreen(false);

@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
+#include "foundation/screen_id.h"
 #include "support/fixture_world.h"
 #include "support/screen_requests.h"
 #include "support/widgets/open_game.h"
@@ -66,8 +67,6 @@
 
 namespace {
 
-constexpr int kBoxscoreScreenId = 49;
-
 // An open game whose four clubs can play: the human manager coaches club 0, which meets club 1 today, while clubs
 // 2 and 3 play another game of the day. The home screen is on view with the top bar.
 class MatchDayFlow : public ::testing::Test
@@ -103,7 +102,7 @@ protected:
         own = game->addLeagueGame(today, 1, 0);
         other = game->addLeagueGame(today, 2, 3);
         g_CurrentGameIndex = -1;
-        ASSERT_EQ(screenId(), kHomeScreenId);
+        ASSERT_EQ(screenId(), screenNumber(ScreenId::Home));
         ASSERT_TRUE(topBarOnView());
     }
     void TearDown() override
@@ -120,7 +119,7 @@ protected:
     }
 
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    int screenId() const { return base->currentScreen() ? screenNumber(base->currentScreen()->screenId()) : -1; }
     template <class Screen>
     Screen* current() const
     {
@@ -213,7 +212,7 @@ protected:
         EXPECT_TRUE(liveScreens().isEmpty());
         EXPECT_EQ(QWidget::keyboardGrabber(), base);
         EXPECT_EQ(current<GameFinalScreen>(), nullptr) << "the final score is replaced";
-        EXPECT_EQ(screenId(), kBoxscoreScreenId) << "the box score of the game just played";
+        EXPECT_EQ(screenId(), screenNumber(ScreenId::Boxscore)) << "the box score of the game just played";
         EXPECT_EQ(g_CurrentGameIndex, own->GetId()) << "the game just played is the one selected";
         EXPECT_EQ(g_CurrentTournamentIndex, -1);
         EXPECT_EQ(g_CurrentLeagueId, game->world->league->m_iId);
@@ -408,7 +407,7 @@ TEST_F(MatchDayFlow, StatsOpensTheComparisonAndReturnToGameContinuesTheSameGameA
     EXPECT_FALSE(live->pacing()->running) << "leaving the game pauses it";
     auto* page = current<GameStatsScreen>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->screenId(), 63);
+    EXPECT_EQ(page->screenId(), ScreenId::GameStats);
     EXPECT_TRUE(live->isHidden());
     ASSERT_EQ(page->table()->topLevelItemCount(), 13);
     EXPECT_EQ(page->table()->topLevelItem(0)->text(1), "GOALS");
@@ -559,7 +558,7 @@ TEST_F(MatchDayFlow, LeavingBeforeOrDuringTheGameBringsBackTheHomeScreenAndTheTo
     ASSERT_NE(lineup, nullptr);
     emit lineup->return_from_game();
     settle();
-    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_EQ(screenId(), screenNumber(ScreenId::Home));
     EXPECT_TRUE(topBarOnView());
     EXPECT_EQ(g_ContentHeight, g_WindowHeight - 235);
 
@@ -578,7 +577,7 @@ TEST_F(MatchDayFlow, LeavingBeforeOrDuringTheGameBringsBackTheHomeScreenAndTheTo
             emit live->gameLeft();
         }
         settle();
-        EXPECT_EQ(screenId(), kHomeScreenId);
+        EXPECT_EQ(screenId(), screenNumber(ScreenId::Home));
         EXPECT_TRUE(liveScreens().isEmpty()) << "the live game is closed";
         EXPECT_EQ(QWidget::keyboardGrabber(), base);
         EXPECT_TRUE(topBarOnView());
@@ -611,7 +610,7 @@ TEST_F(MatchDayFlow, TheStartMenuFromAGameTakesTheWholeWindowAndLeavesToTheHomeS
 
     base->closeStartScreenFromGame();
     settle();
-    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_EQ(screenId(), screenNumber(ScreenId::Home));
     EXPECT_TRUE(topBarOnView());
     EXPECT_EQ(g_ContentHeight, g_WindowHeight - 235);
 }
@@ -636,7 +635,7 @@ TEST_F(MatchDayFlow, PlayGameOnEveryRoadOpensTheLinesOnlyWhenTheRosterCheckAgree
         rules->ActiveRoster = limit;
         ScreenBase* before = base->currentScreen();
         ASSERT_NE(before, nullptr);
-        EXPECT_NE(before->screenId(), GameLineupScreen::kScreenId);
+        EXPECT_NE(before->screenId(), ScreenId::GameLineup);
         EXPECT_TRUE(topBarOnView());
         EXPECT_TRUE(liveScreens().isEmpty());
         EXPECT_EQ(messageText(), QStringLiteral("Too many players on the Active Roster"));
@@ -655,7 +654,7 @@ TEST_F(MatchDayFlow, PlayGameOnEveryRoadOpensTheLinesOnlyWhenTheRosterCheckAgree
         EXPECT_EQ(g_CurrentGameIndex, own->GetId());
         emit lineup->return_from_game();
         settle();
-        ASSERT_EQ(screenId(), kHomeScreenId);
+        ASSERT_EQ(screenId(), screenNumber(ScreenId::Home));
     }
 }
 
@@ -684,7 +683,7 @@ TEST_F(MatchDayFlow, TheScheduleCellsViewWatchesAnotherGameOfToday)
     EXPECT_EQ(base->currentScreen(), nullptr);
     emit liveScreens().first()->gameLeft();
     settle();
-    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_EQ(screenId(), screenNumber(ScreenId::Home));
     EXPECT_TRUE(topBarOnView());
 }
 
@@ -723,7 +722,7 @@ TEST_F(MatchDayFlow, BoxScoreDuringTheGameShowsTheSheetAndReturnToGameResumesThe
     EXPECT_FALSE(live->pacing()->running) << "leaving the game pauses it";
     auto* report = current<GameReportScreen>();
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->screenId(), 21);
+    EXPECT_EQ(report->screenId(), ScreenId::GameReport);
     EXPECT_TRUE(live->isHidden());
     ASSERT_NE(report->button(), nullptr);
     EXPECT_EQ(report->button()->text(), "RETURN TO GAME");

@@ -3,7 +3,6 @@
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
-#include "app/shell/screen_request_groups.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -22,7 +21,7 @@ class AskingScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    explicit AskingScreen(QWidget* parent) : ScreenBase(parent, 6) {}
+    explicit AskingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Finance) {}
     void saveHistoryState() override {}
     int refreshes = 0;
 
@@ -31,7 +30,7 @@ signals:
     void OpenProgressBar(int);
     void UpdateProgressBar(int, QString);
     void CloseProgressBar();
-    void updateActionMenu(USHORT, qint32);
+    void updateActionMenu(ScreenId, qint32);
     void UpdateUpperAreaInfo(int, int, CTeam*, int, int);
     void UpdateUpperArea();
     void enableOfferTrade(bool);
@@ -76,8 +75,8 @@ TEST_F(ScreenConnections, StandardRowsReachTheirReceiversAndUndeclaredOnesAreSki
     EXPECT_FALSE(base->progressDialog());
     // The top bar rows reach the top bar's own forms (a disconnect finds only a connection that was made).
     UpperArea* bar = base->upperArea();
-    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(updateActionMenu(USHORT,qint32)), bar,
-                                    SLOT(updateActionMenu(USHORT,int))));
+    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(updateActionMenu(ScreenId,qint32)), bar,
+                                    SLOT(updateActionMenu(ScreenId,int))));
     EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(UpdateUpperAreaInfo(int,int,CTeam*,int,int)), bar,
                                     SLOT(UpdateUpperAreaInfo(int,int,CTeam*,int,int))));
 }
@@ -99,16 +98,6 @@ TEST_F(ScreenConnections, RequestsRelaysAndCommands)
     const int refreshes = screen->refreshes;
     emit base->ReloadUpperArea();
     EXPECT_EQ(screen->refreshes, refreshes + 1);
-}
-
-TEST(ScreenRequestGroups, GroupsJoinAndLeaveOneOut)
-{
-    using namespace screen_requests;
-    const auto squad = without(squadStrip(), "openRosterScreen(bool,int,int)");
-    EXPECT_EQ(squad.size(), squadStrip().size() - 1);
-    const auto all = join({leagueStrip(), deals(), {"openDraftScreen(bool)"}});
-    ASSERT_EQ(all.size(), leagueStrip().size() + deals().size() + 1);
-    EXPECT_STREQ(all.back(), "openDraftScreen(bool)");
 }
 
 #include "screen_connections_test.moc"

@@ -22,7 +22,7 @@ namespace {
 class PageScreen : public ScreenBase
 {
 public:
-    PageScreen(QWidget* parent, int id, int page) : ScreenBase(parent, id), page(page) {}
+    PageScreen(QWidget* parent, int id, int page) : ScreenBase(parent, screenIdOfNumber(id)), page(page) {}
     void saveHistoryState() override { pushScreenHistory({page}, screenId()); }
     void updateScreen() override { ++refreshes; }
 
@@ -61,7 +61,7 @@ protected:
                      std::function<bool(const ScreenHistoryEntry&)> fits = {})
     {
         BaseScreen::ScreenOpening o;
-        o.id = id;
+        o.id = screenIdOfNumber(id);
         o.hist = hist;
         BaseScreen* b = base;
         o.build = [b, id, page] { return new PageScreen(b, id, page); };
@@ -80,12 +80,12 @@ protected:
     // What the top bar's back and forward commands do: move the cursor, then ask the opener of the slot's screen.
     ScreenBase* back()
     {
-        const int id = historyBack();
+        const int id = screenNumber(historyBack());
         return id < 0 ? nullptr : open(id, true);
     }
     ScreenBase* forward()
     {
-        const int id = historyForward();
+        const int id = screenNumber(historyForward());
         return id < 0 ? nullptr : open(id, true);
     }
     static void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -93,7 +93,7 @@ protected:
     {
         std::vector<int> ids;
         for (int i = 0; i < g_HistoryCount; ++i)
-            ids.push_back(g_ScreenHistory.at(i).screenId);
+            ids.push_back(screenNumber(g_ScreenHistory.at(i).screenId));
         return ids;
     }
     PageScreen* current() const { return asPage(base->currentScreen()); }
@@ -119,12 +119,12 @@ TEST_F(ScreenFramework, OpenThreeGoBackForwardAndOpenAFourth)
     processDeletes();
     EXPECT_EQ(storedIds(), (std::vector<int>{S1, S2}));
     EXPECT_EQ(g_HistoryCursor, 2);
-    EXPECT_EQ(current()->screenId(), S3);
+    EXPECT_EQ(screenNumber(current()->screenId()), S3);
 
     // Back: S2 is rebuilt from its slot; S3 is stored after it once the event loop has deleted it.
     QPointer<ScreenBase> s3 = base->currentScreen();
     ASSERT_TRUE(back());
-    EXPECT_EQ(current()->screenId(), S2);
+    EXPECT_EQ(screenNumber(current()->screenId()), S2);
     EXPECT_EQ(current()->page, 2);
     EXPECT_EQ(g_HistoryCount, 2);  // not yet: S3 is still alive
     processDeletes();
@@ -135,7 +135,7 @@ TEST_F(ScreenFramework, OpenThreeGoBackForwardAndOpenAFourth)
     current()->page = 22;
     ASSERT_TRUE(forward());
     processDeletes();
-    EXPECT_EQ(current()->screenId(), S3);
+    EXPECT_EQ(screenNumber(current()->screenId()), S3);
     EXPECT_EQ(current()->page, 3);
     EXPECT_EQ(historyInt(g_ScreenHistory.at(1), 0), 2);  // the push of S2 was skipped
     EXPECT_EQ(g_HistoryCursor, 2);
@@ -147,10 +147,10 @@ TEST_F(ScreenFramework, OpenThreeGoBackForwardAndOpenAFourth)
     processDeletes();
     EXPECT_EQ(storedIds(), (std::vector<int>{S1, S2}));
     EXPECT_EQ(historyInt(g_ScreenHistory.at(1), 0), 24);
-    EXPECT_EQ(g_ScreenHistory.at(2).screenId, -1);
+    EXPECT_EQ(g_ScreenHistory.at(2).screenId, ScreenId::None);
     EXPECT_EQ(g_HistoryCursor, 2);
     EXPECT_FALSE(canGoForwardInHistory());
-    EXPECT_EQ(current()->screenId(), S4);
+    EXPECT_EQ(screenNumber(current()->screenId()), S4);
 }
 
 TEST_F(ScreenFramework, TheScreenOnViewTakesItsSameScreenRoad)
@@ -219,7 +219,7 @@ TEST_F(ScreenFramework, AHistorySlotThatNoLongerFitsShowsTheErrorAndKeepsTheScre
     open(S2, false, 2);
     processDeletes();
     // The slot's screen now names something the world no longer has.
-    const int id = historyBack();
+    const int id = screenNumber(historyBack());
     ASSERT_EQ(id, S1);
     ScreenBase* shown = base->currentScreen();
     EXPECT_EQ(open(id, true, 0, nullptr, [](const ScreenHistoryEntry&) { return false; }), shown);

@@ -285,10 +285,10 @@ TEST_F(ScreenshotOnX, HomeScreenOfASmallGameWithItsSevenBoxesInTeamColours)
             }
             // The road into a game ends here: the top bar shown and set up for the manager's club, the home page.
             screen->showUpperArea(true);
-            screen->upperArea()->SetUpperArea(0, 0);
+            screen->upperArea()->SetUpperArea();
             screen->upperArea()->UpdateUpperArea();
             BaseScreen::ScreenOpening opening;
-            opening.id = kHomeScreenId;
+            opening.id = ScreenId::Home;
             opening.build = [screen]() { return new HomeScreen(screen); };
             auto* home = qobject_cast<HomeScreen*>(screen->openScreen(opening));
             ASSERT_NE(home, nullptr);

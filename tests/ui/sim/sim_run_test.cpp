@@ -145,7 +145,7 @@ protected:
         fx.stop();
     }
 
-    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    int screenId() const { return base->currentScreen() ? screenNumber(base->currentScreen()->screenId()) : -1; }
     QDate today() const { return g_WorldState->current_date; }
 
     rkv_test::ShellFixture fx;
@@ -192,7 +192,7 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
 
     ASSERT_FALSE(seen.isEmpty());
     for (const Seen& s : seen) {
-        EXPECT_EQ(s.screen, kSimScreenId);
+        EXPECT_EQ(s.screen, screenNumber(ScreenId::Sim));
         EXPECT_FALSE(s.barEnabled);
         EXPECT_TRUE(s.running);
     }
@@ -205,7 +205,7 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
     EXPECT_FALSE(continueRunActive());
     ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
     EXPECT_EQ(inbox.last(), ScreenRequest::news(-1, -1, -1));
-    EXPECT_NE(screenId(), kSimScreenId) << "the run ends on another screen";
+    EXPECT_NE(screenId(), screenNumber(ScreenId::Sim)) << "the run ends on another screen";
 }
 
 // A program-data notice raised during a run's days (the change of season reads a data file the user folder has lost)
@@ -276,8 +276,9 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
     emit bar->progressWorld(PROGRESS_TO_DATE);
 
     EXPECT_EQ(today(), start.addDays(3));
-    // The last day's count shows as the run ends: the reports see the days before it.
-    ASSERT_EQ(shown.size(), 3);
+    // The reports see each day in progress, and the last day's advance reports from the date it moved to: the
+    // bar then names that date (the one the top bar shows), its count full.
+    ASSERT_EQ(shown.size(), 4);
     for (int day = 0; day < 3; ++day) {
         SCOPED_TRACE(day);
         EXPECT_EQ(shown.at(day).value, day);
@@ -285,12 +286,42 @@ TEST_F(SimRun, ARunToADateCountsItsDaysOnTheBarAndEndsOnTheInboxOfItsLastDay)
         EXPECT_EQ(shown.at(day).text,
                   QStringLiteral("Day %1 of 3  \u00b7  %2").arg(day + 1).arg(weekdayDateText(start.addDays(day))));
     }
+    EXPECT_EQ(shown.at(3).value, 3);
+    EXPECT_EQ(shown.at(3).text, QStringLiteral("Day 3 of 3  \u00b7  %1").arg(weekdayDateText(start.addDays(3))));
     EXPECT_EQ(inboxDuringRun, 0) << "no screen of its own opens under the run";
     ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
-    EXPECT_NE(screenId(), kSimScreenId);
+    EXPECT_NE(screenId(), screenNumber(ScreenId::Sim));
     const auto* dateLine = bar->findChild<QLabel*>(QStringLiteral("upper_area_calendar_display_sub"));
     ASSERT_NE(dateLine, nullptr);
     EXPECT_EQ(dateLine->text(), weekdayDateText(today()).toUpper());
+}
+
+// At every report of a run the day bar names the date the top bar shows: the day advance reports from the new day
+// before the run counts it done, and the bar moves with the top bar's date then, not a day behind it.
+TEST_F(SimRun, TheDayBarAndTheTopBarNameTheSameDateAtEveryReport)
+{
+    const auto* dateLine = bar->findChild<QLabel*>(QStringLiteral("upper_area_calendar_display_sub"));
+    ASSERT_NE(dateLine, nullptr);
+    int compared = 0;
+    QStringList differing;
+    onReport = [&](bool, bool animationOnly) {
+        auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+        if (!screen || animationOnly)
+            return;
+        const QString text = screen->dayProgress()->text();
+        if (text.isEmpty())
+            return;  // before the run's first day
+        ++compared;
+        const QString barDate = text.section(QStringLiteral("  \u00b7  "), 1);
+        if (barDate.toUpper() != dateLine->text())
+            differing << text + QStringLiteral(" | ") + dateLine->text();
+    };
+    const QDate start = today();
+    g_WorldState->sim_date = start.addDays(4);
+    emit bar->progressWorld(PROGRESS_TO_DATE);
+    EXPECT_EQ(today(), start.addDays(4));
+    EXPECT_GT(compared, 0);
+    EXPECT_TRUE(differing.isEmpty()) << qPrintable(differing.join(QLatin1Char('\n')));
 }
 
 // A run that only a stop or its event ends counts its days, its bar without a share of a whole.
@@ -320,7 +351,7 @@ TEST_F(SimRun, WithGamesIgnoredTheRunEndsOnTheHomeScreen)
     g_GameSettings->ignore_games = true;
     PassingScreenNavigator inbox;
     bar->ProgressWorld(PROGRESS_WEEK);
-    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_EQ(screenId(), screenNumber(ScreenId::Home));
     EXPECT_EQ(inbox.count(ScreenRequest::news().screen), 0);
     EXPECT_TRUE(bar->isEnabled());
 }
@@ -365,7 +396,7 @@ TEST_F(SimRun, QuittingLoadingAndLeavingTheGameWaitForTheEndOfTheRun)
         base->openLoadGameDialog();
         EXPECT_EQ(base->currentDialog(), nullptr) << "no game is loaded under a run";
         base->openStartScreen(false);
-        EXPECT_EQ(screenId(), kSimScreenId) << "the game is not left under a run";
+        EXPECT_EQ(screenId(), screenNumber(ScreenId::Sim)) << "the game is not left under a run";
         window->close();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(base->currentDialog(), nullptr) << "the quit question waits";
@@ -442,7 +473,7 @@ TEST_F(SimScreenPage, CellsShowTheDaysGamesAndAnEmptyDaySaysSo)
     played->m_nAwayGoals = 1;
     addGame(today, 4, 5);
     SimScreen screen(host.get());
-    EXPECT_EQ(screen.screenId(), kSimScreenId);
+    EXPECT_EQ(screen.screenId(), ScreenId::Sim);
     EXPECT_EQ(screen.objectName(), QStringLiteral("HomeScreen"));
     ASSERT_EQ(screen.cells().size(), 4);
     // Three a row in a 1280-pixel window.

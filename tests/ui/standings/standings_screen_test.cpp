@@ -130,7 +130,7 @@ public:
         g_CurrentTeam = world->teams.at(0)->GetId();
         writeTrophy(QDir(baseFolder(DUDA_SAVEDGAMES))
                         .filePath(g_DATABASE->m_sGameFolder + QStringLiteral("/graphics/trophy_pics")));
-        game.bar->SetUpperArea(0, 0);
+        game.bar->SetUpperArea();
         game.bar->UpdateUpperArea();
     }
     ~StandingsGame()
@@ -441,7 +441,7 @@ TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)
     ASSERT_EQ(screen(), nullptr);
     const ScreenHistoryEntry* entry = nullptr;
     for (const ScreenHistoryEntry& e : g_ScreenHistory)
-        if (e.screenId == kStandingsScreenId)
+        if (e.screenId == ScreenId::Standings)
             entry = &e;
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(historyInt(*entry, 0), g->world->league->m_iId);
@@ -454,7 +454,7 @@ TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)
 
     // Rebuilt from an entry directly: league index, then page.
     ScreenHistoryEntry saved;
-    saved.screenId = kStandingsScreenId;
+    saved.screenId = ScreenId::Standings;
     saved.values = {g->world->league->m_iId, kStandingsLeague};
     StandingsScreen restored(saved, base);
     EXPECT_EQ(restored.mode(), kStandingsLeague);

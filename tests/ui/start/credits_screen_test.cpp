@@ -66,7 +66,7 @@ TEST(CreditsScreen, TheCreditsLinkOpensTheCreditsAndBackReturnsWithTheHistoryUnt
     const int count = g_HistoryCount;
     CreditsScreen* credits = openCredits(fx);
     ASSERT_TRUE(credits);
-    EXPECT_EQ(credits->screenId(), 64);
+    EXPECT_EQ(credits->screenId(), ScreenId::Credits);
     EXPECT_EQ(credits->geometry(), fx.baseScreen()->rect()) << "over the whole window";
     if (UpperArea* bar = fx.baseScreen()->upperArea()) {
         EXPECT_FALSE(bar->isVisible());

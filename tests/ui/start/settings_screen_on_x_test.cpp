@@ -38,7 +38,7 @@ protected:
             ASSERT_EQ(window->size(), size);
             base->closeDialog();
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             base->openGameSettingsScreen(false, 0);
             settle();

@@ -98,7 +98,7 @@ TEST_F(SettingsScreenTest, TheGameMenuEntryOpensItAndSaveStoresTheShownValues)
 
     SettingsScreen* screen = openFromGameMenu();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->screenId(), kSettingsScreenId);
+    EXPECT_EQ(screen->screenId(), ScreenId::Settings);
     EXPECT_EQ(screen->page(), 0);
     auto* autosave = screen->findChild<ComboBox*>(QStringLiteral("AutosaveFreq"));
     auto* goals = screen->findChild<SpinBox*>(QStringLiteral("HofMinGoalsOff"));
@@ -172,7 +172,7 @@ TEST_F(SettingsScreenTest, TheFacePageShowsItsBoxesAndKeepsTheFaceOptionsDisable
 
     // A history entry brings the screen back on the page it showed.
     ScreenHistoryEntry entry;
-    entry.screenId = kSettingsScreenId;
+    entry.screenId = ScreenId::Settings;
     entry.values[0] = 1;
     SettingsScreen restored(entry, nullptr);
     EXPECT_EQ(restored.page(), 1);

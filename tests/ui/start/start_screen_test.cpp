@@ -90,7 +90,7 @@ TEST(StartScreen, StartUpEndsOnTheMenuWithTheLogoStrip)
     fx.start();
     StartScreen* s = shownStartScreen(fx);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->screenId(), 90);
+    EXPECT_EQ(s->screenId(), ScreenId::Start);
     EXPECT_EQ(s->objectName(), QStringLiteral("StartScreen"));
     EXPECT_EQ(s->geometry(), QRect(0, 0, 1440, 900));
     EXPECT_TRUE(s->isVisible());

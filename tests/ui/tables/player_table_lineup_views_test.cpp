@@ -248,7 +248,13 @@ TEST_F(PlayerTableLineupViews, StatisticsAreSummedForTheLeagueAndFitnessReadsThe
     EXPECT_EQ(lineupPoolFitnessText(*goalie), QStringLiteral("87%"));
     skater->InjuryId = 0;
     skater->InjuryRecovering = true;
+    skater->InjuryStage = 1;
     EXPECT_EQ(lineupPoolFitnessText(*skater), QStringLiteral("100%"));
+    // Recovering, but at a stage that keeps him out of the lineup: not fit.
+    skater->InjuryStage = 3;
+    EXPECT_FALSE(skater->IsGameAvailable());
+    EXPECT_EQ(lineupPoolFitnessText(*skater), QStringLiteral("0%"));
+    skater->InjuryStage = 0;
     skater->InjuryRecovering = false;
     EXPECT_EQ(lineupPoolFitnessText(*skater), QStringLiteral("0%"));
     show(32);

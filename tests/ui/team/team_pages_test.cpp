@@ -63,7 +63,7 @@ protected:
         g_CurrentTeam = club(0)->id;
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -177,7 +177,7 @@ TEST_F(TeamPages, EveryEntryAndLinkOpensItsPageForTheClubOnView)
         button->click();
         settle();
         ASSERT_NE(base->currentScreen(), nullptr) << e.text;
-        EXPECT_EQ(base->currentScreen()->screenId(), e.id) << e.text;
+        EXPECT_EQ(screenNumber(base->currentScreen()->screenId()), e.id) << e.text;
     }
     ASSERT_NE(current<DepthChartsScreen>(), nullptr);
     EXPECT_EQ(current<DepthChartsScreen>()->team(), club(0));

@@ -134,7 +134,7 @@ protected:
             g_CurrentTradeOfferId = -1;
             resetScreenHistory();
             UpperArea* bar = base->upperArea();
-            bar->SetUpperArea(0, 0);
+            bar->SetUpperArea();
             bar->UpdateUpperArea();
 
             // The trade screen with both sides filled: two players, a pick and money against two players and a

@@ -70,7 +70,7 @@ protected:
         g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
         g_CurrentTradeOfferId = -1;
         resetScreenHistory();
-        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
     }
     void TearDown() override
@@ -244,7 +244,7 @@ TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
     ASSERT_GE(rights, 0);
     screen->TableContentSlot(rights);
     ScreenHistoryEntry entry;
-    entry.screenId = kTradeOfferScreenId;
+    entry.screenId = ScreenId::TradeOffer;
     entry.values = {club(0)->id, 0, int(TRADE_BROWSE_RIGHTS), 0, 1, 0, 1, 1, rights, 0, 0};
     TradeOfferScreen restored(entry, base);
     EXPECT_EQ(restored.contentIndex(), rights);

@@ -320,10 +320,19 @@ TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
     QAction* numbers = findActionPlayerMenuActions(menu, QStringLiteral("Change Jersey Number"));
     ASSERT_TRUE(numbers->isEnabled());
     ASSERT_FALSE(numbers->menu()->actions().isEmpty());
-    QAction* last = numbers->menu()->actions().last();
+    // The numbers come ten to a group's submenu, so that no list runs off the screen.
+    for (QAction* group : numbers->menu()->actions()) {
+        ASSERT_NE(group->menu(), nullptr) << qPrintable(group->text());
+        EXPECT_LE(group->menu()->actions().size(), 10) << qPrintable(group->text());
+        EXPECT_FALSE(group->menu()->actions().isEmpty()) << qPrintable(group->text());
+    }
+    QAction* lastGroup = numbers->menu()->actions().last();
+    EXPECT_EQ(lastGroup->text(), QStringLiteral("#90 \u2013 #99"));
+    QAction* last = lastGroup->menu()->actions().last();
     const int number = last->data().toInt();
     EXPECT_EQ(last->text(), number < 10 ? QStringLiteral("#0%1").arg(number) : QStringLiteral("#%1").arg(number));
-    emit numbers->menu()->triggered(last);
+    // Chosen in the group's submenu, as the user clicks it: the choice reaches the numbers' menu.
+    last->trigger();
     EXPECT_EQ(int(own->JerseyNumber), number);
 }
 
@@ -489,3 +498,33 @@ TEST_F(PlayerMenuActions, ItsItemsFollowTheDatesCountsAndContractsOfTheWorld)
 }  // namespace
 
 #include "player_menu_actions_test.moc"
+
+// "Replace With..." offers the players of his club who can play: one whose injury keeps him out is not offered,
+// one whose injury lets him play is.
+TEST_F(PlayerMenuActions, ReplaceWithOffersOnlyPlayersWhoCanPlay)
+{
+    own->Dressed = true;
+    CPlayer* hurt = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    hurt->InjuryId = 0;
+    hurt->InjuryRecovering = false;
+    CPlayer* playing = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    playing->InjuryId = 0;
+    playing->InjuryRecovering = true;
+    playing->InjuryStage = 1;
+    CPlayer* fit = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+    fit->InjuryId = -1;
+    for (CPlayer* p : {hurt, playing, fit})
+        p->RosterStatus = 0;
+    ASSERT_FALSE(hurt->IsGameAvailable());
+    ASSERT_TRUE(playing->IsGameAvailable());
+    ASSERT_TRUE(openFor(own));
+    QAction* replace = findActionPlayerMenuActions(menu, QStringLiteral("Replace With..."));
+    ASSERT_NE(replace, nullptr);
+    ASSERT_NE(replace->menu(), nullptr);
+    QList<int> offered;
+    for (QAction* a : replace->menu()->actions())
+        offered << a->data().toInt();
+    EXPECT_FALSE(offered.contains(hurt->id)) << "an injured player who cannot play";
+    EXPECT_TRUE(offered.contains(playing->id));
+    EXPECT_TRUE(offered.contains(fit->id));
+}

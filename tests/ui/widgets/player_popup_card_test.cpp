@@ -207,7 +207,7 @@ namespace {
 class PlainScreen : public ScreenBase
 {
 public:
-    PlainScreen(QWidget* parent, int id) : ScreenBase(parent, id) {}
+    PlainScreen(QWidget* parent, int id) : ScreenBase(parent, screenIdOfNumber(id)) {}
     void saveHistoryState() override {}
     void updateScreen() override {}
 };
@@ -272,6 +272,26 @@ TEST_F(PlayerCardOnBaseScreen, TheCardOpensAtTheAnchorStaysForTheSamePlayerAndHi
 
     // A new screen hides the card.
     base->installScreen(new PlainScreen(base.get(), 1));
+    EXPECT_FALSE(cardShown());
+}
+
+// The card never stays over what the user reads next: a dialog opening hides it, and so does the pointer reaching
+// the card itself.
+TEST_F(PlayerCardOnBaseScreen, ADialogOrThePointerOnTheCardHidesIt)
+{
+    g_PopupAnchor = QPoint(100, 100);
+    base->OpenPlayerPopup(skater->id, false);
+    ASSERT_TRUE(cardShown());
+    base->openMessageDialog(QStringLiteral("Trade Offer"), QStringLiteral("The answer."), QStringLiteral("Ok"),
+                            QString(), QString());
+    EXPECT_FALSE(cardShown()) << "the dialog's text is not hidden under the card";
+    base->closeDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    base->OpenPlayerPopup(goalie->id, false);
+    ASSERT_TRUE(cardShown());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(card(), &enter);
     EXPECT_FALSE(cardShown());
 }
 

@@ -98,6 +98,9 @@ protected:
 
 TEST_F(ScheduleGameBox, TheBoxHasItsRowsHeadersAndThreeHiddenButtons)
 {
+    // Names short enough for their rows in any font: they show whole.
+    world.teams.at(1)->name = QStringLiteral("Oslo");
+    world.teams.at(2)->name = QStringLiteral("Bern");
     const int index = addLeagueGame(world.teams.at(1), world.teams.at(2), FixtureWorld::kToday.addDays(2));
     GameLabel* box = makeBox(index);
     box->UpdateBox(false);
@@ -228,4 +231,27 @@ TEST_F(ScheduleGameBox, APlayedPlayoffGameShowsItsSeriesOnTheSimulationScreen)
     box->UpdateBox(false);
     EXPECT_TRUE(footer->isHidden());
     EXPECT_EQ(shownButton(*box)->text(), QStringLiteral("REPORT"));
+}
+
+// A club whose full name is wider than its row shows its nickname, then its abbreviation, never a name cut in the
+// middle; the full name is the row's tool tip.
+TEST_F(ScheduleGameBox, ANameTooLongForItsRowGivesWayToTheNickname)
+{
+    CTeam* away = world.teams.at(1);
+    CTeam* home = world.teams.at(2);
+    away->name = QStringLiteral("Chicago Metropolitan Area");
+    away->nickname = QStringLiteral("Timberwolves");
+    home->name = QStringLiteral("Memphis Greater Riverside");
+    home->nickname = QStringLiteral("Blue Herons of the Great Delta");
+    const int index = addLeagueGame(away, home, FixtureWorld::kToday.addDays(2));
+    GameLabel* box = makeBox(index);
+    box->UpdateBox(false);
+    const QList<BoxRowLabel*> rows = box->findChildren<BoxRowLabel*>();
+    ASSERT_EQ(rows.size(), 14);
+    EXPECT_EQ(rows.at(0)->text(), QStringLiteral("Timberwolves"));
+    EXPECT_EQ(rows.at(0)->toolTip(), away->GetFullName());
+    EXPECT_EQ(rows.at(7)->text(), home->GetAbbreviation()) << "the nickname is too long as well";
+    EXPECT_EQ(rows.at(7)->toolTip(), home->GetFullName());
+    for (BoxRowLabel* row : {rows.at(0), rows.at(7)})
+        EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->width()) << qPrintable(row->text());
 }

@@ -544,7 +544,7 @@ TEST(NegotiationReplies, TheReplyFollowsTheStateOfTheTalks)
              c.PreviousScore = 5;
          },
          QStringLiteral("Thank you for your offer, it certainly fits my needs. I'm ready to sign this contract and "
-                        "join the Rivertown Otters"),
+                        "join the Rivertown Otters."),
          CONTRACT_STATUS_OFFER, 950000},
         {"uneven salaries",
          [](TalksWorld&, Contract& c) {

@@ -4,6 +4,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
+#include "world/teams/team_coming_games.h"
 #include "world/teams/team_recent_games.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
@@ -132,4 +133,44 @@ TEST_F(TodaysGame, OneWalkGivesTheGamesSinceADateAndTheLastGameAsTheTwoQuestions
     CTournament* otherLeagues = addTournament(17, world.league->m_iId + 7);
     addGame(otherLeagues->m_lGames, today.addDays(-1), 0, 1, true);
     bothAgree("with the league's tournaments", 4, later);
+}
+
+TEST_F(TodaysGame, AFinishedEditionIsPassedOverOnlyWhereNoneOfItsGamesCouldBeTheAnswer)
+{
+    CTeam* club = world.teams.at(0);
+    const QDate weekAgo = today.addDays(-7);
+    const auto expect = [&](const char* what, int count, const Game* last, const Game* next) {
+        SCOPED_TRACE(what);
+        uint16_t walkedCount = 99;
+        Game* walkedLast = nullptr;
+        teamGamesSinceAndLastGame(*club, weekAgo, walkedCount, walkedLast);
+        EXPECT_EQ(walkedCount, count);
+        EXPECT_EQ(walkedLast, last);
+        EXPECT_EQ(club->CountGamesSince(weekAgo), count);
+        EXPECT_EQ(club->GetLastGame(), last);
+        EXPECT_EQ(club->GetNextGame(), next);
+        const QList<Game*> coming = teamComingGames(club, -1);
+        EXPECT_EQ(coming.isEmpty() ? nullptr : coming.first(), next);
+    };
+    // Last season's play-offs, every game played: the club's last game while it has played none since.
+    CTournament* lastSeason = addTournament(17, world.league->m_iId);
+    addGame(lastSeason->m_lGames, today.addDays(-400), 0, 1, true);
+    Game* lastSeasonsLast = addGame(lastSeason->m_lGames, today.addDays(-390), 2, 0, true);
+    expect("a finished edition alone", 0, lastSeasonsLast, nullptr);
+    expect("the same asked again", 0, lastSeasonsLast, nullptr);
+
+    Game* league = addGame(world.league->m_lGames, today.addDays(-10), 0, 3, true);
+    expect("a newer league game", 0, league, nullptr);
+
+    // A finished edition newer than the league's game, with a game inside the week.
+    CTournament* cup = addTournament(17, world.league->m_iId);
+    Game* cupGame = addGame(cup->m_lGames, today.addDays(-2), 1, 0, true);
+    expect("a newer finished edition", 1, cupGame, nullptr);
+
+    // The cup goes on: an edition with a game to come is no longer finished.
+    Game* cupNext = addGame(cup->m_lGames, today.addDays(3), 0, 2);
+    expect("a game to come", 1, cupGame, cupNext);
+    cupNext->m_bPlayed = true;
+    Game* cupLast = addGame(cup->m_lGames, today.addDays(5), 0, 2);
+    expect("that game played, another to come", 1, cupNext, cupLast);
 }

@@ -35,7 +35,7 @@ void GameMenu::createDialog()
         if (entry.toolTip)
             button->setToolTip(tr(entry.toolTip));
         // The entry asks for its dialog or screen; the save entry saves here.
-        if (entry.screen.screen >= 0) {
+        if (entry.screen.screen != ScreenId::None) {
             bindScreenRequest(button, entry.screen);
             const ScreenRequest request = entry.screen;
             connect(button, &QToolButton::clicked, this, [request] { openScreen(request); });
@@ -83,7 +83,10 @@ void GameMenu::SaveGame()
     if (!saved) {
         const QString reason = g_DATABASE->LastError();
         showMessageDialog(tr("Error!"), reason.isEmpty() ? tr("The game could not be saved.") : reason, tr("OK"));
+        return;
     }
+    // The user asked for the save: he hears that it is done, as he hears when it fails.
+    showMessageDialog(tr("Game Saved"), tr("The game \"%1\" has been saved.").arg(g_DATABASE->m_sGameName), tr("OK"));
 }
 
 void GameMenu::SaveAs() { askDialog(DialogRequest::saveAs()); }

@@ -58,7 +58,7 @@ void SimMenu::createDialog()
         bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
 
     // As wide as its entries, so that it ends before the today column.
-    addHeader(153, 240, tr("AUTO-PLAY TO EVENT..."), "upperAreaText2");
+    addHeader(153, kSimMenuEventWidth, tr("AUTO-PLAY TO EVENT..."), "upperAreaText2");
 
     m_todayHeader = addHeader(638, 275, tr("TODAY'S GAME"), "upperAreaText3");
     m_todayIcon = findChildren<QLabel*>(QStringLiteral("upper_area_info_icon")).value(0);
@@ -90,6 +90,8 @@ void SimMenu::updateDialog(bool start)
 {
     applyPanelStyle();
     const SimMenuContents contents = simMenuContents();
+    // The columns' places follow the panel's width, which the window gives, not the day's events.
+    const int step = simMenuColumnStep(width());
 
     if (contents.listsEvents) {
         for (int number = 1; number <= kEventEntries; ++number) {
@@ -99,11 +101,15 @@ void SimMenu::updateDialog(bool start)
             disconnect(entry, &QPushButton::clicked, this, nullptr);
         }
         m_eventsShown = contents.events.size();
+        const int entryWidth = step - 5;
         for (int i = 0; i < contents.events.size(); ++i) {
             const SimMenuEvent& event = contents.events.at(i);
             QPushButton* entry = eventEntry(i + 1);
-            entry->setGeometry(event.place.x(), event.place.y(), 240, kRowHeight);
+            entry->setGeometry(simMenuPlaceX(event.place.x(), step), event.place.y(), entryWidth, kRowHeight);
             entry->setText(event.text);
+            // A name longer than the entry (a narrow window) still shows whole in its tool tip.
+            entry->setToolTip(entry->fontMetrics().horizontalAdvance(event.text) > entryWidth - 4 ? event.text
+                                                                                                  : QString());
             entry->show();
             // An event without a target of its own is listed but cannot be run to: it shows disabled.
             entry->setEnabled(event.hasMode && (start || !m_running));
@@ -115,7 +121,7 @@ void SimMenu::updateDialog(bool start)
         }
     }
 
-    const int x = contents.todayX;
+    const int x = simMenuPlaceX(contents.todayX, step);
     if (m_todayIcon)
         m_todayIcon->setGeometry(x - 14, 12, 9, 9);
     m_todayHeader->setGeometry(x, 5, fitWidth(this, x, 275), 25);

@@ -60,7 +60,7 @@ using R = ScreenRequest;
 // nothing here.
 void bindTopBarRequest(QWidget* entry, const ScreenRequest& request)
 {
-    if (request.screen >= 0)
+    if (request.screen != ScreenId::None)
         bindScreenRequest(entry, request);
 }
 

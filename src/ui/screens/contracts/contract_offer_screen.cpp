@@ -67,7 +67,7 @@ void setSalary(MoneySpinBox* box, int32_t value)
 
 }  // namespace
 
-ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, kContractOfferScreenId)
+ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ContractOffer)
 {
     m_playerId = g_SelectedPlayerId;
     m_firstEntry = true;
@@ -75,7 +75,7 @@ ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, k
 }
 
 ContractOfferScreen::ContractOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kContractOfferScreenId)
+    : ScreenBase(parent, ScreenId::ContractOffer)
 {
     m_playerId = g_SelectedPlayerId;
     m_firstEntry = historyInt(entry, 1, 1) != 0;
@@ -84,13 +84,15 @@ ContractOfferScreen::ContractOfferScreen(const ScreenHistoryEntry& entry, QWidge
 
 ContractOfferScreen::~ContractOfferScreen()
 {
+    // Leaving cannot be refused (it only withdraws an offer that cannot stand), and a closing screen has no one
+    // to tell.
     if (m_talks)
-        m_talks->leave();
+        (void)commands::leaveTalks(*m_talks);
 }
 
 void ContractOfferScreen::saveHistoryState()
 {
-    pushScreenHistory({m_playerId, m_firstEntry ? 1 : 0}, kContractOfferScreenId);
+    pushScreenHistory({m_playerId, m_firstEntry ? 1 : 0}, ScreenId::ContractOffer);
 }
 
 void ContractOfferScreen::resizeEvent(QResizeEvent* event)
@@ -382,7 +384,7 @@ void ContractOfferScreen::layOutSeasons(bool matchMode)
 
 void ContractOfferScreen::updateScreen()
 {
-    emit updateActionMenu(USHORT(kContractOfferScreenId), -1);
+    emit updateActionMenu(ScreenId::ContractOffer, -1);
     if (!m_talks) {
         emitActions(OfferActionStates{false, false, false, false, false, false});
         return;
@@ -459,8 +461,9 @@ void ContractOfferScreen::SetTwoWay()
         updateScreen();
         UpdateContinueButton();
     }
+    // The box is shown with an offer only (the talks keep theirs open): it cannot be refused.
     if (m_talks)
-        commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
+        (void)commands::setOfferTwoWay(*m_talks, m_twoWay->isChecked());
 }
 
 void ContractOfferScreen::SetMinorOption()
@@ -479,7 +482,8 @@ void ContractOfferScreen::UpdateContinueButton()
 {
     if (!m_talks || !m_talks->offer())
         return;
-    commands::setOfferRoles(*m_talks, m_roleCombo->currentData().toInt(), m_subRoleCombo->currentIndex());
+    // The offer exists (checked above): setting its roles cannot be refused.
+    (void)commands::setOfferRoles(*m_talks, m_roleCombo->currentData().toInt(), m_subRoleCombo->currentIndex());
     const Contract& offer = *m_talks->offer();
     if (m_talks->matchMode())
         return;
@@ -497,7 +501,9 @@ void ContractOfferScreen::AskForRespond()
 {
     if (!m_talks)
         return;
-    commands::askForResponse(*m_talks, terms());
+    const CommandResult asked = commands::askForResponse(*m_talks, terms());
+    if (!asked)
+        showMessageDialog(tr("Attention!"), asked.reason, tr("Ok"));
     m_lengthChanged = false;
     updateScreen();
 }

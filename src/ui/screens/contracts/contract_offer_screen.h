@@ -36,7 +36,7 @@ signals:
     void ReloadUpperArea();
     void openBackSlot();
     void openLabelLink(QString link);
-    void updateActionMenu(USHORT screenId, int current_message = -1);
+    void updateActionMenu(ScreenId screenId, int current_message = -1);
     void enableSubmitOffer(bool val);
     void enableMatchOffer(bool val);
     void enableAskForResponse(bool val);

@@ -48,7 +48,7 @@ QList<CPlayer*> filtered(const QList<CPlayer*>& players)
 
 }  // namespace
 
-ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent) : SquadListScreen(parent, kProtectPlayersScreenId)
+ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent) : SquadListScreen(parent, ScreenId::ProtectPlayers)
 {
     if (g_CHelper)
         g_CHelper->ResetFilter();
@@ -56,7 +56,7 @@ ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent) : SquadListScreen(pa
 }
 
 ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : SquadListScreen(entry, parent, kProtectPlayersScreenId, 4)
+    : SquadListScreen(entry, parent, ScreenId::ProtectPlayers, 4)
 {
     if (CTeam::get(historyInt(entry, 7, -1)))
         g_CurrentTeam = historyInt(entry, 7, -1);
@@ -133,7 +133,7 @@ void ProtectPlayersScreen::updateScreen()
     m_leagueId = g_CurrentLeagueId;
     m_teamId = g_CurrentTeam;
     m_team = CTeam::get(m_teamId);
-    emit updateActionMenu(kProtectPlayersScreenId, -1);
+    emit updateActionMenu(ScreenId::ProtectPlayers, -1);
     m_eligibleTable->hide();
     m_eligibleTable->clear();
     clearTableSortRoles();
@@ -200,7 +200,7 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
     if (m_team) {
         const ProtectionAnswer answer = answerProtectionRequest(*m_team, m_draft, m_draftUnderWay, player);
         if (answer.kind == ProtectionAnswer::Protect)
-            commands::protectPlayer(*m_team, *player, false);
+            (void)commands::protectPlayer(*m_team, *player, false);  // protecting is never refused
         else if (answer.kind == ProtectionAnswer::Confirm)
             askQuestion(kProtectQuestion);
         else
@@ -214,7 +214,7 @@ void ProtectPlayersScreen::FinalizeProtection()
 {
     if (m_team)
         if (CPlayer* player = selectedPlayer())
-            commands::protectPlayer(*m_team, *player, true);
+            (void)commands::protectPlayer(*m_team, *player, true);  // protecting is never refused
     m_keepSort = true;
     updateScreen();
 }

@@ -2,6 +2,7 @@
 // it may still protect below, the quota line, and protect / unprotect by a row's menu.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/contracts/squad_list_screen.h"
 
 #include <QtCore/QList>
@@ -17,8 +18,6 @@ class QTreeWidgetItem;
 struct ScreenHistoryEntry;
 
 typedef unsigned short USHORT;
-
-constexpr int kProtectPlayersScreenId = 37;
 
 class ProtectPlayersScreen : public SquadListScreen
 {
@@ -36,7 +35,7 @@ public:
     bool draftUnderWay() const { return m_draftUnderWay; }
 
 signals:
-    void updateActionMenu(USHORT screenId, qint32 current_message);
+    void updateActionMenu(ScreenId screenId, qint32 current_message);
 
 public slots:
     void updateScreen() override;

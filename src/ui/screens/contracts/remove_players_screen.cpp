@@ -28,13 +28,13 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
-RemovePlayersScreen::RemovePlayersScreen(QWidget* parent) : SquadListScreen(parent, kRemovePlayersScreenId)
+RemovePlayersScreen::RemovePlayersScreen(QWidget* parent) : SquadListScreen(parent, ScreenId::RemovePlayers)
 {
     buildUi();
 }
 
 RemovePlayersScreen::RemovePlayersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : SquadListScreen(entry, parent, kRemovePlayersScreenId, 5)
+    : SquadListScreen(entry, parent, ScreenId::RemovePlayers, 5)
 {
     m_teamId = historyInt(entry, 8, -1);
     buildUi();

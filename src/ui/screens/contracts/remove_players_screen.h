@@ -2,6 +2,7 @@
 // and contract maximum, the payroll line, "Release Player" by a row's menu and the assistant's release.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/contracts/squad_list_screen.h"
 
 class CTeam;
@@ -10,8 +11,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
-
-constexpr int kRemovePlayersScreenId = 38;
 
 class RemovePlayersScreen : public SquadListScreen
 {

@@ -26,7 +26,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-SigningListScreen::SigningListScreen(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
+SigningListScreen::SigningListScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId)
 {
     m_teamId = g_CurrentTeam;
     g_IdColumn = 19;
@@ -37,7 +37,7 @@ SigningListScreen::SigningListScreen(QWidget* parent, int screenId) : ScreenBase
     buildUi();
 }
 
-SigningListScreen::SigningListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId)
+SigningListScreen::SigningListScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId)
     : ScreenBase(parent, screenId)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
@@ -62,7 +62,7 @@ void SigningListScreen::saveHistoryState()
 QList<CPlayer*> SigningListScreen::players(const CTeam& club) const
 {
     const PlayerListFilter filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
-    return screenId() == kUnsignedDrafteesScreenId ? unsignedDraftees(club, filter) : upcomingFreeAgents(club, filter);
+    return screenId() == ScreenId::UnsignedDraftees ? unsignedDraftees(club, filter) : upcomingFreeAgents(club, filter);
 }
 
 void SigningListScreen::buildUi()
@@ -143,7 +143,7 @@ void SigningListScreen::updateScreen()
 
 bool SigningListScreen::hasDraftInfo() const
 {
-    return screenId() == kUnsignedDrafteesScreenId;
+    return screenId() == ScreenId::UnsignedDraftees;
 }
 
 void SigningListScreen::TableContentSlot(int number)
@@ -182,20 +182,20 @@ void SigningListScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 }
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent)
-    : SigningListScreen(parent, kPossibleFreeAgentsScreenId)
+    : SigningListScreen(parent, ScreenId::PossibleFreeAgents)
 {
 }
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : SigningListScreen(entry, parent, kPossibleFreeAgentsScreenId)
+    : SigningListScreen(entry, parent, ScreenId::PossibleFreeAgents)
 {
 }
 
-UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent) : SigningListScreen(parent, kUnsignedDrafteesScreenId)
+UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent) : SigningListScreen(parent, ScreenId::UnsignedDraftees)
 {
 }
 
 UnsignedDrafteesScreen::UnsignedDrafteesScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : SigningListScreen(entry, parent, kUnsignedDrafteesScreenId)
+    : SigningListScreen(entry, parent, ScreenId::UnsignedDraftees)
 {
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVariant>
@@ -18,9 +19,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
-
-constexpr int kPossibleFreeAgentsScreenId = 43;
-constexpr int kUnsignedDrafteesScreenId = 46;
 
 class SigningListScreen : public ScreenBase
 {
@@ -45,8 +43,8 @@ public slots:
     void OpenPlayerPopup(QTreeWidgetItem* item, int column);
 
 protected:
-    SigningListScreen(QWidget* parent, int screenId);
-    SigningListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
+    SigningListScreen(QWidget* parent, ScreenId screenId);
+    SigningListScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId);
     void resizeEvent(QResizeEvent* event) override;
     // The list of the screen's kind for the club, through the player-list filter.
     QList<CPlayer*> players(const CTeam& club) const;

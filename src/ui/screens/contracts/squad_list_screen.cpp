@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-SquadListScreen::SquadListScreen(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
+SquadListScreen::SquadListScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId)
 {
     m_leagueId = g_CurrentLeagueId;
     g_IdColumn = 1;
@@ -23,7 +23,7 @@ SquadListScreen::SquadListScreen(QWidget* parent, int screenId) : ScreenBase(par
     g_SortAscending = 1;
 }
 
-SquadListScreen::SquadListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId, int gameTypeSlot)
+SquadListScreen::SquadListScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId, int gameTypeSlot)
     : ScreenBase(parent, screenId)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);

@@ -34,8 +34,8 @@ protected:
     // A fresh screen shows the current league, sorted by its first column. A restored one takes the league (slot
     // 0), the column set (slot 3, as the fog of war allows) and, from gameTypeSlot on, the season part, the sort
     // column and its direction.
-    SquadListScreen(QWidget* parent, int screenId);
-    SquadListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId, int gameTypeSlot);
+    SquadListScreen(QWidget* parent, ScreenId screenId);
+    SquadListScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId, int gameTypeSlot);
 
     // The column set and season part on the table, its statistics league for the statistics sets, the id column
     // and the sort: with defaultSort the info set by its second column and the summary by its sixth, ascending.

@@ -52,7 +52,7 @@ QString teamLink(const CTeam& team)
 
 }  // namespace
 
-TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool start_sim) : ScreenBase(parent, kTransferCenterScreenId)
+TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool start_sim) : ScreenBase(parent, ScreenId::TransferCenter)
 {
     m_quickList = start_sim;
     m_firstUpdate = start_sim;
@@ -66,7 +66,7 @@ TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool start_sim) : Sc
 }
 
 TransferCenterScreen::TransferCenterScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTransferCenterScreenId)
+    : ScreenBase(parent, ScreenId::TransferCenter)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     m_columnSet = std::max(0, historyInt(entry, 1, 0));
@@ -90,7 +90,7 @@ void TransferCenterScreen::saveHistoryState()
 {
     pushScreenHistory({int(g_CurrentTeam), m_columnSet, m_reserved, m_split, int(g_SortColumn), g_SortAscending != 0,
                        m_simFlag, m_page, m_listRow, m_signingsRow},
-                      kTransferCenterScreenId);
+                      ScreenId::TransferCenter);
 }
 
 void TransferCenterScreen::buildScreen()

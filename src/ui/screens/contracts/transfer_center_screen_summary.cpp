@@ -43,14 +43,14 @@ Table* blockTable(QWidget* parent, CTeam* headerStyle)
 
 }  // namespace
 
-TransferSummaryScreen::TransferSummaryScreen(QWidget* parent) : ScreenBase(parent, kTransferSummaryScreenId)
+TransferSummaryScreen::TransferSummaryScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TransferSummary)
 {
     m_teamId = g_CurrentTeam;
     buildScreen();
 }
 
 TransferSummaryScreen::TransferSummaryScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTransferSummaryScreenId)
+    : ScreenBase(parent, ScreenId::TransferSummary)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     m_rankingRow = std::max(0, historyInt(entry, 1, 0));
@@ -67,7 +67,7 @@ void TransferSummaryScreen::saveHistoryState()
         m_scrollValue = m_scroll->verticalScrollBar()->value();
     if (m_ranking)
         m_rankingRow = std::max(0, m_ranking->indexOfTopLevelItem(m_ranking->currentItem()));
-    pushScreenHistory({m_teamId, m_rankingRow, m_scrollValue}, kTransferSummaryScreenId);
+    pushScreenHistory({m_teamId, m_rankingRow, m_scrollValue}, ScreenId::TransferSummary);
 }
 
 void TransferSummaryScreen::buildScreen()

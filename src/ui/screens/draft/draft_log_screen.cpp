@@ -19,7 +19,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, kDraftLogScreenId)
+DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, ScreenId::DraftLog)
 {
     m_draftId = g_SelectedDraftId;
     m_leagueId = g_CurrentLeagueId;
@@ -30,7 +30,7 @@ DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, kDraftLogSc
     buildUi();
 }
 
-DraftLogScreen::DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kDraftLogScreenId)
+DraftLogScreen::DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::DraftLog)
 {
     m_draftId = historyInt(entry, 0, g_SelectedDraftId);
     m_leagueId = historyInt(entry, 1, g_CurrentLeagueId);

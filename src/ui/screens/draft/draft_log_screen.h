@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 
@@ -12,8 +13,6 @@ class ComboBox;
 class PlayerTable;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
-
-constexpr int kDraftLogScreenId = 48;
 
 class DraftLogScreen : public ScreenBase
 {

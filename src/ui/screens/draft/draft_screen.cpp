@@ -26,6 +26,7 @@
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>
@@ -58,7 +59,7 @@ void DraftScreen::setDraftCsvPath(const QString& path)
     s_csvPath = path;
 }
 
-DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
+DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 {
     m_leagueId = g_CurrentLeagueId;
     m_draftId = g_SelectedDraftId;
@@ -68,6 +69,10 @@ DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
     if (draft && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&
                              shown->m_iInitialDraftIndex != m_draftId && !draft->m_bExpansionDraft)))
         m_leagueId = draft->GetLeagueIndex();
+    // Opened with no draft chosen (a page link, a stale selection): the league's own draft, the one held today
+    // first, rather than a page that says the league has none.
+    if (!draft && shown)
+        m_draftId = leagueDraftToShow(*shown);
     g_SortColumn = 3;
     g_SortAscending = 1;
     if (g_CHelper)
@@ -75,7 +80,7 @@ DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
     buildUi();
 }
 
-DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kDraftScreenId)
+DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
     m_columnSet = historyInt(entry, 1, 27);
@@ -200,7 +205,7 @@ void DraftScreen::attention(const QString& text)
 void DraftScreen::updateScreen()
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    emit updateActionMenu(kDraftScreenId, -1);
+    emit updateActionMenu(ScreenId::Draft, -1);
     m_table->draftContext = context.draft;
     clearPoolTable(*m_table);
     if (context.draft) {
@@ -438,7 +443,7 @@ void DraftScreen::openContextMenu()
         }
     connect(add, &QMenu::triggered, this, &DraftScreen::AddToShortlist);
     connect(remove, &QMenu::triggered, this, &DraftScreen::RemoveFromShortlist);
-    m_menu->popup(QCursor::pos());
+    popupMenuInWindow(m_menu, QCursor::pos());
 }
 
 void DraftScreen::AddToDraftListSlot()
@@ -447,7 +452,7 @@ void DraftScreen::AddToDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    commands::addToDraftList(*context.managerTeam, *player);
+    (void)commands::addToDraftList(*context.managerTeam, *player);  // adding is never refused
     m_keepSort = true;
     updateScreen();
 }
@@ -458,7 +463,9 @@ void DraftScreen::RemoveFromDraftListSlot()
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player)
         return;
-    commands::removeFromDraftList(*context.managerTeam, *player);
+    const CommandResult removed = commands::removeFromDraftList(*context.managerTeam, *player);
+    if (!removed)
+        showMessageDialog(tr("Attention!"), removed.reason, QString(), tr("CANCEL"));
     m_keepSort = true;
     updateScreen();
 }
@@ -469,7 +476,7 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
     if (!context.managerTeam || !player || !action)
         return;
-    commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());
+    (void)commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());  // never refused
     m_keepSort = true;
     updateScreen();
 }

@@ -4,6 +4,7 @@
 
 #include "app/draft/draft_pick_flow.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QVariant>
 
@@ -21,8 +22,6 @@ class Table;
 struct ScreenHistoryEntry;
 
 typedef unsigned short USHORT;
-
-constexpr int kDraftScreenId = 28;
 
 class DraftScreen : public ScreenBase
 {
@@ -49,7 +48,7 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
-    void updateActionMenu(USHORT screenId, qint32 current_message);
+    void updateActionMenu(ScreenId screenId, qint32 current_message);
     void enableFinishDraft(bool val);
     void enableCpuFinishDraft(bool val);
     void enablePickUntilHuman(bool val);

@@ -32,7 +32,7 @@ QString boardTitle(const TeamHistoryBoardRow& row)
 // ---- Record boards
 
 HistoryBoardsPage::HistoryBoardsPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
-                                     int screenId)
+                                     ScreenId screenId)
     : HistoryPage(parent, screenId, scope)
 {
     // An older or damaged entry's kind shows the skaters.
@@ -155,7 +155,7 @@ void HistoryBoardsPage::openBoardLinkSlot(const QString& text)
 // ---- The top-100 lists
 
 HistoryTopListPage::HistoryTopListPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
-                                       int screenId, int stat)
+                                       ScreenId screenId, int stat)
     : HistoryPage(parent, screenId, scope), m_stat(stat)
 {
     if (entry)
@@ -166,7 +166,7 @@ HistoryTopListPage::HistoryTopListPage(QWidget* parent, const ScreenHistoryEntry
 bool HistoryTopListPage::seasons() const
 {
     return screenId() ==
-           (clubScope() ? kTeamHistoryLeaderboardsSeasonScreenId : kLeagueHistoryLeaderboardsSeasonScreenId);
+           (clubScope() ? ScreenId::TeamHistoryLeaderboardsSeason : ScreenId::LeagueHistoryLeaderboardsSeason);
 }
 
 void HistoryTopListPage::saveHistoryState()

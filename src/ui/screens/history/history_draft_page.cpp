@@ -35,7 +35,7 @@ QString draftClubLink(const CTeam* team, bool bold)
 }  // namespace
 
 HistoryDraftPage::HistoryDraftPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
-                                   int screenId, int year, int draftId)
+                                   ScreenId screenId, int year, int draftId)
     : HistoryPage(parent, screenId, scope)
 {
     if (entry) {

@@ -9,8 +9,8 @@
 #include "ui/screens/history/team_history_screens.h"
 
 HistoryGameRecordsPage::HistoryGameRecordsPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
-                                               int screenId)
-    : HistoryPage(parent, screenId, scope), m_rookie(screenId == kLeagueHistoryGameRecordsRookieScreenId)
+                                               ScreenId screenId)
+    : HistoryPage(parent, screenId, scope), m_rookie(screenId == ScreenId::LeagueHistoryGameRecordsRookie)
 {
     const int own = entry ? restoreSubject(*entry) : 0;
     // The club's variant on view is part of the history, so that back and next bring it again.

@@ -25,7 +25,7 @@
 // ---- Player index
 
 HistoryPlayerIndexPage::HistoryPlayerIndexPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
-                                               int screenId)
+                                               ScreenId screenId)
     : HistoryPage(parent, screenId, scope)
 {
     if (entry) {
@@ -237,7 +237,7 @@ void HistoryPlayerIndexPage::changeTab(int value)
 // ---- Staff index and the managers' rankings
 
 HistoryStaffIndexPage::HistoryStaffIndexPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope,
-                                             int screenId)
+                                             ScreenId screenId)
     : HistoryPage(parent, screenId, scope)
 {
     if (entry) {

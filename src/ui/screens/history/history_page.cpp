@@ -53,7 +53,7 @@ void fitBoxTitle(QWidget* box)
         title->setGeometry(0, 5, box->width(), 20);
 }
 
-HistoryPage::HistoryPage(QWidget* parent, int screenId, HistoryScope scope)
+HistoryPage::HistoryPage(QWidget* parent, ScreenId screenId, HistoryScope scope)
     : ScreenBase(parent, screenId), m_scope(scope)
 {
     setObjectName(QStringLiteral("HomeScreen"));

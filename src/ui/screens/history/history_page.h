@@ -47,7 +47,7 @@ class HistoryPage : public ScreenBase
     Q_OBJECT
 
 public:
-    HistoryPage(QWidget* parent, int screenId, HistoryScope scope);
+    HistoryPage(QWidget* parent, ScreenId screenId, HistoryScope scope);
     ~HistoryPage() override;
 
     HistoryScope scope() const { return m_scope; }
@@ -199,7 +199,7 @@ int historyLinkNumber(const QString& text);
 // A page kind of both families shown for one scope under one screen id: a class of its own, so that the screen
 // table and the window tell the screens apart, built fresh from the parent and the opener's values, or from a
 // history entry and the parent.
-template <class Page, HistoryScope Scope, int Id>
+template <class Page, HistoryScope Scope, ScreenId Id>
 class ScopedHistoryPage : public Page
 {
 public:

@@ -5,6 +5,7 @@
 // brings back what the page showed.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/history/history_page.h"
 
 #include <QtCore/QVector>
@@ -13,23 +14,6 @@ class ComboBox;
 class Draft;
 class PagerLabel;
 
-constexpr int kTeamHistoryLeaderboardsScreenId = 68;
-constexpr int kTeamHistoryLeaderboardsCareerScreenId = 69;
-constexpr int kTeamHistoryLeaderboardsSeasonScreenId = 70;
-constexpr int kTeamHistoryPlayerindexScreenId = 71;
-constexpr int kTeamHistoryStaffindexScreenId = 72;
-constexpr int kLeagueHistoryLeaderboardsScreenId = 75;
-constexpr int kLeagueHistoryGameRecordsScreenId = 76;
-constexpr int kLeagueHistoryGameRecordsRookieScreenId = 77;
-constexpr int kLeagueHistoryLeaderboardsCareerScreenId = 78;
-constexpr int kLeagueHistoryLeaderboardsSeasonScreenId = 79;
-constexpr int kLeagueHistoryPlayerindexScreenId = 80;
-constexpr int kLeagueHistoryStaffindexScreenId = 81;
-constexpr int kLeagueHistorySeasonDraftScreenId = 84;
-constexpr int kTeamHistorySeasonDraftScreenId = 87;
-constexpr int kTeamHistoryGameRecordsScreenId = 88;
-constexpr int kGmLeaderboardsScreenId = 89;
-
 // Record boards (league 75, club 68): the season record and the career record of every statistic, skaters or
 // goalies; each board's two links open its top-100 lists.
 class HistoryBoardsPage : public HistoryPage
@@ -37,7 +21,7 @@ class HistoryBoardsPage : public HistoryPage
     Q_OBJECT
 
 public:
-    HistoryBoardsPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, int screenId);
+    HistoryBoardsPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, ScreenId screenId);
     void saveHistoryState() override;
     // 0 skaters, 1 goalies (the league's name for it, and the club's).
     int kind() const { return m_kind; }
@@ -62,7 +46,7 @@ class HistoryTopListPage : public HistoryPage
     Q_OBJECT
 
 public:
-    HistoryTopListPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, int screenId,
+    HistoryTopListPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, ScreenId screenId,
                        int stat = -1);
     void saveHistoryState() override;
     int stat() const { return m_stat; }
@@ -88,7 +72,7 @@ class HistoryDraftPage : public HistoryPage
 public:
     // A fresh page opens on `year` (the league's on its last recorded season when negative, the club's on the
     // running one) and the league's on the draft at `draftId` of the draft list.
-    HistoryDraftPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, int screenId,
+    HistoryDraftPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, ScreenId screenId,
                      int year = -1, int draftId = -1);
     void saveHistoryState() override;
     int tableSet() const { return m_tableSet; }
@@ -120,7 +104,7 @@ class HistoryPlayerIndexPage : public HistoryPage
     Q_OBJECT
 
 public:
-    HistoryPlayerIndexPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, int screenId);
+    HistoryPlayerIndexPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, ScreenId screenId);
     void saveHistoryState() override;
     int page() const { return m_page; }
     int content() const { return m_content; }
@@ -156,7 +140,7 @@ class HistoryStaffIndexPage : public HistoryPage
     Q_OBJECT
 
 public:
-    HistoryStaffIndexPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, int screenId);
+    HistoryStaffIndexPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, ScreenId screenId);
     void saveHistoryState() override;
     int kind() const { return m_staffKind; }
 
@@ -164,7 +148,7 @@ public slots:
     void updateScreen() override;
 
 private:
-    bool world() const { return screenId() == kGmLeaderboardsScreenId; }
+    bool world() const { return screenId() == ScreenId::GmLeaderboards; }
 };
 
 // Single-game records: 25 record boxes of the league or tournament (76) and of its rookies (77), or of the club
@@ -174,7 +158,7 @@ class HistoryGameRecordsPage : public HistoryPage
     Q_OBJECT
 
 public:
-    HistoryGameRecordsPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, int screenId);
+    HistoryGameRecordsPage(QWidget* parent, const ScreenHistoryEntry* entry, HistoryScope scope, ScreenId screenId);
     void saveHistoryState() override;
     QVector<TeamHistoryLeadersBox*> boxes() const { return m_recordBoxes; }
 
@@ -196,112 +180,112 @@ private:
 // ---- The screens: each kind under its scope and screen id
 
 class LeagueHistoryLeaderboardsScreen
-    : public ScopedHistoryPage<HistoryBoardsPage, HistoryScope::League, kLeagueHistoryLeaderboardsScreenId>
+    : public ScopedHistoryPage<HistoryBoardsPage, HistoryScope::League, ScreenId::LeagueHistoryLeaderboards>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistoryLeaderboardsScreen
-    : public ScopedHistoryPage<HistoryBoardsPage, HistoryScope::Club, kTeamHistoryLeaderboardsScreenId>
+    : public ScopedHistoryPage<HistoryBoardsPage, HistoryScope::Club, ScreenId::TeamHistoryLeaderboards>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistoryLeaderboardsCareerScreen
-    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::League, kLeagueHistoryLeaderboardsCareerScreenId>
+    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::League, ScreenId::LeagueHistoryLeaderboardsCareer>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistoryLeaderboardsSeasonScreen
-    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::League, kLeagueHistoryLeaderboardsSeasonScreenId>
+    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::League, ScreenId::LeagueHistoryLeaderboardsSeason>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistoryLeaderboardsCareerScreen
-    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::Club, kTeamHistoryLeaderboardsCareerScreenId>
+    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::Club, ScreenId::TeamHistoryLeaderboardsCareer>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistoryLeaderboardsSeasonScreen
-    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::Club, kTeamHistoryLeaderboardsSeasonScreenId>
+    : public ScopedHistoryPage<HistoryTopListPage, HistoryScope::Club, ScreenId::TeamHistoryLeaderboardsSeason>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistorySeasonDraftScreen
-    : public ScopedHistoryPage<HistoryDraftPage, HistoryScope::League, kLeagueHistorySeasonDraftScreenId>
+    : public ScopedHistoryPage<HistoryDraftPage, HistoryScope::League, ScreenId::LeagueHistorySeasonDraft>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistorySeasonDraftScreen
-    : public ScopedHistoryPage<HistoryDraftPage, HistoryScope::Club, kTeamHistorySeasonDraftScreenId>
+    : public ScopedHistoryPage<HistoryDraftPage, HistoryScope::Club, ScreenId::TeamHistorySeasonDraft>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistoryPlayerindexScreen
-    : public ScopedHistoryPage<HistoryPlayerIndexPage, HistoryScope::League, kLeagueHistoryPlayerindexScreenId>
+    : public ScopedHistoryPage<HistoryPlayerIndexPage, HistoryScope::League, ScreenId::LeagueHistoryPlayerindex>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistoryPlayerindexScreen
-    : public ScopedHistoryPage<HistoryPlayerIndexPage, HistoryScope::Club, kTeamHistoryPlayerindexScreenId>
+    : public ScopedHistoryPage<HistoryPlayerIndexPage, HistoryScope::Club, ScreenId::TeamHistoryPlayerindex>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistoryStaffindexScreen
-    : public ScopedHistoryPage<HistoryStaffIndexPage, HistoryScope::League, kLeagueHistoryStaffindexScreenId>
+    : public ScopedHistoryPage<HistoryStaffIndexPage, HistoryScope::League, ScreenId::LeagueHistoryStaffindex>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistoryStaffindexScreen
-    : public ScopedHistoryPage<HistoryStaffIndexPage, HistoryScope::Club, kTeamHistoryStaffindexScreenId>
+    : public ScopedHistoryPage<HistoryStaffIndexPage, HistoryScope::Club, ScreenId::TeamHistoryStaffindex>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class GmLeaderboardsScreen
-    : public ScopedHistoryPage<HistoryStaffIndexPage, HistoryScope::League, kGmLeaderboardsScreenId>
+    : public ScopedHistoryPage<HistoryStaffIndexPage, HistoryScope::League, ScreenId::GmLeaderboards>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistoryGameRecordsScreen
-    : public ScopedHistoryPage<HistoryGameRecordsPage, HistoryScope::League, kLeagueHistoryGameRecordsScreenId>
+    : public ScopedHistoryPage<HistoryGameRecordsPage, HistoryScope::League, ScreenId::LeagueHistoryGameRecords>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class LeagueHistoryGameRecordsRookieScreen
-    : public ScopedHistoryPage<HistoryGameRecordsPage, HistoryScope::League, kLeagueHistoryGameRecordsRookieScreenId>
+    : public ScopedHistoryPage<HistoryGameRecordsPage, HistoryScope::League, ScreenId::LeagueHistoryGameRecordsRookie>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;
 };
 
 class TeamHistoryGameRecordsScreen
-    : public ScopedHistoryPage<HistoryGameRecordsPage, HistoryScope::Club, kTeamHistoryGameRecordsScreenId>
+    : public ScopedHistoryPage<HistoryGameRecordsPage, HistoryScope::Club, ScreenId::TeamHistoryGameRecords>
 {
     Q_OBJECT
     using ScopedHistoryPage::ScopedHistoryPage;

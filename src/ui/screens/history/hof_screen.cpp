@@ -15,12 +15,12 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
 
-HofScreen::HofScreen(QWidget* parent) : ScreenBase(parent, kHofScreenId)
+HofScreen::HofScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Hof)
 {
     buildUi();
 }
 
-HofScreen::HofScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kHofScreenId)
+HofScreen::HofScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Hof)
 {
     m_mode = uint16_t(historyInt(entry, 0, 0));
     m_currentRow = std::max(0, historyInt(entry, 1, 0));
@@ -31,7 +31,7 @@ HofScreen::~HofScreen() = default;
 
 void HofScreen::saveHistoryState()
 {
-    pushScreenHistory({int(m_mode), m_currentRow}, kHofScreenId);
+    pushScreenHistory({int(m_mode), m_currentRow}, ScreenId::Hof);
 }
 
 void HofScreen::buildUi()

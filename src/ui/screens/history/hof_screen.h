@@ -2,13 +2,12 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kHofScreenId = 62;
 
 class HofScreen : public ScreenBase
 {

@@ -49,10 +49,10 @@ public:
 
 }  // namespace
 
-LeagueHistoryAwardsScreen::LeagueHistoryAwardsScreen(QWidget* parent) : ScreenBase(parent, kLeagueHistoryAwardsScreenId) {}
+LeagueHistoryAwardsScreen::LeagueHistoryAwardsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueHistoryAwards) {}
 
 LeagueHistoryAwardsScreen::LeagueHistoryAwardsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueHistoryAwardsScreenId)
+    : ScreenBase(parent, ScreenId::LeagueHistoryAwards)
 {
     const int league = historyInt(entry, 0, -1);
     const int tournament = historyInt(entry, 1, -1);
@@ -66,7 +66,7 @@ LeagueHistoryAwardsScreen::~LeagueHistoryAwardsScreen() = default;
 void LeagueHistoryAwardsScreen::saveHistoryState()
 {
     pushScreenHistory({m_league ? m_league->GetId() : -1, m_tournament ? m_tournament->m_iId : -1, m_awardGroup},
-                      kLeagueHistoryAwardsScreenId);
+                      ScreenId::LeagueHistoryAwards);
 }
 
 void LeagueHistoryAwardsScreen::buildUi()

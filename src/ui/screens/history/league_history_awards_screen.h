@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class CLeague;
@@ -12,8 +13,6 @@ class Header;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueHistoryAwardsScreenId = 82;
 
 class LeagueHistoryAwardsScreen : public ScreenBase
 {

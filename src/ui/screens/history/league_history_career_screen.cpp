@@ -29,13 +29,13 @@ QString yearText(int year)
 }  // namespace
 
 LeagueHistoryCareerScreen::LeagueHistoryCareerScreen(QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistoryCareerScreenId)
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistoryCareer)
 {
     build();
 }
 
 LeagueHistoryCareerScreen::LeagueHistoryCareerScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistoryCareerScreenId)
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistoryCareer)
 {
     restoreSubject(entry);
     build();

@@ -17,20 +17,20 @@
 
 #include <QtWidgets/QLabel>
 
-LeagueRecordPage::LeagueRecordPage(QWidget* parent, int screenId) : HistoryPage(parent, screenId, HistoryScope::League)
+LeagueRecordPage::LeagueRecordPage(QWidget* parent, ScreenId screenId) : HistoryPage(parent, screenId, HistoryScope::League)
 {
 }
 
 // ---- All-Star games
 
 LeagueHistoryAllstarScreen::LeagueHistoryAllstarScreen(QWidget* parent)
-    : LeagueRecordPage(parent, kLeagueHistoryAllstarScreenId)
+    : LeagueRecordPage(parent, ScreenId::LeagueHistoryAllstar)
 {
     build();
 }
 
 LeagueHistoryAllstarScreen::LeagueHistoryAllstarScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueRecordPage(parent, kLeagueHistoryAllstarScreenId)
+    : LeagueRecordPage(parent, ScreenId::LeagueHistoryAllstar)
 {
     restoreSubject(entry);
     build();

@@ -42,13 +42,13 @@ QString clubLink(const CTeam* team, const char* colour = "#3EC6EF")
 // ---- Milestone watch
 
 MilestoneWatchScreen::MilestoneWatchScreen(QWidget* parent, int goalies)
-    : LeagueRecordPage(parent, kMilestoneWatchScreenId), m_goalies(goalies == 1 ? 1 : 0)
+    : LeagueRecordPage(parent, ScreenId::MilestoneWatch), m_goalies(goalies == 1 ? 1 : 0)
 {
     build();
 }
 
 MilestoneWatchScreen::MilestoneWatchScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueRecordPage(parent, kMilestoneWatchScreenId)
+    : LeagueRecordPage(parent, ScreenId::MilestoneWatch)
 {
     restoreSubject(entry);
     m_goalies = historyInt(entry, 2, 0) == 1 ? 1 : 0;

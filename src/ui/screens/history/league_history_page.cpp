@@ -12,18 +12,18 @@ QString leagueHistoryLink(const QString& target, int id, const QString& text, bo
            text.toHtmlEscaped() + QStringLiteral("</a>");
 }
 
-LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, int screenId)
+LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, ScreenId screenId)
     : HistoryPage(parent, screenId, HistoryScope::League)
 {
 }
 
-LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, int screenId, int year)
+LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, ScreenId screenId, int year)
     : HistoryPage(parent, screenId, HistoryScope::League)
 {
     m_year = historyPageYear(year);
 }
 
-LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, int screenId, const ScreenHistoryEntry& entry)
+LeagueHistoryPage::LeagueHistoryPage(QWidget* parent, ScreenId screenId, const ScreenHistoryEntry& entry)
     : HistoryPage(parent, screenId, HistoryScope::League)
 {
     m_year = historyInt(entry, restoreSubject(entry), g_WorldState ? int(g_WorldState->current_year) : 0);

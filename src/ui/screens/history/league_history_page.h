@@ -12,11 +12,11 @@ class LeagueHistoryPage : public HistoryPage
     Q_OBJECT
 
 public:
-    LeagueHistoryPage(QWidget* parent, int screenId);
+    LeagueHistoryPage(QWidget* parent, ScreenId screenId);
     // A page of one season: on `year` (the running season when negative), or on the subject and the season of a
     // history entry, the page's own values following them.
-    LeagueHistoryPage(QWidget* parent, int screenId, int year);
-    LeagueHistoryPage(QWidget* parent, int screenId, const ScreenHistoryEntry& entry);
+    LeagueHistoryPage(QWidget* parent, ScreenId screenId, int year);
+    LeagueHistoryPage(QWidget* parent, ScreenId screenId, const ScreenHistoryEntry& entry);
     ~LeagueHistoryPage() override;
 
 public slots:

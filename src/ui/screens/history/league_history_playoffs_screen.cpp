@@ -41,14 +41,14 @@ QString roundTitle(int round)
 }  // namespace
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId, year), m_kind(kind)
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistorySeasonPlayoffs, year), m_kind(kind)
 {
     build();
 }
 
 LeagueHistorySeasonPlayoffsScreen::LeagueHistorySeasonPlayoffsScreen(const ScreenHistoryEntry& entry,
                                                                      QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonPlayoffsScreenId, entry), m_kind(historyInt(entry, 3, 0))
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistorySeasonPlayoffs, entry), m_kind(historyInt(entry, 3, 0))
 {
     build();
 }

@@ -4,6 +4,7 @@
 // history_page_kinds.h.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/history/history_page_kinds.h"
 #include "ui/screens/history/league_history_page.h"
 
@@ -11,16 +12,13 @@
 
 class TeamHistoryLeadersBox;
 
-constexpr int kMilestoneWatchScreenId = 61;
-constexpr int kLeagueHistoryAllstarScreenId = 74;
-
 // The pages of this file: a league's pages whose person links go on to the program's link dispatcher.
 class LeagueRecordPage : public HistoryPage
 {
     Q_OBJECT
 
 public:
-    LeagueRecordPage(QWidget* parent, int screenId);
+    LeagueRecordPage(QWidget* parent, ScreenId screenId);
 };
 
 // The milestone watch (61): skaters or goalies close to a career mark in the league.

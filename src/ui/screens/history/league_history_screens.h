@@ -1,6 +1,7 @@
 // The pages of a league's or national-team tournament's history: the seasons overview and one season.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/history/league_history_page.h"
 #include "ui/widgets/bracket_board.h"
 
@@ -13,11 +14,6 @@ class QScrollArea;
 class TeamHistoryLeadersBox;
 struct LeagueHistoryPlayoffs;
 struct StandingsBlock;
-
-constexpr int kLeagueHistoryCareerScreenId = 73;
-constexpr int kLeagueHistorySeasonScreenId = 83;
-constexpr int kLeagueHistorySeasonStandingsScreenId = 85;
-constexpr int kLeagueHistorySeasonPlayoffsScreenId = 86;
 
 // Seasons overview (73): every season with its champion (or medallists), per-game averages and attendance;
 // the three most frequent champions and the all-time leaders.

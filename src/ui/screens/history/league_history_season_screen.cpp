@@ -33,13 +33,13 @@ const char* const kTotalNames[] = {"_g",   "_g_g",  "_ga",  "_ga_g", "_pim",    
 }  // namespace
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId, year)
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistorySeason, year)
 {
     build();
 }
 
 LeagueHistorySeasonScreen::LeagueHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonScreenId, entry)
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistorySeason, entry)
 {
     build();
 }

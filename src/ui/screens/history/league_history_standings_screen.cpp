@@ -26,14 +26,14 @@ constexpr int kTeamIdColumn = 17;
 }  // namespace
 
 LeagueHistorySeasonStandingsScreen::LeagueHistorySeasonStandingsScreen(QWidget* parent, int year)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId, year)
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistorySeasonStandings, year)
 {
     build();
 }
 
 LeagueHistorySeasonStandingsScreen::LeagueHistorySeasonStandingsScreen(const ScreenHistoryEntry& entry,
                                                                        QWidget* parent)
-    : LeagueHistoryPage(parent, kLeagueHistorySeasonStandingsScreenId, entry), m_grouping(historyInt(entry, 3, 0))
+    : LeagueHistoryPage(parent, ScreenId::LeagueHistorySeasonStandings, entry), m_grouping(historyInt(entry, 3, 0))
 {
     build();
 }

@@ -27,13 +27,13 @@ QString yearLink(const QString& target, const QString& text)
 
 }  // namespace
 
-TeamHistoryCareerScreen::TeamHistoryCareerScreen(QWidget* parent) : TeamHistoryPage(parent, kTeamHistoryCareerScreenId)
+TeamHistoryCareerScreen::TeamHistoryCareerScreen(QWidget* parent) : TeamHistoryPage(parent, ScreenId::TeamHistoryCareer)
 {
     build();
 }
 
 TeamHistoryCareerScreen::TeamHistoryCareerScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : TeamHistoryPage(parent, kTeamHistoryCareerScreenId)
+    : TeamHistoryPage(parent, ScreenId::TeamHistoryCareer)
 {
     m_team = teamHistoryTeamOf(entry, 1);
     build();
@@ -44,7 +44,7 @@ TeamHistoryCareerScreen::~TeamHistoryCareerScreen() = default;
 void TeamHistoryCareerScreen::saveHistoryState()
 {
     pushScreenHistory({int(g_CurrentLeagueId == 0xFFFF ? -1 : g_CurrentLeagueId), m_team ? m_team->id : -1, -1},
-                      kTeamHistoryCareerScreenId);
+                      ScreenId::TeamHistoryCareer);
 }
 
 void TeamHistoryCareerScreen::build()

@@ -18,13 +18,13 @@
 
 // ---- Alumni
 
-TeamHistoryAlumniScreen::TeamHistoryAlumniScreen(QWidget* parent) : TeamHistoryPage(parent, kTeamHistoryAlumniScreenId)
+TeamHistoryAlumniScreen::TeamHistoryAlumniScreen(QWidget* parent) : TeamHistoryPage(parent, ScreenId::TeamHistoryAlumni)
 {
     build();
 }
 
 TeamHistoryAlumniScreen::TeamHistoryAlumniScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : TeamHistoryPage(parent, kTeamHistoryAlumniScreenId)
+    : TeamHistoryPage(parent, ScreenId::TeamHistoryAlumni)
 {
     m_team = teamHistoryTeamOf(entry, 0);
     m_draft = Draft::get(historyInt(entry, 1, -1));
@@ -35,7 +35,7 @@ TeamHistoryAlumniScreen::~TeamHistoryAlumniScreen() = default;
 
 void TeamHistoryAlumniScreen::saveHistoryState()
 {
-    pushScreenHistory({m_team ? m_team->id : -1, m_draft ? m_draft->m_iId : -1}, kTeamHistoryAlumniScreenId);
+    pushScreenHistory({m_team ? m_team->id : -1, m_draft ? m_draft->m_iId : -1}, ScreenId::TeamHistoryAlumni);
 }
 
 void TeamHistoryAlumniScreen::build()
@@ -118,13 +118,13 @@ void TeamHistoryAlumniScreen::updateScreen()
 // ---- Jersey numbers
 
 TeamHistoryJerseyNumbersScreen::TeamHistoryJerseyNumbersScreen(QWidget* parent)
-    : TeamHistoryPage(parent, kTeamHistoryJerseyNumbersScreenId)
+    : TeamHistoryPage(parent, ScreenId::TeamHistoryJerseyNumbers)
 {
     build();
 }
 
 TeamHistoryJerseyNumbersScreen::TeamHistoryJerseyNumbersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : TeamHistoryPage(parent, kTeamHistoryJerseyNumbersScreenId)
+    : TeamHistoryPage(parent, ScreenId::TeamHistoryJerseyNumbers)
 {
     m_team = teamHistoryTeamOf(entry, 0);
     build();
@@ -134,7 +134,7 @@ TeamHistoryJerseyNumbersScreen::~TeamHistoryJerseyNumbersScreen() = default;
 
 void TeamHistoryJerseyNumbersScreen::saveHistoryState()
 {
-    pushScreenHistory({m_team ? m_team->id : -1}, kTeamHistoryJerseyNumbersScreenId);
+    pushScreenHistory({m_team ? m_team->id : -1}, ScreenId::TeamHistoryJerseyNumbers);
 }
 
 void TeamHistoryJerseyNumbersScreen::build()

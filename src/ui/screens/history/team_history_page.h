@@ -9,6 +9,6 @@ class TeamHistoryPage : public HistoryPage
     Q_OBJECT
 
 public:
-    TeamHistoryPage(QWidget* parent, int screenId);
+    TeamHistoryPage(QWidget* parent, ScreenId screenId);
     ~TeamHistoryPage() override;
 };

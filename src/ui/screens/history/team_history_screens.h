@@ -2,6 +2,7 @@
 // history pages. The kinds a league's history has too are in history_page_kinds.h.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/history/history_page_kinds.h"
 #include "ui/screens/history/team_history_page.h"
 
@@ -12,10 +13,6 @@ class PersonnelTable;
 class QLabel;
 struct TeamHistoryLeaderBox;
 
-constexpr int kTeamHistoryCareerScreenId = 66;
-constexpr int kTeamHistorySeasonScreenId = 67;
-constexpr int kTeamHistoryAlumniScreenId = 95;
-constexpr int kTeamHistoryJerseyNumbersScreenId = 98;
 
 // A titled box of three linked names and values (a leader box) or of one value.
 class TeamHistoryLeadersBox;

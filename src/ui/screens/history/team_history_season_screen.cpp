@@ -17,14 +17,14 @@
 #include <QtWidgets/QLabel>
 
 TeamHistorySeasonScreen::TeamHistorySeasonScreen(QWidget* parent, int year)
-    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId)
+    : TeamHistoryPage(parent, ScreenId::TeamHistorySeason)
 {
     m_year = historyPageYear(year);
     build();
 }
 
 TeamHistorySeasonScreen::TeamHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : TeamHistoryPage(parent, kTeamHistorySeasonScreenId)
+    : TeamHistoryPage(parent, ScreenId::TeamHistorySeason)
 {
     m_team = teamHistoryTeamOf(entry, 1);
     m_year = historyInt(entry, 2, historyPageYear(-1));
@@ -37,7 +37,7 @@ TeamHistorySeasonScreen::~TeamHistorySeasonScreen() = default;
 
 void TeamHistorySeasonScreen::saveHistoryState()
 {
-    pushScreenHistory({-1, m_team ? m_team->id : -1, m_year, m_content, m_split}, kTeamHistorySeasonScreenId);
+    pushScreenHistory({-1, m_team ? m_team->id : -1, m_year, m_content, m_split}, ScreenId::TeamHistorySeason);
 }
 
 void TeamHistorySeasonScreen::build()

@@ -17,7 +17,7 @@
 
 #include <QtCore/QVariant>
 
-HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
+HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Home)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     if (parent)
@@ -66,7 +66,7 @@ HomeScreen::~HomeScreen() = default;
 
 void HomeScreen::saveHistoryState()
 {
-    pushScreenHistory(QList<QVariant>(), kHomeScreenId);
+    pushScreenHistory(QList<QVariant>(), ScreenId::Home);
 }
 
 HomescreenLabel* HomeScreen::box(int number) const

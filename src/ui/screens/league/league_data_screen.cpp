@@ -25,14 +25,14 @@ const char* const kValueNames[] = {"_Abbreviation", "_Championship", "_Type",
 
 }  // namespace
 
-LeagueDataScreen::LeagueDataScreen(QWidget* parent) : ScreenBase(parent, kLeagueDataScreenId)
+LeagueDataScreen::LeagueDataScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueData)
 {
     m_leagueIndex = g_CurrentLeagueId;
     build();
 }
 
 LeagueDataScreen::LeagueDataScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueDataScreenId)
+    : ScreenBase(parent, ScreenId::LeagueData)
 {
     m_leagueIndex = historyInt(entry, 0, -1);
     build();
@@ -42,7 +42,7 @@ LeagueDataScreen::~LeagueDataScreen() = default;
 
 void LeagueDataScreen::saveHistoryState()
 {
-    pushScreenHistory({m_league ? m_leagueIndex : -1}, kLeagueDataScreenId);
+    pushScreenHistory({m_league ? m_leagueIndex : -1}, ScreenId::LeagueData);
 }
 
 void LeagueDataScreen::build()

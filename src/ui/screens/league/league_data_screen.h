@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QVector>
@@ -12,8 +13,6 @@ class CTeam;
 class QPushButton;
 class TextLabel;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueDataScreenId = 97;
 
 class LeagueDataScreen : public ScreenBase
 {

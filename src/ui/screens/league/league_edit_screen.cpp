@@ -76,13 +76,13 @@ QDoubleSpinBox* doubleRow(QWidget* box, int k, const QString& caption, const cha
 
 }  // namespace
 
-LeagueEditScreen::LeagueEditScreen(QWidget* parent) : ScreenBase(parent, kLeagueEditScreenId)
+LeagueEditScreen::LeagueEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueEdit)
 {
     buildUi();
 }
 
 LeagueEditScreen::LeagueEditScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueEditScreenId)
+    : ScreenBase(parent, ScreenId::LeagueEdit)
 {
     m_leagueIndex = historyInt(entry, 0, g_CurrentLeagueId);
     m_page = uint16_t(historyInt(entry, 1, 0));
@@ -93,7 +93,7 @@ LeagueEditScreen::~LeagueEditScreen() = default;
 
 void LeagueEditScreen::saveHistoryState()
 {
-    pushScreenHistory({m_leagueIndex, int(m_page)}, kLeagueEditScreenId);
+    pushScreenHistory({m_leagueIndex, int(m_page)}, ScreenId::LeagueEdit);
 }
 
 bool LeagueEditScreen::commissioner() const

@@ -5,6 +5,7 @@
 #include "app/league/league_rules_form.h"
 #include "app/league/league_structure_edit.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,8 +18,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueEditScreenId = 17;
 
 class LeagueEditScreen : public ScreenBase
 {

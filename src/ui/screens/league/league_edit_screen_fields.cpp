@@ -437,7 +437,7 @@ namespace {
 void markDeleted(CTournament* tournament)
 {
     if (tournament)
-        commands::stopHoldingTournament(*tournament);
+        (void)commands::stopHoldingTournament(*tournament);  // never refused
 }
 
 }  // namespace

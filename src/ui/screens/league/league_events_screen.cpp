@@ -13,14 +13,14 @@
 
 #include <QtCore/QVariant>
 
-LeagueEventsScreen::LeagueEventsScreen(QWidget* parent) : ScreenBase(parent, kLeagueEventsScreenId)
+LeagueEventsScreen::LeagueEventsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueEvents)
 {
     m_leagueId = g_CurrentLeagueId;
     buildUi();
 }
 
 LeagueEventsScreen::LeagueEventsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueEventsScreenId)
+    : ScreenBase(parent, ScreenId::LeagueEvents)
 {
     m_leagueId = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     buildUi();
@@ -30,7 +30,7 @@ LeagueEventsScreen::~LeagueEventsScreen() = default;
 
 void LeagueEventsScreen::saveHistoryState()
 {
-    pushScreenHistory({int(m_leagueId)}, kLeagueEventsScreenId);
+    pushScreenHistory({int(m_leagueId)}, ScreenId::LeagueEvents);
 }
 
 void LeagueEventsScreen::buildUi()

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueEventsScreenId = 44;
 
 class LeagueEventsScreen : public ScreenBase
 {

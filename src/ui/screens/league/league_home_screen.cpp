@@ -43,14 +43,14 @@ Table* makeInfoTable(QWidget* parent, const char* name)
 
 }  // namespace
 
-LeagueHomeScreen::LeagueHomeScreen(QWidget* parent) : ScreenBase(parent, kLeagueHomeScreenId)
+LeagueHomeScreen::LeagueHomeScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueHome)
 {
     m_leagueId = g_CurrentLeagueId;
     buildUi();
 }
 
 LeagueHomeScreen::LeagueHomeScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueHomeScreenId)
+    : ScreenBase(parent, ScreenId::LeagueHome)
 {
     m_leagueId = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     m_infoMode = int16_t(leagueInfoModeOf(historyInt(entry, 1, 0)));
@@ -62,7 +62,7 @@ LeagueHomeScreen::~LeagueHomeScreen() = default;
 
 void LeagueHomeScreen::saveHistoryState()
 {
-    pushScreenHistory({int(m_leagueId), int(m_infoMode), m_infoContent}, kLeagueHomeScreenId);
+    pushScreenHistory({int(m_leagueId), int(m_infoMode), m_infoContent}, ScreenId::LeagueHome);
 }
 
 void LeagueHomeScreen::buildUi()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRect>
@@ -14,8 +15,6 @@ class QPushButton;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueHomeScreenId = 39;
 
 class LeagueHomeScreen : public ScreenBase
 {

@@ -14,13 +14,13 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QPushButton>
 
-LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : LeagueSheetScreen(parent, kLeagueInfoScreenId)
+LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : LeagueSheetScreen(parent, ScreenId::LeagueInfo)
 {
     buildUi();
 }
 
 LeagueInfoScreen::LeagueInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueSheetScreen(entry, parent, kLeagueInfoScreenId)
+    : LeagueSheetScreen(entry, parent, ScreenId::LeagueInfo)
 {
     buildUi();
 }

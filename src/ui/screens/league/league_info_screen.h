@@ -1,6 +1,7 @@
 // LeagueInfoScreen: the read-only sheet of the league on view: its facts and rules in six boxes.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/league/league_sheet_screen.h"
 
 #include <QtCore/QList>
@@ -8,8 +9,6 @@
 class BackgroundLabel;
 class QPushButton;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueInfoScreenId = 27;
 
 class LeagueInfoScreen : public LeagueSheetScreen
 {

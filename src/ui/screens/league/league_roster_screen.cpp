@@ -22,7 +22,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QPushButton>
 
-LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int kind) : ScreenBase(parent, kLeagueRosterScreenId)
+LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int kind) : ScreenBase(parent, ScreenId::LeagueRoster)
 {
     m_state.league = g_CurrentLeagueId;
     m_state.kind = leagueRosterKindFor(kind, -5);
@@ -35,7 +35,7 @@ LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int kind) : ScreenBase(p
 }
 
 LeagueRosterScreen::LeagueRosterScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueRosterScreenId)
+    : ScreenBase(parent, ScreenId::LeagueRoster)
 {
     m_state = leagueRosterStateFrom(entry.values);
     g_SortColumn = m_state.sortColumn;
@@ -51,7 +51,7 @@ void LeagueRosterScreen::saveHistoryState()
     LeagueRosterState state = m_state;
     state.sortColumn = g_SortColumn;
     state.ascending = g_SortAscending != 0;
-    pushScreenHistory(leagueRosterStateValues(state), kLeagueRosterScreenId);
+    pushScreenHistory(leagueRosterStateValues(state), ScreenId::LeagueRoster);
 }
 
 void LeagueRosterScreen::setListKind(int kind)

@@ -3,6 +3,7 @@
 
 #include "app/league/league_roster_lists.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class CLeague;
@@ -15,8 +16,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueRosterScreenId = 36;
 
 class LeagueRosterScreen : public ScreenBase
 {

@@ -27,13 +27,13 @@ const char* const kEngineObjects[] = {"value_one", "value_two", "value_three"};
 
 }  // namespace
 
-LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : LeagueSheetScreen(parent, kLeagueSettingsScreenId)
+LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent) : LeagueSheetScreen(parent, ScreenId::LeagueSettings)
 {
     buildUi();
 }
 
 LeagueSettingsScreen::LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : LeagueSheetScreen(entry, parent, kLeagueSettingsScreenId)
+    : LeagueSheetScreen(entry, parent, ScreenId::LeagueSettings)
 {
     buildUi();
 }

@@ -2,13 +2,12 @@
 // writes into the rules and the league.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/league/league_sheet_screen.h"
 
 class BackgroundLabel;
 class QPushButton;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueSettingsScreenId = 51;
 
 class LeagueSettingsScreen : public LeagueSheetScreen
 {

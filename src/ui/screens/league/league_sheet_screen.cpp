@@ -5,12 +5,12 @@
 #include "app/navigation/screen_history.h"
 #include "ui/screens/edit_screen_frame.h"
 
-LeagueSheetScreen::LeagueSheetScreen(QWidget* parent, int screenId)
+LeagueSheetScreen::LeagueSheetScreen(QWidget* parent, ScreenId screenId)
     : ScreenBase(parent, screenId), m_league(g_CurrentLeagueId)
 {
 }
 
-LeagueSheetScreen::LeagueSheetScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId)
+LeagueSheetScreen::LeagueSheetScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId)
     : ScreenBase(parent, screenId), m_league(uint16_t(historyInt(entry, 0, g_CurrentLeagueId)))
 {
 }

@@ -14,8 +14,8 @@ class LeagueSheetScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    LeagueSheetScreen(QWidget* parent, int screenId);
-    LeagueSheetScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
+    LeagueSheetScreen(QWidget* parent, ScreenId screenId);
+    LeagueSheetScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId);
 
     void saveHistoryState() override;
     int league() const { return m_league; }

@@ -40,7 +40,7 @@ bool tournamentMode()
 
 }  // namespace
 
-LeagueStatsScreen::LeagueStatsScreen(QWidget* parent, int view) : ScreenBase(parent, kLeagueStatsScreenId)
+LeagueStatsScreen::LeagueStatsScreen(QWidget* parent, int view) : ScreenBase(parent, ScreenId::LeagueStats)
 {
     m_state.view = leagueStatsViewFor(view, LEAGUE_STATS_SKATER_LEADERS, tournamentMode());
     g_SortColumn = -1;
@@ -50,7 +50,7 @@ LeagueStatsScreen::LeagueStatsScreen(QWidget* parent, int view) : ScreenBase(par
 }
 
 LeagueStatsScreen::LeagueStatsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kLeagueStatsScreenId)
+    : ScreenBase(parent, ScreenId::LeagueStats)
 {
     m_state = leagueStatsStateFrom(entry.values);
     g_SortColumn = m_state.sortColumn;
@@ -68,7 +68,7 @@ void LeagueStatsScreen::saveHistoryState()
     LeagueStatsState state = m_state;
     state.sortColumn = g_SortColumn;
     state.ascending = g_SortAscending != 0;
-    pushScreenHistory(leagueStatsStateValues(state), kLeagueStatsScreenId);
+    pushScreenHistory(leagueStatsStateValues(state), ScreenId::LeagueStats);
 }
 
 void LeagueStatsScreen::setView(int view)

@@ -4,6 +4,7 @@
 
 #include "app/league/league_stats.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 
@@ -21,8 +22,6 @@ class SpinBox;
 class Table;
 class TeamTable;
 struct ScreenHistoryEntry;
-
-constexpr int kLeagueStatsScreenId = 45;
 
 class LeagueStatsScreen : public ScreenBase
 {

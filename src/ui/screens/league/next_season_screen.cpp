@@ -10,13 +10,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-NextSeasonScreen::NextSeasonScreen(QWidget* parent) : ScreenBase(parent, kNextSeasonScreenId)
+NextSeasonScreen::NextSeasonScreen(QWidget* parent) : ScreenBase(parent, ScreenId::NextSeason)
 {
     buildUi();
 }
 
 NextSeasonScreen::NextSeasonScreen(const ScreenHistoryEntry&, QWidget* parent)
-    : ScreenBase(parent, kNextSeasonScreenId)
+    : ScreenBase(parent, ScreenId::NextSeason)
 {
     buildUi();
 }

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class QPushButton;
 struct ScreenHistoryEntry;
-
-constexpr int kNextSeasonScreenId = 30;
 
 class NextSeasonScreen : public ScreenBase
 {

@@ -38,7 +38,7 @@ QLabel* plainLabel(QWidget* parent, const QString& text, const QRect& place, con
 }  // namespace
 
 GameLineupScreen::GameLineupScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenId)
+    : ScreenBase(parent, ScreenId::GameLineup)
 {
     m_manager = gameLineupManager();
     m_rosterColumnSet = 32;
@@ -278,6 +278,6 @@ void GameLineupScreen::saveHistoryState()
     values << m_shownTeamId << int(m_rosterColumnSet) << m_highlightedPlayer << 0 << int(m_splitIndex)
            << int(g_SortColumn) << (g_SortAscending != 0) << m_rememberedRow
            << int(m_shownTeam ? m_shownTeam->teamType : 0) << int(m_view) << m_tacticsPaneShown;
-    pushScreenHistory(values, kScreenId);
+    pushScreenHistory(values, ScreenId::GameLineup);
     m_highlightedPlayer = -1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 
 #include <QtCore/QList>
@@ -34,7 +35,6 @@ class GameLineupScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 8;
 
     explicit GameLineupScreen(QWidget* parent);
 

@@ -15,6 +15,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QCheckBox>
@@ -172,7 +173,7 @@ void GameLineupScreen::openContextMenu(bool show)
         connect(remove, &QAction::triggered, this, &GameLineupScreen::RemoveFromLinesSlot);
     }
     if (show)
-        m_contextMenu->exec(QCursor::pos());
+        execMenuInWindow(m_contextMenu, QCursor::pos());
 }
 
 void GameLineupScreen::ReplaceWithSlot(QAction* action)

@@ -29,7 +29,7 @@ QPushButton* viewButton(QWidget* parent, const QString& text, const QRect& place
 
 }  // namespace
 
-LineupScreen::LineupScreen(QWidget* parent, USHORT page) : ScreenBase(parent, kScreenId)
+LineupScreen::LineupScreen(QWidget* parent, USHORT page) : ScreenBase(parent, ScreenId::Lineup)
 {
     m_team = CTeam::get(g_CurrentTeam);
     m_tableKind = 32;
@@ -43,7 +43,7 @@ LineupScreen::LineupScreen(QWidget* parent, USHORT page) : ScreenBase(parent, kS
     buildWidgets();
 }
 
-LineupScreen::LineupScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenId)
+LineupScreen::LineupScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Lineup)
 {
     const LineupScreenState state = lineupHistoryState(entry.values);
     // A team index outside its list leaves no team here; the refresh takes the current team.
@@ -83,7 +83,7 @@ void LineupScreen::saveHistoryState()
     state.teamType = m_team ? int(m_team->teamType) : 0;
     state.page = int(m_page);
     state.tacticsView = m_tacticsView;
-    pushScreenHistory(lineupHistoryValues(state), kScreenId);
+    pushScreenHistory(lineupHistoryValues(state), ScreenId::Lineup);
 }
 
 void LineupScreen::buildWidgets()

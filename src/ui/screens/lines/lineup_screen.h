@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 
 #include <QtCore/QString>
@@ -25,7 +26,6 @@ class LineupScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 7;
 
     // A fresh screen on a page (0 even strength, 1 power play, 2 penalty kill, 3 4 on 4 and 3 on 3, any other
     // value the goalie starts).
@@ -49,6 +49,8 @@ public:
     int tableSplit() const { return m_tableSplit; }
     const SlotBoard& board() const { return m_board; }
     PlayerTable* rosterTable() const { return m_table; }
+    // What the screen last told of a drag it could not make (a player not dressed), empty before any.
+    QString dragHint() const { return m_dragHint; }
     PlayerContextMenu* contextMenu() const { return m_contextMenu; }
     // The place the tactic pages stand in inside the "TACTICS" box.
     QWidget* tacticPanes() const { return m_tacticPanes; }
@@ -57,7 +59,7 @@ signals:
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
     void OpenPlayerPopup(int player, bool retired = false);
     void ClosePlayerPopup();
-    void updateActionMenu(USHORT screenId, qint32 current_message = -1);
+    void updateActionMenu(ScreenId screenId, qint32 current_message = -1);
     // A role box's slot was clicked: the window shows the role picker (unit kind, slot, offensive roles).
     void rolePickerAsked(USHORT line, USHORT spot, bool offensive);
     // A tactic's button was clicked: the window shows the picker of that type (0 offense, 1 defense, 2 power
@@ -157,6 +159,7 @@ private:
     BackgroundLabel* m_unitPanels[SLOT_BOARD_PANEL_COUNT] = {};
     BackgroundLabel* m_goalieStartsBox = nullptr;
     PlayerTable* m_table = nullptr;
+    QString m_dragHint;
     ComboBox* m_contentCombo = nullptr;
     PlayerContextMenu* m_contextMenu = nullptr;
 };

@@ -27,7 +27,7 @@ void LineupScreen::updateScreen()
     m_rules = nullptr;
     if (m_team) {
         // Opening the lines answers the continue driver's injury warning.
-        commands::answerInjuryWarning(*m_team);
+        (void)commands::answerInjuryWarning(*m_team);  // never refused
         if (m_team->leagueId >= 0 && m_team->leagueId < g_LeagueList.size())
             m_league = g_LeagueList.at(m_team->leagueId);
         if (m_league)
@@ -35,7 +35,7 @@ void LineupScreen::updateScreen()
     }
 
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
-    emit updateActionMenu(USHORT(kScreenId), -1);
+    emit updateActionMenu(ScreenId::Lineup, -1);
 
     m_editable = lineupEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     // Without rules the last length stands.

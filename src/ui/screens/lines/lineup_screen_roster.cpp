@@ -1,6 +1,7 @@
 // LineupScreen: the "DRESSED LIST" table, its player menu and the top bar's lineup commands.
 #include "ui/screens/lines/lineup_screen.h"
 
+
 #include "app/navigation/screen_request.h"
 #include "commands/lineup_rules.h"
 #include "commands/team_lines_editing.h"
@@ -17,8 +18,10 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtGui/QCursor>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QToolTip>
 
 void LineupScreen::buildRosterTable()
 {
@@ -47,6 +50,16 @@ void LineupScreen::buildRosterTable()
             QOverload<QTreeWidgetItem*, int>::of(&LineupScreen::OpenPlayerPopup));
     connect(m_table, &PlayerTable::ClosePlayerPopup, this, &LineupScreen::ClosePlayerPopup);
     connect(m_table, &PlayerTable::SelectPlayer, this, &LineupScreen::SelectPlayer);
+    // Only dressed players go into the lines: a drag of another is answered with the way to dress him.
+    connect(m_table, &PlayerTable::dragRefused, this, [this](int id) {
+        const CPlayer* player = CPlayer::get(id);
+        if (!player)
+            return;
+        m_dragHint = tr("%1 is not dressed. Dress him first (right-click his name, Dress Player), then drag him "
+                        "into the lines.")
+                         .arg(player->GetFullName());
+        QToolTip::showText(QCursor::pos(), m_dragHint, m_table);
+    });
     connect(m_table, &PlayerTable::BackSlotClicked, this, &ScreenBase::BackSlotClicked);
     connect(m_table, &PlayerTable::NextSlotClicked, this, &ScreenBase::NextSlotClicked);
 
@@ -141,7 +154,7 @@ void LineupScreen::ClearLinesSlot()
 {
     if (!m_editable || !m_team)
         return;
-    commands::clearLineup(*m_team);
+    (void)commands::clearLineup(*m_team);  // clearing the lines is never refused
     ShowPlayer();
     ShowRoles();
 }
@@ -166,6 +179,6 @@ void LineupScreen::SetupOrgSlot()
 {
     if (!m_editable || !m_team)
         return;
-    commands::letOrganisationBuildLineup(*m_team);
+    (void)commands::letOrganisationBuildLineup(*m_team);  // never refused
     updateScreen();
 }

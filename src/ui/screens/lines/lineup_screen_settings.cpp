@@ -155,14 +155,15 @@ void LineupScreen::ChangeGoalieStart()
     auto* spin = qobject_cast<QSpinBox*>(sender());
     if (!m_editable || !m_team || !spin)
         return;
-    commands::setGoalieStart(*m_team, goalieStartBoxNames().indexOf(spin->objectName()), spin->value());
+    // The spin box is one of the screen's own goalie start boxes: the setting exists, nothing to refuse.
+    (void)commands::setGoalieStart(*m_team, goalieStartBoxNames().indexOf(spin->objectName()), spin->value());
 }
 
 void LineupScreen::LockGoalieStartSettings()
 {
     auto* lock = findChild<QCheckBox*>(QStringLiteral("LockSettings"));
     if (m_editable && m_team && lock)
-        commands::setGoalieRotationLock(*m_team, lock->isChecked());
+        (void)commands::setGoalieRotationLock(*m_team, lock->isChecked());  // never refused
 }
 
 void LineupScreen::UseGoalieStartSettings()
@@ -170,7 +171,7 @@ void LineupScreen::UseGoalieStartSettings()
     // A setting of the whole game: it changes whichever team is shown.
     auto* use = findChild<QCheckBox*>(QStringLiteral("UseSettings"));
     if (g_GameSettings && use)
-        commands::setUseGoalieStartSettings(*g_GameSettings, use->isChecked());
+        (void)commands::setUseGoalieStartSettings(*g_GameSettings, use->isChecked());  // never refused
 }
 
 void LineupScreen::ShowTacticInfo()

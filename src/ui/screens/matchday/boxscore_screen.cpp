@@ -17,10 +17,10 @@ constexpr int kScrollMargin = 50;
 
 }  // namespace
 
-BoxscoreScreen::BoxscoreScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {}
+BoxscoreScreen::BoxscoreScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Boxscore) {}
 
 BoxscoreScreen::BoxscoreScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenId), m_fromHistory(true)
+    : ScreenBase(parent, ScreenId::Boxscore), m_fromHistory(true)
 {
     const BoxScoreHistoryState state = boxScoreHistoryState(entry);
     m_leagueIndex = state.selection.league;
@@ -41,7 +41,7 @@ void BoxscoreScreen::saveHistoryState()
     selection.tournament = m_tournamentIndex;
     selection.game = m_gameIndex;
     selection.allStar = m_allStar;
-    pushScreenHistory(boxScoreHistoryValues(selection, m_scrollPosition), kScreenId);
+    pushScreenHistory(boxScoreHistoryValues(selection, m_scrollPosition), ScreenId::Boxscore);
 }
 
 void BoxscoreScreen::buildWidgets()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QString>
 
@@ -16,7 +17,6 @@ class BoxscoreScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 49;
 
     // Fresh: the selection is read by the first build (buildWidgets); scrolled to the top.
     explicit BoxscoreScreen(QWidget* parent);

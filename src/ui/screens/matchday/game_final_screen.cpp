@@ -13,7 +13,7 @@
 #include <QtWidgets/QPushButton>
 
 GameFinalScreen::GameFinalScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenId)
+    : ScreenBase(parent, ScreenId::GameFinal)
 {
     buildWidgets();
 }

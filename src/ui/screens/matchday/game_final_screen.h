@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 #include "ui/screens/matchday/match_up_panels.h"
 
 class GameFinalScreen : public ScreenBase
@@ -9,7 +10,6 @@ class GameFinalScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 91;
 
     explicit GameFinalScreen(QWidget* parent);
 

@@ -19,7 +19,7 @@
 #include <QtWidgets/QPushButton>
 
 GamePreviewScreen::GamePreviewScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenId), m_historyValue(g_CurrentTeam)
+    : ScreenBase(parent, ScreenId::GamePreview), m_historyValue(g_CurrentTeam)
 {
     buildWidgets();
 }
@@ -28,7 +28,7 @@ GamePreviewScreen::~GamePreviewScreen() = default;
 
 void GamePreviewScreen::saveHistoryState()
 {
-    pushScreenHistory({m_historyValue}, kScreenId);
+    pushScreenHistory({m_historyValue}, ScreenId::GamePreview);
 }
 
 void GamePreviewScreen::buildWidgets()

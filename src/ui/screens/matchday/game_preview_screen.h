@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 #include "ui/screens/matchday/match_up_panels.h"
 
 class CLeague;
@@ -12,7 +13,6 @@ class GamePreviewScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 22;
 
     explicit GamePreviewScreen(QWidget* parent);
     ~GamePreviewScreen() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QString>
 
@@ -20,7 +21,6 @@ public:
     enum Page { ProfilePage = 0, RatingsPage, ScoutingPage, ContractPage, SeasonStatsPage, CareerStatsPage,
                 HistoryPage, GameByGamePage, PageCount };
     // The card is no screen of the back/next history.
-    static constexpr int kScreenId = -1;
 
     // The player is g_SelectedPlayerId at construction, for the card's whole life.
     explicit GameReportPlayerstatsScreen(QWidget* parent);

@@ -38,7 +38,7 @@ void ScrollBoxGameLabel::openPlayer(int32_t id, int column)
     emit playerStatsAsked();
 }
 
-GameReportScreen::GameReportScreen(QWidget* parent) : ScreenBase(parent, kScreenId)
+GameReportScreen::GameReportScreen(QWidget* parent) : ScreenBase(parent, ScreenId::GameReport)
 {
     m_teamId = runningGameReportTeamId();
     buildScreen();
@@ -48,7 +48,7 @@ GameReportScreen::~GameReportScreen() = default;
 
 void GameReportScreen::saveHistoryState()
 {
-    pushScreenHistory({QVariant(m_teamId)}, kScreenId);
+    pushScreenHistory({QVariant(m_teamId)}, ScreenId::GameReport);
 }
 
 void GameReportScreen::buildScreen()

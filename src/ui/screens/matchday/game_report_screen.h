@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 #include "ui/screens/matchday/scroll_box_label.h"
 
 class QPushButton;
@@ -35,7 +36,6 @@ class GameReportScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 21;
 
     explicit GameReportScreen(QWidget* parent);
     ~GameReportScreen() override;

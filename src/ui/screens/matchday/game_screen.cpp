@@ -29,7 +29,7 @@
 #include <QtWidgets/QPushButton>
 
 GameScreen::GameScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenId)
+    : ScreenBase(parent, ScreenId::Game)
 {
     m_crowd = new SoundEffect(this);
     m_goalHorn = new SoundEffect(this);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -33,7 +34,6 @@ class GameScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 60;
 
     explicit GameScreen(QWidget* parent);
     ~GameScreen() override;

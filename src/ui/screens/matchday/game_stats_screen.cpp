@@ -14,7 +14,7 @@
 #include <QtWidgets/QPushButton>
 
 GameStatsScreen::GameStatsScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenId)
+    : ScreenBase(parent, ScreenId::GameStats)
 {
     if (g_CSim) {
         m_homeTeam = g_CSim->homeTeam;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class CTeam;
 class GameFieldBox;
@@ -15,7 +16,6 @@ class GameStatsScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    static constexpr int kScreenId = 63;
 
     explicit GameStatsScreen(QWidget* parent);
 

@@ -14,6 +14,9 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <algorithm>
+
+#include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
@@ -69,7 +72,7 @@ QLabel* headerValue(QWidget* parent, const QString& text, const QRect& place)
 }  // namespace
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int messageId)
-    : ScreenBase(parent, kManagerNewsScreenId), m_currentMessage(messageId)
+    : ScreenBase(parent, ScreenId::ManagerNews), m_currentMessage(messageId)
 {
     // The team and league screens read the selected team; a world without one starts with its first club.
     if (!CTeam::get(g_CurrentTeam) && !g_TeamList.isEmpty() && g_TeamList.first())
@@ -94,7 +97,7 @@ ManagerNewsScreen::~ManagerNewsScreen() = default;
 void ManagerNewsScreen::saveHistoryState()
 {
     pushScreenHistory({m_currentMessage, m_filterCode, m_rememberedRow, m_teamNewsTeam, m_leagueNewsLeague},
-                      kManagerNewsScreenId);
+                      ScreenId::ManagerNews);
 }
 
 void ManagerNewsScreen::setMode(int teamId, int leagueId)
@@ -149,15 +152,16 @@ void ManagerNewsScreen::buildWidgets()
     m_idCaption = new HeaderLabel(m_messageBox);
     m_idCaption->setObjectName(QStringLiteral("news_content_header"));
     m_idCaption->setText(tr("ID:"));
-    m_idCaption->setGeometry(10, 5, 22, 24);
     m_idValue = new HeaderLabel(m_messageBox);
     m_idValue->setObjectName(QStringLiteral("news_content_header"));
-    m_idValue->setGeometry(32, 5, 50, 24);
-    headerValue<QLabel>(m_messageBox, tr("Status:"), QRect(82, 5, 47, 24));
-    m_statusValue = headerValue<QLabel>(m_messageBox, QString(), QRect(129, 5, 60, 24));
-    headerValue<QLabel>(m_messageBox, tr("Type:"), QRect(189, 5, 40, 24));
-    // The type keeps clear of the date on narrow windows.
-    m_typeValue = headerValue<QLabel>(m_messageBox, QString(), QRect(229, 5, qMin(220, boxWidth - 205 - 229 - 2), 24));
+    m_statusCaption = headerValue<QLabel>(m_messageBox, tr("Status:"), QRect());
+    m_statusValue = headerValue<QLabel>(m_messageBox, QString(), QRect());
+    m_typeCaption = headerValue<QLabel>(m_messageBox, tr("Type:"), QRect());
+    m_typeValue = headerValue<QLabel>(m_messageBox, QString(), QRect());
+    placeFacts();
+    for (QLabel* label : {static_cast<QLabel*>(m_idCaption), static_cast<QLabel*>(m_idValue), m_statusCaption,
+                          m_typeCaption})
+        label->installEventFilter(this);
     m_dateValue = headerValue<QLabel>(m_messageBox, QString(), QRect(boxWidth - 205, 5, 200, 24));
     m_dateValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* value : {static_cast<QLabel*>(m_idValue), m_statusValue, m_typeValue, m_dateValue})
@@ -251,4 +255,46 @@ void ManagerNewsScreen::resizeEvent(QResizeEvent* event)
             setGeometry(wanted);
     }
     placeBoxes();
+}
+
+void ManagerNewsScreen::placeFacts()
+{
+    // The caption and a six-digit id (a long game's letters count into the ten thousands) as wide as their font
+    // needs once the skin has styled them; the status and the type follow them.
+    const int boxWidth = m_messageBox->width();
+    // The text's width with the label's own margins and its style's padding and border (what its size hint adds).
+    const auto width = [](QLabel* label, const QString& text) {
+        label->ensurePolished();
+        const QFontMetrics metrics = label->fontMetrics();
+        const int frame = label->text().isEmpty() ? 0
+                                                  : label->sizeHint().width() - metrics.horizontalAdvance(label->text());
+        return metrics.horizontalAdvance(text) + std::max(4, frame) + 2;
+    };
+    const int captionWidth = std::max(22, width(m_idCaption, m_idCaption->text()));
+    m_idCaption->setGeometry(10, 5, captionWidth, 24);
+    const int idX = 10 + captionWidth;
+    const int idWidth = std::max(50, width(m_idValue, QStringLiteral("000000")));
+    m_idValue->setGeometry(idX, 5, idWidth, 24);
+    const int statusX = idX + idWidth;
+    const int statusWidth = std::max(47, width(m_statusCaption, m_statusCaption->text()));
+    m_statusCaption->setGeometry(statusX, 5, statusWidth, 24);
+    m_statusValue->setGeometry(statusX + statusWidth, 5, 60, 24);
+    const int typeCaptionX = statusX + statusWidth + 60;
+    const int typeCaptionWidth = std::max(40, width(m_typeCaption, m_typeCaption->text()));
+    m_typeCaption->setGeometry(typeCaptionX, 5, typeCaptionWidth, 24);
+    // The type keeps clear of the date on narrow windows.
+    const int typeX = typeCaptionX + typeCaptionWidth;
+    m_typeValue->setGeometry(typeX, 5, std::max(0, std::min(220, boxWidth - 205 - typeX - 2)), 24);
+}
+
+bool ManagerNewsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::Polish) {
+        // Placed after the label has taken its new style.
+        const bool result = ScreenBase::eventFilter(watched, event);
+        QMetaObject::invokeMethod(this, [this] { placeFacts(); }, Qt::QueuedConnection);
+        return result;
+    }
+    return ScreenBase::eventFilter(watched, event);
 }

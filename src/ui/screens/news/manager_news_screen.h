@@ -4,6 +4,7 @@
 
 #include "app/news/inbox_list.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUrl>
@@ -24,8 +25,6 @@ class Table;
 class TeamNewsLabel;
 struct ScreenHistoryEntry;
 typedef unsigned short USHORT;
-
-constexpr int kManagerNewsScreenId = 12;
 
 class ManagerNewsScreen : public ScreenBase
 {
@@ -52,7 +51,7 @@ public:
     const QList<Message*>& listedMessages() const { return m_messages; }
 
 signals:
-    void updateActionMenu(USHORT screenId, qint32 current_message);
+    void updateActionMenu(ScreenId screenId, qint32 current_message);
     void updateUpperAreaNewsIcon();
     void openLabelLink(QUrl link);
     void openLabelLink(QString link);
@@ -76,9 +75,13 @@ public slots:
     void OpenPlayerPopupSlot(int player, bool retired);
 
 protected:
+    // The fact line follows its labels' styles: the team colours restyle them after the screen is built.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The fact line's captions and values side by side, each as wide as its styled font needs.
+    void placeFacts();
     // manager_news_screen.cpp
     void buildWidgets();
     void placeBoxes();
@@ -108,6 +111,8 @@ private:
     HeaderLabel* m_idValue = nullptr;
     QLabel* m_statusValue = nullptr;
     QLabel* m_typeValue = nullptr;
+    QLabel* m_statusCaption = nullptr;
+    QLabel* m_typeCaption = nullptr;
     QLabel* m_dateValue = nullptr;
     QLabel* m_subject = nullptr;
     QTextBrowser* m_text = nullptr;

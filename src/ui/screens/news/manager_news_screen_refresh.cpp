@@ -66,8 +66,8 @@ void ManagerNewsScreen::fillList()
         return;
     // Opening the inbox answers the club's reminder of unread mail, on which the day advance stops.
     if (CTeam* team = managersTeam(manager))
-        commands::answerUnreadMail(*team);
-    emit updateActionMenu(USHORT(kManagerNewsScreenId), m_currentMessage);
+        (void)commands::answerUnreadMail(*team);  // never refused
+    emit updateActionMenu(ScreenId::ManagerNews, m_currentMessage);
     bool unread = false;
     for (const Message* m : qAsConst(m_messages)) {
         const MessageLink* link = manager && g_DATABASE ? g_DATABASE->FindMessageLink(m->id, manager->GetId()) : nullptr;
@@ -81,6 +81,7 @@ void ManagerNewsScreen::fillList()
 void ManagerNewsScreen::showMessage(Message* message)
 {
     m_text->setHtml(inboxMessageText(*message));
+    placeFacts();
     m_idValue->setText(QString::number(message->id));
     m_idValue->show();
     if (mode() == InboxMode::Inbox) {

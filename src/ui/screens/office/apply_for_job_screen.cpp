@@ -34,7 +34,7 @@ void setText(QWidget* screen, const char* name, const QString& text, const QStri
 
 }  // namespace
 
-ApplyForJobScreen::ApplyForJobScreen(QWidget* parent) : ScreenBase(parent, kApplyForJobScreenId)
+ApplyForJobScreen::ApplyForJobScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ApplyForJob)
 {
     m_firstOffer = true;
     buildWidgets();
@@ -42,7 +42,7 @@ ApplyForJobScreen::ApplyForJobScreen(QWidget* parent) : ScreenBase(parent, kAppl
 }
 
 ApplyForJobScreen::ApplyForJobScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kApplyForJobScreenId)
+    : ScreenBase(parent, ScreenId::ApplyForJob)
 {
     m_firstOffer = historyInt(entry, 0, 1) != 0;
     buildWidgets();
@@ -53,7 +53,7 @@ ApplyForJobScreen::~ApplyForJobScreen() = default;
 
 void ApplyForJobScreen::saveHistoryState()
 {
-    pushScreenHistory({int(m_firstOffer ? 1 : 0)}, kApplyForJobScreenId);
+    pushScreenHistory({int(m_firstOffer ? 1 : 0)}, ScreenId::ApplyForJob);
 }
 
 void ApplyForJobScreen::buildWidgets()
@@ -126,7 +126,7 @@ void ApplyForJobScreen::resizeEvent(QResizeEvent* event)
 
 void ApplyForJobScreen::updateScreen()
 {
-    emit updateActionMenu(kApplyForJobScreenId, -1);
+    emit updateActionMenu(ScreenId::ApplyForJob, -1);
     CTeam* club = CTeam::get(m_clubId);
     CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CPersonal* owner = club ? CPersonal::get(club->GetOwner()) : nullptr;

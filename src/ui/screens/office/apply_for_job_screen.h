@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QtGlobal>
 
@@ -10,8 +11,6 @@ class BackgroundLabel;
 struct ScreenHistoryEntry;
 
 typedef unsigned short USHORT;
-
-constexpr int kApplyForJobScreenId = 57;
 
 class ApplyForJobScreen : public ScreenBase
 {
@@ -26,7 +25,7 @@ public:
     int clubId() const { return m_clubId; }
 
 signals:
-    void updateActionMenu(USHORT screen, qint32 message);
+    void updateActionMenu(ScreenId screen, qint32 message);
     void OpenProgressBar(int max);
     void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();

@@ -25,7 +25,7 @@ QString barStyle(const QString& barName)
 
 }  // namespace
 
-BoardConfidenceScreen::BoardConfidenceScreen(QWidget* parent) : ScreenBase(parent, kBoardConfidenceScreenId)
+BoardConfidenceScreen::BoardConfidenceScreen(QWidget* parent) : ScreenBase(parent, ScreenId::BoardConfidence)
 {
     m_staffId = g_SelectedStaffId;
     buildWidgets();
@@ -33,7 +33,7 @@ BoardConfidenceScreen::BoardConfidenceScreen(QWidget* parent) : ScreenBase(paren
 }
 
 BoardConfidenceScreen::BoardConfidenceScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kBoardConfidenceScreenId)
+    : ScreenBase(parent, ScreenId::BoardConfidence)
 {
     m_staffId = historyInt(entry, 0, -1);
     buildWidgets();
@@ -44,7 +44,7 @@ BoardConfidenceScreen::~BoardConfidenceScreen() = default;
 
 void BoardConfidenceScreen::saveHistoryState()
 {
-    pushScreenHistory({m_staffId}, kBoardConfidenceScreenId);
+    pushScreenHistory({m_staffId}, ScreenId::BoardConfidence);
 }
 
 void BoardConfidenceScreen::buildWidgets()

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 struct ScreenHistoryEntry;
-
-constexpr int kBoardConfidenceScreenId = 65;
 
 class BoardConfidenceScreen : public ScreenBase
 {

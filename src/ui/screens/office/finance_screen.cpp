@@ -109,14 +109,14 @@ QString toneStyle(int tone)
 
 }  // namespace
 
-FinanceScreen::FinanceScreen(QWidget* parent) : ScreenBase(parent, kFinanceScreenId)
+FinanceScreen::FinanceScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Finance)
 {
     m_teamId = g_CurrentTeam;
     buildWidgets();
     updateScreen();
 }
 
-FinanceScreen::FinanceScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kFinanceScreenId)
+FinanceScreen::FinanceScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Finance)
 {
     m_teamId = historyInt(entry, 0, -1);
     buildWidgets();
@@ -127,7 +127,7 @@ FinanceScreen::~FinanceScreen() = default;
 
 void FinanceScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId}, kFinanceScreenId);
+    pushScreenHistory({m_teamId}, ScreenId::Finance);
 }
 
 void FinanceScreen::buildWidgets()

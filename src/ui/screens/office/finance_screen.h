@@ -2,12 +2,11 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class CTeam;
 struct ScreenHistoryEntry;
-
-constexpr int kFinanceScreenId = 6;
 
 class FinanceScreen : public ScreenBase
 {

@@ -11,6 +11,7 @@
 #include "world/teams/team.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
@@ -21,13 +22,13 @@ constexpr int kIdColumn = 5;
 
 }  // namespace
 
-JobOffersScreen::JobOffersScreen(QWidget* parent) : ScreenBase(parent, kJobOffersScreenId)
+JobOffersScreen::JobOffersScreen(QWidget* parent) : ScreenBase(parent, ScreenId::JobOffers)
 {
     buildWidgets();
     updateScreen();
 }
 
-JobOffersScreen::JobOffersScreen(const ScreenHistoryEntry&, QWidget* parent) : ScreenBase(parent, kJobOffersScreenId)
+JobOffersScreen::JobOffersScreen(const ScreenHistoryEntry&, QWidget* parent) : ScreenBase(parent, ScreenId::JobOffers)
 {
     buildWidgets();
     updateScreen();
@@ -37,7 +38,7 @@ JobOffersScreen::~JobOffersScreen() = default;
 
 void JobOffersScreen::saveHistoryState()
 {
-    pushScreenHistory({}, kJobOffersScreenId);
+    pushScreenHistory({}, ScreenId::JobOffers);
 }
 
 void JobOffersScreen::buildWidgets()
@@ -125,7 +126,7 @@ void JobOffersScreen::openContextMenu()
     else
         m_menu->addAction(tr("Apply For Job"), this, SLOT(apply_slot()));
     if (m_runMenu)
-        m_menu->exec(QCursor::pos());
+        execMenuInWindow(m_menu, QCursor::pos());
 }
 
 void JobOffersScreen::apply_slot()

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class QMenu;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kJobOffersScreenId = 56;
 
 class JobOffersScreen : public ScreenBase
 {

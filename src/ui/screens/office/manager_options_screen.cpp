@@ -87,14 +87,14 @@ const TaskRow kTaskRows[] = {
 
 }  // namespace
 
-ManagerOptionsScreen::ManagerOptionsScreen(QWidget* parent) : ScreenBase(parent, kManagerOptionsScreenId)
+ManagerOptionsScreen::ManagerOptionsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ManagerOptions)
 {
     buildWidgets();
     updateScreen();
 }
 
 ManagerOptionsScreen::ManagerOptionsScreen(const ScreenHistoryEntry&, QWidget* parent)
-    : ScreenBase(parent, kManagerOptionsScreenId)
+    : ScreenBase(parent, ScreenId::ManagerOptions)
 {
     buildWidgets();
     updateScreen();
@@ -106,17 +106,17 @@ ManagerOptionsScreen::~ManagerOptionsScreen()
     if (!manager)
         return;
     if (m_scoutingHanded)
-        commands::handScoutingOver(*manager);
+        (void)commands::handScoutingOver(*manager);  // never refused
     const auto* use = findChild<QCheckBox*>(QStringLiteral("_UsePassword"));
     const auto* first = findChild<LineEdit*>(QStringLiteral("_PasswordOne"));
     const auto* second = findChild<LineEdit*>(QStringLiteral("_PasswordTwo"));
     if (use && first && second)
-        commands::choosePassword(*manager, use->isChecked(), first->text(), second->text());
+        (void)commands::choosePassword(*manager, use->isChecked(), first->text(), second->text());  // never refused
 }
 
 void ManagerOptionsScreen::saveHistoryState()
 {
-    pushScreenHistory({}, kManagerOptionsScreenId);
+    pushScreenHistory({}, ScreenId::ManagerOptions);
 }
 
 void ManagerOptionsScreen::layoutBoxes()
@@ -406,38 +406,38 @@ void ManagerOptionsScreen::changeSubsciptions(int id)
     if (!manager || id < 11 || id > 15)
         return;
     if (auto* box = findChild<QCheckBox*>(QLatin1String(names[id - 11])))
-        commands::setAutoPlayStopOn(*manager, id, box->isChecked());
+        (void)commands::setAutoPlayStopOn(*manager, id, box->isChecked());  // an id of 11 to 15 (checked above)
     updateScreen();
 }
 
 void ManagerOptionsScreen::changeInjuryFilter(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        commands::setInjuryFilter(*manager, index);
+        (void)commands::setInjuryFilter(*manager, index);  // never refused
 }
 
 void ManagerOptionsScreen::changeDtdFilter(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        commands::setDayToDayFilter(*manager, index);
+        (void)commands::setDayToDayFilter(*manager, index);  // never refused
 }
 
 void ManagerOptionsScreen::changeDoNotDisturb(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        commands::setDoNotDisturb(*manager, state != 0);
+        (void)commands::setDoNotDisturb(*manager, state != 0);  // never refused
 }
 
 void ManagerOptionsScreen::changeCommishState(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        commands::setCommissionerMode(*manager, state != 0);
+        (void)commands::setCommissionerMode(*manager, state != 0);  // never refused
 }
 
 void ManagerOptionsScreen::changeScoutingSetting(int index)
 {
     if (CPersonal* manager = managerAt(m_managerIndex)) {
-        commands::setRunsTask(*manager, ClubTask::Scouting, index != 1);
+        (void)commands::setRunsTask(*manager, ClubTask::Scouting, index != 1);  // never refused
         m_scoutingHanded = index == 1;
     }
 }
@@ -446,7 +446,7 @@ void ManagerOptionsScreen::changeScoutingSetting(int index)
     void ManagerOptionsScreen::slotName(int index)                      \
     {                                                                   \
         if (CPersonal* manager = managerAt(m_managerIndex))             \
-            commands::setRunsTask(*manager, task, index != 1);          \
+            (void)commands::setRunsTask(*manager, task, index != 1);          \
     }
 RKV_TASK_SLOT(changeTrainingSetting, ClubTask::Training)
 RKV_TASK_SLOT(changeLineupSetting, ClubTask::Lineups)
@@ -459,7 +459,7 @@ RKV_TASK_SLOT(changeDraftSetting, ClubTask::Draft)
 void ManagerOptionsScreen::changeCoachGames(int state)
 {
     if (CPersonal* manager = managerAt(m_managerIndex))
-        commands::setCoachesGames(*manager, state != 0);
+        (void)commands::setCoachesGames(*manager, state != 0);  // never refused
 }
 
 void ManagerOptionsScreen::changeControlFarmTeam(int state)
@@ -469,7 +469,7 @@ void ManagerOptionsScreen::changeControlFarmTeam(int state)
     bool ok = false;
     CTeam* farm = box ? CTeam::get(box->objectName().toInt(&ok)) : nullptr;
     if (manager && farm && ok)
-        commands::setRunsFarm(*manager, *farm, state != 0);
+        (void)commands::setRunsFarm(*manager, *farm, state != 0);  // never refused
     updateScreen();
 }
 
@@ -479,7 +479,7 @@ void ManagerOptionsScreen::changeFarmPlayerUsageSetting(int index)
     bool ok = false;
     CTeam* farm = usage ? CTeam::get(usage->objectName().toInt(&ok)) : nullptr;
     if (farm && ok)
-        commands::setFarmPlayerUsage(*farm, index);
+        (void)commands::setFarmPlayerUsage(*farm, index);  // an index of the usage box's own entries
     updateScreen();
 }
 
@@ -489,7 +489,7 @@ void ManagerOptionsScreen::setTeamControl(bool human)
     CTeam* club = manager ? CTeam::get(manager->teamId) : nullptr;
     if (club)
         if (CTeam* farm = CTeam::get(club->GetFarmTeam(1)))
-            commands::setRunsFarm(*manager, *farm, human);
+            (void)commands::setRunsFarm(*manager, *farm, human);  // never refused
     updateScreen();
 }
 
@@ -533,7 +533,7 @@ void ManagerOptionsScreen::removeSubscriptionOf(int kind)
     const int id = button ? button->property("subscriptionId").toInt(&ok) : -1;
     if (CPersonal* manager = managerAt(m_managerIndex))
         if (ok)
-            commands::removeNewsSubscription(*manager, kind, id);
+            (void)commands::removeNewsSubscription(*manager, kind, id);  // a row of his own list: it exists
     updateScreen();
 }
 

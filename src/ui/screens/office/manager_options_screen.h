@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class CLeague;
@@ -14,8 +15,6 @@ class QScrollArea;
 struct ScreenHistoryEntry;
 
 typedef unsigned short USHORT;
-
-constexpr int kManagerOptionsScreenId = 31;
 
 class ManagerOptionsScreen : public ScreenBase
 {

@@ -25,14 +25,14 @@
 
 using namespace editor_rows;
 
-PersonalEditScreen::PersonalEditScreen(QWidget* parent) : ScreenBase(parent, kPersonalEditScreenId)
+PersonalEditScreen::PersonalEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::PersonalEdit)
 {
     m_staffId = g_SelectedStaffId;
     buildScreen();
 }
 
 PersonalEditScreen::PersonalEditScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kPersonalEditScreenId)
+    : ScreenBase(parent, ScreenId::PersonalEdit)
 {
     m_staffId = historyInt(entry, 0, -1);
     buildScreen();
@@ -42,7 +42,7 @@ PersonalEditScreen::~PersonalEditScreen() = default;
 
 void PersonalEditScreen::saveHistoryState()
 {
-    pushScreenHistory({m_staffId}, kPersonalEditScreenId);
+    pushScreenHistory({m_staffId}, ScreenId::PersonalEdit);
 }
 
 int PersonalEditScreen::firstBirthYear() const
@@ -261,7 +261,8 @@ void PersonalEditScreen::saveSlot()
     if (!m_loaded.valid)
         return;
     EditSaveResult result;
-    commands::saveStaffMember(inputs(), &result);
+    // A refusal is told by the result's message, shown below.
+    (void)commands::saveStaffMember(inputs(), &result);
     if (result.saved) {
         m_selectedClub = CPersonal::get(m_staffId) ? CPersonal::get(m_staffId)->teamId : -1;
         m_clubButton->setText(clubText(m_selectedClub));

@@ -3,6 +3,7 @@
 
 #include "commands/staff_edit.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QDate>
 
@@ -12,8 +13,6 @@ class QAction;
 class QMenu;
 class QPushButton;
 struct ScreenHistoryEntry;
-
-constexpr int kPersonalEditScreenId = 16;
 
 class PersonalEditScreen : public ScreenBase
 {

@@ -30,7 +30,7 @@
 
 using namespace editor_rows;
 
-PlayerEditScreen::PlayerEditScreen(QWidget* parent, int page) : ScreenBase(parent, kPlayerEditScreenId)
+PlayerEditScreen::PlayerEditScreen(QWidget* parent, int page) : ScreenBase(parent, ScreenId::PlayerEdit)
 {
     m_playerId = g_SelectedPlayerId;
     m_page = page == 1 ? 1 : 0;
@@ -38,7 +38,7 @@ PlayerEditScreen::PlayerEditScreen(QWidget* parent, int page) : ScreenBase(paren
 }
 
 PlayerEditScreen::PlayerEditScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kPlayerEditScreenId)
+    : ScreenBase(parent, ScreenId::PlayerEdit)
 {
     m_playerId = historyInt(entry, 0, -1);
     buildScreen();
@@ -48,7 +48,7 @@ PlayerEditScreen::~PlayerEditScreen() = default;
 
 void PlayerEditScreen::saveHistoryState()
 {
-    pushScreenHistory({m_playerId}, kPlayerEditScreenId);
+    pushScreenHistory({m_playerId}, ScreenId::PlayerEdit);
 }
 
 int PlayerEditScreen::firstBirthYear() const

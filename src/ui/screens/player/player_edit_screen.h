@@ -3,6 +3,7 @@
 
 #include "commands/player_edit.h"
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QVector>
@@ -14,8 +15,6 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 struct ScreenHistoryEntry;
-
-constexpr int kPlayerEditScreenId = 15;
 
 class PlayerEditScreen : public ScreenBase
 {

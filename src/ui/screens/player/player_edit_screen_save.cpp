@@ -145,7 +145,8 @@ void PlayerEditScreen::saveSlot()
     if (!CPlayer::get(m_playerId))
         return;
     EditSaveResult result;
-    commands::savePlayer(inputs(), &result);
+    // A refusal is told by the result's message, shown below.
+    (void)commands::savePlayer(inputs(), &result);
     if (result.saved)
         updateScreen();
     say(result.message());

@@ -17,12 +17,12 @@
 #include <QtWidgets/QPushButton>
 
 PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired, int page)
-    : ScreenBase(parent, 13), m_retired(retired), m_playerId(g_SelectedPlayerId), m_page(page)
+    : ScreenBase(parent, ScreenId::PlayerInfo), m_retired(retired), m_playerId(g_SelectedPlayerId), m_page(page)
 {
     buildScreen();
 }
 
-PlayerInfoScreen::PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, 13)
+PlayerInfoScreen::PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::PlayerInfo)
 {
     const PlayerProfileState state = unpackPlayerProfileState(entry);
     m_playerId = state.playerId;
@@ -35,7 +35,7 @@ PlayerInfoScreen::PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* par
 }
 
 PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, int playerId, CardPagesTag)
-    : ScreenBase(parent, 13), m_cardPages(true), m_playerId(playerId)
+    : ScreenBase(parent, ScreenId::PlayerInfo), m_cardPages(true), m_playerId(playerId)
 {
     buildScreen();
 }
@@ -65,7 +65,7 @@ void PlayerInfoScreen::saveHistoryState()
     state.careerView = m_careerView;
     state.careerGameType = m_careerGameType;
     state.historyView = m_historyView;
-    pushScreenHistory(packPlayerProfileState(state), 13);
+    pushScreenHistory(packPlayerProfileState(state), ScreenId::PlayerInfo);
 }
 
 void PlayerInfoScreen::placeScreen()
@@ -194,8 +194,8 @@ void PlayerInfoScreen::resolveContext()
         // The signal carries no retired flag: a retired player's id would name an active player in the menu's
         // fill, so his profile keeps the fill the opener made with the flag.
         if (!m_retired)
-            emit updateActionMenu(13, -1);
-        emit updatePictureMenu(13, -1);
+            emit updateActionMenu(ScreenId::PlayerInfo, -1);
+        emit updatePictureMenu(ScreenId::PlayerInfo, -1);
     }
 
     m_manager = context.manager;

@@ -71,8 +71,8 @@ signals:
                              bool retired);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal);
     void updateSubBackAndForth(bool active);
-    void updateActionMenu(USHORT screenId, qint32 message);
-    void updatePictureMenu(USHORT screenId, qint32 message);
+    void updateActionMenu(ScreenId screenId, qint32 message);
+    void updatePictureMenu(ScreenId screenId, qint32 message);
 
 public slots:
     // Actions (player_info_screen_actions.cpp).

@@ -46,7 +46,7 @@ const char* const kStatusStyle = "QLabel#NumberLabel { color: #e6edf3; font-size
 
 }  // namespace
 
-RosterScreen::RosterScreen(QWidget* parent, int view) : ScreenBase(parent, kRosterScreenId), m_view(view)
+RosterScreen::RosterScreen(QWidget* parent, int view) : ScreenBase(parent, ScreenId::Roster), m_view(view)
 {
     m_team = rosterCurrentTeam();
     m_columnSet = m_team && m_team->teamType == TEAM_TYPE_NATIONAL ? 49 : 0;
@@ -58,7 +58,7 @@ RosterScreen::RosterScreen(QWidget* parent, int view) : ScreenBase(parent, kRost
     buildScreen();
 }
 
-RosterScreen::RosterScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kRosterScreenId)
+RosterScreen::RosterScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Roster)
 {
     const RosterHistoryState state = rosterHistoryState(entry);
     m_team = rosterHistoryTeam(state);
@@ -98,7 +98,7 @@ void RosterScreen::saveHistoryState()
     state.sortAscending = g_SortAscending != 0;
     state.row = m_row;
     state.teamType = m_team ? m_team->teamType : 0;
-    pushScreenHistory(rosterHistoryValues(state), kRosterScreenId);
+    pushScreenHistory(rosterHistoryValues(state), ScreenId::Roster);
 }
 
 void RosterScreen::placeScreen()

@@ -56,7 +56,7 @@ signals:
     void teamInfoAsked();
     void openHelpPage(int page);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal);
-    void updateActionMenu(USHORT screenId, qint32 message);
+    void updateActionMenu(ScreenId screenId, qint32 message);
 
 public slots:
     void updateScreen() override;

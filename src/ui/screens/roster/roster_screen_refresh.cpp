@@ -43,7 +43,7 @@ void RosterScreen::updateScreen()
     m_view = rosterEffectiveView(team, m_view);
 
     emit UpdateUpperAreaInfo(-1, -1, team, -1, -1);
-    emit updateActionMenu(kRosterScreenId, -1);
+    emit updateActionMenu(ScreenId::Roster, -1);
 
     clearTableSortRoles();
     g_SortRolePositionName = 1;

@@ -27,7 +27,7 @@ bool leagueHasCap(const CTeam* team)
 
 }  // namespace
 
-SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent) : ScreenBase(parent, kSalaryObligationsScreenId)
+SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::SalaryObligations)
 {
     m_teamId = g_CurrentTeam;
     m_team = CTeam::get(m_teamId);
@@ -36,7 +36,7 @@ SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent) : ScreenBase(p
 }
 
 SalaryObligationsScreen::SalaryObligationsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kSalaryObligationsScreenId)
+    : ScreenBase(parent, ScreenId::SalaryObligations)
 {
     m_teamId = historyInt(entry, 0, -1);
     m_mode = historyInt(entry, 1, 0) == 1 ? 1 : 0;
@@ -48,7 +48,7 @@ SalaryObligationsScreen::~SalaryObligationsScreen() = default;
 
 void SalaryObligationsScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId, int(m_mode), m_row}, kSalaryObligationsScreenId);
+    pushScreenHistory({m_teamId, int(m_mode), m_row}, ScreenId::SalaryObligations);
 }
 
 void SalaryObligationsScreen::placeScreen()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <cstdint>
 
@@ -11,8 +12,6 @@ class CTeam;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kSalaryObligationsScreenId = 41;
 
 class SalaryObligationsScreen : public ScreenBase
 {

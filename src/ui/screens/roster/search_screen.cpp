@@ -56,7 +56,7 @@ int managersLeagueId()
 
 }  // namespace
 
-SearchScreen::SearchScreen(QWidget* parent) : ScreenBase(parent, kSearchScreenId)
+SearchScreen::SearchScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Search)
 {
     g_SortAscending = 1;
     g_SortColumn = 1;
@@ -65,7 +65,7 @@ SearchScreen::SearchScreen(QWidget* parent) : ScreenBase(parent, kSearchScreenId
     buildScreen();
 }
 
-SearchScreen::SearchScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kSearchScreenId)
+SearchScreen::SearchScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Search)
 {
     m_columnSet = uint16_t(qMax(0, historyInt(entry, 0, 0)));
     m_reserved = historyInt(entry, 1, 0);
@@ -86,7 +86,7 @@ void SearchScreen::saveHistoryState()
 {
     pushScreenHistory({int(m_columnSet), m_reserved, int(m_gameType), g_SortColumn, int(g_SortAscending), int(m_tab),
                        int(m_staffColumnSet), int(m_page), m_pageChanged ? 1 : 0, m_searchText},
-                      kSearchScreenId);
+                      ScreenId::Search);
 }
 
 void SearchScreen::placeScreen()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QString>
 #include <cstdint>
@@ -21,8 +22,6 @@ class QPushButton;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
 typedef unsigned short USHORT;
-
-constexpr int kSearchScreenId = 20;
 
 class SearchScreen : public ScreenBase
 {

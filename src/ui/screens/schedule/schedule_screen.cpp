@@ -41,7 +41,7 @@ const StepButton kStepButtons[] = {
 
 }  // namespace
 
-ScheduleScreen::ScheduleScreen(QWidget* parent) : ScreenBase(parent, kScheduleScreenId)
+ScheduleScreen::ScheduleScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Schedule)
 {
     m_leagueIndex = g_CurrentLeagueId;
     g_ScheduleDate = worldCurrentDate();
@@ -49,7 +49,7 @@ ScheduleScreen::ScheduleScreen(QWidget* parent) : ScreenBase(parent, kScheduleSc
 }
 
 ScheduleScreen::ScheduleScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScheduleScreenId)
+    : ScreenBase(parent, ScreenId::Schedule)
 {
     const ScheduleHistoryState state = scheduleHistoryState(entry);
     m_leagueIndex = state.leagueIndex >= 0 && state.leagueIndex <= 0xFFFF ? uint16_t(state.leagueIndex) : 0xFFFF;
@@ -62,7 +62,7 @@ ScheduleScreen::~ScheduleScreen() = default;
 
 void ScheduleScreen::saveHistoryState()
 {
-    pushScreenHistory(scheduleHistoryValues(m_leagueIndex, g_ScheduleDate, m_tournamentMode), kScheduleScreenId);
+    pushScreenHistory(scheduleHistoryValues(m_leagueIndex, g_ScheduleDate, m_tournamentMode), ScreenId::Schedule);
 }
 
 void ScheduleScreen::buildWidgets()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <cstdint>
 
@@ -14,8 +15,6 @@ class QStyle;
 class ScrollLabel;
 struct ScreenHistoryEntry;
 enum class ScheduleStep;
-
-constexpr int kScheduleScreenId = 10;
 
 class ScheduleScreen : public ScreenBase
 {

@@ -71,14 +71,14 @@ QIcon logoIcon(CTeam* team)
 
 }  // namespace
 
-TeamScheduleScreen::TeamScheduleScreen(QWidget* parent) : ScreenBase(parent, kTeamScheduleScreenId)
+TeamScheduleScreen::TeamScheduleScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamSchedule)
 {
     buildWidgets();
     updateScreen();
 }
 
 TeamScheduleScreen::TeamScheduleScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTeamScheduleScreenId)
+    : ScreenBase(parent, ScreenId::TeamSchedule)
 {
     m_rememberedRow = qMax(0, historyInt(entry, 1, 0));
     const int id = historyInt(entry, 0, -1);
@@ -101,7 +101,7 @@ TeamScheduleScreen::~TeamScheduleScreen() = default;
 void TeamScheduleScreen::saveHistoryState()
 {
     pushScreenHistory({m_team ? m_team->id : -1, m_rememberedRow, m_team ? int(m_team->teamType) : 0},
-                      kTeamScheduleScreenId);
+                      ScreenId::TeamSchedule);
 }
 
 void TeamScheduleScreen::buildWidgets()

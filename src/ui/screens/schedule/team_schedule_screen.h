@@ -2,14 +2,13 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class CTeam;
 class QLabel;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kTeamScheduleScreenId = 42;
 
 class TeamScheduleScreen : public ScreenBase
 {

@@ -21,6 +21,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
@@ -37,7 +38,7 @@ bool fogOfWar()
 
 }  // namespace
 
-ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent, kActiveScoutingScreenId)
+ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ActiveScouting)
 {
     m_teamId = g_CurrentTeam;
     g_SortAscending = 1;
@@ -48,7 +49,7 @@ ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent,
 }
 
 ActiveScoutingScreen::ActiveScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kActiveScoutingScreenId)
+    : ScreenBase(parent, ScreenId::ActiveScouting)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     m_content = std::max(0, historyInt(entry, 1, 0));
@@ -214,7 +215,7 @@ void ActiveScoutingScreen::openContextMenu()
                           plan.onShortlist ? &ActiveScoutingScreen::removeFromShortListSlot
                                            : &ActiveScoutingScreen::addToShortListSlot);
     if (!m_menu->isEmpty())
-        m_menu->popup(QCursor::pos());
+        popupMenuInWindow(m_menu, QCursor::pos());
 }
 
 void ActiveScoutingScreen::openOfferContractSlot()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class ComboBox;
@@ -13,8 +14,6 @@ class QMenu;
 class QPushButton;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
-
-constexpr int kActiveScoutingScreenId = 47;
 
 class ActiveScoutingScreen : public ScreenBase
 {

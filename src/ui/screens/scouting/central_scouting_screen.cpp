@@ -19,7 +19,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-CentralScoutingScreen::CentralScoutingScreen(QWidget* parent) : ScreenBase(parent, kCentralScoutingScreenId)
+CentralScoutingScreen::CentralScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::CentralScouting)
 {
     m_leagueId = g_CurrentLeagueId;
     // A fresh screen shows the bureau's own order until the user sorts.
@@ -29,7 +29,7 @@ CentralScoutingScreen::CentralScoutingScreen(QWidget* parent) : ScreenBase(paren
 }
 
 CentralScoutingScreen::CentralScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kCentralScoutingScreenId)
+    : ScreenBase(parent, ScreenId::CentralScouting)
 {
     m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
     m_region = std::clamp(historyInt(entry, 1, 0), 0, 3);

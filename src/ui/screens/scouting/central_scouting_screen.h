@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 
@@ -13,8 +14,6 @@ class PlayerContextMenu;
 class QTreeWidgetItem;
 class PlayerTable;
 struct ScreenHistoryEntry;
-
-constexpr int kCentralScoutingScreenId = 93;
 
 class CentralScoutingScreen : public ScreenBase
 {

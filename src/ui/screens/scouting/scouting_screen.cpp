@@ -14,6 +14,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
@@ -33,7 +34,7 @@ int firstScoutOf(int32_t teamId)
 
 }  // namespace
 
-ScoutingScreen::ScoutingScreen(QWidget* parent) : ScreenBase(parent, kScoutingScreenId)
+ScoutingScreen::ScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Scouting)
 {
     const CTeam* team = StaffPagesCurrentTeam();
     m_teamId = team ? team->id : -1;
@@ -42,7 +43,7 @@ ScoutingScreen::ScoutingScreen(QWidget* parent) : ScreenBase(parent, kScoutingSc
     updateScreen();
 }
 
-ScoutingScreen::ScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScoutingScreenId)
+ScoutingScreen::ScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Scouting)
 {
     m_selectedScout = historyInt(entry, 0, -1);
     m_teamId = historyInt(entry, 2, -1);
@@ -102,7 +103,7 @@ void ScoutingScreen::updateScreen()
 {
     m_team = StaffPagesCurrentTeam();
     m_teamId = m_team ? m_team->id : -1;
-    emit updateActionMenu(USHORT(kScoutingScreenId), -1);
+    emit updateActionMenu(ScreenId::Scouting, -1);
     if (!ScoutingPageShown(CPersonal::get(g_CurrentManagerIndex), m_team)) {
         m_info->show();
         m_table->hide();
@@ -144,7 +145,7 @@ bool ScoutingScreen::fillScoutMenu()
 void ScoutingScreen::OpenScoutContextMenu()
 {
     if (fillScoutMenu())
-        m_menu->exec(QCursor::pos());
+        execMenuInWindow(m_menu, QCursor::pos());
 }
 
 void ScoutingScreen::AddNewJobSlot()

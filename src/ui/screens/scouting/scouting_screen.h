@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class ComboBox;
@@ -14,8 +15,6 @@ class QMenu;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
 typedef unsigned short USHORT;
-
-constexpr int kScoutingScreenId = 26;
 
 class ScoutingScreen : public ScreenBase
 {
@@ -38,7 +37,7 @@ signals:
     // A scout's new job from the menu: the window shows the assignment dialog of that scout.
     void scoutJobAsked(int scout);
     void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
-    void updateActionMenu(USHORT screenId, qint32 current_message = -1);
+    void updateActionMenu(ScreenId screenId, qint32 current_message = -1);
 
 public slots:
     void OpenScoutSlot(QTreeWidgetItem* item, int column);

@@ -15,6 +15,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
@@ -40,7 +41,7 @@ StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QW
 }
 
 StaffFreeAgentsScreen::StaffFreeAgentsScreen(const StaffPageStart& start, int jobFilter, QWidget* parent)
-    : StaffPageScreen(parent, kStaffFreeAgentsScreenId, start), m_jobFilter(jobFilter)
+    : StaffPageScreen(parent, ScreenId::StaffFreeAgents, start), m_jobFilter(jobFilter)
 {
     buildWidgets();
     updateScreen();
@@ -134,7 +135,7 @@ bool StaffFreeAgentsScreen::fillContextMenu()
 void StaffFreeAgentsScreen::openContextMenu()
 {
     if (fillContextMenu())
-        m_menu->exec(QCursor::pos());
+        execMenuInWindow(m_menu, QCursor::pos());
 }
 
 void StaffFreeAgentsScreen::HireCoach() { emit signStaffAsked(-1); }

@@ -2,6 +2,7 @@
 // four contents; on the user's own club its menu hires through the staff contract dialog.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/scouting/staff_table_box.h"
 
 class BackgroundLabel;
@@ -11,8 +12,6 @@ class PersonnelTable;
 class QMenu;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
-
-constexpr int kStaffFreeAgentsScreenId = 24;
 
 class StaffFreeAgentsScreen : public StaffPageScreen
 {

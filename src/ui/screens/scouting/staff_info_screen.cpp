@@ -49,7 +49,7 @@ void addRatingRows(QWidget* box, int first, int count, const QVector<StaffProfil
 
 }  // namespace
 
-StaffInfoScreen::StaffInfoScreen(QWidget* parent) : ScreenBase(parent, kStaffInfoScreenId)
+StaffInfoScreen::StaffInfoScreen(QWidget* parent) : ScreenBase(parent, ScreenId::StaffInfo)
 {
     m_staffId = g_SelectedStaffId;
     buildWidgets();
@@ -57,7 +57,7 @@ StaffInfoScreen::StaffInfoScreen(QWidget* parent) : ScreenBase(parent, kStaffInf
 }
 
 StaffInfoScreen::StaffInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kStaffInfoScreenId)
+    : ScreenBase(parent, ScreenId::StaffInfo)
 {
     m_staffId = historyInt(entry, 0, -1);
     g_SelectedStaffId = m_staffId;

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class ComboBox;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kStaffInfoScreenId = 29;
 
 class StaffInfoScreen : public ScreenBase
 {

@@ -69,7 +69,7 @@ int staffContentItem(int content)
     return content == 8 ? 3 : content;
 }
 
-StaffPageScreen::StaffPageScreen(QWidget* parent, int screenId, const StaffPageStart& start)
+StaffPageScreen::StaffPageScreen(QWidget* parent, ScreenId screenId, const StaffPageStart& start)
     : ScreenBase(parent, screenId), m_teamId(start.teamId), m_content(start.content), m_currentRow(start.row)
 {
 }

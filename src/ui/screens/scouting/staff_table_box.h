@@ -65,7 +65,7 @@ class StaffPageScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    StaffPageScreen(QWidget* parent, int screenId, const StaffPageStart& start);
+    StaffPageScreen(QWidget* parent, ScreenId screenId, const StaffPageStart& start);
 
     int content() const { return m_content; }
     PersonnelTable* table() const { return m_table; }

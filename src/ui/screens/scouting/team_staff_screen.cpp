@@ -16,6 +16,7 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QLabel>
@@ -43,7 +44,7 @@ TeamStaffScreen::TeamStaffScreen(const ScreenHistoryEntry& entry, QWidget* paren
 }
 
 TeamStaffScreen::TeamStaffScreen(const StaffPageStart& start, QWidget* parent)
-    : StaffPageScreen(parent, kTeamStaffScreenId, start)
+    : StaffPageScreen(parent, ScreenId::TeamStaff, start)
 {
     buildWidgets();
     updateScreen();
@@ -222,7 +223,7 @@ bool TeamStaffScreen::fillContextMenu()
 void TeamStaffScreen::openContextMenu()
 {
     if (fillContextMenu())
-        m_menu->exec(QCursor::pos());
+        execMenuInWindow(m_menu, QCursor::pos());
 }
 
 void TeamStaffScreen::HireCoach() { askQuestion(0); }

@@ -2,6 +2,7 @@
 // staff table and the five specialist posts; on the user's own club the release, renewal, post and job commands.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/scouting/staff_table_box.h"
 
 #include <QtCore/QVector>
@@ -14,8 +15,6 @@ class QMenu;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
 struct StaffMenuEntry;
-
-constexpr int kTeamStaffScreenId = 23;
 
 class TeamStaffScreen : public StaffPageScreen
 {

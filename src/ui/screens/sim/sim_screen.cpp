@@ -29,7 +29,7 @@ constexpr int kProgressWidth = 420;
 
 }  // namespace
 
-SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kSimScreenId)
+SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Sim)
 {
     m_leagueIndex = g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
     m_league = m_leagueIndex >= 0 && m_leagueIndex < g_LeagueList.size() ? g_LeagueList.at(m_leagueIndex) : nullptr;
@@ -159,6 +159,12 @@ void SimScreen::dayDone(const QDate& newDate)
     if (m_runHasTarget)
         m_progress->setValue(std::min(m_progress->maximum(), int(m_runStart.daysTo(newDate))));
     showProgress(newDate);
+}
+
+void SimScreen::followWorldDate(const QDate& date)
+{
+    if (m_runStart.isValid() && date.isValid() && date >= m_runStart)
+        dayDone(date);
 }
 
 void SimScreen::showProgress(const QDate& date)

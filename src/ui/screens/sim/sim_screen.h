@@ -44,6 +44,9 @@ public slots:
     void startRun(const QDate& from, const QDate& target);
     // A day of the run is done: the world stands on `newDate`.
     void dayDone(const QDate& newDate);
+    // The bar follows the date the world stands on whenever the top bar shows a new one (the day advance reports
+    // before its day is done), so the two never name different days; nothing before a run has started.
+    void followWorldDate(const QDate& date);
 
 private:
     void fillCells();

@@ -35,13 +35,13 @@ Panel* untitled(QWidget* parent, const char* name)
 }  // namespace
 
 StandingsScreen::StandingsScreen(QWidget* parent)
-    : ScreenBase(parent, kStandingsScreenId), m_leagueIndex(g_CurrentLeagueId)
+    : ScreenBase(parent, ScreenId::Standings), m_leagueIndex(g_CurrentLeagueId)
 {
     buildWidgets();
 }
 
 StandingsScreen::StandingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kStandingsScreenId)
+    : ScreenBase(parent, ScreenId::Standings)
 {
     m_leagueIndex = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
     const int mode = historyInt(entry, 1, kStandingsDivision);
@@ -53,7 +53,7 @@ StandingsScreen::~StandingsScreen() = default;
 
 void StandingsScreen::saveHistoryState()
 {
-    pushScreenHistory({int(m_leagueIndex), int(m_mode)}, kStandingsScreenId);
+    pushScreenHistory({int(m_leagueIndex), int(m_mode)}, ScreenId::Standings);
 }
 
 void StandingsScreen::placeScreen()

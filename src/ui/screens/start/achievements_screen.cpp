@@ -12,7 +12,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 
-AchievementsScreen::AchievementsScreen(QWidget* parent) : ScreenBase(parent, 92)
+AchievementsScreen::AchievementsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Achievements)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);

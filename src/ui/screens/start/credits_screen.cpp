@@ -43,7 +43,7 @@ QLabel* cellLabel(QLabel* label, const QString& text)
 
 }  // namespace
 
-CreditsScreen::CreditsScreen(QWidget* parent) : ScreenBase(parent, 64)
+CreditsScreen::CreditsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Credits)
 {
     setObjectName(QStringLiteral("HomeScreen"));
     setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);

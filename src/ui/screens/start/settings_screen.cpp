@@ -148,14 +148,14 @@ T* child(const QWidget* screen, const char* name)
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(QWidget* parent, int page) : ScreenBase(parent, kSettingsScreenId)
+SettingsScreen::SettingsScreen(QWidget* parent, int page) : ScreenBase(parent, ScreenId::Settings)
 {
     m_page = page == 1 ? 1 : 0;
     buildUi();
 }
 
 SettingsScreen::SettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kSettingsScreenId)
+    : ScreenBase(parent, ScreenId::Settings)
 {
     m_page = !entry.values.isEmpty() && entry.values.first().toInt() == 1 ? 1 : 0;
     buildUi();
@@ -163,7 +163,7 @@ SettingsScreen::SettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
 
 SettingsScreen::~SettingsScreen() = default;
 
-void SettingsScreen::saveHistoryState() { pushScreenHistory({m_page}, kSettingsScreenId); }
+void SettingsScreen::saveHistoryState() { pushScreenHistory({m_page}, ScreenId::Settings); }
 
 void SettingsScreen::setPage(int page) { m_page = page == 1 ? 1 : 0; }
 

@@ -3,14 +3,13 @@
 
 #include "app/shell/screen_base.h"
 #include "app/start/game_settings_form.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 struct ScreenHistoryEntry;
-
-constexpr int kSettingsScreenId = 59;
 
 class SettingsScreen : public ScreenBase
 {

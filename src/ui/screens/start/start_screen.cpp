@@ -35,7 +35,7 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QRect& box)
 
 }  // namespace
 
-StartScreen::StartScreen(QWidget* parent) : ScreenBase(parent, kStartScreenId)
+StartScreen::StartScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Start)
 {
     setObjectName(QStringLiteral("StartScreen"));
     setAutoFillBackground(true);

@@ -13,12 +13,12 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 
-TacticBoardScreen::TacticBoardScreen(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
+TacticBoardScreen::TacticBoardScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId)
 {
     m_teamId = g_CurrentTeam;
 }
 
-TacticBoardScreen::TacticBoardScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId)
+TacticBoardScreen::TacticBoardScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId)
     : ScreenBase(parent, screenId)
 {
     m_teamId = historyInt(entry, 0, -1);

@@ -29,8 +29,8 @@ public slots:
 protected:
     // A fresh screen shows the club on view from its first unit; a restored one its stored club (slot 0) and unit
     // (slot 1, kept to the units there are).
-    TacticBoardScreen(QWidget* parent, int screenId);
-    TacticBoardScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId);
+    TacticBoardScreen(QWidget* parent, ScreenId screenId);
+    TacticBoardScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId);
 
     // Puts the screen below the top bar, the board box over the page's width and its upper 1/1.35, the team box,
     // 580 pixels wide, under it (both titled in the screen's words), and the panel of the kind on the two; a change

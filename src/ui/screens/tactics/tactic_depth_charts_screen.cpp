@@ -14,7 +14,7 @@
 
 #include <QtWidgets/QAbstractItemView>
 
-TacticDepthChartsScreen::TacticDepthChartsScreen(QWidget* parent) : ScreenBase(parent, kTacticDepthChartsScreenId)
+TacticDepthChartsScreen::TacticDepthChartsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TacticDepthCharts)
 {
     m_teamId = g_CurrentTeam;
     build();
@@ -22,7 +22,7 @@ TacticDepthChartsScreen::TacticDepthChartsScreen(QWidget* parent) : ScreenBase(p
 }
 
 TacticDepthChartsScreen::TacticDepthChartsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTacticDepthChartsScreenId)
+    : ScreenBase(parent, ScreenId::TacticDepthCharts)
 {
     m_teamId = historyInt(entry, 0, -1);
     build();
@@ -33,7 +33,7 @@ TacticDepthChartsScreen::~TacticDepthChartsScreen() = default;
 
 void TacticDepthChartsScreen::saveHistoryState()
 {
-    pushScreenHistory({m_team ? m_team->GetId() : m_teamId, 0}, kTacticDepthChartsScreenId);
+    pushScreenHistory({m_team ? m_team->GetId() : m_teamId, 0}, ScreenId::TacticDepthCharts);
 }
 
 void TacticDepthChartsScreen::build()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 
@@ -9,8 +10,6 @@ class BackgroundLabel;
 class CTeam;
 class ComboBox;
 struct ScreenHistoryEntry;
-
-constexpr int kTacticDepthChartsScreenId = 3;
 
 class TacticDepthChartsScreen : public ScreenBase
 {

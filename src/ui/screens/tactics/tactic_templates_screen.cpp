@@ -25,7 +25,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-TacticTemplatesScreen::TacticTemplatesScreen(QWidget* parent) : TacticBoardScreen(parent, kTacticTemplatesScreenId)
+TacticTemplatesScreen::TacticTemplatesScreen(QWidget* parent) : TacticBoardScreen(parent, ScreenId::TacticTemplates)
 {
     build();
     SelectTemplateSlot(-1);
@@ -33,7 +33,7 @@ TacticTemplatesScreen::TacticTemplatesScreen(QWidget* parent) : TacticBoardScree
 }
 
 TacticTemplatesScreen::TacticTemplatesScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : TacticBoardScreen(entry, parent, kTacticTemplatesScreenId)
+    : TacticBoardScreen(entry, parent, ScreenId::TacticTemplates)
 {
     build();
     SelectTemplateSlot(-1);
@@ -44,7 +44,7 @@ TacticTemplatesScreen::~TacticTemplatesScreen() = default;
 
 void TacticTemplatesScreen::saveHistoryState()
 {
-    pushScreenHistory({m_team ? m_team->GetId() : m_teamId, m_selectedLine, 0, 0}, kTacticTemplatesScreenId);
+    pushScreenHistory({m_team ? m_team->GetId() : m_teamId, m_selectedLine, 0, 0}, ScreenId::TacticTemplates);
 }
 
 void TacticTemplatesScreen::build()
@@ -103,7 +103,7 @@ void TacticTemplatesScreen::SaveSettingsSlot(bool popup)
     copyTemplateContent(m_work, *m_current);
     if (popup)
         attention(tr("%1 Saved").arg(m_current->name));
-    emit updateTacticTemplateMenu(4, -1);
+    emit updateTacticTemplateMenu(ScreenId::TacticTemplates, -1);
 }
 
 void TacticTemplatesScreen::SaveAsSlot()
@@ -117,7 +117,7 @@ void TacticTemplatesScreen::NewTacticTemplateSlot()
 {
     TacticTemplate* created = appendNewTacticTemplate();
     m_current = created;
-    emit updateTacticTemplateMenu(4, -1);
+    emit updateTacticTemplateMenu(ScreenId::TacticTemplates, -1);
     SelectTemplateSlot(created->id);
 }
 
@@ -141,7 +141,7 @@ void TacticTemplatesScreen::RemoveTemplateSlot()
             attention(tr("It's not possible to remove %1").arg(name));
         }
     }
-    emit updateTacticTemplateMenu(4, -1);
+    emit updateTacticTemplateMenu(ScreenId::TacticTemplates, -1);
 }
 
 void TacticTemplatesScreen::ExportSettingsSlot()
@@ -170,7 +170,7 @@ void TacticTemplatesScreen::importTacticTemplateSlot(QFileInfo fileInfo)
         return;
     }
     SelectTemplateSlot(imported->id);
-    emit updateTacticTemplateMenu(4, -1);
+    emit updateTacticTemplateMenu(ScreenId::TacticTemplates, -1);
 }
 
 void TacticTemplatesScreen::IniPlayerZones()

@@ -2,6 +2,7 @@
 // reaches the template only when saved; new, save as, copy from the team, removal, export and import.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/tactics/tactic_board_screen.h"
 #include "engine/tactic_template.h"
 
@@ -19,8 +20,6 @@ class SpinBox;
 class TacticPanel;
 struct ScreenHistoryEntry;
 
-constexpr int kTacticTemplatesScreenId = 4;
-
 class TacticTemplatesScreen : public TacticBoardScreen
 {
     Q_OBJECT
@@ -35,7 +34,7 @@ public:
     const TacticTemplate& working() const { return m_work; }
 
 signals:
-    void updateTacticTemplateMenu(USHORT page, int val = -1);
+    void updateTacticTemplateMenu(ScreenId page, int val = -1);
 
 public slots:
     void updateScreen() override;

@@ -75,14 +75,14 @@ UnitSlots unitSlots(int line)
 
 }  // namespace
 
-TacticsScreen::TacticsScreen(QWidget* parent) : TacticBoardScreen(parent, kTacticsScreenId)
+TacticsScreen::TacticsScreen(QWidget* parent) : TacticBoardScreen(parent, ScreenId::Tactics)
 {
     build();
     updateScreen();
 }
 
 TacticsScreen::TacticsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : TacticBoardScreen(entry, parent, kTacticsScreenId)
+    : TacticBoardScreen(entry, parent, ScreenId::Tactics)
 {
     m_selectedZone = qBound(0, historyInt(entry, 2, 0), 23);
     build();
@@ -93,7 +93,7 @@ TacticsScreen::~TacticsScreen() = default;
 
 void TacticsScreen::saveHistoryState()
 {
-    pushScreenHistory({m_team ? m_team->GetId() : m_teamId, m_selectedLine, m_selectedZone, 0}, kTacticsScreenId);
+    pushScreenHistory({m_team ? m_team->GetId() : m_teamId, m_selectedLine, m_selectedZone, 0}, ScreenId::Tactics);
 }
 
 void TacticsScreen::build()

@@ -2,6 +2,7 @@
 // be kept as a template and a template loaded into the team.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/tactics/tactic_board_screen.h"
 
 #include <QtCore/QList>
@@ -14,8 +15,6 @@ class QLabel;
 class SpinBox;
 class TacticPanel;
 struct ScreenHistoryEntry;
-
-constexpr int kTacticsScreenId = 2;
 
 class TacticsScreen : public TacticBoardScreen
 {

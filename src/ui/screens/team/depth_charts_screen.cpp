@@ -50,7 +50,7 @@ void leftHeaders(Table* table, std::initializer_list<int> columns)
 
 }  // namespace
 
-DepthChartsScreen::DepthChartsScreen(QWidget* parent) : ScreenBase(parent, kDepthChartsScreenId)
+DepthChartsScreen::DepthChartsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::DepthCharts)
 {
     m_teamId = g_CurrentTeam;
     g_SortAscending = 1;
@@ -60,7 +60,7 @@ DepthChartsScreen::DepthChartsScreen(QWidget* parent) : ScreenBase(parent, kDept
 }
 
 DepthChartsScreen::DepthChartsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kDepthChartsScreenId)
+    : ScreenBase(parent, ScreenId::DepthCharts)
 {
     m_teamId = historyInt(entry, 0, -1);
     m_placeholders[0] = historyInt(entry, 1, -1);
@@ -78,7 +78,7 @@ void DepthChartsScreen::saveHistoryState()
 {
     pushScreenHistory({m_teamId, m_placeholders[0], m_placeholders[1], g_SortColumn, int(g_SortAscending),
                        m_placeholders[2]},
-                      kDepthChartsScreenId);
+                      ScreenId::DepthCharts);
 }
 
 void DepthChartsScreen::buildWidgets()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 class BackgroundLabel;
 class CTeam;
@@ -9,8 +10,6 @@ class QLabel;
 class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kDepthChartsScreenId = 94;
 
 class DepthChartsScreen : public ScreenBase
 {

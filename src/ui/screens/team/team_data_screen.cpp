@@ -43,14 +43,14 @@ void setSwatch(QWidget* screen, const char* name, const QColor& colour)
 
 }  // namespace
 
-TeamDataScreen::TeamDataScreen(QWidget* parent) : ScreenBase(parent, kTeamDataScreenId)
+TeamDataScreen::TeamDataScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamData)
 {
     m_teamId = g_CurrentTeam;
     buildWidgets();
     updateScreen();
 }
 
-TeamDataScreen::TeamDataScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kTeamDataScreenId)
+TeamDataScreen::TeamDataScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::TeamData)
 {
     m_teamId = historyInt(entry, 0, -1);
     buildWidgets();
@@ -61,7 +61,7 @@ TeamDataScreen::~TeamDataScreen() = default;
 
 void TeamDataScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId}, kTeamDataScreenId);
+    pushScreenHistory({m_teamId}, ScreenId::TeamData);
 }
 
 TextLabel* TeamDataScreen::makeView(QWidget* parent, const QString& name)

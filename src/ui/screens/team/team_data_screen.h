@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QUrl>
 
@@ -12,8 +13,6 @@ class QLabel;
 class QPushButton;
 class TextLabel;
 struct ScreenHistoryEntry;
-
-constexpr int kTeamDataScreenId = 96;
 
 class TeamDataScreen : public ScreenBase
 {

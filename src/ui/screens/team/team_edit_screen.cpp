@@ -37,13 +37,13 @@ const char* const kArenaRows[] = {"arena_name_header", "arena_capacity_header", 
 
 }  // namespace
 
-TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, kTeamEditScreenId)
+TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamEdit)
 {
     m_teamId = g_CurrentTeam;
     buildScreen();
 }
 
-TeamEditScreen::TeamEditScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kTeamEditScreenId)
+TeamEditScreen::TeamEditScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::TeamEdit)
 {
     m_teamId = historyInt(entry, 0, g_CurrentTeam);
     if (CTeam::get(m_teamId))
@@ -55,7 +55,7 @@ TeamEditScreen::~TeamEditScreen() = default;
 
 void TeamEditScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId}, kTeamEditScreenId);
+    pushScreenHistory({m_teamId}, ScreenId::TeamEdit);
 }
 
 void TeamEditScreen::placeBoxes()
@@ -340,7 +340,8 @@ void TeamEditScreen::saveSlot()
     if (!m_loaded.valid)
         return;
     EditSaveResult result;
-    commands::saveClub(inputs(), &result);
+    // A refusal is told by the result's message, shown below.
+    (void)commands::saveClub(inputs(), &result);
     if (result.saved) {
         updateScreen();
         emit UpdateUpperAreaInfo(-1, -1, CTeam::get(m_teamId), -1, -1);

@@ -3,6 +3,7 @@
 
 #include "app/shell/screen_base.h"
 #include "commands/team_edit.h"
+#include "foundation/screen_id.h"
 
 #include <QtGui/QColor>
 
@@ -12,8 +13,6 @@ class QLabel;
 class QPushButton;
 class Table;
 struct ScreenHistoryEntry;
-
-constexpr int kTeamEditScreenId = 18;
 
 class TeamEditScreen : public ScreenBase
 {

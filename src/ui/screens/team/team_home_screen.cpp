@@ -53,14 +53,14 @@ QPixmap logoPixmap(CTeam* team)
 
 }  // namespace
 
-TeamHomeScreen::TeamHomeScreen(QWidget* parent) : ScreenBase(parent, kTeamHomeScreenId)
+TeamHomeScreen::TeamHomeScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamHome)
 {
     m_teamId = g_CurrentTeam;
     buildWidgets();
     updateScreen();
 }
 
-TeamHomeScreen::TeamHomeScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kTeamHomeScreenId)
+TeamHomeScreen::TeamHomeScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::TeamHome)
 {
     m_teamId = historyInt(entry, 0, -1);
     buildWidgets();
@@ -71,7 +71,7 @@ TeamHomeScreen::~TeamHomeScreen() = default;
 
 void TeamHomeScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId}, kTeamHomeScreenId);
+    pushScreenHistory({m_teamId}, ScreenId::TeamHome);
 }
 
 void TeamHomeScreen::buildWidgets()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <array>
 
@@ -12,8 +13,6 @@ class QTreeWidgetItem;
 class Table;
 struct ScreenHistoryEntry;
 struct TeamHomePage;
-
-constexpr int kTeamHomeScreenId = 40;
 
 class TeamHomeScreen : public ScreenBase
 {

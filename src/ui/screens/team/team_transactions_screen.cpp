@@ -26,7 +26,7 @@ uint16_t currentYear()
 
 }  // namespace
 
-TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent) : ScreenBase(parent, kTeamTransactionsScreenId)
+TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamTransactions)
 {
     m_teamId = g_CurrentTeam;
     m_season = currentYear();
@@ -34,7 +34,7 @@ TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent) : ScreenBase(par
 }
 
 TeamTransactionsScreen::TeamTransactionsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTeamTransactionsScreenId)
+    : ScreenBase(parent, ScreenId::TeamTransactions)
 {
     m_teamId = historyInt(entry, 0, -1);
     m_rowInView = qMax(0, historyInt(entry, 1, 0));
@@ -47,7 +47,7 @@ TeamTransactionsScreen::~TeamTransactionsScreen() = default;
 
 void TeamTransactionsScreen::saveHistoryState()
 {
-    pushScreenHistory({m_teamId, m_rowInView, int(m_season)}, kTeamTransactionsScreenId);
+    pushScreenHistory({m_teamId, m_rowInView, int(m_season)}, ScreenId::TeamTransactions);
 }
 
 void TeamTransactionsScreen::buildWidgets()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <cstdint>
 
@@ -11,8 +12,6 @@ class ComboBox;
 class Table;
 struct ScreenHistoryEntry;
 struct TeamTransactionCell;
-
-constexpr int kTeamTransactionsScreenId = 58;
 
 class TeamTransactionsScreen : public ScreenBase
 {

@@ -32,7 +32,7 @@
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 
-TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kTradeOfferScreenId)
+TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TradeOffer)
 {
     m_ownClub = tradeOwnClub();
     m_browseTeamId = m_ownClub ? m_ownClub->id : -1;
@@ -48,7 +48,7 @@ TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kTradeO
 }
 
 TradeOfferScreen::TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kTradeOfferScreenId)
+    : ScreenBase(parent, ScreenId::TradeOffer)
 {
     m_browseTeamId = historyInt(entry, 0, -1);
     m_ownClub = CTeam::get(m_browseTeamId);
@@ -81,7 +81,7 @@ void TradeOfferScreen::saveHistoryState()
     pushScreenHistory({m_browseTeamId, int(m_columnSet), int(m_browseKind), m_immediateMode ? 1 : 0, int(m_split),
                        m_transferMode ? 1 : 0, g_SortColumn, int(g_SortAscending), m_contentIndex, m_browseRow,
                        m_openedWithOffer ? 1 : 0},
-                      kTradeOfferScreenId);
+                      ScreenId::TradeOffer);
 }
 
 TradeOffer* TradeOfferScreen::offer() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "foundation/screen_id.h"
 
 #include <QtCore/QList>
 #include <QtCore/QVector>
@@ -25,8 +26,6 @@ class TradeOffer;
 struct ScreenHistoryEntry;
 struct TradeContentEntry;
 typedef unsigned short USHORT;
-
-constexpr int kTradeOfferScreenId = 19;
 
 class TradeOfferScreen : public ScreenBase
 {
@@ -57,7 +56,7 @@ public:
     void storeBrowseRow(int personId, int pickIndex, int issuerId);
 
 signals:
-    void updateActionMenu(USHORT screenId, qint32 message);
+    void updateActionMenu(ScreenId screenId, qint32 message);
     void enableOfferTrade(bool val);
     void enableFinalizeTrade(bool val);
     void enableForceTrade(bool val);

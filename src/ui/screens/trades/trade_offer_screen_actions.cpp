@@ -18,13 +18,14 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/widgets/menu_placement.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
 
 void TradeOfferScreen::IniNewTrade()
 {
-    commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);
+    (void)commands::startTrade(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId, &g_CurrentTradeOfferId);  // never refused
     UpdateCombos();
 }
 
@@ -104,7 +105,7 @@ void TradeOfferScreen::OpenContextMenu()
         connect(action, &QAction::triggered, this, targets[kind]);
     }
     if (isVisible() && !m_addMenu->isEmpty())
-        m_addMenu->popup(QCursor::pos());
+        popupMenuInWindow(m_addMenu, QCursor::pos());
 }
 
 void TradeOfferScreen::addItem(int kind)
@@ -168,7 +169,7 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
     connect(remove, &QAction::triggered, this,
             side == 0 ? &TradeOfferScreen::RemoveOneSlot : &TradeOfferScreen::RemoveTwoSlot);
     if (isVisible())
-        menu->popup(QCursor::pos());
+        popupMenuInWindow(menu, QCursor::pos());
 }
 
 void TradeOfferScreen::OpenPlayerOneSlot(QTreeWidgetItem* item, int button)
@@ -186,8 +187,9 @@ void TradeOfferScreen::removeFrom(int side)
     TradeOffer* current = offer();
     if (!current)
         return;
-    commands::removeFromTrade(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex,
-                              m_storedIssuerId);
+    // The side is one of the offer's two (the screen's own buttons): it cannot be refused.
+    (void)commands::removeFromTrade(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex,
+                                    m_storedIssuerId);
     m_keepSort = true;
     updateScreen();
 }
@@ -205,7 +207,7 @@ void TradeOfferScreen::RemoveTwoSlot()
 void TradeOfferScreen::AddMoneyOneToTrade()
 {
     if (TradeOffer* current = offer()) {
-        commands::setTradeMoney(*current, 0, m_moneyBoxes[0]->value());
+        (void)commands::setTradeMoney(*current, 0, m_moneyBoxes[0]->value());  // side 0 exists: never refused
         m_keepSort = true;
         updateScreen();
     }
@@ -214,7 +216,7 @@ void TradeOfferScreen::AddMoneyOneToTrade()
 void TradeOfferScreen::AddMoneyTwoToTrade()
 {
     if (TradeOffer* current = offer()) {
-        commands::setTradeMoney(*current, 1, m_moneyBoxes[1]->value());
+        (void)commands::setTradeMoney(*current, 1, m_moneyBoxes[1]->value());  // side 1 exists: never refused
         m_keepSort = true;
         updateScreen();
     }

@@ -123,6 +123,8 @@ void TradeOfferScreen::fillSideTable(int side, TradeOffer& current)
 
 void TradeOfferScreen::updateScreen()
 {
+    // Every change of the offer (an entry added, an answer asked for) shows its text: no hover card over it.
+    emit ClosePlayerPopup();
     TradeOffer* current = offer();
     if (!current)
         return;
@@ -131,7 +133,7 @@ void TradeOfferScreen::updateScreen()
     m_pickList->setHeaderStyle(one);
     m_sideOne->setHeaderStyle(one);
     m_sideTwo->setHeaderStyle(one);
-    emit updateActionMenu(kTradeOfferScreenId, -1);
+    emit updateActionMenu(ScreenId::TradeOffer, -1);
     const TradeOfferEntryStates entries = tradeOfferEntryStates(current, commissioner());
     emit enableForceTrade(entries.force);
     const TradeOfferModes modes = tradeOfferModes(*current, m_managersClub);

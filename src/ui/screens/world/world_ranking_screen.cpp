@@ -8,7 +8,7 @@
 #include "world/world_state.h"
 #include "ui/widgets/table.h"
 
-WorldRankingScreen::WorldRankingScreen(QWidget* parent) : WorldTableScreen(parent, kWorldRankingScreenId)
+WorldRankingScreen::WorldRankingScreen(QWidget* parent) : WorldTableScreen(parent, ScreenId::WorldRanking)
 {
     buildTable(false, false);
     updateScreen();
@@ -21,7 +21,7 @@ WorldRankingScreen::~WorldRankingScreen() = default;
 
 void WorldRankingScreen::saveHistoryState()
 {
-    pushScreenHistory({}, kWorldRankingScreenId);
+    pushScreenHistory({}, ScreenId::WorldRanking);
 }
 
 void WorldRankingScreen::updateScreen()

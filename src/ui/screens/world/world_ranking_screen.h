@@ -1,11 +1,10 @@
 // WorldRankingScreen: the world ranking of the national-team nations, one row per ranked nation.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/world/world_table_screen.h"
 
 struct ScreenHistoryEntry;
-
-constexpr int kWorldRankingScreenId = 53;
 
 class WorldRankingScreen : public WorldTableScreen
 {

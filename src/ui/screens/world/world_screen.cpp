@@ -7,7 +7,7 @@
 #include "world/nation.h"
 #include "ui/widgets/table.h"
 
-WorldScreen::WorldScreen(QWidget* parent) : WorldTableScreen(parent, kWorldScreenId)
+WorldScreen::WorldScreen(QWidget* parent) : WorldTableScreen(parent, ScreenId::World)
 {
     m_rows = worldNationRows();
     buildWidgets();
@@ -21,7 +21,7 @@ WorldScreen::~WorldScreen() = default;
 
 void WorldScreen::saveHistoryState()
 {
-    pushScreenHistory({}, kWorldScreenId);
+    pushScreenHistory({}, ScreenId::World);
 }
 
 void WorldScreen::buildWidgets()

@@ -2,12 +2,11 @@
 // active leagues, clubs and players.
 #pragma once
 
+#include "foundation/screen_id.h"
 #include "ui/screens/world/world_table_screen.h"
 #include "app/world/world_nations.h"
 
 struct ScreenHistoryEntry;
-
-constexpr int kWorldScreenId = 52;
 
 class WorldScreen : public WorldTableScreen
 {

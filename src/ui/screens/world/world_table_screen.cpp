@@ -5,7 +5,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
-WorldTableScreen::WorldTableScreen(QWidget* parent, int screenId) : ScreenBase(parent, screenId) {}
+WorldTableScreen::WorldTableScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId) {}
 
 WorldTableScreen::~WorldTableScreen() = default;
 

@@ -12,7 +12,7 @@ class WorldTableScreen : public ScreenBase
     Q_OBJECT
 
 public:
-    WorldTableScreen(QWidget* parent, int screenId);
+    WorldTableScreen(QWidget* parent, ScreenId screenId);
     ~WorldTableScreen() override;
 
     Table* table() const { return m_table; }

@@ -127,6 +127,26 @@ void GoaliesBox::updateBox()
 {
     CPlayer* home = g_CSim ? g_CSim->homeGoalie : nullptr;
     CPlayer* away = g_CSim ? g_CSim->awayGoalie : nullptr;
+    // After the final whistle a net left empty for an extra attacker shows the goalie who left it, with his
+    // figures of the game: the game is over, nobody plays in front of an empty net any more.
+    if (g_CSim && g_CSim->clockSeconds < 0) {
+        const auto lastInNet = [](CPlayer* shownBefore, const CTeam* team) -> CPlayer* {
+            if (shownBefore)
+                return shownBefore;
+            for (CPlayer* candidate : {g_CSim->pulledGoalie, g_CSim->losingGoalie, g_CSim->winningGoalie})
+                if (candidate && team && candidate->GetTeamId() == team->id)
+                    return candidate;
+            return nullptr;
+        };
+        if (!home)
+            home = lastInNet(m_lastHomeGoalie, g_CSim->homeTeam);
+        if (!away)
+            away = lastInNet(m_lastAwayGoalie, g_CSim->awayTeam);
+    }
+    if (home)
+        m_lastHomeGoalie = home;
+    if (away)
+        m_lastAwayGoalie = away;
     const bool homeChanged = !m_filled || home != m_pHomeGoalie;
     const bool awayChanged = !m_filled || away != m_pAwayGoalie;
     m_pHomeGoalie = home;

@@ -30,6 +30,9 @@ private:
 
     CPlayer* m_pHomeGoalie = nullptr;
     CPlayer* m_pAwayGoalie = nullptr;
+    // The last goalie each side had in net, which the card shows again once the game is over.
+    CPlayer* m_lastHomeGoalie = nullptr;
+    CPlayer* m_lastAwayGoalie = nullptr;
     QLabel* m_pHomeCard = nullptr;
     QLabel* m_pAwayCard = nullptr;
     GameInfoLabel* m_pHomeTeamLabel = nullptr;

@@ -157,7 +157,7 @@ void HighlightsBox::addHighlights()
     Game* game = runningGame();
     if (!game)
         return;
-    commands::showAllHighlights(*game);
+    (void)commands::showAllHighlights(*game);  // never refused
 }
 
 void HighlightsBox::addHighlight()

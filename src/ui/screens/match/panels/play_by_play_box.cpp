@@ -102,7 +102,7 @@ void PlayByPlayBox::updateHighlights()
             addEventRow(event);
             shownUpTo = i + 1;
         }
-        commands::keepShownHighlights(*game, kept);
+        (void)commands::keepShownHighlights(*game, kept);  // never refused
         m_eventsShown = shownUpTo;
     }
     showContent();
@@ -116,7 +116,7 @@ void PlayByPlayBox::addHighlights()
     bool added = false;
     while (m_eventsShown < game->m_lEvents.size()) {
         GameEvent* event = game->m_lEvents.at(m_eventsShown);
-        commands::showHighlight(*game, event);
+        (void)commands::showHighlight(*game, event);  // an event of the game's own list: nothing to refuse
         addEventRow(event);
         ++m_eventsShown;
         added = true;
