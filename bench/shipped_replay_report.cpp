@@ -4,7 +4,11 @@
 // Prints whether the two saves at the end hold the same bytes (and which files differ where, when not), the first
 // day whose load changed the number of players, and the times of both runs. Exits with 1 when the saves differ.
 //
-//   shipped_replay_report [--base] [--days N] [--seed S] [--threads N]
+// --from FOLDER starts both runs from a game saved there (a copy of a game folder, e.g. one --keep wrote) instead of
+// the opening day; --keep FOLDER copies the game as the straight run left it into FOLDER (and, when the saves
+// differ, the reloaded run's into FOLDER_reloaded); --straight plays the straight run only.
+//
+//   shipped_replay_report [--base] [--days N] [--seed S] [--threads N] [--from FOLDER] [--keep FOLDER] [--straight]
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/save_replay.h"
@@ -40,6 +44,9 @@ int main(int argc, char** argv)
     bool baseOnly = false;
     int days = 60;
     uint32_t seed = 20170815;
+    QString from;
+    QString keep;
+    bool straightOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--base") == 0)
             baseOnly = true;
@@ -49,6 +56,12 @@ int main(int argc, char** argv)
             seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
             setGameThreadCount(std::atoi(argv[++i]));  // how many threads play a day's games
+        else if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc)
+            from = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+            keep = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--straight") == 0)
+            straightOnly = true;
     }
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
@@ -91,16 +104,33 @@ int main(int argc, char** argv)
         return 1;
     }
     const QDir folder(*g_DATABASE->m_pGameDir);
+    UserMessages& messages = nullUserMessages();
+    if (!from.isEmpty()) {
+        // The game saved in the folder named, loaded through the load road in place of the opening day.
+        const rkv_test::FolderFiles saved = rkv_test::savedGameFiles(QDir(from));
+        if (saved.isEmpty()) {
+            std::fprintf(stderr, "%s holds no saved game\n", qPrintable(from));
+            return 1;
+        }
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+        rkv_test::restoreFolderFiles(folder, saved);
+        if (loadSavedGame(game.folderName, nullProgressSink(), messages) != GameLoadOutcome::Loaded) {
+            std::fprintf(stderr, "the game of %s does not load\n", qPrintable(from));
+            return 1;
+        }
+    }
     const rkv_test::FolderFiles start = rkv_test::savedGameFiles(folder);
     const int32_t clubId = game.club->id;
-    const QDate first = workplace.state.current_date;
+    const QDate first = g_WorldState ? g_WorldState->current_date : workplace.state.current_date;
     const QDate last = first.addDays(days);
     std::printf("%s, from %s to %s; the road took %lld ms\n",
                 baseOnly ? "the base leagues" : "every league of the dialog's default",
                 qPrintable(first.toString(Qt::ISODate)), qPrintable(last.toString(Qt::ISODate)), road);
 
     QString error;
-    if (!rkv_test::continueOpeningGame(workplace, game.club, last, error) || !g_DATABASE->SaveGame()) {
+    if (!rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), last, error) || !g_DATABASE->SaveGame()) {
         std::fprintf(stderr, "the straight run failed: %s %s\n", qPrintable(error),
                      qPrintable(g_DATABASE->LastError()));
         return 1;
@@ -108,8 +138,15 @@ int main(int argc, char** argv)
     const rkv_test::FolderFiles played = rkv_test::savedGameFiles(folder);
     const qint64 straight = clock.restart();
     const int playersPlayed = g_PlayerList.size();
-
-    UserMessages& messages = nullUserMessages();
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        rkv_test::restoreFolderFiles(QDir(keep), played);
+    }
+    if (straightOnly) {
+        std::printf("straight: %d days in %lld ms (%.1f ms a day), %d players at the end\n", days, straight,
+                    double(straight) / days, playersPlayed);
+        return 0;
+    }
     g_DATABASE->CloseGame(false);
     delete g_DATABASE;
     g_DATABASE = nullptr;
@@ -160,6 +197,12 @@ int main(int argc, char** argv)
         return 0;
     }
     std::printf("the two saves differ:\n%s", qPrintable(differences));
+    if (!keep.isEmpty()) {
+        // The reloaded game's save beside the straight one, for a closer look.
+        const QDir reloadedCopy(keep + QStringLiteral("_reloaded"));
+        QDir().mkpath(reloadedCopy.absolutePath());
+        rkv_test::restoreFolderFiles(reloadedCopy, reloaded);
+    }
     // The texts of the messages that differ, as the two runs wrote them.
     for (auto it = played.begin(); it != played.end(); ++it)
         if (it.key().endsWith(QStringLiteral(".txt")) && reloaded.value(it.key()) != it.value())

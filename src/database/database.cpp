@@ -53,6 +53,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
 DATABASE* g_DATABASE = nullptr;
@@ -675,6 +676,38 @@ bool readMessageFile(DATABASE& db, QDataStream& in)
     return streamOk(in);
 }
 
+QString DATABASE::MessageTextProblem() const
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    if (!m_pMessagesDir)
+        return QString();
+    // Every letter kept in the game has its text file from the save that stored it (a text that could not be
+    // written fails that save); a letter deleted or still marked as changed has none to look for.
+    QStringList names;
+    for (int i = 0; i < m_lMessages.size(); ++i) {
+        const Message* message = m_lMessages.at(i);
+        if (!message || (h.isDeleted && h.isDeleted(*message)) || (h.textChanged && h.textChanged(*message)))
+            continue;
+        const QString name = QStringLiteral("message%1.txt").arg(i + 1);
+        const QFileInfo file(m_pMessagesDir->filePath(name));
+        if (!file.isFile() || file.size() == 0)
+            names.append(QStringLiteral("messages/") + name);
+    }
+    if (names.isEmpty())
+        return QString();
+    constexpr int kNamed = 5;
+    QString list = QStringList(names.mid(0, kNamed)).join(QStringLiteral(", "));
+    if (names.size() > kNamed)
+        list = tr("%1 and %2 more").arg(list).arg(names.size() - kNamed);
+    return names.size() == 1
+               ? tr("The text of a letter of this game is missing or damaged (%1): the letter is shown empty.")
+                     .arg(list)
+               : tr("The texts of %1 letters of this game are missing or damaged (%2): those letters are shown "
+                    "empty.")
+                     .arg(names.size())
+                     .arg(list);
+}
+
 bool DATABASE::ReadMessages()
 {
     g_pMessageTextDir = m_pMessagesDir;
@@ -898,6 +931,8 @@ bool DATABASE::WriteIndexEntry()
 
 void DATABASE::CloseGame(bool showProgress)
 {
+    m_gameLock.reset();  // the game may be opened by another copy from now on
+    m_sLockedFolder.clear();
     auto step = [&](int n, const char* text) {
         if (showProgress)
             progress(n, tr(text));

@@ -1,6 +1,8 @@
 // DATABASE: the open game, its inbox, league events and folders, and loading, saving and clearing its world.
 #pragma once
 
+#include "platform/folder_lock.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QList>
@@ -237,11 +239,19 @@ public:
     // The damaged program data the last load met and mended or did without (a storyline file that could not be
     // read, naming the file and the line); empty when there was none. The roads into a game tell the user.
     const QStringList& DataProblems() const { return m_lDataProblems; }
+    // The letters of the open game whose text file is missing or empty, named (the first few) in one notice for
+    // the user; empty when every letter has its text.
+    QString MessageTextProblem() const;
     // The reason of the last failed load or save, for the user.
     const QString& LastError() const { return m_sLastError; }
     // Whether the last load stopped because the game names a data version other than the program's (a version
     // was read and differs); false when the version could not be read at all or the load failed otherwise.
     bool LastLoadFoundOtherVersion() const { return m_bOtherDataVersion; }
+    // Whether the last load or save was refused because another running copy of the program holds the game
+    // folder's lock (LastError() names it).
+    bool LastRefusalWasHeldGame() const { return m_bGameHeld; }
+    // The game folder's lock file, held from the game's load (or first save) to its close: one program to a game.
+    static const QString& GameLockFileName();
 
     // Refuses, touching nothing, a world that would not load again (checkLoadedWorld: an id that names nothing, a
     // date or rule value out of range). Writes every world file and the changed message texts as synced "tmp_"
@@ -316,6 +326,12 @@ private:
     bool failLoad(const QString& message);
     QString m_sLastError;
     bool m_bOtherDataVersion = false;
+    bool m_bGameHeld = false;
+    std::unique_ptr<platform::FolderLock> m_gameLock;  // null while no game folder is held
+    QString m_sLockedFolder;                            // the game folder m_gameLock holds
+    // Takes the game folder's lock; false, with LastError() naming the other program, when another copy holds
+    // it. A folder that is missing or takes no lock file is left to the steps that read or write it.
+    bool takeGameLock();
     QStringList m_lDataProblems;
     QString m_sLoadSlot;                  // the backup slot LoadGame reads; empty: the folder's own files
     bool m_bKeepBackupsOnNextSave = false;  // loaded from a slot: the next save leaves the slots as they are

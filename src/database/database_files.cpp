@@ -286,6 +286,49 @@ void removeRepeatedFirstPlayer()
 
 }  // namespace
 
+const QString& DATABASE::GameLockFileName()
+{
+    static const QString name = QStringLiteral("game.lock");
+    return name;
+}
+
+bool DATABASE::takeGameLock()
+{
+    m_bGameHeld = false;
+    if (!isSafeFolderName(m_sGameFolder) || baseFolder(DUDA_SAVEDGAMES).isEmpty())
+        return true;
+    const QString folder = QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameFolder);
+    if (m_gameLock && m_sLockedFolder == folder)
+        return true;
+    if (!QFileInfo(folder).isDir())
+        return true;
+    // A game saved under another name holds its new folder from then on; the old one is let go once the new one
+    // is held.
+    auto lock = std::make_unique<platform::FolderLock>();
+    switch (lock->take(folder, GameLockFileName())) {
+    case platform::FolderLock::Outcome::Taken:
+        if (lock->tookOverStale() && g_trace_mode)
+            writeTraceLine(QStringLiteral("GameLock"),
+                           QStringLiteral("took over the lock of %1 left by a program that ended").arg(m_sGameFolder));
+        m_gameLock = std::move(lock);
+        m_sLockedFolder = folder;
+        return true;
+    case platform::FolderLock::Outcome::Held: {
+        m_bGameHeld = true;
+        const QString name = m_sGameFolder.endsWith(QStringLiteral(".lg")) ? m_sGameFolder.chopped(3) : m_sGameFolder;
+        m_sLastError = tr("The game %1 is open in another copy of the program (%2). Close it there first; this copy "
+                          "neither opens nor saves it.")
+                           .arg(name, lock->holder());
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("GameLock"), m_sLastError);
+        return false;
+    }
+    case platform::FolderLock::Outcome::Failed:
+        break;
+    }
+    return true;
+}
+
 bool DATABASE::SaveGame(void*)
 {
     if (m_sGameName.isEmpty() || !isSafeFolderName(m_sGameFolder))
@@ -308,6 +351,9 @@ bool DATABASE::SaveGame(void*)
         if (!checkLoadedWorld(true, fileName, problem))
             return fail(tr("The game could not be saved: %1: %2. The previous save is kept.").arg(fileName, problem));
     }
+    // Another running copy that holds the game would mix its files with this one's: nothing is written.
+    if (!takeGameLock())
+        return false;
     // An earlier save that was interrupted is finished (or its leftovers removed) before anything is copied.
     QString error;
     if (!recoverSaveFolder(game, {QStringLiteral("messages")}, error))
@@ -478,6 +524,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
     // before it are removed: the folder then holds one whole save. A slot holds no sub-folders of its own.
     if (saved) {
+        // Another running copy holding the game may be in the middle of a save: its staged files are not an
+        // interrupted save, and the game is not opened a second time.
+        if (!takeGameLock())
+            return false;
         QString error;
         if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
             return failLoad(error);
@@ -667,6 +717,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
             if (!g_TextEngine->ReadSelectionState(in) && g_trace_mode)
                 writeTraceLine(QStringLiteral("LoadGame"),
                                QStringLiteral("%1 could not be read").arg(kTextStateFileName));
+        }
+    }
+    // Letters whose texts are gone still load (they show empty), and the user is told which.
+    if (saved) {
+        const QString letters = MessageTextProblem();
+        if (!letters.isEmpty()) {
+            m_lDataProblems.append(letters);
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("LoadGame"), letters);
         }
     }
     restoreLoadedGenerator();

@@ -217,10 +217,13 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
     if (!recordThere || !readRecord(record, targets)) {
         // No record to read. The lead is renamed first and its staged file removed last: while the staged
         // lead is there (or nothing is staged) the folder's own files are the previous generation whole; once
-        // it is gone with other files still staged, the renames had begun, and only the new generation is
-        // whole again.
-        const bool renamesBegun = !stagedFilesOf(folder).isEmpty() &&
-                                  !folder.exists(kStagedFilePrefix + kGenerationLeadName) &&
+        // it is gone with other files still staged, in the folder or in a sub-folder (whose files are renamed
+        // last), the renames had begun, and only the new generation is whole again.
+        bool anyStaged = !stagedFilesOf(folder).isEmpty();
+        for (const QString& sub : subFolders)
+            if (!anyStaged && folder.exists(sub))
+                anyStaged = !stagedFilesOf(QDir(folder.absoluteFilePath(sub))).isEmpty();
+        const bool renamesBegun = anyStaged && !folder.exists(kStagedFilePrefix + kGenerationLeadName) &&
                                   folder.exists(kGenerationLeadName);
         QString failedStep;
         if (renamesBegun && !finishStagedFiles(folder, subFolders, failedStep)) {

@@ -32,6 +32,7 @@ bool commitGeneration(const QDir& folder, const QStringList& targets, bool& comm
 // staged files of a generation that never got one (in the folder and in the sub-folders named). Without a
 // record that can be read (damaged or missing), the staged lead tells the two apart: while it is there nothing
 // was renamed, the staged files and the record go and the folder's own files stand; once it was renamed, the
-// staged files still there are put in place and the new generation stands. Either is told by a trace line.
+// staged files still there (in the folder or in a sub-folder named, whose files are renamed last) are put in
+// place and the new generation stands. Either is told by a trace line.
 // False, with a message naming the file, when a step failed.
 bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QString& error);

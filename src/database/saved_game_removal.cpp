@@ -1,6 +1,9 @@
 // Deleting a saved game: the check of the index entry's folder name and the removal of the folder tree.
 #include "database/saved_game_removal.h"
 
+#include "database/database.h"
+#include "platform/folder_lock.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -9,6 +12,7 @@ namespace SavedGameRemoval
 namespace {
 const char kRefused[] = "This saved game cannot be deleted!";
 const char kFailed[] = "Could not delete the saved game!";
+const char kHeld[] = "This saved game is open in another copy of the program and cannot be deleted!";
 }  // namespace
 
 QString checkFolderName(const QString& savedGamesFolder, const QString& folderName)
@@ -37,6 +41,10 @@ QString removeSavedGame(const QString& savedGamesFolder, const QString& folderNa
     if (!refused.isEmpty())
         return refused;
     const QString path = QDir(savedGamesFolder).filePath(folderName);
+    // A game another running copy has open stays: it would save it again, or find half of it gone.
+    platform::FolderLock lock;
+    if (lock.take(path, DATABASE::GameLockFileName()) == platform::FolderLock::Outcome::Held)
+        return QString::fromLatin1(kHeld);
     // removeRecursively deletes links it meets as links and does not enter them.
     if (!QDir(path).removeRecursively() || QFileInfo::exists(path))
         return QString::fromLatin1(kFailed);

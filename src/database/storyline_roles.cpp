@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_stream_ids.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ void RelinkOngoingStories(STORYLINE_ENGINE* engine)
             break;
         for (StorylineSlot& slot : story->entries) {
             switch (dataObjectKind(slot.type)) {
-            case SRK_PLAYER: slot.object = at(g_PlayerList, slot.id); break;
+            case SRK_PLAYER: slot.object = playerFromStreamWithRetired(slot.id); break;
             case SRK_TEAM: slot.object = at(g_TeamList, slot.id); break;
             case SRK_LEAGUE: slot.object = at(g_LeagueList, slot.id); break;
             case SRK_STAFF:

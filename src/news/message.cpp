@@ -278,19 +278,19 @@ bool loadMessageText(const Message& message)
     if (message.id <= 0 || !g_pMessageTextDir)
         return false;
     QFile file(messageTextPath(message.id));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    QString line;
-    bool first = true;
-    while (in.readLineInto(&line)) {
-        if (first)
-            message.title = line;
-        else
-            message.body += line + QLatin1Char('\n');
-        first = false;
-    }
+    // The file holds the title's line and then the body exactly as it was written: the body is read back
+    // whole, not line by line, so that a text saved again after a load keeps its bytes (no line break added at
+    // its end).
+    const QString text = QString::fromUtf8(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const int end = text.indexOf(QLatin1Char('\n'));
+    message.title = end < 0 ? text : text.left(end);
+    if (message.title.endsWith(QLatin1Char('\r')))
+        message.title.chop(1);
+    message.body = end < 0 ? QString() : text.mid(end + 1);
     message.textDirty = false;
     return true;
 }

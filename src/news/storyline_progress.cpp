@@ -9,6 +9,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_stream_ids.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QDataStream>
@@ -146,7 +147,9 @@ int32_t objectId(const StorylineSlot& slot)
     if (!slot.object)
         return -1;
     switch (dataObjectKind(slot.type)) {
-    case SRK_PLAYER: return static_cast<const CPlayer*>(slot.object)->id;
+    // A player who retired while his story runs is named in the retired list, not by whoever holds his number
+    // among the active players.
+    case SRK_PLAYER: return playerIdForStreamWithRetired(static_cast<const CPlayer*>(slot.object));
     case SRK_TEAM: return static_cast<const CTeam*>(slot.object)->id;
     case SRK_LEAGUE: return static_cast<const CLeague*>(slot.object)->m_iId;
     case SRK_STAFF:

@@ -3,6 +3,7 @@
 #include "sim/continue_driver.h"
 #include "foundation/routine_clock.h"
 
+#include "foundation/program_data_notices.h"
 #include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -467,8 +468,19 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
         hooks.openAchievementDialog(false);
     }
 
+    // What the days found missing or damaged in the program's data is told now, not at the next load.
+    const QStringList notices = takeProgramDataNotices();
+    if (!notices.isEmpty())
+        hooks.tellProgramDataNotices(notices);
+
     hooks.reloadSimMenu();
     hooks.reloadTeamLeagueMenu();
     hooks.refreshNewsIcon();
     return run;
+}
+
+void ContinueDriverHooks::tellProgramDataNotices(const QStringList& notices)
+{
+    for (const QString& notice : notices)
+        addProgramDataNotice(notice);
 }

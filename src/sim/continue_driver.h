@@ -4,6 +4,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 
 class CLeague;
@@ -67,6 +68,9 @@ public:
     virtual void dayGamesPlayed() {}
     // Called after each simulated day with the date the world has moved to.
     virtual void dayDone(const QDate& /*newDate*/) {}
+    // Called at the end of a run with the program-data notices its days raised (a data file the change of season
+    // or an expansion read was missing), each once. Without a window they wait for the next road that tells them.
+    virtual void tellProgramDataNotices(const QStringList& notices);
 };
 
 // The state of one run of the driver.

@@ -7,8 +7,10 @@
 #include "support/saved_game_folder.h"
 
 #include "foundation/file_utils.h"
+#include "news/message.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -43,18 +45,44 @@ protected:
         // The last game of the season is still to be played in the previous save.
         g_LeagueList.first()->m_lGames.last()->m_bPlayed = false;
         rkv_test::bookStandings();
+        // Two letters whose texts the previous save holds.
+        deliverLetter(QStringLiteral("Trade offer"), QStringLiteral("They offer two players."));
+        deliverLetter(QStringLiteral("Contract talks"), QStringLiteral("Your centre asks for more."));
         // Two saves, so that the backup slot about to be refreshed already holds a save.
         EXPECT_TRUE(g.db->SaveGame());
         EXPECT_TRUE(g.db->SaveGame());
         EXPECT_TRUE(g.reload()) << g.db->LastError().toStdString();
         previous = rkv_test::summarizeWorld();
+        previousLetters = letters();
         previousFiles = rkv_test::folderFiles(g.gameDir());
         previousSlot = g.settings.settings.rolling_save_slot;
     }
 
-    // The change the new save holds, spread over several world files.
+    static void deliverLetter(const QString& title, const QString& body)
+    {
+        auto* letter = new Message;
+        letter->StampPersonal(g_PersonalList.first());
+        letter->SetTitle(title);
+        letter->SetBody(body);
+        DeliverMessage(letter, false);
+    }
+
+    // The letters as the inbox reads them, texts included.
+    QStringList letters() const
+    {
+        QStringList out;
+        for (const Message* m : g.db->m_lMessages)
+            out << (m ? m->GetTitle() + QLatin1Char('|') + m->GetBody() : QStringLiteral("-"));
+        return out;
+    }
+
+    // The change the new save holds, spread over several world files and the texts of the letters: one letter's
+    // text changed, one new letter (their texts are staged in the messages folder and renamed last).
     static void playTheLastGame()
     {
+        if (Message* offer = g_DATABASE->GetMessage(1))
+            offer->AppendBody(QStringLiteral("<br><br>This trade offer is canceled!"));
+        deliverLetter(QStringLiteral("Injury"), QStringLiteral("Your goalie is out for a week."));
         Game* game = g_LeagueList.first()->m_lGames.last();
         game->m_bPlayed = true;
         game->m_nHomeGoals = 5;
@@ -75,6 +103,7 @@ protected:
 
     rkv_test::SavedGameFolder g;
     rkv_test::WorldSummary previous;
+    QStringList previousLetters;
     rkv_test::FolderFiles previousFiles;
     uint16_t previousSlot = 1;
 };
@@ -259,21 +288,26 @@ TEST_F(SaveInterruptionTest, ADamagedCommitRecordRollsBackToThePreviousSave)
     g_trace_mode = traceBefore;
 }
 
-// A save stopped at each of its renames whose commit record is then damaged or lost: the load puts the rest of
-// the new save in place once its renames had begun, keeps the previous one while none had, and never leaves a
-// mix of the two.
-TEST_F(SaveInterruptionTest, ALostOrDamagedRecordAtEveryRenameLoadsThePreviousOrTheNewSaveWhole)
+// A save stopped at each of its renames, the world files' and then the letters' texts', whose commit record is then
+// left in place, damaged or lost: the load puts the rest of the new save in place once its renames had begun (the
+// letters' texts included, whose staged files lie in the messages folder), keeps the previous one while none
+// had, and never leaves a mix of the two.
+TEST_F(SaveInterruptionTest, ARecordIntactDamagedOrLostAtEveryRenameLoadsThePreviousOrTheNewSaveWhole)
 {
-    // The renames of the save's own folder, the steps of a whole save counted.
+    // The renames of the save's own folder and of its messages folder, the steps of a whole save counted.
     QList<int> renames;
+    int textRenames = 0;
     startOver();
     g.settings.settings.rolling_saves = 0;
     {
         int step = 0;
         platform::setFileStepSeam([&](FileStep s, const QString& path) {
             const bool ownFolder = !path.contains(QStringLiteral("/rs_"));
-            if (s == FileStep::Rename && ownFolder && !path.endsWith(kSaveCommitRecordName))
+            if (s == FileStep::Rename && ownFolder && !path.endsWith(kSaveCommitRecordName)) {
                 renames.append(step);
+                if (path.contains(QStringLiteral("/messages/")))
+                    ++textRenames;
+            }
             ++step;
             return FileStepOutcome::Proceed;
         });
@@ -282,13 +316,25 @@ TEST_F(SaveInterruptionTest, ALostOrDamagedRecordAtEveryRenameLoadsThePreviousOr
     }
     ASSERT_TRUE(g.reload());
     const rkv_test::WorldSummary next = rkv_test::summarizeWorld();
+    const QStringList nextLetters = letters();
     const rkv_test::FolderFiles nextFiles = worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString());
+    const rkv_test::FolderFiles nextTexts = worldFilesOf(rkv_test::folderFiles(g.gameDir()), QStringLiteral("messages/"));
+    const rkv_test::FolderFiles previousTexts = worldFilesOf(previousFiles, QStringLiteral("messages/"));
     ASSERT_GT(renames.size(), 20);
+    ASSERT_EQ(textRenames, 2);  // the changed letter's text and the new letter's
+    ASSERT_NE(nextLetters, previousLetters);
+    ASSERT_NE(nextTexts, previousTexts);
     const QByteArray garbage = QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage");
 
-    for (const bool lost : {false, true}) {
+    enum class Record { Intact, Damaged, Lost };
+    int mixed = 0;
+    int lost = 0;
+    for (const Record record : {Record::Intact, Record::Damaged, Record::Lost}) {
         for (int i = 0; i < renames.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << (lost ? "record lost" : "record damaged") << " at rename " << i);
+            SCOPED_TRACE(testing::Message() << (record == Record::Intact    ? "record intact"
+                                                : record == Record::Damaged ? "record damaged"
+                                                                            : "record lost")
+                                            << " at rename " << i << " of " << renames.size());
             startOver();
             g.settings.settings.rolling_saves = 0;
             {
@@ -296,23 +342,34 @@ TEST_F(SaveInterruptionTest, ALostOrDamagedRecordAtEveryRenameLoadsThePreviousOr
                 EXPECT_FALSE(g.db->SaveGame());
             }
             ASSERT_TRUE(g.gameDir().exists(kSaveCommitRecordName));
-            if (lost) {
+            if (record == Record::Lost) {
                 ASSERT_TRUE(g.gameDir().remove(kSaveCommitRecordName));
-            } else {
-                QFile record(g.gameDir().filePath(kSaveCommitRecordName));
-                ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                record.write(garbage);
+            } else if (record == Record::Damaged) {
+                QFile file(g.gameDir().filePath(kSaveCommitRecordName));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(garbage);
             }
             ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
             const rkv_test::WorldSummary loaded = rkv_test::summarizeWorld();
+            const QStringList loadedLetters = letters();
             const rkv_test::FolderFiles files = worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString());
-            if (i == 0) {
-                EXPECT_TRUE(loaded == previous);
-                EXPECT_EQ(files, worldFilesOf(previousFiles, QString()));
+            const rkv_test::FolderFiles texts =
+                worldFilesOf(rkv_test::folderFiles(g.gameDir()), QStringLiteral("messages/"));
+            const bool wholePrevious = loaded == previous && loadedLetters == previousLetters &&
+                                       files == worldFilesOf(previousFiles, QString()) && texts == previousTexts;
+            const bool wholeNext =
+                loaded == next && loadedLetters == nextLetters && files == nextFiles && texts == nextTexts;
+            if (!wholePrevious && !wholeNext)
+                ++mixed;
+            // Only a record that names nothing, met before the first rename, may give the previous save back.
+            if (record == Record::Intact || i > 0) {
+                EXPECT_TRUE(wholeNext);
+                if (!wholeNext)
+                    ++lost;
             } else {
-                EXPECT_TRUE(loaded == next);
-                EXPECT_EQ(files, nextFiles);
+                EXPECT_TRUE(wholePrevious);
             }
+            EXPECT_TRUE(g.db->MessageTextProblem().isEmpty()) << g.db->MessageTextProblem().toStdString();
             EXPECT_TRUE(rkv_test::standingsAgreeWithGames());
             for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
                 if (!name.startsWith(QStringLiteral("rs_")))
@@ -320,6 +377,10 @@ TEST_F(SaveInterruptionTest, ALostOrDamagedRecordAtEveryRenameLoadsThePreviousOr
                         << name.toStdString();
         }
     }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(lost, 0);
+    std::printf("interrupted saves with letters' texts staged: %d renames x 3 records, %d mixed, %d lost\n",
+                int(renames.size()), mixed, lost);
 }
 
 // A whole save followed by a damaged record (the record is the only damage): the folder's files, the new save,

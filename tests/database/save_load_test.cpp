@@ -41,6 +41,8 @@ FolderBytes folderBytes(const QDir& dir)
 {
     FolderBytes bytes;
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name == DATABASE::GameLockFileName())
+            continue;  // the open game's lock, no part of the save
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly))
             bytes.insert(name, file.readAll());
@@ -745,10 +747,11 @@ TEST_F(SaveLoadTest, MessagesSurviveSaveLoadSaveByteForByteWithTheirTexts)
     EXPECT_EQ(trade->date, QDate(2020, 1, 15));
     EXPECT_FALSE(trade->textDirty);
     EXPECT_EQ(trade->GetTitle(), QStringLiteral("Trade done"));
-    EXPECT_EQ(trade->GetBody(), QStringLiteral("Line one<br>\nLine two\nLine three\n"));
+    // The body comes back as it was written, without a line break added at its end.
+    EXPECT_EQ(trade->GetBody(), QStringLiteral("Line one<br>\nLine two\nLine three"));
     EXPECT_TRUE(m_db->GetMessage(2)->hidden);
     EXPECT_EQ(m_db->GetMessage(3)->GetTitle(), QStringLiteral("Two lines"));
-    EXPECT_EQ(m_db->GetMessage(3)->GetBody(), QStringLiteral("Dear coach, \u00e9t\u00e9\n"));
+    EXPECT_EQ(m_db->GetMessage(3)->GetBody(), QStringLiteral("Dear coach, \u00e9t\u00e9"));
     ASSERT_EQ(m_db->m_lMessageLinks.size(), 4);
     EXPECT_TRUE(m_db->m_lMessageLinks.at(1)->popUp);
     EXPECT_EQ(m_db->m_lMessageLinks.at(3)->messageId, 3);
@@ -769,6 +772,35 @@ TEST_F(SaveLoadTest, MessagesSurviveSaveLoadSaveByteForByteWithTheirTexts)
     ASSERT_TRUE(reload());
     EXPECT_EQ(m_db->GetMessage(2)->GetTitle(), QStringLiteral("New letter"));
     EXPECT_EQ(m_db->GetMessage(2)->GetBody(), QString());
+}
+
+// A letter whose text is added to after it was stored (a trade offer then canceled): played on and reloaded, its
+// text and its file keep the same bytes, however often the game is saved and loaded.
+TEST_F(SaveLoadTest, AnAppendedLettersTextKeepsItsBytesOverEveryReload)
+{
+    auto* offer = new Message;
+    offer->StampPersonal(g_PersonalList.first());
+    offer->SetTitle(QStringLiteral("Trade proposal"));
+    offer->SetBody(QStringLiteral("They offer two players.\nAnswer by Friday."));
+    DeliverMessage(offer, false);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(reload());
+    m_db->GetMessage(1)->AppendBody(QStringLiteral("<br><br>This trade offer is canceled!"));
+    const QString played = m_db->GetMessage(1)->GetBody();
+    EXPECT_EQ(played, QStringLiteral("They offer two players.\nAnswer by Friday.<br><br>This trade offer is canceled!"));
+    ASSERT_TRUE(m_db->SaveGame());
+    const QByteArray file = messageTexts(*m_db).value(QStringLiteral("message1.txt"));
+    EXPECT_EQ(file, QByteArray("Trade proposal\nThey offer two players.\nAnswer by Friday.<br><br>This trade offer is "
+                               "canceled!"));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(reload());
+        EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Trade proposal"));
+        EXPECT_EQ(m_db->GetMessage(1)->GetBody(), played);
+        m_db->GetMessage(1)->SetBody(m_db->GetMessage(1)->GetBody());  // read back and written again
+        ASSERT_TRUE(m_db->SaveGame());
+        EXPECT_EQ(messageTexts(*m_db).value(QStringLiteral("message1.txt")), file);
+    }
 }
 
 namespace {

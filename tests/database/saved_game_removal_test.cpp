@@ -1,5 +1,7 @@
 // Deleting a saved game: which index folder names are refused, and that nothing outside the game folder goes.
+#include "database/database.h"
 #include "database/saved_game_removal.h"
+#include "support/other_program_lock.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -86,3 +88,20 @@ TEST_F(SavedGameRemovalTest, AFolderThatCannotBeRemovedIsReported)
     QFile::setPermissions(inner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(QFileInfo::exists(m_saved + QStringLiteral("/Game.lg")));
 }
+
+namespace {
+
+// A game another running copy of the program has open: the system's flock tool holds its lock file.
+TEST_F(SavedGameRemovalTest, AGameAnotherCopyHasOpenIsNotDeleted)
+{
+    rkv_test::OtherProgramLock other(m_saved + QStringLiteral("/Game.lg/") + DATABASE::GameLockFileName());
+    ASSERT_TRUE(other.holds());
+    EXPECT_EQ(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")),
+              QStringLiteral("This saved game is open in another copy of the program and cannot be deleted!"));
+    EXPECT_TRUE(QFile::exists(m_saved + QStringLiteral("/Game.lg/world.dat")));
+    other.end();
+    EXPECT_TRUE(SavedGameRemoval::removeSavedGame(m_saved, QStringLiteral("Game.lg")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_saved + QStringLiteral("/Game.lg")));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/random_generator.h"
 #include "news/storyline.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDataStream>
@@ -129,6 +130,39 @@ TEST_F(StorylineEventsTest, AFollowingArticleKeepsARunningStoryWithItsDueDate)
     EXPECT_FALSE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
 }
 
+
+// A story's player who retires while it runs (his record moves to the retired list, his number among the active
+// players goes to someone else) is the same man after a save and a load, not whoever holds his old number.
+TEST_F(StorylineEventsTest, ARunningStorysPlayerWhoRetiresComesBackFromTheRetiredList)
+{
+    STORYLINE* s = storyline(QStringLiteral("chain"), 0, {});
+    auto* second = new ARTICLE;
+    second->id = 2;
+    second->previous_ids = {1};
+    s->articles << second;
+    engine().storylines << s;
+    ASSERT_TRUE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
+    CPlayer active;  // holds number 0 among the active players
+    active.id = 0;
+    CPlayer earlier;  // retired before
+    CPlayer actor;    // the story's player, retired since: number 1 in the retired list
+    actor.id = 1;
+    actor.retired = true;
+    g_PlayerList << &active;
+    g_RetiredPlayerList << &earlier << &actor;
+    engine().ongoing_stories.first()->entries[1] = {&actor, SOT_PLAYER, 5, 1};
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(m_db.WriteOngoingStories(out));
+    }
+    QDataStream in(bytes);
+    ASSERT_TRUE(m_db.ReadOngoingStories(in));
+    ASSERT_EQ(engine().ongoing_stories.size(), 1);
+    EXPECT_EQ(engine().ongoing_stories.first()->entries[1].object, &actor);
+    g_PlayerList.clear();
+    g_RetiredPlayerList.clear();
+}
 
 TEST_F(StorylineEventsTest, RunningStoriesComeBackFromTheirFileAndADamagedFileKeepsNone)
 {

@@ -75,8 +75,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // club's own player back on its franchise roster, and a game's injury news began to wait until the day's games
     // are played (0x8c48486ea20f70e7 before); and once when the world-data tool began to bring the junior clubs'
     // players to the talent of the yearly intake (0x2ef99672ba9103c7 before). The value is the same for any number
-    // of game threads.
-    EXPECT_EQ(signature, 0x8ac9befdfef3b65dull);
+    // of game threads. It moved once more when a saved game began to keep the clubs' free-agent shortlists of the
+    // summer: the opening day's world is a quick start the world-data tool saves after playing the summer, and
+    // loaded it used to come without them (0x8ac9befdfef3b65d before).
+    EXPECT_EQ(signature, 0x3e9fbdea2d539c4dull);
 }
 
 }  // namespace

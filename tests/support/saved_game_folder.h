@@ -23,7 +23,8 @@
 
 namespace rkv_test {
 
-// The files of a folder and its sub-folders by path relative to it.
+// The files of a folder and its sub-folders by path relative to it. The lock file of the program that has the game
+// open is no part of the game.
 using FolderFiles = QMap<QString, QByteArray>;
 
 inline FolderFiles folderFiles(const QDir& dir)
@@ -32,6 +33,8 @@ inline FolderFiles folderFiles(const QDir& dir)
     QDirIterator it(dir.absolutePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == DATABASE::GameLockFileName())
+            continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             files.insert(dir.relativeFilePath(path), file.readAll());

@@ -261,6 +261,9 @@ public slots:
                                QString help_button);
     void openCloseGameDialog();
     void closeDialog();
+    // The program-data notices raised while the game was played, in one message; over a dialog already open it
+    // comes once that dialog is closed (one dialog at a time).
+    void tellProgramDataNotices(const QStringList& notices);
 
     // The game-file dialogs and the yes/no question (base_screen_dialogs.cpp). The load-game dialog's choice reaches
     // closeLoadGameDialog(QString), and so loadGame.

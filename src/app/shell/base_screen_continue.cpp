@@ -156,6 +156,7 @@ public:
         if (auto* screen = qobject_cast<SimScreen*>(m_base->currentScreen()))
             screen->dayDone(newDate);
     }
+    void tellProgramDataNotices(const QStringList& notices) override { m_base->tellProgramDataNotices(notices); }
 
 private:
     // A screen of the stops, opened while the top bar is up.

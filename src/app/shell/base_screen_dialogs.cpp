@@ -10,6 +10,8 @@
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/save_as_dialog.h"
 
+#include <memory>
+
 void BaseScreen::openProgressDialog(int max)
 {
     advanceHint();
@@ -52,6 +54,27 @@ void BaseScreen::openMessageDialog(QString title, QString displayText, QString o
                                    QString help_button)
 {
     showDialog(new MessageDialog(this, title, displayText, ok_button, cancel_button, help_button));
+}
+
+void BaseScreen::tellProgramDataNotices(const QStringList& notices)
+{
+    if (notices.isEmpty())
+        return;
+    const QString text = notices.join(QLatin1Char(' '));
+    if (m_currentDialog) {
+        auto shown = std::make_shared<bool>(false);
+        connect(
+            m_currentDialog, &BaseDialog::closeDialog, this,
+            [this, notices, shown] {
+                if (*shown)
+                    return;
+                *shown = true;
+                tellProgramDataNotices(notices);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    openMessageDialog(tr("Damaged Program Data"), text, tr("OK"), QString(), QString());
 }
 
 void BaseScreen::showMessage(const MessageRequest& message)

@@ -4,6 +4,7 @@
 #include "world/world_state.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <csignal>
 
 int main(int argc, char** argv)
@@ -23,6 +24,10 @@ int main(int argc, char** argv)
         Main window;
         window.show();
         window.init();
+        if (!window.startRefusal().isEmpty()) {
+            QMessageBox::warning(&window, QStringLiteral("Rinkvale"), window.startRefusal());
+            return 1;
+        }
         result = app.exec();
     }
     // The world state outlives the window's own objects.

@@ -43,6 +43,12 @@ Main::Main() : QMainWindow(nullptr)
 
 Main::~Main() = default;
 
+const QString& Main::programLockFileName()
+{
+    static const QString name = QStringLiteral("program.lock");
+    return name;
+}
+
 void Main::init()
 {
     setUpProgramFolders(programFolder());
@@ -59,6 +65,18 @@ void Main::init()
 
     const QString configRoot = shellEnvironment().configRoot;
     setUpPreferencesFolder(configRoot.isEmpty() ? configurationRoot() : configRoot);
+
+    // One running copy to a user folder: a second would write the same settings, index and games.
+    if (!baseFolder(DUDA_PREF_DATA).isEmpty() &&
+        m_programLock.take(baseFolder(DUDA_PREF_DATA), programLockFileName()) == platform::FolderLock::Outcome::Held) {
+        m_startRefusal = tr("Rinkvale is already running with this user folder (%1). Only one copy may use it at a "
+                            "time, so this copy ends without changing anything: switch to the copy that is running.")
+                             .arg(m_programLock.holder());
+        traceMessage(QStringLiteral("Startup - refused: ") + m_startRefusal);
+        return;
+    }
+    if (m_programLock.tookOverStale())
+        traceMessage(QStringLiteral("Startup - took over the program lock left by a copy that ended"));
 
     g_CSettings = new CSettings;
     g_CSettings->window_size = QStringLiteral("1440 * 900");

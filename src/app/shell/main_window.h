@@ -2,6 +2,8 @@
 // before it closes.
 #pragma once
 
+#include "platform/folder_lock.h"
+
 #include <QtWidgets/QMainWindow>
 
 class BaseScreen;
@@ -19,6 +21,11 @@ public:
     void init();
 
     BaseScreen* baseScreen() const { return m_baseScreen; }
+    // Not empty when another running copy of the program uses the same user folder: init stopped before it read
+    // or wrote anything of it, and this text tells the user why the program ends.
+    const QString& startRefusal() const { return m_startRefusal; }
+    // The lock file in the preferences folder that the running copy holds.
+    static const QString& programLockFileName();
 
 signals:
     void CloseGame();
@@ -30,4 +37,6 @@ protected:
 private:
     BaseScreen* m_baseScreen = nullptr;
     bool m_tornDown = false;
+    platform::FolderLock m_programLock;
+    QString m_startRefusal;
 };

@@ -169,9 +169,15 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
     QObject::disconnect(messageLink);
     if (!loaded) {
         const bool otherVersion = present && db->LastLoadFoundOtherVersion();
+        const bool held = present && db->LastRefusalWasHeldGame();
         const QString reason = present ? db->LastError() : tr("The game folder cannot be found.");
         progress.close();
         dropDatabase(db);
+        // A game another copy of the program has open is whole: no backup is offered, the user is told why.
+        if (held) {
+            messages.error(reason);
+            return GameLoadOutcome::ReadFailed;
+        }
         // A folder that does not load but whose rolling backup does: the user is asked whether to open that.
         if (offer && present && slot.isEmpty() && !otherVersion) {
             *offer = findLoadableBackup(folderName, reason);

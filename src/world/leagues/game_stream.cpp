@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/players/player.h"
+#include "world/players/player_stream_ids.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
@@ -79,9 +80,11 @@ bool Game::Save(QDataStream& out) const
     for (const GameEvent* event : m_lEvents)
         if (event)
             event->Save(out);
+    // A dressed player who has retired since (a play-off game of the season before stays past the change of
+    // season) is named in the retired list: the lineup comes back whole.
     out << int32_t(m_lPlayers.size());
     for (const CPlayer* player : m_lPlayers)
-        out << activePlayerIdForStream(player);
+        out << playerIdForStreamWithRetired(player);
     out << m_iArenaId << m_iValueA << m_dTicketPrice;
     return streamOk(out);
 }
@@ -127,8 +130,8 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
     for (int32_t i = 0; i < players && streamOk(in); ++i) {
         int32_t id = -1;
         in >> id;
-        if (id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id))
-            m_lPlayers.append(g_PlayerList.at(id));
+        if (CPlayer* player = playerFromStreamWithRetired(id))
+            m_lPlayers.append(player);
     }
     in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
     if (!streamOk(in)) {

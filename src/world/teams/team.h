@@ -201,7 +201,7 @@ public:
     static CTeam* getNational(int32_t id);
 
     // The record version this code writes; versions 0 to 15 are read.
-    static constexpr int32_t kCurrentRecordVersion = 17;
+    static constexpr int32_t kCurrentRecordVersion = 18;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -1296,7 +1296,7 @@ public:
     void KiPlanRosterNeeds(bool skipRosterUpdate);
     void KiSignFreeAgents();
     void KiMakeFreeAgentOffers();
-    QList<CPlayer*> freeAgentShortlist;  // not stored: rebuilt by KiPlanRosterNeeds
+    QList<CPlayer*> freeAgentShortlist;  // drawn by KiPlanRosterNeeds; stored by player id
     // Sets or clears the flag that the club may make offer sheets (UpdateOfferSheetReadiness) and, while it is
     // set, lists the few restricted free agents of other clubs in its league worth a sheet that its money and
     // cap room and its draft picks can bear.

@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "world/leagues/game.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 
@@ -28,6 +29,7 @@ constexpr int32_t kRosterChangedVersion = 14;  // the roster check still due aft
 constexpr int32_t kOnNoticeVersion = 15;       // the general manager and the head coach on notice
 constexpr int32_t kOfferSheetTargetsVersion = 16;  // the computer's offer-sheet list
 constexpr int32_t kFarmPlayerUsageVersion = 17;    // a farm club's player usage (the weight of placed prospects)
+constexpr int32_t kFreeAgentShortlistVersion = 18;  // the computer's shortlist of the summer's free agents
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -391,6 +393,17 @@ bool CTeam::Save(QDataStream& out) const
     out << offerSheetTargetCount;
     writeAppended(out, offerSheetTargets);
     out << prospectWeightMode;
+    // The shortlist the change of season draws is worked off over the summer and drawn again only on the 1st and
+    // the 15th: a game saved in between and loaded again must make the same offers. The players still in the
+    // active list are written; one who has left it would be skipped by every pass over the list anyway.
+    QVector<int32_t> shortlist;
+    shortlist.reserve(freeAgentShortlist.size());
+    for (const CPlayer* player : freeAgentShortlist) {
+        const int32_t playerId = activePlayerIdForStream(player);
+        if (playerId >= 0)
+            shortlist.append(playerId);
+    }
+    writeAppended(out, shortlist);
     return streamOk(out);
 }
 
@@ -562,6 +575,15 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         // A value past the three choices is a damaged record: the default stands.
         if (prospectWeightMode > kUseBestPlayers)
             prospectWeightMode = kUseBestPlayers;
+    }
+    freeAgentShortlist.clear();
+    if (recordVersion >= kFreeAgentShortlistVersion) {
+        // The players' file is read before the clubs': an id names a player of the active list, or nobody.
+        QVector<int32_t> shortlist;
+        readAppended(in, shortlist);
+        for (int32_t playerId : qAsConst(shortlist))
+            if (CPlayer* player = CPlayer::get(playerId); player && !player->IsSlotFree() && !player->retired)
+                freeAgentShortlist.append(player);
     }
 
     if (!streamOk(in))

@@ -4,9 +4,12 @@
 #include "app/start/game_loading.h"
 #include "app/navigation/screen_history.h"
 #include "database/database.h"
+#include "foundation/program_data_notices.h"
 #include "foundation/progress_sink.h"
+#include "news/message.h"
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
+#include "support/other_program_lock.h"
 #include "support/saved_game_folder.h"
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
@@ -15,6 +18,7 @@
 #include "foundation/settings.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -267,4 +271,111 @@ TEST_F(GameLoading, ADamagedFolderWhoseBackupLoadsOffersTheBackupAndKeepsTheFold
         EXPECT_EQ(after.value(it.key()), it.value()) << qPrintable(it.key());
     ASSERT_TRUE(g.reload()) << qPrintable(g.db->LastError());
     EXPECT_EQ(g.state.current_date, offer.date);
+}
+
+namespace {
+
+// Closes the open game without saving it, so the load road reads the folder as it lies.
+void dropOpenGame(rkv_test::SavedGameFolder& g)
+{
+    if (g_DATABASE) {
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+    }
+    g_DATABASE = nullptr;
+    g.db = nullptr;
+}
+
+void deliverLetterForLoad(const QString& title, const QString& body)
+{
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(title);
+    letter->SetBody(body);
+    DeliverMessage(letter, false);
+}
+
+}  // namespace
+
+// A game whose letters' texts are gone (the folder deleted) or damaged (a file emptied) loads, its letters show
+// empty, and the user is told which, by name, in one notice once the game is on view.
+TEST_F(GameLoading, LettersWhoseTextsAreMissingOrEmptyLoadAndAreToldByNameOnce)
+{
+    deliverLetterForLoad(QStringLiteral("Trade offer"), QStringLiteral("Two players for your centre."));
+    deliverLetterForLoad(QStringLiteral("Injury"), QStringLiteral("Out for a week."));
+    deliverLetterForLoad(QStringLiteral("Contract"), QStringLiteral("He wants more."));
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    dropOpenGame(g);
+    const rkv_test::FolderFiles saved = rkv_test::folderFiles(g.gameDir());
+
+    struct Case {
+        const char* what;
+        std::function<void(const QDir&)> damage;
+        QStringList told;     // the files the notice names
+        QStringList notTold;  // whole ones it leaves out
+    };
+    const Case cases[] = {
+        {"the messages folder deleted",
+         [](const QDir& game) { ASSERT_TRUE(QDir(game.filePath(QStringLiteral("messages"))).removeRecursively()); },
+         {"messages/message1.txt", "messages/message2.txt", "messages/message3.txt"},
+         {}},
+        {"one text emptied",
+         [](const QDir& game) {
+             QFile file(game.filePath(QStringLiteral("messages/message2.txt")));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         {"messages/message2.txt"},
+         {"messages/message1.txt", "messages/message3.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dropOpenGame(g);
+        rkv_test::restoreFolderFiles(g.gameDir(), saved);
+        damage(c.damage);
+        takeProgramDataNotices();
+        ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::Loaded)
+            << qPrintable(messages.lastText());
+        g.db = g_DATABASE;
+        ASSERT_EQ(g_DATABASE->m_lMessages.size(), 3);
+        // One notice about the letters (beside what the test's program data lacks: its text and storyline files).
+        QStringList letters;
+        for (const QString& notice : takeProgramDataNotices())
+            if (notice.contains(QStringLiteral("letter")))
+                letters << notice;
+        ASSERT_EQ(letters.size(), 1) << qPrintable(letters.join(QLatin1Char('|')));
+        for (const QString& name : c.told)
+            EXPECT_EQ(letters.first().count(name), 1) << qPrintable(letters.first());
+        for (const QString& name : c.notTold)
+            EXPECT_FALSE(letters.first().contains(name)) << qPrintable(letters.first());
+        EXPECT_TRUE(takeProgramDataNotices().isEmpty()) << "told once";
+        // The damaged letters show empty, the whole ones as they were.
+        for (int id = 1; id <= 3; ++id) {
+            const bool damaged = c.told.contains(QStringLiteral("messages/message%1.txt").arg(id));
+            EXPECT_EQ(g_DATABASE->GetMessage(id)->GetTitle().isEmpty(), damaged) << id;
+        }
+    }
+}
+
+// A game another running copy of the program holds is refused with the reason, no backup is offered and nothing
+// of the folder changes; once that copy is gone the game opens.
+TEST_F(GameLoading, AGameAnotherCopyHoldsIsRefusedWithItsReasonAndOpensOnceThatCopyEnds)
+{
+    dropOpenGame(g);
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    {
+        rkv_test::OtherProgramLock other(g.gameDir().filePath(DATABASE::GameLockFileName()));
+        ASSERT_TRUE(other.holds());
+        BackupOffer offer;
+        EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages, &offer), GameLoadOutcome::ReadFailed);
+        EXPECT_FALSE(offer.valid());
+        EXPECT_EQ(g_DATABASE, nullptr);
+        EXPECT_TRUE(rkv_test::worldListsEmpty());
+        EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("The game Season1 is open in another copy of the "
+                                                                  "program")))
+            << qPrintable(messages.lastText());
+        EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+    }
+    ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::Loaded)
+        << qPrintable(messages.lastText());
+    g.db = g_DATABASE;
 }

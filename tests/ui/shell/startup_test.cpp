@@ -9,6 +9,7 @@
 #include "foundation/config_file.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
+#include "support/other_program_lock.h"
 #include "support/test_files.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
@@ -118,6 +119,32 @@ TEST(ShellStartup, SecondStartInstallsNothingAndKeepsTheUsersFiles)
     EXPECT_FALSE(g_bInstallDefaultData);
     EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/text/english.xml")), QStringLiteral("edited by the user"));
     EXPECT_EQ(readTextStartup(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine"));
+}
+
+// A second start of the program on a user folder another running copy uses is told why it ends and writes nothing
+// there; once the other copy has ended (without releasing its lock, as a crash leaves it), the program starts.
+TEST(ShellStartup, ASecondCopyOnTheSameUserFolderIsToldAndWritesNothing)
+{
+    rkv_test::ShellFixture fx;
+    ASSERT_TRUE(QDir().mkpath(fx.prefs));
+    rkv_test::OtherProgramLock other(fx.prefs + QLatin1Char('/') + Main::programLockFileName());
+    ASSERT_TRUE(other.holds());
+
+    Main* window = fx.start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->startRefusal().startsWith(QStringLiteral("Rinkvale is already running with this user folder")))
+        << qPrintable(window->startRefusal());
+    EXPECT_EQ(window->baseScreen(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(fx.prefs + QStringLiteral("/settings.dat")));
+    EXPECT_FALSE(QFileInfo::exists(fx.user + QStringLiteral("/text/english.xml")));
+    fx.stop();
+
+    other.end();
+    window = fx.start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->startRefusal().isEmpty()) << qPrintable(window->startRefusal());
+    EXPECT_NE(window->baseScreen(), nullptr);
+    EXPECT_TRUE(QFileInfo(fx.prefs + QStringLiteral("/settings.dat")).isFile());
 }
 
 TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)

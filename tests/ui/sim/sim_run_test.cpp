@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "foundation/program_data_notices.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -20,6 +21,7 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/sim/sim_screen.h"
 #include "ui/widgets/schedule_game_box.h"
@@ -33,6 +35,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
@@ -203,6 +206,43 @@ TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
     ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
     EXPECT_EQ(inbox.last(), ScreenRequest::news(-1, -1, -1));
     EXPECT_NE(screenId(), screenNumber(ScreenId::Sim)) << "the run ends on another screen";
+}
+
+// A program-data notice raised during a run's days (the change of season reads a data file the user folder has lost)
+// is shown when the run ends, in one message, once, not at the next load.
+TEST_F(SimRun, ADataFileMissingWhenADayReadsItIsToldAtTheEndOfTheRunOnce)
+{
+    PassingScreenNavigator inbox;
+    ASSERT_TRUE(QFile::remove(fx.user + QStringLiteral("/database/historicalfinancialadjustments.csv")));
+    takeProgramDataNotices();
+    int reads = 0;
+    onReport = [&](bool, bool) {
+        // Read on two of the days: the same notice both times.
+        if (reads < 2) {
+            ++reads;
+            game->world.league->ApplyHistoricalFinancialAdjustments(true);
+            EXPECT_EQ(base->currentDialog(), nullptr) << "nothing is shown while the days run";
+        }
+    };
+
+    emit bar->progressWorld(PROGRESS_WEEK);
+
+    ASSERT_EQ(reads, 2);
+    auto* dialog = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(base->findChildren<MessageDialog*>().size(), 1);
+    const auto* text = dialog->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().contains(QStringLiteral("historicalfinancialadjustments.csv"))) << qPrintable(text->text());
+    EXPECT_EQ(text->text().count(QStringLiteral("historicalfinancialadjustments.csv")), 1) << qPrintable(text->text());
+    EXPECT_TRUE(takeProgramDataNotices().isEmpty()) << "told once";
+
+    // The next run raises nothing and tells nothing again.
+    base->closeDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    onReport = nullptr;
+    emit bar->progressWorld(PROGRESS_WEEK);
+    EXPECT_EQ(qobject_cast<MessageDialog*>(base->currentDialog()), nullptr);
 }
 
 // A run to a date shows its days on the simulation screen's bar as they pass: the days done, the day in progress

@@ -197,6 +197,35 @@ TEST_F(GameStreamTest, PlayerEntriesThatNameNobodyAreDropped)
     EXPECT_EQ(read.m_lPlayers, QList<CPlayer*>{kept});
 }
 
+// A dressed player who has retired since the game (his record moved to the retired list at the change of season)
+// stays in the game's lineup through a save, in his place; the game's record names him in the retired list.
+TEST_F(GameStreamTest, ADressedPlayerWhoHasRetiredSinceComesBackFromTheRetiredList)
+{
+    CPlayer* kept = world.addPlayer();
+    CPlayer* leaving = world.addPlayer();
+    Game game;
+    game.m_lPlayers = {leaving, kept};
+    // He retires: his record goes to the retired list, a free record takes his place in the active list.
+    auto placeholder = std::make_unique<CPlayer>();
+    placeholder->id = leaving->id;
+    g_PlayerList[leaving->id] = placeholder.get();
+    g_RetiredPlayerList.append(nullptr);  // someone retired before him
+    g_RetiredPlayerList.append(leaving);
+    leaving->id = 1;
+    leaving->retired = true;
+    const QByteArray bytes = streamBytes([&](QDataStream& out) { game.Save(out); });
+
+    QDataStream in(bytes);
+    Game read;
+    ASSERT_TRUE(read.Load(in, CPlayer::kRecordVersion));
+    EXPECT_EQ(read.m_lPlayers, (QList<CPlayer*>{leaving, kept}));
+    EXPECT_EQ(streamBytes([&](QDataStream& out) { read.Save(out); }), bytes);
+    g_RetiredPlayerList.clear();
+    g_PlayerList.replace(placeholder->id, leaving);  // the world frees its own players
+    leaving->retired = false;
+    leaving->id = placeholder->id;
+}
+
 // A world whose players file predates the third detail value writes events two bytes shorter.
 TEST_F(GameStreamTest, EventOfAnOldWorldReadsWithoutItsLastDetail)
 {

@@ -200,6 +200,30 @@ TEST(TeamStream, StoredTacticIndexOutsideTheListKeepsTheConstructorsTactic)
     g_TacticList.clear();
 }
 
+// The summer's free-agent shortlist the change of season draws comes back from the save in its order; a player who
+// has left the active list since (retired: his place holds a free record) is not written.
+TEST(TeamStream, TheFreeAgentShortlistSurvivesTheSaveInItsOrder)
+{
+    std::vector<std::unique_ptr<CPlayer>> players;
+    for (int i = 0; i < 4; ++i) {
+        players.push_back(std::make_unique<CPlayer>());
+        players.back()->id = i;
+        g_PlayerList.append(players.back().get());
+    }
+    auto retired = std::make_unique<CPlayer>();
+    retired->id = 0;  // his place in the retired list
+    retired->retired = true;
+    CTeam team;
+    team.freeAgentShortlist = {g_PlayerList[3], retired.get(), g_PlayerList[1], g_PlayerList[2]};
+    const QByteArray bytes = savedTeamStream(team);
+    auto back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
+    EXPECT_EQ(back->freeAgentShortlist, (QList<CPlayer*>{players[3].get(), players[1].get(), players[2].get()}));
+    // An older record has none: the club waits for the next drawing, as it did.
+    back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion - 1);
+    EXPECT_TRUE(back->freeAgentShortlist.isEmpty());
+    g_PlayerList.clear();
+}
+
 TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
 {
     std::vector<std::unique_ptr<CPlayer>> players;
@@ -227,7 +251,7 @@ QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = savedTeamStream(team);
-    bytes.chop(106);
+    bytes.chop(110);  // the items of the later record versions, the empty shortlist's count last
     return bytes;
 }
 
@@ -270,6 +294,8 @@ void appendTail(QByteArray& bytes, int version)
         out << uint16_t(1) << int32_t(3) << int32_t(7) << int32_t(900000) << int32_t(2);
     if (version >= 17)
         out << uint16_t(CTeam::kUseBestProspects);
+    if (version >= 18)
+        out << int32_t(0);  // an empty free-agent shortlist
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)

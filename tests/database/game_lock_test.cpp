@@ -1,0 +1,107 @@
+// One program to a game: a second copy of the program (a process of its own) neither opens nor saves a game the
+// first holds, and the first's saves stay whole; the lock goes with the close.
+#include "database/database.h"
+#include "database/save_generation.h"
+#include "support/saved_game_folder.h"
+#include "world/players/player.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kSecondCopyFolders = "RKV_SECOND_COPY_FOLDERS";
+
+// The changes a day of play makes, spread over several world files.
+void playADay(int day)
+{
+    g_WorldState->current_date = g_WorldState->current_date.addDays(1);
+    g_PlayerList.first()->JerseyNumber = uint16_t(10 + day);
+}
+
+// No staged file or commit record beside the world files.
+bool nothingStaged(const QDir& game)
+{
+    for (const QString& name : rkv_test::folderFiles(game).keys())
+        if (name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
+            return false;
+    return true;
+}
+
+// The second copy, run by the test below as a process of its own on the first copy's folders: it tries to open
+// the game and then to save a world of its own over it. Skipped when not run that way.
+TEST(GameLockSecondCopy, OpensAndSavesNothingOfAGameTheFirstCopyHolds)
+{
+    const QByteArray folders = qgetenv(kSecondCopyFolders);
+    if (folders.isEmpty())
+        GTEST_SKIP() << "run as the second copy by GameLock.TwoCopiesOnOneSaveTheSecondIsRefusedAndNothingMixes";
+    rkv_test::SavedGameFolder g;
+    const QStringList own = g_FolderList;
+    g_FolderList = QString::fromUtf8(folders).split(QLatin1Char('\n'));
+    const bool loaded = g.reload();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(g.db->LastRefusalWasHeldGame());
+    EXPECT_TRUE(g.db->LastError().contains(QStringLiteral("another copy of the program")))
+        << g.db->LastError().toStdString();
+    // Its own world, saved under the same game's name.
+    g.db->CloseGame(false);
+    rkv_test::buildSavedWorld(*g.db);
+    playADay(90);
+    const bool saved = g.db->SaveGame();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(g.db->LastRefusalWasHeldGame());
+    std::printf("second copy: load %s, save %s\n", loaded ? "done" : "refused", saved ? "done" : "refused");
+    g.db->CloseGame(false);
+    g_FolderList = own;
+}
+
+TEST(GameLock, TwoCopiesOnOneSaveTheSecondIsRefusedAndNothingMixes)
+{
+    rkv_test::SavedGameFolder g;
+    ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+    ASSERT_TRUE(g.gameDir().exists(DATABASE::GameLockFileName()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kSecondCopyFolders), g_FolderList.join(QLatin1Char('\n')));
+
+    constexpr int kRuns = 20;
+    int refused = 0;
+    int mixed = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=GameLockSecondCopy.*")});
+        ASSERT_TRUE(second.waitForStarted(30000));
+        // The first copy plays and saves on while the second tries.
+        for (int day = 0; day < 3; ++day) {
+            playADay(run * 3 + day);
+            EXPECT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        }
+        ASSERT_TRUE(second.waitForFinished(120000));
+        const QByteArray told = second.readAll();
+        if (second.exitCode() == 0 && told.contains("second copy: load refused, save refused"))
+            ++refused;
+        else
+            ADD_FAILURE() << told.toStdString();
+        const rkv_test::WorldSummary played = rkv_test::summarizeWorld();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        if (!(rkv_test::summarizeWorld() == played) || !nothingStaged(g.gameDir()))
+            ++mixed;
+    }
+    EXPECT_EQ(refused, kRuns);
+    EXPECT_EQ(mixed, 0);
+    std::printf("two copies on one save, %d runs: the second refused %d times, %d mixed folders\n", kRuns, refused,
+                mixed);
+
+    // Closed, the game is free again: its lock file goes with it.
+    g.db->CloseGame(false);
+    EXPECT_FALSE(g.gameDir().exists(DATABASE::GameLockFileName()));
+}
+
+}  // namespace
