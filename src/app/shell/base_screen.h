@@ -49,6 +49,8 @@ public:
     void askRosterLimit(int answer, int club) override;
     void showFilter() override;
     void openDialog(const DialogRequest& request) override;
+    // A dialog or the progress bar is on view: the current dialog is brought to the front for the user to answer.
+    bool dialogOnView() override;
     // --- end navigation ---
 
     // The content-area globals for a screen about to be built.
@@ -760,6 +762,9 @@ private:
     void readGame(const QString& dest, const QString& slot);
 
     BaseDialog* m_currentDialog = nullptr;
+    // The dialogs still open under the current one, the last the one it covers: each is current again when the
+    // ones over it close, and each closes itself when its own button asks.
+    QList<QPointer<BaseDialog>> m_dialogsBelow;
     // The shell that was the navigator before this one (tests make more than one).
     QPointer<BaseScreen> m_previousShell;
     // The start dialog that stays open under its messages: tracked again when a message over it closes.

@@ -41,6 +41,9 @@ void BaseScreen::showDialog(BaseDialog* dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    // The dialog it opens over stays open beneath it and is the current one again once this one closes.
+    if (m_currentDialog && m_currentDialog != dialog)
+        m_dialogsBelow.append(m_currentDialog);
     m_currentDialog = dialog;
     dialog->show();
     dialog->raise();
@@ -118,15 +121,38 @@ void BaseScreen::openHelpDialog(int page)
 
 void BaseScreen::closeDialog()
 {
-    // The current dialog goes, whichever dialog asked.
+    // A dialog beneath another that asks to close goes itself: closing the current one in its place would leave
+    // the asker on view with nothing left to close it.
+    auto* asking = qobject_cast<BaseDialog*>(sender());
+    if (asking && asking != m_currentDialog && m_dialogsBelow.contains(asking)) {
+        m_dialogsBelow.removeAll(asking);
+        asking->close();
+        return;
+    }
+    // Otherwise the current dialog goes, whichever dialog asked.
     if (!m_currentDialog)
         return;
     BaseDialog* closing = m_currentDialog;
     m_currentDialog = nullptr;
     closing->close();
+    // The dialog it covered, still open, is the current one again.
+    while (!m_currentDialog && !m_dialogsBelow.isEmpty()) {
+        const QPointer<BaseDialog> below = m_dialogsBelow.takeLast();
+        if (below && below != closing && !below->isHidden())
+            m_currentDialog = below;
+    }
     // A message over the start wizard gives the wizard back its place as the open dialog.
-    if (m_startDialog && m_startDialog != closing)
+    if (!m_currentDialog && m_startDialog && m_startDialog != closing)
         m_currentDialog = m_startDialog;
+}
+
+bool BaseScreen::dialogOnView()
+{
+    if (m_currentDialog && !m_currentDialog->isHidden()) {
+        m_currentDialog->raise();
+        return true;
+    }
+    return m_progressDialog != nullptr;
 }
 
 void BaseScreen::openLoadGameDialog()
