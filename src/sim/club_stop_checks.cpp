@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "sim/draft_runs.h"
@@ -18,6 +19,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QObject>
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +232,28 @@ private:
     {
         return m_rules && !outOfSeason() && m_rules->SalaryFloor >= 1 &&
                int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty() < m_rules->SalaryFloor;
+    }
+    int64_t floorPayroll() const { return int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty(); }
+    QString salaryFloorText() const
+    {
+        const int64_t payroll = floorPayroll();
+        const int64_t shortBy = int64_t(m_rules->SalaryFloor) - payroll;
+        const auto money = [](int64_t v) {
+            return moneyToString(int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v))));
+        };
+        QString text = QObject::tr("Your payroll is below the salary floor.") + QStringLiteral("<br><br>") +
+                       QObject::tr("The payroll of your active roster is %1, the league's salary floor %2: %3 short.")
+                           .arg(money(payroll), money(m_rules->SalaryFloor), money(shortBy)) +
+                       QStringLiteral("<br><br>") +
+                       QObject::tr("Sign free agents, call up players from your farm club or trade for players with "
+                                   "salary to reach it.");
+        if (m_club.offeredMoneySum > 0)
+            text += QLatin1Char(' ') +
+                    QObject::tr("%1 of your budget is held for your open contract offers until they are answered or "
+                                "withdrawn; money for free agents: %2.")
+                        .arg(money(m_club.offeredMoneySum), money(m_club.GetAvailableMoneyFas(true)));
+        text += QStringLiteral("<br><br>") + QObject::tr("Continue again and the day is played as it is.");
+        return text;
     }
     bool tooManyForeigners() const { return !offSeason() && !m_club.IsWithinForeignerLimit(); }
     bool tooFewProspects() const { return !offSeason() && !m_club.HasEnoughProspects(); }
@@ -474,10 +498,21 @@ void ClubCheck::readinessAndRules()
             return;
         }
     }
-    // 10. The salary floor.
-    if (ruleByRosterCheck([this] { return underSalaryFloor(); }, QObject::tr("Your Payroll is below the Salary Floor"),
-                          true))
-        return;
+    // 10. The salary floor. The stop says by how much and what reaches it, and it shows once a day: a payroll
+    // that no signing of the day can lift (the money held for open offers, a market without players) must not
+    // keep the calendar standing.
+    if (underSalaryFloor()) {
+        bool fails = true;
+        if (m_rosterByComputer) {
+            m_club.KiCheckRoster(true);
+            fails = underSalaryFloor() && isManagersClub() && m_club.humanTeam;
+        }
+        if (fails && !eventStopShownToday(EVENT_STOP_SALARY_FLOOR)) {
+            markEventStop(EVENT_STOP_SALARY_FLOOR);
+            rosterStopExplained(salaryFloorText());
+            return;
+        }
+    }
     // 11. and 12. Foreigners and prospects.
     if (ruleByRosterCheck([this] { return tooManyForeigners(); }, QObject::tr("Too many foreigners on the Active Roster")))
         return;

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "news/message.h"
 #include "news/roster_letters.h"
 #include "sim/club_stop_checks.h"
@@ -473,8 +474,8 @@ const QList<TableRow>& tableRows()
          {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")}, false, false,
          nullptr},
         {"salary floor", false, [](ClubStopsTest& t) { t.rules().SalaryFloor = 999999999; },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll is below the Salary Floor")}, false,
-         false, nullptr},
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|Your payroll is below the salary floor.*")},
+         false, false, nullptr},
         {"prospects", false,
          [](ClubStopsTest& t) {
              t.rules().MinProspects = 30;
@@ -503,8 +504,13 @@ TEST_P(ClubTableTest, TheRuleStopsWithItsMessageAndScreen)
     QStringList expected = row.stops;
     for (QString& text : expected)
         text = text.contains(QLatin1String("%1")) ? text.arg(club->GetFullName(-1)) : text;
+    // A row's text that ends in '*' is the start of the stop's text, the rest the club's own figures.
+    QStringList told = hooks.stops();
+    for (int i = 0; i < expected.size() && i < told.size(); ++i)
+        if (expected.at(i).endsWith(QLatin1Char('*')) && told.at(i).startsWith(expected.at(i).chopped(1)))
+            told[i] = expected.at(i);
     EXPECT_EQ(run.daysSimulated, 0);
-    EXPECT_EQ(hooks.stops(), expected);
+    EXPECT_EQ(told, expected);
     EXPECT_EQ(g_CurrentTeam, club->id);
 }
 
@@ -1006,3 +1012,42 @@ TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
 }
 
 }  // namespace
+
+// A payroll under the salary floor stops the run with the figures and the ways to reach the floor, the money his
+// open offers hold among them; told once, the next run of the day plays the day, and the next day tells him again.
+TEST_F(ClubStopsTest, APayrollUnderTheFloorIsToldWithItsFiguresOnceADay)
+{
+    const int32_t payroll = club->GetPayroll(true, true, false);
+    rules().SalaryFloor = payroll + 940000;
+    club->offeredMoneySum = 1440000;
+    const QString held = moneyToString(1440000);
+
+    RecordingHooks first;
+    EXPECT_EQ(runOneDay(first).daysSimulated, 0);
+    ASSERT_EQ(first.stops().size(), 2) << qPrintable(first.stops().join(QLatin1Char('\n')));
+    const QString text = first.stops().at(1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("long Attention!|Your payroll is below the salary floor.")));
+    for (const QString& figure : {moneyToString(payroll), moneyToString(rules().SalaryFloor), moneyToString(940000),
+                                  held, moneyToString(club->GetAvailableMoneyFas(true))})
+        EXPECT_TRUE(text.contains(figure)) << qPrintable(figure + QStringLiteral(" in ") + text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Sign free agents")));
+    EXPECT_TRUE(text.contains(QStringLiteral("held for your open contract offers")));
+
+    const QDate today = g_WorldState->current_date;
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_EQ(g_WorldState->current_date, today.addDays(1));
+
+    RecordingHooks nextDay;
+    EXPECT_EQ(runOneDay(nextDay).daysSimulated, 0);
+    EXPECT_EQ(nextDay.stops().size(), 2) << "a new day tells him again";
+
+    // Without money held by offers the text says nothing of it.
+    club->offeredMoneySum = 0;
+    manager->eventStopDay = QDate();
+    RecordingHooks plain;
+    runOneDay(plain);
+    ASSERT_EQ(plain.stops().size(), 2);
+    EXPECT_FALSE(plain.stops().at(1).contains(QStringLiteral("open contract offers")));
+}
