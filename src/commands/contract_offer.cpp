@@ -305,6 +305,16 @@ QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
         {tr("Transfer Fees In"), QStringLiteral("TransferFeesIn"), moneyToString(m_team->transferFeesIn), 0},
         {tr("Transfer Fees Out"), QStringLiteral("TransferFeesOut"), moneyToString(m_team->transferFeesOut), 0},
         {tr("Money Remaining"), QStringLiteral("PayrollSpare"), moneyToString(spare), colourOf(spare)},
+        // What stands between the budget, the payroll and the money remaining: for a renewal the salaries of the
+        // contracts that end this season (free again for next season), else what the open offers hold.
+        ownOrganisation()
+            ? OfferMoneyRow{tr("Expiring Contracts"), QStringLiteral("ExpiringContracts"),
+                            moneyToString(int32_t(std::max<int64_t>(
+                                INT32_MIN, std::min<int64_t>(INT32_MAX, int64_t(spare) - m_team->playerBudget +
+                                                                            m_team->GetPayroll(true, false, false))))),
+                            0}
+            : OfferMoneyRow{tr("Held for Open Offers"), QStringLiteral("HeldForOffers"),
+                            moneyToString(m_team->offeredMoneySum), 0},
         {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(activePayroll) : none, 0},
         {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
         {tr("Salary Cap"), QStringLiteral("SalaryCap"), cap ? moneyToString(m_rules->SalaryCap) : tr("No Salary Cap"),
@@ -312,6 +322,30 @@ QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
         {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
          cap ? colourOf(capSpare) : 0},
     };
+}
+
+QString ContractOfferTalks::salaryCeilingNote() const
+{
+    const Contract* c = offer();
+    if (!c || matchMode() || c->Type == CONTRACT_TYPE_JUNIOR ||
+        (c->Type == CONTRACT_TYPE_ENTRY_LEVEL && m_rules->EntryLevelMax > 0))
+        return QString();
+    const OfferSalaryRange range = majorRange(1);
+    if (c->Demand <= range.maximum)
+        return QString();
+    QString note;
+    if (ownOrganisation()) {
+        note = tr("You can offer at most %1 for next season: that is your money for renewals.")
+                   .arg(moneyToString(range.maximum));
+    } else {
+        note = tr("You can offer at most %1: your money for free agents is %2")
+                   .arg(moneyToString(range.maximum), moneyToString(m_team->GetAvailableMoneyFas(true)));
+        if (m_team->offeredMoneySum > 0)
+            note += tr(", after %1 held for your open contract offers").arg(moneyToString(m_team->offeredMoneySum));
+        note += QLatin1Char('.');
+    }
+    note += QLatin1Char(' ') + tr("Withdraw an open offer, trade salary away or release a player to offer more.");
+    return note;
 }
 
 ContractOfferTerms ContractOfferTalks::termsFromOffer() const
@@ -468,6 +502,9 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
                 v.message = negotiationReply(m_player, m_offerIndex);
                 if (!c->WillSign && m_accepted)
                     v.message += QStringLiteral("<br>") + tr("Please submit your offer!");
+                const QString ceiling = salaryCeilingNote();
+                if (!ceiling.isEmpty())
+                    v.message += QStringLiteral("<br><br>") + ceiling;
             }
         }
         m_message = v.message;

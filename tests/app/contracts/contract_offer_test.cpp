@@ -495,12 +495,13 @@ TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
     auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
     ASSERT_TRUE(talks);
     const QVector<OfferMoneyRow> rows = talks->moneyRows();
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows.at(6).value, QStringLiteral("-"));
+    ASSERT_EQ(rows.size(), 11);
     EXPECT_EQ(rows.at(7).value, QStringLiteral("-"));
-    EXPECT_EQ(rows.at(8).value, QStringLiteral("No Salary Cap"));
-    EXPECT_EQ(rows.at(9).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(8).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(9).value, QStringLiteral("No Salary Cap"));
+    EXPECT_EQ(rows.at(10).value, QStringLiteral("-"));
     EXPECT_EQ(rows.at(5).objectName, QStringLiteral("PayrollSpare"));
+    EXPECT_EQ(rows.at(6).objectName, QStringLiteral("HeldForOffers"));
     EXPECT_EQ(rows.at(5).colour, club->GetAvailableMoneyFas(true) < 0 ? 1 : 2);
 }
 

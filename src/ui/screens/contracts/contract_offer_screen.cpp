@@ -509,7 +509,22 @@ void ContractOfferScreen::ContinueSlot()
 {
     if (!m_talks)
         return;
-    commands::submitOffer(*m_talks, terms());
+    OfferSubmitResult result = OfferSubmitResult::Nothing;
+    const CommandResult answer = commands::submitOffer(*m_talks, terms(), &result);
+    // A refused or turned-down offer says why, and the talks stay on view for another try.
+    if (!answer) {
+        showMessageDialog(tr("Attention!"), answer.reason, tr("Ok"));
+        return;
+    }
+    if (result == OfferSubmitResult::Declined) {
+        QString why = tr("%1 turned down your offer.").arg(m_talks->player()->GetFullName());
+        const QString ceiling = m_talks->salaryCeilingNote();
+        if (!ceiling.isEmpty())
+            why += QStringLiteral("<br><br>") + ceiling;
+        updateScreen();
+        showMessageDialog(tr("Attention!"), why, tr("Ok"));
+        return;
+    }
     emit openBackSlot();
 }
 
