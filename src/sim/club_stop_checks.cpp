@@ -233,6 +233,33 @@ private:
         return m_rules && !outOfSeason() && m_rules->SalaryFloor >= 1 &&
                int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty() < m_rules->SalaryFloor;
     }
+    // The day the floor stop was last shown to the manager (by his id); like the calendar stops' note it is not
+    // part of the saved game.
+    struct FloorStopShown
+    {
+        int32_t manager = -1;
+        QDate day;
+    };
+    static FloorStopShown& floorStopShown()
+    {
+        static FloorStopShown shown;
+        return shown;
+    }
+    // Held only while the manager's own note of today's stops is: a manager record made afresh (a game loaded or
+    // started) has none, and so no floor stop shown either.
+    bool floorStopShownToday() const
+    {
+        const FloorStopShown& shown = floorStopShown();
+        return m_owner.eventStopDay == today() && shown.manager == m_owner.GetId() && shown.day == today();
+    }
+    void markFloorStop()
+    {
+        if (m_owner.eventStopDay != today()) {
+            m_owner.eventStopDay = today();
+            m_owner.eventStopsShown = 0;
+        }
+        floorStopShown() = {m_owner.GetId(), today()};
+    }
     int64_t floorPayroll() const { return int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty(); }
     QString salaryFloorText() const
     {
@@ -507,8 +534,8 @@ void ClubCheck::readinessAndRules()
             m_club.KiCheckRoster(true);
             fails = underSalaryFloor() && isManagersClub() && m_club.humanTeam;
         }
-        if (fails && !eventStopShownToday(EVENT_STOP_SALARY_FLOOR)) {
-            markEventStop(EVENT_STOP_SALARY_FLOOR);
+        if (fails && !floorStopShownToday()) {
+            markFloorStop();
             rosterStopExplained(salaryFloorText());
             return;
         }

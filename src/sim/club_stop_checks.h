@@ -11,10 +11,10 @@ struct ContinueRun;
 
 // The stops that show once a day, so the next run of the same day goes on (ContinueEventStop bits of
 // CPersonal::eventStopsShown): the calendar days the manager cannot clear by himself, the lineup of his own
-// lines that the assistant mends when he runs on without mending it himself, and a payroll below the salary floor
-// that no signing of the day can lift (his money may be held by open offers). The draft day is not one of them: it
+// lines that the assistant mends when he runs on without mending it himself. (A payroll below the salary floor
+// shows once a day as well, noted apart: see the floor check.) The draft day is not one of them: it
 // waits while the manager has a pick to make.
-enum ContinueEventStop : uint16_t {
+enum ContinueEventStop : uint8_t {
     EVENT_STOP_PROTECTION = 1,
     EVENT_STOP_RELEASES = 2,
     EVENT_STOP_INITIAL_DRAFT = 4,
@@ -23,7 +23,6 @@ enum ContinueEventStop : uint16_t {
     EVENT_STOP_INJURED_DRESSED = 32,
     EVENT_STOP_LINEUP = 64,
     EVENT_STOP_ACTIVE_ROSTER = 128,
-    EVENT_STOP_SALARY_FLOOR = 256,
 };
 
 // Whether the manager's injury filter (0 any injury .. 7 two months or more) asks to hear of the player's injury.

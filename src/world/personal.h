@@ -246,7 +246,7 @@ public:
     // that day, so that each holds the world for one run only.
     int32_t careerDrawYear = -1;
     QDate eventStopDay;
-    uint16_t eventStopsShown = 0;
+    uint8_t eventStopsShown = 0;
 
 public:
     // Season records of games (personal_season_records.cpp). Kinds: 1 regular season, 4 pre-season,

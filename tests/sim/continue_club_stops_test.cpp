@@ -1045,7 +1045,8 @@ TEST_F(ClubStopsTest, APayrollUnderTheFloorIsToldWithItsFiguresOnceADay)
 
     // Without money held by offers the text says nothing of it.
     club->offeredMoneySum = 0;
-    manager->eventStopDay = QDate();
+    RecordingHooks onward;
+    EXPECT_EQ(runOneDay(onward).daysSimulated, 1);
     RecordingHooks plain;
     runOneDay(plain);
     ASSERT_EQ(plain.stops().size(), 2);

@@ -93,6 +93,25 @@ protected:
             settle();
             check(window, base, "contract_offer", size);
 
+            // Money held for open offers leaves too little for his demand: the screen says what caps the salary.
+            openScreen(ScreenRequest::teamHome().withStrip());
+            settle();
+            const int32_t budgetBefore = club->playerBudget;
+            club->playerBudget = club->GetPayroll(true, false, false) + 300000;
+            club->offeredMoneySum += 1440000;
+            CPlayer* priced = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 7, 27, world.league);
+            priced->FranchiseId = -1;
+            priced->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_RELEASED);
+            g_SelectedPlayerId = priced->id;
+            openScreen(ScreenRequest::contractOffer().withStrip());
+            settle();
+            auto* capped = qobject_cast<ContractOfferScreen*>(base->currentScreen());
+            ASSERT_NE(capped, nullptr);
+            EXPECT_FALSE(capped->talks()->salaryCeilingNote().isEmpty());
+            check(window, base, "contract_offer_held_money", size);
+            club->playerBudget = budgetBefore;
+            club->offeredMoneySum -= 1440000;
+
             // An offer sheet of another club to a restricted player whose rights the club holds.
             world.rules->RestrictedFas = true;
             world.rules->LeagueRights = true;
