@@ -45,6 +45,18 @@ void BaseScreen::showDialog(BaseDialog* dialog)
     if (m_currentDialog && m_currentDialog != dialog)
         m_dialogsBelow.append(m_currentDialog);
     m_currentDialog = dialog;
+    // A dialog that closes itself (not through closeDialog) leaves the shell no pointer to it: the one beneath it,
+    // still open, is the current one again.
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (m_currentDialog != dialog)
+            return;
+        m_currentDialog = nullptr;
+        while (!m_currentDialog && !m_dialogsBelow.isEmpty()) {
+            const QPointer<BaseDialog> below = m_dialogsBelow.takeLast();
+            if (below && !below->isHidden())
+                m_currentDialog = below;
+        }
+    });
     dialog->show();
     dialog->raise();
 }

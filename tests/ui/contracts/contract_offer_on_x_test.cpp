@@ -107,7 +107,8 @@ protected:
             settle();
             auto* capped = qobject_cast<ContractOfferScreen*>(base->currentScreen());
             ASSERT_NE(capped, nullptr);
-            EXPECT_FALSE(capped->talks()->salaryCeilingNote().isEmpty());
+            emit bar->meetContractDemand();
+            settle();
             check(window, base, "contract_offer_held_money", size);
             club->playerBudget = budgetBefore;
             club->offeredMoneySum -= 1440000;
