@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "database/league_event_calendar.h"
+#include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "sim/continue_driver.h"
@@ -19,6 +20,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <algorithm>
 
 namespace {
@@ -142,6 +144,8 @@ public:
 
     void waiverClaim();
     void contractExtensions();
+    // The players of the expiring list, named in the extensions' stop in the months before free agency.
+    QString expiringContractsNote() const;
     void readinessAndRules();
     void injuriesAndMessages();
     void tradeProposal();
@@ -343,6 +347,26 @@ void ClubCheck::waiverClaim()
     m_club.waiverClaimedPlayer = -1;
 }
 
+QString ClubCheck::expiringContractsNote() const
+{
+    // In the last months before free agency the stop names the players who are due: a year ahead the list is
+    // still the club's business of the coming season.
+    const CLeague* league = CLeague::get(m_club.leagueId);
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    if (!league || !league->m_FreeAgencyDate.isValid() || !today.isValid() || m_club.expiringContracts.isEmpty() ||
+        today.daysTo(league->m_FreeAgencyDate) > 183)
+        return QString();
+    QStringList names;
+    for (const int32_t playerId : m_club.expiringContracts)
+        if (const CPlayer* player = CPlayer::get(playerId))
+            names.append(player->GetFullName());
+    if (names.isEmpty())
+        return QString();
+    return QObject::tr("\n\nContracts ending on %1: %2. Renew those you want to keep before then (from the list or "
+                       "a player's profile); the others become free agents on the next day.")
+        .arg(dateText(league->m_FreeAgencyDate, true), names.join(QStringLiteral(", ")));
+}
+
 void ClubCheck::contractExtensions()
 {
     if (!m_club.extensionsOpen)
@@ -350,7 +374,8 @@ void ClubCheck::contractExtensions()
     if (ownerIsManager() && !m_club.IsAiControlled(kTransactionsTask)) {
         stop(m_club.id);
         m_hooks.openPossibleFreeAgentsScreen();
-        tell(QObject::tr("It's now possible to extend expiring contracts."), QObject::tr("Contract Extensions!"));
+        tell(QObject::tr("It's now possible to extend expiring contracts.") + expiringContractsNote(),
+             QObject::tr("Contract Extensions!"));
     }
     m_club.extensionsOpen = false;
 }

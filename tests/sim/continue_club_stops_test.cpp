@@ -23,12 +23,14 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,71 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
     progressWorld(PROGRESS_CONTINUE, quiet);
     EXPECT_FALSE(quiet.stops().contains(
         QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")));
+}
+
+// On the day its league's regular season ends the manager is told whose contracts run out with the season: when
+// he keeps the transactions the run stops on the list of expiring contracts naming them, and a letter lists them
+// with links; when his assistant has them the letter says so and the run goes on.
+TEST_F(ClubStopsTest, TheRegularSeasonsEndNamesTheExpiringContractsAndWhoRenewsThem)
+{
+    // One of his players is in the last year of his contract with the club.
+    CPlayer* expiring = players(club).at(0);
+    expiring->FranchiseId = club->id;
+    expiring->Contracts.clear();
+    expiring->AddContract();
+    Contract& current = expiring->Contracts.last();
+    current.TeamId = club->id;
+    current.Status = CONTRACT_STATUS_CURRENT;
+    current.Type = CONTRACT_TYPE_STANDARD;
+    current.CurrentSeason = 0;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        for (int kind = 0; kind < 2; ++kind)
+            current.SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+    rules().MaxContractYearsOwn = std::max<int>(rules().MaxContractYearsOwn, 3);
+    ASSERT_NE(club->GetMaxContractLength(expiring, true, true), 0);
+    ASSERT_NE(expiring, nullptr);
+    world.league->m_FreeAgencyDate = FixtureWorld::kToday.addMonths(2);
+    const auto lettersTitled = [&](const QString& title, int from) {
+        QList<const Message*> out;
+        for (int i = from; i < db.m_lMessages.size(); ++i)
+            if (const Message* m = db.m_lMessages.at(i); m && m->GetTitle() == title)
+                out << m;
+        return out;
+    };
+    struct Case {
+        const char* who;
+        bool assistant;
+        const char* letterSays;
+    };
+    for (const Case& c : {Case{"the manager", false, "expiring contracts</a> list"},
+                          Case{"the assistant", true, "handed the club's transactions to your assistant"}}) {
+        SCOPED_TRACE(c.who);
+        manager->aiTransactions = c.assistant;
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+        const int before = db.m_lMessages.size();
+        g_WorldState->current_date = FixtureWorld::kToday.addDays(-1);
+        addGameToday(2, 3)->m_Date = FixtureWorld::kToday;  // the season's last regular game
+        settings.sim_break = 255;
+        RecordingHooks hooks;
+        hooks.stopAfter = 3;
+        progressWorld(PROGRESS_CONTINUE, hooks);
+        const QList<const Message*> letters = lettersTitled(QStringLiteral("Expiring Contracts"), before);
+        ASSERT_EQ(letters.size(), 1) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_TRUE(letters.first()->GetBody().contains(expiring->GetFullName()));
+        EXPECT_TRUE(letters.first()->GetBody().contains(QLatin1String(c.letterSays)))
+            << qPrintable(letters.first()->GetBody());
+        bool stopped = false;
+        for (const QString& stop : hooks.stops())
+            if (stop.startsWith(QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts."))) {
+                stopped = true;
+                EXPECT_TRUE(stop.contains(expiring->GetFullName())) << qPrintable(stop);
+            }
+        EXPECT_EQ(stopped, !c.assistant) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_FALSE(club->extensionsOpen);
+    }
 }
 
 TEST_F(ClubStopsTest, AReadyClubDoesNotStopTheRun)

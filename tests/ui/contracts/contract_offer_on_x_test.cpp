@@ -11,6 +11,7 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "world/leagues/league.h"
@@ -22,6 +23,7 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -110,6 +112,16 @@ protected:
             emit bar->meetContractDemand();
             settle();
             check(window, base, "contract_offer_held_money", size);
+            // The warning of Meet Demand says what the open offers hold, and its OK leaves the screen clear.
+            auto* warning = qobject_cast<MessageDialog*>(base->currentDialog());
+            ASSERT_NE(warning, nullptr);
+            auto* warningText = warning->findChild<QLabel*>(QStringLiteral("dialog_text"));
+            ASSERT_NE(warningText, nullptr);
+            EXPECT_TRUE(warningText->text().contains(QStringLiteral("held for your open contract offers")))
+                << warningText->text().toStdString();
+            base->closeDialog();
+            settle();
+            EXPECT_EQ(base->currentDialog(), nullptr);
             club->playerBudget = budgetBefore;
             club->offeredMoneySum -= 1440000;
 

@@ -501,8 +501,14 @@ void ContractOfferScreen::MeetDemand()
         return;
     setTerms(d.terms);
     updateScreen();
-    if (d.overBudget)
-        showMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"));
+    if (d.overBudget) {
+        // What caps the salary and how to offer more, with the money held for the club's open offers.
+        QString text = tr("This contract demand exceeds your budget!");
+        const QString ceiling = m_talks->salaryCeilingNote();
+        if (!ceiling.isEmpty())
+            text += QStringLiteral("<br><br>") + ceiling;
+        showMessageDialog(tr("Attention!"), text, tr("Ok"));
+    }
 }
 
 void ContractOfferScreen::ContinueSlot()
