@@ -292,7 +292,12 @@ QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
     const int32_t compensation = m_team->GetPlayerCompensation();
     const int32_t activePayroll = m_team->GetPayroll(false, false, false);
     const int32_t spare = ownOrganisation() ? m_team->GetAvailableMoneyExtensions() : m_team->GetAvailableMoneyFas(true);
-    const int32_t capSpare = m_rules->SalaryCap - compensation - activePayroll;
+    // The cap that applies today, as the finance screen shows it: in the off-season it carries the 10 % the
+    // league allows until the regular season starts (the letter that tells of it), in season the club's cap.
+    int32_t capToday = cap ? m_team->GetSalaryCap(false, true) : 0;
+    if (cap && capToday < 1)
+        capToday = m_rules->SalaryCap;  // a club whose season cap was never copied: the league's own
+    const int32_t capSpare = capToday - compensation - activePayroll;
     const auto colourOf = [](int32_t v) { return v < 0 ? 1 : 2; };
     const QString none = QStringLiteral("-");
     return {
@@ -317,8 +322,8 @@ QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
                             moneyToString(m_team->offeredMoneySum), 0},
         {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(activePayroll) : none, 0},
         {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
-        {tr("Salary Cap"), QStringLiteral("SalaryCap"), cap ? moneyToString(m_rules->SalaryCap) : tr("No Salary Cap"),
-         0},
+        {capToday > m_rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
+         cap ? moneyToString(capToday) : tr("No Salary Cap"), 0},
         {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
          cap ? colourOf(capSpare) : 0},
     };
