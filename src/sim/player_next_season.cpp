@@ -217,6 +217,13 @@ bool moveContractsOn(CPlayer& player, CTeam* organisation, const CLeague& league
         return false;
     }
     const QDate today = contracts::today();
+    // A contract signed after the league's last game of the season (a free agent or a draftee signed in the
+    // weeks before this change) was signed for the coming season: none of it has run, so it neither loses a
+    // season nor, for one year, runs out before it has begun.
+    const QDate seasonEnd = league.GetSeasonEndDate();
+    if (seasonEnd.isValid() && seasonEnd.year() > 1900 && current->CreatedDate.isValid() && current->CreatedDate > seasonEnd &&
+        current->CreatedDate <= today && current->Type != CONTRACT_TYPE_TRYOUT)
+        return false;
     const int yearsLeft = current->GetYearsLeft();
     if (yearsLeft >= 2 && fits) {
         if (!shortOfGames)

@@ -1572,3 +1572,62 @@ TEST_F(ContractYearDay, AnAssistantWithTheTransactionsRenewsAndFillsOverTheChang
 }
 
 }  // namespace
+
+namespace {
+
+// A free agent the manager signs after his league's last game and before the change of season is signed for the
+// coming season: his one-year contract does not run out at the change, a longer one loses no season, and a
+// contract signed during the season runs out as before.
+TEST_F(ContractYearDay, AContractSignedAfterTheSeasonsLastGameStartsWithTheComingSeason)
+{
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, club);
+    manager->humanManager = true;
+    manager->aiRosterMoves = manager->aiLineups = true;
+    club->generalManagerId = manager->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    rules().MinimumSalary = 550000;
+    addGame(league(), QDate(2021, 4, 10));  // the season's last game
+    addGame(farmLeague, QDate(2021, 4, 10));
+    offseason();
+    const auto signFreeAgent = [&](int years, const QDate& on) {
+        CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 7, 27);
+        agent->FranchiseId = -1;
+        agent->teamId = -1;
+        agent->Contracts.clear();
+        agent->SetNewContractOfferIni(club->id);
+        Contract& offer = agent->Contracts.last();
+        for (int slot = 0; slot < years; ++slot) {
+            offer.SetSalary(slot, 0, 4000000);
+            offer.SetSalary(slot, 1, 4000000);
+        }
+        setDate(on);
+        agent->SignWithTeam(&offer, true, false);
+        return agent;
+    };
+    CPlayer* inSeason = signFreeAgent(1, QDate(2021, 3, 1));
+    CPlayer* oneYear = signFreeAgent(1, QDate(2021, 6, 20));
+    CPlayer* threeYears = signFreeAgent(3, QDate(2021, 6, 20));
+    for (const CPlayer* player : {inSeason, oneYear, threeYears})
+        ASSERT_EQ(player->FranchiseId, club->id);
+    setDate(QDate(2021, 6, 20));
+    while (g_WorldState->current_date <= league()->m_FreeAgencyDate)
+        AdvanceWorldDate();
+    EXPECT_NE(inSeason->FranchiseId, club->id) << "a contract of the season just ended runs out";
+    const struct
+    {
+        const char* name;
+        const CPlayer* player;
+        int years;
+    } kept[] = {{"one year", oneYear, 1}, {"three years", threeYears, 3}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.player->FranchiseId, club->id);
+        const Contract* contract = k.player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr);
+        EXPECT_EQ(contract->GetYearsLeft(), k.years);
+        EXPECT_EQ(contract->GetSalary(contract->CurrentSeason, 0), 4000000);
+    }
+}
+
+}  // namespace
