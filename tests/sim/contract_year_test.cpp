@@ -1611,8 +1611,10 @@ TEST_F(ContractYearDay, AContractSignedAfterTheSeasonsLastGameStartsWithTheComin
     for (const CPlayer* player : {inSeason, oneYear, threeYears})
         ASSERT_EQ(player->FranchiseId, club->id);
     setDate(QDate(2021, 6, 20));
-    while (g_WorldState->current_date <= league()->m_FreeAgencyDate)
+    const QDate change = league()->m_FreeAgencyDate;
+    while (g_WorldState->current_date <= change)
         AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_date, QDate(2021, 7, 1));
     EXPECT_NE(inSeason->FranchiseId, club->id) << "a contract of the season just ended runs out";
     const struct
     {
