@@ -336,15 +336,17 @@ QString ContractOfferTalks::salaryCeilingNote() const
         (c->Type == CONTRACT_TYPE_ENTRY_LEVEL && m_rules->EntryLevelMax > 0))
         return QString();
     const OfferSalaryRange range = majorRange(1);
-    if (c->Demand <= range.maximum)
+    // His demand is out of reach when it is above the money (the range never goes below the minimum salary, so
+    // a club with less than that left can still type the minimum but not pay it).
+    if (c->Demand <= range.maximum && c->Demand <= budget())
         return QString();
     QString note;
     if (ownOrganisation()) {
         note = tr("You can offer at most %1 for next season: that is your money for renewals.")
-                   .arg(moneyToString(range.maximum));
+                   .arg(moneyToString(std::max(0, budget())));
     } else {
         note = tr("You can offer at most %1: your money for free agents is %2")
-                   .arg(moneyToString(range.maximum), moneyToString(m_team->GetAvailableMoneyFas(true)));
+                   .arg(moneyToString(std::max(0, budget())), moneyToString(m_team->GetAvailableMoneyFas(true)));
         if (m_team->offeredMoneySum > 0)
             note += tr(", after %1 held for your open contract offers").arg(moneyToString(m_team->offeredMoneySum));
         note += QLatin1Char('.');
