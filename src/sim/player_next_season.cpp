@@ -217,14 +217,16 @@ bool moveContractsOn(CPlayer& player, CTeam* organisation, const CLeague& league
         return false;
     }
     const QDate today = contracts::today();
-    // A contract signed after the league's last game of the season (a free agent or a draftee signed in the
-    // weeks before this change) was signed for the coming season: none of it has run, so it neither loses a
-    // season nor, for one year, runs out before it has begun.
-    const QDate seasonEnd = league.GetSeasonEndDate();
-    if (seasonEnd.isValid() && seasonEnd.year() > 1900 && current->CreatedDate.isValid() && current->CreatedDate > seasonEnd &&
-        current->CreatedDate <= today && current->Type != CONTRACT_TYPE_TRYOUT)
-        return false;
     const int yearsLeft = current->GetYearsLeft();
+    // A contract signed once the league's regular season was over is for the coming season (June's draft picks
+    // and free agents): the change of season spends none of its years.
+    // (The season's end is looked up only for the few contracts made this spring.)
+    if (fits && current->CurrentSeason == 0 && current->Type != CONTRACT_TYPE_JUNIOR && current->CreatedDate.isValid() &&
+        current->CreatedDate <= today && current->CreatedDate > today.addMonths(-6)) {
+        const QDate seasonEnd = league.GetRegularSeasonEnd();
+        if (seasonEnd.year() > 1900 && current->CreatedDate > seasonEnd)
+            return false;
+    }
     if (yearsLeft >= 2 && fits) {
         if (!shortOfGames)
             ++current->CurrentSeason;
