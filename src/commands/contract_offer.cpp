@@ -297,7 +297,12 @@ QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
     const int32_t compensation = m_team->GetPlayerCompensation();
     const int32_t activePayroll = m_team->GetPayroll(false, false, false);
     const int32_t spare = ownOrganisation() ? m_team->GetAvailableMoneyExtensions() : m_team->GetAvailableMoneyFas(true);
-    const int32_t capSpare = m_rules->SalaryCap - compensation - activePayroll;
+    // The cap that applies today, as the finance screen shows it: in the off-season it carries the 10 % the
+    // league allows until the regular season starts (the letter that tells of it), in season the club's cap.
+    int32_t capToday = cap ? m_team->GetSalaryCap(false, true) : 0;
+    if (cap && capToday < 1)
+        capToday = m_rules->SalaryCap;  // a club whose season cap was never copied: the league's own
+    const int32_t capSpare = capToday - compensation - activePayroll;
     const auto colourOf = [](int32_t v) { return v < 0 ? 1 : 2; };
     const QString none = QStringLiteral("-");
     return {
@@ -310,13 +315,49 @@ QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
         {tr("Transfer Fees In"), QStringLiteral("TransferFeesIn"), moneyToString(m_team->transferFeesIn), 0},
         {tr("Transfer Fees Out"), QStringLiteral("TransferFeesOut"), moneyToString(m_team->transferFeesOut), 0},
         {tr("Money Remaining"), QStringLiteral("PayrollSpare"), moneyToString(spare), colourOf(spare)},
+        // What stands between the budget, the payroll and the money remaining: for a renewal the salaries of the
+        // contracts that end this season (free again for next season), else what the open offers hold.
+        ownOrganisation()
+            ? OfferMoneyRow{tr("Expiring Contracts"), QStringLiteral("ExpiringContracts"),
+                            moneyToString(int32_t(std::max<int64_t>(
+                                INT32_MIN, std::min<int64_t>(INT32_MAX, int64_t(spare) - m_team->playerBudget +
+                                                                            m_team->GetPayroll(true, false, false))))),
+                            0}
+            : OfferMoneyRow{tr("Held for Open Offers"), QStringLiteral("HeldForOffers"),
+                            moneyToString(m_team->offeredMoneySum), 0},
         {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(activePayroll) : none, 0},
         {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
-        {tr("Salary Cap"), QStringLiteral("SalaryCap"), cap ? moneyToString(m_rules->SalaryCap) : tr("No Salary Cap"),
-         0},
+        {capToday > m_rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
+         cap ? moneyToString(capToday) : tr("No Salary Cap"), 0},
         {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
          cap ? colourOf(capSpare) : 0},
     };
+}
+
+QString ContractOfferTalks::salaryCeilingNote() const
+{
+    const Contract* c = offer();
+    if (!c || matchMode() || c->Type == CONTRACT_TYPE_JUNIOR ||
+        (c->Type == CONTRACT_TYPE_ENTRY_LEVEL && m_rules->EntryLevelMax > 0))
+        return QString();
+    const OfferSalaryRange range = majorRange(1);
+    // His demand is out of reach when it is above the money (the range never goes below the minimum salary, so
+    // a club with less than that left can still type the minimum but not pay it).
+    if (c->Demand <= range.maximum && c->Demand <= budget())
+        return QString();
+    QString note;
+    if (ownOrganisation()) {
+        note = tr("You can offer at most %1 for next season: that is your money for renewals.")
+                   .arg(moneyToString(std::max(0, budget())));
+    } else {
+        note = tr("You can offer at most %1: your money for free agents is %2")
+                   .arg(moneyToString(std::max(0, budget())), moneyToString(m_team->GetAvailableMoneyFas(true)));
+        if (m_team->offeredMoneySum > 0)
+            note += tr(", after %1 held for your open contract offers").arg(moneyToString(m_team->offeredMoneySum));
+        note += QLatin1Char('.');
+    }
+    note += QLatin1Char(' ') + tr("Withdraw an open offer, trade salary away or release a player to offer more.");
+    return note;
 }
 
 ContractOfferTerms ContractOfferTalks::termsFromOffer() const
@@ -485,6 +526,9 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
                 v.message = negotiationReply(m_player, m_offerIndex);
                 if (!c->WillSign && m_accepted)
                     v.message += QStringLiteral("<br>") + tr("Please submit your offer!");
+                const QString ceiling = salaryCeilingNote();
+                if (!ceiling.isEmpty())
+                    v.message += QStringLiteral("<br><br>") + ceiling;
             }
         }
         m_message = v.message;

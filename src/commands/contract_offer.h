@@ -156,6 +156,9 @@ public:
     OfferSalaryRange majorRange(int season) const;
     OfferSalaryRange minorRange(int season) const;
     QVector<OfferMoneyRow> moneyRows() const;
+    // What keeps the first season's salary below his demand when the club's money does: the money left, what the
+    // club's open offers hold of it and how to offer more. Empty when his demand fits.
+    QString salaryCeilingNote() const;
 
     // The offer's values as the widgets show them.
     ContractOfferTerms termsFromOffer() const;

@@ -16,8 +16,13 @@ TradeOffer* DATABASE::NewTradeOffer()
             if (g_DATABASE)
                 for (const int32_t slot : takeMessageSlotsNamingOffer(*g_DATABASE, offer->id)) {
                     Message* message = g_DATABASE->m_lMessages.value(slot, nullptr);
-                    if (message && message->action == offer->id)
+                    if (message && message->action == offer->id) {
                         message->action = -1;
+                        // Its offer is gone: nothing in it is left to answer, so it never stops a run as mail
+                        // that waits for the manager.
+                        if (MessageLink* link = g_DATABASE->FindMessageLink(message->id, message->recipientId))
+                            link->done = true;
+                    }
                 }
             offer->Reset();
             return offer;

@@ -3,10 +3,12 @@
 
 #include "database/database.h"
 #include "foundation/date_text.h"
+#include "foundation/number_text.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -186,6 +188,42 @@ void PostClearedWaiversMessage(const QList<CPlayer*>& players)
                tr("Players cleared Unconditional Waivers"),
                tr("The following players have cleared unconditional waivers and it's now possible to release them.") +
                    QStringLiteral("<br><br>") + links.join(QStringLiteral("<br>")));
+}
+
+void PostExpiringContractsMessage(CTeam* club, const QList<CPlayer*>& players, bool assistantRenews)
+{
+    const CLeague* league = leagueOfClub(club);
+    if (!club || !league || players.isEmpty())
+        return;
+    // The list of the players whose contracts end (the screen the continue driver's stop opens too).
+    constexpr int kExpiringContractsScreen = 43;
+    const QString ends = dateText(league->m_FreeAgencyDate, true);
+    QString body = players.size() == 1
+                       ? tr("This player's contract ends on %1; he becomes a free agent on the next day unless his "
+                            "contract is renewed:").arg(ends)
+                       : tr("These %1 players' contracts end on %2; they become free agents on the next day unless "
+                            "their contracts are renewed:").arg(players.size()).arg(ends);
+    body += QStringLiteral("<br><br>");
+    for (const CPlayer* player : players) {
+        const Contract* current = player->GetContract(false, false);
+        body += QStringLiteral("%1 %2").arg(player->GetPositionShort(false), fullLink(player));
+        if (current)
+            body += QStringLiteral(" (%1)").arg(moneyToString(current->GetSalary(current->CurrentSeason, 0)));
+        body += QStringLiteral("<br>");
+    }
+    body += QStringLiteral("<br>");
+    if (assistantRenews)
+        body += tr("You have handed the club's transactions to your assistant: he renews the players he wants to "
+                   "keep and the club can afford before then, and signs free agents in July to fill the roster "
+                   "and reach the salary floor. To renew them yourself, take the transactions back in your "
+                   "manager options.");
+    else
+        body += tr("Renew a player from his profile (Renew Contract) or from the <a href=page#%1 style=\"color: "
+                   "#3EC6EF;text-decoration:none;\">expiring contracts</a> list. Those you let go leave the "
+                   "roster, and the payroll, on 1 July.")
+                    .arg(kExpiringContractsScreen);
+    postLetter("PostExpiringContractsMessage", managerOfClub(club), CategoryContracts, SenderTeam, club->GetId(), -1,
+               tr("Expiring Contracts"), body);
 }
 
 void PostSetCaptainsMessage(CTeam* club, CLeague* league)

@@ -35,5 +35,9 @@ void PostDevelopmentReportMessage(CTeam* club, const QStringList& first, const Q
                                   bool trainingCamp);
 // To the current human manager: players who cleared unconditional waivers and can now be released.
 void PostClearedWaiversMessage(const QList<CPlayer*>& players);
+// To the club's manager when the league's regular season ends: the players whose contracts run out on the
+// free-agency date, each with his salary, and who renews them: the manager himself (from the players' profiles
+// or the expiring-contracts list) or, when he has handed the club's transactions over, his assistant.
+void PostExpiringContractsMessage(CTeam* club, const QList<CPlayer*>& players, bool assistantRenews);
 // To the club's manager on the league's pre-season start: set the captains.
 void PostSetCaptainsMessage(CTeam* club, CLeague* league);

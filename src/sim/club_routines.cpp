@@ -47,6 +47,23 @@ void returnJuniorsBeforeGameLimit(CTeam& club, const CLeague& league, const Leag
             club.rosterChanged = true;
 }
 
+// On the day its league's regular season ends the manager hears which of his players' contracts run out with the
+// season and who renews them: himself (the continue driver stops to open the list) or the assistant he has
+// handed the transactions to.
+void tellExpiringContracts(CTeam& club, bool transactionsByComputer)
+{
+    club.UpdateExpiringContracts();
+    QList<CPlayer*> players;
+    for (const int32_t playerId : qAsConst(club.expiringContracts))
+        if (CPlayer* player = CPlayer::get(playerId))
+            players.append(player);
+    if (players.isEmpty())
+        return;
+    PostExpiringContractsMessage(&club, players, transactionsByComputer);
+    if (!transactionsByComputer)
+        club.extensionsOpen = true;
+}
+
 // The computer's transactions: waivers, the expiring list, extensions and free agency.
 void runTransactions(CTeam& club, CLeague& league, const LeagueRules* rules, const QDate& today,
                      LeagueDatesOfPass& dates)
@@ -244,6 +261,8 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day, League
                     club.ReopenRejectedOffers();
             }
         }
+        if (club.humanTeam && today == dates.regularSeasonEnd(league))
+            tellExpiringContracts(club, transactionsByComputer);
         if (transactionsByComputer)
             runTransactions(club, league, rules, today, dates);
         runClubFarmBalance(club, league, today);  // the 3rd and the 21st in season, the 10th and the 25th in summer

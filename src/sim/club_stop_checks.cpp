@@ -5,7 +5,9 @@
 
 #include "database/database.h"
 #include "database/league_event_calendar.h"
+#include "foundation/date_text.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
 #include "sim/draft_runs.h"
@@ -18,6 +20,8 @@
 #include "world/world_state.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +144,8 @@ public:
 
     void waiverClaim();
     void contractExtensions();
+    // The players of the expiring list, named in the extensions' stop in the months before free agency.
+    QString expiringContractsNote() const;
     void readinessAndRules();
     void injuriesAndMessages();
     void tradeProposal();
@@ -233,6 +239,55 @@ private:
         return m_rules && !outOfSeason() && m_rules->SalaryFloor >= 1 &&
                int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty() < m_rules->SalaryFloor;
     }
+    // The day the floor stop was last shown to the manager (by his id); like the calendar stops' note it is not
+    // part of the saved game.
+    struct FloorStopShown
+    {
+        int32_t manager = -1;
+        QDate day;
+    };
+    static FloorStopShown& floorStopShown()
+    {
+        static FloorStopShown shown;
+        return shown;
+    }
+    // Held only while the manager's own note of today's stops is: a manager record made afresh (a game loaded or
+    // started) has none, and so no floor stop shown either.
+    bool floorStopShownToday() const
+    {
+        const FloorStopShown& shown = floorStopShown();
+        return m_owner.eventStopDay == today() && shown.manager == m_owner.GetId() && shown.day == today();
+    }
+    void markFloorStop()
+    {
+        if (m_owner.eventStopDay != today()) {
+            m_owner.eventStopDay = today();
+            m_owner.eventStopsShown = 0;
+        }
+        floorStopShown() = {m_owner.GetId(), today()};
+    }
+    int64_t floorPayroll() const { return int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty(); }
+    QString salaryFloorText() const
+    {
+        const int64_t payroll = floorPayroll();
+        const int64_t shortBy = int64_t(m_rules->SalaryFloor) - payroll;
+        const auto money = [](int64_t v) {
+            return moneyToString(int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v))));
+        };
+        QString text = QObject::tr("Your payroll is below the salary floor.") + QStringLiteral("<br><br>") +
+                       QObject::tr("The payroll of your active roster is %1, the league's salary floor %2: %3 short.")
+                           .arg(money(payroll), money(m_rules->SalaryFloor), money(shortBy)) +
+                       QStringLiteral("<br><br>") +
+                       QObject::tr("Sign free agents, call up players from your farm club or trade for players with "
+                                   "salary to reach it.");
+        if (m_club.offeredMoneySum > 0)
+            text += QLatin1Char(' ') +
+                    QObject::tr("%1 of your budget is held for your open contract offers until they are answered or "
+                                "withdrawn; money for free agents: %2.")
+                        .arg(money(m_club.offeredMoneySum), money(m_club.GetAvailableMoneyFas(true)));
+        text += QStringLiteral("<br><br>") + QObject::tr("Continue again and the day is played as it is.");
+        return text;
+    }
     bool tooManyForeigners() const { return !offSeason() && !m_club.IsWithinForeignerLimit(); }
     bool tooFewProspects() const { return !offSeason() && !m_club.HasEnoughProspects(); }
 
@@ -294,6 +349,26 @@ void ClubCheck::waiverClaim()
     m_club.waiverClaimedPlayer = -1;
 }
 
+QString ClubCheck::expiringContractsNote() const
+{
+    // In the last months before free agency the stop names the players who are due: a year ahead the list is
+    // still the club's business of the coming season.
+    const CLeague* league = CLeague::get(m_club.leagueId);
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    if (!league || !league->m_FreeAgencyDate.isValid() || !today.isValid() || m_club.expiringContracts.isEmpty() ||
+        today.daysTo(league->m_FreeAgencyDate) > 183)
+        return QString();
+    QStringList names;
+    for (const int32_t playerId : m_club.expiringContracts)
+        if (const CPlayer* player = CPlayer::get(playerId))
+            names.append(player->GetFullName());
+    if (names.isEmpty())
+        return QString();
+    return QObject::tr("\n\nContracts ending on %1: %2. Renew those you want to keep before then (from the list or "
+                       "a player's profile); the others become free agents on the next day.")
+        .arg(dateText(league->m_FreeAgencyDate, true), names.join(QStringLiteral(", ")));
+}
+
 void ClubCheck::contractExtensions()
 {
     if (!m_club.extensionsOpen)
@@ -301,7 +376,8 @@ void ClubCheck::contractExtensions()
     if (ownerIsManager() && !m_club.IsAiControlled(kTransactionsTask)) {
         stop(m_club.id);
         m_hooks.openPossibleFreeAgentsScreen();
-        tell(QObject::tr("It's now possible to extend expiring contracts."), QObject::tr("Contract Extensions!"));
+        tell(QObject::tr("It's now possible to extend expiring contracts.") + expiringContractsNote(),
+             QObject::tr("Contract Extensions!"));
     }
     m_club.extensionsOpen = false;
 }
@@ -476,10 +552,21 @@ void ClubCheck::readinessAndRules()
             return;
         }
     }
-    // 10. The salary floor.
-    if (ruleByRosterCheck([this] { return underSalaryFloor(); }, QObject::tr("Your payroll is below the salary floor."),
-                          true))
-        return;
+    // 10. The salary floor. The stop says by how much and what reaches it, and it shows once a day: a payroll
+    // that no signing of the day can lift (the money held for open offers, a market without players) must not
+    // keep the calendar standing.
+    if (underSalaryFloor()) {
+        bool fails = true;
+        if (m_rosterByComputer) {
+            m_club.KiCheckRoster(true);
+            fails = underSalaryFloor() && isManagersClub() && m_club.humanTeam;
+        }
+        if (fails && !floorStopShownToday()) {
+            markFloorStop();
+            rosterStopExplained(salaryFloorText());
+            return;
+        }
+    }
     // 11. and 12. Foreigners and prospects.
     if (ruleByRosterCheck([this] { return tooManyForeigners(); }, QObject::tr("Too many foreigners on the Active Roster")))
         return;

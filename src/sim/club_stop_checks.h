@@ -10,8 +10,9 @@ class Draft;
 struct ContinueRun;
 
 // The stops that show once a day, so the next run of the same day goes on (ContinueEventStop bits of
-// CPersonal::eventStopsShown): the calendar days the manager cannot clear by himself, and the lineup of his own
-// lines that the assistant mends when he runs on without mending it himself. The draft day is not one of them: it
+// CPersonal::eventStopsShown): the calendar days the manager cannot clear by himself, the lineup of his own
+// lines that the assistant mends when he runs on without mending it himself. (A payroll below the salary floor
+// shows once a day as well, noted apart: see the floor check.) The draft day is not one of them: it
 // waits while the manager has a pick to make.
 enum ContinueEventStop : uint8_t {
     EVENT_STOP_PROTECTION = 1,

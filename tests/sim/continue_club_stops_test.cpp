@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "news/message.h"
 #include "news/roster_letters.h"
 #include "sim/club_stop_checks.h"
@@ -22,12 +23,14 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -224,6 +227,71 @@ TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
     progressWorld(PROGRESS_CONTINUE, quiet);
     EXPECT_FALSE(quiet.stops().contains(
         QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")));
+}
+
+// On the day its league's regular season ends the manager is told whose contracts run out with the season: when
+// he keeps the transactions the run stops on the list of expiring contracts naming them, and a letter lists them
+// with links; when his assistant has them the letter says so and the run goes on.
+TEST_F(ClubStopsTest, TheRegularSeasonsEndNamesTheExpiringContractsAndWhoRenewsThem)
+{
+    // One of his players is in the last year of his contract with the club.
+    CPlayer* expiring = players(club).at(0);
+    expiring->FranchiseId = club->id;
+    expiring->Contracts.clear();
+    expiring->AddContract();
+    Contract& current = expiring->Contracts.last();
+    current.TeamId = club->id;
+    current.Status = CONTRACT_STATUS_CURRENT;
+    current.Type = CONTRACT_TYPE_STANDARD;
+    current.CurrentSeason = 0;
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        for (int kind = 0; kind < 2; ++kind)
+            current.SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+    rules().MaxContractYearsOwn = std::max<int>(rules().MaxContractYearsOwn, 3);
+    ASSERT_NE(club->GetMaxContractLength(expiring, true, true), 0);
+    ASSERT_NE(expiring, nullptr);
+    world.league->m_FreeAgencyDate = FixtureWorld::kToday.addMonths(2);
+    const auto lettersTitled = [&](const QString& title, int from) {
+        QList<const Message*> out;
+        for (int i = from; i < db.m_lMessages.size(); ++i)
+            if (const Message* m = db.m_lMessages.at(i); m && m->GetTitle() == title)
+                out << m;
+        return out;
+    };
+    struct Case {
+        const char* who;
+        bool assistant;
+        const char* letterSays;
+    };
+    for (const Case& c : {Case{"the manager", false, "expiring contracts</a> list"},
+                          Case{"the assistant", true, "handed the club's transactions to your assistant"}}) {
+        SCOPED_TRACE(c.who);
+        manager->aiTransactions = c.assistant;
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+        const int before = db.m_lMessages.size();
+        g_WorldState->current_date = FixtureWorld::kToday.addDays(-1);
+        addGameToday(2, 3)->m_Date = FixtureWorld::kToday;  // the season's last regular game
+        settings.sim_break = 255;
+        RecordingHooks hooks;
+        hooks.stopAfter = 3;
+        progressWorld(PROGRESS_CONTINUE, hooks);
+        const QList<const Message*> letters = lettersTitled(QStringLiteral("Expiring Contracts"), before);
+        ASSERT_EQ(letters.size(), 1) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_TRUE(letters.first()->GetBody().contains(expiring->GetFullName()));
+        EXPECT_TRUE(letters.first()->GetBody().contains(QLatin1String(c.letterSays)))
+            << qPrintable(letters.first()->GetBody());
+        bool stopped = false;
+        for (const QString& stop : hooks.stops())
+            if (stop.startsWith(QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts."))) {
+                stopped = true;
+                EXPECT_TRUE(stop.contains(expiring->GetFullName())) << qPrintable(stop);
+            }
+        EXPECT_EQ(stopped, !c.assistant) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+        EXPECT_FALSE(club->extensionsOpen);
+    }
 }
 
 TEST_F(ClubStopsTest, AReadyClubDoesNotStopTheRun)
@@ -473,8 +541,8 @@ const QList<TableRow>& tableRows()
          {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")}, false, false,
          nullptr},
         {"salary floor", false, [](ClubStopsTest& t) { t.rules().SalaryFloor = 999999999; },
-         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your payroll is below the salary floor.")}, false,
-         false, nullptr},
+         {QStringLiteral("roster -1"), QStringLiteral("long Attention!|Your payroll is below the salary floor.*")},
+         false, false, nullptr},
         {"prospects", false,
          [](ClubStopsTest& t) {
              t.rules().MinProspects = 30;
@@ -503,8 +571,13 @@ TEST_P(ClubTableTest, TheRuleStopsWithItsMessageAndScreen)
     QStringList expected = row.stops;
     for (QString& text : expected)
         text = text.contains(QLatin1String("%1")) ? text.arg(club->GetFullName(-1)) : text;
+    // A row's text that ends in '*' is the start of the stop's text, the rest the club's own figures.
+    QStringList told = hooks.stops();
+    for (int i = 0; i < expected.size() && i < told.size(); ++i)
+        if (expected.at(i).endsWith(QLatin1Char('*')) && told.at(i).startsWith(expected.at(i).chopped(1)))
+            told[i] = expected.at(i);
     EXPECT_EQ(run.daysSimulated, 0);
-    EXPECT_EQ(hooks.stops(), expected);
+    EXPECT_EQ(told, expected);
     EXPECT_EQ(g_CurrentTeam, club->id);
 }
 
@@ -1059,3 +1132,43 @@ TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
 }
 
 }  // namespace
+
+// A payroll under the salary floor stops the run with the figures and the ways to reach the floor, the money his
+// open offers hold among them; told once, the next run of the day plays the day, and the next day tells him again.
+TEST_F(ClubStopsTest, APayrollUnderTheFloorIsToldWithItsFiguresOnceADay)
+{
+    const int32_t payroll = club->GetPayroll(true, true, false);
+    rules().SalaryFloor = payroll + 940000;
+    club->offeredMoneySum = 1440000;
+    const QString held = moneyToString(1440000);
+
+    RecordingHooks first;
+    EXPECT_EQ(runOneDay(first).daysSimulated, 0);
+    ASSERT_EQ(first.stops().size(), 2) << qPrintable(first.stops().join(QLatin1Char('\n')));
+    const QString text = first.stops().at(1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("long Attention!|Your payroll is below the salary floor.")));
+    for (const QString& figure : {moneyToString(payroll), moneyToString(rules().SalaryFloor), moneyToString(940000),
+                                  held, moneyToString(club->GetAvailableMoneyFas(true))})
+        EXPECT_TRUE(text.contains(figure)) << qPrintable(figure + QStringLiteral(" in ") + text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Sign free agents")));
+    EXPECT_TRUE(text.contains(QStringLiteral("held for your open contract offers")));
+
+    const QDate today = g_WorldState->current_date;
+    RecordingHooks again;
+    EXPECT_EQ(runOneDay(again).daysSimulated, 1) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+    EXPECT_EQ(g_WorldState->current_date, today.addDays(1));
+
+    RecordingHooks nextDay;
+    EXPECT_EQ(runOneDay(nextDay).daysSimulated, 0);
+    EXPECT_EQ(nextDay.stops().size(), 2) << "a new day tells him again";
+
+    // Without money held by offers the text says nothing of it.
+    club->offeredMoneySum = 0;
+    RecordingHooks onward;
+    EXPECT_EQ(runOneDay(onward).daysSimulated, 1);
+    RecordingHooks plain;
+    runOneDay(plain);
+    ASSERT_EQ(plain.stops().size(), 2);
+    EXPECT_FALSE(plain.stops().at(1).contains(QStringLiteral("open contract offers")));
+}

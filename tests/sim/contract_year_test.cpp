@@ -1568,3 +1568,121 @@ TEST_F(ContractYearDay, UnderACapTheShortlistIsBoundByTheCapRoomNotTheMoneyLeft)
 }
 
 }  // namespace
+
+namespace {
+
+// The change of season of a manager who has handed his transactions and roster moves to his assistant: the
+// assistant renews expiring players in the spring and fills the roster and the payroll from the free agents in
+// the summer, as a computer-run club does; the manager hears whose contracts end.
+TEST_F(ContractYearDay, AnAssistantWithTheTransactionsRenewsAndFillsOverTheChangeOfSeason)
+{
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, club);
+    manager->humanManager = true;
+    manager->aiRosterMoves = manager->aiTransactions = manager->aiLineups = true;
+    club->generalManagerId = manager->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    rules().MinimumSalary = 500000;
+    rules().SalaryCap = 80000000;
+    rules().SalaryFloor = 40000000;
+    const int rosterBefore = organisation(club).size();
+    // Nine of his players are in the last year of their contracts, as on the first run's 1 July.
+    const QList<CPlayer*> due = organisation(club).mid(0, 9);
+    for (CPlayer* player : due)
+        lastContractYear(player, club);
+    for (int i = 0; i < 30; ++i) {
+        CPlayer* agent = world.addFictionalPlayer(nullptr, 0, -1, 6, 27);
+        agent->FranchiseId = -1;
+        agent->teamId = -1;
+        agent->AskingSalaries.clear();
+        for (int l = 0; l < g_LeagueList.size(); ++l)
+            agent->AskingSalaries << 1500000;
+    }
+    addGame(league(), QDate(2021, 4, 10));  // the regular season's last day
+    addGame(farmLeague, QDate(2021, 4, 10));
+    setDate(QDate(2021, 1, 5));
+    while (g_WorldState->current_date < QDate(2021, 9, 20))
+        AdvanceWorldDate();
+
+    int letters = 0;
+    for (const Message* m : qAsConst(m_db->m_lMessages))
+        if (m && m->recipientId == manager->id && m->GetTitle() == QStringLiteral("Expiring Contracts")) {
+            ++letters;
+            EXPECT_TRUE(m->GetBody().contains(QStringLiteral("handed the club's transactions to your assistant")));
+            for (const CPlayer* player : due)
+                EXPECT_TRUE(m->GetBody().contains(player->GetFullName())) << qPrintable(player->GetFullName());
+        }
+    EXPECT_EQ(letters, 1);
+    int renewed = 0;
+    for (const CPlayer* player : due)
+        renewed += player->FranchiseId == club->id ? 1 : 0;
+    EXPECT_GE(renewed, 5) << "the assistant keeps most of them";
+    EXPECT_GE(int(organisation(club).size()), rosterBefore) << "and fills the roster again";
+    EXPECT_GE(club->GetPayroll(true, true, false), rules().SalaryFloor) << "up to the floor";
+}
+
+}  // namespace
+
+namespace {
+
+// A free agent the manager signs after his league's last game and before the change of season is signed for the
+// coming season: his one-year contract does not run out at the change, a longer one loses no season, and a
+// contract signed during the season runs out as before.
+TEST_F(ContractYearDay, AContractSignedAfterTheSeasonsLastGameStartsWithTheComingSeason)
+{
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, club);
+    manager->humanManager = true;
+    manager->aiRosterMoves = manager->aiLineups = true;
+    club->generalManagerId = manager->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    rules().MinimumSalary = 550000;
+    addGame(league(), QDate(2021, 4, 10));  // the season's last game
+    addGame(farmLeague, QDate(2021, 4, 10));
+    offseason();
+    const auto signFreeAgent = [&](int years, const QDate& on) {
+        CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 7, 27);
+        agent->FranchiseId = -1;
+        agent->teamId = -1;
+        agent->Contracts.clear();
+        agent->SetNewContractOfferIni(club->id);
+        Contract& offer = agent->Contracts.last();
+        for (int slot = 0; slot < years; ++slot) {
+            offer.SetSalary(slot, 0, 4000000);
+            offer.SetSalary(slot, 1, 4000000);
+        }
+        setDate(on);
+        agent->SignWithTeam(&offer, true, false);
+        return agent;
+    };
+    CPlayer* inSeason = signFreeAgent(1, QDate(2021, 3, 1));
+    CPlayer* oneYear = signFreeAgent(1, QDate(2021, 6, 20));
+    CPlayer* threeYears = signFreeAgent(3, QDate(2021, 6, 20));
+    for (const CPlayer* player : {inSeason, oneYear, threeYears})
+        ASSERT_EQ(player->FranchiseId, club->id);
+    setDate(QDate(2021, 6, 20));
+    const QDate change = league()->m_FreeAgencyDate;
+    while (g_WorldState->current_date <= change)
+        AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_date, QDate(2021, 7, 1));
+    EXPECT_NE(inSeason->FranchiseId, club->id) << "a contract of the season just ended runs out";
+    const struct
+    {
+        const char* name;
+        const CPlayer* player;
+        int years;
+    } kept[] = {{"one year", oneYear, 1}, {"three years", threeYears, 3}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.player->FranchiseId, club->id);
+        const Contract* contract = k.player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr);
+        EXPECT_EQ(contract->GetYearsLeft(), k.years);
+        EXPECT_EQ(contract->GetSalary(contract->CurrentSeason, 0), 4000000);
+    }
+}
+
+}  // namespace

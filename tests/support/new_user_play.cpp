@@ -333,7 +333,7 @@ void NewUserPlay::answerClubStop(const QString& told)
         club->ReleasePlayer(CPlayer::get(g_SelectedPlayerId), true);
     else if (told.contains(QLatin1String("Healthy Player on Injury List")))
         returnHealedPlayers(club);
-    else if (told.contains(QLatin1String("Salary Floor")))
+    else if (told.contains(QLatin1String("salary floor"), Qt::CaseInsensitive))
         signFreeAgents(club);
     else if (told.contains(QLatin1String("Too many players on the Active Roster")))
         trimActiveRoster(club);

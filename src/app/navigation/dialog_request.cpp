@@ -114,3 +114,8 @@ void requestDialog(const DialogRequest& request)
     if (g_host)
         g_host->openDialog(request);
 }
+
+bool dialogWaitsForAnswer()
+{
+    return g_host && g_host->dialogOnView();
+}

@@ -90,6 +90,8 @@ public:
     virtual void showFilter() = 0;
     // One of the window's other dialogs.
     virtual void openDialog(const DialogRequest& request) = 0;
+    // Whether a dialog waits for the user's answer (the host brings it to the front).
+    virtual bool dialogOnView() { return false; }
 };
 
 // The host the requests go to; null (the start value) drops them, as a screen built without the window does.
@@ -106,3 +108,6 @@ void askQuestion(int question, const QString& text = QString());
 void askRosterLimit(int answer, int club);
 void showFilterDialog();
 void requestDialog(const DialogRequest& request);
+// Whether the host has a dialog on view that waits for the user: nothing that would open another over it (a
+// continue run and its stops) starts then.
+bool dialogWaitsForAnswer();

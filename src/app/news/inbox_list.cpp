@@ -300,6 +300,23 @@ QList<CPlayer*> inboxLinkedPlayers(const QString& body)
     return players;
 }
 
+namespace {
+
+// A proposal whose offer has been carried out, refused, cancelled or replaced keeps no answer links: its letter
+// no longer sends the manager to links that are not there.
+QString withoutStaleTradeDeadline(const QString& body)
+{
+    static const QString deadline =
+        QStringLiteral("You have 14 days to complete or reject the trade. Use the links below.");
+    if (!body.contains(deadline))
+        return body;
+    QString text = body;
+    text.replace(deadline, QStringLiteral("This proposal is no longer open."));
+    return text;
+}
+
+}  // namespace
+
 QString inboxMessageText(const Message& message)
 {
     QString text = message.GetBody();
@@ -321,6 +338,8 @@ QString inboxMessageText(const Message& message)
     }
     if (!links.isEmpty())
         text += QLatin1String(kInboxAnswerRule) + links;
+    else
+        text = withoutStaleTradeDeadline(text);
     return text;
 }
 

@@ -49,6 +49,8 @@ public:
     void askRosterLimit(int answer, int club) override;
     void showFilter() override;
     void openDialog(const DialogRequest& request) override;
+    // A dialog or the progress bar is on view: the current dialog is brought to the front for the user to answer.
+    bool dialogOnView() override;
     // --- end navigation ---
 
     // The content-area globals for a screen about to be built.
@@ -763,6 +765,15 @@ private:
     void readGame(const QString& dest, const QString& slot);
 
     BaseDialog* m_currentDialog = nullptr;
+    // The dialogs still open under the current one, the last the one it covers: each is current again when the
+    // ones over it close, and each closes itself when its own button asks.
+    // (Held as objects: a dialog being destroyed is no longer a BaseDialog and is only compared by address.)
+    QList<QPointer<QObject>> m_dialogsBelow;
+    // The context of the shell's watches on its dialogs' destruction: gone, with the watches, before the shell's
+    // widget part deletes the dialogs.
+    QObject m_dialogGuard;
+    // Makes the newest dialog still open beneath (not the closing one) the current one.
+    void takeDialogBeneath(const BaseDialog* closing);
     // The shell that was the navigator before this one (tests make more than one).
     QPointer<BaseScreen> m_previousShell;
     // The start dialog that stays open under its messages: tracked again when a message over it closes.

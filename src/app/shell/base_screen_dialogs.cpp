@@ -45,7 +45,21 @@ void BaseScreen::showDialog(BaseDialog* dialog)
     hidePlayerPopup();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
+    // The dialog it opens over stays open beneath it and is the current one again once this one closes.
+    if (m_currentDialog && m_currentDialog != dialog)
+        m_dialogsBelow.append(m_currentDialog);
     m_currentDialog = dialog;
+    // A dialog that closes itself (not through closeDialog) leaves the shell no pointer to it: the one beneath it,
+    // still open, is the current one again. The watch is the guard's, not the shell's: a shell being destroyed
+    // deletes its dialogs after its own part is gone, and the guard, a member, has dropped the watch by then.
+    connect(dialog, &QObject::destroyed, &m_dialogGuard, [this, dialog](QObject* gone) {
+        // A dialog being destroyed is a plain widget by now: it is matched by address, never cast.
+        m_dialogsBelow.removeAll(QPointer<QObject>(gone));
+        if (m_currentDialog != dialog)
+            return;
+        m_currentDialog = nullptr;
+        takeDialogBeneath(nullptr);
+    });
     dialog->show();
     dialog->raise();
 }
@@ -143,15 +157,45 @@ void BaseScreen::openHelpDialog(int page)
 
 void BaseScreen::closeDialog()
 {
-    // The current dialog goes, whichever dialog asked.
+    // A dialog beneath another that asks to close goes itself: closing the current one in its place would leave
+    // the asker on view with nothing left to close it.
+    auto* asking = qobject_cast<BaseDialog*>(sender());
+    if (asking && asking != m_currentDialog && m_dialogsBelow.contains(QPointer<QObject>(asking))) {
+        m_dialogsBelow.removeAll(QPointer<QObject>(asking));
+        asking->close();
+        return;
+    }
+    // Otherwise the current dialog goes, whichever dialog asked.
     if (!m_currentDialog)
         return;
     BaseDialog* closing = m_currentDialog;
     m_currentDialog = nullptr;
     closing->close();
+    // The dialog it covered, still open, is the current one again.
+    takeDialogBeneath(closing);
     // A message over the start wizard gives the wizard back its place as the open dialog.
-    if (m_startDialog && m_startDialog != closing)
+    if (!m_currentDialog && m_startDialog && m_startDialog != closing)
         m_currentDialog = m_startDialog;
+}
+
+void BaseScreen::takeDialogBeneath(const BaseDialog* closing)
+{
+    while (!m_currentDialog && !m_dialogsBelow.isEmpty()) {
+        // Every dialog in the list is alive and whole: each leaves it as its destruction starts.
+        QObject* below = m_dialogsBelow.takeLast().data();
+        auto* widget = static_cast<QWidget*>(below);
+        if (below && below != closing && !widget->isHidden())
+            m_currentDialog = static_cast<BaseDialog*>(below);
+    }
+}
+
+bool BaseScreen::dialogOnView()
+{
+    if (m_currentDialog && !m_currentDialog->isHidden()) {
+        m_currentDialog->raise();
+        return true;
+    }
+    return m_progressDialog != nullptr;
 }
 
 void BaseScreen::openLoadGameDialog()

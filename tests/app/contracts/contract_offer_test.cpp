@@ -495,13 +495,40 @@ TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
     auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
     ASSERT_TRUE(talks);
     const QVector<OfferMoneyRow> rows = talks->moneyRows();
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows.at(6).value, QStringLiteral("-"));
+    ASSERT_EQ(rows.size(), 11);
     EXPECT_EQ(rows.at(7).value, QStringLiteral("-"));
-    EXPECT_EQ(rows.at(8).value, QStringLiteral("No Salary Cap"));
-    EXPECT_EQ(rows.at(9).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(8).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(9).value, QStringLiteral("No Salary Cap"));
+    EXPECT_EQ(rows.at(10).value, QStringLiteral("-"));
     EXPECT_EQ(rows.at(5).objectName, QStringLiteral("PayrollSpare"));
+    EXPECT_EQ(rows.at(6).objectName, QStringLiteral("HeldForOffers"));
     EXPECT_EQ(rows.at(5).colour, club->GetAvailableMoneyFas(true) < 0 ? 1 : 2);
+}
+
+// The cap rows show the cap that applies today: in the off-season with the league's 10 % allowance that its letter
+// announces, in the regular season the club's cap.
+TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
+{
+    world.rules->SalaryCap = 80000000;
+    club->regularSeasonSalaryCap = 80000000;
+    const struct
+    {
+        uint16_t phase;
+        const char* caption;
+        int32_t cap;
+    } cases[] = {{SEASON_OFFSEASON, "Salary Cap (Off-Season)", 88000000}, {SEASON_REGULAR, "Salary Cap", 80000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        world.league->m_nSeasonPhase = c.phase;
+        auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        const QVector<OfferMoneyRow> rows = talks->moneyRows();
+        ASSERT_EQ(rows.size(), 11);
+        EXPECT_EQ(rows.at(9).caption, QLatin1String(c.caption));
+        EXPECT_EQ(rows.at(9).value, moneyToString(c.cap));
+        EXPECT_EQ(rows.at(10).value, moneyToString(c.cap - club->GetPlayerCompensation() -
+                                                   club->GetPayroll(false, false, false)));
+    }
 }
 
 // The human club holds the rights of a restricted free agent who accepted another club's offer sheet.

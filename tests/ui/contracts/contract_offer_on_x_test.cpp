@@ -11,6 +11,7 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "world/leagues/league.h"
@@ -93,6 +94,36 @@ protected:
             emit bar->askForRespond();
             settle();
             check(window, base, "contract_offer", size);
+
+            // Money held for open offers leaves too little for his demand: the screen says what caps the salary.
+            openScreen(ScreenRequest::teamHome().withStrip());
+            settle();
+            const int32_t budgetBefore = club->playerBudget;
+            club->playerBudget = club->GetPayroll(true, false, false) + 300000;
+            club->offeredMoneySum += 1440000;
+            CPlayer* priced = world.addFictionalPlayer(nullptr, 0, POSITION_LEFT_WING, 7, 27, world.league);
+            priced->FranchiseId = -1;
+            priced->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_RELEASED);
+            g_SelectedPlayerId = priced->id;
+            openScreen(ScreenRequest::contractOffer().withStrip());
+            settle();
+            auto* capped = qobject_cast<ContractOfferScreen*>(base->currentScreen());
+            ASSERT_NE(capped, nullptr);
+            emit bar->meetContractDemand();
+            settle();
+            check(window, base, "contract_offer_held_money", size);
+            // The warning of Meet Demand says what the open offers hold, and its OK leaves the screen clear.
+            auto* warning = qobject_cast<MessageDialog*>(base->currentDialog());
+            ASSERT_NE(warning, nullptr);
+            auto* warningText = warning->findChild<QLabel*>(QStringLiteral("dialog_text"));
+            ASSERT_NE(warningText, nullptr);
+            EXPECT_TRUE(warningText->text().contains(QStringLiteral("held for your open contract offers")))
+                << warningText->text().toStdString();
+            base->closeDialog();
+            settle();
+            EXPECT_EQ(base->currentDialog(), nullptr);
+            club->playerBudget = budgetBefore;
+            club->offeredMoneySum -= 1440000;
 
             // An offer sheet of another club to a restricted player whose rights the club holds.
             world.rules->RestrictedFas = true;

@@ -107,7 +107,7 @@ TEST_F(DialogWindow, ReturnPressesOkAndBothButtonsAskToClose)
     EXPECT_EQ(closes.count(), 2);
 }
 
-TEST_F(DialogWindow, OnlyTheCurrentDialogCloses)
+TEST_F(DialogWindow, EachDialogsOkClosesItsOwnDialog)
 {
     screen->openMessageDialog("Attention!", "First", "OK", QString(), QString());
     BaseDialog* first = screen->currentDialog();
@@ -115,12 +115,17 @@ TEST_F(DialogWindow, OnlyTheCurrentDialogCloses)
     BaseDialog* second = screen->currentDialog();
     ASSERT_NE(first, second);
 
-    // The first dialog's OK closes the current one, the second, and stays itself.
+    // The first dialog's OK, beneath the second, closes the first; the second stays current.
     QTest::mouseClick(first->findChild<QPushButton*>("dialog_button_ok"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(screen->currentDialog(), nullptr);
+    EXPECT_EQ(screen->currentDialog(), second);
     EXPECT_EQ(screen->findChildren<MessageDialog*>().size(), 1);
-    EXPECT_EQ(screen->findChild<MessageDialog*>(), first);
+    EXPECT_EQ(screen->findChild<MessageDialog*>(), second);
+    // Its own OK then closes the second, and none is left.
+    QTest::mouseClick(second->findChild<QPushButton*>("dialog_button_ok"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->currentDialog(), nullptr);
+    EXPECT_TRUE(screen->findChildren<MessageDialog*>().isEmpty());
 }
 
 TEST_F(DialogWindow, MessageDialogShowsItsTextAndOkCloses)

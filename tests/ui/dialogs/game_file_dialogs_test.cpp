@@ -401,7 +401,7 @@ TEST_F(GameFileDialogs, TheScreenAsksTheDeleteQuestionAndTheAnswerDeletes)
         button(question, "dialog_button_ok")->click();
         EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/Gamma.lg")));
         EXPECT_EQ(table->topLevelItemCount(), 2);
-        EXPECT_EQ(screen.currentDialog(), nullptr);  // the question closed; the list stays on view
+        EXPECT_EQ(screen.currentDialog(), dialog);  // the question closed; the list, on view, is current again
         EXPECT_TRUE(dialog->isVisible());
         dialog->cancelReactionSlot();
     }

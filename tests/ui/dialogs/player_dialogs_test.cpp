@@ -552,12 +552,15 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         QSignalSpy relayed(c.receiver, c.signal);
+        // The dialog on view before the question (if any) is the current one again once the question closes.
+        BaseDialog* beneath = game.base->currentDialog();
         game.base->openQuestionDialog(c.type, QStringLiteral("Compensation: a first-round pick."));
         auto* question = qobject_cast<QuestionDialog*>(game.base->currentDialog());
         ASSERT_NE(question, nullptr);
         question->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
         EXPECT_EQ(relayed.count(), 1);
-        EXPECT_EQ(game.base->currentDialog(), nullptr);
+        EXPECT_NE(game.base->currentDialog(), question);
+        EXPECT_EQ(game.base->currentDialog(), beneath);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     g_SelectedPlayerId = -1;

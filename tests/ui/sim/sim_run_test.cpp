@@ -12,6 +12,9 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/program_data_notices.h"
+#include "ui/navigation/menus/sim_menu.h"
+#include "news/message.h"
+#include "news/roster_letters.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -38,6 +41,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -410,6 +414,110 @@ TEST_F(SimRun, QuittingLoadingAndLeavingTheGameWaitForTheEndOfTheRun)
     // After the run the quit question comes as usual.
     base->openCloseGameDialog();
     EXPECT_NE(base->currentDialog(), nullptr);
+}
+
+namespace {
+
+// The visible dialogs of the window, over every screen.
+int dialogsOnView(const BaseScreen* base)
+{
+    int count = 0;
+    for (const BaseDialog* dialog : base->findChildren<BaseDialog*>())
+        count += dialog->isHidden() ? 0 : 1;
+    return count;
+}
+
+QPushButton* okOf(BaseDialog* dialog)
+{
+    return dialog ? dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")) : nullptr;
+}
+
+}  // namespace
+
+// A run that stops for a letter waiting for his answer shows its message; PLAY clicked again and again behind it,
+// the continue entry and the Space key start no other run and open no other message; its OK closes it, and once
+// the letter is dealt with the next click plays the days.
+TEST_F(SimRun, PlayClickedBehindAStopsMessageQueuesNoRunsAndItsOkStillCloses)
+{
+    CTeam* club = game->world.teams.at(0);
+    club->generalManagerId = game->manager->id;
+    PostNumbersNeededMessage(club, QStringLiteral("A player"));
+    ASSERT_FALSE(game->database.m_lMessages.isEmpty());
+    const int32_t letter = game->database.m_lMessages.last()->id;
+    PassingScreenNavigator inbox;
+    const auto clickPlay = [this](const QString& text) {
+        bar->OpenSimMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* menu = bar->findChild<SimMenu*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        QPushButton* entry = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == text)
+                entry = button;
+        ASSERT_NE(entry, nullptr) << qPrintable(text);
+        entry->click();
+        QCoreApplication::processEvents();
+    };
+    const QDate start = today();
+
+    clickPlay(QStringLiteral("Next Week"));
+    EXPECT_EQ(today(), start) << "the letter stops the run before its first day";
+    BaseDialog* stopMessage = base->currentDialog();
+    ASSERT_NE(stopMessage, nullptr);
+    EXPECT_EQ(dialogsOnView(base), 1);
+    ASSERT_EQ(inbox.count(ScreenRequest::news().screen), 1);
+    EXPECT_EQ(inbox.last(), ScreenRequest::news(letter, -1, -1));
+
+    for (int click = 0; click < 8; ++click) {
+        SCOPED_TRACE(click);
+        clickPlay(click % 2 ? QStringLiteral("Next Month") : QStringLiteral("Next Week"));
+        bar->ProgressWorld(PROGRESS_CONTINUE);
+        QKeyEvent space(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(base, &space);
+        EXPECT_EQ(base->currentDialog(), stopMessage);
+        EXPECT_EQ(dialogsOnView(base), 1);
+    }
+    EXPECT_EQ(today(), start) << "no run played a day behind the message";
+    EXPECT_EQ(inbox.count(ScreenRequest::news().screen), 1) << "no run ran behind the message";
+
+    ASSERT_NE(okOf(stopMessage), nullptr);
+    QTest::mouseClick(okOf(stopMessage), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    EXPECT_EQ(dialogsOnView(base), 0);
+
+    // Dealt with, the letter stops nothing: the next click plays the week.
+    game->database.FindMessageLink(letter, game->manager->id)->done = true;
+    clickPlay(QStringLiteral("Next Week"));
+    EXPECT_GT(start.daysTo(today()), 0);
+    EXPECT_EQ(dialogsOnView(base), 0);
+}
+
+// Two dialogs on view, one over the other: the OK of each closes that one, whichever is on top, and the one
+// beneath is the window's current dialog again once the one over it is gone.
+TEST_F(SimRun, EachOfTwoDialogsOnViewClosesByItsOwnOk)
+{
+    for (const bool lowerFirst : {true, false}) {
+        SCOPED_TRACE(lowerFirst ? "the one beneath first" : "the one on top first");
+        base->openMessageDialog(QStringLiteral("Attention!"), QStringLiteral("First"), QStringLiteral("Ok"), QString(),
+                                QString());
+        BaseDialog* lower = base->currentDialog();
+        base->openMessageDialog(QStringLiteral("Attention!"), QStringLiteral("Second"), QStringLiteral("Ok"),
+                                QString(), QString());
+        BaseDialog* upper = base->currentDialog();
+        ASSERT_NE(lower, upper);
+        EXPECT_EQ(dialogsOnView(base), 2);
+        BaseDialog* firstClosed = lowerFirst ? lower : upper;
+        BaseDialog* left = lowerFirst ? upper : lower;
+        QTest::mouseClick(okOf(firstClosed), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogsOnView(base), 1);
+        EXPECT_EQ(base->currentDialog(), left);
+        QTest::mouseClick(okOf(left), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogsOnView(base), 0);
+        EXPECT_EQ(base->currentDialog(), nullptr);
+    }
 }
 
 namespace {

@@ -515,8 +515,14 @@ void ContractOfferScreen::MeetDemand()
         return;
     setTerms(d.terms);
     updateScreen();
-    if (d.overBudget)
-        showMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"));
+    if (d.overBudget) {
+        // What caps the salary and how to offer more, with the money held for the club's open offers.
+        QString text = tr("This contract demand exceeds your budget!");
+        const QString ceiling = m_talks->salaryCeilingNote();
+        if (!ceiling.isEmpty())
+            text += QStringLiteral("<br><br>") + ceiling;
+        showMessageDialog(tr("Attention!"), text, tr("Ok"));
+    }
 }
 
 void ContractOfferScreen::ContinueSlot()
@@ -526,8 +532,17 @@ void ContractOfferScreen::ContinueSlot()
     OfferSubmitResult result = OfferSubmitResult::Nothing;
     const CommandResult done = commands::submitOffer(*m_talks, terms(), &result);
     // The manager hears what became of it: submitted with the day of his answer, signed, or turned down.
-    const QString told = done ? m_talks->submittedText(result) : done.reason;
+    QString told = done ? m_talks->submittedText(result) : done.reason;
     if (!done) {
+        showMessageDialog(tr("Attention!"), told, tr("Ok"));
+        return;
+    }
+    // A turned-down offer also says what caps the salary, and the talks stay on view for another try.
+    if (result == OfferSubmitResult::Declined) {
+        const QString ceiling = m_talks->salaryCeilingNote();
+        if (!ceiling.isEmpty())
+            told += QStringLiteral("<br><br>") + ceiling;
+        updateScreen();
         showMessageDialog(tr("Attention!"), told, tr("Ok"));
         return;
     }
