@@ -28,6 +28,7 @@ constexpr int32_t kRosterChangedVersion = 14;  // the roster check still due aft
 constexpr int32_t kOnNoticeVersion = 15;       // the general manager and the head coach on notice
 constexpr int32_t kOfferSheetTargetsVersion = 16;  // the computer's offer-sheet list
 constexpr int32_t kFarmPlayerUsageVersion = 17;    // a farm club's player usage (the weight of placed prospects)
+constexpr int32_t kBeardFlagVersion = 18;          // whether the club lets its players wear beards
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -391,6 +392,7 @@ bool CTeam::Save(QDataStream& out) const
     out << offerSheetTargetCount;
     writeAppended(out, offerSheetTargets);
     out << prospectWeightMode;
+    out << beardsAllowed;
     return streamOk(out);
 }
 
@@ -562,6 +564,12 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         // A value past the three choices is a damaged record: the default stands.
         if (prospectWeightMode > kUseBestPlayers)
             prospectWeightMode = kUseBestPlayers;
+    }
+    beardsAllowed = 1;
+    if (recordVersion >= kBeardFlagVersion) {
+        in >> beardsAllowed;
+        // Any value but 0 lets beards be worn, as the flag is read.
+        beardsAllowed = beardsAllowed != 0 ? 1 : 0;
     }
 
     if (!streamOk(in))
