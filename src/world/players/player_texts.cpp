@@ -3,6 +3,7 @@
 
 #include "world/world_lookups.h"
 
+#include "foundation/chelper.h"
 #include "foundation/colour_rules.h"
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
@@ -519,6 +520,12 @@ const QImage& CPlayer::GetPortrait()
     // The default skater and goalie silhouettes are held by the program's helper object; without them the
     // picture stays empty.
     shared = QImage();
+    if (g_CHelper) {
+        const QPixmap& fallback =
+            Position == POSITION_GOALIE ? g_CHelper->defaultGoaliePicture : g_CHelper->defaultSkaterPicture;
+        if (!fallback.isNull())
+            shared = fallback.toImage();
+    }
     return shared;
 }
 

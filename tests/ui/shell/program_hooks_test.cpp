@@ -127,8 +127,8 @@ std::vector<HookMember> programHooks()
     };
 }
 
-// The objects the face system fills when it starts (on a machine with OpenGL and faces on): without it they stay
-// empty by design, and the person code then draws no faces.
+// The objects the face system fills when it starts (on a machine with OpenGL and faces on; NewUserFacesOnX checks
+// them there): without it they stay empty by design, and the person code then draws no faces.
 const QStringList kFaceSystemObjects = {QStringLiteral("g_FaceSystemServices")};
 
 // Every hooks or services object the program's headers declare ("extern SomethingHooks g_Name;").
