@@ -3,7 +3,6 @@
 
 #include "world/world_lookups.h"
 
-#include "foundation/chelper.h"
 #include "foundation/colour_rules.h"
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
@@ -520,12 +519,6 @@ const QImage& CPlayer::GetPortrait()
     // The default skater and goalie silhouettes are held by the program's helper object; without them the
     // picture stays empty.
     shared = QImage();
-    if (g_CHelper) {
-        const QPixmap& fallback =
-            Position == POSITION_GOALIE ? g_CHelper->defaultGoaliePicture : g_CHelper->defaultSkaterPicture;
-        if (!fallback.isNull())
-            shared = fallback.toImage();
-    }
     return shared;
 }
 

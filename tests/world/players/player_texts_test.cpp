@@ -1,5 +1,4 @@
 // Tests of a player's texts and icons: positions, name lines and links, injury and mood texts, summaries.
-#include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "world/concern.h"
 #include "world/injury_type.h"
@@ -14,7 +13,6 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
-#include <QtGui/QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -497,27 +495,3 @@ TEST_F(PlayerIcons, PicturesWithoutFaceSystemOrTeamGiveNothing)
 }
 
 }  // namespace
-
-// Without a face and a jersey picture the portrait falls back to the helper's default silhouette of his position:
-// the goalie's for a goalie, the skater's for anyone else; without silhouettes it stays empty.
-TEST_F(PlayerIcons, WithoutAPictureThePortraitIsTheDefaultSilhouetteOfHisPosition)
-{
-    CHelper* previous = g_CHelper;
-    CHelper helper;
-    g_CHelper = &helper;
-    CPlayer p;
-    p.Position = POSITION_GOALIE;
-    EXPECT_TRUE(p.GetPortrait().isNull());
-    QImage goalie(30, 40, QImage::Format_ARGB32);
-    goalie.fill(QColor(10, 20, 30));
-    QImage skater(30, 40, QImage::Format_ARGB32);
-    skater.fill(QColor(200, 100, 50));
-    helper.defaultGoaliePicture = QPixmap::fromImage(goalie);
-    helper.defaultSkaterPicture = QPixmap::fromImage(skater);
-    EXPECT_EQ(p.GetPortrait().convertToFormat(QImage::Format_ARGB32), goalie);
-    for (const int position : {POSITION_LEFT_DEFENCE, POSITION_CENTRE, POSITION_RIGHT_WING}) {
-        p.Position = position;
-        EXPECT_EQ(p.GetPortrait().convertToFormat(QImage::Format_ARGB32), skater) << position;
-    }
-    g_CHelper = previous;
-}
