@@ -9,6 +9,7 @@
 #include "news/storyline.h"
 #include "engine/sim.h"
 #include "database/storyline_roles.h"
+#include "database/world_hooks.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -360,6 +361,7 @@ void DATABASE::installWorldServices()
     g_PersonWorldServices.loadPhotofitFiles = hookLoadPhotofits;
     g_StaffWorldServices.teamLeagueId = hookTeamLeagueId;
     g_StaffWorldServices.farmTeamIds = hookFarmTeamIds;
+    installOpenWorldHooks();
     setLeagueEventCalendar(&m_lLeagueEvents);
 }
 

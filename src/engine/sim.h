@@ -515,8 +515,7 @@ public:
                                            bool forKeepingSide);
     CPlayer* chooseLastPasser(int side);
 
-    // -- Resolvers and the other step work that the game step calls. Their bodies live beside their concerns;
-    // those not written yet are held in pending_resolvers.cpp.
+    // -- Resolvers and the other step work that the game step calls. Their bodies live beside their concerns.
     QStringList penaltySituation();
     QStringList afterStep(bool noInjuries);
     void perStepAdjustments();  // rebuilds stepOnIce and shapes the players' values for the step

@@ -1,6 +1,6 @@
 // The league's All-Star skills competition: the two all-star teams meet in five events decided by the players'
 // attributes and draws, reported as one news item.
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

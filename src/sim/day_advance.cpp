@@ -17,7 +17,7 @@
 #include "sim/historical_expansion_drafts.h"
 #include "sim/historical_player_import.h"
 #include "sim/league_day.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/leagues/preseason_eve.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"

@@ -49,8 +49,7 @@ bool AdvanceWorldDate();
 // How many times AdvanceWorldDate has run in this program (never reset; stops at the largest int).
 int advanceWorldDateCount();
 
-// The phases of the day, in the order AdvanceWorldDate runs them. A phase whose routines are not written yet
-// does nothing.
+// The phases of the day, in the order AdvanceWorldDate runs them.
 void dayEntry(DayContext& day);                        // armed flags, call count, first progress tick
 void dayPersonUpkeep(DayContext& day);                 // face ageing of staff and players
 // An empty general manager's post takes a general manager of the club, else the hiring chain fills it.

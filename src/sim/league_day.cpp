@@ -7,7 +7,7 @@
 #include "news/central_scouting_news.h"
 #include "news/league_news.h"
 #include "news/text_category_news.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "database/database.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"

@@ -8,7 +8,7 @@
 #include "world/leagues/award.h"
 #include "world/leagues/award_rules.h"
 #include "news/text_category_news.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league_rules.h"

@@ -5,8 +5,10 @@
 #include "faces/face_parameters.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "support/open_world_hooks.h"
 #include "world/beard_style.h"
 #include "world/face_data.h"
+#include "world/game_settings.h"
 #include "world/person.h"
 #include "world/person_services.h"
 
@@ -397,3 +399,39 @@ TEST(FaceExpression, MorphWeightsByClass)
 }
 
 }  // namespace
+
+// The game settings' "No beard %" is the share of faces made without a beard from then on: none at 0, every one at
+// 100, some of them between.
+TEST_F(FaceParametersTest, TheGamesNoBeardPercentDecidesTheBeardsOfTheFacesMadeAfterIt)
+{
+    GameSettings* previousSettings = g_GameSettings;
+    GameSettings settings;  // it empties the style list, which the face system fills after it
+    g_GameSettings = &settings;
+    for (int id = 1; id <= 3; ++id) {
+        auto* b = new BeardStyle;
+        b->id = id;
+        b->weight = 166;
+        g_BeardStyleList.append(b);
+    }
+    rkv_test::ScopedOpenWorldHooks hooks;
+    g_PersonWorldServices.currentDate = &today;
+    const auto beardedFaces = [&](int percent) {
+        settings.no_beard_percent = uint16_t(percent);
+        seedDraws(31);
+        int bearded = 0;
+        for (int i = 0; i < 200; ++i) {
+            FaceRenderParameters p = startRender(person);
+            FgFaceCoordC face(&controls);
+            EXPECT_FALSE(prepare_person_face(p, face, -1, 4));
+            bearded += p.beardStyle > 0 ? 1 : 0;
+        }
+        return bearded;
+    };
+    EXPECT_EQ(beardedFaces(0), 200);
+    EXPECT_EQ(beardedFaces(100), 0);
+    const int half = beardedFaces(50);
+    EXPECT_GT(half, 60);
+    EXPECT_LT(half, 140);
+    EXPECT_LT(beardedFaces(95), 30) << "the default share";
+    g_GameSettings = previousSettings;
+}

@@ -271,7 +271,7 @@ TEST_F(HistoricalWorldYear, IntoTheTwentySixthLeagueTwoFoldsItsPlayersReachTheir
     ASSERT_NO_FATAL_FAILURE(crossIntoNextSeason());
     EXPECT_EQ(g_TeamList.size(), teams) << "no club joins twice";
     const CTeam* toronto = clubWithKey(QStringLiteral("TOR"));
-    EXPECT_EQ(toronto->name + QLatin1Char(' ') + toronto->nickname, QStringLiteral("Toronto Lynx"));
+    EXPECT_EQ(toronto->name + QLatin1Char(' ') + toronto->nickname, QStringLiteral("Toronto Lakehawks"));
     EXPECT_TRUE(toronto->active);
     // The new season's colours, and no colours of a later season yet.
     EXPECT_EQ(toronto->primaryColour, QColor(QStringLiteral("#7a1f1f")));

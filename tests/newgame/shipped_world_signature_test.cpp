@@ -77,8 +77,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // players to the talent of the yearly intake (0x2ef99672ba9103c7 before). The value is the same for any number
     // of game threads. It moved once more when a saved game began to keep the clubs' free-agent shortlists of the
     // summer: the opening day's world is a quick start the world-data tool saves after playing the summer, and
-    // loaded it used to come without them (0x8ac9befdfef3b65d before).
-    EXPECT_EQ(signature, 0x3e9fbdea2d539c4dull);
+    // loaded it used to come without them (0x8ac9befdfef3b65d before); and once when the club record began to store
+    // whether the club lets its players wear beards, one byte more in every saved club that the hash reads (every
+    // game of the month plays as before: 0x3e9fbdea2d539c4d before).
+    EXPECT_EQ(signature, 0x0ull);
 }
 
 }  // namespace

@@ -351,8 +351,19 @@ TEST_F(DraftDays, AnExpansionDraftStopsTakingFromAClubAtItsLossLimit)
     expansion->m_Date = QDate(2021, 6, 28);
     g_DraftList << expansion;
     for (int i = 0; i < 3; ++i)
-        for (CPlayer* player : world.rosterOf(world.teams.at(i)))
+        for (CPlayer* player : world.rosterOf(world.teams.at(i))) {
             expansion->m_lPool << player;
+            // Signed with his club two summers ago, for two more seasons.
+            player->Contracts.clear();
+            player->AddContract();
+            Contract& contract = player->Contracts.last();
+            contract.TeamId = world.teams.at(i)->id;
+            contract.Status = CONTRACT_STATUS_CURRENT;
+            contract.CurrentSeason = 0;
+            contract.CreatedDate = QDate(2019, 7, 2);
+            for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+                contract.SetSalary(slot, 0, slot < 2 ? 900000 : -1);
+        }
     expansion->buildDraftOrder(world.league, nullptr, nullptr);
     ASSERT_EQ(expansion->GetOrderCount(), 4);
     m_db->AddLeagueEvent(expansion->m_Date, 8, 0, "Expansion Draft", -1);
@@ -379,6 +390,28 @@ TEST_F(DraftDays, AnExpansionDraftStopsTakingFromAClubAtItsLossLimit)
             ++strongLost;
     EXPECT_EQ(strongLost, 2);
     EXPECT_FALSE(newClub->IsExpansionTeam());
+    // Each pick's contract moved whole: his former club keeps its entry, ended, and the copy that carries on is the
+    // new club's from the draft day, on the same terms.
+    for (const CPlayer* player : g_PlayerList) {
+        const int row = player ? draftRowOf(player, 1, 2021) : -1;
+        if (row < 0)
+            continue;
+        SCOPED_TRACE(player->id);
+        const int32_t former = player->GetDraftHistoryValue(row, 6);
+        const Contract* current = player->GetContract(false, false);
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->TeamId, newClub->id);
+        EXPECT_EQ(current->CreatedDate, expansion->m_Date);
+        const Contract* ended = nullptr;
+        for (const Contract& contract : player->Contracts)
+            if (contract.Status == CONTRACT_STATUS_ENDED && contract.TeamId == former)
+                ended = &contract;
+        ASSERT_NE(ended, nullptr) << "the former club's entry is kept";
+        EXPECT_EQ(ended->CreatedDate, QDate(2019, 7, 2));
+        EXPECT_EQ(ended->Salaries, current->Salaries);
+        EXPECT_EQ(ended->SlotCount, current->SlotCount);
+        EXPECT_EQ(&player->Contracts.last(), current) << "the copy is the newest entry";
+    }
 }
 
 TEST_F(DraftDays, AnInitialDraftFillsTheNewLeaguesRostersAndSignsEveryPick)

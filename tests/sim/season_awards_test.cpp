@@ -10,7 +10,7 @@
 #include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"

@@ -9,6 +9,11 @@
 #include "sim/day_advance.h"
 #include "sim/season_change.h"
 #include "engine/sim.h"
+#include "foundation/number_text.h"
+#include "services/base_folders.h"
+#include "support/open_world_hooks.h"
+#include "support/test_environment.h"
+#include "world/texts/text_engine.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
@@ -23,6 +28,8 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -369,3 +376,40 @@ TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
 }
 
 }  // namespace
+
+// The league's national TV deal is renewed at the change of season: its news names the seasons it runs and the money
+// it brings, which the open game's text hooks read from the league.
+TEST_F(SeasonChangeTest, TheNewTvDealsNewsReadsItsLengthAndMoney)
+{
+    rkv_test::ScopedProgramFolders folders;
+    const QString texts = folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text");
+    ASSERT_TRUE(QDir().mkpath(texts));
+    ASSERT_TRUE(QFile::copy(rkv_test::ProgramEnvironment::checkoutDataFolder() +
+                                QStringLiteral("/default_data/text/english.xml"),
+                            texts + QStringLiteral("/english.xml")));
+    TextEngine* previousEngine = g_TextEngine;
+    g_TextEngine = new TextEngine;
+    TextEngine::SetTracePrefixEnabled(false);
+    ASSERT_TRUE(g_TextEngine->Load());
+    rkv_test::ScopedOpenWorldHooks hooks;
+    world.generateRosters(5);
+    world.league->m_iSharedRevenue = 60000000;
+    world.league->m_nRevenueChangeCountdown = 1;  // the deal runs out this summer
+
+    AdvanceWorldDate();
+
+    const Message* news = nullptr;
+    for (const Message* m : db.m_lMessages)
+        if (m && m->textId == 231)
+            news = m;
+    ASSERT_NE(news, nullptr) << "the new deal is news";
+    const QString body = news->GetBody();
+    const QString length = QString::number(world.league->m_nRevenueChangeCountdown);
+    const QString money = moneyToString(world.league->m_iSharedRevenue);
+    EXPECT_GE(world.league->m_nRevenueChangeCountdown, 1);
+    EXPECT_NE(world.league->m_iSharedRevenue, 60000000) << "the deal's money moved";
+    EXPECT_TRUE(body.contains(money)) << qPrintable(body) << " lacks " << qPrintable(money);
+    EXPECT_TRUE(body.endsWith(QStringLiteral(": ") + length + QLatin1Char('.'))) << qPrintable(body) << " lacks the length " << qPrintable(length);
+    delete g_TextEngine;
+    g_TextEngine = previousEngine;
+}

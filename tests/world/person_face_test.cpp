@@ -1,12 +1,16 @@
 // Tests of face attributes, body mass, picture freshness and the person's picture files.
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "support/fixture_world.h"
+#include "support/open_world_hooks.h"
 #include "support/test_environment.h"
 #include "world/beard_style.h"
 #include "world/face_data.h"
+#include "world/game_settings.h"
 #include "world/name_table.h"
 #include "world/person.h"
 #include "world/person_services.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -424,3 +428,52 @@ TEST(FaceListTexts, FacialTypesAndColours)
 }
 
 }  // namespace
+
+// A face that shows a beard loses it at its next picture when the club it plays for keeps its players clean-shaven,
+// or when the game's settings allow no beards while the game runs; the open game answers both from the club's and
+// the settings' own records.
+TEST_F(Services, TheClubsBeardRuleAndTheSettingTakeTheBeardOffAtTheNextPicture)
+{
+    rkv_test::FixtureWorld world(2);
+    GameSettings* previousSettings = g_GameSettings;
+    GameSettings settings;
+    g_GameSettings = &settings;
+    rkv_test::ScopedOpenWorldHooks hooks;
+    g_PersonWorldServices.currentDate = &today;
+    g_PersonWorldServices.gameOpen = &yes;
+    CTeam* club = world.teams.at(1);
+    const auto bearded = [&](CPerson& p) {
+        p.birthDate = QDate(1990, 1, 1);
+        p.teamId = club->id;
+        p.weight = 190;
+        p.happiness = 60;
+        delete p.face;
+        p.face = new FaceData(0, -1);
+        FaceData& f = *p.face;
+        f.homePictureOutdated = false;
+        f.pictureHappiness = 60;
+        f.pictureAge = 27;
+        f.pictureTeamId = club->id;
+        f.pictureWeight = 190;
+        f.pictureBeardStyle = 3;
+        f.beardStyle = 3;
+    };
+    const struct {
+        uint8_t clubAllows;
+        bool settingAllows;
+        bool simulationRuns;
+        bool beardKept;
+    } cases[] = {{1, true, true, true}, {0, true, true, false}, {1, false, true, false}, {1, false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "club " << int(c.clubAllows) << ", setting " << c.settingAllows
+                                        << ", simulation " << c.simulationRuns);
+        club->beardsAllowed = c.clubAllows;
+        settings.allow_beards = c.settingAllows;
+        g_PersonWorldServices.simulationExists = c.simulationRuns ? &yes : &no;
+        CPerson p;
+        bearded(p);
+        EXPECT_EQ(p.NeedsNewPicture(), !c.beardKept);
+        EXPECT_EQ(p.face->beardStyle, c.beardKept ? 3 : 0);
+    }
+    g_GameSettings = previousSettings;
+}

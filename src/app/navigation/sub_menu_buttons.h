@@ -156,6 +156,9 @@ SubMenuWorld currentSubMenuWorld(int type, bool retiredPlayer);
 // The team on view: while the national-teams view is on g_CurrentTeam names a national team, otherwise a club;
 // null when it names none.
 CTeam* currentSubMenuTeam();
+// The player lists' question for the team picked in the team and national-team menus answered by
+// currentSubMenuTeam (the main window's start-up installs it).
+void installMenuSelectionServices();
 // The league of g_CurrentLeagueId, null when it names none.
 CLeague* currentSubMenuLeague();
 // The salary cap-hit tab opens the cap-hit view only in a league whose rules have a cap of 1 or more.

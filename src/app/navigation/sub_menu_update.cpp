@@ -4,6 +4,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "database/database.h"
+#include "database/player_lists.h"
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -383,6 +384,11 @@ SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& w)
 CTeam* currentSubMenuTeam()
 {
     return g_NationalTeamsView ? CTeam::getNational(g_CurrentTeam) : CTeam::get(g_CurrentTeam);
+}
+
+void installMenuSelectionServices()
+{
+    g_PlayerListServices.menuSelectedTeam = []() -> const CTeam* { return currentSubMenuTeam(); };
 }
 
 CLeague* currentSubMenuLeague()

@@ -4,6 +4,7 @@
 #include "app/shell/face_life_cycle.h"
 #include "world/person_services.h"
 #include "app/navigation/app_globals.h"
+#include "app/navigation/sub_menu_buttons.h"
 #include "foundation/program_switches.h"
 #include "services/base_folders.h"
 #include "services/hints.h"
@@ -136,6 +137,8 @@ void Main::init()
     g_CSim = new CSim;
     // The person code asks whether the simulation object exists before it draws faces (and greys hair with age).
     g_PersonWorldServices.simulationExists = [] { return g_CSim != nullptr; };
+    // The national team's "Possible Players" list asks which team the menus have picked.
+    installMenuSelectionServices();
     connect(g_CSim, &CSim::OpenProgressBar, m_baseScreen, &BaseScreen::openProgressDialog);
     connect(g_CSim, &CSim::CloseProgressBar, m_baseScreen, &BaseScreen::closeProgressDialog);
     connect(g_CSim, &CSim::UpdateProgressBar, m_baseScreen, &BaseScreen::updateProgressDialog);

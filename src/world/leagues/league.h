@@ -499,8 +499,8 @@ public:
     const QImage& GetLogo();
     // The overall rating of the league's weakest players (0-1000).
     uint16_t GetMinOverallLevel() const { return m_nAbilityLevels[0]; }
-    // --- The league's own day routines (league_daily.cpp) and the calls into routines still to come
-    // (world/leagues/pending_league_steps.cpp).
+    // --- The league's own day routines (league_daily.cpp); the club and storyline routines they call are declared
+    // in world/leagues/league_day_calls.h.
     // At most one off-ice injury among the league's players (draws from the program-wide generator).
     void RollNonGameInjury();
     // Sets m_dSeasonGoalsPerGame from the played league games of the schedule (tournament games take no part).

@@ -4,7 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/all_star_news.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/league_calendar_support.h"

@@ -8,7 +8,7 @@
 #include "news/league_news.h"
 #include "news/storyline.h"
 #include "world/club_members.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"

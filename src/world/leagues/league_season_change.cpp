@@ -9,7 +9,7 @@
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/stat_lines.h"

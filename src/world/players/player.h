@@ -1223,6 +1223,9 @@ public:
     void GenerateFictionalContract(CTeam* team);
     // Carries the current contract over into a new last element; the old one ends.
     void CopyContract();
+    // An expansion pick's move of his contract: CopyContract, so the club he leaves keeps its entry (ended), and
+    // the copy that carries on names the picking club and the day of the pick. Nothing without a current contract.
+    void CarryContractTo(int32_t teamId, const QDate& date);
     // Open offers of existing clubs become withdrawn, and the club's offered money falls by their salary.
     void WithdrawContractOffers();
     void ClearChosenOffers();

@@ -223,6 +223,17 @@ void CPlayer::CopyContract()
     trace("CopyContract -> No contract found");
 }
 
+void CPlayer::CarryContractTo(int32_t teamId, const QDate& date)
+{
+    if (!GetContract(false, false))
+        return;
+    CopyContract();
+    if (Contract* current = GetContract(false, false)) {
+        current->TeamId = teamId;
+        current->CreatedDate = date;
+    }
+}
+
 void CPlayer::WithdrawContractOffers()
 {
     for (Contract& c : Contracts) {

@@ -200,8 +200,8 @@ public:
     // The national team with this id (its index in g_NationalTeamList); null for any other id.
     static CTeam* getNational(int32_t id);
 
-    // The record version this code writes; versions 0 to 15 are read.
-    static constexpr int32_t kCurrentRecordVersion = 18;
+    // The record version this code writes; every version from 0 up to it is read.
+    static constexpr int32_t kCurrentRecordVersion = 19;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -542,6 +542,9 @@ public:
     bool changesLeague = false;
     QVector<int32_t> tenEntryList;
     QString furtherTexts[2];  // stored from record version 12
+    // 1 while the club lets its players wear beards; 0 takes the beard off a player's face at his next picture.
+    // Stored from record version 18; older records read 1.
+    uint8_t beardsAllowed = 1;
     uint16_t teamType = TEAM_TYPE_CLUB;
     QList<CPlayer*> nationalRoster;
     bool storedFlag9 = false;

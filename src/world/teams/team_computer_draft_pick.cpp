@@ -491,10 +491,7 @@ void takeExpansionPlayer(CTeam& club, Draft& draft, CPlayer& player, CTeam& form
     player.RoleDate = today().addDays(-kExpansionRoleDays);
     player.SetLeagueRightsTeam(club.leagueId, club.id);
     club.AddToFranchiseRoster(&player);
-    if (Contract* contract = player.GetContract(false, false)) {
-        contract->TeamId = club.id;
-        contract->CreatedDate = today();
-    }
+    player.CarryContractTo(club.id, today());
     player.RosterStatus = 0;
     if (!club.storedPlayerList2.contains(&player))
         club.storedPlayerList2.append(&player);

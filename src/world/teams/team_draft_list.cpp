@@ -125,8 +125,8 @@ bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
         if (CTeam* playedFor = CTeam::get(chosen->teamId))
             playedFor->RemoveFromRosterLists(chosen);
         joinClub(*this, *chosen);
-        if (Contract* contract = chosen->GetContract(false, false))
-            contract->TeamId = id;
+        chosen->CarryContractTo(id, g_WorldState ? g_WorldState->current_date : QDate());
+        chosen->RosterStatus = 0;
         chosen->AddTransaction(kDraftedTransaction, chosen->id, owner ? owner->id : -1, id, QString(), -1);
         endOpenBusiness(*this, *chosen);
     } else {

@@ -5,7 +5,7 @@
 #include "news/player_news.h"
 #include "foundation/random_generator.h"
 #include "world/club_members.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/teams/signing_club_facts.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "foundation/date_text.h"
 #include "foundation/trace_log.h"
 #include "world/club_members.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 
 namespace {
 

@@ -30,6 +30,7 @@ constexpr int32_t kOnNoticeVersion = 15;       // the general manager and the he
 constexpr int32_t kOfferSheetTargetsVersion = 16;  // the computer's offer-sheet list
 constexpr int32_t kFarmPlayerUsageVersion = 17;    // a farm club's player usage (the weight of placed prospects)
 constexpr int32_t kFreeAgentShortlistVersion = 18;  // the computer's shortlist of the summer's free agents
+constexpr int32_t kBeardFlagVersion = 19;           // whether the club lets its players wear beards
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -404,6 +405,7 @@ bool CTeam::Save(QDataStream& out) const
             shortlist.append(playerId);
     }
     writeAppended(out, shortlist);
+    out << beardsAllowed;
     return streamOk(out);
 }
 
@@ -584,6 +586,12 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         for (int32_t playerId : qAsConst(shortlist))
             if (CPlayer* player = CPlayer::get(playerId); player && !player->IsSlotFree() && !player->retired)
                 freeAgentShortlist.append(player);
+    }
+    beardsAllowed = 1;
+    if (recordVersion >= kBeardFlagVersion) {
+        in >> beardsAllowed;
+        // Any value but 0 lets beards be worn, as the flag is read.
+        beardsAllowed = beardsAllowed != 0 ? 1 : 0;
     }
 
     if (!streamOk(in))

@@ -4,7 +4,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
-#include "world/leagues/pending_league_steps.h"
+#include "world/leagues/league_day_calls.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"

@@ -550,11 +550,14 @@ public:
     void PrepareNationalTeams();
 };
 
-// A routine that, when set, fills the field and rounds in place of the type's own participants routine
-// (CTournament::CalculateParticipants). The game never sets it; it lets a caller play a bracket of its own.
+// The type's own participants routine (CTournament::CalculateParticipants): what the hook below runs.
+void calculateOwnParticipants(CTournament& tournament);
+
+// The routine that fills a tournament's field and rounds when it starts and after each round: the type's own
+// unless a caller plays a bracket of its own (null also runs the type's own).
 struct TournamentTableServices
 {
-    void (*participants)(CTournament& tournament) = nullptr;
+    void (*participants)(CTournament& tournament) = calculateOwnParticipants;
 };
 extern TournamentTableServices g_TournamentTableServices;
 

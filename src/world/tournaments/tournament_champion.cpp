@@ -9,6 +9,11 @@
 
 TournamentTableServices g_TournamentTableServices;
 
+void calculateOwnParticipants(CTournament& tournament)
+{
+    tournament.CalculateParticipants();
+}
+
 namespace {
 
 // The side that has reached the wins the round needs while the other has not: 1 or 2, 0 while undecided.

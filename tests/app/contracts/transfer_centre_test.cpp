@@ -8,12 +8,14 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "support/fixture_world.h"
+#include "support/open_world_hooks.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <gtest/gtest.h>
 
@@ -276,3 +278,34 @@ TEST(TransferSummary, EveryClubsGainsAndLossesOverNinetyDays)
 }
 
 }  // namespace
+
+// The free-agent centre lists, by either of its lists, only the free agents the club (or, in its quick list, a club
+// of the league) may sign: one who has agreed with another club and one below the league's minimum age are left
+// out, as the offer would be refused.
+TEST(TransferCentre, OnlyFreeAgentsTheClubMaySignAreListed)
+{
+    FixtureWorld world;
+    rkv_test::ScopedOpenWorldHooks hooks;
+    LeagueRules* rules = LeagueRules::get(world.league->GetRulesIndex());
+    ASSERT_NE(rules, nullptr);
+    rules->MinimumAge = 18;
+    CTeam* club = world.teams.at(0);
+    QList<CPlayer*> free;
+    for (int i = 0; i < 4; ++i) {
+        CPlayer* player = world.addFictionalPlayer(nullptr, i % 2, POSITION_CENTRE, 5, 25 + i);
+        player->InUse = true;
+        free.append(player);
+    }
+    CPlayer* agreed = free.at(1);
+    agreed->SignedTeam = world.teams.at(2)->id;
+    CPlayer* tooYoung = free.at(2);
+    tooYoung->birthDate = g_WorldState->current_date.addYears(-15);
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "the league's quick list" : "the club's list");
+        const QList<CPlayer*> listed = transferCentreFreeAgents(*world.league, club->id, quick);
+        EXPECT_TRUE(listed.contains(free.at(0)));
+        EXPECT_TRUE(listed.contains(free.at(3)));
+        EXPECT_FALSE(listed.contains(agreed)) << "he has agreed with another club";
+        EXPECT_FALSE(listed.contains(tooYoung)) << "he is below the league's minimum age";
+    }
+}

@@ -324,6 +324,54 @@ TEST(DraftPickFlow, AnExpansionLimitClosesAClubAfterItsLoss)
     EXPECT_TRUE(draft.m_lPool.isEmpty());
 }
 
+// The manager's expansion pick moves the player's contract whole: the club that loses him keeps its entry, ended,
+// and the copy that carries on is his club's from the day of the pick, on the same terms.
+TEST(DraftPickFlow, TheManagersExpansionPickCarriesTheContractOverToHisClubFromToday)
+{
+    DraftWorld dw;
+    Draft& draft = *dw.draft;
+    draft.m_bExpansionDraft = true;
+    draft.m_nGoalieRounds = 0;
+    draft.m_nSkaterRounds = 0;
+    CTeam* donor = dw.calendar.world.teams.at(2);
+    draft.m_lPool.clear();
+    for (CPlayer* player : dw.calendar.world.rosterOf(donor))
+        draft.m_lPool << player;
+    ASSERT_FALSE(draft.m_lPool.isEmpty());
+    CPlayer* taken = draft.m_lPool.first();
+    taken->Contracts.clear();
+    taken->AddContract();
+    Contract* before = &taken->Contracts.last();
+    before->TeamId = donor->id;
+    before->Status = CONTRACT_STATUS_CURRENT;
+    before->CurrentSeason = 0;
+    before->CreatedDate = FixtureWorld::kToday.addYears(-2);
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+        before->SetSalary(slot, 0, slot < 3 ? 1200000 : -1);
+    ASSERT_EQ(taken->GetContract(false, false), before);
+    const QVector<int32_t> salaries = before->Salaries;
+    const int entries = taken->Contracts.size();
+    const int index = int(before - taken->Contracts.constData());
+    taken->RosterStatus = 3;
+    DraftFlowState state = flowOf(dw);
+    ASSERT_EQ(checkHumanPick(state, taken).question, int(QUESTION_PICK_PLAYER));
+    ASSERT_TRUE(finalizeHumanPick(state, taken).changed);
+
+    EXPECT_EQ(taken->FranchiseId, dw.own->id);
+    ASSERT_EQ(taken->Contracts.size(), entries + 1);
+    const Contract* current = taken->GetContract(false, false);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current, &taken->Contracts.last());
+    EXPECT_EQ(current->TeamId, dw.own->id);
+    EXPECT_EQ(current->CreatedDate, FixtureWorld::kToday);
+    EXPECT_EQ(current->Salaries, salaries);
+    const Contract& former = taken->Contracts.at(index);
+    EXPECT_EQ(former.Status, CONTRACT_STATUS_ENDED);
+    EXPECT_EQ(former.TeamId, donor->id) << "the former club keeps its entry";
+    EXPECT_EQ(former.CreatedDate, FixtureWorld::kToday.addYears(-2));
+    EXPECT_EQ(taken->RosterStatus, 0);
+}
+
 TEST(DraftBoard, OrderRowsPagesPositionsAndTheDraftFile)
 {
     DraftWorld dw;

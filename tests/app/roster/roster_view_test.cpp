@@ -4,16 +4,22 @@
 
 #include "app/roster/roster_column_sets.h"
 #include "app/roster/roster_pages.h"
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
+#include "app/navigation/sub_menu_buttons.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/open_world_hooks.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
@@ -118,6 +124,55 @@ TEST_F(RosterViews, AllStarAndNationalTeamsListTheirOwnRosterOutsideTheCandidate
     // The candidates need a running tournament, which this world does not have.
     EXPECT_TRUE(rosterViewPlayers(&national, ROSTER_VIEW_NATIONAL_CANDIDATES, -1).isEmpty());
     EXPECT_TRUE(rosterViewPlayers(nullptr, ROSTER_VIEW_ACTIVE, -1).isEmpty());
+}
+
+// INTERNATIONAL > the national team > Roster > "Possible Players": while the national team the menus show plays a
+// running tournament, its candidates not yet on its roster are listed; before the tournament starts, none.
+TEST_F(RosterViews, PossiblePlayersListTheCandidatesOfTheMenusNationalTeamDuringItsTournament)
+{
+    rkv_test::ScopedOpenWorldHooks hooks;
+    const PlayerListServices previousLists = g_PlayerListServices;
+    installMenuSelectionServices();
+    auto* national = new CTeam;
+    national->id = g_NationalTeamList.size();
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->nationId = 0;
+    g_NationalTeamList.append(national);
+    auto* tournament = new CTournament;
+    tournament->m_iType = TOURNAMENT_FIRST_NATIONAL + 2;  // a championship of the national teams
+    tournament->m_dateStart = g_WorldState->current_date.addDays(1);
+    tournament->m_lParticipants.append(national);
+    g_TournamentList.append(tournament);
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player)
+            player->NationalTeamIndex = -1;
+    QList<CPlayer*> called;
+    for (CPlayer* player : world.rosterOf(world.teams.at(1)).mid(0, 6)) {
+        player->NationalTeamIndex = national->id;
+        called.append(player);
+    }
+    national->nationalRoster.append(called.at(0));
+    const bool previousView = g_NationalTeamsView;
+    const int32_t previousTeam = g_CurrentTeam;
+    g_NationalTeamsView = true;
+    g_CurrentTeam = national->id;
+
+    EXPECT_TRUE(rosterViewPlayers(national, ROSTER_VIEW_NATIONAL_CANDIDATES, -1).isEmpty())
+        << "the tournament has not started";
+    tournament->m_dateStart = g_WorldState->current_date.addDays(-2);
+    const QList<CPlayer*> possible = rosterViewPlayers(national, ROSTER_VIEW_NATIONAL_CANDIDATES, -1);
+    const QList<CPlayer*> expected = called.mid(1);
+    EXPECT_EQ(QSet<CPlayer*>(possible.begin(), possible.end()), QSet<CPlayer*>(expected.begin(), expected.end()))
+        << "his candidates but the one already on the roster";
+    EXPECT_EQ(possible.size(), expected.size());
+
+    g_CurrentTeam = previousTeam;
+    g_NationalTeamsView = previousView;
+    g_PlayerListServices = previousLists;
+    g_TournamentList.removeAll(tournament);
+    delete tournament;
+    g_NationalTeamList.removeAll(national);
+    delete national;
 }
 
 TEST(RosterColumnSets, TheComboBothWaysWithAndWithoutBlindMode)

@@ -5,7 +5,9 @@
 #include "app/shell/screen_base.h"
 #include "app/shell/base_screen.h"
 #include "foundation/chelper.h"
+#include "database/player_lists.h"
 #include "foundation/globals.h"
+#include "support/open_world_hooks.h"
 #include "support/screen_requests.h"
 #include "support/staff_question_world.h"
 #include "support/widgets/connection_guard.h"
@@ -24,6 +26,9 @@
 #include "world/nation.h"
 #include "world/players/player.h"
 #include "world/shortlist.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
 #include "world/tournaments/tournament.h"
 
 #include <QtTest/QSignalSpy>
@@ -390,6 +395,57 @@ TEST_F(FilterDialogs, TheLeagueChoiceActsAtOnceAndOpensTheRookieBox)
     helper.filter.selectedLeague = 4711;
     dialog = open();
     EXPECT_EQ(leagueButton(dialog)->text(), QStringLiteral("All Leagues"));
+}
+
+// With the open game's own rookie rule, the rookies box of the chosen league keeps only that league's rookies in
+// the club's roster list: a player with a full earlier season of the league is no rookie.
+TEST_F(FilterDialogs, TheRookiesBoxKeepsOnlyTheLeaguesRookiesInTheRoster)
+{
+    rkv_test::ScopedOpenWorldHooks hooks;
+    CTeam* club = world->team;
+    const int lastSeason = g_WorldState->current_year - 1;
+    QList<CPlayer*> veterans;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->teamId != club->id || player->Position == POSITION_GOALIE)
+            continue;
+        if (veterans.size() < 5) {
+            auto* line = new SkaterSeasonLine;
+            line->year = uint16_t(lastSeason);
+            line->teamId = uint16_t(club->id);
+            line->leagueId = uint16_t(world->world.league->m_iId);
+            line->gameKind = 1;
+            line->competitionId = -1;
+            line->gamesPlayed = 70;
+            player->SkaterSeasonLines.append(line);
+            veterans.append(player);
+        }
+    }
+    ASSERT_EQ(veterans.size(), 5);
+    collectPlayerList(PLAYER_LIST_ROSTER, club, true);
+    const QList<CPlayer*> unfiltered = g_PlayerResultList;
+    for (CPlayer* veteran : veterans)
+        ASSERT_TRUE(unfiltered.contains(veteran));
+
+    world->world.league->m_nNationIndex = uint16_t(world->world.canada->GetIndex());  // the menu lists it by nation
+    FilterDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    QAction* league = leagueAction(leagueButton(dialog)->menu(), world->world.league->m_iId);
+    ASSERT_NE(league, nullptr);
+    league->trigger();
+    box<CheckBoxYellow>(dialog, "rookieBox")->setChecked(true);
+    ok(dialog)->click();
+    settle();
+    ASSERT_TRUE(helper.filter.rookie);
+
+    collectPlayerList(PLAYER_LIST_ROSTER, club, true);
+    const QList<CPlayer*> rookies = g_PlayerResultList;
+    EXPECT_FALSE(rookies.isEmpty());
+    EXPECT_LT(rookies.size(), unfiltered.size());
+    for (CPlayer* veteran : veterans)
+        EXPECT_FALSE(rookies.contains(veteran)) << "a veteran of the league passes the rookies box";
+    for (const CPlayer* player : rookies)
+        EXPECT_TRUE(player->IsRookie(world->world.league->m_iId));
+    g_PlayerResultList.clear();
 }
 
 namespace {

@@ -205,6 +205,9 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
         GTEST_SKIP() << "no OpenGL context for the faces on this X server";
     newGame();
     ASSERT_TRUE(g_GameSettings && g_GameSettings->use_facegen) << "a new game draws faces";
+    // The face system that started answers every question the person code asks it.
+    EXPECT_TRUE(g_FaceSystemServices.isAvailable && g_FaceSystemServices.renderPersonPicture &&
+                g_FaceSystemServices.loadPhotofitFile && g_FaceSystemServices.faceFolder);
     const CTeam* club = CTeam::get(g_CurrentTeam);
     ASSERT_TRUE(club);
     const QList<CPlayer*> roster = rosterOf(club->id);

@@ -128,6 +128,7 @@ void populateTeamStream(CTeam& team)
     team.offerSheetTargets = {31, 2500000, 3, 32, 1800000, 1};
     team.offerSheetTargetCount = 2;
     team.prospectWeightMode = CTeam::kUseBestProspects;
+    team.beardsAllowed = 0;
 }
 
 TEST(TeamStream, PopulatedTeamComesBackUnchanged)
@@ -167,6 +168,7 @@ TEST(TeamStream, PopulatedTeamComesBackUnchanged)
     EXPECT_EQ(back->offerSheetTargets, QList<int32_t>({31, 2500000, 3, 32, 1800000, 1}));
     EXPECT_EQ(back->offeredMoneySum, 5000);  // a computer team keeps its sum
     EXPECT_EQ(back->prospectWeightMode, CTeam::kUseBestProspects);
+    EXPECT_EQ(back->beardsAllowed, 0);  // the club's rule on beards survives the save
     EXPECT_EQ(back->lines.lists[TeamLineSet::Forwards].size(), 12);
 }
 
@@ -246,12 +248,12 @@ TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
 // Older record versions
 
 // Bytes of the items every record version holds: the current record without the versioned tail of a team
-// whose versioned lists and texts are empty (106 bytes).
+// whose versioned lists and texts are empty (107 bytes).
 QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = savedTeamStream(team);
-    bytes.chop(110);  // the items of the later record versions, the empty shortlist's count last
+    bytes.chop(111);  // every item of the later record versions: the empty shortlist's count, the beard flag's byte
     return bytes;
 }
 
@@ -296,6 +298,8 @@ void appendTail(QByteArray& bytes, int version)
         out << uint16_t(CTeam::kUseBestProspects);
     if (version >= 18)
         out << int32_t(0);  // an empty free-agent shortlist
+    if (version >= 19)
+        out << uint8_t(0);  // the club keeps its players clean-shaven
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
@@ -351,6 +355,8 @@ TEST(TeamStream, EachRecordVersionReadsExactlyItsItems)
         EXPECT_EQ(team.offerSheetTargetCount, version >= 16 ? 1 : 0);
         // An older record has no player usage for its farm club: the best players play, as they always did.
         EXPECT_EQ(team.prospectWeightMode, version >= 17 ? CTeam::kUseBestProspects : CTeam::kUseBestPlayers);
+        // An older record has no beard flag: the club lets beards be worn, as every club did.
+        EXPECT_EQ(team.beardsAllowed, version >= 19 ? 0 : 1);
     }
 }
 

@@ -75,7 +75,7 @@ protected:
 
     ~TournamentFlow() override
     {
-        g_TournamentTableServices.participants = nullptr;
+        g_TournamentTableServices = TournamentTableServices();
         setLeagueEventCalendar(nullptr);
         qDeleteAll(events);
         for (CTournament* t : qAsConst(g_TournamentList))

@@ -1,5 +1,6 @@
-// Calls of the leagues' day into player, team and storyline routines that are not written yet (bodies in
-// pending_league_steps.cpp, each doing nothing until its routine lands).
+// The club, storyline and All-Star routines that the leagues' day and change of season call, declared here for the
+// league code (their bodies lie beside their own records: team_tournament_status.cpp, league_daily.cpp and
+// sim/all_star_skills.cpp).
 #pragma once
 
 #include <cstdint>
