@@ -3,7 +3,9 @@
 // figures that tell whether the world holds up: its active players and free agents, the top league's dressed
 // skaters' ability and its clubs' best fifteen, the skaters of ability 8 or more, the sides short of a full
 // lineup, the best and worst club's points share, the new 18-year-olds, the player list's empty places, the mean
-// payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory.
+// payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory;
+// beside them the top league's scoring leaders (the top and 10th scorer's points, the 100-point skaters, the most
+// goals) and the 90th percentile of its dressed skaters' ability, with their means over the first and last five.
 //
 //   ten_season_report [--seasons N] [--seed S] [--detail]
 //
@@ -31,6 +33,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_contract_support.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "ai/trade_history.h"
@@ -767,6 +770,82 @@ double mean(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / double(values.size());
 }
 
+// ---- The top league's scoring leaders and the top of its dressed talent, season by season ----
+
+// What the top league's best skaters did over a regular season, and the ability of its strongest dressed skaters.
+struct ScoringLeaders {
+    int topPoints = 0;      // the league's top scorer
+    int tenthPoints = 0;    // its 10th scorer
+    int hundreds = 0;       // skaters of 100 points or more
+    int mostGoals = 0;
+    double dressedNinetieth = 0.0;  // the 90th percentile of the dressed skaters' ability over the season's games
+};
+
+// The top league's skaters' regular-season points and goals of the running season, summed over their clubs.
+ScoringLeaders readScoringLeaders(const CLeague* top)
+{
+    ScoringLeaders leaders;
+    const int season = contracts::seasonYear();
+    std::vector<int> points;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree())
+            continue;
+        int goals = 0, assists = 0;
+        bool played = false;
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+            if (line && line->leagueId == top->GetId() && line->gameKind == 1 && line->year == season) {
+                goals += line->goals;
+                assists += line->assists;
+                played = true;
+            }
+        if (!played)
+            continue;
+        points.push_back(goals + assists);
+        leaders.mostGoals = std::max(leaders.mostGoals, goals);
+        leaders.hundreds += goals + assists >= 100;
+    }
+    std::sort(points.rbegin(), points.rend());
+    leaders.topPoints = points.empty() ? 0 : points[0];
+    leaders.tenthPoints = points.size() >= 10 ? points[9] : 0;
+    return leaders;
+}
+
+void printScoringLeaders(int season, const ScoringLeaders& leaders)
+{
+    std::printf("  season %d's scoring: top scorer %d points, 10th scorer %d, %d of 100 points or more, most goals %d; "
+                "dressed skaters' 90th percentile %.2f\n",
+                season, leaders.topPoints, leaders.tenthPoints, leaders.hundreds, leaders.mostGoals,
+                leaders.dressedNinetieth);
+}
+
+// The leaders season by season, then their means over the first five and the last five seasons.
+void printScoringTable(const std::vector<ScoringLeaders>& seasons)
+{
+    std::printf("\n| season | top scorer | 10th scorer | 100-point skaters | most goals | dressed 90th pct |\n");
+    for (size_t s = 0; s < seasons.size(); ++s)
+        std::printf("| %zu | %d | %d | %d | %d | %.2f |\n", s + 1, seasons[s].topPoints, seasons[s].tenthPoints,
+                    seasons[s].hundreds, seasons[s].mostGoals, seasons[s].dressedNinetieth);
+    const auto stretch = [&](size_t from, size_t to, const char* name) {
+        to = std::min(to, seasons.size());
+        if (from >= to)
+            return;
+        double top = 0, tenth = 0, hundreds = 0, goals = 0, ninetieth = 0;
+        for (size_t s = from; s < to; ++s) {
+            top += seasons[s].topPoints;
+            tenth += seasons[s].tenthPoints;
+            hundreds += seasons[s].hundreds;
+            goals += seasons[s].mostGoals;
+            ninetieth += seasons[s].dressedNinetieth;
+        }
+        const double n = double(to - from);
+        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.2f |\n", name, top / n, tenth / n, hundreds / n, goals / n,
+                    ninetieth / n);
+    };
+    stretch(0, 5, "mean 1-5");
+    if (seasons.size() >= 10)
+        stretch(seasons.size() - 5, seasons.size(), "mean last 5");
+}
+
 // The user's answer to a payroll under the league's floor.
 void closeSalaryFloor(CTeam* club)
 {
@@ -860,6 +939,7 @@ int main(int argc, char** argv)
     SeasonHooks hooks;
     hooks.top = top;
     std::vector<Season> played(static_cast<size_t>(seasons));
+    std::vector<ScoringLeaders> leaders(static_cast<size_t>(seasons));
     for (int s = 0; s < seasons; ++s) {
         Season& season = played[size_t(s)];
         const int year = first.year() + s;  // the season runs from July of `year` to June of the next
@@ -894,6 +974,7 @@ int main(int argc, char** argv)
                 rkv_test::collectLeagueFigures(top, lines, figures);
                 if (detail)
                     printClubSpread(top, lines, first.year());
+                leaders[size_t(s)] = readScoringLeaders(top);
                 season.best = figures.bestPoints;
                 season.worst = figures.worstPoints;
                 std::printf("  season %d's regular season: %ld games, %.2f goals and %.1f shots a team-game, "
@@ -938,6 +1019,7 @@ int main(int argc, char** argv)
         }
         season.dressedMean = mean(season.dressedAbility);
         season.dressedTenth = percentile(season.dressedAbility, 0.1);
+        leaders[size_t(s)].dressedNinetieth = percentile(season.dressedAbility, 0.9);
         season.dressedAll = season.dressedAbility.size();
         std::vector<double>().swap(season.dressedAbility);
         season.peak = peakMemoryMiB();
@@ -957,6 +1039,7 @@ int main(int argc, char** argv)
                     year - 18, c.youngest, c.youngestAbility, c.youngestPotential, c.youngestAbove65, c.payroll / 1e6,
                     c.floor / 1e6);
         printAgeChange(ages, year + 1);
+        printScoringLeaders(s + 1, leaders[size_t(s)]);
         std::printf("  short sides: %d without two goalies, their clubs' fit players %.1f and injured %.1f a game; "
                     "dressed skaters by age:",
                     season.shortOfGoalies, season.sidesShort ? double(season.shortFit) / season.sidesShort : 0.0,
@@ -987,6 +1070,7 @@ int main(int argc, char** argv)
                     season.sidesShort, season.best, season.worst, season.total.cpu / 1e3, season.advance.wall / 1e3,
                     season.peak, season.held.resident, season.held.heapInUse);
     }
+    printScoringTable(leaders);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }
