@@ -28,6 +28,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -315,7 +316,9 @@ int fillGeneratedJuniorClubs()
                 player->id = g_PlayerList.size();
                 g_PlayerList.append(player);
             }
-            player->GenerateJuniorPlayer(club->id, age, true);
+            // The yearly intake is made without the new game's caps: its best juniors can grow as far as the
+            // opening world's best players, or the world's top end would only ever shrink.
+            player->GenerateJuniorPlayer(club->id, age, false);
             player->AssignToJuniorTeam();
             const Nation* nation = Nation::get(player->nation);
             if (nation)
@@ -328,8 +331,22 @@ int fillGeneratedJuniorClubs()
 
 void cutToJuniorProspectShare(CPlayer& player)
 {
+    // A skater's two skill potentials keep their split; their total moves away from the middle by the spread.
+    const int32_t total = player.OffensivePotential + player.DefensivePotential;
+    if (total > 0) {
+        const double spread =
+            std::max(0.0, kJuniorProspectPotentialMiddle + kJuniorProspectPotentialSpread * (total - kJuniorProspectPotentialMiddle));
+        const double scale = spread / total;
+        player.OffensivePotential = int32_t(player.OffensivePotential * scale);
+        player.DefensivePotential = int32_t(player.DefensivePotential * scale);
+    }
     for (int32_t* potential : {&player.OffensivePotential, &player.DefensivePotential, &player.GoaliePotential})
         *potential = int32_t(*potential * kJuniorProspectPotentialShare);
+    // A youngster below the middle never has a potential under the level he already plays at.
+    if (total > 0) {
+        player.OffensivePotential = std::max<int32_t>(player.OffensivePotential, player.OffenceLevel);
+        player.DefensivePotential = std::max<int32_t>(player.DefensivePotential, player.DefenceLevel);
+    }
 }
 
 void inventJuniorProspect(CPlayer& player, const Nation* home, int age)

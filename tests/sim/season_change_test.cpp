@@ -23,6 +23,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,6 +267,41 @@ TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRoste
             ++onRoster;
     EXPECT_EQ(onRoster, 26);
     EXPECT_TRUE(national->nationalRoster.isEmpty());
+}
+
+// The juniors the change of season makes grow towards the whole range of talent: a nation whose every junior is
+// of the top talent level gives some of them potentials above the caps of the juniors a new game sets up (750 a
+// side), as the opening world's best players have them.
+TEST_F(SeasonChangeTest, TheYearlyJuniorsOfTheTopTalentGoPastTheNewGameCaps)
+{
+    CLeague* juniors = world.addLeague(1);
+    juniors->m_bGeneric = true;
+    juniors->m_iLeagueType = 0;
+    LeagueRules* rules = g_RulesList.at(juniors->m_nRulesIndex);
+    rules->ActiveRoster = 40;
+    rules->MinimumAge = 14;
+    rules->MaximumAge = 17;
+    CTeam* club = world.teams.last();
+    for (Nation* nation : qAsConst(g_NationList))
+        for (int level = 0; level < Nation::kTalentShareCount; ++level)
+            nation->talentShares[level] = level == 9 ? 1.0 : 0.0;  // all at the tenth, the highest, level
+    const int before = g_PlayerList.size();
+
+    AdvanceWorldDate();
+
+    int made = 0, pastTheCap = 0, best = 0;
+    for (int i = before; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        if (!player || player->teamId != club->id || !player->IsSkater())
+            continue;
+        ++made;
+        const int side = std::max(player->OffensivePotential, player->DefensivePotential);
+        pastTheCap += side > 750;
+        best = std::max(best, side);
+        EXPECT_LE(side, 875) << qPrintable(player->GetFullName());
+    }
+    ASSERT_GT(made, 20);
+    EXPECT_GT(pastTheCap, 0) << "the best junior's larger potential is " << best;
 }
 
 }  // namespace
