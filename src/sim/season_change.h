@@ -54,7 +54,7 @@ constexpr double kJuniorProspectPotentialShare = 0.95;
 // stand at 1500-1650. A youngster's distance from that middle is widened by this factor before the cut: the
 // generations keep their mean and hold as many future stars as the world loses to age.
 constexpr double kJuniorProspectPotentialMiddle = 1284.0;
-constexpr double kJuniorProspectPotentialSpread = 1.8;
+constexpr double kJuniorProspectPotentialSpread = 1.35;
 // The player's three potentials cut to that share, a skater's two skill potentials spread about the middle first.
 void cutToJuniorProspectShare(CPlayer& player);
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials cut to the
