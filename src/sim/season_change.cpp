@@ -329,24 +329,24 @@ int fillGeneratedJuniorClubs()
     return made;
 }
 
+void spreadJuniorProspectPotentials(CPlayer& player)
+{
+    // A skater's two skill potentials keep their split; their total moves away from the middle by the spread, and
+    // never below the levels he already plays at.
+    const int32_t total = player.OffensivePotential + player.DefensivePotential;
+    if (total <= 0)
+        return;
+    const double spread = std::max(
+        0.0, kJuniorProspectPotentialMiddle + kJuniorProspectPotentialSpread * (total - kJuniorProspectPotentialMiddle));
+    const double scale = spread / total;
+    player.OffensivePotential = std::max<int32_t>(int32_t(player.OffensivePotential * scale), player.OffenceLevel);
+    player.DefensivePotential = std::max<int32_t>(int32_t(player.DefensivePotential * scale), player.DefenceLevel);
+}
+
 void cutToJuniorProspectShare(CPlayer& player)
 {
-    // A skater's two skill potentials keep their split; their total moves away from the middle by the spread.
-    const int32_t total = player.OffensivePotential + player.DefensivePotential;
-    if (total > 0) {
-        const double spread =
-            std::max(0.0, kJuniorProspectPotentialMiddle + kJuniorProspectPotentialSpread * (total - kJuniorProspectPotentialMiddle));
-        const double scale = spread / total;
-        player.OffensivePotential = int32_t(player.OffensivePotential * scale);
-        player.DefensivePotential = int32_t(player.DefensivePotential * scale);
-    }
     for (int32_t* potential : {&player.OffensivePotential, &player.DefensivePotential, &player.GoaliePotential})
         *potential = int32_t(*potential * kJuniorProspectPotentialShare);
-    // A youngster below the middle never has a potential under the level he already plays at.
-    if (total > 0) {
-        player.OffensivePotential = std::max<int32_t>(player.OffensivePotential, player.OffenceLevel);
-        player.DefensivePotential = std::max<int32_t>(player.DefensivePotential, player.DefenceLevel);
-    }
 }
 
 void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
@@ -354,6 +354,7 @@ void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
     player.GenerateDraftProspect(home);
     // Of the given age this season.
     player.birthDate = player.birthDate.addYears(int(player.GetAge()) - age);
+    spreadJuniorProspectPotentials(player);
     cutToJuniorProspectShare(player);
     player.CalculateOverallRating(true);
     player.UpdateAbilityRating(true);

@@ -74,10 +74,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // place, a club completing its roster began to keep the two goalies it dresses and the active roster to put a
     // club's own player back on its franchise roster, and a game's injury news began to wait until the day's games
     // are played (0x8c48486ea20f70e7 before); and once when the world-data tool began to bring the junior clubs'
-    // players to the talent of the yearly intake (0x2ef99672ba9103c7 before); and once when the junior clubs'
-    // youngsters began to spread about the draft prospects' middle and the strongest hockey nations' top talent
-    // levels to fall more slowly (0x8ac9befdfef3b65d before). The value is the same for any number of game threads.
-    EXPECT_EQ(signature, 0x8ea882e6b6eee32aull);
+    // players to the talent of the yearly intake (0x2ef99672ba9103c7 before). The value is the same for any number
+    // of game threads.
+    EXPECT_EQ(signature, 0x8ac9befdfef3b65dull);
 }
 
 }  // namespace

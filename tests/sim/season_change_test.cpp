@@ -269,8 +269,8 @@ TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRoste
     EXPECT_TRUE(national->nationalRoster.isEmpty());
 }
 
-// A junior club's youngster keeps his split of the skill potentials; their total is spread about the draft
-// prospects' middle and then cut to the junior share, never below the levels he plays at.
+// A new junior club's youngster keeps his split of the skill potentials; their total is spread about the draft
+// prospects' middle, never below the levels he plays at, and then cut to the junior share.
 TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
 {
     struct Case {
@@ -285,7 +285,7 @@ TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
         {"at the middle", 642, 642, 0, 400, 400, 609, 609, 0},
         {"the best drawn", 782, 782, 0, 500, 500, 789, 789, 0},
         {"the weakest drawn", 502, 502, 0, 300, 300, 430, 430, 0},
-        {"the weakest drawn, playing above it", 502, 502, 0, 450, 440, 450, 440, 0},
+        {"the weakest drawn, playing above it", 502, 502, 0, 480, 470, 456, 446, 0},
         {"a goalie: his potential only cut", 0, 0, 700, 0, 0, 0, 0, 665},
     };
     for (const Case& c : cases) {
@@ -296,6 +296,7 @@ TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
         player.GoaliePotential = c.goalie;
         player.OffenceLevel = c.offenceLevel;
         player.DefenceLevel = c.defenceLevel;
+        spreadJuniorProspectPotentials(player);
         cutToJuniorProspectShare(player);
         EXPECT_NEAR(player.OffensivePotential, c.expectedOffence, 1);
         EXPECT_NEAR(player.DefensivePotential, c.expectedDefence, 1);

@@ -271,15 +271,10 @@ for (const n of nations) {
     if (!Number.isInteger(n.population) || n.population <= 0 || n.population > 2147483647)
         fail('nations.csv', a ? a.line : 0, `${n.name}: population outside 1-2147483647`);
     // Talent shares: the share of the people at or above each of ten talent levels; non-increasing, the
-    // steeper the weaker the nation's hockey. A strong hockey nation's top four levels fall more slowly (flat
-    // for the strongest): its yearly juniors hold as many future stars as the world loses to age.
+    // steeper the weaker the nation's hockey.
     const ratio = 0.12 + 0.38 * n.hockey;
-    const flat = Math.max(0, (n.hockey - 0.6) / 0.4);
     n.talent = [];
-    for (let k = 0; k < 10; ++k) {
-        const v = k <= 5 || flat === 0 ? Math.pow(ratio, k) : Math.pow(ratio, 5) * Math.pow(ratio, (k - 5) * (1 - flat));
-        n.talent.push(Number(v.toPrecision(6)));
-    }
+    for (let k = 0; k < 10; ++k) n.talent.push(Number(Math.pow(ratio, k).toPrecision(6)));
     const mixSum = n.mix.reduce((s, [, w]) => s + w, 0);
     if (mixSum > 65535 || mixSum === 0) fail('nations.csv', a ? a.line : 0, `${n.name}: ethnic mix sums to ${mixSum}`);
 }
