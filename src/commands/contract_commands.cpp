@@ -33,6 +33,8 @@ CommandResult meetDemand(ContractOfferTalks& talks, ContractOfferTalks::Demand* 
     if (talks.matchMode())
         return CommandResult::refused(QCoreApplication::translate("ContractCommands",
                                                                   "The club answers another club's offer sheet."));
+    if (talks.submittedAtOpen())
+        return CommandResult::refused(talks.submittedText(OfferSubmitResult::Submitted));
     const ContractOfferTalks::Demand d = talks.meetDemand();
     talks.setLength(d.terms.length);
     setOfferRoles(talks, d.terms.role, d.terms.supplementaryRole);

@@ -124,6 +124,7 @@ std::unique_ptr<ContractOfferTalks> ContractOfferTalks::open(int32_t playerId, b
         if (c.Status == CONTRACT_STATUS_OFFER) {
             // Its first-season salary already counts in the club's offered money.
             t->m_addFirstYearOnSubmit = false;
+            t->m_submittedAtOpen = c.WillSign && c.ScreenFlag && !c.OfferSheet;
             if (p.FranchiseId == teamId && !c.OwnOrganisation) {
                 c.OwnOrganisation = true;
                 if (c.Type == CONTRACT_TYPE_ENTRY_LEVEL)
@@ -222,7 +223,11 @@ void ContractOfferTalks::setLength(int length)
 
 int ContractOfferTalks::startYear() const
 {
-    return currentYear() + (ownOrganisation() ? 1 : 0);
+    // A renewal starts next season; so does any contract signed once the league's season is over and before the
+    // change of season moves the season year on (June's draft picks and free agents).
+    const bool seasonOver = m_league && m_league->m_nSeasonPhase == SEASON_OFFSEASON && today().isValid() &&
+                            today().year() > currentYear();
+    return currentYear() + (ownOrganisation() || seasonOver ? 1 : 0);
 }
 
 bool ContractOfferTalks::overseas() const
@@ -379,6 +384,18 @@ ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
     v.twoWayChecked = v.twoWayForced || c->TwoWay;
 
     findOfferSheet();
+    if (m_submittedAtOpen && !matchMode()) {
+        v.message = submittedText(OfferSubmitResult::Submitted);
+        v.actions = OfferActionStates();
+        v.actions.meetDemand = v.actions.askForResponse = v.actions.submitOffer = v.actions.submitOfferSheet = false;
+        v.actions.resetChanges = false;
+        v.lengthFixed = true;
+        v.twoWayEnabled = false;
+        v.blocked = false;
+        v.mood = c->RoundsLeft;
+        m_message = v.message;
+        return v;
+    }
     if (matchMode()) {
         v.matchMode = true;
         v.message = tr("Do you want to match this offer?");

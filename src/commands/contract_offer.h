@@ -133,6 +133,9 @@ public:
     int offerIndex() const { return m_offerIndex; }
     Contract* offerSheet() const;
     bool existingOffer() const { return m_existing; }
+    // The talks opened on an offer the club has submitted and he has still to decide on: it stands as submitted,
+    // and nothing is asked, met or submitted over it.
+    bool submittedAtOpen() const { return m_submittedAtOpen; }
     bool firstEntry() const { return m_firstEntry; }
     bool ownOrganisation() const;
     bool matchMode() const { return m_offerSheetIndex >= 0; }
@@ -174,6 +177,9 @@ public:
     QString submitRefusal() const;
     bool askForResponse(const ContractOfferTerms& terms);
     OfferSubmitResult submit(const ContractOfferTerms& terms);
+    // What the manager is told after Submit Offer: submitted with the day of his answer, signed, signed as the
+    // renewal that starts next season, or turned down; empty for a submit that did nothing.
+    QString submittedText(OfferSubmitResult result) const;
     QString offerSheetQuestion() const;
     bool matchOfferSheet();
     // Leaving the screen: an offer that counts as accepted but never got a salary is closed.
@@ -197,6 +203,7 @@ private:
     int m_offerIndex = -1;
     int m_offerSheetIndex = -1;
     bool m_existing = false;
+    bool m_submittedAtOpen = false;
     bool m_firstEntry = true;
     bool m_blocked = false;
     bool m_addFirstYearOnSubmit = true;

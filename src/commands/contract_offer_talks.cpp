@@ -97,8 +97,41 @@ ContractOfferTalks::Demand ContractOfferTalks::meetDemand() const
     return d;
 }
 
+QString ContractOfferTalks::submittedText(OfferSubmitResult result) const
+{
+    const Contract* c = offer();
+    if (!m_player || !m_team)
+        return QString();
+    const QString name = m_player->GetFullName();
+    switch (result) {
+    case OfferSubmitResult::Submitted: {
+        // His own club's renewal is decided by the next day's advance; another club's offer when its days run out.
+        const int days = c && !ownOrganisation() ? std::max(1, int(c->DaysUntilAnswer)) : 1;
+        const QString when = days == 1 ? QCoreApplication::translate("ContractOfferTalks", "He gives his answer tomorrow.")
+                                       : QCoreApplication::translate("ContractOfferTalks",
+                                                                     "He gives his answer in %1 days.")
+                                             .arg(days);
+        return QCoreApplication::translate("ContractOfferTalks", "Your offer to %1 has been submitted.").arg(name) +
+               QLatin1Char(' ') + when;
+    }
+    case OfferSubmitResult::NextContract:
+        return QCoreApplication::translate("ContractOfferTalks", "%1 has signed the renewed contract. It starts next season.")
+            .arg(name);
+    case OfferSubmitResult::Signed:
+        return QCoreApplication::translate("ContractOfferTalks", "%1 has signed with the %2.")
+            .arg(name, m_team->GetFullName(-1));
+    case OfferSubmitResult::Declined:
+        return QCoreApplication::translate("ContractOfferTalks", "%1 has turned down your offer.").arg(name);
+    case OfferSubmitResult::Nothing:
+        break;
+    }
+    return QString();
+}
+
 QString ContractOfferTalks::askRefusal() const
 {
+    if (m_submittedAtOpen)
+        return submittedText(OfferSubmitResult::Submitted);
     const Contract* c = offer();
     if (!c || c->Status != CONTRACT_STATUS_OFFER)
         return QCoreApplication::translate("ContractOfferTalks", "There is no open offer to ask about.");
@@ -111,6 +144,8 @@ QString ContractOfferTalks::askRefusal() const
 
 QString ContractOfferTalks::submitRefusal() const
 {
+    if (m_submittedAtOpen)
+        return submittedText(OfferSubmitResult::Submitted);
     const Contract* c = offer();
     if (!c || c->Status == CONTRACT_STATUS_DECLINED || c->Status == CONTRACT_STATUS_WITHDRAWN)
         return QCoreApplication::translate("ContractOfferTalks", "There is no open offer to submit.");

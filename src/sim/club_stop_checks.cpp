@@ -509,11 +509,20 @@ void ClubCheck::injuriesAndMessages()
         tell(text.arg(injured->GetFullName()));
         m_club.injuredPlayerToReport = -1;
     };
-    if (manager.breakOnInjury && injured && ownClub && injuryStopsAutoPlay(*injured, manager.injuryFilter)) {
+    // The assistant who sets the lines mends them the day an injury comes, game or no game: nobody is asked to
+    // check a lineup he does not set, and an injured player never waits dressed for the next game day.
+    if (m_linesByComputer && !offSeason() && !m_club.HasNoInjuredPlayerDressed())
+        dressAndBuild();
+    const bool injuryStops = manager.breakOnInjury && injured && ownClub &&
+                             injuryStopsAutoPlay(*injured, manager.injuryFilter);
+    const bool dayToDayStops = !injuryStops && manager.breakOnDayToDayInjury && injured && ownClub &&
+                               dayToDayStopsAutoPlay(*injured, manager.dayToDayFilter);
+    if ((injuryStops || dayToDayStops) && m_linesByComputer) {
+        m_club.injuredPlayerToReport = -1;
+    } else if (injuryStops) {
         injuryStop(QObject::tr("%1 is injured! Please check your lineup."));
         return;
-    }
-    if (manager.breakOnDayToDayInjury && injured && ownClub && dayToDayStopsAutoPlay(*injured, manager.dayToDayFilter)) {
+    } else if (dayToDayStops) {
         injuryStop(QObject::tr("%1 has a day-to-day injury! Please check your lineup."));
         return;
     }

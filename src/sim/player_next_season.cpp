@@ -218,6 +218,15 @@ bool moveContractsOn(CPlayer& player, CTeam* organisation, const CLeague& league
     }
     const QDate today = contracts::today();
     const int yearsLeft = current->GetYearsLeft();
+    // A contract signed once the league's regular season was over is for the coming season (June's draft picks
+    // and free agents): the change of season spends none of its years.
+    // (The season's end is looked up only for the few contracts made this spring.)
+    if (fits && current->CurrentSeason == 0 && current->Type != CONTRACT_TYPE_JUNIOR && current->CreatedDate.isValid() &&
+        current->CreatedDate <= today && current->CreatedDate > today.addMonths(-6)) {
+        const QDate seasonEnd = league.GetRegularSeasonEnd();
+        if (seasonEnd.year() > 1900 && current->CreatedDate > seasonEnd)
+            return false;
+    }
     if (yearsLeft >= 2 && fits) {
         if (!shortOfGames)
             ++current->CurrentSeason;

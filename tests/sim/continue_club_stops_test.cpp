@@ -843,6 +843,59 @@ TEST_F(ClubStopsTest, ADayToDayInjuryStopsThroughTheDriverUnderItsFilter)
     }
 }
 
+// An injury to a player of his first line, with no game today: the stop follows who sets the lines. A manager who
+// sets his own is stopped on the lineup; when the assistant sets them, he takes the injured player out of the lines
+// that day and the run goes on without a stop, whether the injury or the day-to-day break is the one asked for.
+TEST_F(ClubStopsTest, TheInjuryStopFollowsWhoSetsTheLines)
+{
+    struct Case {
+        const char* name;
+        bool assistantLines;
+        bool dayToDay;
+    };
+    for (const Case c : {Case{"his own lines", false, false}, Case{"the assistant's lines", true, false},
+                         Case{"the assistant's lines, a day-to-day break", true, true}}) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = FixtureWorld::kToday;
+        manager->aiLineups = c.assistantLines;
+        manager->breakOnInjury = !c.dayToDay;
+        manager->breakOnDayToDayInjury = c.dayToDay;
+        manager->injuryFilter = 0;
+        manager->dayToDayFilter = 0;
+        for (CTeam* team : world.teams)
+            team->KiPrepareLineup();
+        CPlayer* hurt = CPlayer::get(club->GetForwardSlot(0));
+        ASSERT_NE(hurt, nullptr);
+        ASSERT_TRUE(hurt->Dressed);
+        hurt->InjuryId = 0;
+        hurt->InjuryDaysLeft = c.dayToDay ? 0 : 20;
+        hurt->InjuryRecovering = c.dayToDay;
+        hurt->InjuryStage = c.dayToDay ? 2 : 0;
+        club->injuredPlayerToReport = hurt->id;
+
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks);
+        if (!c.assistantLines) {
+            EXPECT_EQ(run.daysSimulated, 0);
+            EXPECT_EQ(hooks.stops(), (QStringList{QStringLiteral("lineup"),
+                                                  QStringLiteral("Attention!|%1 is injured! Please check your lineup.")
+                                                      .arg(hurt->GetFullName())}));
+        } else {
+            EXPECT_EQ(run.daysSimulated, 1) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+            EXPECT_TRUE(hooks.stops().isEmpty()) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+            if (!c.dayToDay) {
+                EXPECT_FALSE(hurt->Dressed) << "the assistant scratched him the day he was hurt";
+                EXPECT_EQ(hurt->GetLineNumber(), 99) << "he left the lines";
+                EXPECT_TRUE(club->HasNoInjuredPlayerDressed());
+            }
+        }
+        EXPECT_EQ(club->injuredPlayerToReport, -1) << "the injury is dealt with once";
+        hurt->InjuryId = -1;
+        hurt->InjuryDaysLeft = 0;
+        hurt->InjuryRecovering = false;
+    }
+}
+
 // ---- the club's news: each stops once with its screen and message
 
 TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)

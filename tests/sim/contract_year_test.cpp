@@ -17,6 +17,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
@@ -1468,6 +1469,58 @@ TEST_F(ContractYearDay, AClubWithHolesAndRoomGoesBackToThePoolLaterInTheSummer)
         offered = club->GetContractOffer(released->id) >= 0 || released->FranchiseId == club->id;
     }
     EXPECT_TRUE(offered);
+}
+
+// The same club with holes and room, and the same good winger without a club, but picked by another club of the
+// league in its entry draft: while that club holds his draft rights nobody else of the league offers for him or
+// signs him, although the league's rules keep no rights of players whose contracts end; once his rights are
+// released he is anybody's.
+TEST_F(ContractYearDay, AnotherClubsDraftPickIsNotSignedAwayWhileItsDraftRightsHold)
+{
+    offseason();
+    rules().SalaryCap = 0;
+    rules().LeagueRights = false;
+    rules().MinimumSalary = 500000;
+    auto* draft = new Draft;
+    draft->m_iId = g_DraftList.size();
+    g_DraftList.append(draft);
+    league()->m_iDraftIndex = draft->m_iId;
+    twoForwardsGoneAsFreeAgencyOpens();
+    ASSERT_GT(club->freeAgentNeedRows, 0);
+    const CTeam* drafter = world.teams.at(1);
+
+    struct Case {
+        const char* name;
+        bool rightsHeld;
+    };
+    for (const Case c : {Case{"his draft rights held", true}, Case{"his draft rights released", false}}) {
+        SCOPED_TRACE(c.name);
+        CPlayer* pick = unattachedWinger(1000000);
+        pick->AddDraftHistoryRow();
+        const int row = pick->GetDraftHistoryCount() - 1;
+        const int32_t values[CPlayer::kDraftHistoryColumns] = {draft->m_iId, 2020, 1, 3, drafter->id, 35, -1};
+        for (int column = 0; column < CPlayer::kDraftHistoryColumns; ++column)
+            pick->SetDraftRecordValue(row, column, values[column]);
+        pick->SetLeagueRightsTeam(league()->GetId(), c.rightsHeld ? drafter->id : RIGHTS_RELEASED);
+        EXPECT_EQ(pick->DraftRightsHolder(*league()), c.rightsHeld ? drafter->id : -1);
+        EXPECT_EQ(pick->IsSignableBy(club->id, -1), !c.rightsHeld);
+        EXPECT_TRUE(pick->IsSignableBy(drafter->id, -1)) << "the drafting club may sign him";
+
+        bool taken = false;
+        for (QDate day(2020, 7, 11); day <= QDate(2020, 7, 16) && !taken; day = day.addDays(1)) {
+            setDate(day);
+            AdvanceWorldDate();
+            taken = club->GetContractOffer(pick->id) >= 0 || pick->FranchiseId == club->id;
+        }
+        EXPECT_EQ(taken, !c.rightsHeld);
+        if (c.rightsHeld) {
+            EXPECT_TRUE(pick->FranchiseId < 0 || pick->FranchiseId == drafter->id) << "signed by his drafting club, if at all";
+            EXPECT_EQ(pick->GetLeagueRightsTeam(league()->GetId()), pick->FranchiseId < 0 ? drafter->id : pick->FranchiseId);
+        }
+    }
+    league()->m_iDraftIndex = -1;
+    g_DraftList.removeAll(draft);
+    delete draft;
 }
 
 // An offer the player passed over that still carries the mark of the day it was made is spared one review of the

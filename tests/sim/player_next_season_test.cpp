@@ -14,6 +14,7 @@
 #include "world/city.h"
 #include "world/club_members.h"
 #include "world/game_settings.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
@@ -226,6 +227,49 @@ TEST_F(PlayerNextSeasonTest, ContractsMoveOnSlideForShortJuniorsAndASaveKeepsEve
         EXPECT_EQ(contract->CurrentSeason, c.season) << c.who << " after loading";
         EXPECT_EQ(g_PlayerList.at(c.id)->GetCurrentSalary(false, false), c.salary) << c.who << " after loading";
     }
+}
+
+// A contract signed once the league's regular season was over (June's draft picks and free agents) is for the
+// coming season: the change of season spends none of its years, and a one-year contract signed then is not over
+// before it has begun. One signed before the season's last game spends its first year as any other.
+TEST_F(PlayerNextSeasonTest, AContractSignedAfterTheRegularSeasonIsForTheComingSeason)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    auto* lastGame = new Game;  // the league's own: its schedule goes at the change of season
+    lastGame->m_Date = QDate(2020, 4, 5);
+    lastGame->m_nType = GAME_REGULAR_SEASON;
+    senior->m_lGames.append(lastGame);
+    struct Case {
+        const char* who;
+        QDate signedOn;
+        QList<int32_t> salaries;
+        bool stillUnderContract;
+        uint16_t seasonAfter;
+    };
+    const Case cases[] = {
+        {"three years signed in June", QDate(2020, 6, 20), {kMillion, kMillion, kMillion}, true, 0},
+        {"one year signed in June", QDate(2020, 6, 20), {kMillion}, true, 0},
+        {"three years signed in March", QDate(2020, 3, 20), {kMillion, kMillion, kMillion}, true, 1},
+        {"one year signed in March", QDate(2020, 3, 20), {kMillion}, false, 0},
+    };
+    QList<int32_t> ids;
+    for (const Case& c : cases) {
+        CPlayer* player = addPlayer(club(0), season - 22);
+        giveContract(*player, *club(0), c.salaries).CreatedDate = c.signedOn;
+        ids << player->id;
+    }
+    changeSeason();
+    for (int i = 0; i < ids.size(); ++i) {
+        const Case& c = cases[i];
+        const CPlayer* player = g_PlayerList.at(ids.at(i));
+        const Contract* contract = player->GetContract(false, false);
+        EXPECT_EQ(contract != nullptr, c.stillUnderContract) << c.who;
+        if (contract) {
+            EXPECT_EQ(contract->CurrentSeason, c.seasonAfter) << c.who;
+            EXPECT_EQ(player->FranchiseId, club(0)->id) << c.who;
+        }
+    }
+    // The change of season cleared the old schedule, its last game with it.
 }
 
 TEST_F(PlayerNextSeasonTest, ANextContractElsewhereMovesThePlayer)

@@ -5,6 +5,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -31,6 +32,13 @@ PlayerProfileContext resolvePlayerProfileContext(int playerId, bool retired)
     if (!retired)
         c.contract = c.player->GetContract(false, true);
     c.nextContract = c.player->GetContract(true, false);
+    if (!c.nextContract)
+        for (const Contract& offer : c.player->Contracts)
+            if (offer.Status == CONTRACT_STATUS_OFFER && offer.TeamId == c.player->GetFranchiseId() &&
+                offer.TeamId >= 0 && offer.WillSign && offer.ScreenFlag) {
+                c.submittedRenewal = &offer;
+                break;
+            }
     const CTeam* organisation = CTeam::get(c.player->GetFranchiseId());
     const CLeague* league = organisation ? CLeague::get(organisation->GetLeagueId()) : nullptr;
     if (league)

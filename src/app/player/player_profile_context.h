@@ -21,6 +21,8 @@ struct PlayerProfileContext
     ScoutReport* leagueReport = nullptr;  // the central-scouting report of that league
     const Contract* contract = nullptr;   // the current contract, a tryout first; none for a retired player
     const Contract* nextContract = nullptr;  // the signed renewal
+    // Without a signed renewal: his organisation's renewal offer, submitted and waiting for his answer.
+    const Contract* submittedRenewal = nullptr;
     const LeagueRules* rules = nullptr;      // the rules of the league of his organisation
 
     // "Change Scout" has something to switch between only when both reports exist.

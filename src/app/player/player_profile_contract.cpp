@@ -87,7 +87,8 @@ ContractDetailTexts currentContractDetails(const CPlayer* player, const Contract
     return texts;
 }
 
-ContractDetailTexts renewedContractDetails(const CPlayer* player, const Contract* next, const LeagueRules* rules)
+ContractDetailTexts renewedContractDetails(const CPlayer* player, const Contract* next, const LeagueRules* rules,
+                                           bool awaitingAnswer)
 {
     ContractDetailTexts texts;
     texts.salaryCaption = tr("Average Salary");
@@ -100,6 +101,8 @@ ContractDetailTexts renewedContractDetails(const CPlayer* player, const Contract
         texts.salary = moneyToString(next->GetAverageSalary(false));
     }
     fillClauses(texts, *next);
+    if (awaitingAnswer)
+        texts.type = tr("%1 (offer submitted, awaiting his answer)").arg(texts.type);
     return texts;
 }
 

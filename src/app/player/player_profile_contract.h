@@ -27,7 +27,9 @@ struct ContractDetailTexts
 // figures only while he plays for his organisation.
 ContractDetailTexts currentContractDetails(const CPlayer* player, const Contract* contract, const LeagueRules* rules);
 // The signed renewal: under a cap its cap hit for him, truncated to a whole amount, else its average major salary.
-ContractDetailTexts renewedContractDetails(const CPlayer* player, const Contract* next, const LeagueRules* rules);
+// With awaitingAnswer the contract is a submitted renewal offer he has still to decide on, and its type says so.
+ContractDetailTexts renewedContractDetails(const CPlayer* player, const Contract* next, const LeagueRules* rules,
+                                           bool awaitingAnswer = false);
 
 // The salary column's header: "%1 Salary" with the abbreviation of his organisation's league, "Standard Salary"
 // when that league does not exist (no player, no organisation, a club without league).

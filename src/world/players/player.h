@@ -1075,6 +1075,11 @@ public:
     void PurgeContractOffers();
     // Draft rights held by another club lapse two seasons after the draft (four for a European junior).
     void ExpireDraftRights(bool strict);
+    // The club of the league that holds his draft rights there: it drafted him in one of the league's drafts, the
+    // rights have not lapsed or been released, and he has neither played in the league nor joined that club's
+    // organisation. -1 when none. Until they lapse, no other club of the league may sign him, whether or not its
+    // rules keep the rights of players whose contracts end.
+    int32_t DraftRightsHolder(const class CLeague& league) const;
     void RollCollegeStay();
     bool IsReadyToLeaveCollege(const class CLeague* league);
     void UpdateJuniorTeamLeague(const class CLeague* league);

@@ -120,6 +120,9 @@ void CPlayer::SetContractDemand(int index, bool ownScaleOnly, bool entryTerms)
     const LeagueRules* rules = contracts::rulesOfLeague(league);
     const int age = GetAge();
     const auto maxLength = [&]() { return int(team->GetMaxContractLength(this, false, false)); };
+    // The club's own draft pick asks on entry terms whoever opens the talks: a young player's first contract with
+    // the club that drafted him, not the price of an established free agent.
+    entryTerms = entryTerms || DraftRightsHolder(*league) == team->id;
 
     if (Role != kNoRole)
         c->DemandedRole = Role;
@@ -185,8 +188,8 @@ void CPlayer::SetContractDemand(int index, bool ownScaleOnly, bool entryTerms)
     const bool hasAskingEntry = leagueId >= 0 && leagueId < AskingSalaries.size();
 
     if (pending >= 0) {
-        c->Demand = seasonOver && hasAskingEntry ? AskingSalaries.at(leagueId)
-                                                 : GetAskingSalary(league, team, ownScaleOnly, entryTerms);
+        c->Demand = seasonOver && hasAskingEntry && !entryTerms ? AskingSalaries.at(leagueId)
+                                                               : GetAskingSalary(league, team, ownScaleOnly, entryTerms);
         int years = std::min<int>(Contracts.at(pending).DemandedYears, maxLength());
         if (wantsOneYear(*league, *this))
             years = 1;
@@ -194,7 +197,7 @@ void CPlayer::SetContractDemand(int index, bool ownScaleOnly, bool entryTerms)
         return;
     }
 
-    if (seasonOver && hasAskingEntry) {
+    if (seasonOver && hasAskingEntry && !entryTerms) {
         const int32_t asked = AskingSalaries.at(leagueId);
         c->Demand = asked;
         if (c->Type == CONTRACT_TYPE_ENTRY_LEVEL && rules && rules->EntryLevelMax > 0)

@@ -10,6 +10,7 @@
 #include "foundation/random_generator.h"
 #include "news/player_news.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/league.h"
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
 
@@ -205,6 +206,19 @@ void CPlayer::ExpireDraftRights(bool strict)
             }
         }
     }
+}
+
+int32_t CPlayer::DraftRightsHolder(const CLeague& league) const
+{
+    const int32_t holder = GetLeagueRightsTeam(league.GetId());
+    if (holder < 0 || holder == FranchiseId || (league.m_iDraftIndex < 0 && league.m_iSecondDraftIndex < 0))
+        return -1;
+    for (int row = 0; row < DraftHistoryCount; ++row) {
+        const int32_t draft = GetDraftHistoryValue(row, 0);
+        if (draft >= 0 && (draft == league.m_iDraftIndex || draft == league.m_iSecondDraftIndex))
+            return HasSeasonLineInLeague(league.GetId(), 0) ? -1 : holder;
+    }
+    return -1;
 }
 
 void CPlayer::RollCollegeStay()

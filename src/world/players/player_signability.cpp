@@ -69,8 +69,11 @@ bool signableBy(const CPlayer& player, const SigningClubFacts::Club* club, const
             return false;
     }
 
-    if (!rules || !rules->LeagueRights)
-        return true;
+    if (!rules || !rules->LeagueRights) {
+        // Draft rights bind in every league that drafts: only the club that holds them signs its pick.
+        const int32_t drafter = player.DraftRightsHolder(*league);
+        return drafter < 0 || (team && drafter == team->id);
+    }
     const int32_t rights = player.GetLeagueRightsTeam(league->GetId());
     if (rights == RIGHTS_RELEASED)
         return true;

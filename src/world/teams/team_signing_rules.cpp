@@ -90,11 +90,16 @@ struct SigningCase
     // Under contract with another club whose league exists.
     bool organisationElsewhere() const { return organisation && organisation != &team && organisationLeague; }
     int32_t rightsHolder() const { return player.GetLeagueRightsTeam(league.m_iId); }
-    // The rights rule lets the club in: no rights kept, rights released, or rights its own.
+    // The rights rule lets the club in: rights released or its own, or a league that keeps no rights, where only
+    // the draft rights of another club still bind.
     bool rightsOpen() const
     {
         const int32_t holder = rightsHolder();
-        return !rules || !rules->LeagueRights || holder == RIGHTS_RELEASED || holder == team.id;
+        if (!rules || !rules->LeagueRights) {
+            const int32_t drafter = player.DraftRightsHolder(league);
+            return drafter < 0 || drafter == team.id;
+        }
+        return holder == RIGHTS_RELEASED || holder == team.id;
     }
     // His current contract may be ended for this league.
     bool contractForThisLeague() const

@@ -22,6 +22,7 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -125,6 +126,30 @@ protected:
                 for (int slot = 0; slot < Contract::kSlotCount; ++slot)
                     c.SetSalary(slot, 0, slot == 0 ? 950000 : -1);
             }
+            // A renewal the club submitted to one of them, waiting for his answer: the talks opened again show
+            // it standing, and his profile's contract page shows its terms.
+            CPlayer* renewing = roster.value(0);
+            ASSERT_NE(renewing, nullptr);
+            renewing->FranchiseId = club->id;
+            Contract renewal;
+            renewal.TeamId = club->id;
+            renewal.Status = CONTRACT_STATUS_OFFER;
+            renewal.OwnOrganisation = true;
+            renewal.WillSign = true;
+            renewal.ScreenFlag = true;
+            renewal.NoMovementClause = true;
+            for (int slot = 0; slot < 4; ++slot)
+                renewal.SetSalary(slot, 0, 2450000);
+            renewing->Contracts.append(renewal);
+            openScreen(ScreenRequest::teamHome().withStrip());
+            settle();
+            g_SelectedPlayerId = renewing->id;
+            openScreen(ScreenRequest::contractOffer().withStrip());
+            settle();
+            check(window, base, "contract_offer_submitted", size);
+            openScreen(ScreenRequest::playerInfo(renewing->id, false, 3).withStrip());
+            settle();
+            checkProfile(window, base, "profile_contract_renewal", size);
             openScreen(ScreenRequest::possibleFreeAgents().withStrip());
             settle();
             check(window, base, "upcoming_free_agents", size);
@@ -158,6 +183,20 @@ protected:
             const QStringList cut = rkv_test::cutTexts(part);
             EXPECT_TRUE(cut.isEmpty()) << name << "\n" << cut.join('\n').toStdString();
         }
+    }
+    // The profile's contract page: the picture, and the renewed-contract box read whole.
+    static void checkProfile(QWidget* window, BaseScreen* base, const char* name, const QSize& size)
+    {
+        ASSERT_NE(base->currentScreen(), nullptr) << name;
+        const QPixmap shot = window->grab();
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/%1_%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QLabel* type = base->currentScreen()->findChild<QLabel*>(QStringLiteral("BoxRowContent_TypeRe"));
+        ASSERT_NE(type, nullptr) << name;
+        QWidget* box = type->parentWidget();
+        const QStringList cut = rkv_test::cutTexts(box);
+        EXPECT_TRUE(cut.isEmpty()) << name << "\n" << cut.join('\n').toStdString();
     }
     static void settle()
     {

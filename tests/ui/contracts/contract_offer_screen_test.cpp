@@ -7,6 +7,9 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "news/inbox_answers.h"
+#include "foundation/globals.h"
+#include "support/dialog_requests.h"
+#include "world/personal.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -16,6 +19,7 @@
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -214,6 +218,177 @@ TEST_F(ContractOfferScreenTest, TheInboxsNegotiateOfferOpensTheTalksWithTheLette
     openScreen(ScreenRequest::contractOffer().withStrip());
     settle();
     EXPECT_EQ(base->currentScreen(), screen);
+}
+
+}  // namespace
+
+namespace {
+
+// A player of the club in the last year of his contract, whom the talks open as a renewal in the season.
+CPlayer* expiringPlayer(CTeam* club, bool starQuality)
+{
+    for (CPlayer* player : g_PlayerList) {
+        if (!player || player->teamId != club->id || player->Position == POSITION_GOALIE)
+            continue;
+        player->FranchiseId = club->id;
+        Contract* current = player->GetContract(false, false);
+        if (!current) {
+            player->AddContract();
+            current = &player->Contracts.last();
+            current->TeamId = club->id;
+            current->Status = CONTRACT_STATUS_CURRENT;
+        }
+        for (int slot = 0; slot < 2; ++slot)
+            current->SetSalary(slot, 0, 1500000);
+        current->CurrentSeason = uint16_t(current->GetLength() - 1);
+        player->birthDate = g_WorldState->current_date.addYears(-29);
+        if (starQuality)
+            player->PotentialOverall = 1000;  // he asks for a clause
+        return player;
+    }
+    return nullptr;
+}
+
+// Renewing in the season as a user does it: Meet Demand ticks the clause he asks for, so his answer is yes; Submit
+// Offer says what became of it; his profile's renewed-contract box shows the submitted terms while he decides; and
+// opening Renew Contract again shows the standing offer instead of starting new talks over it.
+TEST_F(ContractOfferScreenTest, ARenewalMeetsHisClauseIsToldWhenSubmittedAndStandsWhenOpenedAgain)
+{
+    rkv_test::ConnectionGuard guard;
+    RecordingDialogHost dialogs;
+    game->world->league->m_nSeasonPhase = SEASON_REGULAR;
+    game->world->rules->Trading = true;
+    // He is the club's general manager: a player asks a club run by a user for his clauses.
+    game->manager->id = g_CurrentManagerIndex;
+    club->generalManagerId = g_CurrentManagerIndex;
+    CPlayer* player = expiringPlayer(club, true);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->GetContract(false, false)->GetYearsLeft(), 1);
+    UpperArea* bar = base->upperArea();
+    QSignalSpy ask(bar, SIGNAL(enableAskForResponse(bool)));
+    QSignalSpy submit(bar, SIGNAL(enableSubmitOffer(bool)));
+    QSignalSpy meet(bar, SIGNAL(enableMeedDemand(bool)));
+
+    ContractOfferScreen* screen = openFor(player->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    ASSERT_TRUE(screen->talks()->ownOrganisation());
+    const Contract* asked = screen->talks()->offer();
+    const bool wantsMovement = asked->WantsNoMovementClause;
+    const bool wantsTrade = asked->WantsNoTradeClause;
+    ASSERT_TRUE(wantsMovement || wantsTrade) << "a star of 29 asks for a clause";
+
+    emit bar->meetContractDemand();
+    settle();
+    EXPECT_EQ(child<QCheckBox>(screen, "NMC")->isChecked(), wantsMovement);
+    EXPECT_EQ(child<QCheckBox>(screen, "NTC")->isChecked(), wantsTrade);
+    emit bar->askForRespond();
+    settle();
+    const QString answer = child<QLabel>(screen, "clip_content_background")->text();
+    EXPECT_FALSE(answer.contains(QStringLiteral("Clause"))) << qPrintable(answer);
+    ASSERT_FALSE(submit.isEmpty());
+    ASSERT_TRUE(submit.last().at(0).toBool()) << "his demand met, he takes it: " << qPrintable(answer);
+
+    dialogs.messages.clear();
+    emit bar->submitContractOffer();
+    settle();
+    const int index = club->GetContractOffer(player->id);
+    ASSERT_GE(index, 0);
+    const Contract submitted = player->Contracts.at(index);
+    EXPECT_TRUE(submitted.WillSign);
+    EXPECT_EQ(submitted.NoMovementClause, wantsMovement);
+    ASSERT_EQ(dialogs.messages.size(), 1) << "Submit Offer answers";
+    EXPECT_TRUE(dialogs.messages.first().text.contains(player->GetFullName())) << qPrintable(dialogs.messages.first().text);
+    EXPECT_TRUE(dialogs.messages.first().text.contains(QStringLiteral("submitted")))
+        << qPrintable(dialogs.messages.first().text);
+
+    // His profile, contract page: the renewed-contract box holds the submitted terms.
+    g_SelectedPlayerId = player->id;
+    openScreen(ScreenRequest::playerInfo(player->id, false, 3).withStrip());
+    settle();
+    QWidget* profile = base->currentScreen();
+    ASSERT_NE(profile, nullptr);
+    const auto* renewedSalary = child<QLabel>(profile, "BoxRowContent_AverageSalaryRe");
+    ASSERT_NE(renewedSalary, nullptr);
+    EXPECT_FALSE(renewedSalary->text().isEmpty()) << "the submitted renewal shows while he decides";
+    const auto* renewedType = child<QLabel>(profile, "BoxRowContent_TypeRe");
+    ASSERT_NE(renewedType, nullptr);
+    EXPECT_TRUE(renewedType->text().contains(QStringLiteral("answer"))) << qPrintable(renewedType->text());
+
+    // Renew Contract again: the standing offer, said so, with nothing to ask or submit over it.
+    screen = openFor(player->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    EXPECT_EQ(club->GetContractOffer(player->id), index) << "no new talks";
+    const QString standing = child<QLabel>(screen, "clip_content_background")->text();
+    EXPECT_TRUE(standing.contains(QStringLiteral("submitted"))) << qPrintable(standing);
+    EXPECT_FALSE(ask.last().at(0).toBool());
+    EXPECT_FALSE(submit.last().at(0).toBool());
+    EXPECT_FALSE(meet.last().at(0).toBool());
+    EXPECT_FALSE(child<MoneySpinBox>(screen, "major1")->isEnabled()) << "its terms are shown, not edited";
+    EXPECT_FALSE(child<QCheckBox>(screen, "NMC")->isEnabled());
+    emit bar->askForRespond();
+    emit bar->submitContractOffer();
+    settle();
+    ASSERT_GE(club->GetContractOffer(player->id), 0);
+    const Contract& kept = player->Contracts.at(club->GetContractOffer(player->id));
+    EXPECT_TRUE(kept.WillSign) << "the submitted offer stands";
+    EXPECT_EQ(kept.GetSalary(kept.CurrentSeason, 0), submitted.GetSalary(submitted.CurrentSeason, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// In late June, the season over and the change of season still ahead, the club opens talks with its own draft
+// pick of 18: he asks on entry terms (a first contract, within the small share of the cap the rules leave a young
+// player), not the price an established free agent would ask, and the offer's first season is the coming one.
+TEST_F(ContractOfferScreenTest, TheClubsDraftPickAsksEntryTermsForAContractOfTheComingSeason)
+{
+    rkv_test::ConnectionGuard guard;
+    CLeague* league = game->world->league;
+    game->world->rules->SalaryCap = 64300000;
+    game->world->rules->LeagueRights = false;
+    const int32_t levels[4] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league->m_iSalaryAnchors[i] = levels[i];
+    auto* draft = new Draft;
+    draft->m_iId = g_DraftList.size();
+    g_DraftList.append(draft);
+    league->m_iDraftIndex = draft->m_iId;
+    const int season = g_WorldState->current_year;
+    g_WorldState->current_date = QDate(season + 1, 6, 27);
+    CPlayer* pick = freeAgent();
+    pick->birthDate = QDate(season - 17, 3, 1);  // 18
+    pick->Ability = pick->PotentialRating = 8.5;
+    pick->AddDraftHistoryRow();
+    const int row = pick->GetDraftHistoryCount() - 1;
+    const int32_t values[CPlayer::kDraftHistoryColumns] = {draft->m_iId, season + 1, 0, 2, club->id, 2, -1};
+    for (int column = 0; column < CPlayer::kDraftHistoryColumns; ++column)
+        pick->SetDraftRecordValue(row, column, values[column]);
+    pick->SetLeagueRightsTeam(league->GetId(), club->id);
+    // The price he would ask as an established free agent.
+    while (pick->AskingSalaries.size() <= league->GetId())
+        pick->AskingSalaries.append(0);
+    pick->AskingSalaries[league->GetId()] = 4380000;
+
+    ContractOfferScreen* screen = openFor(pick->id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->talks(), nullptr);
+    const Contract* offer = screen->talks()->offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_GT(offer->Demand, 0);
+    EXPECT_LT(offer->Demand, 900000) << "entry terms: about 1.27 % of the cap";
+    const QLabel* first = child<QLabel>(screen, "moneymajor1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), QStringLiteral("%1 %2/%3").arg(league->GetAbbreviation()).arg(season + 1).arg(season + 2))
+        << "the coming season, not the one just ended";
+
+    base->closeCurrentScreen();
+    settle();
+    league->m_iDraftIndex = -1;
+    g_DraftList.removeAll(draft);
+    delete draft;
 }
 
 }  // namespace

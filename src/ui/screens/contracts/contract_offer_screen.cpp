@@ -20,7 +20,9 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -428,6 +430,12 @@ void ContractOfferScreen::updateScreen()
         previous = box->value();
     }
     layOutSeasons(false);
+    // A submitted offer he has still to answer stands as it is: its terms are shown, not edited.
+    if (m_talks->submittedAtOpen()) {
+        for (QWidget* box : m_offerBox->findChildren<QWidget*>())
+            if (qobject_cast<QAbstractSpinBox*>(box) || qobject_cast<QCheckBox*>(box) || qobject_cast<QComboBox*>(box))
+                box->setEnabled(false);
+    }
 }
 
 void ContractOfferScreen::SelectLength(int iNumber)
@@ -509,7 +517,16 @@ void ContractOfferScreen::ContinueSlot()
 {
     if (!m_talks)
         return;
-    commands::submitOffer(*m_talks, terms());
+    OfferSubmitResult result = OfferSubmitResult::Nothing;
+    const CommandResult done = commands::submitOffer(*m_talks, terms(), &result);
+    // The manager hears what became of it: submitted with the day of his answer, signed, or turned down.
+    const QString told = done ? m_talks->submittedText(result) : done.reason;
+    if (!done) {
+        showMessageDialog(tr("Attention!"), told, tr("Ok"));
+        return;
+    }
+    if (!told.isEmpty())
+        showMessageDialog(tr("Contract Offer"), told, tr("Ok"));
     emit openBackSlot();
 }
 

@@ -212,6 +212,7 @@ void PlayerInfoScreen::resolveContext()
 
     m_contract = context.contract;
     m_nextContract = context.nextContract;
+    m_submittedRenewal = context.submittedRenewal;
     m_rules = context.rules;
     m_valueStyle = QStringLiteral("QLabel{ color: black; }");
 }

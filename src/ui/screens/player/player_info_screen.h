@@ -285,6 +285,7 @@ private:
     ScoutReport* m_chosenReport = nullptr;
     const Contract* m_contract = nullptr;      // current contract, tryout first; none for a retired player
     const Contract* m_nextContract = nullptr;  // the signed renewal
+    const Contract* m_submittedRenewal = nullptr;  // without one, the submitted renewal offer he decides on
     const LeagueRules* m_rules = nullptr;      // rules of his organisation's league
     QString m_valueStyle;                      // "QLabel{ color: black; }"
     int m_width = 0;                           // W and H of the build

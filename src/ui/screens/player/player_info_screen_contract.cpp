@@ -129,7 +129,9 @@ void PlayerInfoScreen::buildContractPage()
 void PlayerInfoScreen::fillContractPage()
 {
     fillDetails(m_contractDetailsBox, QString(), currentContractDetails(m_player, m_contract, m_rules));
-    fillDetails(m_renewedDetailsBox, QStringLiteral("Re"), renewedContractDetails(m_player, m_nextContract, m_rules));
+    const Contract* renewal = m_nextContract ? m_nextContract : m_submittedRenewal;
+    fillDetails(m_renewedDetailsBox, QStringLiteral("Re"),
+                renewedContractDetails(m_player, renewal, m_rules, !m_nextContract && renewal));
     fillContractSeasonTables();
     fillContractRightsTable();
     fillContractDraftTable();
@@ -157,7 +159,7 @@ void PlayerInfoScreen::fillContractSeasonTables()
     startTable(m_renewedSeasonsTable, {-65, 70, 120, 120},
                {tr("RENEWED"), tr("TEAM"), salaryHeader.toUpper(), tr("M. SALARY ")}, {kLeft, kLeft, kRight, kRight});
     if (m_player)
-        for (const ContractSeasonRow& row : renewedSeasonRows(m_nextContract)) {
+        for (const ContractSeasonRow& row : renewedSeasonRows(m_nextContract ? m_nextContract : m_submittedRenewal)) {
             auto* item = new TableItem(m_renewedSeasonsTable);
             setCell(item, 0, row.season, kLeft);
             setCell(item, 1, row.team, kLeft);
