@@ -2,7 +2,9 @@
 // team does in a game, to be held against real hockey. With --equal every club is of one quality (--quality,
 // 5 by default), so that the engine's averages can be read apart from the spread of club strength.
 //
-//   game_statistics_report [--games N] [--teams N] [--seed N] [--equal [--quality N]]
+//   game_statistics_report [--games N] [--teams N] [--seed N] [--equal [--quality N]] [--lines]
+//
+// --lines adds the ice time and points of each forward line and defence pair as the engine built them.
 #include "foundation/random_generator.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -48,6 +50,10 @@ struct Totals {
     long homeWins = 0;
     long strongerWins = 0;  // games between clubs of different strength won by the stronger one
     long unevenGames = 0;
+    // Ice time of the game lines' members (seconds, all and at even strength), by line and pair, summed over sides.
+    double lineIce[4] = {}, lineEven[4] = {}, pairIce[4] = {}, pairEven[4] = {};
+    double linePoints[4] = {}, pairPoints[4] = {};
+    long lineSides = 0;
 };
 
 int argument(int argc, char** argv, const char* name, int fallback)
@@ -159,6 +165,26 @@ int main(int argc, char** argv)
                 t.emptyNetGoals += line.emptyNetGoals;
             }
         }
+        // The game lines as the engine built them: ice time of each line's and pair's members.
+        for (int side : {0, 1}) {
+            ++t.lineSides;
+            for (int group = 0; group < 2; ++group) {
+                const QVector<CPlayer*>& list = sim.unitPlayers[side][group == 0 ? PLAYERS_FORWARDS : PLAYERS_DEFENCE];
+                const int size = group == 0 ? 3 : 2;
+                for (int i = 0; i < list.size() && i < 4 * size; ++i) {
+                    const CPlayer* player = list.at(i);
+                    if (!player || player->SkaterStatLines.isEmpty())
+                        continue;
+                    const SkaterGameLine& line = *player->SkaterStatLines.last();
+                    const double all = line.timeOnIce / double(size);
+                    const double even = (line.timeOnIce - line.powerPlayTimeOnIce - line.shorthandedTimeOnIce) /
+                                        double(size);
+                    (group == 0 ? t.lineIce : t.pairIce)[i / size] += all;
+                    (group == 0 ? t.lineEven : t.pairEven)[i / size] += even;
+                    (group == 0 ? t.linePoints : t.pairPoints)[i / size] += line.goals + line.assists;
+                }
+            }
+        }
         qDeleteAll(game.m_lEvents);
         game.m_lEvents.clear();
         // A day between this game and the next, as a season gives it: tired clubs would play games of more line
@@ -194,6 +220,17 @@ int main(int argc, char** argv)
                 t.overtimeGames);
     std::printf("  empty-net goals       %6.3f\n", t.games ? double(t.emptyNetGoals) / double(t.games) : 0.0);
     std::printf("  home wins             %5.1f %%\n", percent(t.homeWins, t.games));
+    if (flag(argc, argv, "--lines") && t.lineSides) {
+        std::printf("  a line's or pair's ice time a game (minutes per member, all / even strength; points):\n   ");
+        for (int k = 0; k < 4; ++k)
+            std::printf(" line %d %.1f/%.1f %.2f", k + 1, t.lineIce[k] / 60.0 / t.lineSides,
+                        t.lineEven[k] / 60.0 / t.lineSides, t.linePoints[k] / t.lineSides);
+        std::printf("\n   ");
+        for (int k = 0; k < 4; ++k)
+            std::printf(" pair %d %.1f/%.1f %.2f", k + 1, t.pairIce[k] / 60.0 / t.lineSides,
+                        t.pairEven[k] / 60.0 / t.lineSides, t.pairPoints[k] / t.lineSides);
+        std::printf("\n");
+    }
     if (t.unevenGames)
         std::printf("  favourite wins        %5.1f %% of %ld games between clubs of different quality\n",
                     percent(t.strongerWins, t.unevenGames), t.unevenGames);

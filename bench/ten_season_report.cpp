@@ -3,10 +3,14 @@
 // figures that tell whether the world holds up: its active players and free agents, the top league's dressed
 // skaters' ability and its clubs' best fifteen, the skaters of ability 8 or more, the sides short of a full
 // lineup, the best and worst club's points share, the new 18-year-olds, the player list's empty places, the mean
-// payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory.
+// payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory;
+// beside them the top league's scoring leaders (the top and 10th scorer's points, the 100-point skaters, the most
+// goals) and the 90th percentile of its dressed skaters' ability, with their means over the first and last five.
 //
-//   ten_season_report [--seasons N] [--seed S] [--save-every N] [--detail]
+//   ten_season_report [--seasons N] [--seed S] [--save-every N] [--detail] [--leaders]
 //
+// --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
+// shared among its 1st to 12th scorers.
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
 // ability, potential, skills against their skill potentials, body and mind, and how many were made in the world),
 // the skill potentials of the top league beside the junior clubs' newest, and where the world's strong skaters
@@ -33,6 +37,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_contract_support.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "ai/trade_history.h"
@@ -859,6 +864,237 @@ double mean(const std::vector<double>& values)
     return values.empty() ? 0.0 : sum / double(values.size());
 }
 
+// ---- The top league's scoring leaders and the top of its dressed talent, season by season ----
+
+// What the top league's best skaters did over a regular season, and the ability of its strongest dressed skaters.
+struct ScoringLeaders {
+    int topPoints = 0;      // the league's top scorer
+    int tenthPoints = 0;    // its 10th scorer
+    int hundreds = 0;       // skaters of 100 points or more
+    int mostGoals = 0;
+    double dressedNinetieth = 0.0;  // the 90th percentile of the dressed skaters' ability over the season's games
+};
+
+// The top league's skaters' regular-season points and goals of the running season, summed over their clubs.
+ScoringLeaders readScoringLeaders(const CLeague* top)
+{
+    ScoringLeaders leaders;
+    const int season = contracts::seasonYear();
+    std::vector<int> points;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree())
+            continue;
+        int goals = 0, assists = 0;
+        bool played = false;
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+            if (line && line->leagueId == top->GetId() && line->gameKind == 1 && line->year == season) {
+                goals += line->goals;
+                assists += line->assists;
+                played = true;
+            }
+        if (!played)
+            continue;
+        points.push_back(goals + assists);
+        leaders.mostGoals = std::max(leaders.mostGoals, goals);
+        leaders.hundreds += goals + assists >= 100;
+    }
+    std::sort(points.rbegin(), points.rend());
+    leaders.topPoints = points.empty() ? 0 : points[0];
+    leaders.tenthPoints = points.size() >= 10 ? points[9] : 0;
+    return leaders;
+}
+
+// The top league's 20 best scorers one by one (--leaders), and the mean points of each club's 1st to 12th scorer:
+// how a club's points are shared out among its skaters.
+void printLeaderLines(const CLeague* top)
+{
+    struct Line {
+        const CPlayer* player = nullptr;
+        int games = 0, goals = 0, assists = 0, ppGoals = 0, ppAssists = 0, shots = 0;
+        long toi = 0, ppToi = 0;
+        int club = -1;
+    };
+    const int season = contracts::seasonYear();
+    std::vector<Line> lines;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree())
+            continue;
+        Line l{player};
+        for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+            if (line && line->leagueId == top->GetId() && line->gameKind == 1 && line->year == season) {
+                l.games += line->gamesPlayed;
+                l.goals += line->goals;
+                l.assists += line->assists;
+                l.ppGoals += line->powerPlayGoals;
+                l.ppAssists += line->powerPlayAssists;
+                l.shots += line->shotsOnGoal;
+                l.toi += line->timeOnIce;
+                l.ppToi += line->powerPlayTimeOnIce;
+                l.club = line->teamId;
+            }
+        if (l.games > 0)
+            lines.push_back(l);
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.goals + a.assists > b.goals + b.assists;
+    });
+    std::printf("  top scorers (games, goals, assists, points, power-play goals/assists, shots, ice time and power-play "
+                "time a game in minutes, ability, position, stamina, condition):\n");
+    for (size_t i = 0; i < std::min<size_t>(20, lines.size()); ++i) {
+        const Line& l = lines[i];
+        std::printf("   %2zu %-22s %2d %2d %2d %3d %2d/%2d %3d %5.1f %4.1f %.2f %d %d %d\n", i + 1,
+                    qPrintable(l.player->GetFullName().left(22)), l.games, l.goals, l.assists, l.goals + l.assists,
+                    l.ppGoals, l.ppAssists, l.shots, l.toi / 60.0 / l.games, l.ppToi / 60.0 / l.games,
+                    l.player->Ability, int(l.player->GetBestPosition()), int(l.player->Stamina),
+                    int(l.player->Condition));
+    }
+    std::map<int, std::vector<const Line*>> byClub;
+    for (const Line& l : lines)
+        byClub[l.club].push_back(&l);
+    double rank[12] = {}, rankToi[12] = {}, rankAbility[12] = {};
+    int clubs = 0;
+    for (auto& [club, list] : byClub) {
+        if (list.size() < 12)
+            continue;
+        ++clubs;
+        for (int r = 0; r < 12; ++r) {
+            rank[r] += list[size_t(r)]->goals + list[size_t(r)]->assists;
+            rankToi[r] += list[size_t(r)]->toi / 60.0 / std::max(1, list[size_t(r)]->games);
+            rankAbility[r] += list[size_t(r)]->player->Ability;
+        }
+    }
+    // The clubs' forwards (12) and defencemen (6) by their ice time: whether the lines share the ice as meant.
+    for (int group = 0; group < 2; ++group) {
+        const size_t size = group == 0 ? 12 : 6;
+        double toi[12] = {}, even[12] = {}, pts[12] = {}, ability[12] = {};
+        int counted = 0;
+        for (auto& [club, list] : byClub) {
+            std::vector<const Line*> regulars;
+            for (const Line* l : list)
+                if (l->games >= 40 && ((l->player->GetBestPosition() >= 3) == (group == 0)))
+                    regulars.push_back(l);
+            if (regulars.size() < size)
+                continue;
+            std::sort(regulars.begin(), regulars.end(), [](const Line* a, const Line* b) {
+                return a->toi / double(a->games) > b->toi / double(b->games);
+            });
+            ++counted;
+            for (size_t r = 0; r < size; ++r) {
+                const Line& l = *regulars[r];
+                toi[r] += l.toi / 60.0 / l.games;
+                even[r] += (l.toi - l.ppToi) / 60.0 / l.games;
+                pts[r] += (l.goals + l.assists) * 82.0 / l.games;
+                ability[r] += l.player->Ability;
+            }
+        }
+        std::printf("  clubs' %s by ice time (ice time, without the power play, points over 82, ability):",
+                    group == 0 ? "forwards" : "defencemen");
+        for (size_t r = 0; r < size; ++r)
+            std::printf(" %.1f/%.1f/%.0f/%.2f", toi[r] / std::max(1, counted), even[r] / std::max(1, counted),
+                        pts[r] / std::max(1, counted), ability[r] / std::max(1, counted));
+        std::printf("\n");
+    }
+    {
+        int shown = 0;
+        std::printf("  ice-time targets of the first clubs (lines, pairs, power play forwards and defence):");
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || !team->active || team->leagueId != top->GetId() || shown++ >= 4)
+                continue;
+            std::printf(" %s", qPrintable(team->abbreviation));
+            for (int k = 0; k < 12; ++k)
+                std::printf("%s%d", k ? "," : " ", int(team->GetIceTimeTarget(k)));
+        }
+        std::printf("\n");
+    }
+    {
+        long goals = 0, assists = 0, ppGoals = 0, ppAssists = 0;
+        for (const Line& l : lines) {
+            goals += l.goals;
+            assists += l.assists;
+            ppGoals += l.ppGoals;
+            ppAssists += l.ppAssists;
+        }
+        std::printf("  assists per goal %.2f (power play %.2f)\n", goals ? double(assists) / goals : 0.0,
+                    ppGoals ? double(ppAssists) / ppGoals : 0.0);
+    }
+    {
+        // By the clubs' lines as they stand: each line's and pair's members' ice time a game (all / without the
+        // power play) and points over 82 games.
+        std::map<const CPlayer*, const Line*> byPlayer;
+        for (const Line& l : lines)
+            byPlayer[l.player] = &l;
+        double ice[2][4] = {}, even[2][4] = {}, pts[2][4] = {};
+        int n[2][4] = {};
+        for (const CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || !team->active || team->leagueId != top->GetId())
+                continue;
+            for (int group = 0; group < 2; ++group) {
+                const QVector<int32_t>& list = team->lines.lists[group];
+                const int size = group == 0 ? 3 : 2;
+                for (int i = 0; i < list.size() && i < 4 * size; ++i) {
+                    const CPlayer* player = CPlayer::get(list.at(i));
+                    const auto found = byPlayer.find(player);
+                    if (!player || found == byPlayer.end() || found->second->games < 20)
+                        continue;
+                    const Line& l = *found->second;
+                    ice[group][i / size] += l.toi / 60.0 / l.games;
+                    even[group][i / size] += (l.toi - l.ppToi) / 60.0 / l.games;
+                    pts[group][i / size] += (l.goals + l.assists) * 82.0 / l.games;
+                    ++n[group][i / size];
+                }
+            }
+        }
+        std::printf("  by the clubs' lines (ice time / without the power play / points over 82):");
+        for (int group = 0; group < 2; ++group)
+            for (int k = 0; k < 4; ++k)
+                if (n[group][k])
+                    std::printf(" %s%d %.1f/%.1f/%.0f", group ? "P" : "L", k + 1, ice[group][k] / n[group][k],
+                                even[group][k] / n[group][k], pts[group][k] / n[group][k]);
+        std::printf("\n");
+    }
+    std::printf("  clubs' 1st to 12th scorers (points, ice time, ability):");
+    for (int r = 0; r < 12; ++r)
+        std::printf(" %.0f/%.1f/%.2f", rank[r] / std::max(1, clubs), rankToi[r] / std::max(1, clubs),
+                    rankAbility[r] / std::max(1, clubs));
+    std::printf("\n");
+}
+
+void printScoringLeaders(int season, const ScoringLeaders& leaders)
+{
+    std::printf("  season %d's scoring: top scorer %d points, 10th scorer %d, %d of 100 points or more, most goals %d; "
+                "dressed skaters' 90th percentile %.2f\n",
+                season, leaders.topPoints, leaders.tenthPoints, leaders.hundreds, leaders.mostGoals,
+                leaders.dressedNinetieth);
+}
+
+// The leaders season by season, then their means over the first five and the last five seasons.
+void printScoringTable(const std::vector<ScoringLeaders>& seasons)
+{
+    std::printf("\n| season | top scorer | 10th scorer | 100-point skaters | most goals | dressed 90th pct |\n");
+    for (size_t s = 0; s < seasons.size(); ++s)
+        std::printf("| %zu | %d | %d | %d | %d | %.2f |\n", s + 1, seasons[s].topPoints, seasons[s].tenthPoints,
+                    seasons[s].hundreds, seasons[s].mostGoals, seasons[s].dressedNinetieth);
+    const auto stretch = [&](size_t from, size_t to, const char* name) {
+        to = std::min(to, seasons.size());
+        if (from >= to)
+            return;
+        double top = 0, tenth = 0, hundreds = 0, goals = 0, ninetieth = 0;
+        for (size_t s = from; s < to; ++s) {
+            top += seasons[s].topPoints;
+            tenth += seasons[s].tenthPoints;
+            hundreds += seasons[s].hundreds;
+            goals += seasons[s].mostGoals;
+            ninetieth += seasons[s].dressedNinetieth;
+        }
+        const double n = double(to - from);
+        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %.2f |\n", name, top / n, tenth / n, hundreds / n, goals / n,
+                    ninetieth / n);
+    };
+    stretch(0, 5, "mean 1-5");
+    if (seasons.size() >= 10)
+        stretch(seasons.size() - 5, seasons.size(), "mean last 5");
+}
+
 // The user's answer to a payroll under the league's floor.
 void closeSalaryFloor(CTeam* club)
 {
@@ -891,6 +1127,7 @@ int main(int argc, char** argv)
     int seasons = 10;
     int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th
     bool detail = false;
+    bool leaderLines = false;
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
@@ -899,6 +1136,8 @@ int main(int argc, char** argv)
             saveEvery = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--detail") == 0)
             detail = true;
+        else if (std::strcmp(argv[i], "--leaders") == 0)
+            leaderLines = true;
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
     }
@@ -955,6 +1194,7 @@ int main(int argc, char** argv)
     SeasonHooks hooks;
     hooks.top = top;
     std::vector<Season> played(static_cast<size_t>(seasons));
+    std::vector<ScoringLeaders> leaders(static_cast<size_t>(seasons));
     for (int s = 0; s < seasons; ++s) {
         Season& season = played[size_t(s)];
         const int year = first.year() + s;  // the season runs from July of `year` to June of the next
@@ -990,6 +1230,9 @@ int main(int argc, char** argv)
                 rkv_test::collectLeagueFigures(top, lines, figures);
                 if (detail)
                     printClubSpread(top, lines, first.year());
+                leaders[size_t(s)] = readScoringLeaders(top);
+                if (leaderLines)
+                    printLeaderLines(top);
                 season.best = figures.bestPoints;
                 season.worst = figures.worstPoints;
                 std::printf("  season %d's regular season: %ld games, %.2f goals and %.1f shots a team-game, "
@@ -1034,6 +1277,7 @@ int main(int argc, char** argv)
         }
         season.dressedMean = mean(season.dressedAbility);
         season.dressedTenth = percentile(season.dressedAbility, 0.1);
+        leaders[size_t(s)].dressedNinetieth = percentile(season.dressedAbility, 0.9);
         season.dressedAll = season.dressedAbility.size();
         std::vector<double>().swap(season.dressedAbility);
         season.peak = peakMemoryMiB();
@@ -1056,6 +1300,7 @@ int main(int argc, char** argv)
                     year - 18, c.youngest, c.youngestAbility, c.youngestPotential, c.youngestAbove65, c.payroll / 1e6,
                     c.floor / 1e6);
         printAgeChange(ages, year + 1);
+        printScoringLeaders(s + 1, leaders[size_t(s)]);
         std::printf("  short sides: %d without two goalies, their clubs' fit players %.1f and injured %.1f a game; "
                     "dressed skaters by age:",
                     season.shortOfGoalies, season.sidesShort ? double(season.shortFit) / season.sidesShort : 0.0,
@@ -1094,6 +1339,7 @@ int main(int argc, char** argv)
                     season.saved.saveMs, season.saved.saveCpuMs, season.saved.loadMs, season.saved.loadCpuMs,
                     season.saved.folderMiB, season.saved.folderDiskMiB);
     }
+    printScoringTable(leaders);
     std::printf("world signature %016" PRIx64 "\n", rkv_test::worldSignature());
     return 0;
 }

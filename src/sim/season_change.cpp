@@ -28,6 +28,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -315,7 +316,9 @@ int fillGeneratedJuniorClubs()
                 player->id = g_PlayerList.size();
                 g_PlayerList.append(player);
             }
-            player->GenerateJuniorPlayer(club->id, age, true);
+            // The yearly intake is made without the new game's caps: its best juniors can grow as far as the
+            // opening world's best players, or the world's top end would only ever shrink.
+            player->GenerateJuniorPlayer(club->id, age, false);
             player->AssignToJuniorTeam();
             const Nation* nation = Nation::get(player->nation);
             if (nation)
@@ -324,6 +327,20 @@ int fillGeneratedJuniorClubs()
         }
     }
     return made;
+}
+
+void spreadJuniorProspectPotentials(CPlayer& player)
+{
+    // A skater's two skill potentials keep their split; their total moves away from the middle by the spread, and
+    // never below the levels he already plays at.
+    const int32_t total = player.OffensivePotential + player.DefensivePotential;
+    if (total <= 0)
+        return;
+    const double spread = std::max(
+        0.0, kJuniorProspectPotentialMiddle + kJuniorProspectPotentialSpread * (total - kJuniorProspectPotentialMiddle));
+    const double scale = spread / total;
+    player.OffensivePotential = std::max<int32_t>(int32_t(player.OffensivePotential * scale), player.OffenceLevel);
+    player.DefensivePotential = std::max<int32_t>(int32_t(player.DefensivePotential * scale), player.DefenceLevel);
 }
 
 void cutToJuniorProspectShare(CPlayer& player)
@@ -337,6 +354,7 @@ void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
     player.GenerateDraftProspect(home);
     // Of the given age this season.
     player.birthDate = player.birthDate.addYears(int(player.GetAge()) - age);
+    spreadJuniorProspectPotentials(player);
     cutToJuniorProspectShare(player);
     player.CalculateOverallRating(true);
     player.UpdateAbilityRating(true);

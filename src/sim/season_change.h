@@ -51,8 +51,16 @@ int fillGeneratedJuniorClubs();
 constexpr double kJuniorProspectPotentialShare = 0.95;
 // The player's three potentials cut to that share.
 void cutToJuniorProspectShare(CPlayer& player);
-// A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials cut to the
-// share above, with his ratings and career curve.
+// A draft prospect's skill potentials (offence and defence) add up to 1004-1564, most often near the middle of
+// 1284; cut to the share above, no new youngster's would pass 1486, while the stars the opening world starts with
+// stand at 1500-1650. Before the cut, a new youngster's distance from that middle is widened by this factor (his
+// split kept, never below the levels he plays at): the generations keep their mean and hold as many future stars
+// as the world loses to age.
+constexpr double kJuniorProspectPotentialMiddle = 1284.0;
+constexpr double kJuniorProspectPotentialSpread = 1.35;
+void spreadJuniorProspectPotentials(CPlayer& player);
+// A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and
+// cut as above, with his ratings and career curve.
 void inventJuniorProspect(CPlayer& player, const Nation* home, int age);
 // The junior clubs' yearly intake in a normal game whose world has no generic junior league (the shipped world,
 // whose junior leagues are played): every active club of a junior league fills the places its roster size leaves

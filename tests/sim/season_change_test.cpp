@@ -30,6 +30,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +275,76 @@ TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRoste
             ++onRoster;
     EXPECT_EQ(onRoster, 26);
     EXPECT_TRUE(national->nationalRoster.isEmpty());
+}
+
+// A new junior club's youngster keeps his split of the skill potentials; their total is spread about the draft
+// prospects' middle, never below the levels he plays at, and then cut to the junior share.
+TEST(JuniorProspectShareTest, TheTotalSpreadsAboutTheMiddleBeforeTheCut)
+{
+    struct Case {
+        const char* name;
+        int32_t offence, defence, goalie;
+        uint16_t offenceLevel, defenceLevel;
+        int32_t expectedOffence, expectedDefence, expectedGoalie;
+    };
+    // Middle 1284: spread and cut, 1284 stays 1219.8 in all; 1564 (the most a prospect is drawn with) becomes
+    // (1284 + 1.35 x 280) x 0.95 = 1578.9; 1004 becomes (1284 - 378) x 0.95 = 860.7 unless his levels are higher.
+    const Case cases[] = {
+        {"at the middle", 642, 642, 0, 400, 400, 609, 609, 0},
+        {"the best drawn", 782, 782, 0, 500, 500, 789, 789, 0},
+        {"the weakest drawn", 502, 502, 0, 300, 300, 430, 430, 0},
+        {"the weakest drawn, playing above it", 502, 502, 0, 480, 470, 456, 446, 0},
+        {"a goalie: his potential only cut", 0, 0, 700, 0, 0, 0, 0, 665},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer player;
+        player.OffensivePotential = c.offence;
+        player.DefensivePotential = c.defence;
+        player.GoaliePotential = c.goalie;
+        player.OffenceLevel = c.offenceLevel;
+        player.DefenceLevel = c.defenceLevel;
+        spreadJuniorProspectPotentials(player);
+        cutToJuniorProspectShare(player);
+        EXPECT_NEAR(player.OffensivePotential, c.expectedOffence, 1);
+        EXPECT_NEAR(player.DefensivePotential, c.expectedDefence, 1);
+        EXPECT_EQ(player.GoaliePotential, c.expectedGoalie);
+    }
+}
+
+// The juniors the change of season makes grow towards the whole range of talent: a nation whose every junior is
+// of the top talent level gives some of them potentials above the caps of the juniors a new game sets up (750 a
+// side), as the opening world's best players have them.
+TEST_F(SeasonChangeTest, TheYearlyJuniorsOfTheTopTalentGoPastTheNewGameCaps)
+{
+    CLeague* juniors = world.addLeague(1);
+    juniors->m_bGeneric = true;
+    juniors->m_iLeagueType = 0;
+    LeagueRules* rules = g_RulesList.at(juniors->m_nRulesIndex);
+    rules->ActiveRoster = 40;
+    rules->MinimumAge = 14;
+    rules->MaximumAge = 17;
+    CTeam* club = world.teams.last();
+    for (Nation* nation : qAsConst(g_NationList))
+        for (int level = 0; level < Nation::kTalentShareCount; ++level)
+            nation->talentShares[level] = level == 9 ? 1.0 : 0.0;  // all at the tenth, the highest, level
+    const int before = g_PlayerList.size();
+
+    AdvanceWorldDate();
+
+    int made = 0, pastTheCap = 0, best = 0;
+    for (int i = before; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        if (!player || player->teamId != club->id || !player->IsSkater())
+            continue;
+        ++made;
+        const int side = std::max(player->OffensivePotential, player->DefensivePotential);
+        pastTheCap += side > 750;
+        best = std::max(best, side);
+        EXPECT_LE(side, 875) << qPrintable(player->GetFullName());
+    }
+    ASSERT_GT(made, 20);
+    EXPECT_GT(pastTheCap, 0) << "the best junior's larger potential is " << best;
 }
 
 }  // namespace
