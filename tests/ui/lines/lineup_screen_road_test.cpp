@@ -565,7 +565,7 @@ TEST_F(LineupScreenOnX, ThePlayerMenuOpensInsideTheWindowFromAnyRow)
             club->KiDressPlayers(nullptr);
             club->aiBuildLineup();
             resetScreenHistory();
-            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             QTest::keyRelease(base, Qt::Key_F2);
             settleLineupScreenRoad();
