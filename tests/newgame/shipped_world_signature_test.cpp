@@ -80,7 +80,7 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // loaded it used to come without them (0x8ac9befdfef3b65d before); and once when the club record began to store
     // whether the club lets its players wear beards, one byte more in every saved club that the hash reads (every
     // game of the month plays as before: 0x3e9fbdea2d539c4d before).
-    EXPECT_EQ(signature, 0x0ull);
+    EXPECT_EQ(signature, 0x759d1f34123f059full);
 }
 
 }  // namespace
