@@ -712,8 +712,8 @@ void giveLongLastNames()
 
 // A whole game at 1440 x 900 through PLAY, with the skin's style and long names, into overtime and the shoot-out:
 // while play runs the rink lies beside the column, not over its newest cards; the event card spans the column; after
-// the final whistle every card shows its whole text below the one before it, and the cards run in the game's order
-// with each time named with its period.
+// the final whistle every card shows its whole text below the one before it, the cards run in the game's order with
+// each time named with its period, the scoreboard reads sensibly, and so does the statistics screen's list.
 TEST_F(LiveGamePanels, TheHighlightsColumnShowsEveryCardWholeAndInTheGamesOrder)
 {
     const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
@@ -807,6 +807,21 @@ TEST_F(LiveGamePanels, TheHighlightsColumnShowsEveryCardWholeAndInTheGamesOrder)
     for (const char* clock : {"Sccoreboard_penalty_one_away", "Sccoreboard_penalty_two_away",
                               "Sccoreboard_penalty_one_home", "Sccoreboard_penalty_two_home"})
         EXPECT_TRUE(panel<BoxScoreBox>()->findChild<QLabel*>(QLatin1String(clock))->isHidden()) << clock;
+
+    // The statistics screen's highlights list names the same long names whole, each row below the one before.
+    stats = std::make_unique<GameStatsScreen>(host.get());
+    stats->show();
+    const QStringList statsCut = rkv_test::cutTexts(stats->highlights());
+    EXPECT_TRUE(statsCut.isEmpty()) << statsCut.mid(0, 10).join('\n').toStdString();
+    int rowTop = 0;
+    bool rowGrew = false;
+    for (const QLabel* row : stats->highlights()->rowTexts()) {
+        EXPECT_EQ(row->y(), rowTop);
+        rowTop = row->geometry().bottom() + 1;
+        rowGrew = rowGrew || row->height() > 55;
+    }
+    EXPECT_TRUE(rowGrew) << "a goal whose names wrap onto a fourth line grew";
+    EXPECT_EQ(stats->highlights()->content()->height(), rowTop);
     qApp->setStyleSheet(QString());
 }
 
