@@ -79,8 +79,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // summer: the opening day's world is a quick start the world-data tool saves after playing the summer, and
     // loaded it used to come without them (0x8ac9befdfef3b65d before); and once when the club record began to store
     // whether the club lets its players wear beards, one byte more in every saved club that the hash reads (every
-    // game of the month plays as before: 0x3e9fbdea2d539c4d before).
-    EXPECT_EQ(signature, 0x0ull);
+    // game of the month plays as before: 0x3e9fbdea2d539c4d before); and once when the club record began to store
+    // the side of the club's last pre-season game, one byte more in every saved club (every game of the month plays
+    // as before: 0x759d1f34123f059f before).
+    EXPECT_EQ(signature, 0xa613abe36ae63d5aull);
 }
 
 }  // namespace
