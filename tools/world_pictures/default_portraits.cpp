@@ -110,20 +110,26 @@ QImage drawSkaterPortrait()
     figure = figure.united(helmet);
     fillFigure(painter, figure, figureBrush());
 
-    // The helmet's rim and ridge, the visor across the eyes.
+    // The helmet's rim and vents, the visor across the eyes.
     detailPen(painter, kDetail, 2.0);
     painter.drawLine(QPointF(cx - 25, 64), QPointF(cx + 25, 64));
-    detailPen(painter, kDetailSoft, 1.6);
-    painter.drawLine(QPointF(cx, 28), QPointF(cx, 44));
-    painter.drawLine(QPointF(cx - 12, 30), QPointF(cx - 16, 44));
-    painter.drawLine(QPointF(cx + 12, 30), QPointF(cx + 16, 44));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDetailSoft);
+    painter.drawRoundedRect(QRectF(cx - 2, 31, 4, 13), 2, 2);
+    painter.drawRoundedRect(QRectF(cx - 15, 34, 4, 11), 2, 2);
+    painter.drawRoundedRect(QRectF(cx + 11, 34, 4, 11), 2, 2);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x3e, 0x44, 0x4c, 80));
     painter.drawRoundedRect(QRectF(cx - 23, 65, 46, 11), 4, 4);
-    // Ear guards.
+    // Ear guards, and the chin strap between them under the chin.
     detailPen(painter, kDetailSoft, 1.6);
     painter.drawEllipse(QRectF(cx - 30, 68, 8, 10));
     painter.drawEllipse(QRectF(cx + 22, 68, 8, 10));
+    QPainterPath strap;
+    strap.moveTo(cx - 25, 78);
+    strap.quadTo(cx - 20, 99, cx, 100);
+    strap.quadTo(cx + 20, 99, cx + 25, 78);
+    painter.drawPath(strap);
 
     // The jersey's collar, and where the shoulder pads meet the sleeves.
     detailPen(painter, kDetail, 2.0);
