@@ -18,7 +18,6 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 #include "world/person_services.h"
-#include "foundation/request_receivers.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -303,12 +302,7 @@ void planInbox(ActionMenuPlan& plan, int32_t message)
             label = QStringLiteral("Reject Offer");
         else if (answer.code == 18)
             label = QStringLiteral("New Assignment");
-        ActionMenuEntry e = entry(code, label);
-        // A negotiation whose screen or dialog is not there yet is shown, greyed.
-        const char* road = inboxAnswerRoadOpener(answer.code);
-        e.enabled = !road || requestHasReceiver(RequestSender::Screen, road);
-        e.awaitsScreen = !e.enabled;
-        plan.entries.append(e);
+        plan.entries.append(entry(code, label));
     }
 }
 
