@@ -2,16 +2,12 @@
 #include "app/dialogs/roster_move_dialog_plan.h"
 
 #include "commands/roster_move.h"
-#include "ai/trade_offer.h"
-#include "ai/trade_planner.h"
-#include "database/database.h"
 #include "foundation/number_text.h"
-#include "news/text_category_news.h"
-#include "news/trade_news.h"
 #include "world/leagues/league.h"
-#include "world/personal.h"
-#include "world/teams/team_money.h"
+#include "world/players/player.h"
 #include "world/teams/roster_moves.h"
+#include "world/teams/team.h"
+#include "world/teams/team_money.h"
 #include "world/teams/team_roster_support.h"
 
 #include <QtCore/QCoreApplication>

@@ -179,11 +179,15 @@ void BaseScreen::openGameOptionsDialog(bool breakGoals, bool breakPenalties, boo
 {
     auto* dialog = new GameOptionsDialog(this, tr("GAME OPTIONS"), QString(), tr("OK"), QString());
     // The dialog's changes reach the live game through BaseScreen's signals of the same names.
-    for (const char* signal : {SIGNAL(setPbPSpeed(qint32)), SIGNAL(setClockSpeed(qint32)), SIGNAL(setWatchMode(qint32)),
-                               SIGNAL(changeBreakGoals(qint32)), SIGNAL(changeBreakPenalties(qint32)),
-                               SIGNAL(changeBreakInjuries(qint32)), SIGNAL(changeBreakGoalieChanges(qint32)),
-                               SIGNAL(changeShowPuckLocation(qint32))})
-        connect(dialog, signal, this, signal);
+    using D = GameOptionsDialog;
+    connect(dialog, &D::setPbPSpeed, this, &BaseScreen::setPbPSpeed);
+    connect(dialog, &D::setClockSpeed, this, &BaseScreen::setClockSpeed);
+    connect(dialog, &D::setWatchMode, this, &BaseScreen::setWatchMode);
+    connect(dialog, &D::changeBreakGoals, this, &BaseScreen::changeBreakGoals);
+    connect(dialog, &D::changeBreakPenalties, this, &BaseScreen::changeBreakPenalties);
+    connect(dialog, &D::changeBreakInjuries, this, &BaseScreen::changeBreakInjuries);
+    connect(dialog, &D::changeBreakGoalieChanges, this, &BaseScreen::changeBreakGoalieChanges);
+    connect(dialog, &D::changeShowPuckLocation, this, &BaseScreen::changeShowPuckLocation);
     dialog->breakGoals = breakGoals;
     dialog->breakPenalties = breakPenalties;
     dialog->breakInjuries = breakInjuries;

@@ -67,7 +67,8 @@ void BaseScreen::connectStandardRows(Screen* screen, uint32_t rows)
             connectSignal(screen, LabelLinkRow<Screen>::member(), this, qOverload<QString>(&BaseScreen::openLabelLink));
     if constexpr (PlayerCardRow<Screen>::value)
         if (rows & kRowK)
-            connectSignal(screen, PlayerCardRow<Screen>::member(), this, qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
+            connectSignal(screen, PlayerCardRow<Screen>::member(), this,
+                          qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
     if constexpr (PlayerCardCloseRow<Screen>::value)
         if (rows & kRowK)
             connectSignal(screen, PlayerCardCloseRow<Screen>::member(), this, &BaseScreen::ClosePlayerPopup);
