@@ -133,22 +133,14 @@ public:
         kRowU9 = 1u << 13,  // with nine values
         kRowU10 = 1u << 14, // with ten values
     };
-    void connectStandardRows(ScreenBase* screen, uint32_t rows);
-    // The common connections of a club history page: links, player pages and card, the season, league history
-    // and leader-list requests and the strip's year (base_screen_team_history.cpp).
-    void connectTeamHistoryPage(ScreenBase* screen);
-    // The common connections of the league's record and list pages (base_screen_league_records.cpp).
-    void connectLeagueRecordPage(ScreenBase* screen);
-    // The same for a page of a league's history (base_screen_history.cpp).
-    void connectLeagueHistoryPage(ScreenBase* screen);
-    // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
-    // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
-    // box score, ...).
-    void connectRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
-    // Signals of a screen relayed to the top bar's signal of the same signature.
-    void connectTopBarRelays(ScreenBase* screen, const std::vector<const char*>& screenSignals);
-    // A command of BaseScreen (`fromTopBar` false) or of the top bar into a slot of the screen.
-    void connectCommand(bool fromTopBar, const char* signal, ScreenBase* screen, const char* slot);
+    // The rows of the history pages, which also relay their year to the strip (page_opening.h): a club history
+    // page, the league's record and list pages, a page of a league's history.
+    static constexpr uint32_t kTeamHistoryPageRows = kRowL | kRowK;
+    static constexpr uint32_t kLeagueRecordPageRows = kRowL | kRowK | kRowG | kRowU10;
+    static constexpr uint32_t kLeagueHistoryPageRows = kRowL | kRowK | kRowU10;
+    // Made by type for the screen's own class (standard_rows.h).
+    template <class Screen>
+    void connectStandardRows(Screen* screen, uint32_t rows);
     void hidePlayerPopup();
     // --- end screen framework ---
 
@@ -749,7 +741,7 @@ private:
 
     // --- League pages (base_screen_league.cpp) ---
     // The rows of a page with a player list.
-    void connectPlayerListRequests(ScreenBase* screen);
+    static constexpr uint32_t kPlayerListRows = kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10;
     // --- end league pages ---
 
     // --- Continue runs (base_screen_continue.cpp) ---

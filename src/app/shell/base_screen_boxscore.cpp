@@ -1,7 +1,7 @@
 // BaseScreen: opening the box score of a played game.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 
 void BaseScreen::openBoxscoreScreen(bool hist, bool asg)
@@ -23,9 +23,8 @@ void BaseScreen::openBoxscoreScreen(bool hist, bool asg)
     };
     // The player rows ask the navigator for the profile.
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL);
-        if (hasSlot(this, "openHelpDialog(int)"))
-            connectStandardRows(screen, kRowH);
+        connectStandardRows(static_cast<BoxscoreScreen*>(screen), kRowL);
+        connectStandardRows(static_cast<BoxscoreScreen*>(screen), kRowH);
     };
     openScreen(opening);
 }

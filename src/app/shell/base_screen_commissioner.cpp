@@ -1,5 +1,6 @@
 // BaseScreen: opening the commissioner's pages (rules editor, league settings, next season) and their connections.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
@@ -36,7 +37,7 @@ void BaseScreen::openLeagueEditScreen(bool hist, int page)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueEditScreen*>(screen)->page(); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowG);
+        connectStandardRows(static_cast<LeagueEditScreen*>(screen), kRowG);
         auto* editor = static_cast<LeagueEditScreen*>(screen);
         connect(editor, &LeagueEditScreen::expansionAsked, this, &BaseScreen::openExpandLeagueDialog);
         connect(editor, &LeagueEditScreen::newPlayerAsked, this, &BaseScreen::openCreatePlayerDialog);

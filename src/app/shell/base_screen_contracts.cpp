@@ -2,6 +2,7 @@
 // free agents and unsigned draftees, the free-agent centre with its summary, the expansion-draft protection list
 // and the release of players.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "commands/contract_offer.h"
 #include "app/navigation/screen_history.h"
@@ -20,19 +21,25 @@ void BaseScreen::openContractOfferScreen(bool hist)
     opening.build = [this]() { return new ContractOfferScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowA);
+        connectStandardRows(static_cast<ContractOfferScreen*>(screen), kRowL | kRowA);
         if (!m_upperArea)
             return;
-        connect(static_cast<ContractOfferScreen*>(screen), &ContractOfferScreen::openBackSlot, m_upperArea,
-                &UpperArea::BackSlot);
-        std::vector<const char*> enables;
-        for (const ContractOfferCommand& command : kContractOfferCommands) {
-            enables.push_back(command.enableSignal);
-            connectCommand(true, command.topBarSignal, screen, command.screenSlot);
-        }
-        enables.push_back("enableResetChanges(bool)");
-        connectTopBarRelays(screen, enables);
-        connectCommand(true, "resetContractOfferChanges()", screen, "ResetChanges()");
+        auto* offer = static_cast<ContractOfferScreen*>(screen);
+        UpperArea* bar = m_upperArea;
+        connect(offer, &ContractOfferScreen::openBackSlot, bar, &UpperArea::BackSlot);
+        // The negotiation commands of the action menu, each with the screen's signal that enables its entry.
+        connect(bar, &UpperArea::meetContractDemand, offer, &ContractOfferScreen::MeetDemand);
+        connect(bar, &UpperArea::askForRespond, offer, &ContractOfferScreen::AskForRespond);
+        connect(bar, &UpperArea::submitContractOffer, offer, &ContractOfferScreen::ContinueSlot);
+        connect(bar, &UpperArea::matchOfferSheet, offer, &ContractOfferScreen::MatchOfferSheetSlot);
+        connect(bar, &UpperArea::submitContractOfferSheet, offer, &ContractOfferScreen::SubmitOfferSheetSlot);
+        connect(offer, &ContractOfferScreen::enableMeedDemand, bar, &UpperArea::enableMeedDemand);
+        connect(offer, &ContractOfferScreen::enableAskForResponse, bar, &UpperArea::enableAskForResponse);
+        connect(offer, &ContractOfferScreen::enableSubmitOffer, bar, &UpperArea::enableSubmitOffer);
+        connect(offer, &ContractOfferScreen::enableMatchOffer, bar, &UpperArea::enableMatchOffer);
+        connect(offer, &ContractOfferScreen::enableSubmitOfferSheet, bar, &UpperArea::enableSubmitOfferSheet);
+        connect(offer, &ContractOfferScreen::enableResetChanges, bar, &UpperArea::enableResetChanges);
+        connect(bar, &UpperArea::resetContractOfferChanges, offer, &ContractOfferScreen::ResetChanges);
     };
     openScreen(opening);
 }
@@ -45,8 +52,8 @@ void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
     opening.build = [this]() { return new PossibleFreeAgentsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectPlayerListRequests(screen);
-        connectStandardRows(screen, kRowU5);
+        connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), kPlayerListRows);
+        connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), kRowU5);
     };
     openScreen(opening);
 }
@@ -59,8 +66,8 @@ void BaseScreen::openUnsignedDrafteesScreen(bool hist)
     opening.build = [this]() { return new UnsignedDrafteesScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectPlayerListRequests(screen);
-        connectStandardRows(screen, kRowU5);
+        connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), kPlayerListRows);
+        connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), kRowU5);
     };
     openScreen(opening);
 }
@@ -72,7 +79,7 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
     opening.hist = hist;
     opening.build = [this, start_sim]() { return new TransferCenterScreen(this, start_sim); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<TransferCenterScreen*>(screen), kPlayerListRows); };
     openScreen(opening);
 }
 
@@ -84,7 +91,7 @@ void BaseScreen::openTransferSummaryScreen(bool hist)
     opening.build = [this]() { return new TransferSummaryScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL);
+        connectStandardRows(static_cast<TransferSummaryScreen*>(screen), kRowL);
     };
     openScreen(opening);
 }
@@ -96,7 +103,7 @@ void BaseScreen::openProtectPlayersScreen(bool hist)
     opening.build = [this]() { return new ProtectPlayersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowK | kRowA);
+        connectStandardRows(static_cast<ProtectPlayersScreen*>(screen), kRowK | kRowA);
         connect(this, &BaseScreen::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
                 &ProtectPlayersScreen::FinalizeProtection);
         if (m_upperArea)
@@ -113,6 +120,6 @@ void BaseScreen::openRemovePlayersScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new RemovePlayersScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<RemovePlayersScreen*>(screen), kRowK); };
     openScreen(opening);
 }

@@ -1,5 +1,6 @@
 // BaseScreen: opening the player, staff and team editors.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
@@ -51,7 +52,7 @@ void BaseScreen::openTeamEditScreen(bool hist)
     opening.build = [this]() { return new TeamEditScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowU5);
+        connectStandardRows(static_cast<TeamEditScreen*>(screen), kRowU5);
         // The colour dialog is the shell's; its choice comes back to the editor.
         auto* editor = static_cast<TeamEditScreen*>(screen);
         connect(editor, &TeamEditScreen::openColorPicker, this, &BaseScreen::openColorPickerDialog);

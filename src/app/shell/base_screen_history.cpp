@@ -9,23 +9,17 @@
 #include "ui/screens/history/league_history_screens.h"
 #include "ui/screens/league/league_data_screen.h"
 
-void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
-{
-    connectStandardRows(screen, kRowL | kRowK | kRowU10);
-    connectPageYear(screen, m_upperArea);
-}
-
 void BaseScreen::openLeagueHistoryCareerScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryCareerScreen>(
-        this, ScreenId::LeagueHistoryCareer, hist, &BaseScreen::connectLeagueHistoryPage);
+        this, ScreenId::LeagueHistoryCareer, hist, kLeagueHistoryPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistorySeasonScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonScreen>(
-        this, ScreenId::LeagueHistorySeason, hist, &BaseScreen::connectLeagueHistoryPage, year);
+        this, ScreenId::LeagueHistorySeason, hist, kLeagueHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<LeagueHistorySeasonScreen*>(screen)->year(); };
     openScreen(opening);
@@ -64,7 +58,7 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
         awards->buildUi();
     };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowU10);
+        connectStandardRows(static_cast<LeagueHistoryAwardsScreen*>(screen), kRowL | kRowU10);
     };
     openScreen(opening);
 }
@@ -72,7 +66,7 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
 void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonStandingsScreen>(
-        this, ScreenId::LeagueHistorySeasonStandings, hist, &BaseScreen::connectLeagueHistoryPage, year);
+        this, ScreenId::LeagueHistorySeasonStandings, hist, kLeagueHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
@@ -88,7 +82,7 @@ void BaseScreen::openLeagueDataScreen(bool hist)
     opening.build = [this]() { return new LeagueDataScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowU10);
+        connectStandardRows(static_cast<LeagueDataScreen*>(screen), kRowL | kRowU10);
     };
     openScreen(opening);
 }
@@ -96,7 +90,7 @@ void BaseScreen::openLeagueDataScreen(bool hist)
 void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonPlayoffsScreen>(
-        this, ScreenId::LeagueHistorySeasonPlayoffs, hist, &BaseScreen::connectLeagueHistoryPage, year, kind);
+        this, ScreenId::LeagueHistorySeasonPlayoffs, hist, kLeagueHistoryPageRows, year, kind);
     opening.year = year;
     opening.store = [kind](ScreenBase* screen, ScreenRoad road) {
         // On view already: another competition of the same season.

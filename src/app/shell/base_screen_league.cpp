@@ -1,7 +1,7 @@
 // BaseScreen: opening the league pages (home, events, information sheet, roster lists, statistics) and their connections.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
@@ -15,18 +15,6 @@
 #include <QtCore/QMetaObject>
 #include <vector>
 
-void BaseScreen::connectPlayerListRequests(ScreenBase* screen)
-{
-    connectStandardRows(screen, kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10);
-    // The scouting lists and the signing lists still ask for these by their signals.
-    std::vector<const char*> present;
-    for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)",
-                               "openOfferContractScreen(bool)"})
-        if (screen->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData()) >= 0)
-            present.push_back(signal);
-    connectRequests(screen, present);
-}
-
 void BaseScreen::openLeagueHomeScreen(bool hist)
 {
     ScreenOpening opening;
@@ -34,7 +22,7 @@ void BaseScreen::openLeagueHomeScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new LeagueHomeScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHomeScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowL | kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<LeagueHomeScreen*>(screen), kRowL | kRowK); };
     openScreen(opening);
 }
 
@@ -70,7 +58,7 @@ void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
             static_cast<LeagueRosterScreen*>(screen)->setListKind(roster);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueRosterScreen*>(screen)->listKind(); };
-    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<LeagueRosterScreen*>(screen), kPlayerListRows); };
     // The strip's tabs are the negative list kinds, which the common road reads as "no tab": the kind on view
     // is marked here.
     auto* shown = qobject_cast<LeagueRosterScreen*>(openScreen(opening));
@@ -90,6 +78,6 @@ void BaseScreen::openLeagueStatsScreen(bool hist, int view)
             static_cast<LeagueStatsScreen*>(screen)->setView(view);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueStatsScreen*>(screen)->view(); };
-    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<LeagueStatsScreen*>(screen), kPlayerListRows); };
     openScreen(opening);
 }

@@ -7,37 +7,31 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/league_history_record_screens.h"
 
-void BaseScreen::connectLeagueRecordPage(ScreenBase* screen)
-{
-    connectStandardRows(screen, kRowL | kRowK | kRowG | kRowU10);
-    connectPageYear(screen, m_upperArea);
-}
-
 void BaseScreen::openLeagueHistoryLeaderboardsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsScreen>(
-        this, ScreenId::LeagueHistoryLeaderboards, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryLeaderboards, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsCareerScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsCareerScreen>(
-        this, ScreenId::LeagueHistoryLeaderboardsCareer, hist, &BaseScreen::connectLeagueRecordPage, stat);
+        this, ScreenId::LeagueHistoryLeaderboardsCareer, hist, kLeagueRecordPageRows, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryLeaderboardsSeasonScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsSeasonScreen>(
-        this, ScreenId::LeagueHistoryLeaderboardsSeason, hist, &BaseScreen::connectLeagueRecordPage, stat);
+        this, ScreenId::LeagueHistoryLeaderboardsSeason, hist, kLeagueRecordPageRows, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistorySeasonDraftScreen(bool hist, int year, int draft_id)
 {
     ScreenOpening opening = pageOpening<LeagueHistorySeasonDraftScreen>(
-        this, ScreenId::LeagueHistorySeasonDraft, hist, &BaseScreen::connectLeagueRecordPage, year, draft_id);
+        this, ScreenId::LeagueHistorySeasonDraft, hist, kLeagueRecordPageRows, year, draft_id);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonDraftScreen*>(screen)->year();
@@ -48,28 +42,28 @@ void BaseScreen::openLeagueHistorySeasonDraftScreen(bool hist, int year, int dra
 void BaseScreen::openLeagueHistoryPlayerindexScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryPlayerindexScreen>(
-        this, ScreenId::LeagueHistoryPlayerindex, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryPlayerindex, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryStaffindexScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryStaffindexScreen>(
-        this, ScreenId::LeagueHistoryStaffindex, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryStaffindex, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openGmLeaderboardsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<GmLeaderboardsScreen>(
-        this, ScreenId::GmLeaderboards, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::GmLeaderboards, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist, int goalies)
 {
     ScreenOpening opening = pageOpening<MilestoneWatchScreen>(
-        this, ScreenId::MilestoneWatch, hist, &BaseScreen::connectLeagueRecordPage, goalies);
+        this, ScreenId::MilestoneWatch, hist, kLeagueRecordPageRows, goalies);
     opening.store = [goalies](ScreenBase* screen, ScreenRoad road) {
         // A fresh request and a tab of the strip choose the group; back and next keep the restored one.
         if (road == ScreenRoad::History)
@@ -87,20 +81,20 @@ void BaseScreen::openMilestoneWatchScreen(bool hist, int goalies)
 void BaseScreen::openLeagueHistoryGameRecordsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsScreen>(
-        this, ScreenId::LeagueHistoryGameRecords, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryGameRecords, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryGameRecordsRookieScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsRookieScreen>(
-        this, ScreenId::LeagueHistoryGameRecordsRookie, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryGameRecordsRookie, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openLeagueHistoryAllstarScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<LeagueHistoryAllstarScreen>(
-        this, ScreenId::LeagueHistoryAllstar, hist, &BaseScreen::connectLeagueRecordPage);
+        this, ScreenId::LeagueHistoryAllstar, hist, kLeagueRecordPageRows);
     openScreen(opening);
 }

@@ -1,5 +1,6 @@
 // BaseScreen: the lines editor's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/lineup_screen.h"
@@ -18,14 +19,14 @@ void BaseScreen::openLineupScreen(bool hist, USHORT type)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LineupScreen*>(screen)->page(); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowK | kRowA | kRowU5);
+        connectStandardRows(static_cast<LineupScreen*>(screen), kRowK | kRowA | kRowU5);
         auto* lines = static_cast<LineupScreen*>(screen);
         connect(lines, &LineupScreen::rolePickerAsked, this, &BaseScreen::openRoleDialog);
         connect(lines, &LineupScreen::tacticPickerAsked, this, &BaseScreen::openTacticDialog);
         // The top bar's lineup commands.
-        connectCommand(false, "clearLines()", screen, "ClearLinesSlot()");
-        connectCommand(false, "askAssistant()", screen, "AskAssistantSlot()");
-        connectCommand(false, "setupOrg()", screen, "SetupOrgSlot()");
+        connect(this, &BaseScreen::clearLines, lines, &LineupScreen::ClearLinesSlot);
+        connect(this, &BaseScreen::askAssistant, lines, &LineupScreen::AskAssistantSlot);
+        connect(this, &BaseScreen::setupOrg, lines, &LineupScreen::SetupOrgSlot);
     };
     openScreen(opening);
 }

@@ -1,9 +1,9 @@
 // BaseScreen: opening the inbox and the team and league news, and its connections to the top bar and the keys.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
@@ -12,8 +12,6 @@
 #include "ui/screens/news/manager_news_screen.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
-
-#include <QtCore/QMetaObject>
 
 namespace {
 
@@ -71,26 +69,25 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
             m_upperArea->updateActionMenu(ScreenId::ManagerNews, news->currentMessage());
     };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowA);
+        connectStandardRows(static_cast<ManagerNewsScreen*>(screen), kRowL | kRowA);
         connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), this,
                 qOverload<QUrl>(&BaseScreen::openLabelLink));
-        // Rows whose receiver is not part of the program yet wait for it.
-        if (hasSlot(this, "OpenPlayerPopup(int,bool)") && hasSlot(this, "ClosePlayerPopup()"))
-            connectStandardRows(screen, kRowK);
-        if (m_upperArea) {
-            m_upperArea->showInboxButtons();  // their enable connections, before the first refresh
-            connect(static_cast<ManagerNewsScreen*>(screen), &ManagerNewsScreen::updateUpperAreaNewsIcon, m_upperArea,
-                    &UpperArea::updateUpperAreaNewsIcon);
-            connectTopBarRelays(screen, {"enableReadAllMessages(bool)", "enableDeleteAllMessages(bool)",
-                                         "enableDeleteMessages(bool)"});
-            connectCommand(true, "readAllMessages()", screen, "readAllMessages()");
-            connectCommand(true, "deleteAllMessages()", screen, "deleteAllMessages()");
-            connectCommand(true, "deleteMessage()", screen, "deleteMessage()");
+        connectStandardRows(static_cast<ManagerNewsScreen*>(screen), kRowK);
+        auto* news = static_cast<ManagerNewsScreen*>(screen);
+        if (UpperArea* bar = m_upperArea) {
+            bar->showInboxButtons();  // their enable connections, before the first refresh
+            connect(news, &ManagerNewsScreen::updateUpperAreaNewsIcon, bar, &UpperArea::updateUpperAreaNewsIcon);
+            connect(news, &ManagerNewsScreen::enableReadAllMessages, bar, &UpperArea::enableReadAllMessages);
+            connect(news, &ManagerNewsScreen::enableDeleteAllMessages, bar, &UpperArea::enableDeleteAllMessages);
+            connect(news, &ManagerNewsScreen::enableDeleteMessages, bar, &UpperArea::enableDeleteMessages);
+            connect(bar, &UpperArea::readAllMessages, news, &ManagerNewsScreen::readAllMessages);
+            connect(bar, &UpperArea::deleteAllMessages, news, &ManagerNewsScreen::deleteAllMessages);
+            connect(bar, &UpperArea::deleteMessage, news, &ManagerNewsScreen::deleteMessage);
         }
         // The keys Delete, Page Down and Page Up while the inbox is on view.
-        connectCommand(false, "deleteNews()", screen, "deleteMessage()");
-        connectCommand(false, "nextNews()", screen, "nextMessage()");
-        connectCommand(false, "prevNews()", screen, "prevMessage()");
+        connect(this, &BaseScreen::deleteNews, news, &ManagerNewsScreen::deleteMessage);
+        connect(this, &BaseScreen::nextNews, news, &ManagerNewsScreen::nextMessage);
+        connect(this, &BaseScreen::prevNews, news, &ManagerNewsScreen::prevMessage);
     };
     openScreen(opening);
 }
@@ -98,11 +95,7 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
 void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
 {
     // The follow-ups call BaseScreen's own openers, so the sub-menu strip on view stays.
-    const char* opener = inboxFollowUpOpener(InboxFollowUp(followUp));
     const InboxFollowUp kind = InboxFollowUp(followUp);
-    const bool withMessage = kind == InboxFollowUp::ApplyForJob || kind == InboxFollowUp::SignStaff ||
-                             kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof ||
-                             kind == InboxFollowUp::AssignNumbers || kind == InboxFollowUp::ChangeNumbers;
     if (kind == InboxFollowUp::TradeOffer) {
         // "Discuss Trade" opens the offer its letter was written about, which the answer itself made the current
         // offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile, opens nothing.
@@ -113,14 +106,17 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
             return;
         }
     }
-    if (opener && hasSlot(this, opener)) {
-        const QByteArray signature(opener);
-        const QByteArray name = signature.left(signature.indexOf('('));
-        if (withMessage)
-            QMetaObject::invokeMethod(this, name.constData(), Q_ARG(int, messageId));
-        else
-            QMetaObject::invokeMethod(this, name.constData(), Q_ARG(bool, false));
-        return;
+    switch (kind) {
+    case InboxFollowUp::ContractOffer: openContractOfferScreen(false); return;
+    case InboxFollowUp::TradeOffer: openTradeOfferScreen(false); return;
+    case InboxFollowUp::ApplyForJob: openApplyForJobDialog(messageId); return;
+    case InboxFollowUp::SignStaff: openSignStaffDialog(messageId); return;
+    case InboxFollowUp::Scouting: openScoutingScreen(false); return;
+    case InboxFollowUp::NominateForHof: openNominateForHofDialog(messageId); return;
+    case InboxFollowUp::VoteForHof: openVoteForHofDialog(messageId); return;
+    case InboxFollowUp::AssignNumbers: openAssignNumbersDialog(messageId); return;
+    case InboxFollowUp::ChangeNumbers: openChangeNumbersDialog(messageId); return;
+    case InboxFollowUp::Inbox: break;
     }
     // The answered message stays on view with its confirmation under it.
     openManagerNewsScreen(false, messageId, -1, -1);

@@ -1,8 +1,8 @@
 // BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
 // the manager's options with its subscription dialogs; the world ranking and the world's nations.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
@@ -26,7 +26,7 @@ void BaseScreen::openFinanceScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new FinanceScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowU5); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<FinanceScreen*>(screen), kRowU5); };
     openScreen(opening);
 }
 
@@ -62,13 +62,13 @@ void BaseScreen::openApplyForJobScreen(bool hist)
     opening.build = [this]() { return new ApplyForJobScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowG | kRowA);
+        connectStandardRows(static_cast<ApplyForJobScreen*>(screen), kRowL | kRowG | kRowA);
         if (!m_upperArea)
             return;
-        connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
-        connect(static_cast<ApplyForJobScreen*>(screen), &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea,
-                &UpperArea::OpenLeagueMenu);
-        connectCommand(true, "acceptJobOffer()", screen, "ContinueSlot()");
+        auto* apply = static_cast<ApplyForJobScreen*>(screen);
+        connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::ReloadTeamLeaueMenu);
+        connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::OpenLeagueMenu);
+        connect(m_upperArea, &UpperArea::acceptJobOffer, apply, &ApplyForJobScreen::ContinueSlot);
     };
     openScreen(opening);
 }

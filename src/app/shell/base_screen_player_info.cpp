@@ -1,9 +1,9 @@
 // BaseScreen: the player profile's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 #include "foundation/screen_id.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/player/player_profile_history.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/button_label.h"
@@ -48,10 +48,7 @@ void BaseScreen::openPlayerInfoScreen(bool hist, bool retired, int page)
         return profile ? profile->page() : -1;
     };
     opening.connect = [this](ScreenBase* screen) {
-        uint32_t rows = kRowL | kRowA | kRowU7;
-        if (hasSlot(this, "openHelpDialog(int)"))
-            rows |= kRowH;
-        connectStandardRows(screen, rows);
+        connectStandardRows(static_cast<PlayerInfoScreen*>(screen), kRowL | kRowA | kRowU7 | kRowH);
         auto* profile = qobject_cast<PlayerInfoScreen*>(screen);
         if (!profile || !m_upperArea)
             return;

@@ -1,7 +1,7 @@
 // BaseScreen: the roster screen's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/roster/roster_view.h"
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/button_label.h"
@@ -27,16 +27,13 @@ void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
         emit ReloadRosterScreen();
     };
     opening.connect = [this](ScreenBase* screen) {
-        uint32_t rows = kRowK | kRowA | kRowU5;
-        if (hasSlot(this, "openHelpDialog(int)"))
-            rows |= kRowH;
-        connectStandardRows(screen, rows);
+        connectStandardRows(static_cast<RosterScreen*>(screen), kRowK | kRowA | kRowU5 | kRowH);
         auto* rosterScreen = static_cast<RosterScreen*>(screen);
         connect(rosterScreen, &RosterScreen::createShortlistAsked, this, &BaseScreen::openCreateShortlistDialog);
         connect(rosterScreen, &RosterScreen::clearShortlistAsked, this, &BaseScreen::openClearShortlistDialog);
         connect(rosterScreen, &RosterScreen::deleteShortlistAsked, this, &BaseScreen::openDeleteShortlistDialog);
         connect(rosterScreen, &RosterScreen::teamInfoAsked, this, &BaseScreen::openTeamInfoScreen);
-        connectCommand(false, "ReloadRosterScreen()", screen, "updateScreen()");
+        connect(this, &BaseScreen::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
     // view on show is marked here, which also gives the strip its sheets.

@@ -1,7 +1,7 @@
 // BaseScreen: opening the league and tournament schedule and its connections to the framework and the top bar.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
@@ -37,8 +37,7 @@ void BaseScreen::openScheduleScreen(bool hist, bool nat_tournament)
     };
     opening.connect = [this](ScreenBase* screen) {
         // The cells and the league pages ask the navigator for their screens.
-        if (hasSlot(this, "openHelpDialog(int)"))
-            connectStandardRows(screen, kRowH);
+        connectStandardRows(static_cast<ScheduleScreen*>(screen), kRowH);
     };
     openScreen(opening);
 }

@@ -1,5 +1,6 @@
 // BaseScreen: opening the central scouting lists of the league on view and the club's active scouting.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "ui/screens/scouting/active_scouting_screen.h"
@@ -17,7 +18,7 @@ void BaseScreen::openCentralScoutingScreen(bool hist, int id)
         static_cast<CentralScoutingScreen*>(screen)->setList(road == ScreenRoad::History ? 0 : id);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<CentralScoutingScreen*>(screen)->list(); };
-    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<CentralScoutingScreen*>(screen), kPlayerListRows); };
     openScreen(opening);
 }
 
@@ -28,6 +29,6 @@ void BaseScreen::openActiveScoutingScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new ActiveScoutingScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ActiveScoutingScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<ActiveScoutingScreen*>(screen), kPlayerListRows); };
     openScreen(opening);
 }

@@ -1,6 +1,7 @@
 // BaseScreen: opening the staff pages (the club's staff, the free staff, the scouts, a staff profile) and the
 // staff contract dialog.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/sign_staff_dialog.h"
@@ -18,7 +19,7 @@ void BaseScreen::openTeamStaffScreen(bool hist)
     opening.build = [this]() { return new TeamStaffScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowU5);
+        connectStandardRows(static_cast<TeamStaffScreen*>(screen), kRowL | kRowU5);
         auto* staff = static_cast<TeamStaffScreen*>(screen);
         connect(staff, &TeamStaffScreen::signStaffAsked, this, &BaseScreen::openSignStaffDialog);
         connect(staff, &TeamStaffScreen::scoutJobAsked, this, &BaseScreen::openAddScoutJobDialog);
@@ -34,7 +35,7 @@ void BaseScreen::openStaffFreeAgentsScreen(bool hist)
     opening.build = [this]() { return new StaffFreeAgentsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowU5);
+        connectStandardRows(static_cast<StaffFreeAgentsScreen*>(screen), kRowL | kRowU5);
         connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, this,
                 &BaseScreen::openSignStaffDialog);
     };
@@ -49,13 +50,14 @@ void BaseScreen::openScoutingScreen(bool hist)
     opening.build = [this]() { return new ScoutingScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowA | kRowU5);
+        connectStandardRows(static_cast<ScoutingScreen*>(screen), kRowA | kRowU5);
         connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, this,
                 &BaseScreen::openAddScoutJobDialog);
         if (!m_upperArea)
             return;
-        connectCommand(true, "kiAssignScouts()", screen, "AssignScouts()");
-        connectCommand(true, "clearScoutJobs()", screen, "ClearScouts()");
+        auto* scouting = static_cast<ScoutingScreen*>(screen);
+        connect(m_upperArea, &UpperArea::kiAssignScouts, scouting, &ScoutingScreen::AssignScouts);
+        connect(m_upperArea, &UpperArea::clearScoutJobs, scouting, &ScoutingScreen::ClearScouts);
     };
     openScreen(opening);
 }

@@ -1,7 +1,7 @@
 // BaseScreen: opening the standings, their page rule and their connections to the top bar and its strip.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "app/standings/standings_rows.h"
@@ -40,11 +40,12 @@ void BaseScreen::openStandingsScreen(bool hist, int mode)
                                              info.tournament);
     };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL);
-        if (hasSlot(this, "openHelpDialog(int)"))
-            connectStandardRows(screen, kRowH);
+        connectStandardRows(static_cast<StandingsScreen*>(screen), kRowL);
+        connectStandardRows(static_cast<StandingsScreen*>(screen), kRowH);
         // The page the screen shows in the end marks its tab of the strip.
-        connectTopBarRelays(screen, {"updateSubButtons(int)"});
+        if (m_upperArea)
+            connect(static_cast<StandingsScreen*>(screen), &StandingsScreen::updateSubButtons, m_upperArea,
+                    &UpperArea::updateSubButtons);
     };
     openScreen(opening);
 }

@@ -1,5 +1,6 @@
 // BaseScreen: the tactic and role pickers the lines editors ask for, and the tactics screens.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "ui/dialogs/role_picker_dialogs.h"
 #include "ui/dialogs/tactic_picker_dialogs.h"
@@ -71,7 +72,7 @@ void BaseScreen::openTacticDepthChartsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new TacticDepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<TacticDepthChartsScreen*>(screen), kRowK); };
     openScreen(opening);
 }
 
@@ -83,7 +84,7 @@ void BaseScreen::openTacticScreen(bool hist)
     opening.build = [this]() { return new TacticsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowK);
+        connectStandardRows(static_cast<TacticsScreen*>(screen), kRowL | kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by this shell.
         connect(this, &BaseScreen::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
@@ -106,7 +107,7 @@ void BaseScreen::openTacticTemplatesScreen(bool hist)
     opening.build = [this]() { return new TacticTemplatesScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowK);
+        connectStandardRows(static_cast<TacticTemplatesScreen*>(screen), kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
         connect(this, &BaseScreen::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
         connect(this, &BaseScreen::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);

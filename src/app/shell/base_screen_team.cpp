@@ -1,5 +1,6 @@
 // BaseScreen: opening the team pages (home, data sheet, transaction log, depth chart) and the club's card.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
@@ -17,7 +18,7 @@ void BaseScreen::openTeamHomeScreen(bool hist)
     opening.build = [this]() { return new TeamHomeScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowU5);
+        connectStandardRows(static_cast<TeamHomeScreen*>(screen), kRowL | kRowU5);
     };
     openScreen(opening);
 }
@@ -30,7 +31,7 @@ void BaseScreen::openTeamDataScreen(bool hist)
     opening.build = [this]() { return new TeamDataScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowU5);
+        connectStandardRows(static_cast<TeamDataScreen*>(screen), kRowL | kRowU5);
     };
     openScreen(opening);
 }
@@ -43,7 +44,7 @@ void BaseScreen::openTeamTransactionsScreen(bool hist)
     opening.build = [this]() { return new TeamTransactionsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowG | kRowU5);
+        connectStandardRows(static_cast<TeamTransactionsScreen*>(screen), kRowL | kRowG | kRowU5);
     };
     openScreen(opening);
 }
@@ -55,7 +56,7 @@ void BaseScreen::openDepthChartsScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new DepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<DepthChartsScreen*>(screen), kRowK); };
     openScreen(opening);
 }
 

@@ -6,23 +6,17 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/team_history_screens.h"
 
-void BaseScreen::connectTeamHistoryPage(ScreenBase* screen)
-{
-    connectStandardRows(screen, kRowL | kRowK);
-    connectPageYear(screen, m_upperArea);
-}
-
 void BaseScreen::openTeamHistoryCareerScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryCareerScreen>(
-        this, ScreenId::TeamHistoryCareer, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryCareer, hist, kTeamHistoryPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistorySeasonScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
-        this, ScreenId::TeamHistorySeason, hist, &BaseScreen::connectTeamHistoryPage, year);
+        this, ScreenId::TeamHistorySeason, hist, kTeamHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonScreen*>(screen)->year(); };
     openScreen(opening);
@@ -31,28 +25,28 @@ void BaseScreen::openTeamHistorySeasonScreen(bool hist, int year)
 void BaseScreen::openTeamHistoryLeaderboardsScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsScreen>(
-        this, ScreenId::TeamHistoryLeaderboards, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryLeaderboards, hist, kTeamHistoryPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsCareerScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsCareerScreen>(
-        this, ScreenId::TeamHistoryLeaderboardsCareer, hist, &BaseScreen::connectTeamHistoryPage, stat);
+        this, ScreenId::TeamHistoryLeaderboardsCareer, hist, kTeamHistoryPageRows, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryLeaderboardsSeasonScreen(bool hist, int stat)
 {
     ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsSeasonScreen>(
-        this, ScreenId::TeamHistoryLeaderboardsSeason, hist, &BaseScreen::connectTeamHistoryPage, stat);
+        this, ScreenId::TeamHistoryLeaderboardsSeason, hist, kTeamHistoryPageRows, stat);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryPlayerindexScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryPlayerindexScreen>(
-        this, ScreenId::TeamHistoryPlayerindex, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryPlayerindex, hist, kTeamHistoryPageRows);
     openScreen(opening);
 }
 
@@ -64,7 +58,8 @@ void BaseScreen::openTeamHistoryStaffindexScreen(bool hist)
     opening.build = [this]() { return new TeamHistoryStaffindexScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHistoryStaffindexScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectTeamHistoryPage(screen);
+        connectStandardRows(static_cast<TeamHistoryStaffindexScreen*>(screen), kTeamHistoryPageRows);
+        connectPageYear(static_cast<TeamHistoryStaffindexScreen*>(screen), m_upperArea);
     };
     openScreen(opening);
 }
@@ -72,7 +67,7 @@ void BaseScreen::openTeamHistoryStaffindexScreen(bool hist)
 void BaseScreen::openTeamHistorySeasonDraftScreen(bool hist, int year)
 {
     ScreenOpening opening = pageOpening<TeamHistorySeasonDraftScreen>(
-        this, ScreenId::TeamHistorySeasonDraft, hist, &BaseScreen::connectTeamHistoryPage, year);
+        this, ScreenId::TeamHistorySeasonDraft, hist, kTeamHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonDraftScreen*>(screen)->year(); };
     openScreen(opening);
@@ -81,7 +76,7 @@ void BaseScreen::openTeamHistorySeasonDraftScreen(bool hist, int year)
 void BaseScreen::openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool playoffs)
 {
     ScreenOpening opening = pageOpening<TeamHistoryGameRecordsScreen>(
-        this, ScreenId::TeamHistoryGameRecords, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryGameRecords, hist, kTeamHistoryPageRows);
     opening.store = [rookie, playoffs](ScreenBase* screen, ScreenRoad road) {
         // A fresh request and a tab of the strip choose the variant; back and next keep the restored one.
         if (road != ScreenRoad::History)
@@ -94,13 +89,13 @@ void BaseScreen::openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool p
 void BaseScreen::openTeamHistoryAlumniScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryAlumniScreen>(
-        this, ScreenId::TeamHistoryAlumni, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryAlumni, hist, kTeamHistoryPageRows);
     openScreen(opening);
 }
 
 void BaseScreen::openTeamHistoryJerseyNumbersScreen(bool hist)
 {
     ScreenOpening opening = pageOpening<TeamHistoryJerseyNumbersScreen>(
-        this, ScreenId::TeamHistoryJerseyNumbers, hist, &BaseScreen::connectTeamHistoryPage);
+        this, ScreenId::TeamHistoryJerseyNumbers, hist, kTeamHistoryPageRows);
     openScreen(opening);
 }

@@ -1,5 +1,6 @@
 // BaseScreen: opening the trade offer screen, the search and the salary obligations, and their connections.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "foundation/globals.h"
 #include "app/navigation/screen_history.h"
@@ -16,11 +17,14 @@ void BaseScreen::openTradeOfferScreen(bool hist)
     opening.build = [this]() { return new TradeOfferScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowK | kRowA);
+        connectStandardRows(static_cast<TradeOfferScreen*>(screen), kRowK | kRowA);
         if (!m_upperArea)
             return;
-        connectTopBarRelays(screen, {"enableOfferTrade(bool)", "enableFinalizeTrade(bool)", "enableForceTrade(bool)"});
-        connectCommand(true, "offerTrade()", screen, "OfferTradeSlot()");
+        auto* trade = static_cast<TradeOfferScreen*>(screen);
+        connect(trade, &TradeOfferScreen::enableOfferTrade, m_upperArea, &UpperArea::enableOfferTrade);
+        connect(trade, &TradeOfferScreen::enableFinalizeTrade, m_upperArea, &UpperArea::enableFinalizeTrade);
+        connect(trade, &TradeOfferScreen::enableForceTrade, m_upperArea, &UpperArea::enableForceTrade);
+        connect(m_upperArea, &UpperArea::offerTrade, trade, &TradeOfferScreen::OfferTradeSlot);
     };
     openScreen(opening);
 }
@@ -42,7 +46,7 @@ void BaseScreen::openSearchScreen(bool hist, USHORT tab)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
     opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowK);
+        connectStandardRows(static_cast<SearchScreen*>(screen), kRowK);
     };
     openScreen(opening);
 }
@@ -60,6 +64,6 @@ void BaseScreen::openSalaryObligationsScreen(bool hist, bool salaries)
             static_cast<SalaryObligationsScreen*>(screen)->setMode(salaries ? 0 : 1);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SalaryObligationsScreen*>(screen)->mode(); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowK | kRowU5); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<SalaryObligationsScreen*>(screen), kRowK | kRowU5); };
     openScreen(opening);
 }
