@@ -1167,7 +1167,7 @@ void closeSalaryFloor(CTeam* club)
 int main(int argc, char** argv)
 {
     int seasons = 10;
-    int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th
+    int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th (0 none)
     QString keepSaves;  // where the measured save folders are copied, when given
     bool detail = false;
     bool leaderLines = false;
@@ -1176,7 +1176,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
             seasons = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--save-every") == 0 && i + 1 < argc)
-            saveEvery = std::max(1, std::atoi(argv[++i]));
+            saveEvery = std::max(0, std::atoi(argv[++i]));  // 0: none is saved
         else if (std::strcmp(argv[i], "--keep-saves") == 0 && i + 1 < argc)
             keepSaves = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--detail") == 0)
@@ -1329,7 +1329,7 @@ int main(int argc, char** argv)
         season.held = heldMemoryMiB();
         printHistory();
         printLargestRoutines();
-        if (s < 2 || (s + 1) % saveEvery == 0)
+        if (saveEvery > 0 && (s < 2 || (s + 1) % saveEvery == 0))
             season.saved = measureSaveAndLoad(
                 keepSaves.isEmpty() ? QString() : QDir(keepSaves).filePath(QStringLiteral("season-%1").arg(s + 1)));
         season.signature = rkv_test::worldSignature();
