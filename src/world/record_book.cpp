@@ -114,11 +114,12 @@ void writePlayerRef(QDataStream& out, const CPlayer* player)
     if (player) {
         // A record of either list may be named. One that stands at his id in the active list is an active player
         // (a record is in one list only), and the retired list, which grows season by season, is not searched.
-        const bool active = player->id >= 0 && player->id < g_PlayerList.size() && g_PlayerList.at(player->id) == player;
-        index = active ? -1 : placeIn(g_RetiredPlayerList, player, player->id);
+        const int32_t id = player->id;
+        const bool active = id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player;
+        index = active ? -1 : placeIn(g_RetiredPlayerList, player, id);
         retired = index >= 0;
         if (!retired)
-            index = active ? player->id : int32_t(g_PlayerList.indexOf(const_cast<CPlayer*>(player)));
+            index = active ? id : int32_t(g_PlayerList.indexOf(const_cast<CPlayer*>(player)));
     }
     out << retired << index;
 }
