@@ -7,8 +7,10 @@
 // beside them the top league's scoring leaders (the top and 10th scorer's points, the 100-point skaters, the most
 // goals) and the 90th percentile of its dressed skaters' ability, with their means over the first and last five.
 //
-//   ten_season_report [--seasons N] [--seed S] [--save-every N] [--detail] [--leaders]
+//   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
 //
+// --keep-saves copies each measured save folder to DIR/season-N, so that a late world can be loaded, profiled or
+// looked at file by file; the report then prints the save's five largest files.
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
@@ -45,8 +47,10 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <algorithm>
 #include <cinttypes>
@@ -642,7 +646,10 @@ void printHistory()
 }
 
 // A save and a load of the world as it stands, in a copy of the process, so that the world played on is not
-// touched: the save's and the load's wall time (ms) and the game folder's size after the save (MiB).
+// touched: the save's and the load's wall time (ms) and the game folder's size after the save (MiB). Each save
+// goes to the same folder, as a player saves his game season after season, so a save writes the texts of the
+// messages that came since the last measured save, not every text of the career, and the texts saved leave the
+// played-on world's memory as the game's save lets them go.
 struct SaveFigures {
     double saveMs = -1.0;
     double loadMs = -1.0;
@@ -650,6 +657,7 @@ struct SaveFigures {
     double loadCpuMs = -1.0;
     double folderMiB = -1.0;
     double folderDiskMiB = -1.0;  // the disk it takes
+    int32_t textsSaved = 0;       // the messages whose texts the save's files hold
 };
 
 // The folder's files' bytes and the disk they take (whole blocks), in MiB.
@@ -667,7 +675,27 @@ std::pair<double, double> folderMiB(const QString& path)
     return {double(bytes) / (1024.0 * 1024.0), double(disk) / (1024.0 * 1024.0)};
 }
 
-SaveFigures measureSaveAndLoad()
+// The folder copied file by file to `target` (made as needed); the five largest files are printed.
+void keepSaveFolder(const QString& source, const QString& target)
+{
+    std::vector<std::pair<qint64, QString>> sizes;
+    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(QDir(target).filePath(relative)).absolutePath());
+        QFile::remove(QDir(target).filePath(relative));
+        QFile::copy(file, QDir(target).filePath(relative));
+        sizes.emplace_back(it.fileInfo().size(), relative);
+    }
+    std::sort(sizes.rbegin(), sizes.rend());
+    std::printf("  kept in %s; largest files:", qPrintable(target));
+    for (size_t i = 0; i < std::min<size_t>(5, sizes.size()); ++i)
+        std::printf(" %s %.1f MiB", qPrintable(sizes[i].second), double(sizes[i].first) / (1024.0 * 1024.0));
+    std::printf("\n");
+}
+
+SaveFigures measureSaveAndLoad(const QString& keepIn)
 {
     SaveFigures figures;
     int channel[2];
@@ -684,6 +712,7 @@ SaveFigures measureSaveAndLoad()
         Clock spent = Clock::now() - before;
         measured.saveMs = saved ? spent.wall : -1.0;
         measured.saveCpuMs = saved ? spent.cpu : -1.0;
+        measured.textsSaved = saved ? int32_t(g_DATABASE->m_lMessages.size()) : 0;
         const QString name = g_DATABASE->m_sGameFolder;
         const std::pair<double, double> folder = folderMiB(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name));
         measured.folderMiB = folder.first;
@@ -699,6 +728,8 @@ SaveFigures measureSaveAndLoad()
             measured.loadMs = loaded ? spent.wall : -1.0;
             measured.loadCpuMs = loaded ? spent.cpu : -1.0;
         }
+        if (!keepIn.isEmpty())
+            keepSaveFolder(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(name), keepIn);
         const ssize_t written = write(channel[1], &measured, sizeof measured);
         _exit(written == ssize_t(sizeof measured) ? 0 : 1);
     }
@@ -708,6 +739,17 @@ SaveFigures measureSaveAndLoad()
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    // The save stays in the game's folder, as a player's does, and the world played on takes from it what the
+    // game's own save leaves behind: the texts it wrote are not written again by the next save (which writes the
+    // texts of the messages that came since) and leave memory, to be read back from their files when asked.
+    if (figures.saveMs >= 0.0) {
+        if (!g_pMessageTextDir)
+            g_pMessageTextDir = g_DATABASE->m_pMessagesDir;
+        for (int32_t i = 0; i < figures.textsSaved && i < g_DATABASE->m_lMessages.size(); ++i)
+            if (Message* message = g_DATABASE->m_lMessages.at(i))
+                message->textDirty = false;
+        g_DATABASE->ReleaseSavedMessageTexts();
+    }
     return figures;
 }
 
@@ -1128,7 +1170,8 @@ void closeSalaryFloor(CTeam* club)
 int main(int argc, char** argv)
 {
     int seasons = 10;
-    int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th
+    int saveEvery = 1;  // the seasons whose world is saved and loaded: the first two and every n-th (0 none)
+    QString keepSaves;  // where the measured save folders are copied, when given
     bool detail = false;
     bool leaderLines = false;
     uint32_t seed = 20170815;
@@ -1136,7 +1179,9 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
             seasons = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--save-every") == 0 && i + 1 < argc)
-            saveEvery = std::max(1, std::atoi(argv[++i]));
+            saveEvery = std::max(0, std::atoi(argv[++i]));  // 0: none is saved
+        else if (std::strcmp(argv[i], "--keep-saves") == 0 && i + 1 < argc)
+            keepSaves = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--detail") == 0)
             detail = true;
         else if (std::strcmp(argv[i], "--leaders") == 0)
@@ -1287,8 +1332,9 @@ int main(int argc, char** argv)
         season.held = heldMemoryMiB();
         printHistory();
         printLargestRoutines();
-        if (s < 2 || (s + 1) % saveEvery == 0)
-            season.saved = measureSaveAndLoad();
+        if (saveEvery > 0 && (s < 2 || (s + 1) % saveEvery == 0))
+            season.saved = measureSaveAndLoad(
+                keepSaves.isEmpty() ? QString() : QDir(keepSaves).filePath(QStringLiteral("season-%1").arg(s + 1)));
         season.signature = rkv_test::worldSignature();
         const Census& c = season.start;
         std::printf("season %d (%d-%02d): %d active players, %d free agents, %d skaters of 8 or more; list %d "

@@ -24,7 +24,7 @@ QString tr(const char* text)
 
 int32_t staffIndexOf(const CPersonal* member)
 {
-    return g_PersonalList.indexOf(const_cast<CPersonal*>(member));
+    return CPersonal::placeOf(member);
 }
 
 }  // namespace

@@ -642,6 +642,17 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
     return textsWritten && streamOk(out);
 }
 
+void DATABASE::ReleaseSavedMessageTexts()
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    if (!h.releaseSavedText || !m_pMessagesDir)
+        return;
+    // A message's file is named by its place in the list (its id, place + 1).
+    for (int i = 0; i < m_lMessages.size(); ++i)
+        if (Message* message = m_lMessages.at(i))
+            h.releaseSavedText(*message, i + 1);
+}
+
 void DATABASE::DiscardStagedMessageTexts()
 {
     for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {

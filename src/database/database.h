@@ -78,6 +78,8 @@ struct MessageRecordHooks {
     // Writes title and body into the file at `path`; clears the message's changed flag on success.
     bool (*saveText)(Message& message, const QString& path) = nullptr;
     void (*markTextChanged)(Message& message) = nullptr;  // its text file must be written again
+    // A text the file of this id holds leaves memory until it is read again (a message of another id keeps it).
+    void (*releaseSavedText)(Message& message, int32_t fileId) = nullptr;
 };
 extern MessageRecordHooks g_MessageRecordHooks;
 
@@ -426,6 +428,8 @@ public:
     QList<StagedMessageText> m_lStagedMessageTexts;
     // Removes the staged texts; their messages count as changed again.
     void DiscardStagedMessageTexts();
+    // After a completed save: the texts now in their files leave memory, to be read back when asked.
+    void ReleaseSavedMessageTexts();
 
     // News lists of the news screens (database_news.cpp), newest first: the messages not deleted that go
     // to subscribers and name the league (or team) in a slot, of the folder's categories (2012-2020 one

@@ -458,6 +458,7 @@ bool DATABASE::SaveGame(void*)
     if (!complete)
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
                        "the game is loaded.").arg(failedStep));
+    ReleaseSavedMessageTexts();
 
     progress(16, tr("Save Settings ..."));
     // Without the program's index or settings objects (no start-up ran) there is nothing of them to write.

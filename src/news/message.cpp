@@ -63,6 +63,10 @@ const bool g_hooksInstalled = [] {
     g_MessageRecordHooks.load = [](Message& message, QDataStream& in) { message.Read(in); };
     g_MessageRecordHooks.textChanged = [](const Message& message) { return message.textDirty; };
     g_MessageRecordHooks.markTextChanged = [](Message& message) { message.textDirty = true; };
+    g_MessageRecordHooks.releaseSavedText = [](Message& message, int32_t fileId) {
+        if (message.id == fileId)
+            message.ReleaseSavedText();
+    };
     // A started story's article reaches the inbox through the message code.
     if (!g_StorylineArticleHooks.post)
         g_StorylineArticleHooks.post = PostStorylineMessage;
@@ -145,6 +149,15 @@ void Message::EnsureText() const
         return;
     textLoaded = true;
     loadMessageText(*this);
+}
+
+void Message::ReleaseSavedText()
+{
+    if (textDirty || !textLoaded || id <= 0)
+        return;
+    textLoaded = false;
+    title = QString();
+    body = QString();
 }
 
 QString Message::GetTitle() const

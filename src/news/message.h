@@ -95,6 +95,9 @@ public:
     // version (g_iMessageFileVersion) holds. Both return the stream's state.
     bool Write(QDataStream& out) const;
     bool Read(QDataStream& in);
+    // Once its text is in its file (no change since it was written), the text leaves memory and is read back from
+    // the file when next asked, as after a load: a long career's news is kept on disk, not twice.
+    void ReleaseSavedText();
 
     int32_t playerIds[kPlayerSlots];
     int32_t teamIds[kTeamSlots];

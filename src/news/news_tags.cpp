@@ -34,7 +34,12 @@ void tagPlayer(Message& message, const CPlayer* player)
 {
     if (!player)
         return;
-    // Only a retired player can be in the retired list; the search is skipped for the others.
-    const int retiredIndex = player->retired ? g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player)) : -1;
+    // Only a retired player can be in the retired list; the search is skipped for the others, and an archived
+    // record's id is his place there.
+    const int32_t id = player->id;
+    const int retiredIndex = !player->retired ? -1
+                             : id >= 0 && id < g_RetiredPlayerList.size() && g_RetiredPlayerList.at(id) == player
+                                 ? int(id)
+                                 : g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player));
     message.AddPlayer(retiredIndex >= 0 ? -2 - retiredIndex : player->GetId());
 }

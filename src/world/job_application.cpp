@@ -34,7 +34,7 @@ QString tr(const char* text)
 
 int32_t staffIndex(const CPersonal& person)
 {
-    return g_PersonalList.indexOf(const_cast<CPersonal*>(&person));
+    return CPersonal::placeOf(&person);
 }
 
 bool wonRunningPlayoffs(const CLeague& league, const CTeam& club)

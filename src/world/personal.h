@@ -42,6 +42,9 @@ class CPersonal : public CPerson
 public:
     // The staff member with this id (his index in g_PersonalList); null for any other id.
     static CPersonal* get(int32_t id);
+    // His index in g_PersonalList: his id when the list holds him there, else the first place that holds him
+    // (a search of a list that grows with the years); -1 when it does not hold him.
+    static int32_t placeOf(const CPersonal* person);
 
     static constexpr int kAssignmentColumns = 21;
     static constexpr int kDelegationRowLength = 10;  // team id and nine task flags

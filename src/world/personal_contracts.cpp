@@ -226,7 +226,7 @@ void CPersonal::AcknowledgeHiredMessages()
 {
     if (!g_DATABASE)
         return;
-    const int32_t myId = g_PersonalList.indexOf(this);
+    const int32_t myId = placeOf(this);
     if (myId < 0)
         return;
     for (const Message* message : qAsConst(g_DATABASE->m_lMessages)) {

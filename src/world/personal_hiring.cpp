@@ -21,7 +21,7 @@ namespace {
 
 int32_t personIndex(const CPersonal* person)
 {
-    return g_PersonalList.indexOf(const_cast<CPersonal*>(person));
+    return CPersonal::placeOf(person);
 }
 
 void addTodayToJobHistory(CPersonal& person, int32_t teamId, int32_t salary)

@@ -4,6 +4,8 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QDataStream>
 
@@ -25,6 +27,17 @@ template <class T>
 T* listAt(const QList<T*>& list, int32_t index)
 {
     return index >= 0 && index < list.size() ? list.at(index) : nullptr;
+}
+
+// The place of `item` in `list`: the place its id names when it holds it there (a record's id is its place in
+// its list), else the first place that holds it, -1 for none. The record books name thousands of players and
+// clubs, in lists that grow with the years; reading the id first spares a save a search for each of them.
+template <class T>
+int32_t placeIn(const QList<T*>& list, const T* item, int32_t id)
+{
+    if (id >= 0 && id < list.size() && list.at(id) == item)
+        return id;
+    return int32_t(list.indexOf(const_cast<T*>(item)));
 }
 
 void traceFailure(const QString& what, const QString& why)
@@ -69,12 +82,11 @@ void writeTeamRef(QDataStream& out, const CTeam* team)
     uint16_t kind = kClubTeamKind;
     int32_t index = -1;
     if (team) {
-        CTeam* key = const_cast<CTeam*>(team);
-        if ((index = g_TeamList.indexOf(key)) >= 0)
+        if ((index = placeIn(g_TeamList, team, team->id)) >= 0)
             kind = kClubTeamKind;
-        else if ((index = g_NationalTeamList.indexOf(key)) >= 0)
+        else if ((index = placeIn(g_NationalTeamList, team, team->id)) >= 0)
             kind = kNationalTeamKind;
-        else if ((index = g_AllStarTeamList.indexOf(key)) >= 0)
+        else if ((index = placeIn(g_AllStarTeamList, team, team->id)) >= 0)
             kind = kAllStarTeamKind;
     }
     out << kind << index;
@@ -100,11 +112,14 @@ void writePlayerRef(QDataStream& out, const CPlayer* player)
     bool retired = false;
     int32_t index = -1;
     if (player) {
-        CPlayer* key = const_cast<CPlayer*>(player);
-        index = g_RetiredPlayerList.indexOf(key);
+        // A record of either list may be named. One that stands at his id in the active list is an active player
+        // (a record is in one list only), and the retired list, which grows season by season, is not searched.
+        const int32_t id = player->id;
+        const bool active = id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player;
+        index = active ? -1 : placeIn(g_RetiredPlayerList, player, id);
         retired = index >= 0;
         if (!retired)
-            index = g_PlayerList.indexOf(key);
+            index = active ? id : int32_t(g_PlayerList.indexOf(const_cast<CPlayer*>(player)));
     }
     out << retired << index;
 }

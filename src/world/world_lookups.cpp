@@ -47,6 +47,14 @@ CTeam* CTeam::getNational(int32_t id) { return at(g_NationalTeamList, id); }
 CPlayer* CPlayer::get(int32_t id) { return at(g_PlayerList, id); }
 CPlayer* CPlayer::getRetired(int32_t id) { return at(g_RetiredPlayerList, id); }
 CPersonal* CPersonal::get(int32_t id) { return at(g_PersonalList, id); }
+int32_t CPersonal::placeOf(const CPersonal* person)
+{
+    if (!person)
+        return -1;
+    if (at(g_PersonalList, person->id) == person)
+        return person->id;
+    return int32_t(g_PersonalList.indexOf(const_cast<CPersonal*>(person)));
+}
 PlayerTemplate* PlayerTemplate::get(int32_t id) { return at(g_PlayerTemplateList, id); }
 LeagueRules* LeagueRules::get(int32_t id) { return at(g_RulesList, id); }
 CTournament* CTournament::get(int32_t id) { return at(g_TournamentList, id); }

@@ -774,6 +774,35 @@ TEST_F(SaveLoadTest, MessagesSurviveSaveLoadSaveByteForByteWithTheirTexts)
     EXPECT_EQ(m_db->GetMessage(2)->GetBody(), QString());
 }
 
+// After a completed save the saved texts are kept in their files only and read back from them when asked, as
+// after a load; a text changed since stays in memory until the next save writes it.
+TEST_F(SaveLoadTest, AfterASaveTheSavedTextsAreReadBackFromTheirFiles)
+{
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(QStringLiteral("Contract talks"));
+    letter->SetBody(QStringLiteral("The talks are open."));
+    DeliverMessage(letter, false);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_NE(m_db->m_pMessagesDir, nullptr);
+    QFile file(m_db->m_pMessagesDir->filePath(QStringLiteral("message1.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Contract talks\nThe talks are closed.");
+    file.close();
+    EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Contract talks"));
+    EXPECT_EQ(m_db->GetMessage(1)->GetBody(), QStringLiteral("The talks are closed."));
+
+    m_db->GetMessage(1)->AppendBody(QStringLiteral(" He signed."));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Something else");
+    file.close();
+    EXPECT_EQ(m_db->GetMessage(1)->GetBody(), QStringLiteral("The talks are closed. He signed."));
+    ASSERT_TRUE(m_db->SaveGame());
+    EXPECT_EQ(messageTexts(*m_db).value(QStringLiteral("message1.txt")),
+              QByteArray("Contract talks\nThe talks are closed. He signed."));
+    EXPECT_EQ(m_db->GetMessage(1)->GetBody(), QStringLiteral("The talks are closed. He signed."));
+}
+
 // A letter whose text is added to after it was stored (a trade offer then canceled): played on and reloaded, its
 // text and its file keep the same bytes, however often the game is saved and loaded.
 TEST_F(SaveLoadTest, AnAppendedLettersTextKeepsItsBytesOverEveryReload)

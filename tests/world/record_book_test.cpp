@@ -1,12 +1,15 @@
 // Tests of the record-book entries, their world references and the "records.dat" stream.
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "world/players/player.h"
 #include "world/record_book.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,21 +22,26 @@ QByteArray bytesOf(Save save)
     return bytes;
 }
 
-// World lists filled with stand-in objects: the references are only compared, never followed.
+// World lists filled with clubs and players whose ids are their places in their lists, as in a game; the leagues
+// are stand-ins, only compared, never followed.
 class RecordBookTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < 3; ++i)
-            g_TeamList.append(reinterpret_cast<CTeam*>(&m_storage[i]));
-        for (int i = 3; i < 5; ++i)
-            g_NationalTeamList.append(reinterpret_cast<CTeam*>(&m_storage[i]));
-        g_AllStarTeamList.append(reinterpret_cast<CTeam*>(&m_storage[5]));
-        for (int i = 6; i < 10; ++i)
-            g_PlayerList.append(reinterpret_cast<CPlayer*>(&m_storage[i]));
-        for (int i = 10; i < 15; ++i)
-            g_RetiredPlayerList.append(reinterpret_cast<CPlayer*>(&m_storage[i]));
+        for (int i = 0; i < 6; ++i) {
+            m_teams.push_back(std::make_unique<CTeam>());
+            QList<CTeam*>& list = i < 3 ? g_TeamList : i < 5 ? g_NationalTeamList : g_AllStarTeamList;
+            m_teams.back()->id = list.size();
+            list.append(m_teams.back().get());
+        }
+        for (int i = 0; i < 9; ++i) {
+            m_players.push_back(std::make_unique<CPlayer>());
+            QList<CPlayer*>& list = i < 4 ? g_PlayerList : g_RetiredPlayerList;
+            m_players.back()->id = list.size();
+            m_players.back()->retired = i >= 4;
+            list.append(m_players.back().get());
+        }
         for (int i = 15; i < 17; ++i)
             g_LeagueList.append(reinterpret_cast<CLeague*>(&m_storage[i]));
         m_traceWas = g_trace_mode;
@@ -81,6 +89,8 @@ protected:
         return e;
     }
 
+    std::vector<std::unique_ptr<CTeam>> m_teams;
+    std::vector<std::unique_ptr<CPlayer>> m_players;
     alignas(8) uint64_t m_storage[17] = {};
     bool m_traceWas = false;
 };
@@ -134,6 +144,36 @@ TEST_F(RecordBookTest, ReferencesReadBackFromTheirLists)
     EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, nullptr); }), playerRef(false, -1));
     EXPECT_EQ(bytesOf([](QDataStream& out) { writeLeagueRef(out, nullptr); }),
               bytesOf([](QDataStream& out) { out << int32_t(-1); }));
+}
+
+// A club or player is written with his place in his list: the place his id names, and where the id names
+// another place (a record moved without its id), the place that holds him all the same.
+TEST_F(RecordBookTest, ReferencesAreWrittenWithThePlaceThatHoldsThemWhateverTheirIds)
+{
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeTeamRef(out, g_TeamList[2]); }), teamRef(0, 2));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_PlayerList[3]); }), playerRef(false, 3));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_RetiredPlayerList[2]); }), playerRef(true, 2));
+
+    g_TeamList[1]->id = 0;             // names the first club's place
+    g_NationalTeamList[1]->id = 7;     // names no place
+    g_PlayerList[2]->id = 0;           // names the first player's place
+    g_RetiredPlayerList[3]->id = 1;    // names another retired player's place
+    g_RetiredPlayerList[4]->id = 2;    // names an active player's place
+    g_PlayerList[1]->id = -1;
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeTeamRef(out, g_TeamList[1]); }), teamRef(0, 1));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeTeamRef(out, g_NationalTeamList[1]); }), teamRef(2, 1));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_PlayerList[2]); }), playerRef(false, 2));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_PlayerList[1]); }), playerRef(false, 1));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_RetiredPlayerList[3]); }), playerRef(true, 3));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_RetiredPlayerList[4]); }), playerRef(true, 4));
+
+    // A player in neither list is written as nobody.
+    CPlayer outside;
+    outside.id = 1;
+    EXPECT_EQ(bytesOf([&](QDataStream& out) { writePlayerRef(out, &outside); }), playerRef(false, -1));
+    CTeam outsideClub;
+    outsideClub.id = 0;
+    EXPECT_EQ(bytesOf([&](QDataStream& out) { writeTeamRef(out, &outsideClub); }), teamRef(0, -1));
 }
 
 TEST_F(RecordBookTest, GameRecordEntryStoredOrderAndRoundTrip)

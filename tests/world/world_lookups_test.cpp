@@ -1,7 +1,13 @@
-// The short words of the playing positions and the capitals of a name heading.
+// The short words of the playing positions, the capitals of a name heading, and a staff member's place in the
+// staff list.
 #include "world/world_lookups.h"
 
+#include "foundation/globals.h"
+#include "world/personal.h"
+
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,29 @@ TEST(NameCaseTest, ThePrefixOfAScottishNameStaysAsWritten)
         upperCaseName(text);
         EXPECT_EQ(text, QString::fromLatin1(c.heading)) << c.name;
     }
+}
+
+// A staff member's place is the place his id names when the list holds him there, else the place that holds him.
+TEST(StaffPlaceTest, TheIdNamesThePlaceAndASearchFindsAMovedRecord)
+{
+    std::vector<std::unique_ptr<CPersonal>> staff;
+    const QList<CPersonal*> before = g_PersonalList;
+    g_PersonalList.clear();
+    for (int i = 0; i < 4; ++i) {
+        staff.push_back(std::make_unique<CPersonal>());
+        staff.back()->id = i;
+        g_PersonalList.append(staff.back().get());
+    }
+    EXPECT_EQ(CPersonal::placeOf(staff[2].get()), 2);
+    staff[3]->id = 0;  // names another member's place
+    EXPECT_EQ(CPersonal::placeOf(staff[3].get()), 3);
+    staff[1]->id = 9;  // names no place
+    EXPECT_EQ(CPersonal::placeOf(staff[1].get()), 1);
+    CPersonal outside;
+    outside.id = 2;
+    EXPECT_EQ(CPersonal::placeOf(&outside), -1);
+    EXPECT_EQ(CPersonal::placeOf(nullptr), -1);
+    g_PersonalList = before;
 }
 
 }  // namespace

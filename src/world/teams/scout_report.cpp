@@ -28,7 +28,7 @@ void scoutReference(const CPersonal* scout, int32_t& leagueIndex, int32_t& index
         }
     }
     leagueIndex = -1;
-    index = g_PersonalList.indexOf(const_cast<CPersonal*>(scout));
+    index = CPersonal::placeOf(scout);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ bool mayContinue(const char* routine, const CTeam& team)
 
 int32_t staffIdOf(const CPersonal* person)
 {
-    return g_PersonalList.indexOf(const_cast<CPersonal*>(person));
+    return CPersonal::placeOf(person);
 }
 
 void leaveClub(CPersonal& person, int32_t staffId, CTeam* club)

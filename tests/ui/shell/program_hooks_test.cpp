@@ -48,7 +48,7 @@ static_assert(sizeof(PlayerListServices) == 3 * sizeof(AnyFunction), "list the n
 static_assert(sizeof(InboxServices) == 11 * sizeof(AnyFunction), "list the new inbox service below");
 static_assert(sizeof(PersonWorldServices) == 14 * sizeof(AnyPointer), "list the new person service below");
 static_assert(sizeof(StaffWorldServices) == 3 * sizeof(AnyPointer), "list the new staff service below");
-static_assert(sizeof(MessageRecordHooks) == 9 * sizeof(AnyPointer), "list the new message hook below");
+static_assert(sizeof(MessageRecordHooks) == 10 * sizeof(AnyPointer), "list the new message hook below");
 static_assert(sizeof(StorylineArticleHooks) == 2 * sizeof(AnyPointer), "list the new storyline hook below");
 static_assert(sizeof(DraftServices) == 1 * sizeof(AnyPointer), "list the new draft service below");
 static_assert(sizeof(TournamentTableServices) == 1 * sizeof(AnyPointer), "list the new tournament service below");
@@ -122,6 +122,7 @@ std::vector<HookMember> programHooks()
         RKV_HOOK(g_MessageRecordHooks, textChanged),
         RKV_HOOK(g_MessageRecordHooks, saveText),
         RKV_HOOK(g_MessageRecordHooks, markTextChanged),
+        RKV_HOOK(g_MessageRecordHooks, releaseSavedText),
         RKV_HOOK(g_StorylineArticleHooks, applyEffects),
         RKV_HOOK(g_StorylineArticleHooks, post),
         RKV_HOOK(g_DraftServices, reprotect),
