@@ -15,65 +15,9 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 
-void BaseScreen::openLeagueEditScreen(bool hist)
-{
-    openLeagueEditScreen(hist, 0);
-}
 
-void BaseScreen::openLeagueEditScreen(bool hist, int page)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::LeagueEdit;
-    opening.hist = hist;
-    opening.build = [this]() { return new LeagueEditScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueEditScreen(entry, this); };
-    // A new editor starts on its own page; the editor on view turns to the page asked for.
-    opening.store = [page](ScreenBase* screen, ScreenRoad road) {
-        if (road == ScreenRoad::Same) {
-            static_cast<LeagueEditScreen*>(screen)->setPage(page);
-            screen->updateScreen();
-        }
-    };
-    opening.tab = [](ScreenBase* screen) { return static_cast<LeagueEditScreen*>(screen)->page(); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowG);
-        auto* editor = static_cast<LeagueEditScreen*>(screen);
-        connect(editor, &LeagueEditScreen::expansionAsked, this, &BaseScreen::openExpandLeagueDialog);
-        connect(editor, &LeagueEditScreen::newPlayerAsked, this, &BaseScreen::openCreatePlayerDialog);
-        connect(this, &BaseScreen::updateLeagueEditScreen, editor, &LeagueEditScreen::updateLeagueEditScreen);
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openLeagueSettingsScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::LeagueSettings;
-    opening.hist = hist;
-    opening.build = [this]() { return new LeagueSettingsScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueSettingsScreen(entry, this); };
-    openScreen(opening);
-}
 
-void BaseScreen::openNextSeasonScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::NextSeason;
-    opening.hist = hist;
-    opening.build = [this]() { return new NextSeasonScreen(this); };
-    opening.topBar = [this](ScreenBase*) {
-        if (!m_upperArea)
-            return;
-        const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-        TopBarInfo info;
-        if (topBarInfoFor(TopBarKind::Team, -1, false, info))
-            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league,
-                                             CTeam::get(manager ? manager->teamId : info.team), info.player,
-                                             info.personal, info.gameMenu, info.retired, info.hnn, info.year,
-                                             info.tournament);
-    };
-    openScreen(opening);
-}
 
 void BaseScreen::openExpandLeagueDialog(int league)
 {

@@ -19,94 +19,12 @@
 #include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
 
-void BaseScreen::openFinanceScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::Finance;
-    opening.hist = hist;
-    opening.build = [this]() { return new FinanceScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowU5); };
-    openScreen(opening);
-}
 
-void BaseScreen::openBoardConfidenceScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::BoardConfidence;
-    opening.hist = hist;
-    opening.build = [this]() { return new BoardConfidenceScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, this); };
-    openScreen(opening);
-}
 
-void BaseScreen::openJobOffersScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::JobOffers;
-    opening.hist = hist;
-    opening.build = [this]() { return new JobOffersScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, this,
-                [this] { openApplyForJobDialog(-1); });
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openApplyForJobScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::ApplyForJob;
-    opening.hist = hist;
-    opening.build = [this]() { return new ApplyForJobScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(screen, kRowL | kRowG | kRowA);
-        if (!m_upperArea)
-            return;
-        connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
-        connect(static_cast<ApplyForJobScreen*>(screen), &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea,
-                &UpperArea::OpenLeagueMenu);
-        connectCommand(true, "acceptJobOffer()", screen, "ContinueSlot()");
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openManagerOptionsScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::ManagerOptions;
-    opening.hist = hist;
-    opening.build = [this]() { return new ManagerOptionsScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        auto* options = static_cast<ManagerOptionsScreen*>(screen);
-        connect(options, &ManagerOptionsScreen::addSubscriptionAsked, this, &BaseScreen::openAddSubscriptonDialog);
-        connect(options, &ManagerOptionsScreen::subscriptionEditAsked, this, &BaseScreen::openNewsSubscriptionDialog);
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openWorldRankingScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::WorldRanking;
-    opening.hist = hist;
-    opening.build = [this]() { return new WorldRankingScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, this); };
-    openScreen(opening);
-}
 
-void BaseScreen::openWorldScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::World;
-    opening.hist = hist;
-    opening.build = [this]() { return new WorldScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, this); };
-    openScreen(opening);
-}
 
 void BaseScreen::openAddSubscriptonDialog(USHORT kind)
 {

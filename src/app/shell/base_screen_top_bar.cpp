@@ -1,5 +1,6 @@
 // BaseScreen: creating the top bar and wiring its requests to the openers, dialogs and progress slots.
 #include "app/shell/base_screen.h"
+#include "app/shell/screen_entries.h"
 #include "app/shell/top_bar_wiring.h"
 
 #include "app/navigation/app_globals.h"
@@ -67,8 +68,14 @@ bool topBarRequestAnswered(const QByteArray& signature)
         default: return true;  // the bar's own slot
         }
     }
-    // A screen request goes to the navigator, which opens it by BaseScreen's opener of that signature (an entry
-    // bound to a screen carries its row's opener so).
+    // A screen request goes to the navigator (an entry bound to a screen carries its row's opening signature as its
+    // name), which opens it by its family's entry or by BaseScreen's own opener of that signature.
+    int count = 0;
+    const ScreenTableRow* rows = screenTableRows(count);
+    for (int i = 0; i < count; ++i) {
+        if (screenEntry(rows[i].id) && QMetaObject::normalizedSignature(rows[i].slot) == signature)
+            return true;
+    }
     return base.indexOfSlot(signature.constData()) >= 0;
 }
 

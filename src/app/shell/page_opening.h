@@ -4,10 +4,12 @@
 
 #include "app/navigation/object_slots.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
+#include <vector>
 
 // True when `object` declares the signal of `signature` (normalised first).
 inline bool declaresPageSignal(const QObject* object, const char* signature)
@@ -41,13 +43,27 @@ inline void connectPageYear(QObject* page, QObject* bar)
 // slot, and connected by the family's connection routine. The opener adds its own steps to the result.
 template <class Screen, class... Args>
 BaseScreen::ScreenOpening pageOpening(BaseScreen* shell, ScreenId id, bool hist,
-                                      void (BaseScreen::*connectPage)(ScreenBase*), Args... args)
+                                      void (*connectPage)(BaseScreen*, ScreenBase*), Args... args)
 {
     BaseScreen::ScreenOpening opening;
     opening.id = id;
     opening.hist = hist;
     opening.build = [shell, args...]() -> ScreenBase* { return new Screen(shell, args...); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) -> ScreenBase* { return new Screen(entry, shell); };
-    opening.connect = [shell, connectPage](ScreenBase* screen) { (shell->*connectPage)(screen); };
+    opening.connect = [shell, connectPage](ScreenBase* screen) { connectPage(shell, screen); };
     return opening;
+}
+
+// The rows of a page with a player list (the league's lists, the signing and scouting lists).
+inline void connectPlayerListRequests(BaseScreen* shell, ScreenBase* screen)
+{
+    shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK | BaseScreen::kRowM | BaseScreen::kRowF |
+                                           BaseScreen::kRowR | BaseScreen::kRowU10);
+    // The scouting lists and the signing lists still ask for these by their signals.
+    std::vector<const char*> present;
+    for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)",
+                               "openOfferContractScreen(bool)"})
+        if (declaresPageSignal(screen, signal))
+            present.push_back(signal);
+    shell->connectRequests(screen, present);
 }

@@ -392,7 +392,7 @@ TEST_F(CommissionerPagesOnX, EveryPageAndDialogAtTwoWindowSizes)
                 {[] { openScreen(ScreenRequest::leagueSettings().withStrip()); }, "league_settings"},
                 {[] { openScreen(ScreenRequest::nextSeason().withStrip()); }, "next_season"},
                 {[base] {
-                     base->openLeagueEditScreen(false, 0);
+                     base->openScreen(ScreenRequest::leagueEdit(0));
                      base->openExpandLeagueDialog(0);
                  },
                  "expand_league_dialog"},
