@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"

@@ -8,6 +8,7 @@
 #include "world/city.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -83,7 +83,10 @@ TEST(GameLock, TwoCopiesOnOneSaveTheSecondIsRefusedAndNothingMixes)
             playADay(run * 3 + day);
             EXPECT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
         }
-        ASSERT_TRUE(second.waitForFinished(120000));
+        // The days' work may run the event loop, which hears a second copy that has already ended.
+        if (second.state() != QProcess::NotRunning)
+            ASSERT_TRUE(second.waitForFinished(120000));
+        ASSERT_EQ(second.exitStatus(), QProcess::NormalExit);
         const QByteArray told = second.readAll();
         if (second.exitCode() == 0 && told.contains("second copy: load refused, save refused"))
             ++refused;

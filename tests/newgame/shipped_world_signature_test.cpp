@@ -79,8 +79,9 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // summer: the opening day's world is a quick start the world-data tool saves after playing the summer, and
     // loaded it used to come without them (0x8ac9befdfef3b65d before); and once when the club record began to store
     // whether the club lets its players wear beards, one byte more in every saved club that the hash reads (every
-    // game of the month plays as before: 0x3e9fbdea2d539c4d before).
-    EXPECT_EQ(signature, 0x0ull);
+    // game of the month plays as before: 0x3e9fbdea2d539c4d before); and once when four modern clubs took new
+    // nicknames of our own, whose names the hash of the saved clubs reads (0x759d1f34123f059f before).
+    EXPECT_EQ(signature, 0x42cf49a450e28f70ull);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"

@@ -12,6 +12,7 @@
 #include "world/players/contract.h"
 #include "world/club_members.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"

@@ -185,6 +185,10 @@ protected:
         ASSERT_NE(save, nullptr);
         save->click();
         settleShippedWorldMatchDay();
+        // The save says it is done; its OK closes the message as a user does.
+        ASSERT_EQ(messageText(), QStringLiteral("The game \"%1\" has been saved.").arg(g_DATABASE->m_sGameName));
+        base->closeDialog();
+        settleShippedWorldMatchDay();
         ASSERT_EQ(messageText(), QString());
     }
 

@@ -53,6 +53,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return bar->findChild<SimMenu*>(QStringLiteral("UpperAreaMenu"));
     }
+    // An entry's whole name: one the panel's column cuts short is elided on the button and whole in its tool tip.
+    static QString fullText(const QPushButton* button)
+    {
+        return button->toolTip().isEmpty() ? button->text() : button->toolTip();
+    }
     static QPushButton* entry(SimMenu* menu, const QString& text)
     {
         for (QPushButton* button : menu->findChildren<QPushButton*>())
@@ -66,7 +71,7 @@ protected:
         for (int number = 1; number <= SimMenu::kEventEntries; ++number) {
             auto* button = menu->findChild<QPushButton*>(QStringLiteral("upperAreaButton_%1").arg(number));
             if (button && !button->isHidden())
-                texts.append(button->text().section(QStringLiteral(": "), 1));
+                texts.append(fullText(button).section(QStringLiteral(": "), 1));
         }
         return texts;
     }
@@ -96,9 +101,9 @@ TEST_F(SimMenuTest, EachEntryPassesItsModeToTheTopBar)
         else
             emit bar->enableSimMenu();
         for (QPushButton* candidate : menu->findChildren<QPushButton*>())
-            if (candidate->text().endsWith(QStringLiteral(": Awards")))
+            if (fullText(candidate).endsWith(QStringLiteral(": Awards")))
                 EXPECT_FALSE(candidate->isEnabled());
-            else if (candidate->text().endsWith(QStringLiteral(": Draft")))
+            else if (fullText(candidate).endsWith(QStringLiteral(": Draft")))
                 EXPECT_EQ(candidate->isEnabled(), !running);
     }
 
@@ -113,7 +118,8 @@ TEST_F(SimMenuTest, EachEntryPassesItsModeToTheTopBar)
     for (const Case& c : cases) {
         QPushButton* button = nullptr;
         for (QPushButton* candidate : menu->findChildren<QPushButton*>())
-            if (candidate->text() == QLatin1String(c.text) || candidate->text().endsWith(QStringLiteral(": ") + c.text))
+            if (fullText(candidate) == QLatin1String(c.text) ||
+                fullText(candidate).endsWith(QStringLiteral(": ") + c.text))
                 button = candidate;
         ASSERT_NE(button, nullptr) << c.text;
         ASSERT_TRUE(button->isVisibleTo(menu)) << c.text;

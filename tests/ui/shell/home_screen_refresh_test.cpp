@@ -19,6 +19,7 @@
 #include "ui/widgets/home_box.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

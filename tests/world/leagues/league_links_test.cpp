@@ -1,6 +1,7 @@
 // The league's links and result texts: its link and header, past seasons' names, the calendar's game link from
 // the manager's side, the head-to-head series, and the tournament's header link.
 #include "support/managed_calendar_world.h"
+#include "world/leagues/game.h"
 #include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
 

@@ -220,8 +220,8 @@ TEST(TeamStream, TheFreeAgentShortlistSurvivesTheSaveInItsOrder)
     const QByteArray bytes = savedTeamStream(team);
     auto back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
     EXPECT_EQ(back->freeAgentShortlist, (QList<CPlayer*>{players[3].get(), players[1].get(), players[2].get()}));
-    // An older record has none: the club waits for the next drawing, as it did.
-    back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion - 1);
+    // A record older than the shortlist (version 18) has none: the club waits for the next drawing, as it did.
+    back = loadedTeamStream(bytes, 17);
     EXPECT_TRUE(back->freeAgentShortlist.isEmpty());
     g_PlayerList.clear();
 }

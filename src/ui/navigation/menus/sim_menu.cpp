@@ -106,10 +106,11 @@ void SimMenu::updateDialog(bool start)
             const SimMenuEvent& event = contents.events.at(i);
             QPushButton* entry = eventEntry(i + 1);
             entry->setGeometry(simMenuPlaceX(event.place.x(), step), event.place.y(), entryWidth, kRowHeight);
-            entry->setText(event.text);
-            // A name longer than the entry (a narrow window) still shows whole in its tool tip.
-            entry->setToolTip(entry->fontMetrics().horizontalAdvance(event.text) > entryWidth - 4 ? event.text
-                                                                                                  : QString());
+            // A name longer than the entry (a narrow window) is elided there and shows whole in its tool tip.
+            const bool longer = entry->fontMetrics().horizontalAdvance(event.text) > entryWidth - 4;
+            entry->setText(longer ? entry->fontMetrics().elidedText(event.text, Qt::ElideRight, entryWidth - 4)
+                                  : event.text);
+            entry->setToolTip(longer ? event.text : QString());
             entry->show();
             // An event without a target of its own is listed but cannot be run to: it shows disabled.
             entry->setEnabled(event.hasMode && (start || !m_running));
