@@ -58,6 +58,8 @@ public:
     void showUpperArea(bool show);
 
     BaseDialog* currentDialog() const { return m_currentDialog; }
+    // Shows a dialog on the one dialog road: it becomes the current dialog, the one before it waits beneath.
+    void showDialog(BaseDialog* dialog);
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
     // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
@@ -342,12 +344,6 @@ public slots:
     void openSignStaffDialog(int messageId);
     // --- end staff contract ---
 
-    // --- Commissioner dialogs (base_screen_commissioner.cpp) ---
-    // The league expansion and player creation dialogs the rules editor's tools ask for.
-    void openExpandLeagueDialog(int league);
-    void openCreatePlayerDialog();
-    // --- end commissioner dialogs ---
-
     // --- Requests by name (base_screen_navigation.cpp) ---
     // The screens that the player lists' and the player menu's signals, the renamed requests and the inbox's
     // follow-ups still reach by their names; each hands its request to navigate.
@@ -429,10 +425,6 @@ public slots:
     // --- end roster moves ---
 
     // --- Front office dialogs (base_screen_office.cpp) ---
-    // The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
-    // the one subscription of the league, club or tournament given.
-    void openAddSubscriptonDialog(USHORT kind);
-    void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
     // The human managers of a hot-seat game: the list to add, remove or move them ("Manage Human GMs"), and the
     // choice of the manager in control (`start`: a choice the game cannot go on without, offered with no CANCEL).
     void openAddRemoveGmDialog();
@@ -554,7 +546,6 @@ private:
 
     void startupStep(int& step);
     void sizeWindow();
-    void showDialog(BaseDialog* dialog);
     // The road of loadGame and loadGameBackup: the folder's own files, or its backup slot when one is named.
     void readGame(const QString& dest, const QString& slot);
 

@@ -1,5 +1,4 @@
-// BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
-// the manager's options with its subscription dialogs; the world ranking and the world's nations.
+// BaseScreen: the dialogs of the human managers (add, remove, the one in control) and the large popup menus.
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
@@ -8,43 +7,8 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "ui/dialogs/human_manager_dialogs.h"
-#include "ui/dialogs/subscription_dialogs.h"
 #include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
-#include "ui/screens/office/apply_for_job_screen.h"
-#include "ui/screens/office/board_confidence_screen.h"
-#include "ui/screens/office/finance_screen.h"
-#include "ui/screens/office/job_offers_screen.h"
-#include "ui/screens/office/manager_options_screen.h"
-#include "ui/screens/world/world_ranking_screen.h"
-#include "ui/screens/world/world_screen.h"
-
-
-
-
-
-
-
-
-void BaseScreen::openAddSubscriptonDialog(USHORT kind)
-{
-    auto* dialog = new AddSubscriptonDialog(this, kind);
-    connect(dialog, &AddSubscriptonDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
-    showDialog(dialog);
-}
-
-void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament)
-{
-    QString title;
-    if (league)
-        title = league->GetName().toUpper();
-    else if (team)
-        title = team->GetFullName(-1).toUpper();
-    else if (tournament)
-        title = tournament->GetNameWithoutYear().toUpper();
-    showDialog(new NewsSubscriptionDialog(this, title, league ? league->m_iId : -1, team ? team->id : -1,
-                                          tournament ? tournament->m_iId : -1));
-}
 
 void BaseScreen::openAddRemoveGmDialog()
 {

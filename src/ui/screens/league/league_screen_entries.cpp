@@ -29,6 +29,34 @@
 
 namespace {
 
+// The rules editor's expansion of its league: not while another dialog or the progress bar is open. The expansion
+// refused (the season has begun) still shows the rows, with the reason; OK then says it again.
+void openExpandLeagueDialog(BaseScreen* shell, int league)
+{
+    const CLeague* record = CLeague::get(league);
+    if (!record || shell->currentDialog() || shell->progressDialog())
+        return;
+    auto* dialog = new ExpandLeagueDialog(shell, league,
+                                          BaseScreen::tr("Do you want to Expand the %1?").arg(record->GetAbbreviation()),
+                                          QString(), BaseScreen::tr("Yes"), BaseScreen::tr("No"), QString());
+    QObject::connect(dialog, &ExpandLeagueDialog::OpenProgressBar, shell, &BaseScreen::openProgressDialog);
+    QObject::connect(dialog, &ExpandLeagueDialog::UpdateProgressBar, shell, &BaseScreen::updateProgressDialog);
+    QObject::connect(dialog, &ExpandLeagueDialog::CloseProgressBar, shell, &BaseScreen::closeProgressDialog);
+    QObject::connect(dialog, &ExpandLeagueDialog::updateLeagueEditScreen, shell, &BaseScreen::updateLeagueEditScreen);
+    if (UpperArea* bar = shell->upperArea())
+        QObject::connect(dialog, &ExpandLeagueDialog::ReloadUpperArea, bar, &UpperArea::updateTeamLeagueMenu);
+    shell->showDialog(dialog);
+}
+
+// The rules editor's new player, under the same rule.
+void openCreatePlayerDialog(BaseScreen* shell)
+{
+    if (shell->currentDialog() || shell->progressDialog())
+        return;
+    shell->showDialog(new CreatePlayerDialog(shell, BaseScreen::tr("Create Player"), QString(), BaseScreen::tr("OK"),
+                                             BaseScreen::tr("Cancel"), QString()));
+}
+
 // The league on view's front page, coming events, information sheet, one of its six player
 // lists by kind (-5, -13, -8, -4, -12, -3; another value keeps the list on view) and its statistics in a
 // view (0 to 4; -1 keeps the view on view). Fresh or from the history slot under the cursor.
@@ -143,8 +171,9 @@ void openLeagueEdit(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(screen, BaseScreen::kRowG);
         auto* editor = static_cast<LeagueEditScreen*>(screen);
-        QObject::connect(editor, &LeagueEditScreen::expansionAsked, shell, &BaseScreen::openExpandLeagueDialog);
-        QObject::connect(editor, &LeagueEditScreen::newPlayerAsked, shell, &BaseScreen::openCreatePlayerDialog);
+        QObject::connect(editor, &LeagueEditScreen::expansionAsked, shell,
+                         [shell](int league) { openExpandLeagueDialog(shell, league); });
+        QObject::connect(editor, &LeagueEditScreen::newPlayerAsked, shell, [shell] { openCreatePlayerDialog(shell); });
         QObject::connect(shell, &BaseScreen::updateLeagueEditScreen, editor, &LeagueEditScreen::updateLeagueEditScreen);
     };
     shell->openScreen(opening);

@@ -21,6 +21,28 @@
 
 namespace {
 
+// The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
+// the one subscription of the league, club or tournament given.
+void openAddSubscriptionDialog(BaseScreen* shell, USHORT kind)
+{
+    auto* dialog = new AddSubscriptonDialog(shell, kind);
+    QObject::connect(dialog, &AddSubscriptonDialog::updateMainScreen, shell, qOverload<>(&BaseScreen::updateMainScreen));
+    shell->showDialog(dialog);
+}
+
+void openNewsSubscriptionDialog(BaseScreen* shell, CLeague* league, CTeam* team, CTournament* tournament)
+{
+    QString title;
+    if (league)
+        title = league->GetName().toUpper();
+    else if (team)
+        title = team->GetFullName(-1).toUpper();
+    else if (tournament)
+        title = tournament->GetNameWithoutYear().toUpper();
+    shell->showDialog(new NewsSubscriptionDialog(shell, title, league ? league->m_iId : -1, team ? team->id : -1,
+                                                 tournament ? tournament->m_iId : -1));
+}
+
 // The selected club's finances, the manager's contract and his owner's confidence, the jobs he
 // may apply for and a club owner's offer to him; fresh or from the history slot under the cursor.
 void openFinance(BaseScreen* shell, const ScreenRequest& r)
@@ -92,8 +114,12 @@ void openManagerOptions(BaseScreen* shell, const ScreenRequest& r)
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
         auto* options = static_cast<ManagerOptionsScreen*>(screen);
-        QObject::connect(options, &ManagerOptionsScreen::addSubscriptionAsked, shell, &BaseScreen::openAddSubscriptonDialog);
-        QObject::connect(options, &ManagerOptionsScreen::subscriptionEditAsked, shell, &BaseScreen::openNewsSubscriptionDialog);
+        QObject::connect(options, &ManagerOptionsScreen::addSubscriptionAsked, shell,
+                         [shell](USHORT kind) { openAddSubscriptionDialog(shell, kind); });
+        QObject::connect(options, &ManagerOptionsScreen::subscriptionEditAsked, shell,
+                         [shell](CLeague* league, CTeam* team, CTournament* tournament) {
+                             openNewsSubscriptionDialog(shell, league, team, tournament);
+                         });
     };
     shell->openScreen(opening);
 }
