@@ -49,6 +49,9 @@ QString CSim::periodLabel() const
         return QString::number(periodIndex + 1);
     case 3:
         return tr("OT");
+    case 4:
+        // The shoot-out, and a game it decided after the final whistle.
+        return tr("SO");
     default:
         return QString();
     }

@@ -375,6 +375,8 @@ void CSim::shootoutAttempt()
         eventScratch = GameEvent();
         eventScratch.m_nKind = goal ? 2 : 1;
         eventScratch.m_iPlayer1 = shooter->GetId();
+        // The goalie faced the attempt: a saved one is his save in the highlights.
+        eventScratch.m_iGoalieId = goalie ? goalie->GetId() : -1;
         eventScratch.m_nTeamId = teamOf(side) ? uint16_t(teamOf(side)->GetId()) : 0;
         eventScratch.m_nPeriod = uint16_t(periodIndex + 1);
         if (game)

@@ -83,8 +83,8 @@ TEST_F(GameStepTest, ClockTextsAndElapsedSeconds)
         sim.clockSeconds = row.clock;
         EXPECT_EQ(sim.clockText(), QString::fromLatin1(row.text)) << row.clock;
     }
-    const char* labels[] = {"1", "2", "3", "OT", ""};
-    for (int index = 0; index < 5; ++index) {
+    const char* labels[] = {"1", "2", "3", "OT", "SO", ""};
+    for (int index = 0; index < 6; ++index) {
         sim.periodIndex = index;
         EXPECT_EQ(sim.periodLabel(), QString::fromLatin1(labels[index]));
     }
@@ -604,6 +604,8 @@ TEST_F(GameStepTest, ShootoutAttemptCountsInTheShootersLines)
     CPlayer shooter;
     CPlayer homeGoalie;
     dressShootout(shooter, homeGoalie);
+    shooter.id = 7;
+    homeGoalie.id = 8;
     for (int attempt = 1; attempt <= 2; ++attempt) {
         sim.gameState = GAME_STATE_SHOOTOUT;
         sim.homeShootsNext = false;
@@ -614,8 +616,12 @@ TEST_F(GameStepTest, ShootoutAttemptCountsInTheShootersLines)
         ASSERT_EQ(game.m_lEvents.size(), attempt);
     }
     int goals = 0;
-    for (const GameEvent* event : game.m_lEvents)
+    for (const GameEvent* event : game.m_lEvents) {
         goals += event->m_nKind == 2 ? 1 : 0;
+        // The attempt names the goalie who faced it, so that a saved one reads as his save.
+        EXPECT_EQ(event->m_iGoalieId, 8);
+        EXPECT_EQ(event->m_iPlayer1, 7);
+    }
     ASSERT_NE(shooter.GameSkaterLine, nullptr);
     EXPECT_EQ(shooter.GameSkaterLine->extraCountersA[1], 2);
     EXPECT_EQ(shooter.GameSkaterLine->extraCountersA[0], goals);

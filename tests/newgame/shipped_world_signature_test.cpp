@@ -80,8 +80,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // loaded it used to come without them (0x8ac9befdfef3b65d before); and once when the club record began to store
     // whether the club lets its players wear beards, one byte more in every saved club that the hash reads (every
     // game of the month plays as before: 0x3e9fbdea2d539c4d before); and once when four modern clubs took new
-    // nicknames of our own, whose names the hash of the saved clubs reads (0x759d1f34123f059f before).
-    EXPECT_EQ(signature, 0x42cf49a450e28f70ull);
+    // nicknames of our own, whose names the hash of the saved clubs reads (0x759d1f34123f059f before); and once
+    // when a shoot-out attempt began to record the goalie who faced it, which the saved games hold (every game of
+    // the month plays as before: 0x42cf49a450e28f70 before).
+    EXPECT_EQ(signature, 0xc8471574359858ccull);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The periods the engine records after the three of regulation.
+constexpr int kOvertimePeriod = 4;
+constexpr int kShootoutPeriod = 5;
+
 QString cardText(const char* text)
 {
     return QCoreApplication::translate("GamePbPLabel", text);
@@ -54,7 +58,11 @@ HighlightCard highlightCard(const GameEvent& event, const CSim* sim)
     const CPlayer* third = CPlayer::get(event.m_iPlayer3);
     const CPlayer* goalie = CPlayer::get(event.m_iGoalieId);
 
-    card.time = clockText(event.m_nTime, false);
+    // The clock starts again in every period, so the card names the period beside the time: without it the times
+    // of a column that runs over a period's end read out of order. The shoot-out has no clock.
+    card.period = highlightPeriodText(event.m_nPeriod, event.m_nSituation);
+    if (event.m_nPeriod != kShootoutPeriod)
+        card.time = clockText(event.m_nTime, false);
     card.zone = event.m_nDetail3;
     card.actingTeam = sideTeam(acting, sim);
     if (card.actingTeam) {
@@ -136,6 +144,25 @@ HighlightCard highlightCard(const GameEvent& event, const CSim* sim)
                              : cardText("A1: %1 #%2").arg(last(second), QString::number(second->JerseyNumber));
     }
     return card;
+}
+
+QString highlightPeriodText(int period, int overtime)
+{
+    switch (period) {
+    case 1:
+        return cardText("1st");
+    case 2:
+        return cardText("2nd");
+    case 3:
+        return cardText("3rd");
+    case kOvertimePeriod:
+        // The engine numbers its overtimes from 1; a record that counts from 0 holds the first overtime too.
+        return overtime > 1 ? cardText("OT %1").arg(overtime) : cardText("OT");
+    case kShootoutPeriod:
+        return cardText("Shootout");
+    default:
+        return QString();
+    }
 }
 
 QPoint highlightZoneDot(int zone)

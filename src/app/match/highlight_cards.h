@@ -15,7 +15,8 @@ class PenaltyType;
 
 // What an event card shows. Players are looked up in the active-player list; ids naming nobody count as absent.
 struct HighlightCard {
-    QString time;         // "mm:ss" of the event's time in the period
+    QString time;         // "mm:ss" of the event's time in the period; empty in the shoot-out, which has no clock
+    QString period;       // the period it happened in: "1st", "2nd", "3rd", "OT", "OT 2", ..., "Shootout"
     QString title;        // "SHOT", "GOAL", ...; empty for an unknown kind
     QString description;  // "Goal by %1", ...; the fallback when a player named in it is missing
     bool goal = false;
@@ -34,7 +35,12 @@ struct HighlightCard {
 // The card of one event of the running game (sim gives the two clubs and the penalty types; null sim: no club).
 HighlightCard highlightCard(const GameEvent& event, const CSim* sim);
 
-// The top-left corner of the 20 x 20 zone dot on the 140 x 70 rink picture; (0, 0) for a zone outside 1-24.
+// The period of an event as its card names it (period 1-3, 4 with the overtime number, 5 the shoot-out); empty for
+// a period the engine never records.
+QString highlightPeriodText(int period, int overtime);
+
+// The top-left corner of the 20 x 20 zone dot on the 140 x 70 rink picture; (0, 0) for a zone outside 1-24, which
+// the card shows without a dot.
 QPoint highlightZoneDot(int zone);
 
 // A stoppage card's text from the stoppage code (the engine's last action kind), the last outcome and detail codes;

@@ -315,6 +315,34 @@ TEST_F(HighlightCardTest, AGoalNamesItsScorerAssistsAndGoalieInTheScorersColours
     EXPECT_TRUE(highlightCard(goal, &sim).assists.isEmpty());
 }
 
+TEST_F(HighlightCardTest, TheTimeIsNamedWithItsPeriodAndTheShootoutHasNoClock)
+{
+    GameEvent shot;
+    shot.m_nKind = 1;
+    shot.m_nTime = 75;
+    shot.m_iPlayer1 = scorer->GetId();
+    shot.m_iGoalieId = goalie->GetId();
+    struct Case {
+        uint16_t period, overtime;
+        const char* time;
+        const char* named;
+    };
+    for (const Case& c : {Case{1, 0, "01:15", "1st"}, Case{2, 0, "01:15", "2nd"}, Case{3, 0, "01:15", "3rd"},
+                          Case{4, 1, "01:15", "OT"}, Case{4, 0, "01:15", "OT"}, Case{4, 2, "01:15", "OT 2"},
+                          Case{4, 3, "01:15", "OT 3"}, Case{5, 0, "", "Shootout"}, Case{0, 0, "01:15", ""}}) {
+        SCOPED_TRACE(c.named);
+        shot.m_nPeriod = c.period;
+        shot.m_nSituation = c.overtime;
+        const HighlightCard card = highlightCard(shot, &sim);
+        EXPECT_EQ(card.time, QString::fromLatin1(c.time));
+        EXPECT_EQ(card.period, QString::fromLatin1(c.named));
+        EXPECT_EQ(card.period, highlightPeriodText(c.period, c.overtime));
+    }
+    // A saved shoot-out attempt names the goalie who stopped it.
+    EXPECT_EQ(highlightCard(shot, &sim).description,
+              scorer->GetLastName() + " shot saved by " + goalie->GetLastName());
+}
+
 TEST_F(HighlightCardTest, PlayersOrTypesThatNameNobodyGiveTheFallbacks)
 {
     struct Case {

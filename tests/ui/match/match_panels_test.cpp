@@ -22,6 +22,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <algorithm>
+#include <numeric>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +202,29 @@ int stoppageRows(const PlayByPlayBox* box)
     return box->content()->findChildren<GamePbPLabelSmall*>(QString(), Qt::FindDirectChildrenOnly).size();
 }
 
+// The rows' heights, top to bottom, when each row lies right below the one before from the top; empty otherwise. An
+// event row is 140 high and a stoppage row 70 unless its texts need more in the font they are drawn in.
+QList<int> stackedRowHeights(const PlayByPlayBox* box)
+{
+    QList<QLabel*> rows = box->content()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(rows.begin(), rows.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    QList<int> heights;
+    int top = 0;
+    for (const QLabel* row : rows) {
+        const int usual = qobject_cast<const GamePbPLabel*>(row) ? 140 : 70;
+        if (row->y() != top || row->height() < usual)
+            return {};
+        heights.append(row->height());
+        top += row->height();
+    }
+    return heights;
+}
+
+int totalHeight(const QList<int>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0);
+}
+
 TEST_F(MatchPanelsTest, TheHighlightsColumnAddsEachNewEventOnceAndItsStoppages)
 {
     startGame(2024);
@@ -220,7 +244,8 @@ TEST_F(MatchPanelsTest, TheHighlightsColumnAddsEachNewEventOnceAndItsStoppages)
     EXPECT_EQ(column->eventsShown(), firstBatch);
     EXPECT_EQ(sim.game->m_lShownHighlights.size(), firstBatch);
     const int height = column->content()->height();
-    EXPECT_EQ(height, 140 * firstBatch);
+    ASSERT_EQ(stackedRowHeights(column).size(), firstBatch);
+    EXPECT_EQ(height, totalHeight(stackedRowHeights(column)));
     // Nothing new: nothing changes.
     column->addHighlights();
     EXPECT_EQ(eventRows(column), firstBatch);
@@ -230,6 +255,7 @@ TEST_F(MatchPanelsTest, TheHighlightsColumnAddsEachNewEventOnceAndItsStoppages)
     column->addStoppage(14);
     EXPECT_EQ(stoppageRows(column), 2);
     EXPECT_EQ(column->content()->height(), height + 140);
+    EXPECT_EQ(stackedRowHeights(column).size(), firstBatch + 2);
     const QList<GamePbPLabelSmall*> stoppages = column->content()->findChildren<GamePbPLabelSmall*>();
     QStringList texts;
     for (GamePbPLabelSmall* row : stoppages)
@@ -241,7 +267,8 @@ TEST_F(MatchPanelsTest, TheHighlightsColumnAddsEachNewEventOnceAndItsStoppages)
     const int secondBatch = sim.game->m_lEvents.size();
     column->addHighlights();
     EXPECT_EQ(eventRows(column), secondBatch);
-    EXPECT_EQ(column->content()->height(), 140 * secondBatch + 140);
+    ASSERT_EQ(stackedRowHeights(column).size(), secondBatch + 2);
+    EXPECT_EQ(column->content()->height(), totalHeight(stackedRowHeights(column)));
 
     // The screen built anew: the events shown come back, the stoppages do not, and only later events are added.
     auto* rebuilt = new PlayByPlayBox(&host);

@@ -23,6 +23,7 @@
 #include "ui/screens/match/panels/highlights_box.h"
 #include "ui/screens/match/panels/lines_box.h"
 #include "ui/screens/match/panels/penalty_box.h"
+#include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/stats_box.h"
 #include "ui/widgets/penalty_box_label.h"
 #include "ui/screens/match/panels/player_stats_box.h"
@@ -35,6 +36,7 @@
 #include "ui/widgets/table.h"
 #include "database/database.h"
 #include "world/injury_type.h"
+#include "world/name_table.h"
 #include "world/leagues/game.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -49,7 +51,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -108,8 +114,9 @@ protected:
         return p;
     }
 
-    // Every started stage, one slot call per start, until none is started.
-    void runStages()
+    // Every started stage, one slot call per start, until none is started; the check runs after every call.
+    template <class Check>
+    void runStages(Check check)
     {
         static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
                                              "updatePbpSlot"};
@@ -122,7 +129,12 @@ protected:
             if (started < 0)
                 return;
             QMetaObject::invokeMethod(screen.get(), kSlots[started], Qt::DirectConnection);
+            check();
         }
+    }
+    void runStages()
+    {
+        runStages([] {});
     }
     // PLAY at every pause until the game is over; on each pause the check runs.
     template <class Check>
@@ -208,8 +220,14 @@ TEST_F(LiveGamePanels, TheTenPanelsTakeTheirPlacesAtBothLayouts)
         EXPECT_EQ(panel<GoaliesBox>()->geometry(), QRect(W / 2 + 10, H - 45 - 165, W - W / 2 - 15, 155));
         EXPECT_EQ(panel<PlayerStatsBox>()->geometry(), QRect(W / 2 + 10, 195, W - W / 2 - 15, H - 155 - 45 - 210));
         EXPECT_EQ(panel<SelectLinesBox>()->geometry(), panel<PlayerStatsBox>()->geometry());
-        EXPECT_EQ(panel<EventBox>()->geometry(), QRect(5, 195, 640, 150));
-        EXPECT_EQ(panel<GameFieldBox>()->geometry(), QRect(W / 2 - 320, H - 50 - 330, 640, 320));
+        // The event card spans the highlights column; the rink lies centred over the right-hand panels (at 1280 it
+        // keeps inside the screen's right edge).
+        EXPECT_EQ(panel<EventBox>()->geometry(), QRect(5, 195, W / 2, 150));
+        const int rinkX = std::min(W / 2 + 10 + (W - W / 2 - 15 - 640) / 2, W - 645);
+        EXPECT_EQ(panel<GameFieldBox>()->geometry(), QRect(rinkX, H - 50 - 330, 640, 320));
+        EXPECT_LE(panel<GameFieldBox>()->geometry().right(), W - 5);
+        if (W > 1280)
+            EXPECT_GT(panel<GameFieldBox>()->x(), screen->playByPlayBox()->geometry().right());
         EXPECT_FALSE(panel<ScaleBox>()->isHidden());
         EXPECT_FALSE(panel<GoaliesBox>()->isHidden());
         EXPECT_FALSE(panel<PlayerStatsBox>()->isHidden());
@@ -631,6 +649,182 @@ TEST_F(LiveGamePanels, TheGameOptionsSendNothingWhileBuiltThenEachChangeAtOnce)
     EXPECT_EQ(sim.stopAtStoppages, stop->isChecked()) << "the engine's switch is written at once";
 }
 
+// The highlights column as the user reads it, top to bottom: each card's place and what its time column says.
+struct ColumnCard {
+    QLabel* card = nullptr;
+    bool event = false;  // an event card; else a stoppage card
+    QString time, period, type, text;
+};
+
+QList<ColumnCard> columnCards(const PlayByPlayBox* column)
+{
+    QList<ColumnCard> cards;
+    for (QLabel* row : column->content()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        ColumnCard card;
+        card.card = row;
+        card.event = qobject_cast<GamePbPLabel*>(row) != nullptr;
+        const auto text = [row](const char* name) {
+            const QLabel* label = row->findChild<QLabel*>(QLatin1String(name));
+            return label && label->isVisibleTo(row) ? label->text() : QString();
+        };
+        card.time = text("pbp_time");
+        card.period = text("pbp_period");
+        card.type = text("pbp_type");
+        card.text = text("pbp_info_txt");
+        cards.append(card);
+    }
+    std::sort(cards.begin(), cards.end(),
+              [](const ColumnCard& a, const ColumnCard& b) { return a.card->y() < b.card->y(); });
+    return cards;
+}
+
+// Where a card's time column puts it in the game: the period's rank, then the seconds into it.
+std::pair<int, int> gameTimeOf(const ColumnCard& card)
+{
+    int rank = -1;
+    if (card.period == QLatin1String("1st"))
+        rank = 1;
+    else if (card.period == QLatin1String("2nd"))
+        rank = 2;
+    else if (card.period == QLatin1String("3rd"))
+        rank = 3;
+    else if (card.period == QLatin1String("OT"))
+        rank = 4;
+    else if (card.period.startsWith(QLatin1String("OT ")))
+        rank = 3 + card.period.mid(3).toInt();
+    else if (card.period == QLatin1String("Shootout"))
+        rank = 100;
+    const QStringList clock = card.time.split(QLatin1Char(':'));
+    const int seconds = clock.size() == 2 ? clock.at(0).toInt() * 60 + clock.at(1).toInt() : 0;
+    return {rank, seconds};
+}
+
+// Long names of the kind the shipped world's clubs carry, given to the fixture's players.
+void giveLongLastNames()
+{
+    static const char* const kNames[] = {"Dosmukhambetov", "Fitzgerald-Cervantes", "Prajapat", "Mukhamediyarov",
+                                         "Thorsteinsson", "Vasiliauskas"};
+    int n = 0;
+    for (NameEntry* entry : qAsConst(g_NameTable))
+        if (entry && !entry->isFirstName && !entry->excluded)
+            entry->name = QString::fromLatin1(kNames[n++ % 6]);
+}
+
+// A whole game at 1440 x 900 through PLAY, with the skin's style and long names, into overtime and the shoot-out:
+// while play runs the rink lies beside the column, not over its newest cards; the event card spans the column; after
+// the final whistle every card shows its whole text below the one before it, the cards run in the game's order with
+// each time named with its period, the scoreboard reads sensibly, and so does the statistics screen's list.
+TEST_F(LiveGamePanels, TheHighlightsColumnShowsEveryCardWholeAndInTheGamesOrder)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    giveLongLastNames();
+    Game* game = start(0, 1, 1, true);
+    // And a double name on each side, too long for half the column.
+    for (const bool home : {true, false})
+        for (CPlayer* player : qAsConst(game->m_lPlayers))
+            if (player && bool(player->GameIsHome) == home && player->lastName) {
+                player->lastName->name = QStringLiteral("Mukhamediyarov-Fitzgerald");
+                break;
+            }
+    build(1440, 900);
+    qApp->setStyleSheet(sheet);
+    host->show();
+    PlayByPlayBox* column = screen->playByPlayBox();
+    EXPECT_EQ(panel<EventBox>()->geometry(), QRect(column->x(), column->y(), column->width(), 150));
+    GameFieldBox* rink = panel<GameFieldBox>();
+    int rinkShown = 0;
+    int rinkOverColumn = 0;
+    bool eventCardSeen = false;
+    for (int pauses = 0; sim.clockSeconds != -1 && pauses < 20000; ++pauses) {
+        screen->menuBox()->playButton()->click();
+        runStages([&] {
+            if (rink->isHidden())
+                return;
+            ++rinkShown;
+            rinkOverColumn += rink->geometry().intersects(column->geometry()) ? 1 : 0;
+        });
+        eventCardSeen = eventCardSeen || !panel<EventBox>()->isHidden();
+    }
+    ASSERT_EQ(sim.clockSeconds, -1);
+    EXPECT_GT(rinkShown, 0) << "the rink shows the puck while play runs";
+    EXPECT_EQ(rinkOverColumn, 0) << "and lies beside the column, not over its newest cards";
+    EXPECT_TRUE(eventCardSeen);
+
+    int periods[6] = {};
+    for (const GameEvent* event : qAsConst(game->m_lEvents))
+        ++periods[std::min<int>(event->m_nPeriod, 5)];
+    ASSERT_GT(periods[4], 0) << "the seeded game goes to overtime";
+    ASSERT_GT(periods[5], 0) << "and to the shoot-out";
+
+    const QList<ColumnCard> cards = columnCards(column);
+    QList<const ColumnCard*> eventCards;
+    int bottom = 0;
+    for (const ColumnCard& card : cards) {
+        EXPECT_EQ(card.card->y(), bottom) << "each card right below the one before: " << card.text.toStdString();
+        EXPECT_EQ(card.card->width(), cards.first().card->width());
+        bottom = card.card->geometry().bottom() + 1;
+        if (card.event)
+            eventCards.append(&card);
+    }
+    EXPECT_EQ(column->content()->height(), bottom);
+    const QStringList cut = rkv_test::cutTexts(column);
+    EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 10).join('\n').toStdString();
+    const QStringList problems = rkv_test::layoutProblems(column);
+    EXPECT_TRUE(problems.isEmpty()) << problems.mid(0, 10).join('\n').toStdString();
+    bool stacked = false;
+    for (const ColumnCard& card : cards)
+        stacked = stacked || card.card->height() > 140;
+    EXPECT_TRUE(stacked) << "a card with a name too long for half the column grew to hold it";
+
+    // One event card per event of the game, in the game's order, and their times never go back.
+    ASSERT_EQ(eventCards.size(), game->m_lEvents.size());
+    std::pair<int, int> last{0, 0};
+    int shootoutSaves = 0;
+    for (int i = 0; i < eventCards.size(); ++i) {
+        const ColumnCard& card = *eventCards.at(i);
+        const GameEvent& event = *game->m_lEvents.at(i);
+        SCOPED_TRACE(QStringLiteral("card %1: %2 %3 %4").arg(i).arg(card.time, card.period, card.text).toStdString());
+        EXPECT_FALSE(card.period.isEmpty());
+        EXPECT_EQ(card.time.isEmpty(), event.m_nPeriod == 5) << "the shoot-out has no clock";
+        const std::pair<int, int> now = gameTimeOf(card);
+        EXPECT_GE(now, last);
+        last = now;
+        if (event.m_nPeriod == 5 && event.m_nKind == 1) {
+            ++shootoutSaves;
+            EXPECT_TRUE(card.text.contains(QLatin1String(" shot saved by "))) << "the goalie who stopped it is named";
+        }
+    }
+    EXPECT_EQ(last.first, 100) << "the shoot-out comes last";
+    EXPECT_GT(shootoutSaves, 0);
+    // After the final whistle the column shows its newest card at the bottom, the scoreboard names the shoot-out
+    // that decided the game and no penalty clock runs on.
+    QScrollBar* scroll = column->scrollArea()->verticalScrollBar();
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_EQ(cards.last().card->geometry().bottom() + 1, column->content()->height());
+    EXPECT_EQ(labelText(panel<BoxScoreBox>(), QStringLiteral("Sccoreboard_period")), QLatin1String("SO"));
+    for (const char* clock : {"Sccoreboard_penalty_one_away", "Sccoreboard_penalty_two_away",
+                              "Sccoreboard_penalty_one_home", "Sccoreboard_penalty_two_home"})
+        EXPECT_TRUE(panel<BoxScoreBox>()->findChild<QLabel*>(QLatin1String(clock))->isHidden()) << clock;
+
+    // The statistics screen's highlights list names the same long names whole, each row below the one before.
+    stats = std::make_unique<GameStatsScreen>(host.get());
+    stats->show();
+    const QStringList statsCut = rkv_test::cutTexts(stats->highlights());
+    EXPECT_TRUE(statsCut.isEmpty()) << statsCut.mid(0, 10).join('\n').toStdString();
+    int rowTop = 0;
+    bool rowGrew = false;
+    for (const QLabel* row : stats->highlights()->rowTexts()) {
+        EXPECT_EQ(row->y(), rowTop);
+        rowTop = row->geometry().bottom() + 1;
+        rowGrew = rowGrew || row->height() > 55;
+    }
+    EXPECT_TRUE(rowGrew) << "a goal whose names wrap onto a fourth line grew";
+    EXPECT_EQ(stats->highlights()->content()->height(), rowTop);
+    qApp->setStyleSheet(QString());
+}
+
 class LiveGamePanelsOnX : public LiveGamePanels
 {
 protected:
@@ -702,8 +896,31 @@ TEST_F(LiveGamePanelsOnX, TheLiveGameAndItsStatisticsMidGameAndAfterTheFinalWhis
             EXPECT_TRUE(host->grab().save(base + ".png"));
             const QStringList problems = rkv_test::layoutProblems(screen.get());
             EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            // The highlight cards, the event card over them and the rink show every text whole.
+            for (QWidget* box : {static_cast<QWidget*>(screen->playByPlayBox()), static_cast<QWidget*>(panel<EventBox>())}) {
+                const QStringList cut = rkv_test::cutTexts(box);
+                EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 10).join('\n').toStdString();
+            }
 
             if (QLatin1String(moment) == QLatin1String("mid")) {
+                // Play runs again: the rink shows the puck over the right-hand panels while the newest cards stay
+                // in sight beside it.
+                GameFieldBox* rink = panel<GameFieldBox>();
+                bool pictured = false;
+                screen->menuBox()->playButton()->click();
+                runStages([&] {
+                    if (pictured || rink->isHidden() || screen->playByPlayBox()->eventsShown() < 3)
+                        return;
+                    pictured = true;
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(host->grab().save(base + "_playing.png"));
+                    EXPECT_FALSE(rink->geometry().intersects(screen->playByPlayBox()->geometry()));
+                    const QStringList playing = rkv_test::layoutProblems(screen.get());
+                    EXPECT_TRUE(playing.isEmpty()) << playing.join('\n').toStdString();
+                    screen->menuBox()->stopButton()->click();
+                });
+                EXPECT_TRUE(pictured) << "the rink shows while play runs";
+
                 // The OPTIONS dialog over the paused game, as the live game shows it.
                 GameOptionsDialog options(host.get(), "GAME OPTIONS", QString(), "OK", QString());
                 options.createScreen();
@@ -735,3 +952,4 @@ TEST_F(LiveGamePanelsOnX, TheLiveGameAndItsStatisticsMidGameAndAfterTheFinalWhis
 }
 
 }  // namespace
+

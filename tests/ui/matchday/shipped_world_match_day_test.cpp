@@ -38,6 +38,7 @@
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
@@ -370,6 +371,9 @@ protected:
             }
             EXPECT_NE(g_CSim->clockSeconds, -1) << "the picture shows the game under way";
             ASSERT_NO_FATAL_FAILURE(picture(live, "shipped_game_live_"));
+            // The highlight cards show the shipped clubs' names whole.
+            const QStringList cut = rkv_test::cutTexts(live->playByPlayBox());
+            EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 10).join('\n').toStdString();
         }
         live->simToEnd();  // "Finish Game?" answered yes
         EXPECT_TRUE(own->m_bPlayed) << "the game's end records it";

@@ -27,6 +27,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 
 GameScreen::GameScreen(QWidget* parent)
     : ScreenBase(parent, ScreenId::Game)
@@ -219,15 +220,20 @@ void GameScreen::createPanels()
     connect(m_selectLinesBox, &SelectLinesBox::openLabelLink, this, &GameScreen::openPlayerLinkSlot);
 
     // The event card covers the top of the highlights column while it shows an event, and the rink lies above the
-    // ticker during replays: both are shown over the other panels on purpose.
+    // ticker during replays: both are shown over the other panels on purpose. The card spans the whole column, so
+    // that no piece of the rows it covers shows beside it.
     m_eventBox = new EventBox(this);
-    m_eventBox->setGeometry(5, 195, 640, 150);
+    m_eventBox->setGeometry(5, 195, std::max(640, m_playByPlayBox->width()), 150);
     m_eventBox->setProperty("overlay", true);
     m_eventBox->hide();
     connect(m_eventBox, &EventBox::openLabelLink, this, &GameScreen::openPlayerLinkSlot);
 
+    // The rink lies over the right-hand panels, centred on them: the newest rows of the highlights column, at its
+    // bottom, stay in sight beside it while play runs. A screen too narrow for that keeps it inside its right edge.
     m_gameFieldBox = new GameFieldBox(this);
-    m_gameFieldBox->setGeometry(W / 2 - 320, m_textBox->y() - 330, 640, 320);
+    const QRect right = m_playerStatsBox->geometry();
+    m_gameFieldBox->setGeometry(std::min(right.x() + (right.width() - 640) / 2, W - 5 - 640), m_textBox->y() - 330,
+                                640, 320);
     m_gameFieldBox->setProperty("overlay", true);
     m_gameFieldBox->hide();
 }

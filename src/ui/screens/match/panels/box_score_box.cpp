@@ -148,6 +148,18 @@ void BoxScoreBox::SetBoxScore()
 void BoxScoreBox::UpdateBoxScore()
 {
     setScores(false);
+    clearPenaltiesAfterTheGame();
+}
+
+void BoxScoreBox::clearPenaltiesAfterTheGame()
+{
+    // After the final whistle no penalty runs on: the clocks of players still in the box go.
+    const CSim* sim = runningSim();
+    if (!sim || sim->clockSeconds != -1)
+        return;
+    for (const char* name : {"Sccoreboard_penalty_one_away", "Sccoreboard_penalty_two_away",
+                             "Sccoreboard_penalty_one_home", "Sccoreboard_penalty_two_home"})
+        setPenaltyText(name, QString());
 }
 
 void BoxScoreBox::setPenaltyText(const char* name, const QString& text)
@@ -182,4 +194,5 @@ void BoxScoreBox::UpdateBoxScoreTime(int time, int period)
                "Sccoreboard_penalty_two_away");
     if (period != -1)
         label("Sccoreboard_period")->setText(sim->periodLabel());
+    clearPenaltiesAfterTheGame();
 }

@@ -25,4 +25,6 @@ private:
     // Goals, shots and period; the numbers with a leading zero below ten when twoDigits.
     void setScores(bool twoDigits);
     void setPenaltyText(const char* name, const QString& text);
+    // Hides the penalty clocks once the game is over.
+    void clearPenaltiesAfterTheGame();
 };

@@ -112,22 +112,27 @@ void HighlightsBox::addRow(int index, bool finished)
     text->setWordWrap(true);
     text->setText(row.text);
     connect(text, &QLabel::linkActivated, this, &HighlightsBox::openLabelLink);
-    text->setGeometry(40, m_height, 235, row.height);
+    // A row whose names wrap onto more lines than its usual height holds grows, and the next goes below it.
+    text->ensurePolished();
+    const int height = std::max(row.height, text->heightForWidth(235));
+    text->setGeometry(40, m_height, 235, height);
     text->show();
     m_rows.append(text);
     auto* picture = new QLabel(m_content);
     picture->setObjectName(QStringLiteral("GameHighlight"));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     picture->setPixmap(QPixmap(highlightFlagFile(skinPath(), row.goal, row.homeShooter)));
-    picture->setGeometry(0, m_height, 40, row.height);
+    picture->setGeometry(0, m_height, 40, height);
     picture->show();
     m_rows.append(picture);
-    m_height += row.height;
+    m_height += height;
 }
 
 void HighlightsBox::finish()
 {
-    m_content->setGeometry(0, 0, 300, m_height);
+    // The rows end at 275; the list is as wide as the room beside the scroll bar, so that none of it lies hidden.
+    m_content->setGeometry(0, 0, std::min(300, m_area->width() - m_area->verticalScrollBar()->sizeHint().width()),
+                           m_height);
     m_content->show();
     if (m_area->widget() != m_content)
         m_area->setWidget(m_content);

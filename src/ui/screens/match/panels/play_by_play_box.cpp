@@ -77,7 +77,8 @@ void PlayByPlayBox::addEventRow(const GameEvent* event)
     row->setGeometry(0, m_nextTop, rowWidth(), kEventRowHeight);
     row->setEvent(event);
     row->show();
-    m_nextTop += kEventRowHeight;
+    // A card whose texts need more room than the usual height has grown: the next one goes below it.
+    m_nextTop += row->height();
 }
 
 void PlayByPlayBox::updateHighlights()
@@ -134,6 +135,6 @@ void PlayByPlayBox::addStoppage(int type)
     row->setGeometry(0, m_nextTop, rowWidth(), kStoppageRowHeight);
     row->setStoppage(type);
     row->show();
-    m_nextTop += kStoppageRowHeight;
+    m_nextTop += row->height();
     showContent();
 }
