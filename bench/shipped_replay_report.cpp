@@ -6,9 +6,12 @@
 //
 // --from FOLDER starts both runs from a game saved there (a copy of a game folder, e.g. one --keep wrote) instead of
 // the opening day; --keep FOLDER copies the game as the straight run left it into FOLDER (and, when the saves
-// differ, the reloaded run's into FOLDER_reloaded); --straight plays the straight run only.
+// differ, the reloaded run's into FOLDER_reloaded); --straight plays the straight run only; --daily saves the
+// straight run after every day too and names the first day on which the reloaded run's save differs from it, and
+// which files differ then (the days after it are still played and compared).
 //
 //   shipped_replay_report [--base] [--days N] [--seed S] [--threads N] [--from FOLDER] [--keep FOLDER] [--straight]
+//                         [--daily]
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/save_replay.h"
@@ -26,6 +29,7 @@
 
 #include "foundation/game_threads.h"
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <cstdio>
@@ -39,6 +43,34 @@
 #error "RKV_DATA_DIR names the checkout's data folder (its default data)"
 #endif
 
+namespace {
+
+// A save's files by name with a digest of their bytes: what the daily comparison keeps of each day.
+using FileDigests = QMap<QString, QByteArray>;
+
+FileDigests digestsOf(const rkv_test::FolderFiles& files)
+{
+    FileDigests digests;
+    for (auto it = files.begin(); it != files.end(); ++it)
+        digests.insert(it.key(), QCryptographicHash::hash(it.value(), QCryptographicHash::Sha1));
+    return digests;
+}
+
+// The names of the files that one of the two lacks or whose bytes differ, comma separated.
+QString differingFiles(const FileDigests& played, const FileDigests& reloaded)
+{
+    QStringList names;
+    for (auto it = played.begin(); it != played.end(); ++it)
+        if (reloaded.value(it.key()) != it.value())
+            names.append(it.key());
+    for (auto it = reloaded.begin(); it != reloaded.end(); ++it)
+        if (!played.contains(it.key()))
+            names.append(it.key());
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     bool baseOnly = false;
@@ -47,6 +79,7 @@ int main(int argc, char** argv)
     QString from;
     QString keep;
     bool straightOnly = false;
+    bool daily = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--base") == 0)
             baseOnly = true;
@@ -62,6 +95,8 @@ int main(int argc, char** argv)
             keep = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--straight") == 0)
             straightOnly = true;
+        else if (std::strcmp(argv[i], "--daily") == 0)
+            daily = true;
     }
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
@@ -130,7 +165,19 @@ int main(int argc, char** argv)
                 qPrintable(first.toString(Qt::ISODate)), qPrintable(last.toString(Qt::ISODate)), road);
 
     QString error;
-    if (!rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), last, error) || !g_DATABASE->SaveGame()) {
+    QVector<FileDigests> straightDays;  // the straight run's save after each day, with --daily
+    if (daily) {
+        for (QDate day = first; day < last; day = day.addDays(1)) {
+            if (!rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), day.addDays(1), error) ||
+                !g_DATABASE->SaveGame()) {
+                std::fprintf(stderr, "the straight run failed on %s: %s %s\n", qPrintable(day.toString(Qt::ISODate)),
+                             qPrintable(error), qPrintable(g_DATABASE->LastError()));
+                return 1;
+            }
+            straightDays.append(digestsOf(rkv_test::savedGameFiles(folder)));
+        }
+    } else if (!rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), last, error) ||
+               !g_DATABASE->SaveGame()) {
         std::fprintf(stderr, "the straight run failed: %s %s\n", qPrintable(error),
                      qPrintable(g_DATABASE->LastError()));
         return 1;
@@ -158,7 +205,10 @@ int main(int argc, char** argv)
     QDate changedOn;
     int before = 0;
     int after = 0;
-    for (QDate day = first; day < last; day = day.addDays(1)) {
+    QDate differsOn;
+    int differingDays = 0;
+    int dayIndex = 0;
+    for (QDate day = first; day < last; day = day.addDays(1), ++dayIndex) {
         if (!rkv_test::continueOpeningGame(workplace, CTeam::get(clubId), day.addDays(1), error)) {
             std::fprintf(stderr, "the reloaded run failed on %s: %s\n", qPrintable(day.toString(Qt::ISODate)),
                          qPrintable(error));
@@ -168,6 +218,19 @@ int main(int argc, char** argv)
         if (loadSavedGame(game.folderName, nullProgressSink(), messages) != GameLoadOutcome::Loaded) {
             std::fprintf(stderr, "the save of %s does not load\n", qPrintable(day.addDays(1).toString(Qt::ISODate)));
             return 1;
+        }
+        if (daily && dayIndex < straightDays.size()) {
+            // The load road saved the day's game before it read it back: the folder holds that day's save.
+            const QString files = differingFiles(straightDays.at(dayIndex), digestsOf(rkv_test::savedGameFiles(folder)));
+            if (!files.isEmpty()) {
+                ++differingDays;
+                if (!differsOn.isValid())
+                    differsOn = day.addDays(1);
+                if (differingDays <= 5)
+                    std::printf("the save of %s (day %d) differs: %s\n", qPrintable(day.addDays(1).toString(Qt::ISODate)),
+                                dayIndex + 1, qPrintable(files));
+                std::fflush(stdout);
+            }
         }
         if (!changedOn.isValid() && g_PlayerList.size() != players) {
             changedOn = day.addDays(1);
@@ -186,6 +249,13 @@ int main(int argc, char** argv)
                 double(straight) / days, playersPlayed);
     std::printf("saved, closed and loaded every day: %lld ms (%.1f ms a day)\n", reloading,
                 double(reloading) / days);
+    if (daily) {
+        if (differsOn.isValid())
+            std::printf("the daily saves differ first on %s, on %d of %d days\n",
+                        qPrintable(differsOn.toString(Qt::ISODate)), differingDays, days);
+        else
+            std::printf("every day's save of the reloaded run holds the straight run's bytes (%d days)\n", days);
+    }
     if (changedOn.isValid())
         std::printf("the load of %s changed the world: %d players saved, %d loaded\n",
                     qPrintable(changedOn.toString(Qt::ISODate)), before, after);

@@ -911,7 +911,7 @@ void printLeaderLines(const CLeague* top)
     struct Line {
         const CPlayer* player = nullptr;
         int games = 0, goals = 0, assists = 0, ppGoals = 0, ppAssists = 0, shots = 0;
-        long toi = 0, ppToi = 0;
+        long toi = 0, evenToi = 0, ppToi = 0;  // all situations, even strength, power play (seconds)
         int club = -1;
     };
     const int season = contracts::seasonYear();
@@ -928,7 +928,10 @@ void printLeaderLines(const CLeague* top)
                 l.ppGoals += line->powerPlayGoals;
                 l.ppAssists += line->powerPlayAssists;
                 l.shots += line->shotsOnGoal;
-                l.toi += line->timeOnIce;
+                // The season line's time on ice is the even-strength seconds; the power play and the short-handed
+                // seconds are kept beside it.
+                l.toi += line->timeOnIce + line->powerPlayTimeOnIce + line->shorthandedTimeOnIce;
+                l.evenToi += line->timeOnIce;
                 l.ppToi += line->powerPlayTimeOnIce;
                 l.club = line->teamId;
             }
@@ -982,12 +985,12 @@ void printLeaderLines(const CLeague* top)
             for (size_t r = 0; r < size; ++r) {
                 const Line& l = *regulars[r];
                 toi[r] += l.toi / 60.0 / l.games;
-                even[r] += (l.toi - l.ppToi) / 60.0 / l.games;
+                even[r] += l.evenToi / 60.0 / l.games;
                 pts[r] += (l.goals + l.assists) * 82.0 / l.games;
                 ability[r] += l.player->Ability;
             }
         }
-        std::printf("  clubs' %s by ice time (ice time, without the power play, points over 82, ability):",
+        std::printf("  clubs' %s by ice time (ice time, at even strength, points over 82, ability):",
                     group == 0 ? "forwards" : "defencemen");
         for (size_t r = 0; r < size; ++r)
             std::printf(" %.1f/%.1f/%.0f/%.2f", toi[r] / std::max(1, counted), even[r] / std::max(1, counted),
@@ -1018,8 +1021,8 @@ void printLeaderLines(const CLeague* top)
                     ppGoals ? double(ppAssists) / ppGoals : 0.0);
     }
     {
-        // By the clubs' lines as they stand: each line's and pair's members' ice time a game (all / without the
-        // power play) and points over 82 games.
+        // By the clubs' lines as they stand: each line's and pair's members' ice time a game (all / at even
+        // strength) and points over 82 games.
         std::map<const CPlayer*, const Line*> byPlayer;
         for (const Line& l : lines)
             byPlayer[l.player] = &l;
@@ -1038,13 +1041,13 @@ void printLeaderLines(const CLeague* top)
                         continue;
                     const Line& l = *found->second;
                     ice[group][i / size] += l.toi / 60.0 / l.games;
-                    even[group][i / size] += (l.toi - l.ppToi) / 60.0 / l.games;
+                    even[group][i / size] += l.evenToi / 60.0 / l.games;
                     pts[group][i / size] += (l.goals + l.assists) * 82.0 / l.games;
                     ++n[group][i / size];
                 }
             }
         }
-        std::printf("  by the clubs' lines (ice time / without the power play / points over 82):");
+        std::printf("  by the clubs' lines (ice time / at even strength / points over 82):");
         for (int group = 0; group < 2; ++group)
             for (int k = 0; k < 4; ++k)
                 if (n[group][k])

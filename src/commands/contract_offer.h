@@ -20,26 +20,6 @@ class LeagueRules;
 constexpr int kOfferSeasonSlots = 14;
 constexpr int32_t kOfferSalaryCeiling = 20000000;
 
-// The negotiation commands of the contract offer screen, in the order of the top bar's action menu: the label, the
-// top bar's signal that the entry emits and the screen's slot it reaches, whether it starts enabled and the
-// screen's signal that enables or disables it. The action menu builds its entries from this table.
-struct ContractOfferCommand
-{
-    const char* label;
-    const char* topBarSignal;
-    const char* screenSlot;
-    bool startsEnabled;
-    const char* enableSignal;
-};
-constexpr std::array<ContractOfferCommand, 5> kContractOfferCommands = {{
-    {"Meet Demand", "meetContractDemand()", "MeetDemand()", true, "enableMeedDemand(bool)"},
-    {"Ask For Response", "askForRespond()", "AskForRespond()", true, "enableAskForResponse(bool)"},
-    {"Submit Offer", "submitContractOffer()", "ContinueSlot()", false, "enableSubmitOffer(bool)"},
-    {"Match Offer", "matchOfferSheet()", "MatchOfferSheetSlot()", false, "enableMatchOffer(bool)"},
-    {"Submit Offer Sheet", "submitContractOfferSheet()", "SubmitOfferSheetSlot()", false,
-     "enableSubmitOfferSheet(bool)"},
-}};
-
 // What the offer box holds: the widgets' values the commands read and write.
 struct ContractOfferTerms
 {

@@ -3,7 +3,7 @@
 // waivers, the lists, moves between the organisation's clubs).
 #pragma once
 
-#include "commands/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "commands/command_result.h"
 
 class CPlayer;

@@ -2,7 +2,7 @@
 #include "commands/tactics_commands.h"
 
 #include "commands/team_lines_editing.h"
-#include "commands/tactic_picker_rules.h"
+#include "commands/tactic_slots.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include "world/city.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
-#include "world/leagues/game.h"
+#include "world/leagues/game.h"  // a dropped league's games are deleted whole, their events with them
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -77,13 +77,8 @@ void loadDefaultPictures(const DATABASE& db)
 {
     if (!g_CHelper)
         return;
-    if (db.m_pPlayerPicsDir) {
-        g_CHelper->defaultSkaterPicture.load(db.m_pPlayerPicsDir->filePath(QStringLiteral("default_player_skater.png")));
-        g_CHelper->defaultGoaliePicture.load(db.m_pPlayerPicsDir->filePath(QStringLiteral("default_player_goalie.png")));
-    }
-    if (db.m_pPersonnelPicsDir)
-        g_CHelper->defaultPersonnelPicture.load(
-            db.m_pPersonnelPicsDir->filePath(QStringLiteral("default_personnel.png")));
+    const auto path = [](const QDir* folder) { return folder ? folder->path() : QString(); };
+    g_CHelper->LoadDefaultPictures(path(db.m_pPlayerPicsDir), path(db.m_pPersonnelPicsDir));
 }
 
 void initHumanTacticKnowledge()

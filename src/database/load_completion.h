@@ -8,7 +8,8 @@ class DATABASE;
 // group among the active players; missing ones are generated (free player slots are reused first). Part of
 // making a new game from a quick start, never of loading a saved one.
 void topUpNationalTeamPools();
-// The default skater, goalie and staff pictures of the game's picture folders, when the helper exists.
+// The default skater, goalie and staff pictures anew, when the helper exists: each from the game's picture folder
+// when it holds one, else the program's (so one game's own picture never stays for the next).
 void loadDefaultPictures(const DATABASE& db);
 // A human-controlled club whose general manager is a computer staff member lets him go (his job ends today)
 // and gives the post to the first human staff member of the club.

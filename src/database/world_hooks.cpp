@@ -1,5 +1,5 @@
 // The open game's answers to the core's hooks: the text tokens' club and league figures, the player-list filter's
-// and the league lists' signing rules, the faces' beard and jersey settings and the staff's default picture.
+// and the league lists' signing rules, the faces' beard and jersey settings and the default portraits.
 #include "database/world_hooks.h"
 
 #include "database/player_lists.h"
@@ -98,19 +98,22 @@ bool clubJerseyIds(int32_t teamId, int32_t* home, int32_t* away)
     return true;
 }
 
-// The helper's default staff picture, converted once for each picture it loads.
+// The helper's default portraits; null while none is loaded.
+const QImage* loadedPicture(const QImage* picture)
+{
+    return picture && !picture->isNull() ? picture : nullptr;
+}
+
 const QImage* defaultStaffPicture()
 {
-    static QImage image;
-    static qint64 convertedKey = 0;
-    if (!g_CHelper || g_CHelper->defaultPersonnelPicture.isNull())
+    return g_CHelper ? loadedPicture(&g_CHelper->defaultPersonnelPicture) : nullptr;
+}
+
+const QImage* defaultPlayerPicture(bool goalie)
+{
+    if (!g_CHelper)
         return nullptr;
-    const qint64 key = g_CHelper->defaultPersonnelPicture.cacheKey();
-    if (key != convertedKey || image.isNull()) {
-        image = g_CHelper->defaultPersonnelPicture.toImage();
-        convertedKey = key;
-    }
-    return &image;
+    return loadedPicture(goalie ? &g_CHelper->defaultGoaliePicture : &g_CHelper->defaultSkaterPicture);
 }
 
 void installPictureHooks()
@@ -120,6 +123,7 @@ void installPictureHooks()
     g_PersonWorldServices.teamBeardFlag = clubBeardFlag;
     g_PersonWorldServices.teamJerseyIds = clubJerseyIds;
     g_StaffWorldServices.defaultStaffPicture = defaultStaffPicture;
+    g_PersonWorldServices.defaultPlayerPicture = defaultPlayerPicture;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <cstdint>
 #include <functional>
@@ -66,9 +68,19 @@ public:
     // The star value a filter bound is compared with: rating minus 4.5, not below 0, down to a multiple of 0.5.
     static double FilterStarValue(double rating);
 
-    QPixmap defaultSkaterPicture;
-    QPixmap defaultGoaliePicture;
-    QPixmap defaultPersonnelPicture;
+    // The folders the program's default portraits lie in: the user-data folder's "misc", then the default data's
+    // (a user folder installed by an older version may lack them).
+    static QStringList DefaultPictureFolders();
+    // Loads the default portraits, each from the first folder that holds a readable copy: the open game's picture
+    // folder (players' or staff's; empty when no game is open), then the program's folders. One found nowhere is
+    // left empty.
+    void LoadDefaultPictures(const QString& gamePlayerFolder = QString(), const QString& gameStaffFolder = QString());
+
+    // The portraits of a skater, a goalie and a staff member without a picture of their own. Images, not pixmaps:
+    // the core reads them, and runs without a window in the tests and the game threads.
+    QImage defaultSkaterPicture;
+    QImage defaultGoaliePicture;
+    QImage defaultPersonnelPicture;
     QPixmap simAnimationIcons[kAnimationFrames];
     PlayerFilter filter;
 

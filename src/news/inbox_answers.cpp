@@ -1,7 +1,6 @@
 // Inbox answer links and the handling of the manager's answers.
 #include "news/inbox_answers.h"
 
-#include "foundation/request_receivers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -51,12 +50,6 @@ bool findLink(int32_t messageId, int32_t personId, InboxLinkInfo& out)
 
 void appendAnswerLink(QString& text, int32_t messageId, int32_t code, const char* label)
 {
-    // A negotiation whose screen or dialog is not built yet would lead nowhere: it shows greyed, without a link.
-    if (!requestHasReceiver(RequestSender::Screen, inboxAnswerRoadOpener(code))) {
-        text += QStringLiteral("<span style=\"color: #8C8C8C\">") + tr(label) + QStringLiteral(" (")
-            + requestNotAvailableText() + QStringLiteral(")</span><br><br>");
-        return;
-    }
     text += QStringLiteral("<a href=pmanswer#") + QStringLiteral("%1/%2").arg(messageId).arg(code) + kAnswerLinkStyle
         + tr(label) + QStringLiteral("</a>") + QStringLiteral("<br><br>");
 }
@@ -372,31 +365,4 @@ InboxAnswerSubject ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
     if (append && haveMessage && g_InboxServices.appendToBody)
         g_InboxServices.appendToBody(messageId, reply);
     return subject;
-}
-
-const char* inboxFollowUpOpener(InboxFollowUp followUp)
-{
-    switch (followUp) {
-    case InboxFollowUp::ContractOffer: return "openContractOfferScreen(bool)";
-    case InboxFollowUp::TradeOffer: return "openTradeOfferScreen(bool)";
-    case InboxFollowUp::ApplyForJob: return "openApplyForJobDialog(int)";
-    case InboxFollowUp::SignStaff: return "openSignStaffDialog(int)";
-    case InboxFollowUp::Scouting: return "openScoutingScreen(bool)";
-    case InboxFollowUp::NominateForHof: return "openNominateForHofDialog(int)";
-    case InboxFollowUp::VoteForHof: return "openVoteForHofDialog(int)";
-    case InboxFollowUp::AssignNumbers: return "openAssignNumbersDialog(int)";
-    case InboxFollowUp::ChangeNumbers: return "openChangeNumbersDialog(int)";
-    default: return nullptr;
-    }
-}
-
-const char* inboxAnswerRoadOpener(int code)
-{
-    switch (code) {
-    case 11:
-    case 13: return inboxFollowUpOpener(InboxFollowUp::ApplyForJob);
-    case 15: return inboxFollowUpOpener(InboxFollowUp::SignStaff);
-    case 17: return inboxFollowUpOpener(InboxFollowUp::ContractOffer);
-    default: return nullptr;
-    }
 }

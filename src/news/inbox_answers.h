@@ -108,9 +108,3 @@ enum class InboxFollowUp {
     AssignNumbers,
     ChangeNumbers,
 };
-// BaseScreen's opener of a follow-up (its normalised signature); null for the inbox and the follow-ups that have
-// none yet. The apply-for-job and staff dialogs take the message id, the screens the history flag.
-const char* inboxFollowUpOpener(InboxFollowUp followUp);
-// The opener of an answer whose only effect is the road to it (the negotiations: 11, 13, 15 and 17); null for
-// every other code. Such a link is shown disabled while its opener has no receiver.
-const char* inboxAnswerRoadOpener(int code);

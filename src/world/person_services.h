@@ -7,6 +7,7 @@
 
 class CPerson;
 class QDir;
+class QImage;
 
 // The open game's calendar, settings, clubs and folders as the person code sees them. The world state,
 // game settings, database, simulation and club objects install these; a hook left null reads as the
@@ -28,6 +29,9 @@ struct PersonWorldServices {
     QString (*photoFolder)() = nullptr;
     bool (*loadGlobalPhotos)() = nullptr;     // false
     bool (*loadPhotofitFiles)() = nullptr;    // false
+    // The default portrait of a goalie or of a skater, for a player with neither a face nor a jersey picture;
+    // null when none is loaded.
+    const QImage* (*defaultPlayerPicture)(bool goalie) = nullptr;
 };
 
 // The face system lives with the user interface; these are the only things the person code asks of it.

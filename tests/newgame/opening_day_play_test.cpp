@@ -7,7 +7,7 @@
 #include "app/draft/draft_board.h"
 #include "app/draft/draft_pick_flow.h"
 #include "app/matchday/game_preview_roads.h"
-#include "commands/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "app/matchday/match_day_game.h"
 #include "app/start/modern_game_start.h"
 #include "foundation/trace_log.h"

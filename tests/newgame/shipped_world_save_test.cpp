@@ -75,4 +75,64 @@ TEST(ShippedWorldSaveOpened, GivesTheNewGameWithItsManagerOnTheFirstClubOfTheTop
     EXPECT_GT(clubBoards, 0);
 }
 
+// The top league's data gives its first two forward lines more of the even-strength time and its last two less,
+// as top leagues deploy their stars; its clubs' targets, which the computer's lineups set, carry it, and the other
+// leagues keep every line as its strength alone places it.
+TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsGiveTheirFirstLinesTheMostEvenStrengthTime)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    CLeague* top = CLeague::get(0);
+    ASSERT_NE(top, nullptr);
+    const int lineMinutes[4] = {3, 1, -2, -2};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(top->GetForwardLineTimeAdjust(k), lineMinutes[k]) << "line " << k + 1;
+        EXPECT_EQ(top->GetDefencePairTimeAdjust(k), 0) << "pair " << k + 1;
+    }
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league && league != top)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(league->GetForwardLineTimeAdjust(k), 0) << qPrintable(league->GetAbbreviation());
+
+    // A computer club of the top league: its lines as the computer built them, their minutes with the league's
+    // data and without it.
+    CTeam* club = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->leagueId == 0 && team != game.club) {
+            club = team;
+            break;
+        }
+    ASSERT_NE(club, nullptr);
+    club->iceTimeTargets();
+    int with[4] = {};
+    int withSum = 0;
+    for (int k = 0; k < 4; ++k) {
+        with[k] = club->GetIceTimeTarget(k);
+        withSum += with[k];
+    }
+    const QList<int32_t> kept = top->m_lReservedA;
+    top->m_lReservedA = QList<int32_t>{0, 0, 0, 0};
+    club->iceTimeTargets();
+    int without[4] = {};
+    for (int k = 0; k < 4; ++k)
+        without[k] = club->GetIceTimeTarget(k);
+    top->m_lReservedA = kept;
+    club->iceTimeTargets();
+
+    EXPECT_EQ(withSum, 60);
+    EXPECT_GE(with[0], without[0] + 4);
+    EXPECT_GE(with[1], without[1]);
+    EXPECT_LE(with[2], without[2] - 3);
+    EXPECT_LE(with[3], without[3] - 2);
+    EXPECT_GT(with[0], with[1]);
+    EXPECT_GT(with[1], with[2]);
+    EXPECT_GT(with[2], with[3]);
+    EXPECT_GT(with[3], 0) << "the fourth line still plays";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(club->GetIceTimeTarget(k), with[k]) << "the league's minutes back, the club's targets as before";
+}
+
 }  // namespace

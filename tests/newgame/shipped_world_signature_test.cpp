@@ -82,8 +82,12 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // game of the month plays as before: 0x3e9fbdea2d539c4d before); and once when four modern clubs took new
     // nicknames of our own, whose names the hash of the saved clubs reads (0x759d1f34123f059f before); and once
     // when a shoot-out attempt began to record the goalie who faced it, which the saved games hold (every game of
-    // the month plays as before: 0x42cf49a450e28f70 before).
-    EXPECT_EQ(signature, 0xc8471574359858ccull);
+    // the month plays as before: 0x42cf49a450e28f70 before); and once when the club record began to store the side
+    // of the club's last pre-season game, one byte more in every saved club (every game of the month plays as
+    // before: 0xc8471574359858cc before); and once when the top league's data began to give its first two forward
+    // lines more of the even-strength time and its last two less, which every game's line changes follow
+    // (0x37eeedcb95be8083 before).
+    EXPECT_EQ(signature, 0x2e1267e0f9242bc2ull);
 }
 
 }  // namespace

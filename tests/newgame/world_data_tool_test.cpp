@@ -187,6 +187,12 @@ TEST_F(BrokenSources, ABadRowStopsTheBuildWithItsFileLineAndRule)
          "\"penalties_per_game\" is not a number"},
         {"league_rules.csv", "2 2 2 1 1 1", "9,20,30,50,0,,-1,-1,2 2 2 1 1 1,4 5 0,5 20,600,5.7,120 180,0.5",
          "\"goals_per_game\" is not a number"},
+        {"league_rules.csv", ",3 1 -2 -2,",
+         "0,20,23,60,550000,,64300000,44000000,2 2 2 1 1 0,3 5 3,5 20,600,5.7,120 180,5.95,3 1 -2,",
+         "\"line_minutes\" needs 4 numbers"},
+        {"league_rules.csv", ",3 1 -2 -2,",
+         "0,20,23,60,550000,,64300000,44000000,2 2 2 1 1 0,3 5 3,5 20,600,5.7,120 180,5.95,3 1 -2 -2,0 0 11 0",
+         "\"pair_minutes\" holds \"11\", not a whole number from -10 to 10"},
         {"central_scouts.csv", "0,12", "2,12", "league 2 has no entry draft"},
         {"central_scouts.csv", "0,13", "0,4711", "no region 4711"},
     };

@@ -1,6 +1,6 @@
 // The season's end played day by day: finalists two days after the regular season, the winners at the playoff
 // final (or a week after the season in a league without playoffs), the champion's titles and the off-season.
-#include "commands/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -1,6 +1,7 @@
 // A game saved, closed and loaded on the days around its change of season plays on as the same game played
 // straight: a small world whose computer clubs draw up their free-agent shortlists when free agency opens (30 June)
-// and make their offers over the first days of July; both saves after the first week of July hold the same bytes.
+// and make their offers over the first days of July, and one whose change of season draws the next season's
+// schedule and pre-season games; both saves after the first week of July hold the same bytes.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -13,6 +14,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "world/game_settings.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -34,11 +36,13 @@ const QDate kSummerStart(2021, 6, 27);
 constexpr int kSummerDays = 12;
 
 // One run of the summer: built from the same seed, then played day by day, saved, closed and loaded after each of
-// the days named. Its program folders, settings and world objects are its own.
+// the days named. Its program folders, settings and world objects are its own. Without regular-season games the
+// summer's days go on without a schedule; with them the change of season draws the next season's schedule and its
+// pre-season games, whose home and away sides follow the side of each club's last pre-season game.
 class SummerReplayRun
 {
 public:
-    SummerReplayRun()
+    explicit SummerReplayRun(int regularSeasonGames = 0)
         : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
           m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
     {
@@ -51,7 +55,7 @@ public:
         open();
         m_world.league->m_bPlayable = true;
         m_world.league->m_nSeasonPhase = SEASON_OFFSEASON;
-        m_world.rules->RegSeasonGames = 0;  // no schedule: the summer's days go on without games
+        m_world.rules->RegSeasonGames = regularSeasonGames;
         m_world.generateRosters(5);
         m_world.readyForGames();
         g_WorldState->current_date = kSummerStart;
@@ -119,10 +123,17 @@ public:
 
     // Plays the days, reloading after the days `reloadAfter` says; the saved files at the end (empty with a
     // failure recorded). `shortlisted` counts the players on the computer clubs' shortlists on 1 July.
-    rkv_test::FolderFiles play(const std::function<bool(const QDate&)>& reloadAfter, int* shortlisted = nullptr)
+    // `preseasonGames` counts the pre-season games of the schedule at the end.
+    rkv_test::FolderFiles play(const std::function<bool(const QDate&)>& reloadAfter, int* shortlisted = nullptr,
+                               int* preseasonGames = nullptr)
     {
         if (!(save() && closeAndLoad()))
             return {};
+        // The past season's pre-season as it ended in the game on view: the first half of the clubs played their
+        // last game at home.
+        if (m_world.rules->RegSeasonGames > 0)
+            for (int i = 0; i < m_world.teams.size() / 2; ++i)
+                m_world.teams.at(i)->lastPreseasonGameAtHome = true;
         for (int day = 0; day < kSummerDays; ++day) {
             const QDate before = g_WorldState->current_date;
             const ContinueRun run = progressWorld(PROGRESS_CONTINUE, m_hooks);
@@ -136,6 +147,9 @@ public:
             if (reloadAfter(g_WorldState->current_date) && !(save() && closeAndLoad()))
                 return {};
         }
+        if (preseasonGames)
+            for (const Game* game : qAsConst(m_world.league->m_lGames))
+                *preseasonGames += game && game->m_nType == GAME_PRESEASON ? 1 : 0;
         if (!save())
             return {};
         return rkv_test::savedGameFiles(*m_db->m_pGameDir);
@@ -212,6 +226,39 @@ TEST(SeasonChangeReload, AGameReloadedOnTheFirstDayOfTheSeasonOrEveryDayAroundIt
         rkv_test::FolderFiles reloaded;
         {
             SummerReplayRun run;
+            reloaded = run.play(c.reloadAfter);
+        }
+        ASSERT_FALSE(reloaded.isEmpty());
+        EXPECT_EQ(rkv_test::folderDifferences(played, reloaded).toStdString(), "");
+    }
+}
+
+// A game saved in the summer and loaded again draws the next season's pre-season games with the same home and away
+// sides as the game played on: the side of each club's last pre-season game comes back from the save.
+TEST(SeasonChangeReload, AGameReloadedBeforeTheChangeOfSeasonDrawsTheSamePreseasonSides)
+{
+    constexpr int kGames = 10;
+    rkv_test::FolderFiles played;
+    int preseasonGames = 0;
+    {
+        SummerReplayRun run(kGames);
+        played = run.play([](const QDate&) { return false; }, nullptr, &preseasonGames);
+    }
+    ASSERT_FALSE(played.isEmpty());
+    ASSERT_GT(preseasonGames, 0) << "the change of season drew the pre-season games";
+    struct Case {
+        const char* what;
+        std::function<bool(const QDate&)> reloadAfter;
+    };
+    const Case cases[] = {
+        {"reloaded on 28 June", [](const QDate& day) { return day == QDate(kSummerStart.year(), 6, 28); }},
+        {"reloaded every day", [](const QDate&) { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rkv_test::FolderFiles reloaded;
+        {
+            SummerReplayRun run(kGames);
             reloaded = run.play(c.reloadAfter);
         }
         ASSERT_FALSE(reloaded.isEmpty());

@@ -5,7 +5,7 @@
 #include "app/navigation/finish_today.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/matchday/match_day_game.h"
-#include "commands/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "database/database.h"
 #include "sim/day_advance.h"
 #include "support/new_game_workplace.h"

@@ -5,7 +5,7 @@
 #include "app/matchday/game_preview_roads.h"
 #include "app/matchday/match_day_game.h"
 #include "app/start/modern_game_start.h"
-#include "commands/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"

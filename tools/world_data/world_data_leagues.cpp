@@ -141,6 +141,17 @@ bool readLeagueRules(const QString& folder, const QList<uint16_t>& kinds, Source
             goaliePulls().remove(r);
         else
             goaliePulls().insert(r, pulls);
+        // Minutes the league's clubs add to the computer's ice-time targets of forward lines 1-4 and of defence
+        // pairs 1-4 (the targets count each twice); empty keeps every line as its strength alone places it.
+        QList<int32_t> lineMinutes;
+        QList<int32_t> pairMinutes;
+        if (!numberList(rows, r, "line_minutes", 4, true, -10, 10, lineMinutes) ||
+            !numberList(rows, r, "pair_minutes", 4, true, -10, 10, pairMinutes))
+            return false;
+        if (!lineMinutes.isEmpty())
+            league->m_lReservedA = lineMinutes;
+        if (!pairMinutes.isEmpty())
+            league->m_lReservedB = pairMinutes;
         if (limits.playersDressed.value > limits.activeRoster.value)
             return rows.fail(r, QStringLiteral("dresses more players than its active roster holds"));
         if (cap > 0 && floor > cap)

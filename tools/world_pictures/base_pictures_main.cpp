@@ -1,4 +1,5 @@
-// The build step that draws the default data's pictures: the emblem templates, the nation flags and the face data.
+// The build step that draws the default data's pictures: the emblem templates, the nation flags, the face data and
+// the default portraits.
 #include "world_pictures.h"
 
 #include "faces/face_authoring.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv)
     // the next build draws everything again.
     if (!world_pictures::writeNationFlags(QString::fromLocal8Bit(argv[2]),
                                           defaultData.filePath(QStringLiteral("database/nation_flags")), &error) ||
-        !writeFaceData(defaultData, &error) || !world_pictures::writeLogoTemplates(templates, &error)) {
+        !writeFaceData(defaultData, &error) ||
+        !world_pictures::writeDefaultPortraits(defaultData.filePath(QStringLiteral("misc")), &error) ||
+        !world_pictures::writeLogoTemplates(templates, &error)) {
         QFile::remove(QDir(templates).filePath(QStringLiteral("logo_0100_B.png")));
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

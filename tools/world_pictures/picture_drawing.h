@@ -20,6 +20,9 @@ constexpr int kJacketSize = 512;
 constexpr int kCapWidth = 256;   // the renderer stamps a cap's 50 x 50 logo at (83, 260)
 constexpr int kCapHeight = 512;
 constexpr int kFlagHeight = 64;
+// The face renderer's portrait, which the top bar shows unscaled and the news boxes scale down.
+constexpr int kPortraitWidth = 170;
+constexpr int kPortraitHeight = 154;
 constexpr int kTemplatePairs = 100;
 
 // A small generator seeded from a text, so a picture varies with the name it is drawn for and never with the
@@ -68,6 +71,12 @@ QImage drawCap(const QColor& main, const QColor& trim, const QImage& logo);
 // Trophies and award pictures.
 QImage drawPlayoffTrophy(const QString& seedName, bool generic);
 QImage drawAwardPicture(int awardCode);  // the codes with a picture file; the All-Star picture is code -1
+
+// The default portraits (kPortraitWidth x kPortraitHeight, grey on transparency) for a skater, a goalie and a
+// staff member who have no picture of their own.
+QImage drawSkaterPortrait();
+QImage drawGoaliePortrait();
+QImage drawStaffPortrait();
 
 // Writes the picture as PNG (nothing but the pixels: no text chunks, so two runs give the same bytes). On
 // failure the error names the file.

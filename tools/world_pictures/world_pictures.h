@@ -15,6 +15,13 @@ bool writeLogoTemplates(const QString& folder, QString* error);
 // A missing folder or a picture that cannot be read stops the run with an error naming the file.
 bool writeNationFlags(const QString& svgFolder, const QString& outFolder, QString* error);
 
+// The default portraits, under the names the program loads them by from the user data's "misc" folder.
+constexpr const char* kDefaultSkaterPortrait = "default_player_skater.png";
+constexpr const char* kDefaultGoaliePortrait = "default_player_goalie.png";
+constexpr const char* kDefaultStaffPortrait = "default_personnel.png";
+// Writes the three default portraits into the folder (created when missing).
+bool writeDefaultPortraits(const QString& folder, QString* error);
+
 // Writes the open world's pictures (the DATABASE globals) under the graphics folder: league and club logos,
 // uniforms (jerseys, jackets, caps, helmets), trophies and awards, each in its own sub folder.
 bool writeWorldGraphics(const QString& graphicsFolder, QString* error);

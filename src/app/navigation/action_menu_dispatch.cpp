@@ -23,13 +23,14 @@
 
 using namespace actionmenu;
 
+using C = TopBarCommand;
+
 namespace {
 
-ActionRequest request(ActionRequest::Kind kind, const char* signal = nullptr, int a = -1, int b = -1)
+ActionRequest request(ActionRequest::Kind kind, int a = -1, int b = -1)
 {
     ActionRequest r;
     r.kind = kind;
-    r.signal = signal ? QByteArray(signal) : QByteArray();
     r.a = a;
     r.b = b;
     return r;
@@ -51,9 +52,11 @@ ActionRequest refresh()
     return request(ActionRequest::Refresh);
 }
 
-ActionRequest command(const char* signal)
+ActionRequest command(TopBarCommand command)
 {
-    return request(ActionRequest::Command, signal);
+    ActionRequest r = request(ActionRequest::Command);
+    r.command = command;
+    return r;
 }
 
 ActionRequest screen(const ScreenRequest& screen)
@@ -65,7 +68,7 @@ ActionRequest screen(const ScreenRequest& screen)
 
 ActionRequest rosterLimit(int answer, int team)
 {
-    return request(ActionRequest::RosterLimit, nullptr, answer, team);
+    return request(ActionRequest::RosterLimit, answer, team);
 }
 
 // Whether the fill of the moment offers the code (an entry of its own), or the slot with that value.
@@ -212,7 +215,7 @@ ActionRequests dispatchPlayer(int code)
 ActionRequests dispatchTrade(int code)
 {
     if (code == 0)
-        return {command("offerTrade")};
+        return {command(C::OfferTrade)};
     TradeOffer* offer = TradeOffer::get(g_CurrentTradeOfferId);
     // "Force Trade", a commissioner's command, carries out any offer still at hand, a refused one too.
     if (!offer || offer->status == TRADE_STATUS_CLOSED || (code != 2 && !offer->IsOpen()))
@@ -238,15 +241,15 @@ ActionRequests dispatchTrade(int code)
 ActionRequests dispatchInbox(int code, int32_t messageId)
 {
     switch (code) {
-    case 0: return {command("readAllMessages")};
-    case 1: return {request(ActionRequest::Question, nullptr, 13)};
-    case 2: return {command("deleteMessage")};
+    case 0: return {command(C::ReadAllMessages)};
+    case 1: return {request(ActionRequest::Question, 13)};
+    case 2: return {command(C::DeleteMessage)};
     default: break;
     }
     const int answer = inboxAnswerForMenuCode(code, messageId);
     if (answer < 0)
         return {refresh()};
-    return {request(ActionRequest::InboxAnswer, nullptr, messageId, answer)};
+    return {request(ActionRequest::InboxAnswer, messageId, answer)};
 }
 
 }  // namespace
@@ -259,36 +262,36 @@ ActionRequests dispatchActionMenu(ScreenId screenId, int code, int32_t messageId
     switch (screenId) {
     case ScreenId::Roster: return dispatchRoster(code);
     case ScreenId::TacticTemplates: {
-        static const char* const kSignals[] = {"openNewTacticTemplate",  "saveTacticsChosen",
-                                               "saveTacticsAsChosen", "exportTacticsChosen", nullptr,
-                                               "openCopyTacticTemplate", "removeTacticsChosen"};
+        static const C kCommands[] = {C::OpenNewTacticTemplate, C::SaveTacticsChosen, C::SaveTacticsAsChosen,
+                                      C::ExportTacticsChosen, C::None, C::OpenCopyTacticTemplate,
+                                      C::RemoveTacticsChosen};
         if (code == 4)
             return {request(ActionRequest::ImportTemplate)};
-        return {command(kSignals[code])};
+        return {command(kCommands[code])};
     }
     case ScreenId::Lineup: {
-        static const char* const kSignals[] = {"clearLines", "askAssistant", "setupOrg"};
-        return {command(kSignals[code])};
+        static const C kCommands[] = {C::ClearLines, C::AskAssistant, C::SetupOrg};
+        return {command(kCommands[code])};
     }
     case ScreenId::ManagerNews: return dispatchInbox(code, messageId);
     case ScreenId::PlayerInfo: return dispatchPlayer(code);
     case ScreenId::TradeOffer: return dispatchTrade(code);
-    case ScreenId::Scouting: return {command(code == 0 ? "kiAssignScouts" : "clearScoutJobs")};
+    case ScreenId::Scouting: return {command(code == 0 ? C::KiAssignScouts : C::ClearScoutJobs)};
     case ScreenId::Draft: {
-        static const char* const kSignals[] = {"finishDraftWarning", "kiFinishDraft", "continueUntilHuman",
-                                               "forfeitPick",        "nextPick",      "useDraftList",
-                                               "clearDraftList",     nullptr,         "finishRoundWithDraftList"};
+        static const C kCommands[] = {C::FinishDraftWarning, C::KiFinishDraft, C::ContinueUntilHuman, C::ForfeitPick,
+                                      C::NextPick, C::UseDraftList, C::ClearDraftList, C::None,
+                                      C::FinishRoundWithDraftList};
         if (code == 7)
             return {screen(ScreenRequest::protectPlayers())};
-        return {command(kSignals[code])};
+        return {command(kCommands[code])};
     }
     case ScreenId::ContractOffer: {
-        static const char* const kSignals[] = {"meetContractDemand", "askForRespond", "submitContractOffer",
-                                               "matchOfferSheet", "submitContractOfferSheet"};
-        return {command(kSignals[code])};
+        static const C kCommands[] = {C::MeetContractDemand, C::AskForRespond, C::SubmitContractOffer,
+                                      C::MatchOfferSheet, C::SubmitContractOfferSheet};
+        return {command(kCommands[code])};
     }
-    case ScreenId::ProtectPlayers: return {command("kiProtectPlayers")};
-    case ScreenId::ApplyForJob: return {command("acceptJobOffer")};
+    case ScreenId::ProtectPlayers: return {command(C::KiProtectPlayers)};
+    case ScreenId::ApplyForJob: return {command(C::AcceptJobOffer)};
     default: return {};
     }
 }
@@ -301,10 +304,10 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         return {};
     if (staffSlot) {
         switch (slot) {
-        case ActionSlot::ReleaseScout: return {request(ActionRequest::Question, nullptr, 3)};
-        case ActionSlot::ReleaseAssistantCoach: return {request(ActionRequest::Question, nullptr, 6)};
-        case ActionSlot::AssignJob: return {request(ActionRequest::ScoutJob, nullptr, g_SelectedStaffId)};
-        default: return {request(ActionRequest::SignStaff, nullptr, -1)};
+        case ActionSlot::ReleaseScout: return {request(ActionRequest::Question, 3)};
+        case ActionSlot::ReleaseAssistantCoach: return {request(ActionRequest::Question, 6)};
+        case ActionSlot::AssignJob: return {request(ActionRequest::ScoutJob, g_SelectedStaffId)};
+        default: return {request(ActionRequest::SignStaff, -1)};
         }
     }
     CPlayer* player = CPlayer::get(g_SelectedPlayerId);
@@ -328,12 +331,12 @@ ActionRequests runActionSlot(ActionSlot slot, int value)
         if (!commands::setPlayerPosition(*player, value))
             return {};
         (void)commands::noteUserMove(*player);  // never refused
-        return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
+        return {request(ActionRequest::TopBarPlayer, player->id), refresh()};
     case ActionSlot::ChangeNumber:
         if (!commands::setJerseyNumber(*player, value))
             return {};
         (void)commands::noteUserMove(*player);  // never refused
-        return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
+        return {request(ActionRequest::TopBarPlayer, player->id), refresh()};
     case ActionSlot::SetScout:
         if (commands::sendScoutToPlayer(CPersonal::get(value), *player, human).code == commands::kHeavilyScouted)
             return {message(ActionRequest::Message, tr("Attention!"),

@@ -18,7 +18,6 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 #include "world/person_services.h"
-#include "foundation/request_receivers.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -77,11 +76,11 @@ const char* const kRosterTooltip =
     "set to your assistant, he will release players to fit any league roster restrictions like the limitation on "
     "the number of foreigners or overage players. <br>";
 
-void followed(QVector<ActionMenuEntry>& entries, int code, const char* text, const char* signal, bool enabled,
+void followed(QVector<ActionMenuEntry>& entries, int code, const char* text, TopBarEnable enable, bool enabled,
               const char* disabledReason = nullptr)
 {
     ActionMenuEntry e = entry(code, tr(text));
-    e.enableSignal = signal;
+    e.enable = enable;
     e.enabled = enabled;
     if (disabledReason)
         e.disabledReason = tr(disabledReason);
@@ -153,11 +152,11 @@ void planLineup(ActionMenuPlan& plan)
 void planTradeOffer(ActionMenuPlan& plan)
 {
     plan.width = 135;
-    followed(plan.entries, 0, "Offer Trade", "enableOfferTrade", false,
+    followed(plan.entries, 0, "Offer Trade", TopBarEnable::OfferTrade, false,
              "Put a player, a pick or money of your side into the offer first.");
-    followed(plan.entries, 1, "Finalize Trade", "enableFinalizeTrade", false,
+    followed(plan.entries, 1, "Finalize Trade", TopBarEnable::FinalizeTrade, false,
              "The trade can be finalized once the other club has accepted it: send it with Offer Trade first.");
-    followed(plan.entries, 2, "Force Trade", "enableForceTrade", false, "Only a commissioner can force a trade.");
+    followed(plan.entries, 2, "Force Trade", TopBarEnable::ForceTrade, false, "Only a commissioner can force a trade.");
     // The entries start as the offer in hand stands: the screen's own signals may have been sent before the menu
     // was built (an offer agreed and opened again from its letter is finalized at once).
     const TradeOfferEntryStates states = tradeOfferEntryStates(TradeOffer::get(g_CurrentTradeOfferId),
@@ -177,15 +176,15 @@ void planScouting(ActionMenuPlan& plan)
 void planDraft(ActionMenuPlan& plan)
 {
     plan.width = 215;
-    followed(plan.entries, 0, "Stop Picking", "enableFinishDraft", false);
-    followed(plan.entries, 1, "CPU Finish Draft", "enableCpuFinishDraft", false);
-    followed(plan.entries, 2, "Pick Until Human", "enablePickUntilHuman", false);
-    followed(plan.entries, 3, "Forfeit Pick", "enableForfeitPick", false);
-    followed(plan.entries, 4, "Next Pick", "enableNextPick", false);
-    followed(plan.entries, 8, "Use Draft List to Finish Round", "enableFinishRoundWithDraftList", false);
-    followed(plan.entries, 5, "Use Draft List", "enableUseDraftList", false);
-    followed(plan.entries, 6, "Clear Draft List", "enableClearDraftList", false);
-    followed(plan.entries, 7, "Protect Player", "enableProtectPlayer", false);
+    followed(plan.entries, 0, "Stop Picking", TopBarEnable::FinishDraft, false);
+    followed(plan.entries, 1, "CPU Finish Draft", TopBarEnable::CpuFinishDraft, false);
+    followed(plan.entries, 2, "Pick Until Human", TopBarEnable::PickUntilHuman, false);
+    followed(plan.entries, 3, "Forfeit Pick", TopBarEnable::ForfeitPick, false);
+    followed(plan.entries, 4, "Next Pick", TopBarEnable::NextPick, false);
+    followed(plan.entries, 8, "Use Draft List to Finish Round", TopBarEnable::FinishRoundWithDraftList, false);
+    followed(plan.entries, 5, "Use Draft List", TopBarEnable::UseDraftList, false);
+    followed(plan.entries, 6, "Clear Draft List", TopBarEnable::ClearDraftList, false);
+    followed(plan.entries, 7, "Protect Player", TopBarEnable::ProtectPlayer, false);
 }
 
 // The staff contracts go through the staff signing dialog; without it the entries show disabled.
@@ -250,15 +249,15 @@ void planStaff(ActionMenuPlan& plan)
 void planContractOffer(ActionMenuPlan& plan)
 {
     plan.width = 175;
-    followed(plan.entries, 0, "Meet Demand", "enableMeedDemand", true,
+    followed(plan.entries, 0, "Meet Demand", TopBarEnable::MeedDemand, true,
              "The talks are closed: the message box says why.");
-    followed(plan.entries, 1, "Ask For Response", "enableAskForResponse", true,
+    followed(plan.entries, 1, "Ask For Response", TopBarEnable::AskForResponse, true,
              "He has answered this offer: submit it, or change it to ask again.");
-    followed(plan.entries, 2, "Submit Offer", "enableSubmitOffer", false,
+    followed(plan.entries, 2, "Submit Offer", TopBarEnable::SubmitOffer, false,
              "Ask For Response first: the offer can be submitted once he accepts it.");
-    followed(plan.entries, 3, "Match Offer", "enableMatchOffer", false,
+    followed(plan.entries, 3, "Match Offer", TopBarEnable::MatchOffer, false,
              "Only for another club's offer sheet to a player whose rights you hold.");
-    followed(plan.entries, 4, "Submit Offer Sheet", "enableSubmitOfferSheet", false,
+    followed(plan.entries, 4, "Submit Offer Sheet", TopBarEnable::SubmitOfferSheet, false,
              "Only for a restricted free agent of another club, once he accepts the offer.");
 }
 
@@ -289,9 +288,9 @@ void planInbox(ActionMenuPlan& plan, int32_t message)
     plan.messageId = -1;
     if (message < 0)
         return;
-    followed(plan.entries, 0, "Read All Messages", "enableReadAllMessages", true);
-    followed(plan.entries, 1, "Delete All Messages", "enableDeleteAllMessages", true);
-    followed(plan.entries, 2, "Delete Message", "enableDeleteMessages", true);
+    followed(plan.entries, 0, "Read All Messages", TopBarEnable::ReadAllMessages, true);
+    followed(plan.entries, 1, "Delete All Messages", TopBarEnable::DeleteAllMessages, true);
+    followed(plan.entries, 2, "Delete Message", TopBarEnable::DeleteMessages, true);
     plan.messageId = message;
     // The menu's answers are the message's own links, under the menu's codes; their labels are shown as written.
     for (const InboxAnswer& answer : inboxAnswers(message)) {
@@ -303,12 +302,7 @@ void planInbox(ActionMenuPlan& plan, int32_t message)
             label = QStringLiteral("Reject Offer");
         else if (answer.code == 18)
             label = QStringLiteral("New Assignment");
-        ActionMenuEntry e = entry(code, label);
-        // A negotiation whose screen or dialog is not there yet is shown, greyed.
-        const char* road = inboxAnswerRoadOpener(answer.code);
-        e.enabled = !road || requestHasReceiver(RequestSender::Screen, road);
-        e.awaitsScreen = !e.enabled;
-        plan.entries.append(e);
+        plan.entries.append(entry(code, label));
     }
 }
 
@@ -359,15 +353,10 @@ ActionMenuPlan planActionMenu(ScreenId screenId, int32_t currentMessage, bool re
     return plan;
 }
 
-QByteArray actionEnableSignature(const char* enableSignal)
-{
-    return enableSignal ? QByteArray(enableSignal) + "(bool)" : QByteArray();
-}
-
 bool ActionRequest::operator==(const ActionRequest& other) const
 {
     for (int i = 0; i < 5; ++i)
         if (texts[i] != other.texts[i])
             return false;
-    return kind == other.kind && signal == other.signal && a == other.a && b == other.b && screen == other.screen;
+    return kind == other.kind && command == other.command && a == other.a && b == other.b && screen == other.screen;
 }

@@ -35,6 +35,68 @@ enum class ActionSlot {
     AssignJob,
 };
 
+// The top bar's commands an entry sends: the top bar's signals of the same names (the screen on view listens).
+enum class TopBarCommand : uint8_t
+{
+    None,
+    AcceptJobOffer,
+    AskAssistant,
+    AskForRespond,
+    ClearDraftList,
+    ClearLines,
+    ClearScoutJobs,
+    ContinueUntilHuman,
+    DeleteMessage,
+    ExportTacticsChosen,
+    FinishDraftWarning,
+    FinishRoundWithDraftList,
+    ForfeitPick,
+    KiAssignScouts,
+    KiFinishDraft,
+    KiProtectPlayers,
+    MatchOfferSheet,
+    MeetContractDemand,
+    NextPick,
+    OfferTrade,
+    OpenCopyTacticTemplate,
+    OpenNewTacticTemplate,
+    ReadAllMessages,
+    RemoveTacticsChosen,
+    SaveTacticsAsChosen,
+    SaveTacticsChosen,
+    SetupOrg,
+    SubmitContractOffer,
+    SubmitContractOfferSheet,
+    UseDraftList,
+};
+
+// The top bar's signals that enable or disable an entry as the screen on view decides: enableOfferTrade and the
+// others, by the names after "enable".
+enum class TopBarEnable : uint8_t
+{
+    None,
+    AskForResponse,
+    ClearDraftList,
+    CpuFinishDraft,
+    DeleteAllMessages,
+    DeleteMessages,
+    FinalizeTrade,
+    FinishDraft,
+    FinishRoundWithDraftList,
+    ForceTrade,
+    ForfeitPick,
+    MatchOffer,
+    MeedDemand,
+    NextPick,
+    OfferTrade,
+    PickUntilHuman,
+    ProtectPlayer,
+    ReadAllMessages,
+    SubmitOffer,
+    SubmitOfferSheet,
+    UseDraftList,
+};
+
 struct ActionMenuEntry
 {
     int code = 0;        // the action code; an entry of a submenu carries its value (type, role, number, scout id)
@@ -42,7 +104,7 @@ struct ActionMenuEntry
     QString icon;        // a file of the skin's "icons" folder; empty for none
     bool enabled = true;
     ActionSlot slot = ActionSlot::None;   // a submenu's slot acts for each of its entries
-    const char* enableSignal = nullptr;   // the top bar's enable signal the entry follows, e.g. "enableOfferTrade"
+    TopBarEnable enable = TopBarEnable::None;  // the top bar's enable signal the entry follows
     bool submenu = false;
     QVector<ActionMenuEntry> children;
     int32_t flagNation = -1;             // a scout's nation, whose flag is the entry's icon
@@ -78,7 +140,7 @@ struct ActionRequest
 {
     enum Kind {
         Refresh,        // updateMainScreen(false, false)
-        Command,        // a signal without arguments: `signal` names it
+        Command,        // the top bar's command `command`
         OpenScreen,     // the screen request `screen`
         RosterLimit,    // openRosterLimitDialog(a, b)
         Message,        // openMessageDialog(texts)
@@ -93,7 +155,7 @@ struct ActionRequest
         ImportTemplate, // the template import's file question
     };
     Kind kind = Refresh;
-    QByteArray signal;
+    TopBarCommand command = TopBarCommand::None;
     int a = -1;
     int b = -1;
     QString texts[5];  // title, text, OK, CANCEL, HELP
@@ -110,5 +172,3 @@ ActionRequests dispatchActionMenu(ScreenId screenId, int code, int32_t messageId
 // submenu entry's value (-1 for the plain commands).
 ActionRequests runActionSlot(ActionSlot slot, int value);
 
-// The top bar's signal for the enable signal name of an entry ("enableOfferTrade" -> "enableOfferTrade(bool)").
-QByteArray actionEnableSignature(const char* enableSignal);

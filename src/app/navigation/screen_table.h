@@ -1,4 +1,4 @@
-// The table of every screen: its id, class and opening slot, and what its opener does beyond the common opening
+// The table of every screen: its id and class, and what its opener does beyond the common opening
 // road (the action when the screen is already on view, the strip tab it marks, how it fills the top bar).
 #pragma once
 
@@ -77,7 +77,6 @@ struct ScreenTableRow
 {
     ScreenId id = ScreenId::None;
     const char* screen = "";  // the screen's class
-    const char* slot = "";    // the full opening slot of BaseScreen
     OpenRoad road = OpenRoad::Common;
     SameScreenAction same = SameScreenAction::Refresh;
     TabKind tab = TabKind::None;

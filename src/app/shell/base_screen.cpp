@@ -2,7 +2,6 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
 #include "sim/season_change.h"
 #include "ui/navigation/upper_area.h"
@@ -24,8 +23,6 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
     // BaseScreen holds the keyboard so that its global keys work; the program's inputs lift the grab while they
     // have the focus and give it back when they lose it.
     grabKeyboard();
-    // The menus, tabs and buttons ask the shell's tables whether their requests have receivers.
-    installRequestReceiverRule();
     // Every screen request of the window comes here; a shell made while another lives hands the requests back
     // to it when it goes.
     m_previousShell = dynamic_cast<BaseScreen*>(installScreenNavigator(this));
@@ -34,7 +31,6 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 
 BaseScreen::~BaseScreen()
 {
-    clearRequestReceiverRule();
     if (screenNavigator() == this)
         installScreenNavigator(m_previousShell.data());
     if (dialogHost() == static_cast<DialogHost*>(this))

@@ -136,19 +136,16 @@ public:
         kRowU9 = 1u << 13,  // with nine values
         kRowU10 = 1u << 14, // with ten values
     };
-    void connectStandardRows(ScreenBase* screen, uint32_t rows);
-    // The common connections of a club history page: links, player pages and card, the season, league history
-    // and leader-list requests and the strip's year (base_screen_team_history.cpp).
-    // The common connections of the league's record and list pages (base_screen_league_records.cpp).
-    // The same for a page of a league's history (base_screen_history.cpp).
-    // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
-    // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
-    // box score, ...).
-    void connectRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
-    // Signals of a screen relayed to the top bar's signal of the same signature.
-    void connectTopBarRelays(ScreenBase* screen, const std::vector<const char*>& screenSignals);
-    // A command of BaseScreen (`fromTopBar` false) or of the top bar into a slot of the screen.
-    void connectCommand(bool fromTopBar, const char* signal, ScreenBase* screen, const char* slot);
+    // The rows of the history pages, which also relay their year to the strip (page_opening.h): a club history
+    // page, the league's record and list pages, a page of a league's history.
+    static constexpr uint32_t kTeamHistoryPageRows = kRowL | kRowK;
+    static constexpr uint32_t kLeagueRecordPageRows = kRowL | kRowK | kRowG | kRowU10;
+    static constexpr uint32_t kLeagueHistoryPageRows = kRowL | kRowK | kRowU10;
+    // The rows of a page with a player list (the league's lists, the signing and scouting lists).
+    static constexpr uint32_t kPlayerListRows = kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10;
+    // Made by type for the screen's own class (standard_rows.h).
+    template <class Screen>
+    void connectStandardRows(Screen* screen, uint32_t rows);
     void hidePlayerPopup();
     // --- end screen framework ---
 
@@ -343,17 +340,6 @@ public slots:
     // answers (-1 none). Not while another dialog or a run is open.
     void openSignStaffDialog(int messageId);
     // --- end staff contract ---
-
-    // --- Requests by name (base_screen_navigation.cpp) ---
-    // The screens that the player lists' and the player menu's signals, the renamed requests and the inbox's
-    // follow-ups still reach by their names; each hands its request to navigate.
-    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
-    void openTradeOfferScreen(bool hist);
-    void openContractOfferScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    void openTeamStaffScreen(bool hist);
-    void openBoxscoreScreen(bool hist, bool asg);
-    // --- end requests by name ---
 
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the

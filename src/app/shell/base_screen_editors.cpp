@@ -1,5 +1,6 @@
 // BaseScreen: opening the player, staff and team editors.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"

@@ -1,5 +1,6 @@
 // BaseScreen: loading a saved game, entering the game in memory, and the home screen every road into a game ends on.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/office/human_managers.h"
 #include "app/navigation/app_globals.h"
@@ -120,7 +121,7 @@ void BaseScreen::openHomeScreen(bool hist)
         computeContentArea();
         auto* screen = new HomeScreen(this);
         connectScreenCommon(screen);
-        connectStandardRows(screen, kRowL);
+        connectStandardRows(static_cast<HomeScreen*>(screen), kRowL);
         connect(this, &BaseScreen::updateHomeScreen, screen, &HomeScreen::updateScreen);
         m_currentScreen = screen;
         screen->show();

@@ -2,9 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/shell/screen_base.h"
-#include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
@@ -21,41 +19,10 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMetaObject>
-#include <initializer_list>
 
 namespace {
 
 constexpr uint16_t kTopBarHeight = 235;
-
-// One request of a match-day screen, or one command of BaseScreen to the live game, by text signature; a member
-// with `toSignal` is a signal of the receiver.
-struct Link
-{
-    const char* signal;
-    const char* member;
-    bool toSignal = false;
-};
-
-bool declaresSignal(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-// The in-game pages, the overlays and some dialogs come later: a request whose receiver is not part of the program
-// yet stays unconnected until it is (and so never warns of a missing slot).
-template <class Links>
-void connectPresent(QObject* sender, QObject* receiver, const Links& links)
-{
-    for (const Link& link : links) {
-        if (!declaresSignal(sender, link.signal))
-            continue;
-        if (link.toSignal ? !declaresSignal(receiver, link.member) : !hasSlot(receiver, link.member))
-            continue;
-        const QByteArray signal = "2" + QMetaObject::normalizedSignature(link.signal);
-        const QByteArray member = (link.toSignal ? "2" : "1") + QMetaObject::normalizedSignature(link.member);
-        QObject::connect(sender, signal.constData(), receiver, member.constData());
-    }
-}
 
 // The top bar goes while the match day is on view and comes back after; without a top bar there is nothing to do.
 void hideTopBar(BaseScreen& base)
@@ -74,33 +41,7 @@ void showTopBar(BaseScreen& base)
     base.showUpperArea(true);
 }
 
-void connectPresent(QObject* sender, QObject* receiver, std::initializer_list<Link> links)
-{
-    connectPresent<std::initializer_list<Link>>(sender, receiver, links);
-}
-
-// What answers the live game's buttons: the pages it asks the navigator for, named by BaseScreen's opener of
-// each, and the game options, which its signal reaches (connected in openGameScreen). A button is live only where
-// its member exists.
-const Link kLiveGameAnswers[] = {
-    {"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
-    {"openGameStatsScreen()", "openGameStatsScreen()"},
-    {"openGameReportScreen()", "openGameReportScreen()"},
-    {"optionsAsked(bool,bool,bool,bool,bool)", "openGameOptionsDialog(bool,bool,bool,bool,bool)"},
-};
-
 }  // namespace
-
-bool liveGameRequestAnswered(const QByteArray& signature)
-{
-    for (const Link& link : kLiveGameAnswers) {
-        if (QMetaObject::normalizedSignature(link.signal) != signature)
-            continue;
-        const QByteArray member = QMetaObject::normalizedSignature(link.member);
-        return BaseScreen::staticMetaObject.indexOfSlot(member.constData()) >= 0;
-    }
-    return false;
-}
 
 void BaseScreen::openGameLineupScreen(bool pregame)
 {
@@ -108,19 +49,11 @@ void BaseScreen::openGameLineupScreen(bool pregame)
     hideTopBar(*this);
     computeContentArea();
     auto* screen = new GameLineupScreen(this);
-    connectPresent(screen, this,
-                   {{"openGameScreen()", "openGameScreen()"},
-                    {"openGamePreviewScreen()", "openGamePreviewScreen()"},
-                    {"openMessageDialog(QString,QString,QString,QString,QString)",
-                     "openMessageDialog(QString,QString,QString,QString,QString)"},
-                    {"openMessageDialogLong(QString,QString,QString,QString,QString)",
-                     "openMessageDialogLong(QString,QString,QString,QString,QString)"},
-                    {"openGameReportPlayerstatsScreen()", "openGameReportPlayerstatsScreen()"},
-                    {"openRoleDialogGame(USHORT,USHORT,bool,bool)", "openRoleDialogGame(USHORT,USHORT,bool,bool)"},
-                    {"openTacticDialogGame(USHORT,bool)", "openTacticDialogGame(USHORT,bool)"},
-                    {"return_from_game()", "ReturnFromGameSlot()"},
-                    {"OpenPlayerPopup(int,bool)", "OpenPlayerPopup(int,bool)"},
-                    {"ClosePlayerPopup()", "ClosePlayerPopup()"}});
+    connect(screen, &GameLineupScreen::openRoleDialogGame, this, &BaseScreen::openRoleDialogGame);
+    connect(screen, &GameLineupScreen::openTacticDialogGame, this, &BaseScreen::openTacticDialogGame);
+    connect(screen, &GameLineupScreen::return_from_game, this, &BaseScreen::ReturnFromGameSlot);
+    connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), this, qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
+    connect(screen, &GameLineupScreen::ClosePlayerPopup, this, &BaseScreen::ClosePlayerPopup);
     m_currentScreen = screen;
     screen->setPregame(pregame);
     screen->updateScreen();
@@ -246,11 +179,15 @@ void BaseScreen::openGameOptionsDialog(bool breakGoals, bool breakPenalties, boo
 {
     auto* dialog = new GameOptionsDialog(this, tr("GAME OPTIONS"), QString(), tr("OK"), QString());
     // The dialog's changes reach the live game through BaseScreen's signals of the same names.
-    for (const char* signal : {SIGNAL(setPbPSpeed(qint32)), SIGNAL(setClockSpeed(qint32)), SIGNAL(setWatchMode(qint32)),
-                               SIGNAL(changeBreakGoals(qint32)), SIGNAL(changeBreakPenalties(qint32)),
-                               SIGNAL(changeBreakInjuries(qint32)), SIGNAL(changeBreakGoalieChanges(qint32)),
-                               SIGNAL(changeShowPuckLocation(qint32))})
-        connect(dialog, signal, this, signal);
+    using D = GameOptionsDialog;
+    connect(dialog, &D::setPbPSpeed, this, &BaseScreen::setPbPSpeed);
+    connect(dialog, &D::setClockSpeed, this, &BaseScreen::setClockSpeed);
+    connect(dialog, &D::setWatchMode, this, &BaseScreen::setWatchMode);
+    connect(dialog, &D::changeBreakGoals, this, &BaseScreen::changeBreakGoals);
+    connect(dialog, &D::changeBreakPenalties, this, &BaseScreen::changeBreakPenalties);
+    connect(dialog, &D::changeBreakInjuries, this, &BaseScreen::changeBreakInjuries);
+    connect(dialog, &D::changeBreakGoalieChanges, this, &BaseScreen::changeBreakGoalieChanges);
+    connect(dialog, &D::changeShowPuckLocation, this, &BaseScreen::changeShowPuckLocation);
     dialog->breakGoals = breakGoals;
     dialog->breakPenalties = breakPenalties;
     dialog->breakInjuries = breakInjuries;

@@ -103,33 +103,3 @@ void BaseScreen::openDialog(const DialogRequest& request)
     case DialogRequest::PopupMenu: openComplexMenuDialog(request.value); break;
     }
 }
-
-void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
-{
-    navigate(ScreenRequest::roster(roster, shortlist).fromHistory(hist));
-}
-
-void BaseScreen::openTradeOfferScreen(bool hist)
-{
-    navigate(ScreenRequest::tradeOffer().fromHistory(hist));
-}
-
-void BaseScreen::openContractOfferScreen(bool hist)
-{
-    navigate(ScreenRequest::contractOffer().fromHistory(hist));
-}
-
-void BaseScreen::openScoutingScreen(bool hist)
-{
-    navigate(ScreenRequest::scouting().fromHistory(hist));
-}
-
-void BaseScreen::openTeamStaffScreen(bool hist)
-{
-    navigate(ScreenRequest::teamStaff().fromHistory(hist));
-}
-
-void BaseScreen::openBoxscoreScreen(bool hist, bool asg)
-{
-    navigate(ScreenRequest::boxscore(asg).fromHistory(hist));
-}

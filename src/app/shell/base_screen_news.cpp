@@ -1,9 +1,9 @@
 // BaseScreen: opening the inbox and the team and league news, and its connections to the top bar and the keys.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
@@ -13,18 +13,10 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QMetaObject>
-
-
-
 void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
 {
-    // The follow-ups call BaseScreen's own openers, so the sub-menu strip on view stays.
-    const char* opener = inboxFollowUpOpener(InboxFollowUp(followUp));
+    // The follow-ups open their screens without a strip of their own, so the sub-menu strip on view stays.
     const InboxFollowUp kind = InboxFollowUp(followUp);
-    const bool withMessage = kind == InboxFollowUp::ApplyForJob || kind == InboxFollowUp::SignStaff ||
-                             kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof ||
-                             kind == InboxFollowUp::AssignNumbers || kind == InboxFollowUp::ChangeNumbers;
     if (kind == InboxFollowUp::TradeOffer) {
         // "Discuss Trade" opens the offer its letter was written about, which the answer itself made the current
         // offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile, opens nothing.
@@ -35,14 +27,17 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
             return;
         }
     }
-    if (opener && hasSlot(this, opener)) {
-        const QByteArray signature(opener);
-        const QByteArray name = signature.left(signature.indexOf('('));
-        if (withMessage)
-            QMetaObject::invokeMethod(this, name.constData(), Q_ARG(int, messageId));
-        else
-            QMetaObject::invokeMethod(this, name.constData(), Q_ARG(bool, false));
-        return;
+    switch (kind) {
+    case InboxFollowUp::ContractOffer: openScreen(ScreenRequest::contractOffer()); return;
+    case InboxFollowUp::TradeOffer: openScreen(ScreenRequest::tradeOffer()); return;
+    case InboxFollowUp::ApplyForJob: openApplyForJobDialog(messageId); return;
+    case InboxFollowUp::SignStaff: openSignStaffDialog(messageId); return;
+    case InboxFollowUp::Scouting: openScreen(ScreenRequest::scouting()); return;
+    case InboxFollowUp::NominateForHof: openNominateForHofDialog(messageId); return;
+    case InboxFollowUp::VoteForHof: openVoteForHofDialog(messageId); return;
+    case InboxFollowUp::AssignNumbers: openAssignNumbersDialog(messageId); return;
+    case InboxFollowUp::ChangeNumbers: openChangeNumbersDialog(messageId); return;
+    case InboxFollowUp::Inbox: break;
     }
     // The answered message stays on view with its confirmation under it.
     openScreen(ScreenRequest::news(messageId, -1, -1));

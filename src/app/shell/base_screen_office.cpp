@@ -1,7 +1,7 @@
 // BaseScreen: the dialogs of the human managers (add, remove, the one in control) and the large popup menus.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"

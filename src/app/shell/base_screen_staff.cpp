@@ -1,6 +1,7 @@
 // BaseScreen: opening the staff pages (the club's staff, the free staff, the scouts, a staff profile) and the
 // staff contract dialog.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/sign_staff_dialog.h"

@@ -116,12 +116,8 @@ void BaseScreen::startup()
     }
     startupStep(step);
 
-    QDir misc(baseFolder(DUDA_USER_DATA));
-    if (!baseFolder(DUDA_USER_DATA).isEmpty() && misc.cd(QStringLiteral("misc")) && g_CHelper) {
-        g_CHelper->defaultSkaterPicture.load(misc.filePath(QStringLiteral("default_player_skater.png")));
-        g_CHelper->defaultGoaliePicture.load(misc.filePath(QStringLiteral("default_player_goalie.png")));
-        g_CHelper->defaultPersonnelPicture.load(misc.filePath(QStringLiteral("default_personnel.png")));
-    }
+    if (g_CHelper)
+        g_CHelper->LoadDefaultPictures();
     g_UniformsDir = QDir(baseFolder(DUDA_USER_DATA));
     g_UniformsDir.cd(QStringLiteral("uniforms"));
 

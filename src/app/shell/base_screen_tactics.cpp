@@ -1,5 +1,6 @@
 // BaseScreen: the tactic and role pickers the lines editors ask for, and the tactics screens.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "ui/dialogs/role_picker_dialogs.h"
 #include "ui/dialogs/tactic_picker_dialogs.h"

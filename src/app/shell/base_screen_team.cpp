@@ -1,5 +1,6 @@
 // BaseScreen: the club's information card over the screen on view.
 #include "app/shell/base_screen.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"

@@ -1,7 +1,7 @@
 // The role pickers' rules: the unit kinds' slot table, categories, linemate passes, texts and the role stores.
 #include "app/tactics/role_picker_rules.h"
 
-#include "commands/tactic_picker_rules.h"
+#include "app/tactics/tactic_picker_rules.h"
 
 #include "database/database.h"
 #include "engine/sim.h"

@@ -3,7 +3,7 @@
 
 #include "app/roster/roster_view.h"
 #include "app/tactics/role_picker_rules.h"
-#include "commands/tactic_picker_rules.h"
+#include "app/tactics/tactic_picker_rules.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"

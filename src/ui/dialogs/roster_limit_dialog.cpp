@@ -2,7 +2,8 @@
 #include "ui/dialogs/roster_limit_dialog.h"
 
 #include "app/navigation/app_globals.h"
-#include "commands/roster_move_dialog_plan.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "commands/roster_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"

@@ -2,7 +2,7 @@
 #include "ui/dialogs/tactic_picker_dialogs.h"
 
 #include "app/roster/roster_view.h"
-#include "commands/tactic_picker_rules.h"
+#include "app/tactics/tactic_picker_rules.h"
 #include "commands/tactics_commands.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"

@@ -13,6 +13,8 @@
 class AwardsLabel;
 class ButtonLabel;
 struct ActionRequest;
+enum class TopBarCommand : uint8_t;
+enum class TopBarEnable : uint8_t;
 struct ScreenRequest;
 class CLeague;
 class ContinueDriverHooks;
@@ -283,6 +285,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The bar's signals that the action menu's commands and entries name (upper_area_actions.cpp).
+    using Command = void (UpperArea::*)();
+    using Enable = void (UpperArea::*)(bool);
+    static Command commandSignal(TopBarCommand command);
+    static Enable enableSignal(TopBarEnable enable);
     void buildWidgets();
     // The action menu's requests, emitted in their order (upper_area_actions.cpp).
     void runActionRequests(const QVector<ActionRequest>& requests);

@@ -145,14 +145,8 @@ void UpperArea::updateActionMenu(ScreenId screen_id, int current_message, bool r
             action->setData(e.code);
         else if (const EntryHandler handler = entryHandler(e.slot))
             connect(action, &QAction::triggered, this, handler);
-        if (e.enableSignal) {
-            // The enabling signal is named by the menu's plan, as data: found by its meta-method.
-            const int signal = metaObject()->indexOfSignal(actionEnableSignature(e.enableSignal).constData());
-            static const QMetaMethod enable =
-                QAction::staticMetaObject.method(QAction::staticMetaObject.indexOfSlot("setEnabled(bool)"));
-            if (signal >= 0)
-                connect(this, metaObject()->method(signal), action, enable);
-        }
+        if (const Enable enable = enableSignal(e.enable))
+            connect(this, enable, action, &QAction::setEnabled);
         if (!e.disabledReason.isEmpty()) {
             // While it cannot act, the entry says what it waits for.
             const QString reason = e.disabledReason;
@@ -190,12 +184,81 @@ void UpperArea::setAction(QAction* action)
     runActionRequests(dispatchActionMenu(m_menuScreenId, actionValue(action), m_menuMessageId));
 }
 
+// The top bar's signal of a command and of an entry's enabling, by the plan's names of them.
+UpperArea::Command UpperArea::commandSignal(TopBarCommand command)
+{
+    switch (command) {
+    case TopBarCommand::None: break;
+    case TopBarCommand::AcceptJobOffer: return &UpperArea::acceptJobOffer;
+    case TopBarCommand::AskAssistant: return &UpperArea::askAssistant;
+    case TopBarCommand::AskForRespond: return &UpperArea::askForRespond;
+    case TopBarCommand::ClearDraftList: return &UpperArea::clearDraftList;
+    case TopBarCommand::ClearLines: return &UpperArea::clearLines;
+    case TopBarCommand::ClearScoutJobs: return &UpperArea::clearScoutJobs;
+    case TopBarCommand::ContinueUntilHuman: return &UpperArea::continueUntilHuman;
+    case TopBarCommand::DeleteMessage: return &UpperArea::deleteMessage;
+    case TopBarCommand::ExportTacticsChosen: return &UpperArea::exportTacticsChosen;
+    case TopBarCommand::FinishDraftWarning: return &UpperArea::finishDraftWarning;
+    case TopBarCommand::FinishRoundWithDraftList: return &UpperArea::finishRoundWithDraftList;
+    case TopBarCommand::ForfeitPick: return &UpperArea::forfeitPick;
+    case TopBarCommand::KiAssignScouts: return &UpperArea::kiAssignScouts;
+    case TopBarCommand::KiFinishDraft: return &UpperArea::kiFinishDraft;
+    case TopBarCommand::KiProtectPlayers: return &UpperArea::kiProtectPlayers;
+    case TopBarCommand::MatchOfferSheet: return &UpperArea::matchOfferSheet;
+    case TopBarCommand::MeetContractDemand: return &UpperArea::meetContractDemand;
+    case TopBarCommand::NextPick: return &UpperArea::nextPick;
+    case TopBarCommand::OfferTrade: return &UpperArea::offerTrade;
+    case TopBarCommand::OpenCopyTacticTemplate: return &UpperArea::openCopyTacticTemplate;
+    case TopBarCommand::OpenNewTacticTemplate: return &UpperArea::openNewTacticTemplate;
+    case TopBarCommand::ReadAllMessages: return &UpperArea::readAllMessages;
+    case TopBarCommand::RemoveTacticsChosen: return &UpperArea::removeTacticsChosen;
+    case TopBarCommand::SaveTacticsAsChosen: return &UpperArea::saveTacticsAsChosen;
+    case TopBarCommand::SaveTacticsChosen: return &UpperArea::saveTacticsChosen;
+    case TopBarCommand::SetupOrg: return &UpperArea::setupOrg;
+    case TopBarCommand::SubmitContractOffer: return &UpperArea::submitContractOffer;
+    case TopBarCommand::SubmitContractOfferSheet: return &UpperArea::submitContractOfferSheet;
+    case TopBarCommand::UseDraftList: return &UpperArea::useDraftList;
+    }
+    return nullptr;
+}
+
+UpperArea::Enable UpperArea::enableSignal(TopBarEnable enable)
+{
+    switch (enable) {
+    case TopBarEnable::None: break;
+    case TopBarEnable::AskForResponse: return &UpperArea::enableAskForResponse;
+    case TopBarEnable::ClearDraftList: return &UpperArea::enableClearDraftList;
+    case TopBarEnable::CpuFinishDraft: return &UpperArea::enableCpuFinishDraft;
+    case TopBarEnable::DeleteAllMessages: return &UpperArea::enableDeleteAllMessages;
+    case TopBarEnable::DeleteMessages: return &UpperArea::enableDeleteMessages;
+    case TopBarEnable::FinalizeTrade: return &UpperArea::enableFinalizeTrade;
+    case TopBarEnable::FinishDraft: return &UpperArea::enableFinishDraft;
+    case TopBarEnable::FinishRoundWithDraftList: return &UpperArea::enableFinishRoundWithDraftList;
+    case TopBarEnable::ForceTrade: return &UpperArea::enableForceTrade;
+    case TopBarEnable::ForfeitPick: return &UpperArea::enableForfeitPick;
+    case TopBarEnable::MatchOffer: return &UpperArea::enableMatchOffer;
+    case TopBarEnable::MeedDemand: return &UpperArea::enableMeedDemand;
+    case TopBarEnable::NextPick: return &UpperArea::enableNextPick;
+    case TopBarEnable::OfferTrade: return &UpperArea::enableOfferTrade;
+    case TopBarEnable::PickUntilHuman: return &UpperArea::enablePickUntilHuman;
+    case TopBarEnable::ProtectPlayer: return &UpperArea::enableProtectPlayer;
+    case TopBarEnable::ReadAllMessages: return &UpperArea::enableReadAllMessages;
+    case TopBarEnable::SubmitOffer: return &UpperArea::enableSubmitOffer;
+    case TopBarEnable::SubmitOfferSheet: return &UpperArea::enableSubmitOfferSheet;
+    case TopBarEnable::UseDraftList: return &UpperArea::enableUseDraftList;
+    }
+    return nullptr;
+}
+
 void UpperArea::runActionRequests(const QVector<ActionRequest>& requests)
 {
     for (const ActionRequest& r : requests) {
         switch (r.kind) {
         case ActionRequest::Refresh: emit updateMainScreen(false, false); break;
-        case ActionRequest::Command: QMetaObject::invokeMethod(this, r.signal.constData()); break;
+        case ActionRequest::Command:
+            if (const Command command = commandSignal(r.command))
+                emit(this->*command)();
+            break;
         case ActionRequest::OpenScreen: openScreen(r.screen); break;
         case ActionRequest::RosterLimit: askRosterLimit(r.a, r.b); break;
         case ActionRequest::Message:

@@ -5,6 +5,7 @@
 #include "app/widgets/player_menu_plan.h"
 #include "database/database.h"
 #include "ui/skin_images.h"
+#include "app/navigation/screen_request.h"
 #include "ui/widgets/request_entries.h"
 #include "world/personal.h"
 #include "world/shortlist.h"
@@ -270,11 +271,11 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
         switch (entry.item) {
         case PlayerMenuItem::RenewContract:
         case PlayerMenuItem::OfferContract:
-            bindRequest(action, RequestSender::Screen, "openOfferContractScreen(bool)");
+            bindScreenRequest(action, ScreenRequest::contractOffer());
             break;
         case PlayerMenuItem::TradeOffer:
         case PlayerMenuItem::TransferOffer:
-            bindRequest(action, RequestSender::Screen, "openTradeOfferScreen(bool)");
+            bindScreenRequest(action, ScreenRequest::tradeOffer());
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
 #include <QtCore/QVariant>
 #include <QtWidgets/QAction>
@@ -38,28 +39,39 @@ bool applyLive(Entry* entry, const char* signature, bool live)
     return false;
 }
 
-template <class Entry>
-bool apply(Entry* entry, RequestSender sender, const char* signature)
-{
-    return applyLive(entry, signature, requestHasReceiver(sender, signature));
-}
-
 }  // namespace
 
-bool bindRequest(QWidget* entry, RequestSender sender, const char* signature)
+QByteArray screenEntryRequest(ScreenId screen)
 {
-    return apply(entry, sender, signature);
+    return "screen " + QByteArray::number(screenNumber(screen));
 }
 
-bool bindRequest(QAction* entry, RequestSender sender, const char* signature)
+template <class Entry>
+bool applyScreen(Entry* entry, const ScreenRequest& request)
 {
-    return apply(entry, sender, signature);
+    const bool known = screenTableRow(request.screen) != nullptr;
+    return applyLive(entry, known ? screenEntryRequest(request.screen).constData() : nullptr,
+                     known && screenCanOpen(request.screen));
 }
 
 bool bindScreenRequest(QWidget* entry, const ScreenRequest& request)
 {
-    const ScreenTableRow* row = screenTableRow(request.screen);
-    return applyLive(entry, row ? row->slot : nullptr, row && screenCanOpen(request.screen));
+    return applyScreen(entry, request);
+}
+
+bool bindScreenRequest(QAction* entry, const ScreenRequest& request)
+{
+    return applyScreen(entry, request);
+}
+
+bool bindSignalRequest(QWidget* entry, const QMetaMethod& signal)
+{
+    return applyLive(entry, signal.methodSignature().constData(), signal.isValid());
+}
+
+bool bindSignalRequest(QAction* entry, const QMetaMethod& signal)
+{
+    return applyLive(entry, signal.methodSignature().constData(), signal.isValid());
 }
 
 bool bindDialogRequest(QWidget* entry, const DialogRequest& request)

@@ -3,20 +3,24 @@
 #pragma once
 
 #include "foundation/request_receivers.h"
+#include "foundation/screen_id.h"
 
 struct DialogRequest;
 struct ScreenRequest;
 class QAction;
+class QMetaMethod;
 class QObject;
 class QWidget;
 
-// Binds the entry to its request and shows it live or disabled; true when it is live. A null request binds
-// nothing and leaves the entry live.
-bool bindRequest(QWidget* entry, RequestSender sender, const char* signature);
-bool bindRequest(QAction* entry, RequestSender sender, const char* signature);
 // Binds the entry to the screen it opens: live while the window has an opener of that screen (the entry's
-// request is then the opener's signature).
+// request is then "screen <number>", screenEntryRequest).
 bool bindScreenRequest(QWidget* entry, const ScreenRequest& request);
+bool bindScreenRequest(QAction* entry, const ScreenRequest& request);
+QByteArray screenEntryRequest(ScreenId screen);
+// Binds the entry to a signal of the window it sits in (QMetaMethod::fromSignal), which the shell connects by type
+// and so always answers: the entry is live, its request the signal's signature.
+bool bindSignalRequest(QWidget* entry, const QMetaMethod& signal);
+bool bindSignalRequest(QAction* entry, const QMetaMethod& signal);
 // Binds the entry to the dialog it asks the dialog host for ("dialog <kind>"), or to a typed question ("question
 // <id>"): live unless the dialog is not built yet.
 bool bindDialogRequest(QWidget* entry, const DialogRequest& request);

@@ -516,9 +516,12 @@ const QImage& CPlayer::GetPortrait()
         return shared;
     if (MakeJerseyPicture(shared))
         return shared;
-    // The default skater and goalie silhouettes are held by the program's helper object; without them the
-    // picture stays empty.
-    shared = QImage();
+    // The default portrait of his position: the goalie's for a goalie, the skater's for anyone else. Without one
+    // loaded the picture stays empty.
+    const QImage* fallback = g_PersonWorldServices.defaultPlayerPicture
+                                 ? g_PersonWorldServices.defaultPlayerPicture(Position == POSITION_GOALIE)
+                                 : nullptr;
+    shared = fallback ? *fallback : QImage();
     return shared;
 }
 

@@ -201,7 +201,7 @@ public:
     static CTeam* getNational(int32_t id);
 
     // The record version this code writes; every version from 0 up to it is read.
-    static constexpr int32_t kCurrentRecordVersion = 19;
+    static constexpr int32_t kCurrentRecordVersion = 20;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -651,8 +651,9 @@ public:
     QString sortLeagueName;
 
 public:
-    // Season calendar work (not stored): the schedule builder's home and away counts, the side of the last
-    // pre-season game and the position the schedule export writes for the team.
+    // Season calendar work: the schedule builder's home and away counts (not stored: each schedule counts them
+    // afresh), the side of the last pre-season game (stored from record version 20: the next pre-season's sides
+    // follow it) and the position the schedule export writes for the team (not stored).
     int32_t scheduledHomeGames = -1;
     int32_t scheduledAwayGames = -1;
     bool lastPreseasonGameAtHome = false;

@@ -31,6 +31,7 @@ constexpr int32_t kOfferSheetTargetsVersion = 16;  // the computer's offer-sheet
 constexpr int32_t kFarmPlayerUsageVersion = 17;    // a farm club's player usage (the weight of placed prospects)
 constexpr int32_t kFreeAgentShortlistVersion = 18;  // the computer's shortlist of the summer's free agents
 constexpr int32_t kBeardFlagVersion = 19;           // whether the club lets its players wear beards
+constexpr int32_t kPreseasonSideVersion = 20;       // whether the club's last pre-season game was at home
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -406,6 +407,9 @@ bool CTeam::Save(QDataStream& out) const
     }
     writeAppended(out, shortlist);
     out << beardsAllowed;
+    // The next season's pre-season games are drawn from each club's side of its last one: a game saved in the
+    // season and loaded again must draw the same home and away sides at the change of season.
+    out << lastPreseasonGameAtHome;
     return streamOk(out);
 }
 
@@ -593,6 +597,9 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         // Any value but 0 lets beards be worn, as the flag is read.
         beardsAllowed = beardsAllowed != 0 ? 1 : 0;
     }
+    lastPreseasonGameAtHome = false;
+    if (recordVersion >= kPreseasonSideVersion)
+        in >> lastPreseasonGameAtHome;
 
     if (!streamOk(in))
         return false;

@@ -1,5 +1,6 @@
 // The roster-move dialog's rules: the message and buttons of each code, what OK changes, and bad input.
-#include "commands/roster_move_dialog_plan.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
+#include "commands/roster_move.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"

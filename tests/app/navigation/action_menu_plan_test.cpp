@@ -398,7 +398,7 @@ TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
     EXPECT_TRUE(trade.entries.at(1).enabled);
     EXPECT_FALSE(trade.entries.at(2).enabled) << "only a commissioner forces a trade";
     TradeOffer::get(offerId)->status = TRADE_STATUS_NEW;
-    EXPECT_EQ(dispatchActionMenu(ScreenId::TradeOffer, 0, -1).at(0).signal, QByteArray("offerTrade"));
+    EXPECT_EQ(dispatchActionMenu(ScreenId::TradeOffer, 0, -1).at(0).command, TopBarCommand::OfferTrade);
 }
 
 TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
@@ -488,7 +488,7 @@ TEST_F(ActionMenu, RosterSectionAndOtherScreens)
     // The sections of the screens still to come, as plans.
     EXPECT_EQ(planActionMenu(ScreenId::TacticTemplates, -1, false).entries.size(), 7);
     EXPECT_EQ(dispatchActionMenu(ScreenId::TacticTemplates, 4, -1).at(0).kind, ActionRequest::ImportTemplate);
-    EXPECT_EQ(dispatchActionMenu(ScreenId::TacticTemplates, 6, -1).at(0).signal, QByteArray("removeTacticsChosen"));
+    EXPECT_EQ(dispatchActionMenu(ScreenId::TacticTemplates, 6, -1).at(0).command, TopBarCommand::RemoveTacticsChosen);
     g_CurrentTeam = human->id;
     EXPECT_EQ(texts(planActionMenu(ScreenId::Lineup, -1, false)),
               (QStringList{"Clear Lines", "Assistant: Create Lines", "Assistant: Setup Organization"}));
@@ -507,7 +507,7 @@ TEST_F(ActionMenu, RosterSectionAndOtherScreens)
     EXPECT_TRUE(dispatchActionMenu(ScreenId::ProtectPlayers, 0, -1).isEmpty());
     EXPECT_TRUE(planActionMenu(ScreenId::Tactics, -1, false).empty());
     EXPECT_TRUE(planActionMenu(ScreenId::TacticDepthCharts, -1, false).menuHidden);
-    EXPECT_EQ(dispatchActionMenu(ScreenId::ApplyForJob, 0, -1).at(0).signal, QByteArray("acceptJobOffer"));
+    EXPECT_EQ(dispatchActionMenu(ScreenId::ApplyForJob, 0, -1).at(0).command, TopBarCommand::AcceptJobOffer);
 }
 
 TEST_F(ActionMenu, StaffSection)

@@ -17,14 +17,14 @@ TEST(ScreenTable, EveryIdHasOneRowInOrderAndTheUnusedIdsNone)
     const ScreenTableRow* rows = screenTableRows(count);
     const QSet<int> unused{11, 14, 25, 33, 34, 35};
     EXPECT_EQ(count, screenNumber(ScreenId::Last) + 1 - unused.size());
-    QSet<QString> slotNames;
+    QSet<QString> classes;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             EXPECT_LT(screenNumber(rows[i - 1].id), screenNumber(rows[i].id));
         EXPECT_EQ(screenTableRow(rows[i].id), &rows[i]);
-        slotNames.insert(QString::fromLatin1(rows[i].slot));
+        classes.insert(QString::fromLatin1(rows[i].screen));
     }
-    EXPECT_EQ(slotNames.size(), count);  // one opening slot per screen
+    EXPECT_EQ(classes.size(), count);  // one class per screen
     for (int id : unused)
         EXPECT_EQ(screenTableRow(screenIdOfNumber(id)), nullptr) << id;
     for (int id : {-1, screenNumber(ScreenId::Last) + 1, 1000})

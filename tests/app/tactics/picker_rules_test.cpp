@@ -1,7 +1,7 @@
 // The tactic and role pickers' rules: the slot table, the linemates' two passes and their columns, the categories
 // of short lists, the texts, the role stores and the role lists a change of tactic clears for a team and a side.
 #include "app/tactics/role_picker_rules.h"
-#include "commands/tactic_picker_rules.h"
+#include "app/tactics/tactic_picker_rules.h"
 
 #include "engine/sim.h"
 #include "engine/tactic.h"

@@ -438,4 +438,75 @@ TEST_F(WorldGraphicsTest, MissingRecordsAreSkippedAndAnUnusableFolderIsNamed)
     EXPECT_TRUE(error.contains(QStringLiteral("jersey_pics"))) << qPrintable(error);
 }
 
+// ---------------------------------------------------------------- default portraits
+
+// The share of the picture's pixels the figure covers (alpha above half).
+double coveredShare(const QImage& picture, const QRect& part)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRect area = part.intersected(argb.rect());
+    int covered = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            covered += qAlpha(argb.pixel(x, y)) > 128 ? 1 : 0;
+    return area.isEmpty() ? 0.0 : double(covered) / (area.width() * area.height());
+}
+
+TEST(DefaultPortraits, ThreeFiguresAtThePortraitSizeUnderTheNamesTheProgramLoads)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("misc"));
+    QString error;
+    ASSERT_TRUE(world_pictures::writeDefaultPortraits(folder, &error)) << qPrintable(error);
+    QList<QImage> portraits;
+    for (const char* name : {"default_player_skater.png", "default_player_goalie.png", "default_personnel.png"}) {
+        SCOPED_TRACE(name);
+        const QImage portrait(QDir(folder).filePath(QLatin1String(name)));
+        ASSERT_FALSE(portrait.isNull());
+        EXPECT_EQ(portrait.size(), QSize(170, 154));  // the face renderer's portrait
+        EXPECT_TRUE(portrait.hasAlphaChannel());
+        // A figure, not a frame: a fair part covered, the corners clear, the lower middle (the chest) filled.
+        const double share = coveredShare(portrait, portrait.rect());
+        EXPECT_GT(share, 0.30);
+        EXPECT_LT(share, 0.75);
+        EXPECT_EQ(coveredShare(portrait, QRect(0, 0, 30, 20)), 0.0);
+        EXPECT_EQ(coveredShare(portrait, QRect(140, 0, 30, 20)), 0.0);
+        EXPECT_GT(coveredShare(portrait, QRect(60, 130, 50, 24)), 0.95);
+        // The top bar lays the club's badge over the picture's upper left corner (its first 48 x 32 pixels):
+        // the figure leaves that to the badge.
+        EXPECT_LT(coveredShare(portrait, QRect(0, 0, 48, 32)), 0.01);
+        // Neutral greys: no colour stands out.
+        const QImage argb = portrait.convertToFormat(QImage::Format_ARGB32);
+        int coloured = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x) {
+                const QColor c = QColor::fromRgba(argb.pixel(x, y));
+                coloured += c.alpha() > 128 && c.toHsv().hsvSaturation() > 60 ? 1 : 0;
+            }
+        EXPECT_EQ(coloured, 0);
+        portraits.append(argb);
+    }
+    ASSERT_EQ(portraits.size(), 3);
+    EXPECT_NE(portraits[0], portraits[1]);
+    EXPECT_NE(portraits[0], portraits[2]);
+    EXPECT_NE(portraits[1], portraits[2]);
+}
+
+TEST(DefaultPortraits, TwoRunsWriteTheSameBytesAndAnUnusableFolderIsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString error;
+    ASSERT_TRUE(world_pictures::writeDefaultPortraits(dir.filePath(QStringLiteral("one")), &error)) << qPrintable(error);
+    ASSERT_TRUE(world_pictures::writeDefaultPortraits(dir.filePath(QStringLiteral("two")), &error)) << qPrintable(error);
+    const auto one = folderContents(dir.filePath(QStringLiteral("one")));
+    EXPECT_EQ(one.size(), 3);
+    EXPECT_TRUE(one == folderContents(dir.filePath(QStringLiteral("two"))));
+
+    ASSERT_TRUE(writeTestFile(dir.filePath(QStringLiteral("blocked")), "a file"));
+    EXPECT_FALSE(world_pictures::writeDefaultPortraits(dir.filePath(QStringLiteral("blocked")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("blocked"))) << qPrintable(error);
+}
+
 }  // namespace

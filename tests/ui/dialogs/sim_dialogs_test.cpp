@@ -61,7 +61,7 @@ protected:
         ASSERT_NE(base, nullptr);
         bar = base->upperArea();
         ASSERT_NE(bar, nullptr);
-        QObject::disconnect(bar, SIGNAL(progressWorld(int)), bar, SLOT(ProgressWorld(int)));
+        QObject::disconnect(bar, &UpperArea::progressWorld, bar, qOverload<int>(&UpperArea::ProgressWorld));
         g_WorldState->current_date = QDate(2020, 8, 15);
         g_WorldState->sim_date = QDate();
     }

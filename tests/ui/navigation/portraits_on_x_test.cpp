@@ -10,6 +10,7 @@
 #include "support/profile_world.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
+#include "support/test_pictures.h"
 #include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
@@ -54,10 +55,12 @@ QString pictureFolderOf(bool player)
     return picturesFolder + (player ? QStringLiteral("/player_pics") : QStringLiteral("/personnel_pics"));
 }
 
-// The face system's picture, as the renderer saves it, on view.
+// The face system's picture, as the renderer saves it, on view (the program's default portraits, of that size
+// too, are not a rendered face).
 bool portraitShown(const QPixmap* pixmap)
 {
-    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154);
+    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154) &&
+           !rkv_test::isDefaultPortrait(pixmap->toImage());
 }
 
 // The portrait's covered pixels under the club's badge, both placed as the top bar places them; -1 without both.

@@ -119,12 +119,12 @@ protected:
             // online league's team file; a screen request goes to the navigator, not out as a signal: it is live
             // while the shell opens it.
             const bool toHost = request.startsWith("dialog ") || request.startsWith("question ");
-            const bool toNavigator = !toHost && sender->metaObject()->indexOfSignal(request.constData()) < 0;
-            if (toNavigator)
-                EXPECT_TRUE(request.contains("Screen")) << request.constData();
+            const bool toNavigator = request.startsWith("screen ");
+            if (!toHost && !toNavigator)
+                EXPECT_GE(sender->metaObject()->indexOfSignal(request.constData()), 0) << request.constData();
             const bool answered =
                 toHost ? request != "dialog " + QByteArray::number(int(DialogRequest::CreateTeamFile))
-                       : toNavigator ? requestHasReceiver(RequestSender::TopBar, request.constData())
+                       : toNavigator ? screenCanOpen(screenIdOfNumber(request.mid(7).toInt()))
                                      : signalConnected(sender, request);
             if (answered) {
                 EXPECT_FALSE(entryAwaitsReceiver(button)) << name.toStdString();
@@ -187,7 +187,7 @@ TEST_F(ShellGame, EveryMenuEntryIsLiveOnlyWhileItsRequestHasAReceiver)
         // The tournament's "Schedule" opens the schedule of the national-team tournaments.
         QPushButton* schedule = nullptr;
         for (QPushButton* button : menu->findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Schedule") && entryRequest(button) == "openScheduleScreen(bool,bool)")
+            if (button->text() == QStringLiteral("Schedule") && entryRequest(button) == screenEntryRequest(ScreenId::Schedule))
                 schedule = button;
         ASSERT_NE(schedule, nullptr);
         EXPECT_TRUE(schedule->isEnabled());
@@ -198,7 +198,7 @@ TEST_F(ShellGame, EveryMenuEntryIsLiveOnlyWhileItsRequestHasAReceiver)
     EXPECT_TRUE(waiting.isEmpty()) << waiting.join(QStringLiteral(", ")).toStdString();
     // Setup / Options leads to the game settings screen: held back exactly while BaseScreen has no such screen.
     EXPECT_EQ(waiting.contains(QStringLiteral("Setup / Options")),
-              !requestHasReceiver(RequestSender::TopBar, "openGameSettingsScreen(bool,int)"));
+              !screenCanOpen(ScreenId::Settings));
     std::cout << "Held back until their screens exist: " << waiting.join(QStringLiteral(", ")).toStdString() << "\n";
 }
 
@@ -215,7 +215,7 @@ TEST_F(ShellGame, EveryStripTabIsLiveOnlyWhileItsRequestHasAReceiver)
     }
     // The league statistics and the league history strips lead to screens the program does not have yet.
     EXPECT_TRUE(waiting.contains(QStringLiteral("3:Leaders")) ||
-                requestHasReceiver(RequestSender::TopBar, "openLeagueStatsScreen(bool,int)"));
+                screenCanOpen(ScreenId::LeagueStats));
     std::cout << "Tabs held back: " << waiting.join(QStringLiteral(", ")).toStdString() << "\n";
 }
 
@@ -326,7 +326,7 @@ TEST_F(ShellGame, LeagueStatsWithoutItsScreenLeavesTheScreenOnViewAsItWas)
     ASSERT_NE(stats, nullptr);
     stats->click();
     settleUnbuiltEntries();
-    if (requestHasReceiver(RequestSender::TopBar, "openLeagueStatsScreen(bool,int)")) {
+    if (screenCanOpen(ScreenId::LeagueStats)) {
         ASSERT_NE(bar->subMenuStrip, nullptr);
         EXPECT_EQ(int(bar->subMenuStrip->type), 3);  // the statistics screen exists now: its strip shows
         return;

@@ -3,7 +3,6 @@
 #include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
-#include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/dialog_requests.h"
@@ -244,31 +243,35 @@ TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
     ASSERT_TRUE(bar);
     BaseScreen* screen = fx.baseScreen();
 
-    // Every sending signal of the table is one the two sides declare; only screen and dialog openers that the
-    // program does not have yet may be missing.
-    int count = 0;
-    const TopBarConnection* rows = topBarConnections(count);
-    ASSERT_GT(count, 20);
-    for (int i = 0; i < count; ++i) {
-        const TopBarConnection& row = rows[i];
-        // The screens open by ScreenRequest through the navigator and the window's dialogs by the dialog host,
-        // never by a row of this table.
-        const QByteArray name = QByteArray(row.signal).left(QByteArray(row.signal).indexOf('('));
-        EXPECT_TRUE(!name.startsWith("open") || !name.endsWith("Screen")) << row.signal;
-        EXPECT_FALSE(row.kind == TopBarConnection::BarToScreenSlot && name.startsWith("open") && name.endsWith("Dialog"))
-            << row.signal;
-        const QObject* sender = row.kind == TopBarConnection::ScreenToBarSlot ? static_cast<QObject*>(screen) : bar;
-        EXPECT_GE(sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(row.signal)), 0) << row.signal;
-        if (row.kind != TopBarConnection::BarToScreenSlot) {
-            const QObject* receiver = row.kind == TopBarConnection::ScreenToBarSlot || row.kind == TopBarConnection::BarToBarSlot
-                                          ? static_cast<QObject*>(bar)
-                                          : screen;
-            const QByteArray target = QMetaObject::normalizedSignature(row.target);
-            const bool found = row.kind == TopBarConnection::BarToScreenSignal ? receiver->metaObject()->indexOfSignal(target) >= 0
-                                                                               : receiver->metaObject()->indexOfSlot(target) >= 0;
-            EXPECT_TRUE(found) << row.target;
-        }
+    // The bar's requests re-emitted for the screen on view reach it through BaseScreen's signal of the same name.
+    struct Relay
+    {
+        const char* name;
+        void (UpperArea::*sent)();
+        void (BaseScreen::*relayed)();
+    };
+    const Relay relays[] = {
+        {"updateOfficeScreen", &UpperArea::updateOfficeScreen, &BaseScreen::updateOfficeScreen},
+        {"updateSimMenu", &UpperArea::updateSimMenu, &BaseScreen::updateSimMenu},
+        {"saveTacticsChosen", &UpperArea::saveTacticsChosen, &BaseScreen::saveTacticsChosen},
+        {"removeTacticsChosen", &UpperArea::removeTacticsChosen, &BaseScreen::removeTacticsChosen},
+        {"exportTacticsChosen", &UpperArea::exportTacticsChosen, &BaseScreen::exportTacticsChosen},
+        {"clearLines", &UpperArea::clearLines, &BaseScreen::clearLines},
+        {"askAssistant", &UpperArea::askAssistant, &BaseScreen::askAssistant},
+        {"setupOrg", &UpperArea::setupOrg, &BaseScreen::setupOrg},
+        {"deleteNews", &UpperArea::deleteNews, &BaseScreen::deleteNews},
+        {"nextNews", &UpperArea::nextNews, &BaseScreen::nextNews},
+        {"prevNews", &UpperArea::prevNews, &BaseScreen::prevNews},
+    };
+    for (const Relay& r : relays) {
+        QSignalSpy spy(screen, r.relayed);
+        emit(bar->*r.sent)();
+        EXPECT_EQ(spy.count(), 1) << r.name;
     }
+    QSignalSpy human(screen, &BaseScreen::setTeamControlToHuman);
+    emit bar->setTeamControlToHuman(true);
+    ASSERT_EQ(human.count(), 1);
+    EXPECT_TRUE(human.first().first().toBool());
 
     // A message the bar asks for opens BaseScreen's message dialog: the picture menu's information.
     showMessageDialog(QStringLiteral("Attention!"), QStringLiteral("From the top bar"), QStringLiteral("OK"));

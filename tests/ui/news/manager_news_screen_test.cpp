@@ -7,9 +7,11 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
+#include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
+#include "support/open_world_hooks.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
@@ -376,6 +378,56 @@ TEST_F(InboxScreen, AMessageWhoseObjectsAreGoneShowsNoFactBoxes)
     EXPECT_EQ(shownId(), orphan->id);
 }
 
+// A staff member's letter about a goalie: neither has a picture of his own, and each box shows the program's default
+// portrait of his kind (not an empty frame).
+TEST_F(InboxScreen, APlayerAndAStaffMemberWithoutPicturesShowTheDefaultPortraitsInTheirBoxes)
+{
+    ASSERT_NE(inbox(), nullptr);
+    // The small game is entered without a load, which installs the open game's answers to the core's hooks.
+    rkv_test::ScopedOpenWorldHooks hooks;
+    ASSERT_FALSE(g_CHelper->defaultGoaliePicture.isNull());
+    ASSERT_FALSE(g_CHelper->defaultPersonnelPicture.isNull());
+    CPlayer* goalie = nullptr;
+    for (CPlayer* player : game->world.rosterOf(game->world.teams.at(1)))
+        if (player->Position == POSITION_GOALIE)
+            goalie = player;
+    ASSERT_NE(goalie, nullptr);
+    auto* scout = new CPersonal;
+    scout->id = 1;
+    scout->teamId = game->world.teams.at(0)->id;
+    g_PersonalList.append(scout);
+    Message* report = game->letter(rkv_test::FixtureWorld::kToday, false, CategoryGeneralNews, "Scouting report",
+                                   QStringLiteral("A goalie worth a look."));
+    report->senderKind = SenderStaff;
+    report->senderId = scout->id;
+    report->AddPlayer(goalie->id);
+    base->openScreen(ScreenRequest::news(report->id, -1, -1));
+    ASSERT_EQ(inbox()->currentMessage(), report->id);
+
+    const auto boxPicture = [this](NewsFactLabel* box) {
+        EXPECT_TRUE(box->isVisibleTo(inbox()));
+        const QLabel* picture = box->findChild<QLabel*>(QStringLiteral("player_pic"));
+        const QPixmap* pixmap = picture ? picture->pixmap() : nullptr;
+        return pixmap ? pixmap->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+    };
+    PlayerNewsLabel* playerBox = nullptr;
+    for (PlayerNewsLabel* box : inbox()->findChildren<PlayerNewsLabel*>())
+        if (box->isVisibleTo(inbox()))
+            playerBox = box;
+    PersonnelNewsLabel* staffBox = nullptr;
+    for (PersonnelNewsLabel* box : inbox()->findChildren<PersonnelNewsLabel*>())
+        if (box->isVisibleTo(inbox()))
+            staffBox = box;
+    ASSERT_NE(playerBox, nullptr);
+    ASSERT_NE(staffBox, nullptr);
+    const QImage goaliePicture = boxPicture(playerBox);
+    const QImage staffPicture = boxPicture(staffBox);
+    ASSERT_FALSE(goaliePicture.isNull()) << "the player's box shows an empty frame";
+    ASSERT_FALSE(staffPicture.isNull()) << "the staff member's box shows an empty frame";
+    EXPECT_EQ(goaliePicture, g_CHelper->defaultGoaliePicture.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(staffPicture, g_CHelper->defaultPersonnelPicture.convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST_F(InboxScreen, TeamNewsOfTheSelectedClub)
 {
     ASSERT_NE(inbox(), nullptr);
@@ -503,6 +555,63 @@ TEST_F(ManagerNewsOnX, TheInboxWithAMessageAndItsFactBoxes)
             EXPECT_TRUE(picture.save(path)) << path.toStdString();
             const QStringList problems = rkv_test::layoutProblems(inbox);
             EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            base->closeCurrentScreen();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        fx.stop();
+    }
+}
+
+// The staff member's letter about a goalie, both without pictures: the boxes show the default portraits, on the
+// full-HD screen and in the preferred window.
+TEST_F(ManagerNewsOnX, TheDefaultPortraitsInTheFactBoxes)
+{
+    const QSize sizes[] = {QSize(1920, 1080), QSize(1440, 900)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        Main* window = fx.startForWindow(size);
+        ASSERT_EQ(window->size(), size);
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
+        {
+            InboxGame game;
+            rkv_test::ScopedOpenWorldHooks hooks;  // as a load installs them
+            CPlayer* goalie = nullptr;
+            for (CPlayer* player : game.world.rosterOf(game.world.teams.at(1)))
+                if (player->Position == POSITION_GOALIE)
+                    goalie = player;
+            ASSERT_NE(goalie, nullptr);
+            auto* scout = new CPersonal;
+            scout->id = 1;
+            scout->teamId = game.world.teams.at(0)->id;
+            g_PersonalList.append(scout);
+            Message* report = game.letter(rkv_test::FixtureWorld::kToday, false, CategoryGeneralNews,
+                                          "Scouting report", QStringLiteral("A goalie worth a look."));
+            report->senderKind = SenderStaff;
+            report->senderId = scout->id;
+            report->AddPlayer(goalie->id);
+            base->showUpperArea(true);
+            base->upperArea()->SetUpperArea();
+            base->upperArea()->UpdateUpperArea();
+            base->openScreen(ScreenRequest::news(report->id, -1, -1));
+            auto* inbox = qobject_cast<ManagerNewsScreen*>(base->currentScreen());
+            ASSERT_NE(inbox, nullptr);
+            int pictures = 0;
+            for (NewsFactLabel* panel : inbox->findChildren<NewsFactLabel*>()) {
+                const QLabel* picture = panel->findChild<QLabel*>(QStringLiteral("player_pic"));
+                if (panel->isVisibleTo(inbox) && picture && picture->pixmap() && !picture->pixmap()->isNull())
+                    ++pictures;
+            }
+            EXPECT_EQ(pictures, 2);
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                                 QStringLiteral("/inbox_default_portraits_%1x%2.png").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -69,7 +69,7 @@ protected:
         bar = game->bar;
         ASSERT_TRUE(base && bar);
         manager = game->manager;
-        QObject::disconnect(bar, SIGNAL(progressWorld(int)), bar, SLOT(ProgressWorld(int)));
+        QObject::disconnect(bar, &UpperArea::progressWorld, bar, qOverload<int>(&UpperArea::ProgressWorld));
         previousSim = g_CSim;
         previousSettings = g_GameSettings;
         previousCalendar = leagueEventCalendar();

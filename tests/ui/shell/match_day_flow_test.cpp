@@ -462,32 +462,13 @@ TEST_F(MatchDayFlow, OptionsOpensTheGameOptionsWhoseChangesReachTheLiveGame)
     EXPECT_EQ(base->currentDialog(), nullptr);
 }
 
-namespace {
-
-// One connection the shell makes, checked by taking it away (disconnect answers whether it was there).
-struct Wire
-{
-    const char* signal;
-    const char* member;
-    bool toSignal = false;
-};
-
-bool wasConnected(QObject* sender, QObject* receiver, const Wire& wire)
-{
-    const QByteArray signal = "2" + QMetaObject::normalizedSignature(wire.signal);
-    const QByteArray member = (wire.toSignal ? "2" : "1") + QMetaObject::normalizedSignature(wire.member);
-    return QObject::disconnect(sender, signal.constData(), receiver, member.constData());
-}
-
-}  // namespace
-
 TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
 {
     GameLineupScreen* lineup = playGame();
     ASSERT_NE(lineup, nullptr);
     // The lines editor asks the navigator for the preview and the live game, and the dialog host for its
     // messages; leaving the game is its own signal.
-    EXPECT_TRUE(wasConnected(lineup, base, {"return_from_game()", "ReturnFromGameSlot()"}));
+    EXPECT_TRUE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, &BaseScreen::ReturnFromGameSlot));
 
     base->openGamePreviewScreen();
     settle();

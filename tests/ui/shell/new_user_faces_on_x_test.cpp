@@ -12,6 +12,7 @@
 #include "sim/continue_driver.h"
 #include "support/shipped_save.h"
 #include "support/test_environment.h"
+#include "support/test_pictures.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
@@ -56,7 +57,8 @@ void settleNewUserFacesOnX()
 
 bool isPortrait(const QPixmap* pixmap)
 {
-    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154);
+    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154) &&
+           !rkv_test::isDefaultPortrait(pixmap->toImage());
 }
 
 // The portraits on view under a widget: labels showing a rendered 170 × 154 picture.
@@ -319,7 +321,13 @@ TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
     g_SelectedPlayerId = roster.first()->id;
     base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
     settleNewUserFacesOnX();
-    // The shipped world brings no stored pictures: the bar shows what the program shows without faces.
-    EXPECT_FALSE(isPortrait(base->upperArea()->personPictureLabel()->pixmap()));
+    // The shipped world brings no stored pictures: the bar shows what the program shows without faces, the
+    // default portrait of his position.
+    const QPixmap* shown = base->upperArea()->personPictureLabel()->pixmap();
+    EXPECT_FALSE(isPortrait(shown));
+    ASSERT_TRUE(shown && !shown->isNull()) << "the bar shows no picture";
+    const QImage& fallback = roster.first()->Position == POSITION_GOALIE ? g_CHelper->defaultGoaliePicture
+                                                                          : g_CHelper->defaultSkaterPicture;
+    EXPECT_EQ(shown->toImage().convertToFormat(QImage::Format_ARGB32), fallback.convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("profile_faces_off"))));
 }

@@ -19,6 +19,7 @@
 #include "world/leagues/draft.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/texts/text_engine.h"
 #include "world/tournaments/tournament.h"
 
@@ -45,7 +46,7 @@ static_assert(sizeof(TextWorldHooks) == 13 * sizeof(AnyFunction), "list the new 
 static_assert(sizeof(PlayerFilterServices) == 3 * sizeof(AnyFunction), "list the new filter service below");
 static_assert(sizeof(PlayerListServices) == 3 * sizeof(AnyFunction), "list the new player-list service below");
 static_assert(sizeof(InboxServices) == 11 * sizeof(AnyFunction), "list the new inbox service below");
-static_assert(sizeof(PersonWorldServices) == 13 * sizeof(AnyPointer), "list the new person service below");
+static_assert(sizeof(PersonWorldServices) == 14 * sizeof(AnyPointer), "list the new person service below");
 static_assert(sizeof(StaffWorldServices) == 3 * sizeof(AnyPointer), "list the new staff service below");
 static_assert(sizeof(MessageRecordHooks) == 9 * sizeof(AnyPointer), "list the new message hook below");
 static_assert(sizeof(StorylineArticleHooks) == 2 * sizeof(AnyPointer), "list the new storyline hook below");
@@ -108,6 +109,7 @@ std::vector<HookMember> programHooks()
         RKV_HOOK(g_PersonWorldServices, photoFolder),
         RKV_HOOK(g_PersonWorldServices, loadGlobalPhotos),
         RKV_HOOK(g_PersonWorldServices, loadPhotofitFiles),
+        RKV_HOOK(g_PersonWorldServices, defaultPlayerPicture),
         RKV_HOOK(g_StaffWorldServices, teamLeagueId),
         RKV_HOOK(g_StaffWorldServices, farmTeamIds),
         RKV_HOOK(g_StaffWorldServices, defaultStaffPicture),
@@ -248,4 +250,59 @@ TEST_F(ProgramHooks, AStaffMemberWithoutAPhotoShowsTheGamesDefaultPictureInTheTo
     ASSERT_TRUE(picture->pixmap() && !picture->pixmap()->isNull()) << "the top bar shows no picture";
     EXPECT_EQ(picture->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
               silhouette.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The shipped world brings no pictures of its own and the tests run without faces: a goalie and a skater show the
+// program's default portrait of their position in the top bar, a staff member the program's staff portrait, each
+// the picture the build drew and the start-up installed in the user's "misc" folder.
+TEST_F(ProgramHooks, PeopleWithoutPicturesShowTheProgramsDefaultPortraitsInTheTopBar)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLoad());
+    const QDir misc(baseFolder(DUDA_USER_DATA) + QStringLiteral("/misc"));
+    const auto installed = [&](const char* name) {
+        return QImage(misc.filePath(QLatin1String(name))).convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto shown = [&]() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QPixmap* pixmap = base->upperArea()->personPictureLabel()->pixmap();
+        return pixmap ? pixmap->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+    };
+    const QImage goaliePortrait = installed("default_player_goalie.png");
+    const QImage skaterPortrait = installed("default_player_skater.png");
+    const QImage staffPortrait = installed("default_personnel.png");
+    for (const QImage* portrait : {&goaliePortrait, &skaterPortrait, &staffPortrait})
+        ASSERT_EQ(portrait->size(), QSize(170, 154));
+    EXPECT_NE(goaliePortrait, skaterPortrait);
+
+    CPlayer* goalie = nullptr;
+    CPlayer* skater = nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        QImage own;
+        if (!player || player->teamId < 0 || player->get_person_photo(own, true))
+            continue;
+        CPlayer*& slot = player->Position == POSITION_GOALIE ? goalie : skater;
+        if (!slot)
+            slot = player;
+    }
+    ASSERT_NE(goalie, nullptr);
+    ASSERT_NE(skater, nullptr);
+    openScreen(ScreenRequest::playerInfo(goalie->id));
+    EXPECT_EQ(shown(), goaliePortrait) << "the goalie's portrait";
+    EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                    QStringLiteral("/top_bar_default_goalie_portrait.png")));
+    openScreen(ScreenRequest::playerInfo(skater->id));
+    EXPECT_EQ(shown(), skaterPortrait) << "the skater's portrait";
+
+    CPersonal* staff = nullptr;
+    for (CPersonal* candidate : qAsConst(g_PersonalList)) {
+        QImage own;
+        if (candidate && !candidate->humanManager && !candidate->get_person_photo(own, false)) {
+            staff = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(staff, nullptr);
+    g_SelectedStaffId = staff->id;
+    openScreen(ScreenRequest::staffInfo());
+    EXPECT_EQ(shown(), staffPortrait) << "the staff member's portrait";
 }

@@ -1,8 +1,8 @@
-// The connection rows of a screen: the standard rows by code, requests to BaseScreen (with the renamed ones),
-// relays to the top bar and commands, on the real start-up's BaseScreen and top bar.
+// The connection rows of a screen: the standard rows by code, on the real start-up's BaseScreen and top bar.
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
+#include "app/shell/standard_rows.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
@@ -32,8 +32,6 @@ signals:
     void CloseProgressBar();
     void updateActionMenu(ScreenId, qint32);
     void UpdateUpperAreaInfo(int, int, CTeam*, int, int);
-    void UpdateUpperArea();
-    void enableOfferTrade(bool);
 
 public slots:
     void updateScreen() override { ++refreshes; }
@@ -75,29 +73,8 @@ TEST_F(ScreenConnections, StandardRowsReachTheirReceiversAndUndeclaredOnesAreSki
     EXPECT_FALSE(base->progressDialog());
     // The top bar rows reach the top bar's own forms (a disconnect finds only a connection that was made).
     UpperArea* bar = base->upperArea();
-    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(updateActionMenu(ScreenId,qint32)), bar,
-                                    SLOT(updateActionMenu(ScreenId,int))));
-    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(UpdateUpperAreaInfo(int,int,CTeam*,int,int)), bar,
-                                    SLOT(UpdateUpperAreaInfo(int,int,CTeam*,int,int))));
-}
-
-TEST_F(ScreenConnections, RequestsRelaysAndCommands)
-{
-    base->connectRequests(screen, {"UpdateUpperArea()"});
-    QSignalSpy reload(base, SIGNAL(ReloadUpperArea()));
-    emit screen->UpdateUpperArea();
-    EXPECT_EQ(reload.count(), 1);
-
-    base->connectTopBarRelays(screen, {"enableOfferTrade(bool)"});
-    QSignalSpy offer(base->upperArea(), SIGNAL(enableOfferTrade(bool)));
-    emit screen->enableOfferTrade(true);
-    ASSERT_EQ(offer.count(), 1);
-    EXPECT_TRUE(offer.at(0).at(0).toBool());
-
-    base->connectCommand(false, "ReloadUpperArea()", screen, "updateScreen()");
-    const int refreshes = screen->refreshes;
-    emit base->ReloadUpperArea();
-    EXPECT_EQ(screen->refreshes, refreshes + 1);
+    EXPECT_TRUE(QObject::disconnect(screen, &AskingScreen::updateActionMenu, bar, nullptr));
+    EXPECT_TRUE(QObject::disconnect(screen, &AskingScreen::UpdateUpperAreaInfo, bar, nullptr));
 }
 
 #include "screen_connections_test.moc"

@@ -21,6 +21,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <functional>
@@ -44,6 +45,44 @@ QString shippedTemplate(const rkv_test::ShellFixture& fx)
 }
 
 }  // namespace
+
+// The build's default data holds the three default portraits; the start-up installs them into the user's "misc"
+// folder and loads them into the helper. A user folder that lacks them (installed by an older version, say) has
+// them read from the default data.
+TEST(ShellStartup, TheDefaultPortraitsAreInstalledAndLoaded)
+{
+    const char* const names[] = {"default_player_skater.png", "default_player_goalie.png", "default_personnel.png"};
+    {
+        rkv_test::ShellFixture fx;
+        ASSERT_TRUE(fx.start());
+        ASSERT_NE(g_CHelper, nullptr);
+        const QImage* loaded[] = {&g_CHelper->defaultSkaterPicture, &g_CHelper->defaultGoaliePicture,
+                                  &g_CHelper->defaultPersonnelPicture};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(names[i]);
+            const QString shipped = fx.app + QStringLiteral("/default_data/misc/") + QLatin1String(names[i]);
+            const QString user = fx.user + QStringLiteral("/misc/") + QLatin1String(names[i]);
+            ASSERT_TRUE(QFileInfo(shipped).isFile());
+            EXPECT_EQ(rkv_test::readTestFile(user), rkv_test::readTestFile(shipped));
+            EXPECT_EQ(loaded[i]->size(), QSize(170, 154));
+            EXPECT_EQ(loaded[i]->convertToFormat(QImage::Format_ARGB32),
+                      QImage(shipped).convertToFormat(QImage::Format_ARGB32));
+        }
+        fx.stop();
+    }
+    {
+        rkv_test::ShellFixture fx;
+        ASSERT_TRUE(fx.start());
+        fx.stop();
+        ASSERT_TRUE(QFile::remove(fx.user + QStringLiteral("/misc/default_player_goalie.png")));
+        ASSERT_TRUE(fx.start());  // the same version: nothing is installed again
+        EXPECT_FALSE(QFileInfo::exists(fx.user + QStringLiteral("/misc/default_player_goalie.png")));
+        EXPECT_EQ(g_CHelper->defaultGoaliePicture.convertToFormat(QImage::Format_ARGB32),
+                  QImage(fx.app + QStringLiteral("/default_data/misc/default_player_goalie.png"))
+                      .convertToFormat(QImage::Format_ARGB32));
+        fx.stop();
+    }
+}
 
 TEST(ShellStartup, FreshUserFolderGetsDefaultDataAppCfgAndSettings)
 {

@@ -129,6 +129,7 @@ void populateTeamStream(CTeam& team)
     team.offerSheetTargetCount = 2;
     team.prospectWeightMode = CTeam::kUseBestProspects;
     team.beardsAllowed = 0;
+    team.lastPreseasonGameAtHome = true;
 }
 
 TEST(TeamStream, PopulatedTeamComesBackUnchanged)
@@ -220,7 +221,8 @@ TEST(TeamStream, TheFreeAgentShortlistSurvivesTheSaveInItsOrder)
     const QByteArray bytes = savedTeamStream(team);
     auto back = loadedTeamStream(bytes, CTeam::kCurrentRecordVersion);
     EXPECT_EQ(back->freeAgentShortlist, (QList<CPlayer*>{players[3].get(), players[1].get(), players[2].get()}));
-    // A record older than the shortlist (version 18) has none: the club waits for the next drawing, as it did.
+    // A record from before the shortlist joined it (version 18) has none: the club waits for the next drawing, as
+    // it did.
     back = loadedTeamStream(bytes, 17);
     EXPECT_TRUE(back->freeAgentShortlist.isEmpty());
     g_PlayerList.clear();
@@ -253,7 +255,8 @@ QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = savedTeamStream(team);
-    bytes.chop(111);  // every item of the later record versions: the empty shortlist's count, the beard flag's byte
+    bytes.chop(112);  // every item of the later record versions: the empty shortlist's count, the beard flag's and
+                      // the pre-season side's byte
     return bytes;
 }
 
@@ -300,6 +303,8 @@ void appendTail(QByteArray& bytes, int version)
         out << int32_t(0);  // an empty free-agent shortlist
     if (version >= 19)
         out << uint8_t(0);  // the club keeps its players clean-shaven
+    if (version >= 20)
+        out << true;  // the club's last pre-season game was at home
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
@@ -357,6 +362,8 @@ TEST(TeamStream, EachRecordVersionReadsExactlyItsItems)
         EXPECT_EQ(team.prospectWeightMode, version >= 17 ? CTeam::kUseBestProspects : CTeam::kUseBestPlayers);
         // An older record has no beard flag: the club lets beards be worn, as every club did.
         EXPECT_EQ(team.beardsAllowed, version >= 19 ? 0 : 1);
+        // An older record has no side of the last pre-season game: the club counts as having played it away.
+        EXPECT_EQ(team.lastPreseasonGameAtHome, version >= 20);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "app/navigation/screen_request.h"
 #include "database/csv_export.h"
 #include "foundation/progress_sink.h"
+#include "ui/navigation/upper_area.h"
 #include "ui/widgets/request_entries.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -68,7 +70,7 @@ void ManagerMenu::createDialog()
     m_csvEntry = addEntry(293, 30, 135, 20, tr("Create CSV Export"));
     connect(m_csvEntry, &QPushButton::clicked, this, &ManagerMenu::createCsvSlot);
     // The export runs here; what it needs of the shell is the progress window.
-    bindRequest(m_csvEntry, RequestSender::TopBar, "OpenProgressBar(int)");
+    bindSignalRequest(m_csvEntry, QMetaMethod::fromSignal(&UpperArea::OpenProgressBar));
     m_csvEntry->setVisible(entries.csvExport);
     if (entries.hallOfFame) {
         m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));

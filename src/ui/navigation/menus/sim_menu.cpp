@@ -14,8 +14,10 @@
 #include "world/tournaments/tournament.h"
 
 #include "ui/widgets/buttons.h"
+#include "ui/navigation/upper_area.h"
 #include "ui/widgets/request_entries.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -55,7 +57,7 @@ void SimMenu::createDialog()
     connect(m_month, &QPushButton::clicked, this, &SimMenu::simMonthSlot);
     connect(m_year, &QPushButton::clicked, this, &SimMenu::simYearSlot);
     for (QPushButton* entry : {m_nextGame, m_week, m_month, m_year})
-        bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
+        bindSignalRequest(entry, QMetaMethod::fromSignal(&UpperArea::progressWorld));
 
     // As wide as its entries, so that it ends before the today column.
     addHeader(153, kSimMenuEventWidth, tr("AUTO-PLAY TO EVENT..."), "upperAreaText2");
@@ -117,7 +119,7 @@ void SimMenu::updateDialog(bool start)
             if (event.hasMode) {
                 entry->setProperty(kModeProperty, event.mode);
                 connect(entry, &QPushButton::clicked, this, &SimMenu::simToEventSlot);
-                bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
+                bindSignalRequest(entry, QMetaMethod::fromSignal(&UpperArea::progressWorld));
             }
         }
     }

@@ -18,6 +18,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStyleOption>
+#include <type_traits>
 
 namespace {
 
@@ -29,25 +30,23 @@ void paintStyled(QWidget* widget)
     widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
 }
 
-// The panels' signals that reach the shell as the container's own signals of the same signatures; their screens
-// and dialogs go to the navigator and the dialog host.
-const char* const kRelays[] = {
-    "closeComplexMenu()",
-    "ReloadTeamLeaueMenu()",
-    "updateMainScreen()",
-    "ReloadUpperArea()",
-    "updateUpperArea(int,int,CTeam*,int,int)",
-    "progressWorld(int)",
-};
-
-// The panel's signals reach the shell as the container's own signals of the same signatures.
-void relay(QWidget* panel, ComplexMenuDialog* container)
+// The panel's signals reach the shell as the container's own signals of the same names; their screens and
+// dialogs go to the navigator and the dialog host.
+template <class Panel>
+QWidget* relayed(Panel* panel, ComplexMenuDialog* container)
 {
-    for (const char* signature : kRelays) {
-        const QByteArray signal = QByteArray("2") + signature;
-        if (panel->metaObject()->indexOfSignal(signature) >= 0)
-            QObject::connect(panel, signal.constData(), container, signal.constData());
+    using C = ComplexMenuDialog;
+    QObject::connect(panel, &ComplexMenuPanel::closeComplexMenu, container, &C::closeComplexMenu);
+    if constexpr (std::is_base_of<ComplexMenuChoicePanel, Panel>::value) {
+        QObject::connect(panel, &ComplexMenuChoicePanel::ReloadTeamLeaueMenu, container, &C::ReloadTeamLeaueMenu);
+        QObject::connect(panel, &ComplexMenuChoicePanel::updateMainScreen, container, &C::updateMainScreen);
+        QObject::connect(panel, &ComplexMenuChoicePanel::updateUpperArea, container, &C::updateUpperArea);
     }
+    if constexpr (std::is_same<Panel, GameMenuDialog>::value)
+        QObject::connect(panel, &GameMenuDialog::ReloadUpperArea, container, &C::ReloadUpperArea);
+    if constexpr (std::is_same<Panel, SimMenuDialog>::value)
+        QObject::connect(panel, &SimMenuDialog::progressWorld, container, &C::progressWorld);
+    return panel;
 }
 
 CTeam* managersClub()
@@ -66,15 +65,13 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
     if (parent)
         setGeometry(parent->rect());
     switch (menu) {
-    case 0: m_panel = new LeagueMenuDialog(this); break;
-    case 1: m_panel = new TeamMenuDialog(this); break;
-    case 2: m_panel = new GameMenuDialog(this); break;
-    case 3: m_panel = new ManagerMenuDialog(this); break;
-    case 4: m_panel = new SimMenuDialog(this); break;
+    case 0: m_panel = relayed(new LeagueMenuDialog(this), this); break;
+    case 1: m_panel = relayed(new TeamMenuDialog(this), this); break;
+    case 2: m_panel = relayed(new GameMenuDialog(this), this); break;
+    case 3: m_panel = relayed(new ManagerMenuDialog(this), this); break;
+    case 4: m_panel = relayed(new SimMenuDialog(this), this); break;
     default: break;
     }
-    if (m_panel)
-        relay(m_panel, this);
 }
 
 void ComplexMenuDialog::mousePressEvent(QMouseEvent* event)

@@ -25,19 +25,25 @@ void openContractOffer(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new ContractOfferScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowA);
+        shell->connectStandardRows(static_cast<ContractOfferScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowA);
         if (!shell->upperArea())
             return;
-        QObject::connect(static_cast<ContractOfferScreen*>(screen), &ContractOfferScreen::openBackSlot, shell->upperArea(),
-                &UpperArea::BackSlot);
-        std::vector<const char*> enables;
-        for (const ContractOfferCommand& command : kContractOfferCommands) {
-            enables.push_back(command.enableSignal);
-            shell->connectCommand(true, command.topBarSignal, screen, command.screenSlot);
-        }
-        enables.push_back("enableResetChanges(bool)");
-        shell->connectTopBarRelays(screen, enables);
-        shell->connectCommand(true, "resetContractOfferChanges()", screen, "ResetChanges()");
+        auto* offer = static_cast<ContractOfferScreen*>(screen);
+        UpperArea* bar = shell->upperArea();
+        QObject::connect(offer, &ContractOfferScreen::openBackSlot, bar, &UpperArea::BackSlot);
+        // The negotiation commands of the action menu, each with the screen's signal that enables its entry.
+        QObject::connect(bar, &UpperArea::meetContractDemand, offer, &ContractOfferScreen::MeetDemand);
+        QObject::connect(bar, &UpperArea::askForRespond, offer, &ContractOfferScreen::AskForRespond);
+        QObject::connect(bar, &UpperArea::submitContractOffer, offer, &ContractOfferScreen::ContinueSlot);
+        QObject::connect(bar, &UpperArea::matchOfferSheet, offer, &ContractOfferScreen::MatchOfferSheetSlot);
+        QObject::connect(bar, &UpperArea::submitContractOfferSheet, offer, &ContractOfferScreen::SubmitOfferSheetSlot);
+        QObject::connect(offer, &ContractOfferScreen::enableMeedDemand, bar, &UpperArea::enableMeedDemand);
+        QObject::connect(offer, &ContractOfferScreen::enableAskForResponse, bar, &UpperArea::enableAskForResponse);
+        QObject::connect(offer, &ContractOfferScreen::enableSubmitOffer, bar, &UpperArea::enableSubmitOffer);
+        QObject::connect(offer, &ContractOfferScreen::enableMatchOffer, bar, &UpperArea::enableMatchOffer);
+        QObject::connect(offer, &ContractOfferScreen::enableSubmitOfferSheet, bar, &UpperArea::enableSubmitOfferSheet);
+        QObject::connect(offer, &ContractOfferScreen::enableResetChanges, bar, &UpperArea::enableResetChanges);
+        QObject::connect(bar, &UpperArea::resetContractOfferChanges, offer, &ContractOfferScreen::ResetChanges);
     };
     shell->openScreen(opening);
 }
@@ -52,8 +58,8 @@ void openPossibleFreeAgents(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new PossibleFreeAgentsScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        connectPlayerListRequests(shell, screen);
-        shell->connectStandardRows(screen, BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), BaseScreen::kPlayerListRows);
+        shell->connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), BaseScreen::kRowU5);
     };
     shell->openScreen(opening);
 }
@@ -67,8 +73,8 @@ void openUnsignedDraftees(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new UnsignedDrafteesScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        connectPlayerListRequests(shell, screen);
-        shell->connectStandardRows(screen, BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), BaseScreen::kPlayerListRows);
+        shell->connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), BaseScreen::kRowU5);
     };
     shell->openScreen(opening);
 }
@@ -85,7 +91,7 @@ void openTransferCenter(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell, start_sim]() { return new TransferCenterScreen(shell, start_sim); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { connectPlayerListRequests(shell, screen); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TransferCenterScreen*>(screen), BaseScreen::kPlayerListRows); };
     shell->openScreen(opening);
 }
 
@@ -98,7 +104,7 @@ void openTransferSummary(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TransferSummaryScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL);
+        shell->connectStandardRows(static_cast<TransferSummaryScreen*>(screen), BaseScreen::kRowL);
     };
     shell->openScreen(opening);
 }
@@ -114,7 +120,7 @@ void openProtectPlayers(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new ProtectPlayersScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowK | BaseScreen::kRowA);
+        shell->connectStandardRows(static_cast<ProtectPlayersScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
         QObject::connect(shell, &BaseScreen::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
                 &ProtectPlayersScreen::FinalizeProtection);
         if (shell->upperArea())
@@ -132,7 +138,7 @@ void openRemovePlayers(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new RemovePlayersScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowK); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<RemovePlayersScreen*>(screen), BaseScreen::kRowK); };
     shell->openScreen(opening);
 }
 

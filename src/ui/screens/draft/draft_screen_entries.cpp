@@ -1,6 +1,7 @@
 // The draft pages' entries: the draft itself, with the top bar's draft commands, and the log of past drafts.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "ui/navigation/upper_area.h"
@@ -8,19 +9,6 @@
 #include "ui/screens/draft/draft_screen.h"
 
 namespace {
-
-// The top bar's draft commands and the screen slots they reach.
-constexpr const char* kDraftCommands[][2] = {
-    {"finishDraft()", "FinishDraftSlot()"},
-    {"finishDraftWarning()", "FinishDraftWarningSlot()"},
-    {"kiFinishDraft()", "KiFinishDraftSlot()"},
-    {"finishRoundWithDraftList()", "finishRoundWithDraftListSlot()"},
-    {"continueUntilHuman()", "ContinueUntilHumanSlot()"},
-    {"forfeitPick()", "ForfeitPickSlot()"},
-    {"nextPick()", "ContinueSlot()"},
-    {"useDraftList()", "UseDraftListSlot()"},
-    {"clearDraftList()", "ClearDraftListSlot()"},
-};
 
 // The draft in g_SelectedDraftId of the league on view; fresh or from the history. The top bar's
 // draft commands and the pick question's Yes reach the screen's slots.
@@ -33,16 +21,31 @@ void openDraft(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new DraftScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowK | BaseScreen::kRowG | BaseScreen::kRowA);
-        shell->connectCommand(false, "finalizeDraftPick()", screen, "FinalizePick()");
-        if (!shell->upperArea())
+        shell->connectStandardRows(static_cast<DraftScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowG | BaseScreen::kRowA);
+        auto* draft = static_cast<DraftScreen*>(screen);
+        QObject::connect(shell, &BaseScreen::finalizeDraftPick, draft, &DraftScreen::FinalizePick);
+        UpperArea* bar = shell->upperArea();
+        if (!bar)
             return;
-        shell->connectTopBarRelays(screen, {"enableFinishDraft(bool)", "enableCpuFinishDraft(bool)",
-                                     "enablePickUntilHuman(bool)", "enableForfeitPick(bool)", "enableNextPick(bool)",
-                                     "enableUseDraftList(bool)", "enableClearDraftList(bool)",
-                                     "enableProtectPlayer(bool)", "enableFinishRoundWithDraftList(bool)"});
-        for (const auto& command : kDraftCommands)
-            shell->connectCommand(true, command[0], screen, command[1]);
+        QObject::connect(draft, &DraftScreen::enableFinishDraft, bar, &UpperArea::enableFinishDraft);
+        QObject::connect(draft, &DraftScreen::enableCpuFinishDraft, bar, &UpperArea::enableCpuFinishDraft);
+        QObject::connect(draft, &DraftScreen::enablePickUntilHuman, bar, &UpperArea::enablePickUntilHuman);
+        QObject::connect(draft, &DraftScreen::enableForfeitPick, bar, &UpperArea::enableForfeitPick);
+        QObject::connect(draft, &DraftScreen::enableNextPick, bar, &UpperArea::enableNextPick);
+        QObject::connect(draft, &DraftScreen::enableUseDraftList, bar, &UpperArea::enableUseDraftList);
+        QObject::connect(draft, &DraftScreen::enableClearDraftList, bar, &UpperArea::enableClearDraftList);
+        QObject::connect(draft, &DraftScreen::enableProtectPlayer, bar, &UpperArea::enableProtectPlayer);
+        QObject::connect(draft, &DraftScreen::enableFinishRoundWithDraftList, bar, &UpperArea::enableFinishRoundWithDraftList);
+        // The top bar's draft commands.
+        QObject::connect(bar, &UpperArea::finishDraft, draft, &DraftScreen::FinishDraftSlot);
+        QObject::connect(bar, &UpperArea::finishDraftWarning, draft, &DraftScreen::FinishDraftWarningSlot);
+        QObject::connect(bar, &UpperArea::kiFinishDraft, draft, &DraftScreen::KiFinishDraftSlot);
+        QObject::connect(bar, &UpperArea::finishRoundWithDraftList, draft, &DraftScreen::finishRoundWithDraftListSlot);
+        QObject::connect(bar, &UpperArea::continueUntilHuman, draft, &DraftScreen::ContinueUntilHumanSlot);
+        QObject::connect(bar, &UpperArea::forfeitPick, draft, &DraftScreen::ForfeitPickSlot);
+        QObject::connect(bar, &UpperArea::nextPick, draft, &DraftScreen::ContinueSlot);
+        QObject::connect(bar, &UpperArea::useDraftList, draft, &DraftScreen::UseDraftListSlot);
+        QObject::connect(bar, &UpperArea::clearDraftList, draft, &DraftScreen::ClearDraftListSlot);
     };
     shell->openScreen(opening);
 }
@@ -57,7 +60,7 @@ void openDraftLog(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new DraftLogScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftLogScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowK); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<DraftLogScreen*>(screen), BaseScreen::kRowK); };
     shell->openScreen(opening);
 }
 

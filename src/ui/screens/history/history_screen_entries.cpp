@@ -14,32 +14,12 @@
 
 namespace {
 
-// The common connections of a page of the league's history, of its record and list pages and of a club's history:
-// links, player cards, progress and the top bar, and the season strip's year.
-void connectLeagueHistoryPage(BaseScreen* shell, ScreenBase* screen)
-{
-    shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK | BaseScreen::kRowU10);
-    connectPageYear(screen, shell->upperArea());
-}
-
-void connectLeagueRecordPage(BaseScreen* shell, ScreenBase* screen)
-{
-    shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK | BaseScreen::kRowG | BaseScreen::kRowU10);
-    connectPageYear(screen, shell->upperArea());
-}
-
-void connectTeamHistoryPage(BaseScreen* shell, ScreenBase* screen)
-{
-    shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK);
-    connectPageYear(screen, shell->upperArea());
-}
-
 // The seasons of the selected league or, in the national-teams view, the editions of the tournament.
 void openLeagueHistoryCareer(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryCareerScreen>(
-        shell, ScreenId::LeagueHistoryCareer, hist, &connectLeagueHistoryPage);
+        shell, ScreenId::LeagueHistoryCareer, hist, BaseScreen::kLeagueHistoryPageRows);
     shell->openScreen(opening);
 }
 
@@ -49,7 +29,7 @@ void openLeagueHistorySeason(BaseScreen* shell, const ScreenRequest& r)
     const bool hist = r.history;
     const int year = r.year;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonScreen>(
-        shell, ScreenId::LeagueHistorySeason, hist, &connectLeagueHistoryPage, year);
+        shell, ScreenId::LeagueHistorySeason, hist, BaseScreen::kLeagueHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<LeagueHistorySeasonScreen*>(screen)->year(); };
     shell->openScreen(opening);
@@ -95,7 +75,7 @@ void openLeagueHistoryAwards(BaseScreen* shell, const ScreenRequest& r)
         awards->buildUi();
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowU10);
+        shell->connectStandardRows(static_cast<LeagueHistoryAwardsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU10);
     };
     shell->openScreen(opening);
 }
@@ -106,7 +86,7 @@ void openLeagueHistorySeasonStandings(BaseScreen* shell, const ScreenRequest& r)
     const bool hist = r.history;
     const int year = r.year;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonStandingsScreen>(
-        shell, ScreenId::LeagueHistorySeasonStandings, hist, &connectLeagueHistoryPage, year);
+        shell, ScreenId::LeagueHistorySeasonStandings, hist, BaseScreen::kLeagueHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
@@ -121,7 +101,7 @@ void openLeagueHistorySeasonPlayoffs(BaseScreen* shell, const ScreenRequest& r)
     const int year = r.year;
     const int kind = r.item;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonPlayoffsScreen>(
-        shell, ScreenId::LeagueHistorySeasonPlayoffs, hist, &connectLeagueHistoryPage, year, kind);
+        shell, ScreenId::LeagueHistorySeasonPlayoffs, hist, BaseScreen::kLeagueHistoryPageRows, year, kind);
     opening.year = year;
     opening.store = [kind](ScreenBase* screen, BaseScreen::ScreenRoad road) {
         // On view already: another competition of the same season.
@@ -146,7 +126,7 @@ void openTeamHistoryCareer(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryCareerScreen>(
-        shell, ScreenId::TeamHistoryCareer, hist, &connectTeamHistoryPage);
+        shell, ScreenId::TeamHistoryCareer, hist, BaseScreen::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
@@ -156,7 +136,7 @@ void openTeamHistorySeason(BaseScreen* shell, const ScreenRequest& r)
     const bool hist = r.history;
     const int year = r.year;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
-        shell, ScreenId::TeamHistorySeason, hist, &connectTeamHistoryPage, year);
+        shell, ScreenId::TeamHistorySeason, hist, BaseScreen::kTeamHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonScreen*>(screen)->year(); };
     shell->openScreen(opening);
@@ -167,7 +147,7 @@ void openTeamHistoryLeaderboards(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsScreen>(
-        shell, ScreenId::TeamHistoryLeaderboards, hist, &connectTeamHistoryPage);
+        shell, ScreenId::TeamHistoryLeaderboards, hist, BaseScreen::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
@@ -176,7 +156,7 @@ void openTeamHistoryLeaderboardsCareer(BaseScreen* shell, const ScreenRequest& r
     const bool hist = r.history;
     const int stat = r.page;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsCareerScreen>(
-        shell, ScreenId::TeamHistoryLeaderboardsCareer, hist, &connectTeamHistoryPage, stat);
+        shell, ScreenId::TeamHistoryLeaderboardsCareer, hist, BaseScreen::kTeamHistoryPageRows, stat);
     shell->openScreen(opening);
 }
 
@@ -185,7 +165,7 @@ void openTeamHistoryLeaderboardsSeason(BaseScreen* shell, const ScreenRequest& r
     const bool hist = r.history;
     const int stat = r.page;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsSeasonScreen>(
-        shell, ScreenId::TeamHistoryLeaderboardsSeason, hist, &connectTeamHistoryPage, stat);
+        shell, ScreenId::TeamHistoryLeaderboardsSeason, hist, BaseScreen::kTeamHistoryPageRows, stat);
     shell->openScreen(opening);
 }
 
@@ -194,7 +174,7 @@ void openTeamHistoryPlayerindex(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryPlayerindexScreen>(
-        shell, ScreenId::TeamHistoryPlayerindex, hist, &connectTeamHistoryPage);
+        shell, ScreenId::TeamHistoryPlayerindex, hist, BaseScreen::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
@@ -207,7 +187,8 @@ void openTeamHistoryStaffindex(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamHistoryStaffindexScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHistoryStaffindexScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        connectTeamHistoryPage(shell, screen);
+        shell->connectStandardRows(static_cast<TeamHistoryStaffindexScreen*>(screen), BaseScreen::kTeamHistoryPageRows);
+        connectPageYear(static_cast<TeamHistoryStaffindexScreen*>(screen), shell->upperArea());
     };
     shell->openScreen(opening);
 }
@@ -218,7 +199,7 @@ void openTeamHistorySeasonDraft(BaseScreen* shell, const ScreenRequest& r)
     const bool hist = r.history;
     const int year = r.year;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistorySeasonDraftScreen>(
-        shell, ScreenId::TeamHistorySeasonDraft, hist, &connectTeamHistoryPage, year);
+        shell, ScreenId::TeamHistorySeasonDraft, hist, BaseScreen::kTeamHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonDraftScreen*>(screen)->year(); };
     shell->openScreen(opening);
@@ -231,7 +212,7 @@ void openTeamHistoryGameRecords(BaseScreen* shell, const ScreenRequest& r)
     const bool rookie = r.flag;
     const bool playoffs = r.flag2;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryGameRecordsScreen>(
-        shell, ScreenId::TeamHistoryGameRecords, hist, &connectTeamHistoryPage);
+        shell, ScreenId::TeamHistoryGameRecords, hist, BaseScreen::kTeamHistoryPageRows);
     opening.store = [rookie, playoffs](ScreenBase* screen, BaseScreen::ScreenRoad road) {
         // A fresh request and a tab of the strip choose the variant; back and next keep the restored one.
         if (road != BaseScreen::ScreenRoad::History)
@@ -246,7 +227,7 @@ void openTeamHistoryAlumni(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryAlumniScreen>(
-        shell, ScreenId::TeamHistoryAlumni, hist, &connectTeamHistoryPage);
+        shell, ScreenId::TeamHistoryAlumni, hist, BaseScreen::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
@@ -254,7 +235,7 @@ void openTeamHistoryJerseyNumbers(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryJerseyNumbersScreen>(
-        shell, ScreenId::TeamHistoryJerseyNumbers, hist, &connectTeamHistoryPage);
+        shell, ScreenId::TeamHistoryJerseyNumbers, hist, BaseScreen::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
@@ -263,7 +244,7 @@ void openLeagueHistoryLeaderboards(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsScreen>(
-        shell, ScreenId::LeagueHistoryLeaderboards, hist, &connectLeagueRecordPage);
+        shell, ScreenId::LeagueHistoryLeaderboards, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
@@ -272,7 +253,7 @@ void openLeagueHistoryLeaderboardsCareer(BaseScreen* shell, const ScreenRequest&
     const bool hist = r.history;
     const int stat = r.page;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsCareerScreen>(
-        shell, ScreenId::LeagueHistoryLeaderboardsCareer, hist, &connectLeagueRecordPage, stat);
+        shell, ScreenId::LeagueHistoryLeaderboardsCareer, hist, BaseScreen::kLeagueRecordPageRows, stat);
     shell->openScreen(opening);
 }
 
@@ -281,7 +262,7 @@ void openLeagueHistoryLeaderboardsSeason(BaseScreen* shell, const ScreenRequest&
     const bool hist = r.history;
     const int stat = r.page;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsSeasonScreen>(
-        shell, ScreenId::LeagueHistoryLeaderboardsSeason, hist, &connectLeagueRecordPage, stat);
+        shell, ScreenId::LeagueHistoryLeaderboardsSeason, hist, BaseScreen::kLeagueRecordPageRows, stat);
     shell->openScreen(opening);
 }
 
@@ -292,7 +273,7 @@ void openLeagueHistorySeasonDraft(BaseScreen* shell, const ScreenRequest& r)
     const int year = r.year;
     const int draft_id = r.item;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonDraftScreen>(
-        shell, ScreenId::LeagueHistorySeasonDraft, hist, &connectLeagueRecordPage, year, draft_id);
+        shell, ScreenId::LeagueHistorySeasonDraft, hist, BaseScreen::kLeagueRecordPageRows, year, draft_id);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonDraftScreen*>(screen)->year();
@@ -305,7 +286,7 @@ void openLeagueHistoryPlayerindex(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryPlayerindexScreen>(
-        shell, ScreenId::LeagueHistoryPlayerindex, hist, &connectLeagueRecordPage);
+        shell, ScreenId::LeagueHistoryPlayerindex, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
@@ -313,7 +294,7 @@ void openLeagueHistoryStaffindex(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryStaffindexScreen>(
-        shell, ScreenId::LeagueHistoryStaffindex, hist, &connectLeagueRecordPage);
+        shell, ScreenId::LeagueHistoryStaffindex, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
@@ -321,7 +302,7 @@ void openGmLeaderboards(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<GmLeaderboardsScreen>(
-        shell, ScreenId::GmLeaderboards, hist, &connectLeagueRecordPage);
+        shell, ScreenId::GmLeaderboards, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
@@ -331,7 +312,7 @@ void openMilestoneWatch(BaseScreen* shell, const ScreenRequest& r)
     const bool hist = r.history;
     const int goalies = r.page;
     BaseScreen::ScreenOpening opening = pageOpening<MilestoneWatchScreen>(
-        shell, ScreenId::MilestoneWatch, hist, &connectLeagueRecordPage, goalies);
+        shell, ScreenId::MilestoneWatch, hist, BaseScreen::kLeagueRecordPageRows, goalies);
     opening.store = [goalies](ScreenBase* screen, BaseScreen::ScreenRoad road) {
         // A fresh request and a tab of the strip choose the group; back and next keep the restored one.
         if (road == BaseScreen::ScreenRoad::History)
@@ -351,7 +332,7 @@ void openLeagueHistoryGameRecords(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsScreen>(
-        shell, ScreenId::LeagueHistoryGameRecords, hist, &connectLeagueRecordPage);
+        shell, ScreenId::LeagueHistoryGameRecords, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
@@ -359,7 +340,7 @@ void openLeagueHistoryGameRecordsRookie(BaseScreen* shell, const ScreenRequest& 
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsRookieScreen>(
-        shell, ScreenId::LeagueHistoryGameRecordsRookie, hist, &connectLeagueRecordPage);
+        shell, ScreenId::LeagueHistoryGameRecordsRookie, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
@@ -367,7 +348,7 @@ void openLeagueHistoryAllstar(BaseScreen* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryAllstarScreen>(
-        shell, ScreenId::LeagueHistoryAllstar, hist, &connectLeagueRecordPage);
+        shell, ScreenId::LeagueHistoryAllstar, hist, BaseScreen::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 

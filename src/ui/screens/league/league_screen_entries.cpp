@@ -2,7 +2,6 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "app/shell/page_opening.h"
@@ -68,7 +67,7 @@ void openLeagueHome(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new LeagueHomeScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new LeagueHomeScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<LeagueHomeScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowK); };
     shell->openScreen(opening);
 }
 
@@ -108,7 +107,7 @@ void openLeagueRoster(BaseScreen* shell, const ScreenRequest& r)
             static_cast<LeagueRosterScreen*>(screen)->setListKind(roster);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueRosterScreen*>(screen)->listKind(); };
-    opening.connect = [shell](ScreenBase* screen) { connectPlayerListRequests(shell, screen); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<LeagueRosterScreen*>(screen), BaseScreen::kPlayerListRows); };
     // The strip's tabs are the negative list kinds, which the common road reads as "no tab": the kind on view
     // is marked here.
     auto* shown = qobject_cast<LeagueRosterScreen*>(shell->openScreen(opening));
@@ -130,7 +129,7 @@ void openLeagueStats(BaseScreen* shell, const ScreenRequest& r)
             static_cast<LeagueStatsScreen*>(screen)->setView(view);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueStatsScreen*>(screen)->view(); };
-    opening.connect = [shell](ScreenBase* screen) { connectPlayerListRequests(shell, screen); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<LeagueStatsScreen*>(screen), BaseScreen::kPlayerListRows); };
     shell->openScreen(opening);
 }
 
@@ -144,7 +143,7 @@ void openLeagueData(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new LeagueDataScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowU10);
+        shell->connectStandardRows(static_cast<LeagueDataScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU10);
     };
     shell->openScreen(opening);
 }
@@ -169,7 +168,7 @@ void openLeagueEdit(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LeagueEditScreen*>(screen)->page(); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowG);
+        shell->connectStandardRows(static_cast<LeagueEditScreen*>(screen), BaseScreen::kRowG);
         auto* editor = static_cast<LeagueEditScreen*>(screen);
         QObject::connect(editor, &LeagueEditScreen::expansionAsked, shell,
                          [shell](int league) { openExpandLeagueDialog(shell, league); });

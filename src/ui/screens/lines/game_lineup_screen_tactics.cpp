@@ -3,7 +3,7 @@
 
 #include "commands/team_lines_editing.h"
 #include "app/tactics/game_tactic_settings.h"
-#include "commands/tactic_picker_rules.h"
+#include "app/tactics/tactic_picker_rules.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"

@@ -1,6 +1,7 @@
 // The lines editor's entry: the current club's lines on a page.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/lineup_screen.h"
@@ -26,14 +27,14 @@ void openLineup(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<LineupScreen*>(screen)->page(); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<LineupScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5);
         auto* lines = static_cast<LineupScreen*>(screen);
         QObject::connect(lines, &LineupScreen::rolePickerAsked, shell, &BaseScreen::openRoleDialog);
         QObject::connect(lines, &LineupScreen::tacticPickerAsked, shell, &BaseScreen::openTacticDialog);
         // The top bar's lineup commands.
-        shell->connectCommand(false, "clearLines()", screen, "ClearLinesSlot()");
-        shell->connectCommand(false, "askAssistant()", screen, "AskAssistantSlot()");
-        shell->connectCommand(false, "setupOrg()", screen, "SetupOrgSlot()");
+        QObject::connect(shell, &BaseScreen::clearLines, lines, &LineupScreen::ClearLinesSlot);
+        QObject::connect(shell, &BaseScreen::askAssistant, lines, &LineupScreen::AskAssistantSlot);
+        QObject::connect(shell, &BaseScreen::setupOrg, lines, &LineupScreen::SetupOrgSlot);
     };
     shell->openScreen(opening);
 }

@@ -3,7 +3,7 @@
 
 #include "commands/lineup_rules.h"
 #include "commands/team_lines_editing.h"
-#include "commands/tactic_picker_rules.h"
+#include "app/tactics/tactic_picker_rules.h"
 #include "commands/lines_commands.h"
 #include "commands/tactics_commands.h"
 #include "foundation/globals.h"

@@ -24,6 +24,7 @@
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QPushButton>
@@ -159,12 +160,12 @@ void GameScreen::createButtons()
                               &GameScreen::openGameReportSlot);
     m_optionsButton = button(tr("OPTIONS"), m_boxScoreButton->geometry().right() + 1 + 5, 90,
                              &GameScreen::openOptionsDialogSlot);
-    // A page or dialog that is not built yet leaves its button in place, disabled. GAME is the page on view. The
-    // pages are named by the shell's openers of them, the options by the screen's signal.
-    bindRequest(m_strategyButton, RequestSender::LiveGame, "openGameLineupScreen(bool)");
-    bindRequest(m_statsButton, RequestSender::LiveGame, "openGameStatsScreen()");
-    bindRequest(m_boxScoreButton, RequestSender::LiveGame, "openGameReportScreen()");
-    bindRequest(m_optionsButton, RequestSender::LiveGame, "optionsAsked(bool,bool,bool,bool,bool)");
+    // A page that is not built yet leaves its button in place, disabled. GAME is the page on view. The pages are
+    // named by their screen requests, the options by the screen's signal.
+    bindScreenRequest(m_strategyButton, ScreenRequest::gameLineup(false));
+    bindScreenRequest(m_statsButton, ScreenRequest::gameStats());
+    bindScreenRequest(m_boxScoreButton, ScreenRequest::gameReport());
+    bindSignalRequest(m_optionsButton, QMetaMethod::fromSignal(&GameScreen::optionsAsked));
 }
 
 void GameScreen::createPanels()

@@ -1,8 +1,8 @@
 // The box score's entry: the sheet of a played game, or of the All-Star game.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 
 namespace {
@@ -29,9 +29,8 @@ void openBoxscore(BaseScreen* shell, const ScreenRequest& r)
     };
     // The player rows ask the navigator for the profile.
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL);
-        if (hasSlot(shell, "openHelpDialog(int)"))
-            shell->connectStandardRows(screen, BaseScreen::kRowH);
+        shell->connectStandardRows(static_cast<BoxscoreScreen*>(screen), BaseScreen::kRowL);
+        shell->connectStandardRows(static_cast<BoxscoreScreen*>(screen), BaseScreen::kRowH);
     };
     shell->openScreen(opening);
 }

@@ -1,10 +1,10 @@
 // The inbox's entry: the manager's messages and the news of a club or a league.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "ai/trade_offer.h"
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
@@ -75,26 +75,25 @@ void openManagerNews(BaseScreen* shell, const ScreenRequest& r)
             shell->upperArea()->updateActionMenu(ScreenId::ManagerNews, news->currentMessage());
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowA);
+        shell->connectStandardRows(static_cast<ManagerNewsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowA);
         QObject::connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), shell,
                 qOverload<QUrl>(&BaseScreen::openLabelLink));
-        // Rows whose receiver is not part of the program yet wait for it.
-        if (hasSlot(shell, "OpenPlayerPopup(int,bool)") && hasSlot(shell, "ClosePlayerPopup()"))
-            shell->connectStandardRows(screen, BaseScreen::kRowK);
-        if (shell->upperArea()) {
-            shell->upperArea()->showInboxButtons();  // their enable connections, before the first refresh
-            QObject::connect(static_cast<ManagerNewsScreen*>(screen), &ManagerNewsScreen::updateUpperAreaNewsIcon, shell->upperArea(),
-                    &UpperArea::updateUpperAreaNewsIcon);
-            shell->connectTopBarRelays(screen, {"enableReadAllMessages(bool)", "enableDeleteAllMessages(bool)",
-                                         "enableDeleteMessages(bool)"});
-            shell->connectCommand(true, "readAllMessages()", screen, "readAllMessages()");
-            shell->connectCommand(true, "deleteAllMessages()", screen, "deleteAllMessages()");
-            shell->connectCommand(true, "deleteMessage()", screen, "deleteMessage()");
+        shell->connectStandardRows(static_cast<ManagerNewsScreen*>(screen), BaseScreen::kRowK);
+        auto* news = static_cast<ManagerNewsScreen*>(screen);
+        if (UpperArea* bar = shell->upperArea()) {
+            bar->showInboxButtons();  // their enable connections, before the first refresh
+            QObject::connect(news, &ManagerNewsScreen::updateUpperAreaNewsIcon, bar, &UpperArea::updateUpperAreaNewsIcon);
+            QObject::connect(news, &ManagerNewsScreen::enableReadAllMessages, bar, &UpperArea::enableReadAllMessages);
+            QObject::connect(news, &ManagerNewsScreen::enableDeleteAllMessages, bar, &UpperArea::enableDeleteAllMessages);
+            QObject::connect(news, &ManagerNewsScreen::enableDeleteMessages, bar, &UpperArea::enableDeleteMessages);
+            QObject::connect(bar, &UpperArea::readAllMessages, news, &ManagerNewsScreen::readAllMessages);
+            QObject::connect(bar, &UpperArea::deleteAllMessages, news, &ManagerNewsScreen::deleteAllMessages);
+            QObject::connect(bar, &UpperArea::deleteMessage, news, &ManagerNewsScreen::deleteMessage);
         }
         // The keys Delete, Page Down and Page Up while the inbox is on view.
-        shell->connectCommand(false, "deleteNews()", screen, "deleteMessage()");
-        shell->connectCommand(false, "nextNews()", screen, "nextMessage()");
-        shell->connectCommand(false, "prevNews()", screen, "prevMessage()");
+        QObject::connect(shell, &BaseScreen::deleteNews, news, &ManagerNewsScreen::deleteMessage);
+        QObject::connect(shell, &BaseScreen::nextNews, news, &ManagerNewsScreen::nextMessage);
+        QObject::connect(shell, &BaseScreen::prevNews, news, &ManagerNewsScreen::prevMessage);
     };
     shell->openScreen(opening);
 }

@@ -1,8 +1,8 @@
 // The front office pages' entries: finances, the owner's confidence, the jobs on offer and the manager's options.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/human_manager_dialogs.h"
 #include "ui/dialogs/subscription_dialogs.h"
@@ -53,7 +53,7 @@ void openFinance(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new FinanceScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowU5); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<FinanceScreen*>(screen), BaseScreen::kRowU5); };
     shell->openScreen(opening);
 }
 
@@ -92,13 +92,14 @@ void openApplyForJob(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new ApplyForJobScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowA);
+        shell->connectStandardRows(static_cast<ApplyForJobScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowA);
         if (!shell->upperArea())
             return;
-        shell->connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
-        QObject::connect(static_cast<ApplyForJobScreen*>(screen), &ApplyForJobScreen::ReloadTeamLeaueMenu, shell->upperArea(),
-                &UpperArea::OpenLeagueMenu);
-        shell->connectCommand(true, "acceptJobOffer()", screen, "ContinueSlot()");
+        auto* apply = static_cast<ApplyForJobScreen*>(screen);
+        UpperArea* bar = shell->upperArea();
+        QObject::connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, bar, &UpperArea::ReloadTeamLeaueMenu);
+        QObject::connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, bar, &UpperArea::OpenLeagueMenu);
+        QObject::connect(bar, &UpperArea::acceptJobOffer, apply, &ApplyForJobScreen::ContinueSlot);
     };
     shell->openScreen(opening);
 }

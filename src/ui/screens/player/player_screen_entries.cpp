@@ -2,9 +2,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/player/player_profile_history.h"
 #include "foundation/screen_id.h"
@@ -59,10 +59,8 @@ void openPlayerInfo(BaseScreen* shell, const ScreenRequest& r)
         return profile ? profile->page() : -1;
     };
     opening.connect = [shell](ScreenBase* screen) {
-        uint32_t rows = BaseScreen::kRowL | BaseScreen::kRowA | BaseScreen::kRowU7;
-        if (hasSlot(shell, "openHelpDialog(int)"))
-            rows |= BaseScreen::kRowH;
-        shell->connectStandardRows(screen, rows);
+        shell->connectStandardRows(static_cast<PlayerInfoScreen*>(screen),
+                                   BaseScreen::kRowL | BaseScreen::kRowA | BaseScreen::kRowU7 | BaseScreen::kRowH);
         auto* profile = qobject_cast<PlayerInfoScreen*>(screen);
         if (!profile || !shell->upperArea())
             return;

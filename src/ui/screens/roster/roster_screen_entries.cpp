@@ -1,8 +1,8 @@
 // The roster pages' entries: the club's roster, the search and the salary obligations.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/roster/roster_view.h"
 #include "foundation/globals.h"
@@ -40,16 +40,14 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         emit shell->ReloadRosterScreen();
     };
     opening.connect = [shell](ScreenBase* screen) {
-        uint32_t rows = BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5;
-        if (hasSlot(shell, "openHelpDialog(int)"))
-            rows |= BaseScreen::kRowH;
-        shell->connectStandardRows(screen, rows);
+        shell->connectStandardRows(static_cast<RosterScreen*>(screen),
+                                   BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5 | BaseScreen::kRowH);
         auto* rosterScreen = static_cast<RosterScreen*>(screen);
         QObject::connect(rosterScreen, &RosterScreen::createShortlistAsked, shell, &BaseScreen::openCreateShortlistDialog);
         QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell, &BaseScreen::openClearShortlistDialog);
         QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell, &BaseScreen::openDeleteShortlistDialog);
         QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, &BaseScreen::openTeamInfoScreen);
-        shell->connectCommand(false, "ReloadRosterScreen()", screen, "updateScreen()");
+        QObject::connect(shell, &BaseScreen::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
     // view on show is marked here, which also gives the strip its sheets.
@@ -79,7 +77,7 @@ void openSearch(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowK);
+        shell->connectStandardRows(static_cast<SearchScreen*>(screen), BaseScreen::kRowK);
     };
     shell->openScreen(opening);
 }
@@ -101,7 +99,7 @@ void openSalaryObligations(BaseScreen* shell, const ScreenRequest& r)
             static_cast<SalaryObligationsScreen*>(screen)->setMode(salaries ? 0 : 1);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SalaryObligationsScreen*>(screen)->mode(); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowK | BaseScreen::kRowU5); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<SalaryObligationsScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowU5); };
     shell->openScreen(opening);
 }
 

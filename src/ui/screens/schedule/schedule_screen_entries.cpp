@@ -1,8 +1,8 @@
 // The schedule pages' entries: the league's day of games and the club's schedule.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
@@ -43,8 +43,7 @@ void openSchedule(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.connect = [shell](ScreenBase* screen) {
         // The cells and the league pages ask the navigator for their screens.
-        if (hasSlot(shell, "openHelpDialog(int)"))
-            shell->connectStandardRows(screen, BaseScreen::kRowH);
+        shell->connectStandardRows(static_cast<ScheduleScreen*>(screen), BaseScreen::kRowH);
     };
     shell->openScreen(opening);
 }
@@ -60,7 +59,7 @@ void openTeamSchedule(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamScheduleScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamScheduleScreen(entry, shell); };
     // The team names and the scores ask the navigator for the roster and the box score.
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowU5); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TeamScheduleScreen*>(screen), BaseScreen::kRowU5); };
     shell->openScreen(opening);
 }
 

@@ -2,7 +2,6 @@
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include "app/navigation/app_globals.h"
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_request.h"
 #include "app/schedule/team_schedule_rows.h"
@@ -58,11 +57,6 @@ QLabel#table_click { background: transparent; font-size: 13px; }
 
 // The two team columns share what the fixed columns leave.
 const QList<int> kWidths = {150, 125, 50, -200, 50, -200, 75, 75};
-
-bool hasSignal(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
 
 QIcon logoIcon(CTeam* team)
 {
@@ -131,12 +125,9 @@ void TeamScheduleScreen::buildWidgets()
     m_table->setSortingEnabled(false);
     m_table->setAlternatingRowColors(true);
     // The header's tool tips and the mouse's back and forward buttons, where the table offers them.
-    if (hasSlot(m_table, "prepareTooltip(int)"))
-        connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
-    if (hasSignal(m_table, "BackSlotClicked()"))
-        connect(m_table, &Table::BackSlotClicked, this, &TeamScheduleScreen::BackSlotClicked);
-    if (hasSignal(m_table, "NextSlotClicked()"))
-        connect(m_table, &Table::NextSlotClicked, this, &TeamScheduleScreen::NextSlotClicked);
+    connect(header, &Header::changeEnter, m_table, &Table::prepareTooltip);
+    connect(m_table, &Table::BackSlotClicked, this, &TeamScheduleScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &TeamScheduleScreen::NextSlotClicked);
 }
 
 void TeamScheduleScreen::resizeEvent(QResizeEvent* event)

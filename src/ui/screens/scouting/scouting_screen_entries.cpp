@@ -26,7 +26,7 @@ void openTeamStaff(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamStaffScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<TeamStaffScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
         auto* staff = static_cast<TeamStaffScreen*>(screen);
         QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell, &BaseScreen::openSignStaffDialog);
         QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell, &BaseScreen::openAddScoutJobDialog);
@@ -43,7 +43,7 @@ void openStaffFreeAgents(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new StaffFreeAgentsScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<StaffFreeAgentsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
         QObject::connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, shell,
                 &BaseScreen::openSignStaffDialog);
     };
@@ -59,13 +59,14 @@ void openScouting(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new ScoutingScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowA | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<ScoutingScreen*>(screen), BaseScreen::kRowA | BaseScreen::kRowU5);
         QObject::connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, shell,
                 &BaseScreen::openAddScoutJobDialog);
         if (!shell->upperArea())
             return;
-        shell->connectCommand(true, "kiAssignScouts()", screen, "AssignScouts()");
-        shell->connectCommand(true, "clearScoutJobs()", screen, "ClearScouts()");
+        auto* scouting = static_cast<ScoutingScreen*>(screen);
+        QObject::connect(shell->upperArea(), &UpperArea::kiAssignScouts, scouting, &ScoutingScreen::AssignScouts);
+        QObject::connect(shell->upperArea(), &UpperArea::clearScoutJobs, scouting, &ScoutingScreen::ClearScouts);
     };
     shell->openScreen(opening);
 }
@@ -97,7 +98,7 @@ void openCentralScouting(BaseScreen* shell, const ScreenRequest& r)
         static_cast<CentralScoutingScreen*>(screen)->setList(road == BaseScreen::ScreenRoad::History ? 0 : id);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<CentralScoutingScreen*>(screen)->list(); };
-    opening.connect = [shell](ScreenBase* screen) { connectPlayerListRequests(shell, screen); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<CentralScoutingScreen*>(screen), BaseScreen::kPlayerListRows); };
     shell->openScreen(opening);
 }
 
@@ -110,7 +111,7 @@ void openActiveScouting(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new ActiveScoutingScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ActiveScoutingScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { connectPlayerListRequests(shell, screen); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<ActiveScoutingScreen*>(screen), BaseScreen::kPlayerListRows); };
     shell->openScreen(opening);
 }
 

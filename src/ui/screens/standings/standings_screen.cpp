@@ -110,12 +110,9 @@ void StandingsScreen::buildWidgets()
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setColumns({}, {});
     connect(m_table, &Table::itemClicked, this, &StandingsScreen::OpenTeamSlot);
-    // The mouse's back and forward buttons over the table walk the history, once the table reports them.
-    for (const char* signal : {"BackSlotClicked()", "NextSlotClicked()"}) {
-        if (m_table->metaObject()->indexOfSignal(signal) >= 0)
-            connect(m_table, QByteArray("2").append(signal).constData(), this,
-                    QByteArray("2").append(signal).constData());
-    }
+    // The mouse's back and forward buttons over the table walk the history.
+    connect(m_table, &Table::BackSlotClicked, this, &StandingsScreen::BackSlotClicked);
+    connect(m_table, &Table::NextSlotClicked, this, &StandingsScreen::NextSlotClicked);
 
     buildBrackets();
 }

@@ -1,8 +1,8 @@
 // The standings' entry, with the strip's page tabs and the top bar of the league or tournament.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "app/standings/standings_rows.h"
@@ -44,11 +44,12 @@ void openStandings(BaseScreen* shell, const ScreenRequest& r)
                                              info.tournament);
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL);
-        if (hasSlot(shell, "openHelpDialog(int)"))
-            shell->connectStandardRows(screen, BaseScreen::kRowH);
+        shell->connectStandardRows(static_cast<StandingsScreen*>(screen), BaseScreen::kRowL);
+        shell->connectStandardRows(static_cast<StandingsScreen*>(screen), BaseScreen::kRowH);
         // The page the screen shows in the end marks its tab of the strip.
-        shell->connectTopBarRelays(screen, {"updateSubButtons(int)"});
+        if (shell->upperArea())
+            QObject::connect(static_cast<StandingsScreen*>(screen), &StandingsScreen::updateSubButtons, shell->upperArea(),
+                             &UpperArea::updateSubButtons);
     };
     shell->openScreen(opening);
 }

@@ -1,6 +1,7 @@
 // The tactics pages' entries: tactics, game plan and tactic templates, with the top bar's template commands.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "ui/dialogs/role_picker_dialogs.h"
 #include "ui/dialogs/tactic_picker_dialogs.h"
@@ -21,7 +22,7 @@ void openTactics(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TacticsScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK);
+        shell->connectStandardRows(static_cast<TacticsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by shell shell.
         QObject::connect(shell, &BaseScreen::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
@@ -44,7 +45,7 @@ void openTacticDepthCharts(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new TacticDepthChartsScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowK); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TacticDepthChartsScreen*>(screen), BaseScreen::kRowK); };
     shell->openScreen(opening);
 }
 
@@ -58,7 +59,7 @@ void openTacticTemplates(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TacticTemplatesScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowK);
+        shell->connectStandardRows(static_cast<TacticTemplatesScreen*>(screen), BaseScreen::kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
         QObject::connect(shell, &BaseScreen::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
         QObject::connect(shell, &BaseScreen::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);

@@ -1,6 +1,7 @@
 // The team pages' entries: the club's home page, data sheet, transaction log and depth chart, opened from their requests.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "ui/screens/team/team_edit_screen.h"
@@ -27,7 +28,7 @@ void openTeamHome(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamHomeScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<TeamHomeScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
     };
     shell->openScreen(opening);
 }
@@ -41,7 +42,7 @@ void openTeamData(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamDataScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<TeamDataScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
     };
     shell->openScreen(opening);
 }
@@ -55,7 +56,7 @@ void openTeamTransactions(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamTransactionsScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<TeamTransactionsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowU5);
     };
     shell->openScreen(opening);
 }
@@ -68,7 +69,7 @@ void openDepthCharts(BaseScreen* shell, const ScreenRequest& r)
     opening.hist = hist;
     opening.build = [shell]() { return new DepthChartsScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(screen, BaseScreen::kRowK); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<DepthChartsScreen*>(screen), BaseScreen::kRowK); };
     shell->openScreen(opening);
 }
 
@@ -81,7 +82,7 @@ void openTeamEdit(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TeamEditScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowU5);
+        shell->connectStandardRows(static_cast<TeamEditScreen*>(screen), BaseScreen::kRowU5);
         // The colour dialog is the shell's; its choice comes back to the editor.
         auto* editor = static_cast<TeamEditScreen*>(screen);
         QObject::connect(editor, &TeamEditScreen::openColorPicker, shell, &BaseScreen::openColorPickerDialog);

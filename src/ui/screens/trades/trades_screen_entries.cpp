@@ -1,6 +1,7 @@
 // The trade offer screen's entry, with the top bar's trade commands.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
 
 #include "app/navigation/screen_history.h"
 #include "foundation/globals.h"
@@ -22,11 +23,15 @@ void openTradeOffer(BaseScreen* shell, const ScreenRequest& r)
     opening.build = [shell]() { return new TradeOfferScreen(shell); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(screen, BaseScreen::kRowK | BaseScreen::kRowA);
+        shell->connectStandardRows(static_cast<TradeOfferScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
         if (!shell->upperArea())
             return;
-        shell->connectTopBarRelays(screen, {"enableOfferTrade(bool)", "enableFinalizeTrade(bool)", "enableForceTrade(bool)"});
-        shell->connectCommand(true, "offerTrade()", screen, "OfferTradeSlot()");
+        auto* trade = static_cast<TradeOfferScreen*>(screen);
+        UpperArea* bar = shell->upperArea();
+        QObject::connect(trade, &TradeOfferScreen::enableOfferTrade, bar, &UpperArea::enableOfferTrade);
+        QObject::connect(trade, &TradeOfferScreen::enableFinalizeTrade, bar, &UpperArea::enableFinalizeTrade);
+        QObject::connect(trade, &TradeOfferScreen::enableForceTrade, bar, &UpperArea::enableForceTrade);
+        QObject::connect(bar, &UpperArea::offerTrade, trade, &TradeOfferScreen::OfferTradeSlot);
     };
     shell->openScreen(opening);
 }

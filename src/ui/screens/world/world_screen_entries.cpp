@@ -2,7 +2,6 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
 
-#include "app/navigation/object_slots.h"
 #include "app/navigation/screen_history.h"
 #include "ui/dialogs/human_manager_dialogs.h"
 #include "ui/dialogs/subscription_dialogs.h"

@@ -3,7 +3,7 @@
 // out of range and rights of another league refused with nothing written; the changes survive a save and reload.
 #include "commands/player_edit.h"
 
-#include "app/player/editor_world.h"
+#include "commands/editor_world.h"
 #include "world/injury_type.h"
 #include "world/name_table.h"
 

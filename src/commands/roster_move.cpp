@@ -1,5 +1,5 @@
-// The roster-move dialog's messages by code and the world changes of its OK.
-#include "commands/roster_move_dialog_plan.h"
+// The world changes of the roster-move dialog's OK, by code.
+#include "commands/roster_move.h"
 
 #include "ai/trade_offer.h"
 #include "ai/trade_planner.h"
@@ -15,84 +15,35 @@
 
 #include <QtCore/QCoreApplication>
 
-namespace {
+namespace roster_move {
 
-QString tr(const char* text)
+RosterMoveContext::RosterMoveContext(int teamId, int playerId, int managerIndex)
 {
-    return QCoreApplication::translate("RosterLimitDialog", text);
+    player = CPlayer::get(playerId);
+    if (!player)
+        return;
+    team = CTeam::get(player->GetTeamId());
+    organisation = CTeam::get(player->GetFranchiseId());
+    if (const CPersonal* manager = CPersonal::get(managerIndex))
+        userTeam = CTeam::get(manager->GetTeamId());
+    userLeague = roster::leagueOf(userTeam);
+    userRules = roster::rulesOf(userLeague);
+    target = CTeam::get(teamId);
 }
-
-// The objects a code works on, looked up afresh for the question and again for OK.
-struct MoveContext
-{
-    CPlayer* player = nullptr;
-    CTeam* team = nullptr;          // the club he plays for
-    CTeam* organisation = nullptr;  // the club that holds him
-    CTeam* userTeam = nullptr;
-    CLeague* userLeague = nullptr;
-    const LeagueRules* userRules = nullptr;
-    CTeam* target = nullptr;
-
-    MoveContext(int teamId, int playerId, int managerIndex)
-    {
-        player = CPlayer::get(playerId);
-        if (!player)
-            return;
-        team = CTeam::get(player->GetTeamId());
-        organisation = CTeam::get(player->GetFranchiseId());
-        if (const CPersonal* manager = CPersonal::get(managerIndex))
-            userTeam = CTeam::get(manager->GetTeamId());
-        userLeague = roster::leagueOf(userTeam);
-        userRules = roster::rulesOf(userLeague);
-        target = CTeam::get(teamId);
-    }
-};
 
 bool offseason(const CLeague* league)
 {
     return league && league->m_nSeasonPhase == SEASON_OFFSEASON;
 }
 
-// Releasing is allowed in the offseason, or all season where the rules allow regular-season buyouts.
 bool releaseAllowed(const CLeague* league, const LeagueRules* rules)
 {
     return league && rules && (rules->BuyoutRegSeason || offseason(league));
 }
 
-// The league's waiver rules for a release: unconditional waivers where the league uses waivers at all.
 bool unconditionalWaivers(const LeagueRules* rules)
 {
     return rules && rules->UnconditionalWaivers && rules->UsesWaivers;
-}
-
-QString capLine(const MoveContext& c)
-{
-    if (!c.userRules || !c.userRules->HasSalaryCap())
-        return QString();
-    if (c.target && c.target == c.userTeam)
-        return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be increased by %1")
-                                            .arg(moneyToString(-c.player->GetCapHitChangeOnAssignment(false)));
-    if (c.team && c.team == c.userTeam)
-        return QStringLiteral("<br>") + QStringLiteral("The Cap hit will be reduced by %1")
-                                            .arg(moneyToString(c.player->GetCapHitChangeOnAssignment(true)));
-    return QString();
-}
-
-QString ageRefusal(const MoveContext& c)
-{
-    const QString name = c.player->GetFullName();
-    const CLeague* league = roster::leagueOf(c.target);
-    const LeagueRules* rules = roster::rulesOf(league);
-    if (!league || !rules)
-        return tr("%1 has the wrong age.").arg(name);
-    const int age = c.player->GetAge();
-    if (age > rules->MaximumAge)
-        return tr("%1 is too old.").arg(name);
-    if (age < rules->MinimumAge)
-        return tr("%1 is too young.").arg(name);
-    if (c.target->CountOveragePlayers(false) >= rules->OveragePlayers)
-        return tr("Your roster already contains %1 overaged players.").arg(rules->OveragePlayers);
-    return tr("%1 has the wrong age.").arg(name);
 }
 
 CTeam* firstFarmTeam(const CTeam* team)
@@ -104,29 +55,15 @@ CTeam* firstFarmTeam(const CTeam* team)
     return CTeam::get(team->GetFarmTeam(2));
 }
 
-void releaseQuestion(const MoveContext& c, RosterMoveQuestion& q)
+}  // namespace roster_move
+
+namespace {
+
+using namespace roster_move;
+
+QString tr(const char* text)
 {
-    const QString name = c.player->GetFullName();
-    const QString pay =
-        tr("Release %1 and pay %2?").arg(name, moneyToString(c.player->GetRemainingContractValue()));
-    if (c.organisation && c.organisation == c.userTeam) {
-        if (!releaseAllowed(c.userLeague, c.userRules)) {
-            q.text = tr("It's only possible to release a player during the offseason!");
-            q.okShown = false;
-        } else if (unconditionalWaivers(c.userRules)) {
-            q.text = tr("Place %1 on unconditional waivers?").arg(name);
-        } else {
-            q.text = pay;
-        }
-        return;
-    }
-    const CLeague* league = roster::leagueOf(c.organisation);
-    if (!c.organisation || !releaseAllowed(league, roster::rulesOf(league))) {
-        q.text = tr("It's only possible to release a player during the offseason!");
-        q.cancelShown = false;
-    } else {
-        q.text = pay;
-    }
+    return QCoreApplication::translate("RosterLimitDialog", text);
 }
 
 // The called-up player goes back down: to the first farm team (else the second), or to the reserve list.
@@ -151,7 +88,7 @@ void returnCalledUpPlayer(CPlayer& calledUp, CTeam* userTeam)
     calledUp.AddTransaction(TRANSACTION_SENT_DOWN, calledUp.id, user, user, tr("To Reserve List"), -1);
 }
 
-void activate(const MoveContext& c)
+void activate(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
     if (c.team) {
@@ -168,7 +105,7 @@ void activate(const MoveContext& c)
     p.InjuryReplacement = -1;
 }
 
-void toInjuryList(const MoveContext& c)
+void toInjuryList(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
     if (c.team) {
@@ -180,7 +117,7 @@ void toInjuryList(const MoveContext& c)
     p.Dressed = false;
 }
 
-void moveToTarget(const MoveContext& c)
+void moveToTarget(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
     CTeam* old = c.team;
@@ -217,7 +154,7 @@ void moveToTarget(const MoveContext& c)
         p.RemoveLevelHappinessModifier();
 }
 
-void placeOnWaivers(const MoveContext& c, int teamId)
+void placeOnWaivers(const RosterMoveContext& c, int teamId)
 {
     CPlayer& p = *c.player;
     if (c.team) {
@@ -227,7 +164,7 @@ void placeOnWaivers(const MoveContext& c, int teamId)
     c.userLeague->MoveOnWaiver(&p, c.userRules->WaiverCounter, teamId);
 }
 
-void returnFromWaivers(const MoveContext& c)
+void returnFromWaivers(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
     CTeam* back = CTeam::get(p.WaiverClaimTeam);
@@ -244,7 +181,7 @@ void returnFromWaivers(const MoveContext& c)
     c.userLeague->RemoveFromWaivers(p.id);
 }
 
-void toReserveList(const MoveContext& c)
+void toReserveList(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
     p.RemoveCaptaincy();
@@ -256,7 +193,7 @@ void toReserveList(const MoveContext& c)
 }
 
 // False when the move changed nothing (not allowed at this time of the season).
-bool release(const MoveContext& c, RosterMoveOutcome& outcome)
+bool release(const RosterMoveContext& c, RosterMoveOutcome& outcome)
 {
     CPlayer& p = *c.player;
     if (c.organisation && c.organisation == c.userTeam) {
@@ -283,7 +220,7 @@ bool release(const MoveContext& c, RosterMoveOutcome& outcome)
     return true;
 }
 
-void emergencyCallUp(const MoveContext& c)
+void emergencyCallUp(const RosterMoveContext& c)
 {
     CPlayer& p = *c.player;
     CTeam* old = c.team;
@@ -306,137 +243,11 @@ void emergencyCallUp(const MoveContext& c)
 
 }  // namespace
 
-RosterMoveQuestion rosterMoveQuestion(int code, int teamId, int playerId, int managerIndex)
-{
-    using namespace rostermoves;
-    RosterMoveQuestion q;
-    const MoveContext c(teamId, playerId, managerIndex);
-    if (!c.player) {
-        q.cancelShown = false;
-        return q;
-    }
-    const QString name = c.player->GetFullName();
-    const QString targetName = c.target ? c.target->GetFullName() : QString();
-    const auto refusal = [&q](const QString& text) {
-        q.text = text;
-        q.cancelShown = false;
-    };
-    switch (code) {
-    case kToActiveRoster: {
-        q.text = tr("Move %1 to the Active Roster?").arg(name);
-        const CPlayer* calledUp = CPlayer::get(c.player->InjuryReplacement);
-        if (c.player->RosterStatus == 1 && calledUp) {
-            const CTeam* farm = firstFarmTeam(c.userTeam);
-            q.text += QStringLiteral("<br>") + QStringLiteral("%1 has to return to %2!")
-                                                   .arg(calledUp->GetFullName(),
-                                                        farm ? farm->GetFullName() : tr("reserve list"));
-        }
-        break;
-    }
-    case 1:
-        refusal(tr("The Active Roster is full!"));
-        break;
-    case kToInjuryList:
-        q.text = tr("Move %1 to the Injury List?").arg(name);
-        break;
-    case kStayOnInjuryList:
-        refusal(tr("%1 has to stay on the Injury List %2 days longer!").arg(name).arg(c.player->InjuredReserveDaysLeft));
-        break;
-    case kMoveToTeam:
-    case kReturnFromWaivers:
-        q.text = tr("Move %1 to %2?").arg(name, targetName) + capLine(c);
-        break;
-    case kPlaceOnWaivers:
-        q.text = tr("Place %1 on waivers?").arg(name);
-        break;
-    case 7:
-        q.text = tr("Salary Cap exceeded!");
-        break;
-    case kPlaceOnTradeList:
-        q.text = tr("Place %1 on Trade List?").arg(name);
-        break;
-    case kRemoveFromTradeList:
-        q.text = tr("Remove %1 from Trade List?").arg(name);
-        break;
-    case kDressedLimit:
-        refusal(tr("%1 players are already dressed!").arg(c.userRules ? c.userRules->DressedList : 0));
-        break;
-    case kForeignerLimit:
-        refusal(tr("%1 foreigners are already dressed!")
-                    .arg(c.userRules && c.userTeam ? roster::foreignerLimitOf(*c.userTeam, c.userLeague, c.userRules)
-                                                   : 0));
-        break;
-    case 12:
-        q.text = tr("%1 is not injured!").arg(name);
-        break;
-    case kToReserveList:
-        q.text = tr("Move %1 to the Reserve List?").arg(name);
-        break;
-    case kRelease:
-        releaseQuestion(c, q);
-        break;
-    case 15:
-        refusal(tr("%1 players are already protected!").arg(c.userRules ? c.userRules->PlayerProtectedList : 0));
-        break;
-    case kLapseRights:
-        q.text = tr("Lapse the rights to %1?").arg(name);
-        break;
-    case 17:
-        refusal(tr("%1 foreigners are already on the roster!").arg(c.userRules ? c.userRules->MaxForeignPlayers : 0));
-        break;
-    case kWrongAge:
-        refusal(ageRefusal(c));
-        break;
-    case kNoMinorOption:
-        refusal(tr("%1 has no Minor Option!").arg(name));
-        break;
-    case kClearedWaivers:
-        q.text = tr("%1 has cleared waivers. Release him and pay %2 for the next %3 year(s)?")
-                     .arg(name, moneyToString(GetPlayerCompensationValue(c.player)))
-                     .arg(2 * c.player->GetContractYearsLeft(true));
-        q.cancelEnabled = !(c.userRules && c.userRules->ContractMaximum != 0 && c.userTeam &&
-                            c.userTeam->CountOrganisationPlayers() > c.userRules->ContractMaximum);
-        break;
-    case 21:
-        refusal(tr("Move not possible. You have picked %1 from waivers.").arg(name));
-        break;
-    case kOfferToWaiverTeams:
-        q.text = tr("Do you want to offer %1 to the other waiver teams.").arg(name);
-        break;
-    case kNoMovementClause:
-        refusal(tr("Move not possible. %1 has a No Movement Clause.").arg(name));
-        break;
-    case 24:
-        refusal(tr("Move not possible. %1 has a No Trade Clause.").arg(name));
-        break;
-    case kEmergencyCallUp:
-        q.text = tr("Move %1 to %2 (Emergency Call Up)?").arg(name, targetName);
-        break;
-    case 26:
-        refusal(c.organisation ? tr("The %1 don't want to trade %2").arg(c.organisation->GetFullName(), name)
-                               : QString());
-        break;
-    case kComplianceBuyout:
-        q.text = tr("Are you sure you wish to use your compliance buyout on %1?").arg(name);
-        break;
-    case kInjured:
-        refusal(tr("%1 is injured!").arg(name));
-        break;
-    case kShopPlayer:
-        q.text = tr("Are you sure you wish to shop %1?").arg(name);
-        break;
-    default:
-        q.cancelShown = false;
-        break;
-    }
-    return q;
-}
-
 RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int managerIndex)
 {
     using namespace rostermoves;
     RosterMoveOutcome outcome;
-    const MoveContext c(teamId, playerId, managerIndex);
+    const RosterMoveContext c(teamId, playerId, managerIndex);
     if (!c.player)
         return outcome;
     CPlayer& p = *c.player;

@@ -3,7 +3,7 @@
 // out-of-range values are refused; names, economy and picks survive a save and reload.
 #include "commands/team_edit.h"
 
-#include "app/player/editor_world.h"
+#include "commands/editor_world.h"
 #include "world/arena.h"
 
 namespace {

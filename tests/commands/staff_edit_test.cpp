@@ -3,7 +3,7 @@
 // another club releases that club's general manager, and the move survives a save and reload.
 #include "commands/staff_edit.h"
 
-#include "app/player/editor_world.h"
+#include "commands/editor_world.h"
 
 namespace {
 
