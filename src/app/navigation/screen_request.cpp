@@ -318,7 +318,8 @@ ScreenRequest ScreenRequest::forHistorySlot(ScreenId screen, bool retiredPlayer)
     case ScreenId::ApplyForJob: return applyForJob().fromHistory();
     case ScreenId::GameStats: return gameStats().fromHistory();
     case ScreenId::GmLeaderboards: return gmLeaderboards().fromHistory();
-    default: return ScreenRequest();
+    // A screen whose family's entry brings its own row is rebuilt under the strip as it is.
+    default: return screenTableRowAdded(screen) ? byId(screen).fromHistory() : ScreenRequest();
     }
     return r.fromHistory().withStrip();
 }
@@ -346,6 +347,21 @@ void selectScreenSubject(const ScreenRequest& request)
     }
     if (request.player >= 0)
         g_SelectedPlayerId = request.player;
+}
+
+void selectLeague(int league)
+{
+    g_CurrentLeagueId = uint16_t(league);
+}
+
+void selectClub(int club)
+{
+    g_CurrentTeam = club;
+}
+
+void selectPlayer(int player)
+{
+    g_SelectedPlayerId = player;
 }
 
 void openScreen(const ScreenRequest& request)

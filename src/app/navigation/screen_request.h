@@ -162,6 +162,11 @@ ScreenNavigator* screenNavigator();
 
 // Makes the request's subject the window's selection (what the navigator does before it opens the screen).
 void selectScreenSubject(const ScreenRequest& request);
+// A part of a screen that is no screen itself (a panel, an entry) makes a league, club or player the window's
+// selection, which the top bar, its menus and the next screen opened read.
+void selectLeague(int league);
+void selectClub(int club);
+void selectPlayer(int player);
 // Hands the request to the navigator.
 void openScreen(const ScreenRequest& request);
 // True when there is no navigator (everything counts as openable then) or it can open the screen.

@@ -1,6 +1,8 @@
 // The one table of screens, in id order.
 #include "app/navigation/screen_table.h"
 
+#include <vector>
+
 namespace {
 
 using S = SameScreenAction;
@@ -182,6 +184,22 @@ const ScreenTableRow kRows[] = {
 
 constexpr int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
 
+// The rows the screens' entries add, made on first use (the entries register while the program starts).
+std::vector<ScreenTableRow>& addedRows()
+{
+    static std::vector<ScreenTableRow> rows;
+    return rows;
+}
+
+const ScreenTableRow* addedRow(ScreenId screen)
+{
+    for (const ScreenTableRow& row : addedRows()) {
+        if (row.id == screen)
+            return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const ScreenTableRow* screenTableRow(ScreenId screen)
@@ -196,7 +214,18 @@ const ScreenTableRow* screenTableRow(ScreenId screen)
         if (screenNumber(kRows[i].id) < id)
             break;
     }
-    return nullptr;
+    return addedRow(screen);
+}
+
+bool screenTableRowAdded(ScreenId id)
+{
+    return addedRow(id) != nullptr;
+}
+
+void addScreenTableRow(const ScreenTableRow& row)
+{
+    if (row.id != ScreenId::None && !screenTableRow(row.id))
+        addedRows().push_back(row);
 }
 
 const ScreenTableRow* screenTableRows(int& count)

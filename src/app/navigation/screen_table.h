@@ -94,6 +94,11 @@ struct ScreenTableRow
 
 // The row of a screen id, null for an id that names no screen (unused ids, negative, too large).
 const ScreenTableRow* screenTableRow(ScreenId id);
+// Adds the row of a screen that the table's own rows do not list: a screen whose family's entry brings its row
+// along (app/shell/screen_entries.h). A row for a screen that has one already changes nothing.
+void addScreenTableRow(const ScreenTableRow& row);
+// Whether the screen's row is one an entry added.
+bool screenTableRowAdded(ScreenId id);
 // Every row, in id order; `count` gets their number.
 const ScreenTableRow* screenTableRows(int& count);
 

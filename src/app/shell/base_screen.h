@@ -29,7 +29,6 @@ class CLeague;
 class CTournament;
 typedef unsigned short USHORT;
 
-
 class BaseScreen : public QWidget, public ScreenNavigator, public DialogHost
 {
     Q_OBJECT
@@ -59,6 +58,8 @@ public:
     void showUpperArea(bool show);
 
     BaseDialog* currentDialog() const { return m_currentDialog; }
+    // Shows a dialog on the one dialog road: it becomes the current dialog, the one before it waits beneath.
+    void showDialog(BaseDialog* dialog);
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
     // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
@@ -102,6 +103,8 @@ public:
     // mark the strip tab, raise the open dialog, fill the top bar. Returns the screen on view afterwards, null
     // when nothing is on view.
     ScreenBase* openScreen(const ScreenOpening& opening);
+    // Opens the screen of a request, as every menu, link and key does (navigate).
+    void openScreen(const ScreenRequest& request) { navigate(request); }
     ScreenBase* currentScreen() const { return m_currentScreen; }
     // Replaces the current screen by one that is opened by a road of its own (start, credits, simulation):
     // closes the old one, connects the new one's common rows, makes it current and shows it.
@@ -138,6 +141,8 @@ public:
     static constexpr uint32_t kTeamHistoryPageRows = kRowL | kRowK;
     static constexpr uint32_t kLeagueRecordPageRows = kRowL | kRowK | kRowG | kRowU10;
     static constexpr uint32_t kLeagueHistoryPageRows = kRowL | kRowK | kRowU10;
+    // The rows of a page with a player list (the league's lists, the signing and scouting lists).
+    static constexpr uint32_t kPlayerListRows = kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10;
     // Made by type for the screen's own class (standard_rows.h).
     template <class Screen>
     void connectStandardRows(Screen* screen, uint32_t rows);
@@ -319,181 +324,22 @@ public slots:
     void closeGameScreen();
     // --- end refresh ---
 
-    // --- Inbox (base_screen_news.cpp) ---
-    // The manager's inbox, or the news of the selected team (teamId 0 or more) or league (leagueId 0 or more);
-    // messageId is the message to show, -1 lets the screen choose. On view already: the message and the mode
-    // are set on it and it is refreshed.
-    void openManagerNewsScreen(bool hist, int messageId = -1, int teamId = -1, int leagueId = -1);
+    // --- Inbox follow-ups (base_screen_news.cpp) ---
     // After an answer link of message `messageId` was carried out: the screen or dialog that completes it
     // (InboxFollowUp), or the inbox again, also for a follow-up whose screen or dialog is not part of the program.
     void openInboxAnswerFollowUp(int messageId, int followUp);
-    // --- end inbox ---
+    // --- end inbox follow-ups ---
 
-    // --- League history (base_screen_history.cpp) ---
-    // The Hall of Fame's inductees (screen 62): skaters when built, the mode's list when it is on view already.
-    void openHofScreen(bool hist, int mode);
-    // The selected league's award winners by season (screen 82) in award group screen_state; back through the
-    // history it shows the group it showed then. On view already: refilled, its group kept.
-    void openLeagueHistoryAwardsScreen(bool hist, int screen_state);
-    // The seasons of the selected league or, in the national-teams view, the editions of the tournament (73).
-    void openLeagueHistoryCareerScreen(bool hist);
-    // One season (83) of that year (-1 the running one); on view already: refreshed, its year kept.
-    void openLeagueHistorySeasonScreen(bool hist, int year);
-    // The final standings of that season (85).
-    void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
-    // The post-season of that season (86): kind 0 playoffs, 1 pre-playoffs, 2 interleague, 3 relegation.
-    void openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind);
-    // The selected league's fact sheet (97) with its links.
-    void openLeagueDataScreen(bool hist);
-    // --- end league history ---
-
-    // --- Team history (base_screen_team_history.cpp) ---
-    // The selected club's (or, from the national teams, the national team's) seasons (66).
-    void openTeamHistoryCareerScreen(bool hist);
-    // One season (67) of that year (-1 the current one); on view already: refreshed, its year kept.
-    void openTeamHistorySeasonScreen(bool hist, int year);
-    // The leaderboards hub (68) and the hundred best careers (69) or single seasons (70) in the stat.
-    void openTeamHistoryLeaderboardsScreen(bool hist);
-    void openTeamHistoryLeaderboardsCareerScreen(bool hist, int stat);
-    void openTeamHistoryLeaderboardsSeasonScreen(bool hist, int stat);
-    // The player index (71) and the staff index (72).
-    void openTeamHistoryPlayerindexScreen(bool hist);
-    void openTeamHistoryStaffindexScreen(bool hist);
-    // The club's draft picks of a season's draft (87).
-    void openTeamHistorySeasonDraftScreen(bool hist, int year);
-    // The single-game records (88) of the variant; back and next bring the variant that was on view.
-    void openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool playoffs);
-    // The alumni (95) and the jersey numbers (98).
-    void openTeamHistoryAlumniScreen(bool hist);
-    void openTeamHistoryJerseyNumbersScreen(bool hist);
-    // --- end team history ---
-
-    // --- League records and lists (base_screen_league_records.cpp) ---
-    // The record boards (75) and the top 100 of a stat code, careers (78) or single seasons (79).
-    void openLeagueHistoryLeaderboardsScreen(bool hist);
-    void openLeagueHistoryLeaderboardsCareerScreen(bool hist, int stat);
-    void openLeagueHistoryLeaderboardsSeasonScreen(bool hist, int stat);
-    // A season's draft (84): the year's picks of the draft at draft_id (-1: the league's).
-    void openLeagueHistorySeasonDraftScreen(bool hist, int year, int draft_id);
-    // The player index (80), the staff index (81) and the world's managers' rankings (89).
-    void openLeagueHistoryPlayerindexScreen(bool hist);
-    void openLeagueHistoryStaffindexScreen(bool hist);
-    void openGmLeaderboardsScreen(bool hist);
-    // The milestone watch (61): skaters (goalies 0) or goalies (1); on view already it switches.
-    void openMilestoneWatchScreen(bool hist, int goalies);
-    // The single-game records (76), the rookies' (77) and the All-Star games (74).
-    void openLeagueHistoryGameRecordsScreen(bool hist);
-    void openLeagueHistoryGameRecordsRookieScreen(bool hist);
-    void openLeagueHistoryAllstarScreen(bool hist);
-    // --- end league records and lists ---
-
-    // --- Schedule (base_screen_schedule.cpp) ---
-    // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;
-    // a fresh screen shows the world's current date. On view already: left as it is.
-    void openScheduleScreen(bool hist, bool nat_tournament = false);
-    // --- end schedule ---
-
-    // --- Team schedule (base_screen_team_schedule.cpp) ---
-    // The schedule of the team on view (screen 42), built unless it is on view; fresh or from the history slot
-    // under the cursor.
-    void openTeamScheduleScreen(bool hist);
-    // --- end team schedule ---
-
-    // --- Team pages (base_screen_team.cpp) ---
-    // The home page (screen 40), the data sheet (96), the transaction log (58) and the depth chart (94) of the
-    // club on view; fresh or from the history slot under the cursor.
-    void openTeamHomeScreen(bool hist);
-    void openTeamDataScreen(bool hist);
-    void openTeamTransactionsScreen(bool hist);
-    void openDepthChartsScreen(bool hist);
+    // --- Club card (base_screen_team.cpp) ---
     // The club's information card over the screen on view, which stays open; its "Roster" opens the club's roster.
     void openTeamInfoScreen();
-    // --- end team pages ---
+    // --- end club card ---
 
-    // --- Trade offer, search and salary obligations (base_screen_trade.cpp) ---
-    // The trade offer screen (19) on the offer at g_CurrentTradeOfferId (-1: a new offer); on view already nothing
-    // changes. The top bar's "Offer Trade" reaches its OfferTradeSlot and its enable signals the top bar's actions.
-    void openTradeOfferScreen(bool hist);
-    // The search (20) in a tab (0 players, 1 staff). On view already: the tab is taken, and the search runs again
-    // when no staff member has been found yet, else the screen refreshes.
-    void openSearchScreen(bool hist, USHORT tab);
-    // The salary obligations (41) of the club on view. A new screen chooses its mode (cap hits when the league has
-    // a cap); on view already salaries with `salaries`, else cap hits.
-    void openSalaryObligationsScreen(bool hist, bool salaries);
-    // --- end trade offer, search and salary obligations ---
-    // --- Contracts (base_screen_contracts.cpp) ---
-    // The talks with the player in g_SelectedPlayerId (screen 32), unless they are on view; fresh or from the
-    // history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
-    void openContractOfferScreen(bool hist);
-    // The club on view's upcoming free agents (screen 43) and unsigned draftees (46); fresh or from the history.
-    void openPossibleFreeAgentsScreen(bool hist);
-    void openUnsignedDrafteesScreen(bool hist);
-    // The free-agent centre (54) of the club on view, fresh (with start_sim its first list is the short one and it
-    // takes the simulation look at the first step) or from the history; on view already it refreshes. Its summary
-    // (55) of the league's last 90 days.
-    void openTransferCenterScreen(bool hist, bool start_sim);
-    void openTransferSummaryScreen(bool hist);
-    // The club on view's expansion-draft protection list (37) and the human club's release of players to meet its
-    // league's limits (38); fresh or from the history; on view already, each refreshes.
-    void openProtectPlayersScreen(bool hist);
-    void openRemovePlayersScreen(bool hist);
-    // --- end contracts ---
-    // --- Draft (base_screen_draft.cpp) ---
-    // The draft in g_SelectedDraftId of the league on view (screen 28); fresh or from the history. The top bar's
-    // draft commands and the pick question's Yes reach the screen's slots.
-    void openDraftScreen(bool hist);
-    // The picks of past drafts (screen 48) of the draft in g_SelectedDraftId; fresh, from the history, or the one on
-    // view refreshed.
-    void openDraftLogScreen(bool hist);
-    // --- end draft ---
-    // --- Scouting lists (base_screen_scouting_lists.cpp) ---
-    // The central scouting list `id` (0 futures, 1 watch, 2 midterm, 3 final ranking) of the league on view
-    // (screen 93); back and next reopen the futures list.
-    void openCentralScoutingScreen(bool hist, int id);
-    // The players the scouts of the club on view have scouted (screen 47), with the player quick actions.
-    void openActiveScoutingScreen(bool hist);
-    // --- end scouting ---
-
-    // --- Staff pages (base_screen_staff.cpp) ---
-    // The staff of the club on view (23), the free staff who would join it (24), its scouts (26) and the profile of
-    // the staff member in g_SelectedStaffId (29); fresh, from the history, or the one on view refreshed.
-    void openTeamStaffScreen(bool hist);
-    void openStaffFreeAgentsScreen(bool hist);
-    void openScoutingScreen(bool hist);
-    void openStaffInfoScreen(bool hist);
+    // --- Staff contract (base_screen_staff.cpp) ---
     // The staff contract dialog for g_SelectedStaffId and the club on view; messageId is the inbox letter it
     // answers (-1 none). Not while another dialog or a run is open.
     void openSignStaffDialog(int messageId);
-    // --- end staff pages ---
-
-    // --- Standings (base_screen_standings.cpp) ---
-    // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
-    // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.
-    void openStandingsScreen(bool hist, int mode);
-    // --- end standings ---
-
-    // --- League pages (base_screen_league.cpp) ---
-    // The league on view's front page (39), coming events (44), information sheet (27), one of its six player
-    // lists by kind (36: -5, -13, -8, -4, -12, -3; another value keeps the list on view) and its statistics in a
-    // view (45: 0 to 4; -1 keeps the view on view). Fresh or from the history slot under the cursor.
-    void openLeagueHomeScreen(bool hist);
-    void openLeagueEventsScreen(bool hist);
-    void openLeagueInfoScreen(bool hist);
-    void openLeagueRosterScreen(bool hist, int roster);
-    void openLeagueStatsScreen(bool hist, int view);
-    // --- end league pages ---
-
-    // --- Commissioner pages (base_screen_commissioner.cpp) ---
-    // The rules editor of the league on view (17) on a page (0 Info, 1 Rules; a new editor starts on its own
-    // page), the league settings (51) and the next-season page (30), which leads into the rules editor.
-    void openLeagueEditScreen(bool hist, int page);
-    void openLeagueEditScreen(bool hist);
-    void openLeagueSettingsScreen(bool hist);
-    void openNextSeasonScreen(bool hist);
-    // The league expansion and player creation dialogs the rules editor's tools ask for.
-    void openExpandLeagueDialog(int league);
-    void openCreatePlayerDialog();
-    // --- end commissioner pages ---
+    // --- end staff contract ---
 
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
@@ -529,41 +375,13 @@ public slots:
     void updateSimScreen(int league, bool standings, bool start, bool do_animation_only);
     void UpdateUpperAreaInfo(int a, int b, int c, int d, int e);
 
-    // --- Roster (base_screen_roster.cpp) ---
-    // The roster of the team on view (screen 0) in a view (a roster list code, or a farm team's id) and, for the
-    // shortlist view, the manager's shortlist at the index. On view already: the view, its column set and the
-    // shortlist are stored in it and ReloadRosterScreen() refreshes it.
-    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
-    // --- end roster ---
-
-    // --- Lines (base_screen_lines.cpp) ---
-    // The lines editor of the current team (screen 7) on a page (0 even strength, 1 power play, 2 penalty kill,
-    // 3 4 on 4 and 3 on 3, any other value the goalie starts), fresh or from the history slot under the cursor. On
-    // view already: the page is stored in it and it refreshes.
-    void openLineupScreen(bool hist, USHORT type = 0);
-    // --- end lines ---
-
-    // --- Player profile (base_screen_player_info.cpp) ---
-    // The profile of g_SelectedPlayerId (screen 13) on a page (0 to 7; another value opens page 0), of the retired
-    // list with `retired`; with `hist` rebuilt from the history slot under the cursor, whose player becomes the
-    // selected one again. On view already: the page (when it is one) and the retired flag are stored in it and it
-    // refreshes; nothing is rebuilt.
-    void openPlayerInfoScreen(bool hist, bool retired = false, int page = 0);
-    // --- end player profile ---
-
-    // --- Editors (base_screen_editors.cpp) ---
-    // The player editor of g_SelectedPlayerId (screen 15) on its bio (0) or attributes (1) page, the staff editor of
-    // g_SelectedStaffId (16) and the editor of the club on view (18); fresh or from the history slot under the
-    // cursor. On view already: the page is set and it refreshes.
-    void openPlayerEditScreen(bool hist, bool retired = false, int page = 0);
-    void openPersonalEditScreen(bool hist);
-    void openTeamEditScreen(bool hist);
+    // --- Colour and help dialogs (base_screen_editors.cpp) ---
     // The colour dialog of the club editor, preset to the colour; the accepted colour goes out as colorSelected. It
     // is not the tracked dialog: the editor stays usable beneath it.
     void openColorPickerDialog(QColor color);
     // The help window of a page (the "?" key gives the screen on view), closed by its OK.
     void openHelpDialog(int page);
-    // --- end editors ---
+    // --- end colour and help dialogs ---
 
     // --- Player card (base_screen_player_card.cpp) ---
     // The hover card of a player at the shared popup anchor (g_PopupAnchor), and its hiding. The card is made on
@@ -582,11 +400,6 @@ public slots:
     void openTacticDialogGame(USHORT type, bool home);
     void openRoleDialog(USHORT kind, USHORT slot, bool offensive);
     void openRoleDialogGame(USHORT kind, USHORT slot, bool offensive, bool home);
-    // The tactics screen (screen 2) and the game plan screen (screen 3) of the team on view.
-    void openTacticScreen(bool hist);
-    void openTacticDepthChartsScreen(bool hist);
-    // The tactic template editor (screen 4).
-    void openTacticTemplatesScreen(bool hist);
     // --- end tactic and role pickers ---
 
     // --- Roster moves (base_screen_roster_moves.cpp) ---
@@ -597,23 +410,7 @@ public slots:
     void openTradeEligibleAnswer(int team, int player);
     // --- end roster moves ---
 
-    // --- Front office (base_screen_office.cpp) ---
-    // The selected club's finances (screen 6), the manager's contract and his owner's confidence (65), the jobs he
-    // may apply for (56) and a club owner's offer to him (57); fresh or from the history slot under the cursor.
-    void openFinanceScreen(bool hist);
-    void openBoardConfidenceScreen(bool hist);
-    void openJobOffersScreen(bool hist);
-    void openApplyForJobScreen(bool hist);
-    // The manager's options (screen 31): profile switches, subscriptions, auto-play stops and team control.
-    void openManagerOptionsScreen(bool hist);
-    // The world ranking of the national-team nations (screen 53).
-    void openWorldRankingScreen(bool hist);
-    // Every nation of the world with its counts (screen 52), counted when the screen is built.
-    void openWorldScreen(bool hist);
-    // The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
-    // the one subscription of the league, club or tournament given.
-    void openAddSubscriptonDialog(USHORT kind);
-    void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
+    // --- Front office dialogs (base_screen_office.cpp) ---
     // The human managers of a hot-seat game: the list to add, remove or move them ("Manage Human GMs"), and the
     // choice of the manager in control (`start`: a choice the game cannot go on without, offered with no CANCEL).
     void openAddRemoveGmDialog();
@@ -621,7 +418,7 @@ public slots:
     // The large popup over the window: 2 the leagues of the world (the top bar's world button), 3 the manager's
     // panel; other kinds show an empty popup that a click closes. One at a time: a new one replaces the last.
     void openComplexMenuDialog(int menu);
-    // --- end front office ---
+    // --- end front office dialogs ---
 
     // --- Job offers (base_screen_jobs.cpp) ---
     // The contracts the selected club (g_CurrentTeam) offers the manager in control; `messageId` is the inbox letter
@@ -634,13 +431,6 @@ public slots:
     void openNominateForHofDialog(int messageId);
     void openVoteForHofDialog(int messageId);
     // --- end Hall of Fame ballots ---
-
-    // --- Game settings (base_screen_settings.cpp) ---
-    // The open game's settings (59) on its page 0 (game settings) or 1 (faces and pictures); on view already, the
-    // page changes. The one-argument form opens page 0.
-    void openGameSettingsScreen(bool hist, int page);
-    void openGameSettingsScreen(bool hist);
-    // --- end game settings ---
 
     // --- Jersey numbers (base_screen_jersey_numbers.cpp) ---
     // The human club's players without a number, and its players' requests for another number, answering the
@@ -695,11 +485,6 @@ public slots:
     void ReturnFromGameSlot();
     // --- end match day ---
 
-    // --- Box score (base_screen_boxscore.cpp) ---
-    // The box score of the selected game (g_SelectedLeague, g_SelectedGame, g_SelectedTournament).
-    void openBoxscoreScreen(bool hist, bool asg);
-    // --- end box score ---
-
 private slots:
     // The save before quitting failed: ask whether to quit without saving.
     void quitSaveFailed(QString reason);
@@ -739,11 +524,6 @@ private:
     ScreenRequest m_navigating;
     // --- end screen framework ---
 
-    // --- League pages (base_screen_league.cpp) ---
-    // The rows of a page with a player list.
-    static constexpr uint32_t kPlayerListRows = kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10;
-    // --- end league pages ---
-
     // --- Continue runs (base_screen_continue.cpp) ---
     // Gives the top bar the window's side of the continue driver.
     void attachContinueHooks();
@@ -752,7 +532,6 @@ private:
 
     void startupStep(int& step);
     void sizeWindow();
-    void showDialog(BaseDialog* dialog);
     // The road of loadGame and loadGameBackup: the folder's own files, or its backup slot when one is named.
     void readGame(const QString& dest, const QString& slot);
 

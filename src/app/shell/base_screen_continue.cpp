@@ -137,7 +137,7 @@ public:
         if (m_base->upperArea())
             openScreen(ScreenRequest::roster(roster, -1).withStrip());
         else
-            m_base->openRosterScreen(false, roster, -1);
+            m_base->openScreen(ScreenRequest::roster(roster, -1));
     }
     void openPossibleFreeAgentsScreen() override { openByBar(ScreenRequest::possibleFreeAgents()); }
     void openRosterLimitDialog(int answer, int team) override { askRosterLimit(answer, team); }

@@ -159,8 +159,10 @@ void BaseScreen::openLabelLink(QUrl link)
         // The profile on view also takes the player's list and the page the link asks for: a refresh alone would
         // read an active player's id from the retired list of a retired player's profile.
         if (same == ScreenId::PlayerInfo) {
-            openPlayerInfoScreen(false, retired, career ? 5 : 0);
+            openScreen(ScreenRequest::playerInfo(-1, retired, career ? 5 : 0));
         } else {
+            // The screen on view is shown for the link's subject from now on.
+            m_currentScreen->retarget(ScreenSubject::selection());
             m_currentScreen->updateScreen();
             // Its history slot keeps the subject it now shows.
             if (const ScreenTableRow* row = screenTableRow(same))

@@ -1,5 +1,4 @@
-// BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
-// the manager's options with its subscription dialogs; the world ranking and the world's nations.
+// BaseScreen: the dialogs of the human managers (add, remove, the one in control) and the large popup menus.
 #include "app/shell/base_screen.h"
 #include "app/shell/standard_rows.h"
 
@@ -8,125 +7,8 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "ui/dialogs/human_manager_dialogs.h"
-#include "ui/dialogs/subscription_dialogs.h"
 #include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
-#include "ui/screens/office/apply_for_job_screen.h"
-#include "ui/screens/office/board_confidence_screen.h"
-#include "ui/screens/office/finance_screen.h"
-#include "ui/screens/office/job_offers_screen.h"
-#include "ui/screens/office/manager_options_screen.h"
-#include "ui/screens/world/world_ranking_screen.h"
-#include "ui/screens/world/world_screen.h"
-
-void BaseScreen::openFinanceScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::Finance;
-    opening.hist = hist;
-    opening.build = [this]() { return new FinanceScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(static_cast<FinanceScreen*>(screen), kRowU5); };
-    openScreen(opening);
-}
-
-void BaseScreen::openBoardConfidenceScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::BoardConfidence;
-    opening.hist = hist;
-    opening.build = [this]() { return new BoardConfidenceScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, this); };
-    openScreen(opening);
-}
-
-void BaseScreen::openJobOffersScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::JobOffers;
-    opening.hist = hist;
-    opening.build = [this]() { return new JobOffersScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, this,
-                [this] { openApplyForJobDialog(-1); });
-    };
-    openScreen(opening);
-}
-
-void BaseScreen::openApplyForJobScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::ApplyForJob;
-    opening.hist = hist;
-    opening.build = [this]() { return new ApplyForJobScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(static_cast<ApplyForJobScreen*>(screen), kRowL | kRowG | kRowA);
-        if (!m_upperArea)
-            return;
-        auto* apply = static_cast<ApplyForJobScreen*>(screen);
-        connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::ReloadTeamLeaueMenu);
-        connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, m_upperArea, &UpperArea::OpenLeagueMenu);
-        connect(m_upperArea, &UpperArea::acceptJobOffer, apply, &ApplyForJobScreen::ContinueSlot);
-    };
-    openScreen(opening);
-}
-
-void BaseScreen::openManagerOptionsScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::ManagerOptions;
-    opening.hist = hist;
-    opening.build = [this]() { return new ManagerOptionsScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        auto* options = static_cast<ManagerOptionsScreen*>(screen);
-        connect(options, &ManagerOptionsScreen::addSubscriptionAsked, this, &BaseScreen::openAddSubscriptonDialog);
-        connect(options, &ManagerOptionsScreen::subscriptionEditAsked, this, &BaseScreen::openNewsSubscriptionDialog);
-    };
-    openScreen(opening);
-}
-
-void BaseScreen::openWorldRankingScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::WorldRanking;
-    opening.hist = hist;
-    opening.build = [this]() { return new WorldRankingScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, this); };
-    openScreen(opening);
-}
-
-void BaseScreen::openWorldScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::World;
-    opening.hist = hist;
-    opening.build = [this]() { return new WorldScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, this); };
-    openScreen(opening);
-}
-
-void BaseScreen::openAddSubscriptonDialog(USHORT kind)
-{
-    auto* dialog = new AddSubscriptonDialog(this, kind);
-    connect(dialog, &AddSubscriptonDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
-    showDialog(dialog);
-}
-
-void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament)
-{
-    QString title;
-    if (league)
-        title = league->GetName().toUpper();
-    else if (team)
-        title = team->GetFullName(-1).toUpper();
-    else if (tournament)
-        title = tournament->GetNameWithoutYear().toUpper();
-    showDialog(new NewsSubscriptionDialog(this, title, league ? league->m_iId : -1, team ? team->id : -1,
-                                          tournament ? tournament->m_iId : -1));
-}
 
 void BaseScreen::openAddRemoveGmDialog()
 {

@@ -21,8 +21,12 @@ void BaseScreen::updateMainScreen(bool retired, bool keep_retired_from_screen)
     // the program; every other screen only refills itself.
     (void)retired;
     (void)keep_retired_from_screen;
-    if (m_currentScreen)
+    if (m_currentScreen) {
+        // The refresh follows a change of the selection (the top bar's menus, a dialog's choice): the screen on
+        // view is shown for the selection from now on.
+        m_currentScreen->retarget(ScreenSubject::selection());
         m_currentScreen->updateScreen();
+    }
 }
 
 void BaseScreen::updateMainScreen(bool retired)
@@ -37,8 +41,10 @@ void BaseScreen::updateMainScreen()
 
 void BaseScreen::updateAfterNewLeagueSelected()
 {
-    if (m_currentScreen && m_currentScreen->screenId() == ScreenId::Standings)
+    if (m_currentScreen && m_currentScreen->screenId() == ScreenId::Standings) {
+        m_currentScreen->retarget(ScreenSubject::selection());
         m_currentScreen->updateScreen();
+    }
 }
 
 void BaseScreen::UpdateUpperArea()
@@ -86,7 +92,7 @@ void BaseScreen::closeGameScreen()
     if (g_CSim)
         selectSimGame(*g_CSim);
     ScreenBase* before = m_currentScreen;
-    openBoxscoreScreen(false, false);
+    openScreen(ScreenRequest::boxscore(false));
     // A box score that could not open (its game cannot be found) leaves the final score on view, whose CONTINUE
     // would only lead here again: the home screen opens instead.
     if (before && m_currentScreen == before && before->screenId() == ScreenId::GameFinal)

@@ -163,6 +163,8 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (cur->screenId() == opening.id) {
         if (row->same == SameScreenAction::Nothing)
             return cur;
+        // Asked for again, perhaps for another subject: the screen is shown for the request's from now on.
+        cur->retarget(ScreenSubject::of(m_navigating));
         if (!row->sameAfterTopBar)
             runSameScreenAction(*row, opening, cur);
         if (row->tabRoads != TabRoads::BuiltOnly)
@@ -189,7 +191,12 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     }
     closeCurrentScreen();
     computeContentArea();
-    ScreenBase* screen = fromHistory ? opening.restore(*entry) : opening.build();
+    ScreenBase* screen = nullptr;
+    {
+        // The screen takes its subject from the request it is built for (the slot's on the history road).
+        const ScreenBuild build(ScreenSubject::of(fromHistory ? entry->request : m_navigating));
+        screen = fromHistory ? opening.restore(*entry) : opening.build();
+    }
     if (!screen) {
         // A restoring constructor that finds its saved things gone gives no screen.
         if (fromHistory)

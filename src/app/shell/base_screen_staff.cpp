@@ -11,66 +11,9 @@
 #include "ui/screens/scouting/staff_info_screen.h"
 #include "ui/screens/scouting/team_staff_screen.h"
 
-void BaseScreen::openTeamStaffScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::TeamStaff;
-    opening.hist = hist;
-    opening.build = [this]() { return new TeamStaffScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(static_cast<TeamStaffScreen*>(screen), kRowL | kRowU5);
-        auto* staff = static_cast<TeamStaffScreen*>(screen);
-        connect(staff, &TeamStaffScreen::signStaffAsked, this, &BaseScreen::openSignStaffDialog);
-        connect(staff, &TeamStaffScreen::scoutJobAsked, this, &BaseScreen::openAddScoutJobDialog);
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openStaffFreeAgentsScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::StaffFreeAgents;
-    opening.hist = hist;
-    opening.build = [this]() { return new StaffFreeAgentsScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(static_cast<StaffFreeAgentsScreen*>(screen), kRowL | kRowU5);
-        connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, this,
-                &BaseScreen::openSignStaffDialog);
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openScoutingScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::Scouting;
-    opening.hist = hist;
-    opening.build = [this]() { return new ScoutingScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) {
-        connectStandardRows(static_cast<ScoutingScreen*>(screen), kRowA | kRowU5);
-        connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, this,
-                &BaseScreen::openAddScoutJobDialog);
-        if (!m_upperArea)
-            return;
-        auto* scouting = static_cast<ScoutingScreen*>(screen);
-        connect(m_upperArea, &UpperArea::kiAssignScouts, scouting, &ScoutingScreen::AssignScouts);
-        connect(m_upperArea, &UpperArea::clearScoutJobs, scouting, &ScoutingScreen::ClearScouts);
-    };
-    openScreen(opening);
-}
 
-void BaseScreen::openStaffInfoScreen(bool hist)
-{
-    ScreenOpening opening;
-    opening.id = ScreenId::StaffInfo;
-    opening.hist = hist;
-    opening.build = [this]() { return new StaffInfoScreen(this); };
-    opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, this); };
-    openScreen(opening);
-}
 
 void BaseScreen::openSignStaffDialog(int messageId)
 {

@@ -1,6 +1,7 @@
 // ScreenBase: construction, the history push at deletion, and the style-sheet background.
 #include "app/shell/screen_base.h"
 
+#include "app/navigation/app_globals.h"
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"
 
@@ -8,7 +9,37 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOption>
 
-ScreenBase::ScreenBase(QWidget* parent, ScreenId screenId) : QWidget(parent), m_screenId(screenId)
+namespace {
+
+// The innermost scope of a screen being built; null outside every build.
+const ScreenBuild* g_building = nullptr;
+
+}  // namespace
+
+ScreenSubject ScreenSubject::of(const ScreenRequest& request)
+{
+    // The selection is read here once, for the values the request leaves open: what the screen then shows is
+    // its own subject, not whatever is selected later.
+    ScreenSubject subject;
+    subject.league = request.league >= 0 ? uint16_t(request.league) : g_CurrentLeagueId;
+    subject.club = request.club >= 0 ? int32_t(request.club) : g_CurrentTeam;
+    subject.player = request.player >= 0 ? int32_t(request.player) : g_SelectedPlayerId;
+    return subject;
+}
+
+ScreenBuild::ScreenBuild(const ScreenSubject& subject) : m_outer(g_building), m_subject(subject)
+{
+    g_building = this;
+}
+
+ScreenBuild::~ScreenBuild()
+{
+    g_building = m_outer;
+}
+
+ScreenBase::ScreenBase(QWidget* parent, ScreenId screenId)
+    : QWidget(parent), m_screenId(screenId),
+      m_subject(g_building ? g_building->m_subject : ScreenSubject::of(ScreenRequest()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     if (auto* base = qobject_cast<BaseScreen*>(parent))
@@ -16,6 +47,24 @@ ScreenBase::ScreenBase(QWidget* parent, ScreenId screenId) : QWidget(parent), m_
 }
 
 ScreenBase::~ScreenBase() = default;
+
+void ScreenBase::selectLeague(uint16_t league)
+{
+    m_subject.league = league;
+    g_CurrentLeagueId = league;
+}
+
+void ScreenBase::selectClub(int32_t club)
+{
+    m_subject.club = club;
+    g_CurrentTeam = club;
+}
+
+void ScreenBase::selectPlayer(int32_t player)
+{
+    m_subject.player = player;
+    g_SelectedPlayerId = player;
+}
 
 bool ScreenBase::event(QEvent* event)
 {

@@ -6,6 +6,40 @@
 
 #include <QtWidgets/QWidget>
 
+#include <cstdint>
+
+// What a screen is shown for: a league (0xFFFF none), a club (-1 none; a national team's index in the national-teams
+// view) and a player (-1 none).
+struct ScreenSubject
+{
+    uint16_t league = 0xFFFF;
+    int32_t club = -1;
+    int32_t player = -1;
+
+    // The request's subject; each value the request leaves open (-1) is the window's selection, as the navigator
+    // fills it for the roads that name none.
+    static ScreenSubject of(const ScreenRequest& request);
+    // The window's selection as it stands.
+    static ScreenSubject selection() { return of(ScreenRequest()); }
+};
+
+// The subject of the screen about to be built: an opener (or a test) holds one while it constructs the screen,
+// which takes its subject from it. Scopes nest; a screen built outside any takes the selection.
+class ScreenBuild
+{
+public:
+    explicit ScreenBuild(const ScreenSubject& subject);
+    explicit ScreenBuild(const ScreenRequest& request) : ScreenBuild(ScreenSubject::of(request)) {}
+    ~ScreenBuild();
+    ScreenBuild(const ScreenBuild&) = delete;
+    ScreenBuild& operator=(const ScreenBuild&) = delete;
+
+private:
+    const ScreenBuild* m_outer;
+    ScreenSubject m_subject;
+    friend class ScreenBase;
+};
+
 class ScreenBase : public QWidget
 {
     Q_OBJECT
@@ -26,6 +60,19 @@ public:
     const ScreenRequest& openingRequest() const { return m_request; }
     void setOpeningRequest(const ScreenRequest& request) { m_request = request; }
 
+    // The league, club and player the screen is shown for: given when it is built (ScreenBuild), and given again
+    // by the shell when the selection changes under the screen on view and it is refreshed (retarget).
+    uint16_t subjectLeague() const { return m_subject.league; }
+    int32_t subjectClub() const { return m_subject.club; }
+    int32_t subjectPlayer() const { return m_subject.player; }
+    const ScreenSubject& subject() const { return m_subject; }
+    void retarget(const ScreenSubject& subject) { m_subject = subject; }
+    // The screen turns to another league, club or player (a row chosen, a link followed): its subject takes it,
+    // and so does the window's selection, which the top bar, its menus and the next screen opened read.
+    void selectLeague(uint16_t league);
+    void selectClub(int32_t club);
+    void selectPlayer(int32_t player);
+
 signals:
     // The back and next commands of the screen's own widgets; BaseScreen relays them to the top bar.
     void BackSlotClicked();
@@ -43,4 +90,5 @@ private:
     const ScreenId m_screenId;
     bool m_historySaved = false;
     ScreenRequest m_request;
+    ScreenSubject m_subject;
 };

@@ -144,7 +144,7 @@ TEST_F(ProtectReleaseScreens, TodaysProtectionEntryOpensTheListAndTheMenuProtect
         if (protectionClassOf(*p) == ProtectionClass::Goalie)
             goalies.append(p);
     ASSERT_GE(goalies.size(), 2);
-    g_SelectedPlayerId = goalies.at(0)->id;
+    screen->selectPlayer(goalies.at(0)->id);  // his row chosen
     screen->buildContextMenu();
     QAction* protect = menuAction(screen->contextMenu(), "ProtectPlayer");
     ASSERT_NE(protect, nullptr);
@@ -156,7 +156,7 @@ TEST_F(ProtectReleaseScreens, TodaysProtectionEntryOpensTheListAndTheMenuProtect
     EXPECT_EQ(summary->text(), QStringLiteral("PROTECTED GOALIES: 1 / 1  -  PROTECTED SKATER: 0 / 3 "));
 
     // A second goalie is refused with the quota's message and the list stays as it is.
-    g_SelectedPlayerId = goalies.at(1)->id;
+    screen->selectPlayer(goalies.at(1)->id);  // his row chosen
     screen->buildContextMenu();
     menuAction(screen->contextMenu(), "ProtectPlayer")->trigger();
     settle();
@@ -171,7 +171,7 @@ TEST_F(ProtectReleaseScreens, TodaysProtectionEntryOpensTheListAndTheMenuProtect
     EXPECT_EQ(club->protectedList.size(), 1);
 
     // The protected goalie's menu offers to take him off again.
-    g_SelectedPlayerId = goalies.at(0)->id;
+    screen->selectPlayer(goalies.at(0)->id);  // his row chosen
     screen->buildContextMenu();
     QAction* unprotect = menuAction(screen->contextMenu(), "UnprotectPlayer");
     ASSERT_NE(unprotect, nullptr);
@@ -204,15 +204,15 @@ TEST_F(ProtectReleaseScreens, TheDraftUnderWayTakesOneMoreAfterALossAndTheQuesti
     CPlayer* second = goalies.at(1);
     club->protectedList = {keeper};
     club->workingFlag2 = true;
-    base->openProtectPlayersScreen(false);
+    base->openScreen(ScreenRequest::protectPlayers());
     settle();
     auto* screen = qobject_cast<ProtectPlayersScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->draftUnderWay());
-    g_SelectedPlayerId = keeper->id;
+    screen->selectPlayer(keeper->id);  // his row chosen
     screen->buildContextMenu();
     EXPECT_TRUE(screen->contextMenu()->isEmpty());  // no unprotecting once the draft runs
-    g_SelectedPlayerId = second->id;
+    screen->selectPlayer(second->id);  // his row chosen
     screen->buildContextMenu();
     menuAction(screen->contextMenu(), "ProtectPlayer")->trigger();
     settle();
@@ -224,7 +224,7 @@ TEST_F(ProtectReleaseScreens, TheDraftUnderWayTakesOneMoreAfterALossAndTheQuesti
     EXPECT_FALSE(club->workingFlag2);
 
     // Back in the history the list keeps the look of a draft under way, even with the counters back at the start.
-    base->openRemovePlayersScreen(false);
+    base->openScreen(ScreenRequest::removePlayers());
     settle();
     draft->m_nPick = 0;
     base->upperArea()->BackSlot();
@@ -232,7 +232,7 @@ TEST_F(ProtectReleaseScreens, TheDraftUnderWayTakesOneMoreAfterALossAndTheQuesti
     auto* again = qobject_cast<ProtectPlayersScreen*>(base->currentScreen());
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->draftUnderWay());
-    g_SelectedPlayerId = keeper->id;
+    again->selectPlayer(keeper->id);  // his row chosen
     again->buildContextMenu();
     EXPECT_TRUE(again->contextMenu()->isEmpty());
 }
@@ -261,7 +261,7 @@ TEST_F(ProtectReleaseScreens, TodaysReleaseEntryOpensTheReleaseAndTheAssistantRe
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Number of players: %1 / %2 -").arg(held).arg(held - 2)));
 
     CPlayer* first = screen->table()->players.first();
-    g_SelectedPlayerId = first->id;
+    screen->selectPlayer(first->id);  // his row chosen
     screen->buildContextMenu();
     QAction* release = nullptr;
     for (QAction* action : screen->contextMenu()->actions())
@@ -283,7 +283,7 @@ TEST_F(ProtectReleaseScreens, TodaysReleaseEntryOpensTheReleaseAndTheAssistantRe
 
     // Opened again while on view, the screen shows the world as it is now.
     game->world->rules->ContractMaximum = uint16_t(held - 4);
-    base->openRemovePlayersScreen(false);
+    base->openScreen(ScreenRequest::removePlayers());
     settle();
     ASSERT_EQ(base->currentScreen(), screen);
     EXPECT_EQ(line->text(), QStringLiteral("RELEASE: 2 players"));
@@ -293,7 +293,7 @@ TEST_F(ProtectReleaseScreens, AClubTheManagerDoesNotRunCannotBeReleasedFrom)
 {
     rkv_test::ConnectionGuard guard;
     game->manager->teamId = game->world->teams.at(1)->id;
-    base->openRemovePlayersScreen(false);
+    base->openScreen(ScreenRequest::removePlayers());
     settle();
     auto* screen = qobject_cast<RemovePlayersScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);

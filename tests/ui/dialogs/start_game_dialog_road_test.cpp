@@ -210,7 +210,7 @@ public:
             return;
         ASSERT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen())) << qPrintable(messageText());
         look("home", base);
-        base->openRosterScreen(false);
+        base->openScreen(ScreenRequest::roster());
         settleStartGameDialogRoad();
         look("roster", base);
         expectPicturesAndLevelsOfTheShownClubs();
@@ -224,7 +224,7 @@ public:
         }
         ASSERT_TRUE(abroad);
         g_CurrentTeam = abroad->id;
-        base->openRosterScreen(false);
+        base->openScreen(ScreenRequest::roster());
         settleStartGameDialogRoad();
         look("roster_abroad", base);
         g_CurrentTeam = managed;

@@ -118,7 +118,7 @@ protected:
     // The entry of the screen's context menu for the player, or null.
     QAction* menuEntry(CPlayer* player, const QString& text)
     {
-        g_SelectedPlayerId = player->id;
+        screen()->selectPlayer(player->id);  // his row chosen
         screen()->openContextMenu();
         for (QAction* action : screen()->contextMenu()->actions())
             if (action->text() == text)

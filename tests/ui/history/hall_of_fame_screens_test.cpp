@@ -132,7 +132,7 @@ protected:
         if (!letter)
             return nullptr;
         g_WorldState->current_date = letter->date.addDays(1);
-        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        base->openScreen(ScreenRequest::news(letter->id, -1, -1));
         return letter;
     }
 
@@ -244,7 +244,7 @@ TEST_F(HallOfFameScreens, NominatePlayerPutsTheChosenSuggestionOnTheBallotOnce)
     EXPECT_EQ(g_HallOfFame.m_lCandidates.mid(6), (QList<int32_t>{3, 70, 0}));
     EXPECT_EQ(g_HallOfFame.m_nCandidateCount, 3);
     EXPECT_TRUE(letter->GetBody().contains(QStringLiteral("You have nominated <a href=player_retired#3 ")));
-    base->openManagerNewsScreen(false, letter->id, -1, -1);
+    base->openScreen(ScreenRequest::news(letter->id, -1, -1));
     EXPECT_TRUE(answerLink(QStringLiteral("Nominate Player")).isEmpty()) << "answered";
 }
 
@@ -263,7 +263,7 @@ TEST_F(HallOfFameScreens, SubmitVoteHoldsTheLimitAndCancelLeavesTheBallotOpen)
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("hint_box"))->text(), QStringLiteral("Please select 1 player:"));
     click(dialog->findChild<QPushButton*>(QStringLiteral("dialog_button")));
     EXPECT_EQ(base->currentDialog(), nullptr);
-    base->openManagerNewsScreen(false, letter->id, -1, -1);
+    base->openScreen(ScreenRequest::news(letter->id, -1, -1));
     ASSERT_FALSE(answerLink(QStringLiteral("Submit Vote")).isEmpty()) << "CANCEL leaves the ballot to answer";
 
     clickAnswer(QStringLiteral("Submit Vote"));
@@ -329,7 +329,7 @@ TEST_F(HallOfFameScreens, TheManagerMenuOpensTheSkatersAndTheTabsSwitchToTheGoal
     EXPECT_EQ(table->topLevelItem(0)->text(4), QStringLiteral("2009"));
     EXPECT_EQ(table->topLevelItem(0)->text(8), QString::number(10 * (20 + 15 + 30 + 5)));
 
-    base->openHofScreen(false, 1);  // the strip's "Goalie" tab with the screen on view
+    base->openScreen(ScreenRequest::hallOfFame(1));  // the strip's "Goalie" tab with the screen on view
     ASSERT_NE(hofScreen(), nullptr);
     ASSERT_EQ(table->topLevelItemCount(), 2);
     EXPECT_EQ(table->headerItem()->text(7), QStringLiteral("W"));
@@ -373,7 +373,7 @@ TEST_F(HallOfFameScreens, AwardsGroupsKeepTheDescriptionRowOnTopAndBackBringsThe
     EXPECT_TRUE(goalieCell->text().contains(QStringLiteral("GP: 55 SV%: .913 SO: 0"))) << goalieCell->text().toStdString();
 
     // To the Hall of Fame and back: the goalie group again.
-    base->openHofScreen(false, 0);
+    base->openScreen(ScreenRequest::hallOfFame(0));
     ASSERT_NE(hofScreen(), nullptr);
     // The first step back stays on the screen on view (the cursor stands past it), the second reaches the awards.
     base->upperArea()->BackSlot();
@@ -441,13 +441,13 @@ void HallOfFameScreensOnX::run()
         g_NationList.at(n)->flag = flag;
     }
     induct({0, 6, 3, 7, 5, 1});
-    base->openHofScreen(false, 0);
+    base->openScreen(ScreenRequest::hallOfFame(0));
     ASSERT_NE(hofScreen(), nullptr);
     picture(QStringLiteral("hof_skaters_%1.png").arg(size), hofScreen());
-    base->openHofScreen(false, 1);
+    base->openScreen(ScreenRequest::hallOfFame(1));
     picture(QStringLiteral("hof_goalies_%1.png").arg(size), hofScreen());
     addAwards();
-    base->openLeagueHistoryAwardsScreen(false, 0);
+    base->openScreen(ScreenRequest::leagueHistoryAwards(0));
     ASSERT_NE(awardsScreen(), nullptr);
     for (int g = 0; g < 4; ++g) {
         awardsScreen()->TableContentSlot(g);

@@ -205,7 +205,7 @@ TEST_F(LeagueRecordScreens, TheLeagueMenusMilestonesOpensTheWatchAndTheInternati
     EXPECT_EQ(watch->goalies(), 0);
     // Four sections, each with its title row.
     EXPECT_GE(watch->table()->topLevelItemCount(), 4);
-    base->openMilestoneWatchScreen(false, 1);
+    base->openScreen(ScreenRequest::milestoneWatch(1));
     settle();
     ASSERT_EQ(current<MilestoneWatchScreen>(), watch);
     EXPECT_EQ(watch->goalies(), 1);
@@ -230,7 +230,7 @@ TEST_F(LeagueRecordScreens, TheLeagueMenusMilestonesOpensTheWatchAndTheInternati
     content->setCurrentIndex(1);
     emit content->activated(1);
     EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
-    base->openLeagueHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
     settle();
     back();
     ranking = current<GmLeaderboardsScreen>();
@@ -276,7 +276,7 @@ TEST_F(LeagueRecordScreens, TheBoardsCellsOpenTheTopHundredOfTheirStatAndBackKee
     season->league = league;
     season->holders.append({scorer, club, 2018, 77});
     g_RecordLists.boards2[0].append(season);
-    base->openLeagueHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
     settle();
     auto* boards = current<LeagueHistoryLeaderboardsScreen>();
     ASSERT_NE(boards, nullptr);
@@ -316,7 +316,7 @@ TEST_F(LeagueRecordScreens, TheBoardsCellsOpenTheTopHundredOfTheirStatAndBackKee
 
 TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
 {
-    base->openLeagueHistorySeasonDraftScreen(false, 2020, draft->m_iId);
+    base->openScreen(ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId));
     settle();
     auto* page = current<LeagueHistorySeasonDraftScreen>();
     ASSERT_NE(page, nullptr);
@@ -330,7 +330,7 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
     set->setCurrentIndex(1);
     emit set->activated(1);
     EXPECT_EQ(page->table()->headerItem()->text(6), QStringLiteral("W"));
-    base->openLeagueHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
     settle();
     back();
     page = current<LeagueHistorySeasonDraftScreen>();
@@ -361,7 +361,7 @@ TEST_F(LeagueRecordScreens, TheTopBarsDraftRequestOfAProfileOrTheSeasonStripShow
 
 TEST_F(LeagueRecordScreens, BadLinksAndAMissingLeagueLeaveEmptyPages)
 {
-    base->openLeagueHistorySeasonDraftScreen(false, 2020, 9999);
+    base->openScreen(ScreenRequest::leagueHistorySeasonDraft(2020, 9999));
     settle();
     auto* page = current<LeagueHistorySeasonDraftScreen>();
     ASSERT_NE(page, nullptr);
@@ -372,19 +372,19 @@ TEST_F(LeagueRecordScreens, BadLinksAndAMissingLeagueLeaveEmptyPages)
     g_CurrentLeagueId = 0xFFFF;
     for (bool open : {true}) {
         (void)open;
-        base->openLeagueHistoryPlayerindexScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryPlayerIndex());
         settle();
         ASSERT_NE(current<LeagueHistoryPlayerindexScreen>(), nullptr);
         EXPECT_EQ(current<LeagueHistoryPlayerindexScreen>()->table()->topLevelItemCount(), 0);
-        base->openLeagueHistoryLeaderboardsScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
         settle();
         ASSERT_NE(current<LeagueHistoryLeaderboardsScreen>(), nullptr);
         EXPECT_EQ(current<LeagueHistoryLeaderboardsScreen>()->table()->topLevelItemCount(), 0);
-        base->openLeagueHistoryGameRecordsScreen(false);
-        base->openLeagueHistoryAllstarScreen(false);
-        base->openMilestoneWatchScreen(false, 0);
-        base->openLeagueHistoryStaffindexScreen(false);
-        base->openLeagueHistorySeasonDraftScreen(false, 2020, -1);
+        base->openScreen(ScreenRequest::leagueHistoryGameRecords());
+        base->openScreen(ScreenRequest::leagueHistoryAllstar());
+        base->openScreen(ScreenRequest::milestoneWatch(0));
+        base->openScreen(ScreenRequest::leagueHistoryStaffIndex());
+        base->openScreen(ScreenRequest::leagueHistorySeasonDraft(2020, -1));
         settle();
         ASSERT_NE(current<LeagueHistorySeasonDraftScreen>(), nullptr);
         EXPECT_EQ(current<LeagueHistorySeasonDraftScreen>()->table()->topLevelItemCount(), 0);
@@ -400,7 +400,7 @@ TEST_F(LeagueRecordScreens, TheDraftsSeasonBoxOfA2030WorldOffersTheRecordedSeaso
     league->m_vSeasonTable.fill(9999, 11 * CLeague::kSeasonTableColumns);
     for (int r = 0; r < 11; ++r)
         league->m_vSeasonTable[r * CLeague::kSeasonTableColumns] = uint16_t(2020 + r);
-    base->openLeagueHistorySeasonDraftScreen(false, 2025, draft->m_iId);
+    base->openScreen(ScreenRequest::leagueHistorySeasonDraft(2025, draft->m_iId));
     settle();
     auto* page = current<LeagueHistorySeasonDraftScreen>();
     ASSERT_NE(page, nullptr);
@@ -449,7 +449,7 @@ TEST_F(LeagueRecordScreens, InTheNationalTeamsViewTheRecordPagesShowTheTournamen
     g_NationalTeamsView = true;
     g_CurrentTournamentIndex = cup->m_iId;
 
-    base->openLeagueHistoryPlayerindexScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryPlayerIndex());
     settle();
     auto* index = current<LeagueHistoryPlayerindexScreen>();
     ASSERT_NE(index, nullptr);
@@ -461,19 +461,19 @@ TEST_F(LeagueRecordScreens, InTheNationalTeamsViewTheRecordPagesShowTheTournamen
     ASSERT_NE(split, nullptr);
     EXPECT_FALSE(split->isVisible());
 
-    base->openLeagueHistoryLeaderboardsSeasonScreen(false, 521);
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboardsSeason(521));
     settle();
     auto* seasons = current<LeagueHistoryLeaderboardsSeasonScreen>();
     ASSERT_NE(seasons, nullptr);
     EXPECT_EQ(seasons->tournament(), cup.get());
     ASSERT_GE(seasons->table()->topLevelItemCount(), 3);
-    base->openLeagueHistoryLeaderboardsCareerScreen(false, 521);
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboardsCareer(521));
     settle();
     auto* careers = current<LeagueHistoryLeaderboardsCareerScreen>();
     ASSERT_NE(careers, nullptr);
     EXPECT_EQ(careers->tournament(), cup.get());
     EXPECT_EQ(careers->table()->topLevelItemCount(), 3);
-    base->openLeagueHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
     settle();
     auto* boards = current<LeagueHistoryLeaderboardsScreen>();
     ASSERT_NE(boards, nullptr);
@@ -496,7 +496,7 @@ TEST_F(LeagueRecordScreens, InTheNationalTeamsViewTheRecordPagesShowTheTournamen
 
 TEST_F(LeagueRecordScreens, ThePlayerIndexPagesAHundredAndOpensTheProfileFromTheRank)
 {
-    base->openLeagueHistoryPlayerindexScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryPlayerIndex());
     settle();
     auto* index = current<LeagueHistoryPlayerindexScreen>();
     ASSERT_NE(index, nullptr);
@@ -571,34 +571,34 @@ protected:
         career->goals = uint16_t(500 - 2 * 10);
         career->assists = uint16_t(680 - 2 * 15);
         scorer->SkaterSeasonLines.append(career);
-        base->openLeagueHistoryLeaderboardsScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryLeaderboards());
         settle();
         picture(QStringLiteral("league_history_leaderboards_%1.png").arg(size));
-        base->openLeagueHistoryLeaderboardsCareerScreen(false, 521);
+        base->openScreen(ScreenRequest::leagueHistoryLeaderboardsCareer(521));
         settle();
         picture(QStringLiteral("league_history_career_points_%1.png").arg(size));
-        base->openLeagueHistoryLeaderboardsSeasonScreen(false, 606);
+        base->openScreen(ScreenRequest::leagueHistoryLeaderboardsSeason(606));
         settle();
         picture(QStringLiteral("league_history_season_save_pct_%1.png").arg(size));
-        base->openLeagueHistorySeasonDraftScreen(false, 2020, draft->m_iId);
+        base->openScreen(ScreenRequest::leagueHistorySeasonDraft(2020, draft->m_iId));
         settle();
         picture(QStringLiteral("league_history_draft_%1.png").arg(size));
-        base->openLeagueHistoryPlayerindexScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryPlayerIndex());
         settle();
         picture(QStringLiteral("league_history_player_index_%1.png").arg(size));
-        base->openLeagueHistoryStaffindexScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryStaffIndex());
         settle();
         picture(QStringLiteral("league_history_staff_index_%1.png").arg(size));
-        base->openGmLeaderboardsScreen(false);
+        base->openScreen(ScreenRequest::gmLeaderboards());
         settle();
         picture(QStringLiteral("gm_leaderboards_%1.png").arg(size));
-        base->openMilestoneWatchScreen(false, 0);
+        base->openScreen(ScreenRequest::milestoneWatch(0));
         settle();
         picture(QStringLiteral("milestone_watch_%1.png").arg(size));
-        base->openLeagueHistoryGameRecordsScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryGameRecords());
         settle();
         picture(QStringLiteral("league_history_game_records_%1.png").arg(size));
-        base->openLeagueHistoryAllstarScreen(false);
+        base->openScreen(ScreenRequest::leagueHistoryAllstar());
         settle();
         picture(QStringLiteral("league_history_allstar_%1.png").arg(size));
     }

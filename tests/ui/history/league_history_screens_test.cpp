@@ -309,7 +309,7 @@ TEST_F(LeagueHistoryScreens, ChampionLinksAndClubRowsOpenTheClubsHistory)
     ASSERT_NE(current<TeamHistoryCareerScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, history->club(1)->id);
 
-    base->openLeagueHistorySeasonScreen(false, 2019);
+    base->openScreen(ScreenRequest::leagueHistorySeason(2019));
     settle();
     auto* season = current<LeagueHistorySeasonScreen>();
     ASSERT_NE(season, nullptr);
@@ -327,7 +327,7 @@ TEST_F(LeagueHistoryScreens, ChampionLinksAndClubRowsOpenTheClubsHistory)
 TEST_F(LeagueHistoryScreens, ALeagueOutOfRangeGivesEmptyTablesAndDashes)
 {
     g_CurrentLeagueId = 4711;
-    base->openLeagueHistoryCareerScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryCareer());
     settle();
     auto* seasons = current<LeagueHistoryCareerScreen>();
     ASSERT_NE(seasons, nullptr);
@@ -337,19 +337,19 @@ TEST_F(LeagueHistoryScreens, ALeagueOutOfRangeGivesEmptyTablesAndDashes)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QStringLiteral("-")) << name;
     }
-    base->openLeagueHistorySeasonScreen(false, 2019);
+    base->openScreen(ScreenRequest::leagueHistorySeason(2019));
     settle();
     auto* season = current<LeagueHistorySeasonScreen>();
     ASSERT_NE(season, nullptr);
     EXPECT_EQ(season->yearBox()->count(), 0);
     EXPECT_EQ(season->findChild<QLabel*>(QStringLiteral("HistChamp"))->text(), QStringLiteral("-"));
-    base->openLeagueHistorySeasonStandingsScreen(false, 2019);
+    base->openScreen(ScreenRequest::leagueHistorySeasonStandings(2019));
     settle();
     auto* standings = current<LeagueHistorySeasonStandingsScreen>();
     ASSERT_NE(standings, nullptr);
     EXPECT_EQ(standings->table()->topLevelItemCount(), 0);
     // The history entries keep -1 for the league that was missing.
-    base->openLeagueHistoryCareerScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryCareer());
     settle();
     const ScreenHistoryEntry* entry = nullptr;
     for (const ScreenHistoryEntry& e : g_ScreenHistory)
@@ -374,7 +374,7 @@ TEST_F(LeagueHistoryScreens, TheNationalTeamsViewShowsTheTournamentsEditions)
 {
     g_NationalTeamsView = true;
     g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
-    base->openLeagueHistoryCareerScreen(false);
+    base->openScreen(ScreenRequest::leagueHistoryCareer());
     settle();
     auto* seasons = current<LeagueHistoryCareerScreen>();
     ASSERT_NE(seasons, nullptr);
@@ -422,7 +422,7 @@ TEST_F(LeagueHistoryScreens, LeagueInfoOpensTheFactSheetWhoseLinksOpenTheirScree
     settle();
     ASSERT_NE(current<LeagueHistoryAwardsScreen>(), nullptr);
     EXPECT_EQ(current<LeagueHistoryAwardsScreen>()->awardGroup(), 0);
-    base->openLeagueDataScreen(false);
+    base->openScreen(ScreenRequest::leagueData());
     settle();
     ASSERT_NE(current<LeagueDataScreen>(), nullptr);
     current<LeagueDataScreen>()->openLabelLinkSlot(QUrl(QStringLiteral("team#%1").arg(history->club(2)->id)));
@@ -435,7 +435,7 @@ TEST_F(LeagueHistoryScreens, LeagueInfoOpensTheFactSheetWhoseLinksOpenTheirScree
     EXPECT_NE(current<LeagueDataScreen>(), nullptr);
     // A league that is missing: dashes, empty lists.
     g_CurrentLeagueId = 4711;
-    base->openLeagueDataScreen(false);
+    base->openScreen(ScreenRequest::leagueData());
     settle();
     ASSERT_NE(current<LeagueDataScreen>(), nullptr);
     EXPECT_EQ(current<LeagueDataScreen>()->findChild<QLabel*>(QStringLiteral("_Type"))->text(), QStringLiteral("-"));
@@ -469,7 +469,7 @@ TEST_F(LeagueHistoryScreens, TheNationalSeasonBoxReachesAnEditionPlayedInTheSpri
 {
     g_NationalTeamsView = true;
     g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
-    base->openLeagueHistorySeasonScreen(false, 2018);
+    base->openScreen(ScreenRequest::leagueHistorySeason(2018));
     settle();
     auto* season = current<LeagueHistorySeasonScreen>();
     ASSERT_NE(season, nullptr);
@@ -511,7 +511,7 @@ TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
     history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_dateStart = QDate(2021, 5, 1);
     g_NationalTeamsView = true;
     g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
-    base->openLeagueHistorySeasonPlayoffsScreen(false, 2020, 0);
+    base->openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2020, 0));
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
@@ -605,7 +605,7 @@ TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesWithItsKnockoutD
     playNationalKnockout(cup, 40);
     g_NationalTeamsView = true;
     g_CurrentTournamentIndex = cup.m_iId;
-    base->openLeagueHistorySeasonPlayoffsScreen(false, 2019, 0);
+    base->openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2019, 0));
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
@@ -656,7 +656,7 @@ TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesWithItsKnockoutD
     ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
     EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2019);
     // Back on the page the tables stand on the canvas again.
-    base->openLeagueHistorySeasonPlayoffsScreen(false, 2019, 0);
+    base->openScreen(ScreenRequest::leagueHistorySeasonPlayoffs(2019, 0));
     settle();
     playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);

@@ -251,7 +251,7 @@ TEST_F(TeamHistoryScreens, TeamHistoryOpensTheSeasonsWithTheRunningSeasonFirstAn
 
 TEST_F(TeamHistoryScreens, OneSeasonOffersEachSeasonOnceAndBackBringsItsContentAndSplit)
 {
-    base->openTeamHistorySeasonScreen(false, 2019);
+    base->openScreen(ScreenRequest::teamHistorySeason(2019));
     settle();
     auto* season = current<TeamHistorySeasonScreen>();
     ASSERT_NE(season, nullptr);
@@ -268,7 +268,7 @@ TEST_F(TeamHistoryScreens, OneSeasonOffersEachSeasonOnceAndBackBringsItsContentA
     content->setCurrentIndex(1);
     emit content->activated(1);
     EXPECT_EQ(season->table()->topLevelItemCount(), 2);
-    base->openTeamHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryLeaderboards());
     settle();
     ASSERT_NE(current<TeamHistoryLeaderboardsScreen>(), nullptr);
     back();
@@ -292,7 +292,7 @@ TEST_F(TeamHistoryScreens, TheLeaderboardsShowTheBooksAndTheirLinksOpenTheTopHun
     board->team = club;
     board->holders.append(RecordHolder2{goalie, club, 2018, 9150});
     g_RecordLists.boards2[2].append(board);
-    base->openTeamHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryLeaderboards());
     settle();
     auto* hub = current<TeamHistoryLeaderboardsScreen>();
     ASSERT_NE(hub, nullptr);
@@ -309,9 +309,9 @@ TEST_F(TeamHistoryScreens, TheLeaderboardsShowTheBooksAndTheirLinksOpenTheTopHun
     EXPECT_EQ(list->stat(), 601);
     ASSERT_EQ(list->table()->topLevelItemCount(), 4);  // two goalies, two seasons each
     // In rank order whatever table was on view before.
-    base->openHofScreen(false, 0);
+    base->openScreen(ScreenRequest::hallOfFame(0));
     settle();
-    base->openTeamHistoryLeaderboardsCareerScreen(false, 521);
+    base->openScreen(ScreenRequest::teamHistoryLeaderboardsCareer(521));
     settle();
     auto* careers = current<TeamHistoryLeaderboardsCareerScreen>();
     ASSERT_NE(careers, nullptr);
@@ -322,7 +322,7 @@ TEST_F(TeamHistoryScreens, TheLeaderboardsShowTheBooksAndTheirLinksOpenTheTopHun
 
 TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)
 {
-    base->openTeamHistoryPlayerindexScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryPlayerIndex());
     settle();
     auto* index = current<TeamHistoryPlayerindexScreen>();
     ASSERT_NE(index, nullptr);
@@ -335,20 +335,20 @@ TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)
     EXPECT_LT(index->table()->topLevelItemCount(), everybody);
     EXPECT_GT(index->table()->topLevelItemCount(), 0);
 
-    base->openTeamHistoryJerseyNumbersScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryJerseyNumbers());
     settle();
     auto* numbers = current<TeamHistoryJerseyNumbersScreen>();
     ASSERT_NE(numbers, nullptr);
     EXPECT_NE(cellLabel(numbers->table(), 8, 1), nullptr);
     EXPECT_NE(cellLabel(numbers->table(), 18, 1), nullptr);
 
-    base->openTeamHistoryAlumniScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryAlumni());
     settle();
     EXPECT_NE(current<TeamHistoryAlumniScreen>(), nullptr);
-    base->openTeamHistoryStaffindexScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryStaffIndex());
     settle();
     EXPECT_NE(current<TeamHistoryStaffindexScreen>(), nullptr);
-    base->openTeamHistorySeasonDraftScreen(false, 2019);
+    base->openScreen(ScreenRequest::teamHistorySeasonDraft(2019));
     settle();
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
 }
@@ -359,7 +359,7 @@ TEST_F(TeamHistoryScreens, StaffIndexShowsTheClubCareersSortsByTheClickedHeaderA
     ASSERT_EQ(managers.size(), 3);
     g_SortColumn = 8;  // PTS under the ascending indicator: the larger sum first
     g_SortAscending = 1;
-    base->openTeamHistoryStaffindexScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryStaffIndex());
     settle();
     auto* index = current<TeamHistoryStaffindexScreen>();
     ASSERT_NE(index, nullptr);
@@ -425,7 +425,7 @@ TEST_F(TeamHistoryScreens, BackToTheGameRecordsKeepsTheVariant)
     EXPECT_TRUE(records->playoffs());
     auto* first = records->findChild<TeamHistoryLeadersBox*>(QStringLiteral("game_record_0"));
     ASSERT_NE(first, nullptr);
-    base->openTeamHistoryAlumniScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryAlumni());
     settle();
     back();
     back();
@@ -451,7 +451,7 @@ TEST_F(TeamHistoryScreens, ANationalTeamsPagesShowItsTournamentsAndBadIdsLeaveEm
     g_NationalTeamsView = true;
     g_CurrentTeam = national->id;
     g_CurrentTournamentIndex = 4711;
-    base->openTeamHistoryCareerScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryCareer());
     settle();
     auto* seasons = current<TeamHistoryCareerScreen>();
     ASSERT_NE(seasons, nullptr);
@@ -459,14 +459,14 @@ TEST_F(TeamHistoryScreens, ANationalTeamsPagesShowItsTournamentsAndBadIdsLeaveEm
     EXPECT_EQ(seasons->table()->topLevelItem(0)->data(4, Qt::DisplayRole).toInt(), 4);
     EXPECT_EQ(seasons->table()->itemWidget(seasons->table()->topLevelItem(0), 2), nullptr);  // no tournament link
     EXPECT_FALSE(seasons->findChild<QLabel*>(QStringLiteral("_totalW"))->isVisible());
-    base->openTeamHistorySeasonScreen(false, 2019);
+    base->openScreen(ScreenRequest::teamHistorySeason(2019));
     settle();
     ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
     EXPECT_FALSE(current<TeamHistorySeasonScreen>()->findChild<ComboBox*>(QStringLiteral("season_box"))->isVisible());
-    base->openTeamHistoryLeaderboardsScreen(false);
+    base->openScreen(ScreenRequest::teamHistoryLeaderboards());
     settle();
     ASSERT_NE(current<TeamHistoryLeaderboardsScreen>(), nullptr);
-    base->openTeamHistoryGameRecordsScreen(false, false, false);
+    base->openScreen(ScreenRequest::teamHistoryGameRecords(false, false));
     settle();
     ASSERT_NE(current<TeamHistoryGameRecordsScreen>(), nullptr);
     base->closeCurrentScreen();
@@ -508,38 +508,38 @@ protected:
     void run()
     {
         const QString size = QStringLiteral("%1x%2").arg(fx.window()->width()).arg(fx.window()->height());
-        base->openTeamHistoryCareerScreen(false);
+        base->openScreen(ScreenRequest::teamHistoryCareer());
         settle();
         picture(QStringLiteral("team_history_seasons_%1.png").arg(size));
-        base->openTeamHistorySeasonScreen(false, 2019);
+        base->openScreen(ScreenRequest::teamHistorySeason(2019));
         settle();
         picture(QStringLiteral("team_history_season_%1.png").arg(size));
-        base->openTeamHistoryLeaderboardsScreen(false);
+        base->openScreen(ScreenRequest::teamHistoryLeaderboards());
         settle();
         picture(QStringLiteral("team_history_leaderboards_%1.png").arg(size));
-        base->openTeamHistoryLeaderboardsCareerScreen(false, 521);
+        base->openScreen(ScreenRequest::teamHistoryLeaderboardsCareer(521));
         settle();
         picture(QStringLiteral("team_history_career_points_%1.png").arg(size));
-        base->openTeamHistoryLeaderboardsSeasonScreen(false, 518);
+        base->openScreen(ScreenRequest::teamHistoryLeaderboardsSeason(518));
         settle();
         picture(QStringLiteral("team_history_season_goals_%1.png").arg(size));
-        base->openTeamHistoryPlayerindexScreen(false);
+        base->openScreen(ScreenRequest::teamHistoryPlayerIndex());
         settle();
         picture(QStringLiteral("team_history_player_index_%1.png").arg(size));
         addClubManagers();
-        base->openTeamHistoryStaffindexScreen(false);
+        base->openScreen(ScreenRequest::teamHistoryStaffIndex());
         settle();
         picture(QStringLiteral("team_history_staff_index_%1.png").arg(size));
-        base->openTeamHistorySeasonDraftScreen(false, 2019);
+        base->openScreen(ScreenRequest::teamHistorySeasonDraft(2019));
         settle();
         picture(QStringLiteral("team_history_draft_%1.png").arg(size));
-        base->openTeamHistoryGameRecordsScreen(false, false, false);
+        base->openScreen(ScreenRequest::teamHistoryGameRecords(false, false));
         settle();
         picture(QStringLiteral("team_history_game_records_%1.png").arg(size));
-        base->openTeamHistoryAlumniScreen(false);
+        base->openScreen(ScreenRequest::teamHistoryAlumni());
         settle();
         picture(QStringLiteral("team_history_alumni_%1.png").arg(size));
-        base->openTeamHistoryJerseyNumbersScreen(false);
+        base->openScreen(ScreenRequest::teamHistoryJerseyNumbers());
         settle();
         picture(QStringLiteral("team_history_numbers_%1.png").arg(size));
     }

@@ -392,13 +392,16 @@ TEST_F(CommissionerPagesOnX, EveryPageAndDialogAtTwoWindowSizes)
                 {[] { openScreen(ScreenRequest::leagueSettings().withStrip()); }, "league_settings"},
                 {[] { openScreen(ScreenRequest::nextSeason().withStrip()); }, "next_season"},
                 {[base] {
-                     base->openLeagueEditScreen(false, 0);
-                     base->openExpandLeagueDialog(0);
+                     base->openScreen(ScreenRequest::leagueEdit(0));
+                     // The editor's tool asks for the expansion of the league.
+                     if (auto* editor = qobject_cast<LeagueEditScreen*>(base->currentScreen()))
+                         emit editor->expansionAsked(0);
                  },
                  "expand_league_dialog"},
                 {[base] {
                      base->closeDialog();
-                     base->openCreatePlayerDialog();
+                     if (auto* editor = qobject_cast<LeagueEditScreen*>(base->currentScreen()))
+                         emit editor->newPlayerAsked();
                  },
                  "create_player_dialog"},
             };

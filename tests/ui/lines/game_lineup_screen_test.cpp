@@ -689,7 +689,7 @@ TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
     CPlayer* second = forwards.at(3);
     ASSERT_TRUE(first && second);
 
-    g_SelectedPlayerId = first->id;
+    editor->selectPlayer(first->id);  // his row chosen
     editor->openContextMenu(false);
     const QList<QAction*> entries = editor->contextMenu()->actions();
     ASSERT_EQ(entries.size(), 2);
@@ -712,23 +712,23 @@ TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
     EXPECT_EQ(forwards.at(3), first);
 
     // Remove empties his skater places; a goalie keeps his net.
-    g_SelectedPlayerId = second->id;
+    editor->selectPlayer(second->id);  // his row chosen
     editor->RemoveFromLinesSlot();
     EXPECT_FALSE(forwards.contains(second));
     CPlayer* goalie = sim.homeGoalie;
     ASSERT_NE(goalie, nullptr);
-    g_SelectedPlayerId = goalie->id;
+    editor->selectPlayer(goalie->id);  // his row chosen
     editor->RemoveFromLinesSlot();
     EXPECT_EQ(sim.homeGoalie, goalie);
 
     // A player of the other side: the list stays empty and disabled.
     CPlayer* opponent = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS].value(0);
     ASSERT_NE(opponent, nullptr);
-    g_SelectedPlayerId = opponent->id;
+    editor->selectPlayer(opponent->id);  // his row chosen
     editor->openContextMenu(false);
     ASSERT_FALSE(editor->contextMenu()->actions().isEmpty());
     EXPECT_FALSE(editor->contextMenu()->actions().first()->menu()->isEnabled());
-    g_SelectedPlayerId = -1;
+    editor->selectPlayer(-1);  // no row chosen
     editor->openContextMenu(false);
     EXPECT_TRUE(editor->contextMenu()->actions().isEmpty());
 }

@@ -166,7 +166,7 @@ TEST_F(LineupRoad, F2TeamStrategyAndTheStripOpenTheLinesPages)
     EXPECT_TRUE(lines()->findChild<QSpinBox*>(QStringLiteral("StartHottest"))->isVisibleTo(lines()));
 
     // TEAM > Strategy from another screen opens the even-strength page.
-    base->openRosterScreen(false);
+    base->openScreen(ScreenRequest::roster());
     settleLineupScreenRoad();
     ASSERT_EQ(lines(), nullptr);
     ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Strategy")));
@@ -222,7 +222,7 @@ TEST_F(LineupRoad, BackAndNextBringTheLinesBackAsTheyWereLeft)
     const int highlighted = club->GetForwardSlot(2);
     lines()->HighlightPlayerSlot(highlighted);
 
-    base->openRosterScreen(false);
+    base->openScreen(ScreenRequest::roster());
     settleLineupScreenRoad();
     ASSERT_NE(qobject_cast<RosterScreen*>(base->currentScreen()), nullptr);
     ASSERT_TRUE(press(base->upperArea()->backButton()));

@@ -189,7 +189,7 @@ protected:
         g_CurrentLeagueId = uint16_t(game->sim.world.league->m_iId);
         g_CurrentGameIndex = shown.m_iId;
         g_CurrentTournamentIndex = -1;
-        base->openBoxscoreScreen(false, allStar);
+        base->openScreen(ScreenRequest::boxscore(allStar));
         settle();
         return screen();
     }
@@ -568,7 +568,7 @@ TEST_F(BoxscoreScreenTest, ASelectionThatNamesNoGameGivesAnEmptyLabel)
         g_CurrentLeagueId = uint16_t(s.league);
         g_CurrentGameIndex = s.game;
         g_CurrentTournamentIndex = s.tournament;
-        base->openBoxscoreScreen(false, false);
+        base->openScreen(ScreenRequest::boxscore(false));
         settle();
         ASSERT_NE(screen(), nullptr);
         ASSERT_NE(label(), nullptr);
@@ -635,7 +635,7 @@ TEST_F(BoxscoreScreenTest, ASecondRequestWhileOnViewDoesNotRebuild)
     ASSERT_NE(open(*g), nullptr);
     BoxscoreScreen* shown = screen();
     ScrollBoxLabel* content = label();
-    base->openBoxscoreScreen(false, false);
+    base->openScreen(ScreenRequest::boxscore(false));
     openScreen(ScreenRequest::boxscore(false).withStrip());
     settle();
     EXPECT_EQ(screen(), shown);

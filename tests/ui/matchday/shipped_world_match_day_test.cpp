@@ -527,7 +527,7 @@ protected:
         ASSERT_NE(mine, nullptr);
 
         g_SelectedPlayerId = theirs->id;
-        base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+        base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
         settleShippedWorldMatchDay();
         ASSERT_NE(current<PlayerInfoScreen>(), nullptr);
         ASSERT_TRUE(triggerAction(QStringLiteral("Make Trade Offer"))) << qPrintable(actionTexts().join(", "));
@@ -577,7 +577,7 @@ protected:
                 letter = message;
         ASSERT_NE(letter, nullptr) << "the answer reaches the inbox";
         base->closeDialog();
-        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        base->openScreen(ScreenRequest::news(letter->id, -1, -1));
         settleShippedWorldMatchDay();
         ASSERT_NE(current<ManagerNewsScreen>(), nullptr);
 
@@ -585,7 +585,7 @@ protected:
         ASSERT_TRUE(triggerAction(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
         ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
         EXPECT_EQ(current<TradeOfferScreen>()->offer(), offer);
-        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        base->openScreen(ScreenRequest::news(letter->id, -1, -1));
         settleShippedWorldMatchDay();
 
         const int trades = g_TradeHistoryList.size();
@@ -610,7 +610,7 @@ protected:
         EXPECT_FALSE(own->franchiseRoster.contains(mine));
         EXPECT_TRUE(partner->franchiseRoster.contains(mine));
         // Carried out once: the letter offers it no more.
-        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        base->openScreen(ScreenRequest::news(letter->id, -1, -1));
         settleShippedWorldMatchDay();
         EXPECT_FALSE(actionTexts().contains(QStringLiteral("Complete Trade")));
         EXPECT_EQ(g_TradeHistoryList.size(), trades + 1);

@@ -85,7 +85,7 @@ public:
         base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
         g_CurrentTeam = world->club0->id;
-        base->openRosterScreen(false, -1, -1);
+        base->openScreen(ScreenRequest::roster(-1, -1));
         settleActionMenu();
     }
     ~ActionMenuShell()
@@ -101,7 +101,7 @@ public:
     void openProfile(int playerId)
     {
         g_SelectedPlayerId = playerId;
-        base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+        base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
         settleActionMenu();
     }
     // A letter to the manager that asks for his decision.
@@ -136,7 +136,7 @@ TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
 
     // A retired player's profile offers nothing: the button stays but cannot open an empty menu.
     g_SelectedPlayerId = app.world->retiredId;
-    app.base->openPlayerInfoScreen(false, true, PlayerInfoScreen::ProfilePage);
+    app.base->openScreen(ScreenRequest::playerInfo(-1, true, PlayerInfoScreen::ProfilePage));
     settleActionMenu();
     EXPECT_TRUE(app.menu()->actions().isEmpty());
     ASSERT_NE(actionButton(app.base->upperArea()), nullptr);
@@ -192,7 +192,7 @@ TEST(ActionMenuLive, TheInboxMenuAnswersTheSelectedMessage)
 {
     ActionMenuShell app;
     Message* reports = app.letter(-7, QStringLiteral("Scouting reports"));
-    app.base->openManagerNewsScreen(false, reports->id, -1, -1);
+    app.base->openScreen(ScreenRequest::news(reports->id, -1, -1));
     settleActionMenu();
     ASSERT_NE(qobject_cast<ManagerNewsScreen*>(app.base->currentScreen()), nullptr);
     EXPECT_EQ(entries(app.menu()), (QStringList{"Read All Messages", "Delete All Messages", "Delete Message",
@@ -211,7 +211,7 @@ TEST(ActionMenuLive, TheInboxMenuAnswersTheSelectedMessage)
     const MessageLink* link = app.database->FindMessageLink(reports->id, app.world->manager->id);
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->done);
-    app.base->openManagerNewsScreen(false, reports->id, -1, -1);
+    app.base->openScreen(ScreenRequest::news(reports->id, -1, -1));
     settleActionMenu();
     EXPECT_EQ(entries(app.menu()), (QStringList{"Read All Messages", "Delete All Messages", "Delete Message"}));
 }
@@ -301,7 +301,7 @@ TEST_F(ActionMenuOnX, TheMenuOnTheProfileAndTheInboxAndTheScoutDialog)
         keep(withMenu(app.window, app.base->upperArea()), QStringLiteral("action_menu_profile"), size);
 
         Message* reports = app.letter(-7, QStringLiteral("Scouting reports"));
-        app.base->openManagerNewsScreen(false, reports->id, -1, -1);
+        app.base->openScreen(ScreenRequest::news(reports->id, -1, -1));
         settleActionMenu();
         keep(withMenu(app.window, app.base->upperArea()), QStringLiteral("action_menu_inbox"), size);
 

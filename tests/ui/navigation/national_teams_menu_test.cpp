@@ -208,7 +208,7 @@ TEST_F(NationalTeamsPanel, TheHistoryIconOpensTheNationalTeamsHistoryAndTheTeamP
     auto* seasons = qobject_cast<TeamHistoryCareerScreen*>(base->currentScreen());
     ASSERT_NE(seasons, nullptr);
     EXPECT_TRUE(teamHistoryNationalMode());
-    EXPECT_EQ(teamHistorySelectedTeam(), g_NationalTeamList.at(0));
+    EXPECT_EQ(teamHistorySelectedTeam(seasons->subjectClub()), g_NationalTeamList.at(0));
     ASSERT_EQ(seasons->table()->topLevelItemCount(), 1);  // the senior team's one cup
     EXPECT_EQ(seasons->table()->topLevelItem(0)->data(4, Qt::DisplayRole).toInt(), 3);
 

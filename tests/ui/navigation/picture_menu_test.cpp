@@ -124,13 +124,13 @@ public:
     void openPlayer(CPlayer* player)
     {
         g_SelectedPlayerId = player->id;
-        base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+        base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
         settlePictureMenu();
     }
     void openStaff(CPersonal* staff)
     {
         g_SelectedStaffId = g_PersonalList.indexOf(staff);
-        base->openStaffInfoScreen(false);
+        base->openScreen(ScreenRequest::staffInfo());
         settlePictureMenu();
     }
     UpperArea* bar() const { return base->upperArea(); }
@@ -174,7 +174,7 @@ TEST(PictureMenuLive, TheProfileShowsThePictureButtonWithTheMenuOfThePlayer)
     EXPECT_GE(app.menu()->width(), 220);
     EXPECT_GE(app.menu()->width(), app.menu()->sizeHint().width());
     // Another screen: the button hides with the bar's refresh.
-    app.base->openRosterScreen(false, -1, -1);
+    app.base->openScreen(ScreenRequest::roster(-1, -1));
     settlePictureMenu();
     EXPECT_FALSE(app.bar()->pictureButton()->isVisible());
 }

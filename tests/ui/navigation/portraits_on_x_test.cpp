@@ -147,7 +147,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             const QString artefacts = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/');
 
             g_SelectedPlayerId = world->skaterId;
-            base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+            base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
             settlePortraitsOnX();
             UpperArea* bar = base->upperArea();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
@@ -166,14 +166,14 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             EXPECT_TRUE(shot.save(artefacts + QStringLiteral("portrait_picture_menu") + suffix));
 
             g_SelectedPlayerId = world->goalieId;
-            base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+            base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
             settlePortraitsOnX();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_goalie_profile)";
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_goalie_profile") + suffix));
 
             g_SelectedStaffId = g_PersonalList.indexOf(world->manager);
-            base->openStaffInfoScreen(false);
+            base->openScreen(ScreenRequest::staffInfo());
             settlePortraitsOnX();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
             EXPECT_EQ(figureUnderBadge(bar), 0) << "the club's badge and the portrait both read (portrait_staff_profile)";
@@ -181,7 +181,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
 
             // The roster shows a player's portrait on his hover card, over the row the pointer rests on.
             g_CurrentTeam = world->skater->teamId;
-            base->openRosterScreen(false);
+            base->openScreen(ScreenRequest::roster());
             settlePortraitsOnX();
             auto* roster = base->findChild<RosterScreen*>();
             ASSERT_NE(roster, nullptr);
@@ -342,7 +342,7 @@ TEST_F(PortraitsOnX, APortraitOfTheNextSeasonWearsTheJerseyItWoreBefore)
 
             auto portrait = [&](const QString& name) {
                 g_SelectedPlayerId = world->skaterId;
-                base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+                base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
                 settlePortraitsOnX();
                 const QPixmap* shown = bar->personPictureLabel()->pixmap();
                 EXPECT_TRUE(portraitShown(shown)) << qPrintable(name);

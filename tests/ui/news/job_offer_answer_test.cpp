@@ -147,7 +147,7 @@ void openOffer(BaseScreen* base, const UnemployedGame& game)
     base->showUpperArea(true);
     base->upperArea()->SetUpperArea();
     base->upperArea()->UpdateUpperArea();
-    base->openManagerNewsScreen(false, game.offers.value(1)->id, -1, -1);
+    base->openScreen(ScreenRequest::news(game.offers.value(1)->id, -1, -1));
 }
 
 ManagerNewsScreen* inboxOf(BaseScreen* base)
@@ -255,7 +255,7 @@ TEST_F(JobOfferAnswer, NegotiateOfferThenOkMakesHimTheClubsManager)
     EXPECT_EQ(g_CurrentLeagueId, uint16_t(game->world.league->m_iId));
     EXPECT_TRUE(clubLine()->text().contains(club->GetName()));
     // Back in the inbox neither offer has its answers any more.
-    base->openManagerNewsScreen(false, game->offers.value(2)->id, -1, -1);
+    base->openScreen(ScreenRequest::news(game->offers.value(2)->id, -1, -1));
     ASSERT_NE(inboxOf(base), nullptr);
     EXPECT_TRUE(negotiateLink(inboxOf(base)).isEmpty());
 }

@@ -178,7 +178,7 @@ protected:
         base->showUpperArea(true);
         base->upperArea()->SetUpperArea();
         base->upperArea()->UpdateUpperArea();
-        base->openManagerNewsScreen(false, -1, -1, -1);
+        base->openScreen(ScreenRequest::news(-1, -1, -1));
     }
     void TearDown() override
     {
@@ -367,13 +367,13 @@ TEST_F(InboxScreen, AMessageWhoseObjectsAreGoneShowsNoFactBoxes)
     orphan->AddTeam(777);
     orphan->AddPlayer(99999);
     orphan->AddLeague(66);
-    base->openManagerNewsScreen(false, orphan->id, -1, -1);  // on view: the message is set and shown
+    base->openScreen(ScreenRequest::news(orphan->id, -1, -1));  // on view: the message is set and shown
     EXPECT_EQ(inbox()->currentMessage(), orphan->id);
     EXPECT_EQ(shownId(), orphan->id);
     EXPECT_EQ(visiblePanels(), 0);
     EXPECT_TRUE(g_BrowseList.isEmpty());
     // A message id that names nothing: the list's first choice is shown instead.
-    base->openManagerNewsScreen(false, 4711, -1, -1);
+    base->openScreen(ScreenRequest::news(4711, -1, -1));
     EXPECT_EQ(inbox()->currentMessage(), orphan->id);  // the newest, and read since it was shown
     EXPECT_EQ(shownId(), orphan->id);
 }
@@ -401,7 +401,7 @@ TEST_F(InboxScreen, APlayerAndAStaffMemberWithoutPicturesShowTheDefaultPortraits
     report->senderKind = SenderStaff;
     report->senderId = scout->id;
     report->AddPlayer(goalie->id);
-    base->openManagerNewsScreen(false, report->id, -1, -1);
+    base->openScreen(ScreenRequest::news(report->id, -1, -1));
     ASSERT_EQ(inbox()->currentMessage(), report->id);
 
     const auto boxPicture = [this](NewsFactLabel* box) {
@@ -433,7 +433,7 @@ TEST_F(InboxScreen, TeamNewsOfTheSelectedClub)
     ASSERT_NE(inbox(), nullptr);
     // The league's letter about club 1 went to subscribers: it is club 1's news.
     g_CurrentTeam = game->world.teams.at(1)->id;
-    base->openManagerNewsScreen(false, -1, g_CurrentTeam, -1);
+    base->openScreen(ScreenRequest::news(-1, g_CurrentTeam, -1));
     ASSERT_NE(inbox(), nullptr);
     EXPECT_EQ(inbox()->mode(), InboxMode::TeamNews);
     EXPECT_EQ(inbox()->listedMessages(), QList<Message*>{game->messages.at(0)});
@@ -523,7 +523,7 @@ TEST_F(ManagerNewsOnX, TheInboxWithAMessageAndItsFactBoxes)
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
             // The league's letter: a club box and a player box beside it.
-            base->openManagerNewsScreen(false, game.messages.at(0)->id, -1, -1);
+            base->openScreen(ScreenRequest::news(game.messages.at(0)->id, -1, -1));
             auto* inbox = qobject_cast<ManagerNewsScreen*>(base->currentScreen());
             ASSERT_NE(inbox, nullptr);
             int panels = 0;
@@ -595,7 +595,7 @@ TEST_F(ManagerNewsOnX, TheDefaultPortraitsInTheFactBoxes)
             base->showUpperArea(true);
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
-            base->openManagerNewsScreen(false, report->id, -1, -1);
+            base->openScreen(ScreenRequest::news(report->id, -1, -1));
             auto* inbox = qobject_cast<ManagerNewsScreen*>(base->currentScreen());
             ASSERT_NE(inbox, nullptr);
             int pictures = 0;

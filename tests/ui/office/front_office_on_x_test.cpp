@@ -120,18 +120,18 @@ protected:
             const struct
             {
                 const char* name;
-                void (BaseScreen::*open)(bool);
+                ScreenRequest request;
                 int team;
-            } pages[] = {{"finances", &BaseScreen::openFinanceScreen, 0},
-                         {"owner_confidence", &BaseScreen::openBoardConfidenceScreen, 0},
-                         {"available_jobs", &BaseScreen::openJobOffersScreen, 0},
-                         {"owner_offer", &BaseScreen::openApplyForJobScreen, 1},
-                         {"manager_options", &BaseScreen::openManagerOptionsScreen, 0},
-                         {"world_ranking", &BaseScreen::openWorldRankingScreen, 0},
-                         {"world_nations", &BaseScreen::openWorldScreen, 0}};
+            } pages[] = {{"finances", ScreenRequest::finance(), 0},
+                         {"owner_confidence", ScreenRequest::boardConfidence(), 0},
+                         {"available_jobs", ScreenRequest::jobOffers(), 0},
+                         {"owner_offer", ScreenRequest::applyForJob(), 1},
+                         {"manager_options", ScreenRequest::managerOptions(), 0},
+                         {"world_ranking", ScreenRequest::worldRanking(), 0},
+                         {"world_nations", ScreenRequest::world(), 0}};
             for (const auto& page : pages) {
                 g_CurrentTeam = game.world->teams.at(page.team)->id;
-                (base->*page.open)(false);
+                base->openScreen(page.request);
                 settle();
                 ASSERT_NE(base->currentScreen(), nullptr) << page.name;
                 save(window, page.name, size);

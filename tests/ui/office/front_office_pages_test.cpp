@@ -167,6 +167,7 @@ TEST_F(FrontOfficePages, FinancesFromTheTeamMenuWriteEveryFieldAndTheirColours)
     EXPECT_TRUE(label("BalanceStaffValue")->styleSheet().isEmpty());
     // Another club: its own text everywhere, the budget rank only on the manager's club.
     g_CurrentTeam = club(1)->id;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     EXPECT_EQ(screen->teamId(), club(1)->id);
     EXPECT_EQ(label("PayrollBudgetRnk")->text(), QStringLiteral("-"));
@@ -246,7 +247,7 @@ TEST_F(FrontOfficePages, AnOwnersOfferIsKeptUntilAcceptOfferTakesItOnce)
 {
     rkv_test::ConnectionGuard guard;
     g_CurrentTeam = club(1)->id;
-    base->openApplyForJobScreen(false);
+    base->openScreen(ScreenRequest::applyForJob());
     settle();
     ASSERT_NE(current<ApplyForJobScreen>(), nullptr);
     const int32_t salary = owners.at(1)->offerSalary;
@@ -255,10 +256,10 @@ TEST_F(FrontOfficePages, AnOwnersOfferIsKeptUntilAcceptOfferTakesItOnce)
     EXPECT_TRUE(label("clip_content_background")->text().contains(moneyToString(salary)));
     EXPECT_TRUE(label("clip_content_background")->text().startsWith(QStringLiteral("Thank you")));
     // Away and back: the same offer.
-    base->openFinanceScreen(false);
+    base->openScreen(ScreenRequest::finance());
     settle();
     g_CurrentTeam = club(1)->id;
-    base->openApplyForJobScreen(false);
+    base->openScreen(ScreenRequest::applyForJob());
     settle();
     EXPECT_EQ(owners.at(1)->offerSalary, salary);
     // The top bar's "Accept Offer", twice.

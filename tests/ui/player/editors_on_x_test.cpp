@@ -130,10 +130,10 @@ protected:
                 const char* name;
                 std::function<void()> open;
             } pages[] = {
-                {"player_edit_bio", [base]() { base->openPlayerEditScreen(false, false, 0); }},
-                {"player_edit_attributes", [base]() { base->openPlayerEditScreen(false, false, 1); }},
-                {"personal_edit", [base]() { base->openPersonalEditScreen(false); }},
-                {"team_edit", [base]() { base->openTeamEditScreen(false); }},
+                {"player_edit_bio", [base]() { base->openScreen(ScreenRequest::playerEdit(-1, false, 0)); }},
+                {"player_edit_attributes", [base]() { base->openScreen(ScreenRequest::playerEdit(-1, false, 1)); }},
+                {"personal_edit", [base]() { base->openScreen(ScreenRequest::personalEdit()); }},
+                {"team_edit", [base]() { base->openScreen(ScreenRequest::teamEdit()); }},
             };
             for (const auto& page : pages) {
                 page.open();

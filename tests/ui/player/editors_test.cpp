@@ -167,7 +167,7 @@ TEST_F(Editors, EveryEntryOpensItsEditor)
     EXPECT_EQ(playerEditor->playerId(), player->id);
     EXPECT_EQ(playerEditor->page(), 0);
     // The attributes page on the open editor.
-    base->openPlayerEditScreen(false, false, 1);
+    base->openScreen(ScreenRequest::playerEdit(-1, false, 1));
     settle();
     EXPECT_EQ(current<PlayerEditScreen>(), playerEditor);
     EXPECT_EQ(playerEditor->page(), 1);
@@ -203,10 +203,10 @@ TEST_F(Editors, SaveOnUntouchedInputsWritesEveryRecordBackUnchanged)
     rkv_test::ConnectionGuard guard;
     for (CPlayer* each : game->world->rosterOf(club(0)).mid(0, 3)) {
         // A fresh editor for each player: an open one only refreshes its own.
-        base->openTeamHomeScreen(false);
+        base->openScreen(ScreenRequest::teamHome());
         settle();
         g_SelectedPlayerId = each->id;
-        base->openPlayerEditScreen(false, false, 0);
+        base->openScreen(ScreenRequest::playerEdit(-1, false, 0));
         settle();
         auto* editor = current<PlayerEditScreen>();
         ASSERT_NE(editor, nullptr) << "player " << each->id;
@@ -218,14 +218,14 @@ TEST_F(Editors, SaveOnUntouchedInputsWritesEveryRecordBackUnchanged)
         EXPECT_EQ(said.messages.at(0).text, QStringLiteral("Saved!"));
         EXPECT_EQ(bytes(*each), before) << "player " << each->id;
     }
-    base->openPersonalEditScreen(false);
+    base->openScreen(ScreenRequest::personalEdit());
     settle();
     auto* staffEditor = current<PersonalEditScreen>();
     ASSERT_NE(staffEditor, nullptr);
     const QByteArray staffBefore = bytes(*staff);
     saveButton(staffEditor)->click();
     EXPECT_EQ(bytes(*staff), staffBefore);
-    base->openTeamEditScreen(false);
+    base->openScreen(ScreenRequest::teamEdit());
     settle();
     auto* teamEditor = current<TeamEditScreen>();
     ASSERT_NE(teamEditor, nullptr);
@@ -239,7 +239,7 @@ TEST_F(Editors, SaveOnUntouchedInputsWritesEveryRecordBackUnchanged)
 TEST_F(Editors, ASaveThroughTheInputsSaysSavedAfterTheChange)
 {
     rkv_test::ConnectionGuard guard;
-    base->openPlayerEditScreen(false, false, 0);
+    base->openScreen(ScreenRequest::playerEdit(-1, false, 0));
     settle();
     auto* editor = current<PlayerEditScreen>();
     ASSERT_NE(editor, nullptr);
@@ -255,7 +255,7 @@ TEST_F(Editors, ASaveThroughTheInputsSaysSavedAfterTheChange)
     EXPECT_EQ(player->Checking, 35);
     EXPECT_EQ(editor->findChild<QSpinBox*>(QStringLiteral("_Checking"))->value(), 35);
 
-    base->openPersonalEditScreen(false);
+    base->openScreen(ScreenRequest::personalEdit());
     settle();
     auto* staffEditor = current<PersonalEditScreen>();
     ASSERT_NE(staffEditor, nullptr);
@@ -272,7 +272,7 @@ TEST_F(Editors, ASaveThroughTheInputsSaysSavedAfterTheChange)
 TEST_F(Editors, OutsideCommissionerModeTheProtectedInputsAreReadOnly)
 {
     game->manager->commissionerMode = false;
-    base->openPlayerEditScreen(false, false, 0);
+    base->openScreen(ScreenRequest::playerEdit(-1, false, 0));
     settle();
     auto* editor = current<PlayerEditScreen>();
     ASSERT_NE(editor, nullptr);
@@ -284,13 +284,13 @@ TEST_F(Editors, OutsideCommissionerModeTheProtectedInputsAreReadOnly)
     EXPECT_FALSE(editor->findChild<QSpinBox*>(QStringLiteral("_Major1"))->isEnabled());
     for (QPushButton* team : editor->findChildren<QPushButton*>(QStringLiteral("LeagueCombo")))
         EXPECT_FALSE(team->isEnabled());
-    base->openPersonalEditScreen(false);
+    base->openScreen(ScreenRequest::personalEdit());
     settle();
     auto* staffEditor = current<PersonalEditScreen>();
     ASSERT_NE(staffEditor, nullptr);
     EXPECT_FALSE(staffEditor->findChild<QSpinBox*>(QStringLiteral("_Patience"))->isEnabled());
     EXPECT_TRUE(staffEditor->findChild<QLineEdit*>(QStringLiteral("_LastName"))->isEnabled());
-    base->openTeamEditScreen(false);
+    base->openScreen(ScreenRequest::teamEdit());
     settle();
     auto* teamEditor = current<TeamEditScreen>();
     ASSERT_NE(teamEditor, nullptr);
@@ -301,7 +301,7 @@ TEST_F(Editors, OutsideCommissionerModeTheProtectedInputsAreReadOnly)
 TEST_F(Editors, NoneAsArenaEmptiesAndHidesTheArenaRows)
 {
     rkv_test::ConnectionGuard guard;
-    base->openTeamEditScreen(false);
+    base->openScreen(ScreenRequest::teamEdit());
     settle();
     auto* editor = current<TeamEditScreen>();
     ASSERT_NE(editor, nullptr);
@@ -328,7 +328,7 @@ namespace {
 TEST_F(Editors, APickedColourReachesTheClubOnlyWithTheSave)
 {
     rkv_test::ConnectionGuard guard;
-    base->openTeamEditScreen(false);
+    base->openScreen(ScreenRequest::teamEdit());
     settle();
     auto* editor = current<TeamEditScreen>();
     ASSERT_NE(editor, nullptr);
@@ -398,7 +398,7 @@ TEST_F(Editors, APickOwnerChosenInTheTableIsSaved)
     game->world->league->m_iDraftIndex = draft->m_iId;
     for (CTeam* team : qAsConst(game->world->teams))
         team->FillPickTable(false, 2021, 2);
-    base->openTeamEditScreen(false);
+    base->openScreen(ScreenRequest::teamEdit());
     settle();
     auto* editor = current<TeamEditScreen>();
     ASSERT_NE(editor, nullptr);

@@ -155,6 +155,7 @@ TEST_F(ProfileFrame, EveryRefreshReadsTheSelectedPlayerFromHisOwnList)
                      [&](ScreenId id, qint32 m) { menus << screenNumber(id) << m; });
     g_BrowseList = {w.goalie, w.skater};
     g_SelectedPlayerId = w.goalieId;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     EXPECT_EQ(screen->player(), w.goalie);
     EXPECT_EQ(g_BrowseIndex, 0);
@@ -166,6 +167,7 @@ TEST_F(ProfileFrame, EveryRefreshReadsTheSelectedPlayerFromHisOwnList)
     // The ratings page hides the contract panel; a player outside the browse list has no place in it.
     screen->setPage(PlayerInfoScreen::RatingsPage);
     g_SelectedPlayerId = 99999;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     EXPECT_TRUE(screen->findChild<PlayerContractLabel*>()->isHidden());
     EXPECT_EQ(screen->player(), nullptr);
@@ -262,11 +264,13 @@ TEST_F(ProfileFrame, PreviousAndNextWrapAroundTheBrowseList)
 
     // A player outside the list steps to its first or its last player.
     g_SelectedPlayerId = w.world.rosterOf(w.club1).first()->GetId();
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     ASSERT_EQ(g_BrowseIndex, -1);
     screen->load_next_player();
     EXPECT_EQ(screen->player(), w.goalie);
     g_SelectedPlayerId = w.world.rosterOf(w.club1).first()->GetId();
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     screen->load_prev_player();
     EXPECT_EQ(screen->player(), third);
@@ -301,10 +305,12 @@ TEST_F(ProfileFrame, ChangeScoutIsEnabledWithBothReportsAndSwitchesBetweenThem)
     screen->changeScoutSlot();
     EXPECT_EQ(screen->chosenReport(), reports.central);
     g_SelectedPlayerId = w.goalieId;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(screen->chosenReport(), nullptr);
     g_SelectedPlayerId = w.skaterId;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(screen->chosenReport(), reports.team);
@@ -518,6 +524,7 @@ TEST_F(ProfileFrame, TheOutsideDatabasePageOpensOnlyForAKnownId)
     EXPECT_TRUE(opened.first().scheme().startsWith(QStringLiteral("http")));
     // Nobody on view: nothing opens.
     g_SelectedPlayerId = -1;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     screen->openWebpage();
     EXPECT_EQ(opened.size(), 1);
@@ -593,7 +600,7 @@ protected:
 TEST_F(ProfileInShell, ARosterRowOpensTheProfileWithTheRosterAsBrowseList)
 {
     g_CurrentTeam = w->club0->id;
-    base->openRosterScreen(false, -1, -1);
+    base->openScreen(ScreenRequest::roster(-1, -1));
     processDeletes();
     auto* roster = qobject_cast<RosterScreen*>(base->currentScreen());
     ASSERT_TRUE(roster);
@@ -652,10 +659,10 @@ TEST_F(ProfileInShell, LinksAndTheStripChangeThePageOfTheSameScreen)
     processDeletes();
     EXPECT_EQ(profile(), shown);
     EXPECT_EQ(shown->page(), PlayerInfoScreen::ContractPage);
-    base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+    base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
     EXPECT_EQ(profile(), shown);
     EXPECT_EQ(shown->page(), PlayerInfoScreen::ProfilePage);
-    base->openPlayerInfoScreen(false, false, -1);  // no page: the page stays
+    base->openScreen(ScreenRequest::playerInfo(-1, false, -1));  // no page: the page stays
     EXPECT_EQ(shown->page(), PlayerInfoScreen::ProfilePage);
     EXPECT_EQ(shown->careerGameType(), 5);
     EXPECT_EQ(shown->careerView(), 1);
@@ -711,7 +718,7 @@ TEST_F(ProfileInShell, GoingBackShowsTheProfileAsItWasLeft)
 TEST_F(ProfileInShell, AfterAResizeTheProfileIsBuiltAgainAtTheNewSize)
 {
     g_SelectedPlayerId = w->skaterId;
-    base->openPlayerInfoScreen(false, false, 0);
+    base->openScreen(ScreenRequest::playerInfo(-1, false, 0));
     processDeletes();
     PlayerInfoScreen* first = profile();
     ASSERT_TRUE(first);
@@ -725,10 +732,10 @@ TEST_F(ProfileInShell, AfterAResizeTheProfileIsBuiltAgainAtTheNewSize)
     EXPECT_EQ(details->geometry(), before) << "the boxes keep their places while the profile stays";
 
     g_CurrentTeam = w->club0->id;
-    base->openRosterScreen(false, -1, -1);
+    base->openScreen(ScreenRequest::roster(-1, -1));
     processDeletes();
     g_SelectedPlayerId = w->goalieId;
-    base->openPlayerInfoScreen(false, false, 0);
+    base->openScreen(ScreenRequest::playerInfo(-1, false, 0));
     processDeletes();
     ASSERT_TRUE(profile());
     EXPECT_EQ(profile()->player(), w->goalie);

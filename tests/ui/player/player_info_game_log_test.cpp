@@ -120,6 +120,7 @@ TEST_F(ProfileGameLogPage, ARefreshReplacesTheRows)
     const auto screen = open(profile->skaterId, false);
     ASSERT_NE(table, nullptr);
     g_SelectedPlayerId = profile->goalieId;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(table->columnCount(), 9);

@@ -333,13 +333,13 @@ TEST_F(ProfilePagesOnX, EveryPageOfASkaterAndTheRatingPagesOfAGoalie)
                             {fx.skaterId, PlayerInfoScreen::GameLogPage, "skater_game_log", 1}};
             // The profile opens from a screen on view, as it does in the game.
             g_CurrentTeam = fx.club0->id;
-            base->openRosterScreen(false, -1, -1);
+            base->openScreen(ScreenRequest::roster(-1, -1));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (const auto& picture : pictures) {
                 SCOPED_TRACE(picture.name);
                 // Through the opener, so that the top bar shows the player with his award strip as in the game.
                 g_SelectedPlayerId = picture.id;
-                base->openPlayerInfoScreen(false, false, picture.page);
+                base->openScreen(ScreenRequest::playerInfo(-1, false, picture.page));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 auto* screen = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
                 ASSERT_NE(screen, nullptr);

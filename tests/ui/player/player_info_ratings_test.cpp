@@ -147,10 +147,12 @@ TEST_F(RatingsPage, MovingBetweenPlayersRestoresEveryRow)
     open(fx.skaterId, false, PlayerInfoScreen::RatingsPage);
     expectRows(ProfileRatingBox::Physical, true);
     g_SelectedPlayerId = other->id;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     expectRows(ProfileRatingBox::Physical, false);
     EXPECT_EQ(label("Rating_Acceleration")->text(), "No Info Available");
     g_SelectedPlayerId = fx.skaterId;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     expectRows(ProfileRatingBox::Physical, true);
     EXPECT_EQ(label("Rating_Acceleration")->text(), "Acceleration");

@@ -208,6 +208,7 @@ TEST_F(PlayerInfoStats, SeasonPageOfTheGoalieShowsTwoTables)
 
     // Back to a skater on the same screen: all four again.
     g_SelectedPlayerId = pw.skaterId;
+    shown.retarget(ScreenSubject::selection());  // as the shell does for a new selection
     shown.updateScreen();
     for (BackgroundLabel* box : boxes)
         EXPECT_TRUE(box->isVisibleTo(&shown));

@@ -115,13 +115,13 @@ protected:
     }
     void open(int view, int shortlist = -1)
     {
-        base->openRosterScreen(false, view, shortlist);
+        base->openScreen(ScreenRequest::roster(view, shortlist));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_NE(screen(), nullptr);
     }
     void leave()
     {
-        base->openTeamScheduleScreen(false);
+        base->openScreen(ScreenRequest::teamSchedule());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     int idOfRow(int row) const { return table()->topLevelItem(row)->text(playerIdColumn()).toInt(); }
@@ -184,7 +184,7 @@ TEST_F(RosterScreenTest, TheF1KeyATeamLinkAndAStandingsRowOpenTheRoster)
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->team(), club(1));
 
-    base->openStandingsScreen(false, 0);
+    base->openScreen(ScreenRequest::standings(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* standings = qobject_cast<StandingsScreen*>(base->currentScreen());
     ASSERT_NE(standings, nullptr);
@@ -539,11 +539,13 @@ TEST_F(RosterScreenTest, ATeamThatIsGoneOrWithoutLeagueLeavesTheScreenAsItWas)
     const QString line = numberLabel()->text();
     const int rows = table()->topLevelItemCount();
     g_CurrentTeam = 4711;
+    screen()->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen()->updateScreen();
     EXPECT_EQ(numberLabel()->text(), line);
     EXPECT_EQ(table()->topLevelItemCount(), rows);
     g_CurrentTeam = club(1)->GetId();
     club(1)->leagueId = 77;
+    screen()->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen()->updateScreen();
     EXPECT_EQ(screen()->team(), club(0));
     EXPECT_EQ(table()->topLevelItemCount(), rows);
@@ -553,6 +555,7 @@ TEST_F(RosterScreenTest, ATeamThatIsGoneOrWithoutLeagueLeavesTheScreenAsItWas)
     g_CurrentTeam = club(0)->GetId();
     const uint16_t rulesIndex = world().league->m_nRulesIndex;
     world().league->m_nRulesIndex = uint16_t(g_RulesList.size() + 1);
+    screen()->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen()->updateScreen();
     EXPECT_TRUE(numberLabel()->text().contains(QStringLiteral(" / -"))) << numberLabel()->text().toStdString();
     world().league->m_nRulesIndex = rulesIndex;

@@ -480,6 +480,7 @@ TEST_F(ScheduleScreenTest, NamesThatNameNothingGiveAnEmptyPage)
 
     // A date that is no date: every step keeps it so, and the page stays empty.
     g_CurrentLeagueId = uint16_t(day().leagueIndex);
+    screen()->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     g_ScheduleDate = QDate();
     for (const char* button : {"NEXT DAY", "PREV WEEK", "NEXT MONTH"}) {
         QTest::mouseClick(stepButton(button), Qt::LeftButton);

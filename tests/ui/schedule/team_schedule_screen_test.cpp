@@ -233,7 +233,7 @@ TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRemem
     clickLink(cell(2, kHomeColumn));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(g_CurrentTeam, club(2)->id);
-    base->openManagerNewsScreen(false, -1, -1, -1);
+    base->openScreen(ScreenRequest::news(-1, -1, -1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(qobject_cast<ManagerNewsScreen*>(base->currentScreen()), nullptr);
     ASSERT_GE(g_HistoryCount, 2);
@@ -334,7 +334,7 @@ TEST_F(TeamScheduleOnX, AClubsSeasonWithResultsAndComingGames)
             base->showUpperArea(true);
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
-            base->openTeamScheduleScreen(false);
+            base->openScreen(ScreenRequest::teamSchedule());
             auto* schedule = qobject_cast<TeamScheduleScreen*>(base->currentScreen());
             ASSERT_NE(schedule, nullptr);
             EXPECT_EQ(schedule->table()->topLevelItemCount(), 20);

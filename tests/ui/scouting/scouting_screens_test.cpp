@@ -186,7 +186,7 @@ TEST_F(ScoutingScreens, ActiveScoutingListsTheScoutsPlayersThroughTheFilterWithQ
     EXPECT_EQ(screen->table()->players.size(), 1);
 
     // The quick actions: another club's player gets one offer entry and the shortlist entry.
-    g_SelectedPlayerId = seen.at(0)->id;
+    screen->selectPlayer(seen.at(0)->id);  // his row chosen
     screen->openContextMenu();
     QStringList texts;
     for (QAction* action : screen->quickMenu()->actions())

@@ -103,13 +103,13 @@ protected:
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
 
-            base->openTeamStaffScreen(false);
+            base->openScreen(ScreenRequest::teamStaff());
             settle();
             check(window, base, "team_staff", size);
-            base->openStaffFreeAgentsScreen(false);
+            base->openScreen(ScreenRequest::staffFreeAgents());
             settle();
             check(window, base, "staff_free_agents", size);
-            base->openScoutingScreen(false);
+            base->openScreen(ScreenRequest::scouting());
             settle();
             check(window, base, "scouting", size);
             base->openLabelLink(QStringLiteral("personal#%1").arg(staff.at(1)->id));

@@ -182,7 +182,7 @@ protected:
     void openProfile(const CPlayer* player)
     {
         g_SelectedPlayerId = player->id;
-        base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+        base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
         settleManagerRoads();
     }
     // The talks as he walks them: Meet Demand, Ask For Response, then Submit Offer once it is open.
@@ -226,7 +226,7 @@ protected:
                               : (!link->read && message->action == -1);
             if (!asks || (only >= 0 && message->id != only))
                 continue;
-            base->openManagerNewsScreen(false, message->id, -1, -1);
+            base->openScreen(ScreenRequest::news(message->id, -1, -1));
             settleManagerRoads();
             const QList<QAction*> entries = bar->actionMenu()->actions();
             std::printf("[ letter   ] %d %s: %s\n", message->action, qPrintable(message->GetTitle()),
@@ -476,7 +476,7 @@ TEST_F(ManagerRoads, AnOfferedTradeIsAnsweredFinalizedAndShownOnBothRosters)
     ASSERT_TRUE(offer->status == TRADE_STATUS_AGREED || offer->status == TRADE_STATUS_REFUSED);
     const bool accepted = offer->status == TRADE_STATUS_AGREED;
     closeMessage();
-    base->openManagerNewsScreen(false, letter->id, -1, -1);
+    base->openScreen(ScreenRequest::news(letter->id, -1, -1));
     settleManagerRoads();
     if (accepted)
         EXPECT_TRUE(actionTexts().contains(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
@@ -527,7 +527,7 @@ TEST_F(ManagerRoads, AComputerClubsProposalKeepsItsAnswersAfterDiscussTradeAndIs
     const Message* letter = letterAbout(offerId);
     ASSERT_NE(letter, nullptr);
 
-    base->openManagerNewsScreen(false, letter->id, -1, -1);
+    base->openScreen(ScreenRequest::news(letter->id, -1, -1));
     settleManagerRoads();
     ASSERT_NE(current<ManagerNewsScreen>(), nullptr);
     const QStringList answers = actionTexts();
@@ -537,7 +537,7 @@ TEST_F(ManagerRoads, AComputerClubsProposalKeepsItsAnswersAfterDiscussTradeAndIs
     EXPECT_EQ(current<TradeOfferScreen>()->offer(), TradeOffer::get(offerId));
     std::printf("[ proposal ] discussed: %s\n", qPrintable(actionTexts().join(", ")));
     // Back to the letter without a counter-offer: it still asks for his answer.
-    base->openManagerNewsScreen(false, letter->id, -1, -1);
+    base->openScreen(ScreenRequest::news(letter->id, -1, -1));
     settleManagerRoads();
     EXPECT_TRUE(actionTexts().contains(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
     EXPECT_TRUE(actionTexts().contains(QStringLiteral("Reject Trade"))) << qPrintable(actionTexts().join(", "));
@@ -763,7 +763,7 @@ TEST_F(ManagerRoads, DraftDayWithTheDraftHisOpensTheDraftScreenAndWaitsForHisPic
             continue;
         }
         CPlayer* chosen = draft->m_lPool.first();
-        g_SelectedPlayerId = chosen->id;
+        current<DraftScreen>()->selectPlayer(chosen->id);  // his row chosen
         current<DraftScreen>()->openContextMenu();
         QAction* pick = nullptr;
         for (QAction* entry : current<DraftScreen>()->contextMenu()->actions())

@@ -158,7 +158,7 @@ protected:
     }
     void pressScheduleCellPlay()
     {
-        base->openScheduleScreen(false);
+        base->openScreen(ScreenRequest::schedule());
         settle();
         auto* schedule = current<ScheduleScreen>();
         ASSERT_NE(schedule, nullptr);
@@ -642,7 +642,7 @@ TEST_F(MatchDayFlow, PlayGameOnEveryRoadOpensTheLinesOnlyWhenTheRosterCheckAgree
 TEST_F(MatchDayFlow, TheScheduleCellsViewWatchesAnotherGameOfToday)
 {
     // VIEW on the other game: its preview and then its live game, for watching.
-    base->openScheduleScreen(false);
+    base->openScreen(ScreenRequest::schedule());
     settle();
     auto* schedule = current<ScheduleScreen>();
     ASSERT_NE(schedule, nullptr);

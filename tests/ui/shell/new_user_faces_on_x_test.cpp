@@ -229,7 +229,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("home_after_first_game"))));
 
     // The roster: the hover card of the first row shows its player's portrait, drawn in the club's uniform.
-    base->openRosterScreen(false);
+    base->openScreen(ScreenRequest::roster());
     settleNewUserFacesOnX();
     auto* rosterScreen = base->findChild<RosterScreen*>();
     ASSERT_TRUE(rosterScreen);
@@ -266,7 +266,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
         }
     ASSERT_TRUE(skater);
     g_SelectedPlayerId = skater->id;
-    base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+    base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
     settleNewUserFacesOnX();
     UpperArea* bar = base->upperArea();
     ASSERT_TRUE(isPortrait(bar->personPictureLabel()->pixmap()));
@@ -319,7 +319,7 @@ TEST_F(NewUserFacesOnX, WithOpenGlForcedOffTheNewGamePlaysADayWithFacesOff)
     const QList<CPlayer*> roster = rosterOf(g_CurrentTeam);
     ASSERT_FALSE(roster.isEmpty());
     g_SelectedPlayerId = roster.first()->id;
-    base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+    base->openScreen(ScreenRequest::playerInfo(-1, false, PlayerInfoScreen::ProfilePage));
     settleNewUserFacesOnX();
     // The shipped world brings no stored pictures: the bar shows what the program shows without faces, the
     // default portrait of his position.

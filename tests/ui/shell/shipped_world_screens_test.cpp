@@ -128,7 +128,7 @@ protected:
 
     void checkRoster()
     {
-        base->openRosterScreen(false);
+        base->openScreen(ScreenRequest::roster());
         settleShippedWorldScreens();
         auto* roster = current<RosterScreen>();
         ASSERT_NE(roster, nullptr);
@@ -155,7 +155,7 @@ protected:
 
     void checkStandings()
     {
-        base->openStandingsScreen(false, -1);
+        base->openScreen(ScreenRequest::standings(-1));
         settleShippedWorldScreens();
         ASSERT_NE(current<StandingsScreen>(), nullptr);
         const CTeam* team = CTeam::get(club);

@@ -362,18 +362,18 @@ TEST_F(StandingsScreenTest, ALeagueWithoutGroupsShowsThePageItHasAndTellsTheStri
     for (int slot = 0; slot < CLeague::kDivisionSlots; ++slot)
         g->world->league->SetDivisionName(uint16_t(slot), QString());
     QSignalSpy tabs(bar, SIGNAL(updateSubButtons(int)));
-    base->openStandingsScreen(false, kStandingsDivision);
+    base->openScreen(ScreenRequest::standings(kStandingsDivision));
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->mode(), kStandingsConference);
     ASSERT_FALSE(tabs.isEmpty());
     EXPECT_EQ(tabs.last().at(0).toInt(), kStandingsConference);
     for (int slot = 0; slot < CLeague::kConferenceSlots; ++slot)
         g->world->league->SetConferenceName(uint16_t(slot), QString());
-    base->openStandingsScreen(false, kStandingsConference);
+    base->openScreen(ScreenRequest::standings(kStandingsConference));
     EXPECT_EQ(screen()->mode(), kStandingsLeague);
     EXPECT_EQ(tabs.last().at(0).toInt(), kStandingsLeague);
     // A request the screen on view does not know keeps its page.
-    base->openStandingsScreen(false, -1);
+    base->openScreen(ScreenRequest::standings(-1));
     EXPECT_EQ(screen()->mode(), kStandingsLeague);
 }
 
@@ -381,7 +381,7 @@ TEST_F(StandingsScreenTest, TheUsersClubIsMarkedInEveryTable)
 {
     const CTeam* own = g->world->teams.at(5);
     for (int mode : {kStandingsDivision, kStandingsConference, kStandingsLeague}) {
-        base->openStandingsScreen(false, mode);
+        base->openScreen(ScreenRequest::standings(mode));
         ASSERT_NE(screen(), nullptr);
         ASSERT_EQ(screen()->mode(), mode);
         for (int i = 0; i < table()->topLevelItemCount(); ++i) {
@@ -400,7 +400,7 @@ TEST_F(StandingsScreenTest, TheUsersClubIsMarkedInEveryTable)
 
 TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothing)
 {
-    base->openStandingsScreen(false, kStandingsDivision);
+    base->openScreen(ScreenRequest::standings(kStandingsDivision));
     ASSERT_NE(screen(), nullptr);
     PassingScreenNavigator navigator;
     click(table()->topLevelItem(0));  // the header row
@@ -434,7 +434,7 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
 
 TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)
 {
-    base->openStandingsScreen(false, kStandingsConference);
+    base->openScreen(ScreenRequest::standings(kStandingsConference));
     ASSERT_NE(screen(), nullptr);
     base->openHomeScreen(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the standings store their state
@@ -514,7 +514,7 @@ TEST_F(StandingsScreenTest, TheNationalTeamsTournamentBeforeAndAfterItsStart)
     t->m_lGroup1 = g_NationalTeamList;
     t->m_dateStart = g_WorldState->current_date.addDays(1);
     g_CurrentTournamentIndex = t->m_iId;
-    base->openStandingsScreen(false, kStandingsSelectedTournament);
+    base->openScreen(ScreenRequest::standings(kStandingsSelectedTournament));
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->mode(), kStandingsSelectedTournament);
     auto* message = screen()->findChild<QLabel*>(QStringLiteral("standings_message"));
@@ -527,7 +527,7 @@ TEST_F(StandingsScreenTest, TheNationalTeamsTournamentBeforeAndAfterItsStart)
     t->m_dateStart = g_WorldState->current_date.addDays(-2);
     t->m_iSeriesFormat[2] = 1;  // the semi-finals are set
     t->m_lRound1.append(TournamentSeries{g_NationalTeamList.at(0), g_NationalTeamList.at(3), 0, 0});
-    base->openStandingsScreen(false, -1);
+    base->openScreen(ScreenRequest::standings(-1));
     EXPECT_FALSE(message->isVisibleTo(screen()));
     EXPECT_EQ(headerTitles(), QStringList{"World Championship 2020 Group 1"});
     QTreeWidgetItem* own = nullptr;
@@ -547,11 +547,11 @@ TEST_F(StandingsScreenTest, TheNationalTeamsTournamentBeforeAndAfterItsStart)
 
 TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)
 {
-    base->openStandingsScreen(false, kStandingsDivision);
+    base->openScreen(ScreenRequest::standings(kStandingsDivision));
     ASSERT_NE(screen(), nullptr);
     // Pages whose tournament does not exist: the empty panel only.
     for (int mode = kStandingsPlayoffs; mode <= kStandingsSelectedTournament; ++mode) {
-        base->openStandingsScreen(false, mode);
+        base->openScreen(ScreenRequest::standings(mode));
         EXPECT_EQ(screen()->mode(), mode);
         EXPECT_EQ(table()->topLevelItemCount(), 0) << mode;
         EXPECT_TRUE(visibleBoxes("standard_bracket").isEmpty()) << mode;
@@ -559,16 +559,16 @@ TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)
     // A tournament without a played round.
     CTournament* empty = g->addTournament(26, 2, g->world->league->m_iId);
     Q_UNUSED(empty);
-    base->openStandingsScreen(false, kStandingsPlayoffs);
+    base->openScreen(ScreenRequest::standings(kStandingsPlayoffs));
     EXPECT_TRUE(visibleBoxes("standard_bracket").isEmpty());
     // A league index past the end of the list, and a league without rules.
     g_CurrentLeagueId = 77;
-    base->openStandingsScreen(false, kStandingsDivision);
+    base->openScreen(ScreenRequest::standings(kStandingsDivision));
     EXPECT_EQ(screen()->mode(), kStandingsLeague);
     EXPECT_EQ(table()->topLevelItemCount(), 0);
     g_CurrentLeagueId = uint16_t(g->world->league->m_iId);
     g->world->league->m_nRulesIndex = 99;
-    base->openStandingsScreen(false, kStandingsLeague);
+    base->openScreen(ScreenRequest::standings(kStandingsLeague));
     EXPECT_EQ(table()->topLevelItemCount(), 9);
     // Every optional column: seventeen columns, each with its width.
     g->world->league->m_nRulesIndex = 0;
@@ -577,7 +577,7 @@ TEST_F(StandingsScreenTest, MissingLeaguesTournamentsAndRoundsGiveEmptyPages)
     rules->PointsLossPenaltys = 2;
     rules->PointsDraw = 1;
     rules->OvertimeDraw = true;
-    base->openStandingsScreen(false, kStandingsLeague);
+    base->openScreen(ScreenRequest::standings(kStandingsLeague));
     EXPECT_EQ(table()->columnCount(), 17);
     EXPECT_EQ(headerText(table()->topLevelItem(0), 16), QStringLiteral("S/O"));
     EXPECT_GT(table()->header()->sectionSize(16), 0);

@@ -40,10 +40,10 @@ protected:
             resetScreenHistory();
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
-            base->openGameSettingsScreen(false, 0);
+            base->openScreen(ScreenRequest::gameSettings(0));
             settle();
             check(window, base->currentScreen(), "game_settings", size);
-            base->openGameSettingsScreen(false, 1);
+            base->openScreen(ScreenRequest::gameSettings(1));
             settle();
             check(window, base->currentScreen(), "game_settings_faces", size);
             base->closeCurrentScreen();

@@ -140,7 +140,7 @@ TEST_F(SettingsScreenTest, TheFacePageShowsItsBoxesAndKeepsTheFaceOptionsDisable
     rkv_test::ConnectionGuard guard;
     SettingsScreen* screen = openFromGameMenu();
     ASSERT_NE(screen, nullptr);
-    base->openGameSettingsScreen(false, 1);
+    base->openScreen(ScreenRequest::gameSettings(1));
     settle();
     ASSERT_EQ(base->currentScreen(), screen);  // the same screen turns its page
     EXPECT_EQ(screen->page(), 1);
@@ -188,7 +188,7 @@ TEST_F(SettingsScreenTest, WithAFaceSystemTheFaceOptionsCanBeChangedAndSaved)
     g_DATABASE->m_bLoadFGDir = true;
     SettingsScreen* screen = openFromGameMenu();
     ASSERT_NE(screen, nullptr);
-    base->openGameSettingsScreen(false, 1);
+    base->openScreen(ScreenRequest::gameSettings(1));
     settle();
     auto* facegen = screen->findChild<QCheckBox*>(QStringLiteral("_EnableFacegen"));
     auto* fgDir = screen->findChild<QCheckBox*>(QStringLiteral("_LoadFGDir"));

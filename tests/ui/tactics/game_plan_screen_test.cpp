@@ -74,7 +74,7 @@ protected:
     }
     TacticDepthChartsScreen* open()
     {
-        base->openTacticDepthChartsScreen(false);
+        base->openScreen(ScreenRequest::tacticDepthCharts());
         settle();
         return qobject_cast<TacticDepthChartsScreen*>(base->currentScreen());
     }
@@ -168,7 +168,7 @@ namespace {
 
 TacticsScreen* openTactics(BaseScreen* base)
 {
-    base->openTacticScreen(false);
+    base->openScreen(ScreenRequest::tactics());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return qobject_cast<TacticsScreen*>(base->currentScreen());
@@ -204,6 +204,7 @@ TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnoth
 
     // Another club on view: the refresh follows it.
     g_CurrentTeam = game->world->teams.at(2)->id;
+    own->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     own->updateScreen();
     TacticsScreen* other = own;
     EXPECT_FALSE(other->editable());
@@ -215,6 +216,7 @@ TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnoth
     // A team without a league is read-only, not left with the previous team's inputs.
     g_CurrentTeam = club->id;
     TacticsScreen* screen = own;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     ASSERT_TRUE(screen->editable());
     const int leagueId = club->leagueId;
@@ -294,7 +296,7 @@ QStringList dialogTexts(BaseScreen* base)
 TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFile)
 {
     rkv_test::ConnectionGuard guard;
-    base->openTacticTemplatesScreen(false);
+    base->openScreen(ScreenRequest::tacticTemplates());
     settle();
     auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -362,7 +364,7 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
 TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
 {
     rkv_test::ConnectionGuard guard;
-    base->openTacticTemplatesScreen(false);
+    base->openScreen(ScreenRequest::tacticTemplates());
     settle();
     auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -445,7 +447,7 @@ TEST_F(GamePlanScreenTest, AMarkersPlayerShowsHisCardWhileThePointerIsOnIt)
     CTeam* club = game->world->teams.at(0);
     club->KiDressPlayers(nullptr);
     club->aiBuildLineup();
-    base->openTacticTemplatesScreen(false);
+    base->openScreen(ScreenRequest::tacticTemplates());
     settle();
     auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -527,12 +529,12 @@ TEST_F(GamePlanScreenTest, TheLoadTemplateMenuListsTheTemplatesAndItsChoiceLoads
         EXPECT_EQ(club->tacticSettings[i], chosen->settings[i]) << i;
 
     // The depth charts never show the button.
-    base->openTacticDepthChartsScreen(false);
+    base->openScreen(ScreenRequest::tacticDepthCharts());
     settle();
     EXPECT_FALSE(button->isVisibleTo(base->upperArea()));
 
     // In the template editor the choice picks the template to edit; a new template joins the menu at once.
-    base->openTacticTemplatesScreen(false);
+    base->openScreen(ScreenRequest::tacticTemplates());
     settle();
     auto* editor = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
     ASSERT_NE(editor, nullptr);
@@ -547,7 +549,7 @@ TEST_F(GamePlanScreenTest, TheLoadTemplateMenuListsTheTemplatesAndItsChoiceLoads
 
     // Another club's tactics: the menu is disabled; an empty template list leaves the button with an empty menu.
     g_CurrentTeam = game->world->teams.at(2)->id;
-    base->openTacticScreen(false);
+    base->openScreen(ScreenRequest::tactics());
     settle();
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_FALSE(button->isEnabled());
@@ -556,7 +558,7 @@ TEST_F(GamePlanScreenTest, TheLoadTemplateMenuListsTheTemplatesAndItsChoiceLoads
     settle();
     qDeleteAll(g_TacticTemplateList);
     g_TacticTemplateList.clear();
-    base->openTacticScreen(false);
+    base->openScreen(ScreenRequest::tactics());
     settle();
     EXPECT_TRUE(button->isVisibleTo(base->upperArea()));
     EXPECT_TRUE(menu->actions().isEmpty());

@@ -78,13 +78,13 @@ protected:
             base->upperArea()->SetUpperArea();
             base->upperArea()->UpdateUpperArea();
 
-            base->openTacticScreen(false);
+            base->openScreen(ScreenRequest::tactics());
             settle();
             check(window, base, "tactics", size, true);
-            base->openTacticDepthChartsScreen(false);
+            base->openScreen(ScreenRequest::tacticDepthCharts());
             settle();
             check(window, base, "tactic_gameplan", size, true);
-            base->openTacticTemplatesScreen(false);
+            base->openScreen(ScreenRequest::tacticTemplates());
             settle();
             check(window, base, "tactic_templates", size, true);
             base->openTacticDialog(TACTIC_OFFENCE);

@@ -205,6 +205,7 @@ TEST_F(TeamPages, TheHomePageFollowsTheClubAndClearsForAClubWithoutLeague)
 
     // Another club on view: its panels, not the last club's.
     g_CurrentTeam = farm->id;
+    screen->retarget(ScreenSubject::selection());  // as the shell does for a new selection
     screen->updateScreen();
     EXPECT_EQ(screen->team(), farm);
     EXPECT_EQ(label(screen, "_ParentOneName")->text(), club(0)->GetLinkText(true, false, false, false));

@@ -69,7 +69,7 @@ void setSalary(MoneySpinBox* box, int32_t value)
 
 ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ContractOffer)
 {
-    m_playerId = g_SelectedPlayerId;
+    m_playerId = subjectPlayer();
     m_firstEntry = true;
     build();
 }
@@ -77,7 +77,7 @@ ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, S
 ContractOfferScreen::ContractOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::ContractOffer)
 {
-    m_playerId = g_SelectedPlayerId;
+    m_playerId = subjectPlayer();
     m_firstEntry = historyInt(entry, 1, 1) != 0;
     build();
 }

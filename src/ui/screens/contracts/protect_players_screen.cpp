@@ -59,7 +59,7 @@ ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWid
     : SquadListScreen(entry, parent, ScreenId::ProtectPlayers, 4)
 {
     if (CTeam::get(historyInt(entry, 7, -1)))
-        g_CurrentTeam = historyInt(entry, 7, -1);
+        selectClub(historyInt(entry, 7, -1));
     m_draftUnderWay = historyInt(entry, 8, 0) != 0;
     m_keepSort = true;
     buildUi();
@@ -70,7 +70,7 @@ ProtectPlayersScreen::~ProtectPlayersScreen() = default;
 void ProtectPlayersScreen::saveHistoryState()
 {
     pushScreenHistory({m_leagueId, 0, -1, m_columnSet, m_gameType, int(g_SortColumn), g_SortAscending != 0,
-                       int(g_CurrentTeam), m_draftUnderWay},
+                       int(subjectClub()), m_draftUnderWay},
                       screenId());
 }
 
@@ -130,8 +130,8 @@ void ProtectPlayersScreen::resizeEvent(QResizeEvent* event)
 
 void ProtectPlayersScreen::updateScreen()
 {
-    m_leagueId = g_CurrentLeagueId;
-    m_teamId = g_CurrentTeam;
+    m_leagueId = subjectLeague();
+    m_teamId = subjectClub();
     m_team = CTeam::get(m_teamId);
     emit updateActionMenu(ScreenId::ProtectPlayers, -1);
     m_eligibleTable->hide();
@@ -172,7 +172,7 @@ bool ProtectPlayersScreen::managerWorksForClub() const
 
 CPlayer* ProtectPlayersScreen::selectedPlayer() const
 {
-    return g_SelectedPlayerId >= 0 ? CPlayer::get(g_SelectedPlayerId) : nullptr;
+    return subjectPlayer() >= 0 ? CPlayer::get(subjectPlayer()) : nullptr;
 }
 
 void ProtectPlayersScreen::buildContextMenu()

@@ -58,7 +58,7 @@ void RemovePlayersScreen::chooseClub()
             return;
         }
     for (const CTeam* team : qAsConst(g_TeamList))
-        if (team && team->active && team->GetLeagueId() == int(g_CurrentLeagueId)) {
+        if (team && team->active && team->GetLeagueId() == int(subjectLeague())) {
             m_teamId = team->GetId();
             return;
         }
@@ -121,7 +121,7 @@ void RemovePlayersScreen::buildUi()
 
 void RemovePlayersScreen::updateScreen()
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     CLeague* league = CLeague::get(m_leagueId);
     const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     if (!rules)
@@ -157,7 +157,7 @@ void RemovePlayersScreen::ReleasePlayerSlot()
 {
     CTeam* club = CTeam::get(m_teamId);
     if (club && mayReleaseFor(club))
-        releaseClubPlayer(*club, g_SelectedPlayerId >= 0 ? CPlayer::get(g_SelectedPlayerId) : nullptr);
+        releaseClubPlayer(*club, subjectPlayer() >= 0 ? CPlayer::get(subjectPlayer()) : nullptr);
     updateScreen();
 }
 

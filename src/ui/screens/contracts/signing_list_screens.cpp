@@ -28,7 +28,7 @@
 
 SigningListScreen::SigningListScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     g_IdColumn = 19;
     g_SortColumn = 1;
     g_SortAscending = 1;
@@ -40,7 +40,7 @@ SigningListScreen::SigningListScreen(QWidget* parent, ScreenId screenId) : Scree
 SigningListScreen::SigningListScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId)
     : ScreenBase(parent, screenId)
 {
-    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_teamId = historyInt(entry, 0, subjectClub());
     // A detailed-ratings set kept in the history gives way to "Info" under Fog of War.
     m_columnSet = restoredColumnSet(historyInt(entry, 4, 0), listsUnderFogOfWar());
     m_split = historyInt(entry, 7, 1) == 5 ? 5 : 1;
@@ -105,7 +105,7 @@ void SigningListScreen::resizeEvent(QResizeEvent* event)
 
 void SigningListScreen::updateScreen()
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     CTeam* club = CTeam::get(m_teamId);
     CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     emit UpdateUpperAreaInfo(-1, -1, club, -1, -1);
@@ -164,7 +164,7 @@ void SigningListScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         g_BrowseList = m_table->players;
         openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     } else if (m_contextMenu) {
-        g_SelectedPlayerId = id;  // the menu's player
+        selectPlayer(id);  // the menu's player
         m_contextMenu->openContextMenu(nullptr);
     }
 }

@@ -17,7 +17,7 @@
 
 SquadListScreen::SquadListScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId)
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     g_IdColumn = 1;
     g_SortColumn = 1;
     g_SortAscending = 1;
@@ -26,7 +26,7 @@ SquadListScreen::SquadListScreen(QWidget* parent, ScreenId screenId) : ScreenBas
 SquadListScreen::SquadListScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId, int gameTypeSlot)
     : ScreenBase(parent, screenId)
 {
-    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
+    m_leagueId = historyInt(entry, 0, subjectLeague());
     m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), listsUnderFogOfWar());
     m_gameType = historyInt(entry, gameTypeSlot, 1) == 5 ? 5 : 1;
     g_SortColumn = uint16_t(std::max(1, historyInt(entry, gameTypeSlot + 1, 1)));
@@ -57,7 +57,7 @@ void SquadListScreen::clickRow(PlayerTable& table, QTreeWidgetItem* item, int co
         return;
     const int id = item->text(m_idColumn).toInt();
     if (column == 1) {
-        g_SelectedPlayerId = id;  // the menu's player
+        selectPlayer(id);  // the menu's player
         openContextMenu();
     } else if (column == 0) {
         g_BrowseList = table.players;

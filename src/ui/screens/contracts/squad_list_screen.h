@@ -17,7 +17,7 @@ class SquadListScreen : public ScreenBase
 
 public:
     QMenu* contextMenu() const { return m_contextMenu; }
-    // Fills the row menu for g_SelectedPlayerId (what openContextMenu shows).
+    // Fills the row menu for the screen's player, the row chosen last (what openContextMenu shows).
     virtual void buildContextMenu() = 0;
 
 signals:

@@ -61,14 +61,14 @@ TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool start_sim) : Sc
     g_SortAscending = 1;
     if (g_CHelper)
         g_CHelper->ResetFilter();
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     buildScreen();
 }
 
 TransferCenterScreen::TransferCenterScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::TransferCenter)
 {
-    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_teamId = historyInt(entry, 0, subjectClub());
     m_columnSet = std::max(0, historyInt(entry, 1, 0));
     m_reserved = historyInt(entry, 2, 1);
     m_split = historyInt(entry, 3, 1) == 5 ? 5 : 1;
@@ -88,7 +88,7 @@ TransferCenterScreen::~TransferCenterScreen() = default;
 
 void TransferCenterScreen::saveHistoryState()
 {
-    pushScreenHistory({int(g_CurrentTeam), m_columnSet, m_reserved, m_split, int(g_SortColumn), g_SortAscending != 0,
+    pushScreenHistory({int(subjectClub()), m_columnSet, m_reserved, m_split, int(g_SortColumn), g_SortAscending != 0,
                        m_simFlag, m_page, m_listRow, m_signingsRow},
                       ScreenId::TransferCenter);
 }
@@ -242,7 +242,7 @@ void TransferCenterScreen::resizeEvent(QResizeEvent* event)
 
 void TransferCenterScreen::updateScreen()
 {
-    CTeam* club = CTeam::get(g_CurrentTeam);
+    CTeam* club = CTeam::get(subjectClub());
     CLeague* league = club ? CLeague::get(club->GetLeagueId()) : nullptr;
     if (!club || !league)
         return;
@@ -431,7 +431,7 @@ void TransferCenterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         return;
     const int id = item->text(m_idColumn).toInt();
     if (column != 0) {
-        g_SelectedPlayerId = id;  // the menu's player
+        selectPlayer(id);  // the menu's player
         m_menu->openContextMenu(nullptr);
         return;
     }
@@ -447,7 +447,7 @@ void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
         return;
     const int id = item->text(6).toInt();
     if (column != 0) {
-        g_SelectedPlayerId = id;  // the menu's player
+        selectPlayer(id);  // the menu's player
         m_menu->openContextMenu(nullptr);
         return;
     }

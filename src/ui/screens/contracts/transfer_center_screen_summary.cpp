@@ -45,14 +45,14 @@ Table* blockTable(QWidget* parent, CTeam* headerStyle)
 
 TransferSummaryScreen::TransferSummaryScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TransferSummary)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     buildScreen();
 }
 
 TransferSummaryScreen::TransferSummaryScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::TransferSummary)
 {
-    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_teamId = historyInt(entry, 0, subjectClub());
     m_rankingRow = std::max(0, historyInt(entry, 1, 0));
     m_scrollValue = std::max(0, historyInt(entry, 2, 0));
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -132,7 +132,7 @@ void TransferSummaryScreen::updateScreen()
     const int U = m_scroll->width() - 15;
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CTeam* managerClub = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
-    const CTeam* current = CTeam::get(g_CurrentTeam);
+    const CTeam* current = CTeam::get(subjectClub());
     const CLeague* league = current ? CLeague::get(current->GetLeagueId()) : nullptr;
     if (!league)
         return;

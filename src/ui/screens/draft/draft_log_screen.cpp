@@ -22,7 +22,7 @@
 DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, ScreenId::DraftLog)
 {
     m_draftId = g_SelectedDraftId;
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     // A fresh log starts in the order of the picks; later refreshes keep the user's sort.
     g_SortColumn = 1;
     g_SortAscending = 1;
@@ -33,7 +33,7 @@ DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, ScreenId::D
 DraftLogScreen::DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::DraftLog)
 {
     m_draftId = historyInt(entry, 0, g_SelectedDraftId);
-    m_leagueId = historyInt(entry, 1, g_CurrentLeagueId);
+    m_leagueId = historyInt(entry, 1, subjectLeague());
     m_currentRow = std::max(0, historyInt(entry, 2, 0));
     m_season = historyInt(entry, 3, draftLogDefaultSeason(Draft::get(m_draftId), CLeague::get(m_leagueId)));
     m_content = std::clamp(historyInt(entry, 4, 0), 0, 2);

@@ -61,7 +61,7 @@ void DraftScreen::setDraftCsvPath(const QString& path)
 
 DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     m_draftId = g_SelectedDraftId;
     // The draft's own league when the league on view holds another draft (a stop of the continue driver).
     const CLeague* shown = CLeague::get(m_leagueId);
@@ -82,7 +82,7 @@ DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 
 DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::Draft)
 {
-    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
+    m_leagueId = historyInt(entry, 0, subjectLeague());
     m_columnSet = historyInt(entry, 1, 27);
     m_draftId = historyInt(entry, 2, g_SelectedDraftId);
     m_seasonPart = historyInt(entry, 3, 1) == 5 ? 5 : 1;
@@ -384,7 +384,7 @@ void DraftScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         openScreen(ScreenRequest::playerInfo(player, false, 0).withStrip());
     } else {
         // The context menu acts on the selected player.
-        g_SelectedPlayerId = player;
+        selectPlayer(player);
         openContextMenu();
     }
 }
@@ -413,7 +413,7 @@ void DraftScreen::openContextMenu()
 {
     m_menu->clear();
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(subjectPlayer());
     if (!player)
         return;
     if (m_content == 0 && canOfferPick(context, player))
@@ -449,7 +449,7 @@ void DraftScreen::openContextMenu()
 void DraftScreen::AddToDraftListSlot()
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(subjectPlayer());
     if (!context.managerTeam || !player)
         return;
     (void)commands::addToDraftList(*context.managerTeam, *player);  // adding is never refused
@@ -460,7 +460,7 @@ void DraftScreen::AddToDraftListSlot()
 void DraftScreen::RemoveFromDraftListSlot()
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(subjectPlayer());
     if (!context.managerTeam || !player)
         return;
     const CommandResult removed = commands::removeFromDraftList(*context.managerTeam, *player);
@@ -473,7 +473,7 @@ void DraftScreen::RemoveFromDraftListSlot()
 void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
 {
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(subjectPlayer());
     if (!context.managerTeam || !player || !action)
         return;
     (void)commands::setDraftListRank(*context.managerTeam, *player, action->data().toInt());  // never refused
@@ -484,7 +484,7 @@ void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
 void DraftScreen::AddToShortlist(QAction* action)
 {
     CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(subjectPlayer());
     if (!manager || !player || !action)
         return;
     manager->AddToShortlist(action->data().toInt(), player);
@@ -495,7 +495,7 @@ void DraftScreen::AddToShortlist(QAction* action)
 void DraftScreen::RemoveFromShortlist(QAction* action)
 {
     CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    CPlayer* player = CPlayer::get(g_SelectedPlayerId);
+    CPlayer* player = CPlayer::get(subjectPlayer());
     if (!manager || !player || !action)
         return;
     manager->RemoveFromShortlist(action->data().toInt(), player);

@@ -42,13 +42,13 @@ void DraftScreen::afterAction(const DraftActionResult& result)
 
 void DraftScreen::DraftPlayerSlot()
 {
-    afterAction(checkHumanPick(flowState(), CPlayer::get(g_SelectedPlayerId)));
+    afterAction(checkHumanPick(flowState(), CPlayer::get(subjectPlayer())));
 }
 
 void DraftScreen::FinalizePick()
 {
     DraftFlowState state = flowState();
-    afterAction(finalizeHumanPick(state, CPlayer::get(g_SelectedPlayerId)));
+    afterAction(finalizeHumanPick(state, CPlayer::get(subjectPlayer())));
 }
 
 void DraftScreen::ContinueSlot()

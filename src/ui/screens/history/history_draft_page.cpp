@@ -199,7 +199,7 @@ void HistoryDraftPage::openLinkSlot(const QString& text)
     const int id = historyLinkNumber(text);
     if (id < 0)
         return;
-    g_CurrentTeam = CTeam::get(id) ? id : -1;
+    selectClub(CTeam::get(id) ? id : -1);
     g_NationalTeamsView = false;
     openScreen(ScreenRequest::teamHistorySeasonDraft(m_year).withStrip());
 }

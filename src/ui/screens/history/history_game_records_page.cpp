@@ -64,7 +64,7 @@ void HistoryGameRecordsPage::updateScreen()
     // The rookies' records are a league's, also in the national-teams view.
     CLeague* league = m_league;
     if (m_rookie && !league)
-        league = leagueHistoryLeagueAt(g_CurrentLeagueId);
+        league = leagueHistoryLeagueAt(subjectLeague());
     const QVector<LeagueGameRecordBox> boxes =
         leagueGameRecordBoxes(league, m_rookie ? nullptr : m_tournament, m_rookie);
     for (int k = 0; k < boxes.size() && k < m_recordBoxes.size(); ++k) {

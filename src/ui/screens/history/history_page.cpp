@@ -66,7 +66,7 @@ HistoryPage::~HistoryPage() = default;
 void HistoryPage::takeSubject(int year)
 {
     if (clubScope()) {
-        m_team = teamHistorySelectedTeam();
+        m_team = teamHistorySelectedTeam(subjectClub());
     } else {
         const LeagueHistorySubject subject = leagueHistorySubject();
         m_league = subject.league;
@@ -75,7 +75,7 @@ void HistoryPage::takeSubject(int year)
             emit updateUpperAreaInfo(-1, -1, nullptr, -1, -1, -1, false, false, year,
                                      m_tournament ? m_tournament->m_iId : -1);
         else
-            emit updateUpperAreaInfo(-1, int(g_CurrentLeagueId), nullptr, -1, -1, -1, false, false, year, -1);
+            emit updateUpperAreaInfo(-1, int(subjectLeague()), nullptr, -1, -1, -1, false, false, year, -1);
     }
     resetTableOrders();
 }
@@ -142,7 +142,7 @@ void HistoryPage::openSubjectLink(const QString& text)
         return;
     CTeam* team = national ? CTeam::getNational(id) : CTeam::get(id);
     g_NationalTeamsView = national;
-    g_CurrentTeam = team ? id : -1;
+    selectClub(team ? id : -1);
     openTeam(team);
 }
 
@@ -453,11 +453,11 @@ void HistoryPage::resizeEvent(QResizeEvent* event)
         m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
 }
 
-CTeam* teamHistorySelectedTeam()
+CTeam* teamHistorySelectedTeam(int club)
 {
     if (teamHistoryNationalMode())
-        return CTeam::getNational(g_CurrentTeam);
-    return CTeam::get(g_CurrentTeam);
+        return CTeam::getNational(club);
+    return CTeam::get(club);
 }
 
 bool teamHistoryNationalMode()

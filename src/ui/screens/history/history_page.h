@@ -181,8 +181,9 @@ private:
     bool m_progressOpen = false;
 };
 
-// The club the history pages show: the selected club (null when none).
-CTeam* teamHistorySelectedTeam();
+// The club a history page of that club index shows: the club, or in the national-teams view the national team
+// (null when none).
+CTeam* teamHistorySelectedTeam(int club);
 // The history pages treat the selected club as a national team (entered from the national teams menu).
 bool teamHistoryNationalMode();
 // Reads a club id of a history slot: the club at that place of the club list, null when none.

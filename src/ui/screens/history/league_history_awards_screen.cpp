@@ -126,16 +126,16 @@ void LeagueHistoryAwardsScreen::updateScreen()
     if (!m_table)
         return;
     // A league on view, else the tournament chosen for the league screens.
-    const bool tournamentMode = g_CurrentLeagueId == 0xFFFF && g_CurrentTournamentIndex >= 0;
+    const bool tournamentMode = subjectLeague() == 0xFFFF && g_CurrentTournamentIndex >= 0;
     if (tournamentMode) {
         m_league = nullptr;
         m_tournament = g_TournamentList.value(g_CurrentTournamentIndex);
         emit updateUpperAreaInfo(-1, -1, nullptr, -1, -1, -1, false, false, -1, m_tournament ? m_tournament->m_iId : -1);
         m_groupBox->hide();
     } else {
-        m_league = g_LeagueList.value(g_CurrentLeagueId);
+        m_league = g_LeagueList.value(subjectLeague());
         m_tournament = nullptr;
-        emit updateUpperAreaInfo(-1, int(g_CurrentLeagueId), nullptr, -1, -1, -1, false, false, -1, -1);
+        emit updateUpperAreaInfo(-1, int(subjectLeague()), nullptr, -1, -1, -1, false, false, -1, -1);
         m_groupBox->show();
         if (m_awardGroup >= 0 && m_awardGroup < kAwardGroupCount)
             m_groupBox->setCurrentIndex(m_awardGroup);

@@ -142,7 +142,7 @@ void LeagueHistoryAllstarScreen::openLinkSlot(const QString& text)
     const CLeague* l = leagueOk ? leagueHistoryLeagueAt(league) : nullptr;
     if (!gameOk || !l)
         return;
-    g_CurrentLeagueId = uint16_t(league);
+    selectLeague(uint16_t(league));
     g_CurrentGameIndex = game;
     g_CurrentTournamentIndex = -1;
     if (game >= 0 && game < l->m_lAllStarGames.size() && l->m_lAllStarGames.at(game) &&

@@ -213,7 +213,7 @@ void LeagueHistorySeasonScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const bool national = item->data(kTypeCol, Qt::DisplayRole).toInt() == 2;
     const QList<CTeam*>& list = national ? g_NationalTeamList : g_TeamList;
     g_NationalTeamsView = national;
-    g_CurrentTeam = id < list.size() ? id : -1;
+    selectClub(id < list.size() ? id : -1);
     openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }
 

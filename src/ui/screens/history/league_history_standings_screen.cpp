@@ -147,7 +147,7 @@ void LeagueHistorySeasonStandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int
     if (!ok || id < 0)
         return;
     g_NationalTeamsView = false;
-    g_CurrentTeam = id < g_TeamList.size() ? id : -1;
+    selectClub(id < g_TeamList.size() ? id : -1);
     openScreen(ScreenRequest::teamHistorySeason(m_year).withStrip());
 }
 

@@ -43,7 +43,7 @@ TeamHistoryCareerScreen::~TeamHistoryCareerScreen() = default;
 
 void TeamHistoryCareerScreen::saveHistoryState()
 {
-    pushScreenHistory({int(g_CurrentLeagueId == 0xFFFF ? -1 : g_CurrentLeagueId), m_team ? m_team->id : -1, -1},
+    pushScreenHistory({int(subjectLeague() == 0xFFFF ? -1 : subjectLeague()), m_team ? m_team->id : -1, -1},
                       ScreenId::TeamHistoryCareer);
 }
 

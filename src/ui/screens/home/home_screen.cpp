@@ -88,8 +88,8 @@ void HomeScreen::selectManagersTeam()
     const CTeam* team = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
     if (!team)
         return;
-    g_CurrentTeam = team->id;
-    g_CurrentLeagueId = uint16_t(team->GetLeagueId());
+    selectClub(team->id);
+    selectLeague(uint16_t(team->GetLeagueId()));
     if (const CLeague* league = CLeague::get(team->GetLeagueId()))
         g_SelectedNationIndex = league->m_nNationIndex;
 }

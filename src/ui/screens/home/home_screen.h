@@ -24,7 +24,7 @@ signals:
 
 public slots:
     void updateScreen() override;
-    // The player menu for g_SelectedPlayerId; its actions come with the roster screens.
+    // The player menu for the screen's player; its actions come with the roster screens.
     void openPlayerContextMenu();
     // The hover card of a player row in box 2 to 7: the table's point moved into the page.
     void OpenPlayerPopupSlotTwo(int player, bool retired);

@@ -27,7 +27,7 @@ const char* const kValueNames[] = {"_Abbreviation", "_Championship", "_Type",
 
 LeagueDataScreen::LeagueDataScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueData)
 {
-    m_leagueIndex = g_CurrentLeagueId;
+    m_leagueIndex = subjectLeague();
     build();
 }
 
@@ -137,7 +137,7 @@ void LeagueDataScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueDataScreen::updateScreen()
 {
-    m_leagueIndex = g_CurrentLeagueId;
+    m_leagueIndex = subjectLeague();
     m_league = leagueHistoryLeagueAt(m_leagueIndex);
     emit updateUpperAreaInfo(-1, m_leagueIndex, nullptr, -1, -1, -1, false, false, -1, -1);
     const LeagueDataSheet sheet = leagueDataSheet(m_league);
@@ -157,7 +157,7 @@ void LeagueDataScreen::openLabelLinkSlot(const QUrl& link)
     const LeagueDataLink action = leagueDataLink(link.toString());
     switch (action.kind) {
     case LeagueDataLink::TeamData:
-        g_CurrentTeam = action.value < g_TeamList.size() ? action.value : -1;
+        selectClub(action.value < g_TeamList.size() ? action.value : -1);
         openScreen(ScreenRequest::teamData());
         break;
     case LeagueDataLink::AwardsHistory:

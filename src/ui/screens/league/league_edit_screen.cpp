@@ -84,7 +84,7 @@ LeagueEditScreen::LeagueEditScreen(QWidget* parent) : ScreenBase(parent, ScreenI
 LeagueEditScreen::LeagueEditScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::LeagueEdit)
 {
-    m_leagueIndex = historyInt(entry, 0, g_CurrentLeagueId);
+    m_leagueIndex = historyInt(entry, 0, subjectLeague());
     m_page = uint16_t(historyInt(entry, 1, 0));
     buildUi();
 }
@@ -254,7 +254,7 @@ void LeagueEditScreen::buildAwardsBox()
     m_awardsArea->setGeometry(0, 25, A, m_awardsBox->height() - 35);
     m_awardsLabel = new QLabel(this);
     m_awardsLabel->setObjectName(QStringLiteral("transparent"));
-    const CLeague* league = CLeague::get(g_CurrentLeagueId);
+    const CLeague* league = CLeague::get(subjectLeague());
     const int n = league ? league->m_lAwards.size() : 0;
     for (int i = 0; i < n; ++i) {
         const Award* award = league->m_lAwards.at(i);
@@ -366,7 +366,7 @@ void LeagueEditScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueEditScreen::updateScreen()
 {
-    m_leagueIndex = g_CurrentLeagueId;
+    m_leagueIndex = subjectLeague();
     m_league = CLeague::get(m_leagueIndex);
     showActiveWidget();
     updateLeagueEditScreen();

@@ -144,7 +144,7 @@ LeagueRulesForm LeagueEditScreen::readFields() const
 void LeagueEditScreen::updateLeagueEditScreen()
 {
     const bool commish = commissioner();
-    m_leagueIndex = g_CurrentLeagueId;
+    m_leagueIndex = subjectLeague();
     const LeagueRulesLoad load = loadLeagueRulesForm(m_leagueIndex);
     m_league = load.league;
     m_rules = load.rules;

@@ -15,14 +15,14 @@
 
 LeagueEventsScreen::LeagueEventsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueEvents)
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     buildUi();
 }
 
 LeagueEventsScreen::LeagueEventsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::LeagueEvents)
 {
-    m_leagueId = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
+    m_leagueId = uint16_t(historyInt(entry, 0, subjectLeague()));
     buildUi();
 }
 
@@ -71,7 +71,7 @@ void LeagueEventsScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueEventsScreen::updateScreen()
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     const CLeague* league = CLeague::get(m_leagueId);
     m_eventsTable->hide();
     m_eventsTable->clear();

@@ -45,14 +45,14 @@ Table* makeInfoTable(QWidget* parent, const char* name)
 
 LeagueHomeScreen::LeagueHomeScreen(QWidget* parent) : ScreenBase(parent, ScreenId::LeagueHome)
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     buildUi();
 }
 
 LeagueHomeScreen::LeagueHomeScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::LeagueHome)
 {
-    m_leagueId = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
+    m_leagueId = uint16_t(historyInt(entry, 0, subjectLeague()));
     m_infoMode = int16_t(leagueInfoModeOf(historyInt(entry, 1, 0)));
     m_infoContent = historyInt(entry, 2, 0);
     buildUi();
@@ -193,7 +193,7 @@ void LeagueHomeScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueHomeScreen::updateScreen()
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     m_league = CLeague::get(m_leagueId);
     if (!m_league) {
         writeTraceLine(QString(), QStringLiteral("League Home Screen - League -> NULL "));

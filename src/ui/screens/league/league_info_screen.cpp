@@ -93,7 +93,7 @@ void LeagueInfoScreen::placeSettingsButton()
 
 void LeagueInfoScreen::updateScreen()
 {
-    m_league = g_CurrentLeagueId;
+    m_league = subjectLeague();
     const CLeague* league = CLeague::get(m_league);
     if (!league)
         writeTraceLine(QString(), QStringLiteral("League Info Screen - League -> NULL "));

@@ -24,7 +24,7 @@
 
 LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int kind) : ScreenBase(parent, ScreenId::LeagueRoster)
 {
-    m_state.league = g_CurrentLeagueId;
+    m_state.league = subjectLeague();
     m_state.kind = leagueRosterKindFor(kind, -5);
     g_IdColumn = 1;
     g_SortColumn = 16;
@@ -110,7 +110,7 @@ void LeagueRosterScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueRosterScreen::updateScreen()
 {
-    m_state.league = g_CurrentLeagueId;
+    m_state.league = subjectLeague();
     m_league = CLeague::get(m_state.league);
     m_table->hide();
     m_table->clear();
@@ -163,7 +163,7 @@ void LeagueRosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_state.currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    selectPlayer(item->text(m_idColumn).toInt());
     if (column == 0) {
         g_BrowseList = m_table->players;
         openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());

@@ -93,7 +93,7 @@ void LeagueSettingsScreen::buildUi()
 
 void LeagueSettingsScreen::updateScreen()
 {
-    m_league = g_CurrentLeagueId;
+    m_league = subjectLeague();
     const CLeague* league = CLeague::get(m_league);
     if (!league)
         writeTraceLine(QStringLiteral("League Settings Screen - League -> NULL "), QString());
@@ -121,7 +121,7 @@ void LeagueSettingsScreen::ChangeLeagueSlot(int iNumber)
     if (auto* combo = findChild<ComboBox*>(QStringLiteral("LeagueCombo"))) {
         const QVariant data = combo->itemData(iNumber);
         if (data.isValid())
-            g_CurrentLeagueId = uint16_t(data.toInt());
+            selectLeague(uint16_t(data.toInt()));
     }
     updateScreen();
 }

@@ -6,12 +6,12 @@
 #include "ui/screens/edit_screen_frame.h"
 
 LeagueSheetScreen::LeagueSheetScreen(QWidget* parent, ScreenId screenId)
-    : ScreenBase(parent, screenId), m_league(g_CurrentLeagueId)
+    : ScreenBase(parent, screenId), m_league(subjectLeague())
 {
 }
 
 LeagueSheetScreen::LeagueSheetScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId)
-    : ScreenBase(parent, screenId), m_league(uint16_t(historyInt(entry, 0, g_CurrentLeagueId)))
+    : ScreenBase(parent, screenId), m_league(uint16_t(historyInt(entry, 0, subjectLeague())))
 {
 }
 

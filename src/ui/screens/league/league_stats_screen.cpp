@@ -219,14 +219,14 @@ void LeagueStatsScreen::resizeEvent(QResizeEvent* event)
 
 void LeagueStatsScreen::updateScreen()
 {
-    const LeagueStatsScope scope = leagueStatsScope(g_CurrentLeagueId, tournamentMode(), g_CurrentTournamentIndex);
+    const LeagueStatsScope scope = leagueStatsScope(subjectLeague(), tournamentMode(), g_CurrentTournamentIndex);
     if (scope.tournament) {
         m_state.gameType = kTournamentLines;
         emit updateUpperAreaInfo(-1, -1, nullptr, -1, -1, -1, false, false, -1, scope.tournament->m_iId);
     } else {
         if (m_state.gameType == kTournamentLines)
             m_state.gameType = 1;
-        emit updateUpperAreaInfo(-1, g_CurrentLeagueId, nullptr, -1, -1, -1, false, false, -1, -1);
+        emit updateUpperAreaInfo(-1, subjectLeague(), nullptr, -1, -1, -1, false, false, -1, -1);
     }
     clearTableSortRoles();
     m_state.view = leagueStatsViewFor(m_state.view, m_state.view, scope.tournament != nullptr);
@@ -468,7 +468,7 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
         openScreen(ScreenRequest::roster(-1, -1).ofClub(id));
         return;
     }
-    g_SelectedPlayerId = id;
+    selectPlayer(id);
     emit ClosePlayerPopup();
     if (column == 0)
         openScreen(ScreenRequest::playerInfo(-1, false, 0).withStrip());

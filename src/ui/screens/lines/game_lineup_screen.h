@@ -125,7 +125,7 @@ public slots:
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
     void OpenPlayerPopup(QTreeWidgetItem* item, int column);
     void SelectPlayer(int state);
-    // Fills the line menu for g_SelectedPlayerId; `show` false leaves it closed (tests read its entries).
+    // Fills the line menu for the screen's player; `show` false leaves it closed (tests read its entries).
     void openContextMenu(bool show = true);
     void ReplaceWithSlot(QAction* action);
     void RemoveFromLinesSlot();

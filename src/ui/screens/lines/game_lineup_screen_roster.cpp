@@ -105,12 +105,12 @@ void GameLineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         return;
     const int id = item->data(kLineupPoolIdColumn, Qt::DisplayRole).toInt();
     if (column == 0) {
-        g_SelectedPlayerId = id;
+        selectPlayer(id);
         return;
     }
     if (column != 1)
         return;
-    g_SelectedPlayerId = id;
+    selectPlayer(id);
     const CPersonal* manager = gameLineupManager();
     const CTeam* managed = manager && manager->teamId >= 0 && manager->teamId < g_TeamList.size()
                                ? g_TeamList.at(manager->teamId)
@@ -149,7 +149,7 @@ void GameLineupScreen::SelectPlayer(int)
 void GameLineupScreen::openContextMenu(bool show)
 {
     m_contextMenu->clear();
-    const CPlayer* selected = activePlayer(g_SelectedPlayerId);
+    const CPlayer* selected = activePlayer(subjectPlayer());
     if (!selected)
         return;
     auto* replace = new QMenu(tr("Replace With..."), this);
@@ -181,7 +181,7 @@ void GameLineupScreen::ReplaceWithSlot(QAction* action)
     CSim* sim = g_CSim;
     if (!sim || !action || !m_ownTeam)
         return;
-    sim->SwapInGameLines(g_SelectedPlayerId, action->data().toInt());
+    sim->SwapInGameLines(subjectPlayer(), action->data().toInt());
     updateScreen();
 }
 
@@ -190,6 +190,6 @@ void GameLineupScreen::RemoveFromLinesSlot()
     CSim* sim = g_CSim;
     if (!sim || !m_ownTeam)
         return;
-    sim->RemoveFromGameLines(g_SelectedPlayerId);
+    sim->RemoveFromGameLines(subjectPlayer());
     updateScreen();
 }

@@ -118,7 +118,7 @@ void LineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     const int id = item->data(kLineupPoolIdColumn, Qt::DisplayRole).toInt(&known);
     if (!known || !CPlayer::get(id))
         return;
-    g_SelectedPlayerId = id;
+    selectPlayer(id);
     if (column != 0) {
         // The right button: the player menu.
         emit ClosePlayerPopup();

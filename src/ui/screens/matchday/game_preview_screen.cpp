@@ -19,7 +19,7 @@
 #include <QtWidgets/QPushButton>
 
 GamePreviewScreen::GamePreviewScreen(QWidget* parent)
-    : ScreenBase(parent, ScreenId::GamePreview), m_historyValue(g_CurrentTeam)
+    : ScreenBase(parent, ScreenId::GamePreview), m_historyValue(subjectClub())
 {
     buildWidgets();
 }

@@ -50,7 +50,7 @@ const TabDef kTabs[] = {
 }  // namespace
 
 GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
-    : ScreenBase(parent, ScreenId::None), m_playerId(g_SelectedPlayerId)
+    : ScreenBase(parent, ScreenId::None), m_playerId(subjectPlayer())
 {
     setObjectName(QStringLiteral("HomeScreen"));
     int width = g_ContentWidth;

@@ -22,7 +22,7 @@ public:
                 HistoryPage, GameByGamePage, PageCount };
     // The card is no screen of the back/next history.
 
-    // The player is g_SelectedPlayerId at construction, for the card's whole life.
+    // The player is the subject the card is built for, for the card's whole life.
     explicit GameReportPlayerstatsScreen(QWidget* parent);
 
     void saveHistoryState() override {}

@@ -34,7 +34,7 @@ void ScrollBoxGameLabel::openPlayer(int32_t id, int column)
     // A row whose player is gone opens nothing (never another player's card).
     if (column != 0 || !CPlayer::get(id))
         return;
-    g_SelectedPlayerId = id;
+    selectPlayer(id);
     emit playerStatsAsked();
 }
 

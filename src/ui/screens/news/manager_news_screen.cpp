@@ -75,8 +75,8 @@ ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int messageId)
     : ScreenBase(parent, ScreenId::ManagerNews), m_currentMessage(messageId)
 {
     // The team and league screens read the selected team; a world without one starts with its first club.
-    if (!CTeam::get(g_CurrentTeam) && !g_TeamList.isEmpty() && g_TeamList.first())
-        g_CurrentTeam = g_TeamList.first()->id;
+    if (!CTeam::get(subjectClub()) && !g_TeamList.isEmpty() && g_TeamList.first())
+        selectClub(g_TeamList.first()->id);
     buildWidgets();
 }
 
@@ -194,7 +194,7 @@ void ManagerNewsScreen::buildWidgets()
         const int id = anchor.mid(hash + 7).section(QLatin1Char(' '), 0, 0).toInt(&ok);
         if (!ok || !CPlayer::get(id))
             return;
-        g_SelectedPlayerId = id;
+        selectPlayer(id);
         openContextMenuSlot();
     });
 

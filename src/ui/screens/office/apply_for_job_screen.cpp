@@ -61,7 +61,7 @@ void ApplyForJobScreen::buildWidgets()
     setObjectName(QStringLiteral("HomeScreen"));
     if (parentWidget())
         setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-    m_clubId = g_CurrentTeam;
+    m_clubId = subjectClub();
     const int W = width();
     const int H = height();
     m_teamBox = new BackgroundLabel(this, tr("TEAM INFO"));

@@ -111,7 +111,7 @@ QString toneStyle(int tone)
 
 FinanceScreen::FinanceScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Finance)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     buildWidgets();
     updateScreen();
 }
@@ -202,7 +202,7 @@ void FinanceScreen::resizeEvent(QResizeEvent* event)
 void FinanceScreen::updateScreen()
 {
     // A screen rebuilt from the history shows the club selected now.
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     m_team = CTeam::get(m_teamId);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     const FinanceSheet sheet = financeSheet(m_team, CPersonal::get(g_CurrentManagerIndex));

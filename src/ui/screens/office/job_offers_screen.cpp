@@ -109,14 +109,14 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
         return;
     }
     // The context menu and the offer dialog act on the selected club.
-    g_CurrentTeam = team ? team->id : -1;
+    selectClub(team ? team->id : -1);
     openContextMenu();
 }
 
 void JobOffersScreen::openContextMenu()
 {
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    if (!manager || g_CurrentTeam < 0)
+    if (!manager || subjectClub() < 0)
         return;
     if (!manager->commissionerMode && manager->teamId != -1)
         return;

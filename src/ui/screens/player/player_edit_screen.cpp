@@ -32,7 +32,7 @@ using namespace editor_rows;
 
 PlayerEditScreen::PlayerEditScreen(QWidget* parent, int page) : ScreenBase(parent, ScreenId::PlayerEdit)
 {
-    m_playerId = g_SelectedPlayerId;
+    m_playerId = subjectPlayer();
     m_page = page == 1 ? 1 : 0;
     buildScreen();
 }

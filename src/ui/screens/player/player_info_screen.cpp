@@ -17,7 +17,7 @@
 #include <QtWidgets/QPushButton>
 
 PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired, int page)
-    : ScreenBase(parent, ScreenId::PlayerInfo), m_retired(retired), m_playerId(g_SelectedPlayerId), m_page(page)
+    : ScreenBase(parent, ScreenId::PlayerInfo), m_retired(retired), m_playerId(subjectPlayer()), m_page(page)
 {
     buildScreen();
 }
@@ -183,14 +183,14 @@ void PlayerInfoScreen::resolveContext()
 {
     // The in-game card keeps the player it was opened for, whatever is selected elsewhere meanwhile.
     if (!m_cardPages)
-        m_playerId = g_SelectedPlayerId;
+        m_playerId = subjectPlayer();
     const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
     m_player = context.player;
     syncBrowseIndexToPlayer(m_player);
 
     if (!m_cardPages) {
         emit updateSubBackAndForth(true);
-        emit updateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, m_retired);
+        emit updateUpperAreaInfo(-1, -1, nullptr, subjectPlayer(), -1, -1, m_retired);
         // The signal carries no retired flag: a retired player's id would name an active player in the menu's
         // fill, so his profile keeps the fill the opener made with the flag.
         if (!m_retired)

@@ -38,7 +38,7 @@ public:
     enum Page { ProfilePage = 0, RatingsPage, ScoutingPage, ContractPage, SeasonPage, CareerPage, HistoryPage,
                 GameLogPage, PageCount };
 
-    // A fresh screen: the player is g_SelectedPlayerId; history view 0, career view 0, career game type 1.
+    // A fresh screen: the player is its subject (subjectPlayer); history view 0, career view 0, career game type 1.
     PlayerInfoScreen(QWidget* parent, bool retired, int page);
     // From a history entry: player id, retired flag, page, career view, career game type, history view.
     PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);

@@ -153,7 +153,7 @@ void PlayerInfoScreen::load_prev_player()
     // A browse list may hold a player of the retired list: he is read from his own list.
     m_retired = player->InRetiredList != 0;
     m_playerId = player->GetId();
-    g_SelectedPlayerId = m_playerId;
+    selectPlayer(m_playerId);
     emit updateUpperAreaInfo(-1, -1, nullptr, m_playerId, -1, -1, m_retired);
     updateScreen();
 }
@@ -165,7 +165,7 @@ void PlayerInfoScreen::load_next_player()
         return;
     m_retired = player->InRetiredList != 0;
     m_playerId = player->GetId();
-    g_SelectedPlayerId = m_playerId;
+    selectPlayer(m_playerId);
     emit updateUpperAreaInfo(-1, -1, nullptr, m_playerId, -1, -1, m_retired);
     updateScreen();
 }

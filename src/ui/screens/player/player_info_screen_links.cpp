@@ -92,7 +92,7 @@ void PlayerInfoScreen::openLabelLinkSlot(QString link)
         }
         g_CurrentGameIndex = target.first;
         g_CurrentTournamentIndex = tournament;
-        g_CurrentLeagueId = uint16_t(league);
+        selectLeague(uint16_t(league));
         const Game* game = Game::get(league, tournament, target.first, target.gameType);
         if (game && game->m_bPlayed)
             openScreen(ScreenRequest::boxscore(target.gameType == 4));

@@ -37,7 +37,7 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
         return;
     if (button != 0) {
         emit ClosePlayerPopup();
-        g_SelectedPlayerId = id;
+        selectPlayer(id);
         m_contextMenu->openContextMenu();
         return;
     }
@@ -53,7 +53,7 @@ void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     const RosterDressOutcome outcome = toggleRosterDress(id);
     switch (outcome) {
     case RosterDressOutcome::Scratched:
-        g_SelectedPlayerId = id;
+        selectPlayer(id);
         updateScreen();
         break;
     case RosterDressOutcome::Dressed:

@@ -29,7 +29,7 @@ bool leagueHasCap(const CTeam* team)
 
 SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::SalaryObligations)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     m_team = CTeam::get(m_teamId);
     m_mode = leagueHasCap(m_team) ? 1 : 0;
     buildScreen();
@@ -113,7 +113,7 @@ void SalaryObligationsScreen::resizeEvent(QResizeEvent* event)
 
 void SalaryObligationsScreen::updateScreen()
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     m_team = CTeam::get(m_teamId);
     m_table->setHeaderStyle(m_team);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);

@@ -294,7 +294,7 @@ void SearchScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     }
     if (retired || !CPlayer::get(id))
         return;  // a retired player has no roster moves
-    g_SelectedPlayerId = id;
+    selectPlayer(id);
     emit ClosePlayerPopup();
     m_contextMenu->openContextMenu();
 }

@@ -43,7 +43,7 @@ const StepButton kStepButtons[] = {
 
 ScheduleScreen::ScheduleScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Schedule)
 {
-    m_leagueIndex = g_CurrentLeagueId;
+    m_leagueIndex = subjectLeague();
     g_ScheduleDate = worldCurrentDate();
     buildWidgets();
 }

@@ -16,7 +16,7 @@ void ScheduleScreen::updateScreen()
     m_dateLabel->setText(scheduleDateText(g_ScheduleDate));
     // The league and the tournament are the selected ones at every refresh, as the cells read them.
     const QList<ScheduleGameKey> games =
-        scheduleDayGames(m_tournamentMode, int(g_CurrentLeagueId), g_CurrentTournamentIndex, g_ScheduleDate);
+        scheduleDayGames(m_tournamentMode, int(subjectLeague()), g_CurrentTournamentIndex, g_ScheduleDate);
     m_gameCount = uint16_t(std::min<int>(games.size(), 0xFFFF));
 
     auto* grid = new ScrollLabel(this);

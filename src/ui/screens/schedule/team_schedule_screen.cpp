@@ -85,7 +85,7 @@ TeamScheduleScreen::TeamScheduleScreen(const ScreenHistoryEntry& entry, QWidget*
     // Back to the schedule that was on view: the remembered row belongs to that team's list. Only a club can be
     // put on view again; otherwise the team on view stays.
     if (m_team && m_team->teamType == TEAM_TYPE_CLUB)
-        g_CurrentTeam = m_team->id;
+        selectClub(m_team->id);
     buildWidgets();
     updateScreen();
 }
@@ -222,7 +222,7 @@ void TeamScheduleScreen::openLabelLinkSlot(QString text)
         g_CurrentTournamentIndex = action.tournament;
         // A team outside every league leaves no league selected for the box score.
         if (league < 0)
-            g_CurrentLeagueId = uint16_t(0xFFFF);
+            selectLeague(uint16_t(0xFFFF));
         openScreen(ScreenRequest::boxscore(action.allStar).ofLeague(league));
         break;
     case TeamScheduleLinkAction::Nothing:

@@ -40,7 +40,7 @@ bool fogOfWar()
 
 ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::ActiveScouting)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     g_SortAscending = 1;
     g_SortColumn = 1;
     if (g_CHelper)
@@ -51,7 +51,7 @@ ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent,
 ActiveScoutingScreen::ActiveScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::ActiveScouting)
 {
-    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_teamId = historyInt(entry, 0, subjectClub());
     m_content = std::max(0, historyInt(entry, 1, 0));
     m_split = historyInt(entry, 2, 1) == 5 ? 5 : 1;
     g_SortColumn = std::max(0, historyInt(entry, 3, 1));
@@ -118,7 +118,7 @@ void ActiveScoutingScreen::attention(const QString& text)
 
 void ActiveScoutingScreen::updateScreen()
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     const CTeam* shown = CTeam::get(m_teamId);
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     const CTeam* own = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
@@ -193,7 +193,7 @@ void ActiveScoutingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         g_BrowseList = m_table->players;
         openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     } else {
-        g_SelectedPlayerId = id;  // the menu's player
+        selectPlayer(id);  // the menu's player
         openContextMenu();
     }
 }
@@ -201,7 +201,7 @@ void ActiveScoutingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 void ActiveScoutingScreen::openContextMenu()
 {
     m_menu->clear();
-    const QuickActionPlan plan = quickActionPlan(CPlayer::get(g_SelectedPlayerId));
+    const QuickActionPlan plan = quickActionPlan(CPlayer::get(subjectPlayer()));
     switch (plan.offer) {
     case QuickOffer::OfferContract:
         m_menu->addAction(plan.offerText, this, &ActiveScoutingScreen::openOfferContractSlot);
@@ -220,22 +220,22 @@ void ActiveScoutingScreen::openContextMenu()
 
 void ActiveScoutingScreen::openOfferContractSlot()
 {
-    const QuickActionResult result = quickOfferContract(CPlayer::get(g_SelectedPlayerId));
+    const QuickActionResult result = quickOfferContract(CPlayer::get(subjectPlayer()));
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openContract)
-        openScreen(ScreenRequest::contractOffer(g_SelectedPlayerId));
+        openScreen(ScreenRequest::contractOffer(subjectPlayer()));
 }
 
 void ActiveScoutingScreen::openTradeOfferSlot()
 {
-    if (quickTradeOffer(CPlayer::get(g_SelectedPlayerId)).openTrade)
+    if (quickTradeOffer(CPlayer::get(subjectPlayer())).openTrade)
         openScreen(ScreenRequest::tradeOffer());
 }
 
 void ActiveScoutingScreen::openTransferSlot()
 {
-    const QuickActionResult result = quickTransferOffer(CPlayer::get(g_SelectedPlayerId));
+    const QuickActionResult result = quickTransferOffer(CPlayer::get(subjectPlayer()));
     if (!result.message.isEmpty())
         attention(result.message);
     if (result.openTrade)
@@ -244,12 +244,12 @@ void ActiveScoutingScreen::openTransferSlot()
 
 void ActiveScoutingScreen::addToShortListSlot()
 {
-    if (quickToggleShortlist(CPlayer::get(g_SelectedPlayerId)))
+    if (quickToggleShortlist(CPlayer::get(subjectPlayer())))
         updateScreen();
 }
 
 void ActiveScoutingScreen::removeFromShortListSlot()
 {
-    if (quickToggleShortlist(CPlayer::get(g_SelectedPlayerId)))
+    if (quickToggleShortlist(CPlayer::get(subjectPlayer())))
         updateScreen();
 }

@@ -21,7 +21,7 @@
 
 CentralScoutingScreen::CentralScoutingScreen(QWidget* parent) : ScreenBase(parent, ScreenId::CentralScouting)
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     // A fresh screen shows the bureau's own order until the user sorts.
     g_SortColumn = -1;
     g_SortAscending = 1;
@@ -31,7 +31,7 @@ CentralScoutingScreen::CentralScoutingScreen(QWidget* parent) : ScreenBase(paren
 CentralScoutingScreen::CentralScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::CentralScouting)
 {
-    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
+    m_leagueId = historyInt(entry, 0, subjectLeague());
     m_region = std::clamp(historyInt(entry, 1, 0), 0, 3);
     buildUi();
 }
@@ -87,7 +87,7 @@ void CentralScoutingScreen::resizeEvent(QResizeEvent* event)
 
 void CentralScoutingScreen::updateScreen()
 {
-    m_leagueId = g_CurrentLeagueId;
+    m_leagueId = subjectLeague();
     const CLeague* league = CLeague::get(m_leagueId);
     if (m_list < 0 || m_list > 3)
         return;
@@ -125,7 +125,7 @@ void CentralScoutingScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int colum
     if (column == 0) {
         openScreen(ScreenRequest::playerInfo(id, false, 0).withStrip());
     } else if (m_menu) {
-        g_SelectedPlayerId = id;  // the menu's player
+        selectPlayer(id);  // the menu's player
         m_menu->openContextMenu(nullptr);
     }
 }

@@ -31,7 +31,7 @@ constexpr int kProgressWidth = 420;
 
 SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, ScreenId::Sim)
 {
-    m_leagueIndex = g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
+    m_leagueIndex = subjectLeague() == 0xFFFF ? -1 : int(subjectLeague());
     m_league = m_leagueIndex >= 0 && m_leagueIndex < g_LeagueList.size() ? g_LeagueList.at(m_leagueIndex) : nullptr;
 
     setObjectName(QStringLiteral("HomeScreen"));

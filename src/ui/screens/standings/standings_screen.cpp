@@ -35,7 +35,7 @@ Panel* untitled(QWidget* parent, const char* name)
 }  // namespace
 
 StandingsScreen::StandingsScreen(QWidget* parent)
-    : ScreenBase(parent, ScreenId::Standings), m_leagueIndex(g_CurrentLeagueId)
+    : ScreenBase(parent, ScreenId::Standings), m_leagueIndex(subjectLeague())
 {
     buildWidgets();
 }
@@ -43,7 +43,7 @@ StandingsScreen::StandingsScreen(QWidget* parent)
 StandingsScreen::StandingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, ScreenId::Standings)
 {
-    m_leagueIndex = uint16_t(historyInt(entry, 0, g_CurrentLeagueId));
+    m_leagueIndex = uint16_t(historyInt(entry, 0, subjectLeague()));
     const int mode = historyInt(entry, 1, kStandingsDivision);
     m_mode = uint16_t(isStandingsPage(mode) ? mode : kStandingsDivision);
     buildWidgets();
@@ -125,7 +125,7 @@ void StandingsScreen::resizeEvent(QResizeEvent* event)
 
 void StandingsScreen::updateScreen()
 {
-    m_leagueIndex = g_CurrentLeagueId;
+    m_leagueIndex = subjectLeague();
     m_league = CLeague::get(m_leagueIndex);
     const int conferences = m_league ? m_league->GetNumberOfConferences() : 0;
     const int divisions = m_league ? m_league->GetNumberOfDivisions() : 0;

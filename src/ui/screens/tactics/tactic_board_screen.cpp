@@ -15,7 +15,7 @@
 
 TacticBoardScreen::TacticBoardScreen(QWidget* parent, ScreenId screenId) : ScreenBase(parent, screenId)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
 }
 
 TacticBoardScreen::TacticBoardScreen(const ScreenHistoryEntry& entry, QWidget* parent, ScreenId screenId)
@@ -49,7 +49,7 @@ void TacticBoardScreen::buildBoard(const QString& boardTitle, const QString& tea
 
 void TacticBoardScreen::takeCurrentTeam()
 {
-    m_team = CTeam::get(g_CurrentTeam);
+    m_team = CTeam::get(subjectClub());
     const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
     const LeagueRules* rules = league ? LeagueRules::get(league->GetRulesIndex()) : nullptr;
     // A team without a league (or without one on view) is shown read-only, never with the last team's inputs.

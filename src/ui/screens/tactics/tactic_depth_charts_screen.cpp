@@ -16,7 +16,7 @@
 
 TacticDepthChartsScreen::TacticDepthChartsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TacticDepthCharts)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     build();
     updateScreen();
 }
@@ -82,7 +82,7 @@ void TacticDepthChartsScreen::build()
 
 void TacticDepthChartsScreen::updateScreen()
 {
-    m_team = CTeam::get(g_CurrentTeam);
+    m_team = CTeam::get(subjectClub());
     const bool editable = tacticsEditable(m_team, CPersonal::get(g_CurrentManagerIndex));
     for (int i = 0; i < m_choices.size(); ++i) {
         ComboBox* combo = m_choices.at(i);

@@ -52,7 +52,7 @@ void leftHeaders(Table* table, std::initializer_list<int> columns)
 
 DepthChartsScreen::DepthChartsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::DepthCharts)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     g_SortAscending = 1;
     g_SortColumn = 1;
     buildWidgets();
@@ -134,8 +134,8 @@ QLabel* DepthChartsScreen::linkLabel(const QString& text)
 
 void DepthChartsScreen::updateScreen()
 {
-    m_team = CTeam::get(g_CurrentTeam);
-    m_teamId = m_team ? m_team->id : g_CurrentTeam;
+    m_team = CTeam::get(subjectClub());
+    m_teamId = m_team ? m_team->id : subjectClub();
     const CLeague* league = m_team ? CLeague::get(m_team->GetLeagueId()) : nullptr;
     if (!league)
         return;

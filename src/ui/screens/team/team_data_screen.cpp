@@ -45,7 +45,7 @@ void setSwatch(QWidget* screen, const char* name, const QColor& colour)
 
 TeamDataScreen::TeamDataScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamData)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     buildWidgets();
     updateScreen();
 }
@@ -191,7 +191,7 @@ void TeamDataScreen::resizeEvent(QResizeEvent* event)
 
 void TeamDataScreen::updateScreen()
 {
-    m_team = CTeam::get(g_CurrentTeam);
+    m_team = CTeam::get(subjectClub());
     if (m_team)
         m_teamId = m_team->id;
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);

@@ -39,15 +39,15 @@ const char* const kArenaRows[] = {"arena_name_header", "arena_capacity_header", 
 
 TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamEdit)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     buildScreen();
 }
 
 TeamEditScreen::TeamEditScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, ScreenId::TeamEdit)
 {
-    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_teamId = historyInt(entry, 0, subjectClub());
     if (CTeam::get(m_teamId))
-        g_CurrentTeam = m_teamId;
+        selectClub(m_teamId);
     buildScreen();
 }
 
@@ -192,7 +192,7 @@ void TeamEditScreen::paintSwatch(int target)
 
 void TeamEditScreen::updateScreen()
 {
-    if (CTeam* current = CTeam::get(g_CurrentTeam))
+    if (CTeam* current = CTeam::get(subjectClub()))
         m_teamId = current->id;
     m_loaded = loadTeamEdit(m_teamId);
     if (!m_loaded.valid)

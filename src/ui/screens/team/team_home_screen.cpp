@@ -55,7 +55,7 @@ QPixmap logoPixmap(CTeam* team)
 
 TeamHomeScreen::TeamHomeScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamHome)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     buildWidgets();
     updateScreen();
 }
@@ -218,7 +218,7 @@ void TeamHomeScreen::resizeEvent(QResizeEvent* event)
 
 void TeamHomeScreen::updateScreen()
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     m_team = CTeam::get(m_teamId);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     if (!m_team && g_trace_mode)

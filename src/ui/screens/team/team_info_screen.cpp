@@ -26,13 +26,13 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
 
 }  // namespace
 
-TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
+TeamInfoScreen::TeamInfoScreen(QWidget* parent, int club) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StandingsScreen"));
     setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);
     label(this, "popupBG", QRect(0, 3, 1017, 620));
     label(this, "boxBlue", QRect(25, 55, 967, 350));
-    CTeam* team = CTeam::get(g_CurrentTeam);
+    CTeam* team = CTeam::get(club);
     const TeamInfoCard card = team ? teamInfoCard(*team) : TeamInfoCard();
     // The title above the tabs, which stand on the box's top edge.
     label(this, "header", QRect(33, 22, 600, 24), card.title);

@@ -9,7 +9,8 @@ class TeamInfoScreen : public QWidget
     Q_OBJECT
 
 public:
-    explicit TeamInfoScreen(QWidget* parent);
+    // The card of the club of that id.
+    TeamInfoScreen(QWidget* parent, int club);
 
 public slots:
     void openRosterWorldSlot();

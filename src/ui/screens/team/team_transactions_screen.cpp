@@ -28,7 +28,7 @@ uint16_t currentYear()
 
 TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent) : ScreenBase(parent, ScreenId::TeamTransactions)
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     m_season = currentYear();
     buildWidgets();
 }
@@ -39,7 +39,7 @@ TeamTransactionsScreen::TeamTransactionsScreen(const ScreenHistoryEntry& entry, 
     m_teamId = historyInt(entry, 0, -1);
     m_rowInView = qMax(0, historyInt(entry, 1, 0));
     m_season = uint16_t(historyInt(entry, 2, currentYear()));
-    g_CurrentTeam = CTeam::get(m_teamId) ? m_teamId : -1;
+    selectClub(CTeam::get(m_teamId) ? m_teamId : -1);
     buildWidgets();
 }
 
@@ -79,7 +79,7 @@ void TeamTransactionsScreen::buildWidgets()
 
 void TeamTransactionsScreen::fillSeasonBox()
 {
-    const CTeam* team = CTeam::get(g_CurrentTeam);
+    const CTeam* team = CTeam::get(subjectClub());
     const CLeague* league = team ? CLeague::get(team->GetLeagueId()) : nullptr;
     m_seasonBox->clear();
     if (!league)
@@ -119,7 +119,7 @@ QWidget* TeamTransactionsScreen::cellWidget(const TeamTransactionCell& cell)
 
 void TeamTransactionsScreen::updateScreen()
 {
-    m_teamId = g_CurrentTeam;
+    m_teamId = subjectClub();
     m_team = CTeam::get(m_teamId);
     emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
     m_table->hide();

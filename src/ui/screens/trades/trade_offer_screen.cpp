@@ -253,7 +253,7 @@ void TradeOfferScreen::fillTeamCombo()
     int preselect = -1;
     if (current)
         preselect = current->partnerTeamId;
-    else if (const CTeam* shown = CTeam::get(g_CurrentTeam); shown && shown != mine &&
+    else if (const CTeam* shown = CTeam::get(subjectClub()); shown && shown != mine &&
                                                                      shown->GetLeagueId() == league)
         preselect = shown->id;
     // A partner chosen on the way in (the club on view) shows its players first.

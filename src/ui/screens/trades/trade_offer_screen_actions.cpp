@@ -43,7 +43,7 @@ void TradeOfferScreen::SelectTeamSlot(int index)
 
 void TradeOfferScreen::storeBrowseRow(int personId, int pickIndex, int issuerId)
 {
-    g_SelectedPlayerId = personId;
+    selectPlayer(personId);
     m_storedPickIndex = pickIndex;
     m_storedIssuerId = issuerId;
 }
@@ -63,7 +63,7 @@ void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     if (button != 0) {
         storeBrowseRow(picks ? -1 : id, picks ? id : -1, picks ? item->text(4).toInt() : -1);
         if (picks)
-            g_SelectedPlayerId = -1;
+            selectPlayer(-1);
         OpenContextMenu();
         return;
     }
@@ -91,7 +91,7 @@ void TradeOfferScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
 void TradeOfferScreen::OpenContextMenu()
 {
     const bool person = m_browseKind == TRADE_BROWSE_PLAYERS || m_browseKind == TRADE_BROWSE_RIGHTS;
-    if (person && !tradeRowOpensMenu(m_browseKind, g_SelectedPlayerId))
+    if (person && !tradeRowOpensMenu(m_browseKind, subjectPlayer()))
         return;  // a tryout player cannot be offered
     m_addMenu->clear();
     if (!m_transferMode) {
@@ -114,7 +114,7 @@ void TradeOfferScreen::addItem(int kind)
     if (!current)
         return;
     const CommandResult added =
-        commands::addToTrade(*current, m_browseTeamId, kind, g_SelectedPlayerId, m_storedPickIndex, m_storedIssuerId,
+        commands::addToTrade(*current, m_browseTeamId, kind, subjectPlayer(), m_storedPickIndex, m_storedIssuerId,
                              m_managersClub);
     if (added.code != commands::kNothingToTell)
         showMessage(added.reason);
@@ -148,12 +148,12 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
 {
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(1).toInt();
+    selectPlayer(item->text(1).toInt());
     m_storedPickIndex = item->text(2).toInt();
     if (button == 0) {
-        if (g_SelectedPlayerId >= 0 && CPlayer::get(g_SelectedPlayerId)) {
+        if (subjectPlayer() >= 0 && CPlayer::get(subjectPlayer())) {
             emit ClosePlayerPopup();
-            openScreen(ScreenRequest::playerInfo(g_SelectedPlayerId, false, 0).withStrip());
+            openScreen(ScreenRequest::playerInfo(subjectPlayer(), false, 0).withStrip());
         }
         return;
     }
@@ -161,7 +161,7 @@ void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
     m_storedIssuerId = item->text(4).toInt();
     const TradeOffer* current = offer();
     // The player the offer was opened for stays in it.
-    if (!current || (g_SelectedPlayerId >= 0 && g_SelectedPlayerId == current->mainPlayerId))
+    if (!current || (subjectPlayer() >= 0 && subjectPlayer() == current->mainPlayerId))
         return;
     QMenu* menu = m_removeMenus[side];
     menu->clear();
@@ -188,7 +188,7 @@ void TradeOfferScreen::removeFrom(int side)
     if (!current)
         return;
     // The side is one of the offer's two (the screen's own buttons): it cannot be refused.
-    (void)commands::removeFromTrade(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex,
+    (void)commands::removeFromTrade(*current, side, subjectPlayer(), m_storedDraftNumber, m_storedPickIndex,
                                     m_storedIssuerId);
     m_keepSort = true;
     updateScreen();
@@ -244,7 +244,7 @@ void TradeOfferScreen::OfferTradeSlot()
     if (proposal.mirrored)
         g_CurrentTradeOfferId = proposal.offerId;
     if (proposal.selectsMainPlayer)
-        g_SelectedPlayerId = proposal.mainPlayerId;
+        selectPlayer(proposal.mainPlayerId);
     if (proposal.immediate) {
         if (proposal.mirrored) {
             // The counter-offer is the offer in hand now; its summary replaces the sentence.

@@ -2,6 +2,7 @@
 #include "ui/screens/match/panels/player_stats_box.h"
 
 #include "app/match/live_game_panels.h"
+#include "app/navigation/screen_request.h"
 #include "database/database.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"
@@ -171,6 +172,6 @@ void PlayerStatsBox::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     // The table reports the button as the second argument: 0 the left one.
     if (column != 0 || !item)
         return;
-    g_SelectedPlayerId = item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt();
+    selectPlayer(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
     emit playerPicked();
 }

@@ -1,0 +1,35 @@
+// The register of the screens' entries, filled by the families' static registrations before main runs.
+#include "app/shell/screen_entries.h"
+
+#include <vector>
+
+namespace {
+
+// Made on first use: the families' registrations run during static initialisation, in no set order.
+std::vector<ScreenEntry>& registered()
+{
+    static std::vector<ScreenEntry> entries;
+    return entries;
+}
+
+}  // namespace
+
+const ScreenEntry* screenEntry(ScreenId id)
+{
+    for (const ScreenEntry& entry : registered()) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+ScreenEntries::ScreenEntries(std::initializer_list<ScreenEntry> entries)
+{
+    for (const ScreenEntry& entry : entries) {
+        if (entry.id == ScreenId::None || !entry.open || screenEntry(entry.id))
+            continue;
+        if (entry.row && entry.row->id == entry.id)
+            addScreenTableRow(*entry.row);
+        registered().push_back(entry);
+    }
+}

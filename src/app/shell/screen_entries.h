@@ -1,0 +1,34 @@
+// The screens' entries: each screen family registers, from its own folder, how the shell opens each of its screens
+// from a request, so that the shell itself names no screen.
+#pragma once
+
+#include "app/navigation/screen_request.h"
+#include "app/navigation/screen_table.h"
+
+#include <initializer_list>
+
+class BaseScreen;
+
+// Opens the screen of a request on the shell: builds it (or rebuilds it from the history, or updates the one on
+// view) through the shell's common opening road, with the screen's own connections and steps.
+using ScreenOpener = void (*)(BaseScreen* shell, const ScreenRequest& request);
+
+struct ScreenEntry
+{
+    ScreenId id = ScreenId::None;
+    ScreenOpener open = nullptr;
+    // The screen's row (same-screen action, strip tab, top bar kind, refresh), for a screen that the screen
+    // table does not list itself; null for the screens it lists.
+    const ScreenTableRow* row = nullptr;
+};
+
+// The entry registered for a screen, null when no family registered one.
+const ScreenEntry* screenEntry(ScreenId id);
+
+// A family's registration: one static object of this class in the family's entries file adds its screens when the
+// program starts. A second entry for the same screen is a programming fault and replaces nothing.
+class ScreenEntries
+{
+public:
+    ScreenEntries(std::initializer_list<ScreenEntry> entries);
+};

@@ -1,0 +1,155 @@
+// The contract pages' entries: talks, signing lists, the free-agent centre, protection and release lists.
+#include "app/shell/base_screen.h"
+#include "app/shell/page_opening.h"
+#include "app/shell/screen_entries.h"
+
+#include "app/navigation/screen_history.h"
+#include "commands/contract_offer.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/contracts/contract_offer_screen.h"
+#include "ui/screens/contracts/protect_players_screen.h"
+#include "ui/screens/contracts/remove_players_screen.h"
+#include "ui/screens/contracts/signing_list_screens.h"
+#include "ui/screens/contracts/transfer_center_screen.h"
+
+namespace {
+
+// The talks with the screen's player, unless they are on view; fresh or from the
+// history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
+void openContractOffer(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::ContractOffer;
+    opening.hist = hist;
+    opening.build = [shell]() { return new ContractOfferScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<ContractOfferScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowA);
+        if (!shell->upperArea())
+            return;
+        auto* offer = static_cast<ContractOfferScreen*>(screen);
+        UpperArea* bar = shell->upperArea();
+        QObject::connect(offer, &ContractOfferScreen::openBackSlot, bar, &UpperArea::BackSlot);
+        // The negotiation commands of the action menu, each with the screen's signal that enables its entry.
+        QObject::connect(bar, &UpperArea::meetContractDemand, offer, &ContractOfferScreen::MeetDemand);
+        QObject::connect(bar, &UpperArea::askForRespond, offer, &ContractOfferScreen::AskForRespond);
+        QObject::connect(bar, &UpperArea::submitContractOffer, offer, &ContractOfferScreen::ContinueSlot);
+        QObject::connect(bar, &UpperArea::matchOfferSheet, offer, &ContractOfferScreen::MatchOfferSheetSlot);
+        QObject::connect(bar, &UpperArea::submitContractOfferSheet, offer, &ContractOfferScreen::SubmitOfferSheetSlot);
+        QObject::connect(offer, &ContractOfferScreen::enableMeedDemand, bar, &UpperArea::enableMeedDemand);
+        QObject::connect(offer, &ContractOfferScreen::enableAskForResponse, bar, &UpperArea::enableAskForResponse);
+        QObject::connect(offer, &ContractOfferScreen::enableSubmitOffer, bar, &UpperArea::enableSubmitOffer);
+        QObject::connect(offer, &ContractOfferScreen::enableMatchOffer, bar, &UpperArea::enableMatchOffer);
+        QObject::connect(offer, &ContractOfferScreen::enableSubmitOfferSheet, bar, &UpperArea::enableSubmitOfferSheet);
+        QObject::connect(offer, &ContractOfferScreen::enableResetChanges, bar, &UpperArea::enableResetChanges);
+        QObject::connect(bar, &UpperArea::resetContractOfferChanges, offer, &ContractOfferScreen::ResetChanges);
+    };
+    shell->openScreen(opening);
+}
+
+// The club on view's upcoming free agents and unsigned draftees; fresh or from the history.
+void openPossibleFreeAgents(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::PossibleFreeAgents;
+    opening.hist = hist;
+    opening.build = [shell]() { return new PossibleFreeAgentsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), BaseScreen::kPlayerListRows);
+        shell->connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), BaseScreen::kRowU5);
+    };
+    shell->openScreen(opening);
+}
+
+void openUnsignedDraftees(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::UnsignedDraftees;
+    opening.hist = hist;
+    opening.build = [shell]() { return new UnsignedDrafteesScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), BaseScreen::kPlayerListRows);
+        shell->connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), BaseScreen::kRowU5);
+    };
+    shell->openScreen(opening);
+}
+
+// The free-agent centre of the club on view, fresh (with start_sim its first list is the short one and it
+// takes the simulation look at the first step) or from the history; on view already it refreshes. Its summary
+// of the league's last 90 days.
+void openTransferCenter(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    const bool start_sim = r.flag;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TransferCenter;
+    opening.hist = hist;
+    opening.build = [shell, start_sim]() { return new TransferCenterScreen(shell, start_sim); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TransferCenterScreen*>(screen), BaseScreen::kPlayerListRows); };
+    shell->openScreen(opening);
+}
+
+void openTransferSummary(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TransferSummary;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TransferSummaryScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TransferSummaryScreen*>(screen), BaseScreen::kRowL);
+    };
+    shell->openScreen(opening);
+}
+
+// The club on view's expansion-draft protection list and the human club's release of players to meet its
+// league's limits; fresh or from the history; on view already, each refreshes.
+void openProtectPlayers(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::ProtectPlayers;
+    opening.hist = hist;
+    opening.build = [shell]() { return new ProtectPlayersScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<ProtectPlayersScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
+        QObject::connect(shell, &BaseScreen::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
+                &ProtectPlayersScreen::FinalizeProtection);
+        if (shell->upperArea())
+            QObject::connect(shell->upperArea(), &UpperArea::kiProtectPlayers, static_cast<ProtectPlayersScreen*>(screen),
+                    &ProtectPlayersScreen::AskAssistant);
+    };
+    shell->openScreen(opening);
+}
+
+void openRemovePlayers(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::RemovePlayers;
+    opening.hist = hist;
+    opening.build = [shell]() { return new RemovePlayersScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<RemovePlayersScreen*>(screen), BaseScreen::kRowK); };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::ContractOffer, &openContractOffer},
+    {ScreenId::PossibleFreeAgents, &openPossibleFreeAgents},
+    {ScreenId::UnsignedDraftees, &openUnsignedDraftees},
+    {ScreenId::TransferCenter, &openTransferCenter},
+    {ScreenId::TransferSummary, &openTransferSummary},
+    {ScreenId::ProtectPlayers, &openProtectPlayers},
+    {ScreenId::RemovePlayers, &openRemovePlayers},
+};
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The front office pages' entries: finances, the owner's confidence, the jobs on offer and the manager's options.
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
+
+#include "app/navigation/screen_history.h"
+#include "ui/dialogs/human_manager_dialogs.h"
+#include "ui/dialogs/subscription_dialogs.h"
+#include "ui/navigation/popup/complex_menu_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/office/apply_for_job_screen.h"
+#include "ui/screens/office/board_confidence_screen.h"
+#include "ui/screens/office/finance_screen.h"
+#include "ui/screens/office/job_offers_screen.h"
+#include "ui/screens/office/manager_options_screen.h"
+#include "ui/screens/world/world_ranking_screen.h"
+#include "ui/screens/world/world_screen.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+
+namespace {
+
+// The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
+// the one subscription of the league, club or tournament given.
+void openAddSubscriptionDialog(BaseScreen* shell, USHORT kind)
+{
+    auto* dialog = new AddSubscriptonDialog(shell, kind);
+    QObject::connect(dialog, &AddSubscriptonDialog::updateMainScreen, shell, qOverload<>(&BaseScreen::updateMainScreen));
+    shell->showDialog(dialog);
+}
+
+void openNewsSubscriptionDialog(BaseScreen* shell, CLeague* league, CTeam* team, CTournament* tournament)
+{
+    QString title;
+    if (league)
+        title = league->GetName().toUpper();
+    else if (team)
+        title = team->GetFullName(-1).toUpper();
+    else if (tournament)
+        title = tournament->GetNameWithoutYear().toUpper();
+    shell->showDialog(new NewsSubscriptionDialog(shell, title, league ? league->m_iId : -1, team ? team->id : -1,
+                                                 tournament ? tournament->m_iId : -1));
+}
+
+// The selected club's finances, the manager's contract and his owner's confidence, the jobs he
+// may apply for and a club owner's offer to him; fresh or from the history slot under the cursor.
+void openFinance(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::Finance;
+    opening.hist = hist;
+    opening.build = [shell]() { return new FinanceScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<FinanceScreen*>(screen), BaseScreen::kRowU5); };
+    shell->openScreen(opening);
+}
+
+void openBoardConfidence(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::BoardConfidence;
+    opening.hist = hist;
+    opening.build = [shell]() { return new BoardConfidenceScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, shell); };
+    shell->openScreen(opening);
+}
+
+void openJobOffers(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::JobOffers;
+    opening.hist = hist;
+    opening.build = [shell]() { return new JobOffersScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        QObject::connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, shell,
+                [shell] { shell->openDialog(DialogRequest::applyForJob()); });
+    };
+    shell->openScreen(opening);
+}
+
+void openApplyForJob(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::ApplyForJob;
+    opening.hist = hist;
+    opening.build = [shell]() { return new ApplyForJobScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<ApplyForJobScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowA);
+        if (!shell->upperArea())
+            return;
+        auto* apply = static_cast<ApplyForJobScreen*>(screen);
+        UpperArea* bar = shell->upperArea();
+        QObject::connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, bar, &UpperArea::ReloadTeamLeaueMenu);
+        QObject::connect(apply, &ApplyForJobScreen::ReloadTeamLeaueMenu, bar, &UpperArea::OpenLeagueMenu);
+        QObject::connect(bar, &UpperArea::acceptJobOffer, apply, &ApplyForJobScreen::ContinueSlot);
+    };
+    shell->openScreen(opening);
+}
+
+// The manager's options: profile switches, subscriptions, auto-play stops and team control.
+void openManagerOptions(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::ManagerOptions;
+    opening.hist = hist;
+    opening.build = [shell]() { return new ManagerOptionsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        auto* options = static_cast<ManagerOptionsScreen*>(screen);
+        QObject::connect(options, &ManagerOptionsScreen::addSubscriptionAsked, shell,
+                         [shell](USHORT kind) { openAddSubscriptionDialog(shell, kind); });
+        QObject::connect(options, &ManagerOptionsScreen::subscriptionEditAsked, shell,
+                         [shell](CLeague* league, CTeam* team, CTournament* tournament) {
+                             openNewsSubscriptionDialog(shell, league, team, tournament);
+                         });
+    };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::Finance, &openFinance},
+    {ScreenId::BoardConfidence, &openBoardConfidence},
+    {ScreenId::JobOffers, &openJobOffers},
+    {ScreenId::ApplyForJob, &openApplyForJob},
+    {ScreenId::ManagerOptions, &openManagerOptions},
+};
+
+}  // namespace

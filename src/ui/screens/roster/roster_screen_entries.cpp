@@ -1,0 +1,112 @@
+// The roster pages' entries: the club's roster, the search and the salary obligations.
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
+
+#include "app/navigation/screen_history.h"
+#include "app/roster/roster_view.h"
+#include "foundation/globals.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/roster/roster_screen.h"
+#include "ui/screens/roster/salary_obligations_screen.h"
+#include "ui/screens/roster/search_screen.h"
+#include "ui/screens/trades/trade_offer_screen.h"
+
+namespace {
+
+// The roster of the team on view in a view (a roster list code, or a farm team's id) and, for the
+// shortlist view, the manager's shortlist at the index. On view already: the view, its column set and the
+// shortlist are stored in it and ReloadRosterScreen() refreshes it.
+void openRoster(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    const int roster = r.page;
+    const int shortlist = r.item;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::Roster;
+    opening.hist = hist;
+    opening.build = [shell, roster]() { return new RosterScreen(shell, roster); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RosterScreen(entry, shell); };
+    opening.store = [shortlist](ScreenBase* screen, BaseScreen::ScreenRoad) {
+        static_cast<RosterScreen*>(screen)->setShortlistIndex(shortlist);
+    };
+    // On view already: the screen takes the view and its column set and refreshes on the reload signal.
+    opening.same = [shell, roster, shortlist](ScreenBase* screen) {
+        auto* rosterScreen = static_cast<RosterScreen*>(screen);
+        rosterScreen->setView(roster);
+        rosterScreen->setColumnSet(rosterColumnSetForView(roster));
+        rosterScreen->setShortlistIndex(shortlist);
+        emit shell->ReloadRosterScreen();
+    };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<RosterScreen*>(screen),
+                                   BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5 | BaseScreen::kRowH);
+        auto* rosterScreen = static_cast<RosterScreen*>(screen);
+        QObject::connect(rosterScreen, &RosterScreen::createShortlistAsked, shell, &BaseScreen::openCreateShortlistDialog);
+        QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell, &BaseScreen::openClearShortlistDialog);
+        QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell, &BaseScreen::openDeleteShortlistDialog);
+        QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, &BaseScreen::openTeamInfoScreen);
+        QObject::connect(shell, &BaseScreen::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
+    };
+    // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
+    // view on show is marked here, which also gives the strip its sheets.
+    auto* shown = qobject_cast<RosterScreen*>(shell->openScreen(opening));
+    if (shown && shell->upperArea() && shell->upperArea()->subMenuStrip)
+        shell->upperArea()->subMenuStrip->updateDialog(shown->view(), false);
+}
+
+// The search in a tab (0 players, 1 staff). On view already: the tab is taken, and the search runs again
+// when no staff member has been found yet, else the screen refreshes.
+void openSearch(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    const USHORT tab = USHORT(r.page);
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::Search;
+    opening.hist = hist;
+    opening.build = [shell]() { return new SearchScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SearchScreen(entry, shell); };
+    opening.same = [tab](ScreenBase* screen) {
+        auto* search = static_cast<SearchScreen*>(screen);
+        search->setTab(tab);
+        if (g_StaffSearchList.isEmpty())
+            search->SearchPlayerSlot();
+        else
+            search->updateScreen();
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<SearchScreen*>(screen), BaseScreen::kRowK);
+    };
+    shell->openScreen(opening);
+}
+
+// The salary obligations of the club on view. A new screen chooses its mode (cap hits when the league has
+// a cap); on view already salaries with `salaries`, else cap hits.
+void openSalaryObligations(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    const bool salaries = r.flag;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::SalaryObligations;
+    opening.hist = hist;
+    opening.build = [shell]() { return new SalaryObligationsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SalaryObligationsScreen(entry, shell); };
+    // Only the screen on view takes the mode asked for; a new one keeps the mode its constructor chose.
+    opening.store = [salaries](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+        if (road == BaseScreen::ScreenRoad::Same)
+            static_cast<SalaryObligationsScreen*>(screen)->setMode(salaries ? 0 : 1);
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<SalaryObligationsScreen*>(screen)->mode(); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<SalaryObligationsScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowU5); };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::Roster, &openRoster},
+    {ScreenId::Search, &openSearch},
+    {ScreenId::SalaryObligations, &openSalaryObligations},
+};
+
+}  // namespace

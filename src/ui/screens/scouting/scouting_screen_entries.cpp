@@ -1,0 +1,127 @@
+// The staff and scouting pages' entries: the club's staff, free staff, scouts, staff profiles and scouting lists.
+#include "app/shell/base_screen.h"
+#include "app/shell/page_opening.h"
+#include "app/shell/screen_entries.h"
+
+#include "app/navigation/screen_history.h"
+#include "ui/dialogs/sign_staff_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/scouting/active_scouting_screen.h"
+#include "ui/screens/scouting/central_scouting_screen.h"
+#include "ui/screens/scouting/scouting_screen.h"
+#include "ui/screens/scouting/staff_free_agents_screen.h"
+#include "ui/screens/scouting/staff_info_screen.h"
+#include "ui/screens/scouting/team_staff_screen.h"
+
+namespace {
+
+// The staff of the club on view, the free staff who would join it, its scouts and the profile of
+// the staff member in g_SelectedStaffId; fresh, from the history, or the one on view refreshed.
+void openTeamStaff(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TeamStaff;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TeamStaffScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TeamStaffScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+        auto* staff = static_cast<TeamStaffScreen*>(screen);
+        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell, &BaseScreen::openSignStaffDialog);
+        QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell, &BaseScreen::openAddScoutJobDialog);
+    };
+    shell->openScreen(opening);
+}
+
+void openStaffFreeAgents(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::StaffFreeAgents;
+    opening.hist = hist;
+    opening.build = [shell]() { return new StaffFreeAgentsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<StaffFreeAgentsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+        QObject::connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, shell,
+                &BaseScreen::openSignStaffDialog);
+    };
+    shell->openScreen(opening);
+}
+
+void openScouting(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::Scouting;
+    opening.hist = hist;
+    opening.build = [shell]() { return new ScoutingScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<ScoutingScreen*>(screen), BaseScreen::kRowA | BaseScreen::kRowU5);
+        QObject::connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, shell,
+                &BaseScreen::openAddScoutJobDialog);
+        if (!shell->upperArea())
+            return;
+        auto* scouting = static_cast<ScoutingScreen*>(screen);
+        QObject::connect(shell->upperArea(), &UpperArea::kiAssignScouts, scouting, &ScoutingScreen::AssignScouts);
+        QObject::connect(shell->upperArea(), &UpperArea::clearScoutJobs, scouting, &ScoutingScreen::ClearScouts);
+    };
+    shell->openScreen(opening);
+}
+
+void openStaffInfo(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::StaffInfo;
+    opening.hist = hist;
+    opening.build = [shell]() { return new StaffInfoScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, shell); };
+    shell->openScreen(opening);
+}
+
+// The central scouting list `id` (0 futures, 1 watch, 2 midterm, 3 final ranking) of the league on view
+//; back and next reopen the futures list.
+void openCentralScouting(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    const int id = r.page;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::CentralScouting;
+    opening.hist = hist;
+    opening.build = [shell]() { return new CentralScoutingScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new CentralScoutingScreen(entry, shell); };
+    // Back and next reopen the futures list; every other road shows the list asked for.
+    opening.store = [id](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+        static_cast<CentralScoutingScreen*>(screen)->setList(road == BaseScreen::ScreenRoad::History ? 0 : id);
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<CentralScoutingScreen*>(screen)->list(); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<CentralScoutingScreen*>(screen), BaseScreen::kPlayerListRows); };
+    shell->openScreen(opening);
+}
+
+// The players the scouts of the club on view have scouted, with the player quick actions.
+void openActiveScouting(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::ActiveScouting;
+    opening.hist = hist;
+    opening.build = [shell]() { return new ActiveScoutingScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ActiveScoutingScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<ActiveScoutingScreen*>(screen), BaseScreen::kPlayerListRows); };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::TeamStaff, &openTeamStaff},
+    {ScreenId::StaffFreeAgents, &openStaffFreeAgents},
+    {ScreenId::Scouting, &openScouting},
+    {ScreenId::StaffInfo, &openStaffInfo},
+    {ScreenId::CentralScouting, &openCentralScouting},
+    {ScreenId::ActiveScouting, &openActiveScouting},
+};
+
+}  // namespace

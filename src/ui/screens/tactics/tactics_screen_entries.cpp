@@ -1,0 +1,93 @@
+// The tactics pages' entries: tactics, game plan and tactic templates, with the top bar's template commands.
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
+
+#include "ui/dialogs/role_picker_dialogs.h"
+#include "ui/dialogs/tactic_picker_dialogs.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/tactics/tactic_depth_charts_screen.h"
+#include "ui/screens/tactics/tactic_templates_screen.h"
+#include "ui/screens/tactics/tactics_screen.h"
+
+namespace {
+
+// The tactics screen and the game plan screen of the team on view.
+void openTactics(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::Tactics;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TacticsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TacticsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowK);
+        auto* tactics = static_cast<TacticsScreen*>(screen);
+        // The top bar's save and template choice, relayed by shell shell.
+        QObject::connect(shell, &BaseScreen::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
+        QObject::connect(shell, &BaseScreen::SelectTacticTemplate, tactics, &TacticsScreen::SelectTemplateSlot);
+        if (shell->upperArea()) {
+            QObject::connect(tactics, &TacticsScreen::enableTacticTemplateMenu, shell->upperArea(),
+                    &UpperArea::enableTacticTemplateMenuSlot);
+            QObject::connect(tactics, &TacticsScreen::disableTacticTemplateMenu, shell->upperArea(),
+                    &UpperArea::disableTacticTemplateMenuSlot);
+        }
+    };
+    shell->openScreen(opening);
+}
+
+void openTacticDepthCharts(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TacticDepthCharts;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TacticDepthChartsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TacticDepthChartsScreen*>(screen), BaseScreen::kRowK); };
+    shell->openScreen(opening);
+}
+
+// The tactic template editor.
+void openTacticTemplates(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TacticTemplates;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TacticTemplatesScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TacticTemplatesScreen*>(screen), BaseScreen::kRowK);
+        auto* templates = static_cast<TacticTemplatesScreen*>(screen);
+        QObject::connect(shell, &BaseScreen::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
+        QObject::connect(shell, &BaseScreen::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);
+        QObject::connect(shell, &BaseScreen::exportTacticsChosen, templates, &TacticTemplatesScreen::ExportSettingsSlot);
+        QObject::connect(shell, &BaseScreen::SelectTacticTemplate, templates, &TacticTemplatesScreen::SelectTemplateSlot);
+        if (shell->upperArea()) {
+            QObject::connect(shell->upperArea(), &UpperArea::saveTacticsAsChosen, templates, &TacticTemplatesScreen::SaveAsSlot);
+            QObject::connect(shell->upperArea(), &UpperArea::openNewTacticTemplate, templates,
+                    &TacticTemplatesScreen::NewTacticTemplateSlot);
+            QObject::connect(shell->upperArea(), &UpperArea::openCopyTacticTemplate, templates,
+                    &TacticTemplatesScreen::CopyTacticTemplate);
+            QObject::connect(shell->upperArea(), &UpperArea::importTacticTemplate, templates,
+                    &TacticTemplatesScreen::importTacticTemplateSlot);
+            QObject::connect(templates, &TacticTemplatesScreen::enableTacticTemplateMenu, shell->upperArea(),
+                    &UpperArea::enableTacticTemplateMenuSlot);
+            QObject::connect(templates, &TacticTemplatesScreen::disableTacticTemplateMenu, shell->upperArea(),
+                    &UpperArea::disableTacticTemplateMenuSlot);
+            QObject::connect(templates, &TacticTemplatesScreen::updateTacticTemplateMenu, shell->upperArea(),
+                    &UpperArea::updateTacticTemplateMenu);
+        }
+    };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::Tactics, &openTactics},
+    {ScreenId::TacticDepthCharts, &openTacticDepthCharts},
+    {ScreenId::TacticTemplates, &openTacticTemplates},
+};
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The team pages' entries: the club's home page, data sheet, transaction log and depth chart, opened from their requests.
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
+
+#include "app/navigation/screen_history.h"
+#include "ui/screens/team/team_edit_screen.h"
+#include "ui/screens/player/player_edit_screen.h"
+#include "ui/screens/player/personal_edit_screen.h"
+#include "app/navigation/app_globals.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/team/depth_charts_screen.h"
+#include "ui/screens/team/team_data_screen.h"
+#include "ui/screens/team/team_home_screen.h"
+#include "ui/screens/team/team_info_screen.h"
+#include "ui/screens/team/team_transactions_screen.h"
+
+namespace {
+
+// The home page, the data sheet, the transaction log and the depth chart of the
+// club on view; fresh or from the history slot under the cursor.
+void openTeamHome(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TeamHome;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TeamHomeScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TeamHomeScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+    };
+    shell->openScreen(opening);
+}
+
+void openTeamData(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TeamData;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TeamDataScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TeamDataScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+    };
+    shell->openScreen(opening);
+}
+
+void openTeamTransactions(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TeamTransactions;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TeamTransactionsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TeamTransactionsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowU5);
+    };
+    shell->openScreen(opening);
+}
+
+void openDepthCharts(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::DepthCharts;
+    opening.hist = hist;
+    opening.build = [shell]() { return new DepthChartsScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<DepthChartsScreen*>(screen), BaseScreen::kRowK); };
+    shell->openScreen(opening);
+}
+
+void openTeamEdit(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TeamEdit;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TeamEditScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TeamEditScreen*>(screen), BaseScreen::kRowU5);
+        // The colour dialog is the shell's; its choice comes back to the editor.
+        auto* editor = static_cast<TeamEditScreen*>(screen);
+        QObject::connect(editor, &TeamEditScreen::openColorPicker, shell, &BaseScreen::openColorPickerDialog);
+        QObject::connect(shell, &BaseScreen::colorSelected, editor, &TeamEditScreen::colorSelected);
+    };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::TeamEdit, &openTeamEdit},
+    {ScreenId::TeamHome, &openTeamHome},
+    {ScreenId::TeamData, &openTeamData},
+    {ScreenId::TeamTransactions, &openTeamTransactions},
+    {ScreenId::DepthCharts, &openDepthCharts},
+};
+
+}  // namespace

@@ -1,0 +1,43 @@
+// The trade offer screen's entry, with the top bar's trade commands.
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_entries.h"
+#include "app/shell/standard_rows.h"
+
+#include "app/navigation/screen_history.h"
+#include "foundation/globals.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/roster/salary_obligations_screen.h"
+#include "ui/screens/roster/search_screen.h"
+#include "ui/screens/trades/trade_offer_screen.h"
+
+namespace {
+
+// The trade offer screen on the offer at g_CurrentTradeOfferId (-1: a new offer); on view already nothing
+// changes. The top bar's "Offer Trade" reaches its OfferTradeSlot and its enable signals the top bar's actions.
+void openTradeOffer(BaseScreen* shell, const ScreenRequest& r)
+{
+    const bool hist = r.history;
+    BaseScreen::ScreenOpening opening;
+    opening.id = ScreenId::TradeOffer;
+    opening.hist = hist;
+    opening.build = [shell]() { return new TradeOfferScreen(shell); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, shell); };
+    opening.connect = [shell](ScreenBase* screen) {
+        shell->connectStandardRows(static_cast<TradeOfferScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
+        if (!shell->upperArea())
+            return;
+        auto* trade = static_cast<TradeOfferScreen*>(screen);
+        UpperArea* bar = shell->upperArea();
+        QObject::connect(trade, &TradeOfferScreen::enableOfferTrade, bar, &UpperArea::enableOfferTrade);
+        QObject::connect(trade, &TradeOfferScreen::enableFinalizeTrade, bar, &UpperArea::enableFinalizeTrade);
+        QObject::connect(trade, &TradeOfferScreen::enableForceTrade, bar, &UpperArea::enableForceTrade);
+        QObject::connect(bar, &UpperArea::offerTrade, trade, &TradeOfferScreen::OfferTradeSlot);
+    };
+    shell->openScreen(opening);
+}
+
+const ScreenEntries kEntries{
+    {ScreenId::TradeOffer, &openTradeOffer},
+};
+
+}  // namespace
