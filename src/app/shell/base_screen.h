@@ -180,7 +180,7 @@ signals:
     void updateLeagueEditScreen();
     // --- end screen framework ---
 
-    // --- Roster signals (base_screen_roster.cpp) ---
+    // --- Roster signals (the roster screen's entry, ui/screens/roster/roster_screen_entries.cpp, listens) ---
     // A roster change made elsewhere (a dialog, the roster opened again on view): the roster screen refreshes.
     void ReloadRosterScreen();
     // --- end roster signals ---
