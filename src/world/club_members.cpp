@@ -2,6 +2,7 @@
 #include "world/club_members.h"
 
 #include "foundation/globals.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -399,6 +400,62 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId)
     return teamId >= RIGHTS_RELEASED ? playersByRights(teamId).of(teamId) : ClubPlaces();
 }
 
+namespace {
+
+TouchedKeys& leagueRightsTeamsTouched()
+{
+    static TouchedKeys keys(RIGHTS_RELEASED);
+    return keys;
+}
+
+// The leagues' ids run from 0 below this: each holder's rights are kept in one bucket per league.
+int32_t leagueKeyStride()
+{
+    int32_t stride = 1;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league)
+            stride = std::max(stride, league->GetId() + 1);
+    return stride;
+}
+
+}  // namespace
+
+ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
+{
+    const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
+    if (teamId < 0)
+        return ClubPlaces();
+    // A key per holder and league, the holder's leagues side by side: a league added since the lists were taken
+    // widens the keys, and the lists are taken again with it.
+    static int32_t stride = 0;
+    const int32_t wanted = leagueKeyStride();
+    if (wanted != stride) {
+        stride = wanted;
+        leagueRightsTeamsTouched().touch(std::numeric_limits<int32_t>::max());  // beyond every key: all touched
+    }
+    if (leagueId < 0 || leagueId >= stride)
+        return playerPlacesWithRightsOf(teamId);
+    static PlacesByNamedClub places(0);
+    places.refresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId,
+                   [](const CPlayer& player, const auto& add) {
+        // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
+        for (int i = 0; i < player.LeagueRights.size(); ++i) {
+            const LeagueRightsEntry& entry = player.LeagueRights.at(i);
+            const int32_t holder = entry.TeamId;
+            if (holder < 0 || entry.LeagueId < 0 || entry.LeagueId >= stride)
+                continue;
+            bool first = true;
+            for (int j = 0; j < i && first; ++j)
+                first = player.LeagueRights.at(j).LeagueId != entry.LeagueId;
+            if (first && int64_t(holder) * stride + entry.LeagueId <= std::numeric_limits<int32_t>::max())
+                add(holder * stride + entry.LeagueId);
+        }
+    });
+    if (int64_t(teamId) * stride + leagueId > std::numeric_limits<int32_t>::max())
+        return playerPlacesWithRightsOf(teamId);
+    return places.of(teamId * stride + leagueId);
+}
+
 ClubPlaces playerPlacesReleasedIn(int32_t leagueId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
@@ -413,6 +470,7 @@ void noteContractClubTouched(int32_t clubId)
 void noteRightsTeamTouched(int32_t teamId)
 {
     rightsTeamsTouched().touch(teamId);
+    leagueRightsTeamsTouched().touch(teamId);
 }
 
 void notePlayerPlaceReplaced()

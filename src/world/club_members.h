@@ -54,6 +54,11 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId);
 // change named the team.
 ClubPlaces playerPlacesWithRightsOf(int32_t teamId);
 
+// The places of the players whose rights in the league the team holds (CPlayer::GetLeagueRightsTeam), in list
+// order, and of some who were so when the list was taken: those of playerPlacesWithRightsOf(teamId) without the
+// players whose rights the team holds only in other leagues, which pile up season by season. Kept as that list.
+ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId);
+
 // The places of the players whose rights in the league are released to any of its clubs, in list order, and of
 // some who were so when the list was taken; kept as the lists by rights.
 ClubPlaces playerPlacesReleasedIn(int32_t leagueId);

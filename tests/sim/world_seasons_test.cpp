@@ -286,6 +286,17 @@ std::vector<int32_t> offeredAmong(const std::vector<int32_t>& places, int32_t cl
     return offered;
 }
 
+std::vector<int32_t> rightsInLeagueAmong(const std::vector<int32_t>& places, int32_t team, int32_t leagueId)
+{
+    std::vector<int32_t> held;
+    for (const int32_t place : places) {
+        const CPlayer* player = g_PlayerList.at(place);
+        if (player && !player->IsSlotFree() && player->GetLeagueRightsTeam(leagueId) == team)
+            held.push_back(place);
+    }
+    return held;
+}
+
 std::vector<int32_t> rightsAmong(const std::vector<int32_t>& places, int32_t team)
 {
     std::vector<int32_t> held;
@@ -334,6 +345,12 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
             EXPECT_EQ(club->HasOpenContractOffer(), !offered.empty()) << club->id;
             EXPECT_EQ(rightsAmong(std::vector<int32_t>(byRights.begin(), byRights.end()), club->id),
                       rightsAmong(everyPlace(), club->id))
+                << club->id;
+            // The list by rights in the club's league finds every player whose rights there it holds.
+            const int32_t leagueId = world.league->m_iId;
+            const ClubPlaces inLeague = playerPlacesWithRightsOf(club->id, leagueId);
+            EXPECT_EQ(rightsInLeagueAmong(std::vector<int32_t>(inLeague.begin(), inLeague.end()), club->id, leagueId),
+                      rightsInLeagueAmong(everyPlace(), club->id, leagueId))
                 << club->id;
             anyOffer = anyOffer || !offered.empty();
         }

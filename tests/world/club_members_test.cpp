@@ -2,6 +2,7 @@
 // rights, and the players of no club, as clubs, contracts and rights change.
 #include "foundation/globals.h"
 #include "world/club_members.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -205,6 +206,64 @@ TEST_F(ClubMembersTest, TheReleasedPlayersOfALeagueAreThoseReleasedInItOnly)
         at(4)->SetLeagueRightsTeam(2, RIGHTS_RELEASED);
         at(6)->SetLeagueRightsTeam(1, RIGHTS_RELEASED);
     }
+}
+
+// A club's rights in one league: only the players whose rights in that league it holds, in list order, as rights
+// are given, move to another club, are released, end or are held in another league only.
+TEST_F(ClubMembersTest, TheRightsOfAClubInALeagueFollowTheirChanges)
+{
+    for (int32_t id = 0; id < 3; ++id) {
+        auto* league = new CLeague;
+        league->m_iId = id;
+        g_LeagueList.append(league);
+    }
+    at(0)->SetLeagueRightsTeam(1, 5);
+    at(1)->SetLeagueRightsTeam(2, 5);  // club 5's rights in another league only
+    at(4)->SetLeagueRightsTeam(2, 3);
+    at(4)->SetLeagueRightsTeam(1, 5);
+    at(6)->SetLeagueRightsTeam(1, 5);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int32_t> club5League1;
+        std::vector<int32_t> club5League2;
+        std::vector<int32_t> club3League1;
+    } cases[] = {
+        {"as set", [] {}, {0, 4, 6}, {1}, {}},
+        {"rights given", [this] { at(3)->SetLeagueRightsTeam(1, 5); }, {0, 3, 4, 6}, {1}, {}},
+        {"rights moved to another club", [this] { at(4)->SetLeagueRightsTeam(1, 3); }, {0, 6}, {1}, {4}},
+        {"rights released", [this] { at(0)->SetLeagueRightsTeam(1, RIGHTS_RELEASED); }, {4, 6}, {1}, {}},
+        {"rights ended", [this] { at(6)->SetLeagueRightsTeam(1, RIGHTS_NOBODY); }, {0, 4}, {1}, {}},
+        {"rights in the other league ended", [this] { at(1)->SetLeagueRightsTeam(2, RIGHTS_NOBODY); },
+         {0, 4, 6}, {}, {}},
+        {"an entry's league changed", [this] { at(1)->SetRightsLeagueAt(0, 1); }, {0, 1, 4, 6}, {}, {}},
+        {"a second entry of the league after the first", [this] {
+             LeagueRightsEntry entry;
+             entry.LeagueId = 1;
+             entry.TeamId = 3;
+             at(0)->LeagueRights.append(entry);  // his rights in the league stay with the first entry's club
+         }, {0, 4, 6}, {1}, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(placesOf(playerPlacesWithRightsOf(5, 1)), (std::vector<int32_t>{0, 4, 6})) << c.what;
+        c.change();
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(5, 1)), c.club5League1) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(5, 2)), c.club5League2) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(3, 1)), c.club3League1) << c.what;
+        EXPECT_EQ(placesOf(playerPlacesWithRightsOf(5, 0)), (std::vector<int32_t>{})) << c.what;
+        // Every place listed is a player whose rights in the league the club holds.
+        for (const int32_t place : placesOf(playerPlacesWithRightsOf(5, 1)))
+            EXPECT_EQ(g_PlayerList.at(place)->GetLeagueRightsTeam(1), 5) << c.what << " place " << place;
+        TearDown();
+        SetUp();
+        at(0)->SetLeagueRightsTeam(1, 5);
+        at(1)->SetLeagueRightsTeam(2, 5);
+        at(4)->SetLeagueRightsTeam(2, 3);
+        at(4)->SetLeagueRightsTeam(1, 5);
+        at(6)->SetLeagueRightsTeam(1, 5);
+    }
+    qDeleteAll(g_LeagueList);
+    g_LeagueList.clear();
 }
 
 TEST_F(ClubMembersTest, AMoveOfClubOrOfOrganisationAloneIsSeenAtOnce)

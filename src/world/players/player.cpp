@@ -459,8 +459,12 @@ int32_t CPlayer::GetLeagueRightsTeamAt(int i) const
 
 void CPlayer::SetRightsLeagueAt(int i, int32_t leagueId)
 {
-    if (i >= 0 && i < LeagueRights.size())
+    if (i >= 0 && i < LeagueRights.size() && LeagueRights[i].LeagueId != leagueId) {
         LeagueRights[i].LeagueId = leagueId;
+        // The lists by rights and league keep the entry under its league: they are taken again.
+        ++g_rightsTeamChanges;
+        noteRightsTeamTouched(LeagueRights[i].TeamId);
+    }
 }
 
 void CPlayer::SetLeagueRightsTeamAt(int i, int32_t teamId)
@@ -480,6 +484,15 @@ int32_t CPlayer::GetLeagueRightsTeam(int32_t leagueId) const
 void CPlayer::SetLeagueRightsTeam(int32_t leagueId, int32_t teamId)
 {
     if (teamId == RIGHTS_NOBODY) {
+        // Ended rights leave the lists by rights holder too: they are taken again for the holders named.
+        bool named = false;
+        for (const LeagueRightsEntry& entry : LeagueRights)
+            if (entry.LeagueId == leagueId) {
+                noteRightsTeamTouched(entry.TeamId);
+                named = true;
+            }
+        if (named)
+            ++g_rightsTeamChanges;
         LeagueRights.erase(std::remove_if(LeagueRights.begin(), LeagueRights.end(),
                                           [leagueId](const LeagueRightsEntry& e) { return e.LeagueId == leagueId; }),
                            LeagueRights.end());

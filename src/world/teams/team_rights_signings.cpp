@@ -7,6 +7,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/teams/signing_club_facts.h"
 #include "world/teams/team.h"
 #include "world/teams/team_roster_support.h"
 
@@ -55,9 +56,13 @@ void CTeam::KiSignRightsPlayers()
     const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
     const bool normalGame = !g_WorldState || g_WorldState->game_mode == 0;
 
-    // Only a player whose rights the club holds can be a candidate; the list by rights holds all of them. Each
-    // group's weakest player is read once, when a candidate of the group first asks: nothing below changes the
-    // roster, and the players whose rights a club holds grow in number season by season.
+    // Only a player whose rights in its league the club holds can be a candidate; the list by rights in the league
+    // holds all of them. Each group's weakest player is read once, when a candidate of the group first asks:
+    // nothing below changes the roster, and the players whose rights a club holds grow in number season by season.
+    // The club-side facts of the signing checks, read once: the walk below asks them of every player whose rights
+    // the club holds, most of them under contract elsewhere, and nothing here changes the club's league, rules,
+    // nation or id or the date (a release or a waiver move changes only the roster and the money).
+    const SigningClubFacts facts = SigningClubFacts::of(*this);
     QList<CPlayer*> candidates;
     double weakest[3] = {0.0, 0.0, 0.0};
     bool weakestRead[3] = {false, false, false};
@@ -68,11 +73,11 @@ void CTeam::KiSignRightsPlayers()
         }
         return weakest[group];
     };
-    for (const int32_t place : playerPlacesWithRightsOf(id)) {
+    for (const int32_t place : playerPlacesWithRightsOf(id, league->m_iId)) {
         CPlayer* player = g_PlayerList.at(place);
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
             player->GetLeagueRightsTeam(league->m_iId) != id ||
-            !IsEligiblePlayer(player, true, false))
+            !IsEligiblePlayer(player, true, false, facts))
             continue;
         const double potential = player->GetPerceivedPotential(this, league);
         if (potential < 5.0)
@@ -113,7 +118,7 @@ void CTeam::KiSignRightsPlayers()
         if (junior && !player->IsJuniorStatusCompatible(league))
             continue;
         // Money: a failed check ends the routine; a player under contract elsewhere must be signable first.
-        if (player->FranchiseId >= 0 && !CanSignPlayer(player, false))
+        if (player->FranchiseId >= 0 && !CanSignPlayer(player, false, facts))
             continue;
         if (!rules->HasSalaryCap()) {
             if (GetAvailableMoneyFas(true) < 0.075 * playerBudget)
