@@ -66,6 +66,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("RosterLimitDialog", text);
 }
 
+// A player leaving his club's roster for another club: out of its lines, its captaincy and its roster lists.
+void leaveClub(CTeam& club, CPlayer& p)
+{
+    club.RemoveFromLines(p.id);
+    club.RemoveCaptain(p.id);
+    club.RemoveFromRosterLists(&p);
+}
+
 // The called-up player goes back down: to the first farm team (else the second), or to the reserve list.
 void returnCalledUpPlayer(CPlayer& calledUp, CTeam* userTeam)
 {
@@ -122,9 +130,7 @@ void moveToTarget(const RosterMoveContext& c)
     CPlayer& p = *c.player;
     CTeam* old = c.team;
     CTeam* target = c.target;
-    old->RemoveFromLines(p.id);
-    old->RemoveCaptain(p.id);
-    old->RemoveFromRosterLists(&p);
+    leaveClub(*old, p);
     const bool related = old->IsParentTeam(target->id) || target->IsParentTeam(old->id) ||
                          (c.organisation && target->IsParentTeam(c.organisation->id));
     if (!related) {
@@ -225,9 +231,7 @@ void emergencyCallUp(const RosterMoveContext& c)
     CPlayer& p = *c.player;
     CTeam* old = c.team;
     CTeam* target = c.target;
-    old->RemoveFromLines(p.id);
-    old->RemoveCaptain(p.id);
-    old->RemoveFromRosterLists(&p);
+    leaveClub(*old, p);
     p.teamId = target->id;
     p.Dressed = false;
     target->rosterChanged = true;
