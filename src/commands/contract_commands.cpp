@@ -83,6 +83,14 @@ CommandResult setOfferTwoWay(ContractOfferTalks& talks, bool twoWay)
     return CommandResult::done();
 }
 
+CommandResult breakOffTalks(ContractOfferTalks& talks)
+{
+    if (!talks.offer())
+        return noOffer();
+    talks.breakOff();
+    return CommandResult::done();
+}
+
 CommandResult leaveTalks(ContractOfferTalks& talks)
 {
     talks.leave();

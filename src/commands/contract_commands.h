@@ -23,6 +23,10 @@ CommandResult matchOfferSheet(ContractOfferTalks& talks);
 CommandResult setOfferRoles(ContractOfferTalks& talks, int role, int supplementaryRole);
 CommandResult setOfferTwoWay(ContractOfferTalks& talks, bool twoWay);
 
+// The talks cannot go on (the screen's refresh found a rule that forbids the offer): they are blocked and the offer
+// is withdrawn. Refused when the talks hold no offer.
+CommandResult breakOffTalks(ContractOfferTalks& talks);
+
 // Leaves the talks (their screen closes): an offer that counts as accepted but never got a salary is withdrawn.
 // Always done: leaving only closes an offer that cannot stand, there is nothing to refuse.
 CommandResult leaveTalks(ContractOfferTalks& talks);

@@ -1,12 +1,10 @@
-// ContractOfferTalks: opening the talks, the ranges, the money box and the refresh's message and command states.
+// ContractOfferTalks: opening the talks, the salary ranges, the offer's terms, breaking off and leaving the talks.
 #include "commands/contract_offer.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "world/continent.h"
-#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/leagues/league_rules.h"
@@ -48,36 +46,7 @@ bool recentlyReleasedBy(const CPlayer& player, int32_t teamId)
     return last->EndDate.daysTo(today()) < 120;
 }
 
-// Whether one of the league's drafts may still take the player: this season's when it is still to be held, or
-// next season's. A player no draft can take any more (too old, or from outside its areas) holds no rights
-// and is free to sign.
-bool draftCanStillTake(const CLeague& league, const CPlayer& player)
-{
-    for (const int32_t index : {league.GetDraftIndex(), league.GetSecondDraftIndex()}) {
-        const Draft* draft = index >= 0 ? Draft::get(index) : nullptr;
-        if (draft && ((!draft->m_bFinished && draft->FitsDraft(player, false)) || draft->FitsDraft(player, true)))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
-
-int32_t roundOfferSalary(int32_t value)
-{
-    return value <= 0 ? value : roundMoney(value, true);
-}
-
-int32_t offerSalaryStep(int32_t value)
-{
-    if (value < 50000)
-        return 1000;
-    if (value < 100000)
-        return 5000;
-    if (value < 3000000)
-        return 50000;
-    return 100000;
-}
 
 std::unique_ptr<ContractOfferTalks> ContractOfferTalks::open(int32_t playerId, bool firstEntry, QString* error)
 {
@@ -291,75 +260,6 @@ OfferSalaryRange ContractOfferTalks::minorRange(int season) const
     return r;
 }
 
-QVector<OfferMoneyRow> ContractOfferTalks::moneyRows() const
-{
-    const bool cap = m_rules->SalaryCap > 0;
-    const int32_t compensation = m_team->GetPlayerCompensation();
-    const int32_t activePayroll = m_team->GetPayroll(false, false, false);
-    const int32_t spare = ownOrganisation() ? m_team->GetAvailableMoneyExtensions() : m_team->GetAvailableMoneyFas(true);
-    // The cap that applies today, as the finance screen shows it: in the off-season it carries the 10 % the
-    // league allows until the regular season starts (the letter that tells of it), in season the club's cap.
-    int32_t capToday = cap ? m_team->GetSalaryCap(false, true) : 0;
-    if (cap && capToday < 1)
-        capToday = m_rules->SalaryCap;  // a club whose season cap was never copied: the league's own
-    const int32_t capSpare = capToday - compensation - activePayroll;
-    const auto colourOf = [](int32_t v) { return v < 0 ? 1 : 2; };
-    const QString none = QStringLiteral("-");
-    return {
-        {tr("Payroll Budget"), QStringLiteral("PayrollBudget"), moneyToString(m_team->playerBudget), 0},
-        {tr("Current Payroll"), QStringLiteral("CurrentPayroll"),
-         moneyToString(int32_t(std::min<int64_t>(int64_t(m_team->playerExpensesToDate) + m_team->GetRemainingExpenses(true),
-                                                 INT32_MAX))),
-         0},
-        {tr("Compensation"), QStringLiteral("PlayerCompensations"), moneyToString(compensation), 0},
-        {tr("Transfer Fees In"), QStringLiteral("TransferFeesIn"), moneyToString(m_team->transferFeesIn), 0},
-        {tr("Transfer Fees Out"), QStringLiteral("TransferFeesOut"), moneyToString(m_team->transferFeesOut), 0},
-        {tr("Money Remaining"), QStringLiteral("PayrollSpare"), moneyToString(spare), colourOf(spare)},
-        // What stands between the budget, the payroll and the money remaining: for a renewal the salaries of the
-        // contracts that end this season (free again for next season), else what the open offers hold.
-        ownOrganisation()
-            ? OfferMoneyRow{tr("Expiring Contracts"), QStringLiteral("ExpiringContracts"),
-                            moneyToString(int32_t(std::max<int64_t>(
-                                INT32_MIN, std::min<int64_t>(INT32_MAX, int64_t(spare) - m_team->playerBudget +
-                                                                            m_team->GetPayroll(true, false, false))))),
-                            0}
-            : OfferMoneyRow{tr("Held for Open Offers"), QStringLiteral("HeldForOffers"),
-                            moneyToString(m_team->offeredMoneySum), 0},
-        {tr("Cap Hit"), QStringLiteral("PayrollActiveRoster"), cap ? moneyToString(activePayroll) : none, 0},
-        {tr("Cap Hit Penalties"), QStringLiteral("CapHitPenalties"), cap ? moneyToString(compensation) : none, 0},
-        {capToday > m_rules->SalaryCap ? tr("Salary Cap (Off-Season)") : tr("Salary Cap"), QStringLiteral("SalaryCap"),
-         cap ? moneyToString(capToday) : tr("No Salary Cap"), 0},
-        {tr("Money Remaining"), QStringLiteral("SalaryCapSpare"), cap ? moneyToString(capSpare) : none,
-         cap ? colourOf(capSpare) : 0},
-    };
-}
-
-QString ContractOfferTalks::salaryCeilingNote() const
-{
-    const Contract* c = offer();
-    if (!c || matchMode() || c->Type == CONTRACT_TYPE_JUNIOR ||
-        (c->Type == CONTRACT_TYPE_ENTRY_LEVEL && m_rules->EntryLevelMax > 0))
-        return QString();
-    const OfferSalaryRange range = majorRange(1);
-    // His demand is out of reach when it is above the money (the range never goes below the minimum salary, so
-    // a club with less than that left can still type the minimum but not pay it).
-    if (c->Demand <= range.maximum && c->Demand <= budget())
-        return QString();
-    QString note;
-    if (ownOrganisation()) {
-        note = tr("You can offer at most %1 for next season: that is your money for renewals.")
-                   .arg(moneyToString(std::max(0, budget())));
-    } else {
-        note = tr("You can offer at most %1: your money for free agents is %2")
-                   .arg(moneyToString(std::max(0, budget())), moneyToString(m_team->GetAvailableMoneyFas(true)));
-        if (m_team->offeredMoneySum > 0)
-            note += tr(", after %1 held for your open contract offers").arg(moneyToString(m_team->offeredMoneySum));
-        note += QLatin1Char('.');
-    }
-    note += QLatin1Char(' ') + tr("Withdraw an open offer, trade salary away or release a player to offer more.");
-    return note;
-}
-
 ContractOfferTerms ContractOfferTalks::termsFromOffer() const
 {
     ContractOfferTerms t;
@@ -395,176 +295,6 @@ void ContractOfferTalks::findOfferSheet()
     }
 }
 
-ContractOfferView ContractOfferTalks::refresh(bool lengthChanged)
-{
-    ContractOfferView v;
-    Contract* c = offer();
-    if (!c)
-        return v;
-    // Command states from the offer.
-    const bool sheet = isOfferSheetOffer();
-    const auto submitChoice = [&](OfferActionStates& a) {
-        a.submitOfferSheet = sheet && !ownOrganisation();
-        a.submitOffer = !a.submitOfferSheet;
-    };
-    if (c->Status == CONTRACT_STATUS_DECLINED || (c->OfferSheet && c->TeamId == m_team->id && c->WillSign) ||
-        (sheet && c->RoundsLeft == 0)) {
-        v.actions.submitOffer = v.actions.submitOfferSheet = v.actions.askForResponse = false;
-    } else if (!c->WillSign && !m_accepted) {
-        v.actions.askForResponse = true;
-    } else {
-        submitChoice(v.actions);
-        v.actions.askForResponse = false;
-    }
-    const bool restrictedOwn = m_rules->RestrictedFas && !m_player->UnrestrictedAtEnd && ownOrganisation();
-    if (restrictedOwn) {
-        v.actions.submitOffer = true;
-        v.actions.submitOfferSheet = false;
-    }
-    v.twoWayForced = entryLevelWithFarm();
-    v.twoWayChecked = v.twoWayForced || c->TwoWay;
-
-    findOfferSheet();
-    if (m_submittedAtOpen && !matchMode()) {
-        v.message = submittedText(OfferSubmitResult::Submitted);
-        v.actions = OfferActionStates();
-        v.actions.meetDemand = v.actions.askForResponse = v.actions.submitOffer = v.actions.submitOfferSheet = false;
-        v.actions.resetChanges = false;
-        v.lengthFixed = true;
-        v.twoWayEnabled = false;
-        v.blocked = false;
-        v.mood = c->RoundsLeft;
-        m_message = v.message;
-        return v;
-    }
-    if (matchMode()) {
-        v.matchMode = true;
-        v.message = tr("Do you want to match this offer?");
-        v.actions = OfferActionStates();
-        v.actions.meetDemand = v.actions.askForResponse = false;
-        v.actions.matchOffer = true;
-        v.lengthFixed = true;
-        v.twoWayEnabled = false;
-        v.twoWayChecked = offerSheet()->TwoWay;
-        m_message = v.message;
-        return v;
-    }
-
-    // The message box, unless only the length changed.
-    const QString name = m_player->GetFullName();
-    const auto block = [&](const QString& text) {
-        v.message = text;
-        v.actions.submitOffer = v.actions.submitOfferSheet = v.actions.askForResponse = v.actions.meetDemand = false;
-        m_blocked = true;
-    };
-    if (!lengthChanged) {
-        v.mood = c->RoundsLeft;
-        bool done = false;
-        if (m_firstEntry && !ownOrganisation() && !m_team->IsProtected(m_player) && m_rules->PlayerProtectedList > 0 &&
-            m_team->CountOpenContractOffers() + m_team->CountProtectedList() > m_rules->PlayerProtectedList) {
-            block(tr("Not enough free space on the Protected List."));
-            done = true;
-        }
-        if (!done && m_firstEntry && !ownOrganisation() && m_rules->ContractMaximum > 0 &&
-            !m_team->HasContractRoom(m_team->CountOpenContractOffers() + 1, true)) {
-            block(tr("Contract Maximum Limit reached."));
-            done = true;
-        }
-        if (!done && !ownOrganisation() && overseas() && !m_player->IsWillingToSignWith(m_team)) {
-            block(tr("%1 is not willing to consider overseas offers right now.").arg(name));
-            done = true;
-        }
-        if (!done && (!m_team->KiCheckPlayerMinMaxAge(m_player, true, false) || m_maxLength < 1)) {
-            if (currentYear() - m_player->birthDate.year() < m_rules->MinimumAge) {
-                block(tr("%1 is too young!").arg(name));
-                done = true;
-            } else if (m_maxLength < 1) {
-                block(tr("%1 is too old!").arg(name));
-                done = true;
-            } else {
-                v.message = m_message;
-                done = true;
-            }
-        }
-        const bool draftLeague = m_league->GetDraftIndex() != -1 || m_league->GetSecondDraftIndex() != -1;
-        const int32_t rights = m_player->GetLeagueRightsTeam(m_league->GetId());
-        if (!done && draftLeague && rights != RIGHTS_RELEASED && rights != m_team->id && !ownOrganisation() &&
-            (rights >= 0 || draftCanStillTake(*m_league, *m_player))) {
-            const bool restricted = m_player->IsRestrictedByOtherTeam(m_team);
-            if (rights < 0) {
-                v.message = tr("%1 has not yet been drafted!").arg(name);
-                submitChoice(v.actions);
-                v.actions.askForResponse = true;
-            } else {
-                const CTeam* holder = CTeam::get(rights);
-                v.message = tr("The %1 own the league rights of %2!")
-                                .arg(holder ? holder->GetFullName() : QString(), name);
-                if (m_rules->RestrictedFas && restricted && c->Type != CONTRACT_TYPE_JUNIOR) {
-                    v.message += QStringLiteral("<br>") + negotiationReply(m_player, m_offerIndex);
-                    if (!c->WillSign && m_accepted)
-                        v.message += QStringLiteral("<br>") + tr("Please submit your offer sheet!");
-                } else {
-                    submitChoice(v.actions);
-                    v.actions.askForResponse = true;
-                }
-            }
-            if (!restricted) {
-                m_blocked = true;
-                v.actions.submitOffer = v.actions.submitOfferSheet = false;
-            }
-            done = true;
-        }
-        if (!done) {
-            if (c->Type == CONTRACT_TYPE_JUNIOR) {
-                if (c->Status == CONTRACT_STATUS_OFFER)
-                    v.message = tr("%1 is eligible for a junior contract. To sign him use Submit Offer.").arg(name);
-                else if (m_player->JuniorStatus == JUNIOR_STATUS_COLLEGE)
-                    v.message = tr("Sorry, I prefer to go to college.");
-                else if (m_player->JuniorStatus == JUNIOR_STATUS_EUROPEAN_JUNIOR)
-                    v.message = tr("Sorry, I prefer to play in Europe.");
-            } else {
-                v.message = negotiationReply(m_player, m_offerIndex);
-                if (!c->WillSign && m_accepted)
-                    v.message += QStringLiteral("<br>") + tr("Please submit your offer!");
-                const QString ceiling = salaryCeilingNote();
-                if (!ceiling.isEmpty())
-                    v.message += QStringLiteral("<br><br>") + ceiling;
-            }
-        }
-        m_message = v.message;
-    } else {
-        v.messageChanged = false;
-        v.message = m_message;
-        v.mood = c->RoundsLeft;
-    }
-    v.blocked = m_blocked;
-    if (m_blocked)
-        c->Status = CONTRACT_STATUS_WITHDRAWN;
-    if (c->Type == CONTRACT_TYPE_ENTRY_LEVEL) {
-        m_length = std::max(m_minLength, std::min<int>(c->DemandedYears, m_maxLength));
-        v.lengthFixed = true;
-    }
-    // The two-way box.
-    if (!m_player->IsTwoWayEligible(m_league) || (m_team->GetFarmTeam(1) < 0 && m_team->GetFarmTeam(2) < 0) ||
-        c->BridgeContract) {
-        v.twoWayEnabled = false;
-    } else if (!m_player->IsOneWayEligible(m_league)) {
-        v.twoWayChecked = true;
-        v.twoWayForced = true;
-        v.twoWayEnabled = false;
-    }
-    if (v.twoWayForced)
-        v.twoWayEnabled = false;
-    // A junior offer needs no answer.
-    if (c->WillSign && c->Type == CONTRACT_TYPE_JUNIOR && c->Status != CONTRACT_STATUS_DECLINED && !m_blocked) {
-        v.lengthFixed = true;
-        v.twoWayEnabled = false;
-        submitChoice(v.actions);
-        v.actions.askForResponse = v.actions.meetDemand = false;
-    }
-    return v;
-}
-
 void ContractOfferTalks::leave()
 {
     // The screen goes after the world it talked in when a game is loaded or started over it: the player must still
@@ -578,4 +308,11 @@ void ContractOfferTalks::leave()
         c->LastResponse = false;
         c->WillSign = false;
     }
+}
+
+void ContractOfferTalks::breakOff()
+{
+    m_blocked = true;
+    if (Contract* c = offer())
+        c->Status = CONTRACT_STATUS_WITHDRAWN;
 }

@@ -1,11 +1,10 @@
-// The contract offer's rules without a window: the talks of the manager's club with one player, from finding or
-// making the offer to its submission, the spin-box ranges, the money box and the five negotiation commands.
+// The contract talks of the manager's club with one player, from finding or making the offer to its submission: the
+// offer's terms and salary ranges, the negotiation's steps the contract commands carry out, breaking off and
+// leaving. What the contract offer screen shows of them (the money box, the message box, the command states) is its
+// rules' (app/contracts/contract_offer_view.h).
 #pragma once
 
-#include "foundation/screen_id.h"
-
 #include <QtCore/QString>
-#include <QtCore/QVector>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,41 +40,6 @@ struct OfferSalaryRange
     int32_t maximum = kOfferSalaryCeiling;
 };
 
-// One row of "TEAM FINANCIAL INFO".
-struct OfferMoneyRow
-{
-    QString caption;
-    QString objectName;
-    QString value;
-    int colour = 0;  // 0 the row's own, 1 red, 2 green
-};
-
-// Which negotiation commands are available.
-struct OfferActionStates
-{
-    bool meetDemand = true;
-    bool askForResponse = true;
-    bool submitOffer = false;
-    bool matchOffer = false;
-    bool submitOfferSheet = false;
-    bool resetChanges = false;
-};
-
-// The refresh's outcome for the view: the message box, the command states and the fixed widgets.
-struct ContractOfferView
-{
-    QString message;  // HTML; kept as it was when the refresh leaves the message box unchanged
-    bool messageChanged = true;
-    int mood = 0;
-    bool blocked = false;
-    bool matchMode = false;
-    OfferActionStates actions;
-    bool lengthFixed = false;  // an entry-level length, a junior offer or match mode
-    bool twoWayEnabled = true;
-    bool twoWayChecked = false;
-    bool twoWayForced = false;  // checked and disabled by the refresh
-};
-
 // The offer's answer to "Submit Offer".
 enum class OfferSubmitResult {
     Nothing,       // no offer, or talks broken off
@@ -87,12 +51,6 @@ enum class OfferSubmitResult {
 
 // The roles of the "RoleCombo", in its order (player type codes).
 constexpr std::array<int, 15> kOfferRoleCodes = {0, 1, 2, 3, 4, 6, 10, 7, 8, 11, 5, 9, 12, 13, 14};
-constexpr int kOfferSupplementaryRoles = 9;  // teamRoleText 0 ... 8
-
-// The season salary rounded up: to 100 up to 9,999, 500 up to 99,999, 5,000 up to 999,999, else 10,000.
-int32_t roundOfferSalary(int32_t value);
-// The spin box's single step for the value.
-int32_t offerSalaryStep(int32_t value);
 
 class ContractOfferTalks
 {
@@ -121,9 +79,16 @@ public:
     bool ownOrganisation() const;
     bool matchMode() const { return m_offerSheetIndex >= 0; }
     bool blocked() const { return m_blocked; }
+    // He accepted the terms last asked about (the offer may since have been written again).
+    bool accepted() const { return m_accepted; }
+    // The club is on another continent than both his nations (in the real world only).
+    bool overseas() const;
     bool addFirstYearOnSubmit() const { return m_addFirstYearOnSubmit; }
     bool entryLevelWithFarm() const;
     bool isOfferSheetOffer() const;
+    // Looks for another club's accepted offer sheet in the club's league that the club, holding his rights, may
+    // match: the match of an offer sheet (matchMode) while there is one.
+    void findOfferSheet();
 
     int length() const { return m_length; }
     void setLength(int length);
@@ -135,19 +100,14 @@ public:
     int32_t budget() const;
     OfferSalaryRange majorRange(int season) const;
     OfferSalaryRange minorRange(int season) const;
-    QVector<OfferMoneyRow> moneyRows() const;
-    // What keeps the first season's salary below his demand when the club's money does: the money left, what the
-    // club's open offers hold of it and how to offer more. Empty when his demand fits.
-    QString salaryCeilingNote() const;
 
-    // The offer's values as the widgets show them.
+    // The offer's values as the widgets show them (the other club's sheet in the match of an offer sheet).
     ContractOfferTerms termsFromOffer() const;
-    // The refresh: the command states, the message box and the closing of a forbidden offer.
-    ContractOfferView refresh(bool lengthChanged);
 
-    // The five commands. Meet Demand gives the terms of his demand (clamped to the ranges) and whether it exceeds
-    // the budget; Ask For Response writes the terms into the offer and takes his answer; Submit Offer submits or
-    // signs; the offer-sheet question's text; Match Offer takes over another club's accepted offer sheet.
+    // The negotiation's steps, which the contract commands (commands/contract_commands.h) carry out. Meet Demand
+    // gives the terms of his demand (clamped to the ranges) and whether it exceeds the budget; Ask For Response
+    // writes the terms into the offer and takes his answer; Submit Offer submits or signs; Match Offer takes over
+    // another club's accepted offer sheet.
     struct Demand
     {
         ContractOfferTerms terms;
@@ -164,17 +124,17 @@ public:
     // What the manager is told after Submit Offer: submitted with the day of his answer, signed, signed as the
     // renewal that starts next season, or turned down; empty for a submit that did nothing.
     QString submittedText(OfferSubmitResult result) const;
-    QString offerSheetQuestion() const;
     bool matchOfferSheet();
     // Leaving the screen: an offer that counts as accepted but never got a salary is closed.
     void leave();
+    // The talks cannot go on (a rule forbids the offer: the protected list or the contract maximum is full, he
+    // will not go overseas, his age, another club's rights): they are blocked and the offer is withdrawn.
+    void breakOff();
 
 private:
     ContractOfferTalks() = default;
     void writeTerms(const ContractOfferTerms& terms);
-    void findOfferSheet();
     int32_t firstSeasonSalary() const;
-    bool overseas() const;
 
     CPlayer* m_player = nullptr;
     int32_t m_playerId = -1;
@@ -195,5 +155,4 @@ private:
     int m_length = 1;
     int m_minLength = 1;
     int m_maxLength = 1;
-    QString m_message;
 };

@@ -1,4 +1,4 @@
-// ContractOfferTalks: the five negotiation commands (meet demand, ask, submit, match, the offer-sheet question).
+// ContractOfferTalks: the negotiation's changes (meet demand, ask, submit, match another club's offer sheet).
 #include "commands/contract_offer.h"
 
 #include "database/database.h"
@@ -241,13 +241,6 @@ OfferSubmitResult ContractOfferTalks::submit(const ContractOfferTerms& terms)
                                    (after->Status == CONTRACT_STATUS_OFFER || after->Status == CONTRACT_STATUS_DECLINED))
         after->RoundsLeft = 1;
     return result;
-}
-
-QString ContractOfferTalks::offerSheetQuestion() const
-{
-    if (!offer() || !m_league)
-        return QString();
-    return m_player->GetOfferSheetCompensationText(m_team);
 }
 
 bool ContractOfferTalks::matchOfferSheet()

@@ -1,5 +1,5 @@
-// The jersey number choices' rules: the player's preference, the numbers on offer, the reactions and the answers
-// to number requests.
+// The jersey number choices' world changes: the check of a number given, the reactions to it, the answers to
+// number requests, the numbers letters, and the commands over them.
 #include "commands/jersey_numbers.h"
 
 #include "database/database.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint16_t kHighestNumber = 99;
+constexpr uint16_t kHighestNumber = kHighestJerseyNumber;
 constexpr int32_t kNumberTakenDays = 60;
 constexpr int32_t kNumberDeniedDays = 30;
 constexpr int32_t kNumberDeniedInsistedDays = 60;
@@ -34,70 +34,6 @@ double draw()
     return g_Random.rand();
 }
 
-bool wornInClub(const CPlayer* player, const CTeam& club)
-{
-    return player && !player->IsSlotFree() && !player->retired && player->teamId == club.GetId();
-}
-
-// Numbers the later pending players want: not offered to the first one, or both would be told to take them.
-bool desiredByOthers(const QList<CPlayer*>& pending, uint16_t number)
-{
-    for (int i = 1; i < pending.size(); ++i)
-        if (pending.at(i) && pending.at(i)->NumberProposal == number)
-            return true;
-    return false;
-}
-
-QString honouredNamesOf(const CTeam& club, uint16_t number)
-{
-    QString names;
-    for (const RetiredNumber& entry : club.retiredNumbers) {
-        if (entry.number != number || entry.kind != RetiredNumber::Honoured)
-            continue;
-        const CPlayer* person = entry.Person();
-        if (!person)
-            continue;
-        if (!names.isEmpty())
-            names += tr("and ");
-        names += person->GetFullName() + QLatin1Char(' ');
-    }
-    return names.trimmed();  // no blank before the sentence's full stop
-}
-
-NumberPreference preferenceOf(const CPlayer& player, const AssignNumberView& view, int32_t leagueId)
-{
-    const double age = player.GetAge();
-    const double professionalism = player.Professionalism;
-    const double score = age - professionalism + 21.0 + 2.0 * player.Ability;
-    const bool holderBehind = view.holder && view.holder->GetLeagueGames(leagueId) < player.GetLeagueGames(leagueId) &&
-                              view.holder->GetAge() < player.GetAge();
-    const bool open = !view.unofficiallyRetired && !view.holder;
-    bool insists = false;
-    bool clear = false;
-    if (view.desired == player.PreferredNumber) {
-        if (view.unofficiallyRetired)
-            insists = score > 65.0;
-        if (!insists && view.holder && holderBehind)
-            insists = draw() * 20.0 + 1.0 > professionalism;
-        if (!insists && open)
-            insists = draw() * 20.0 + 1.0 < professionalism;
-        if (!insists)
-            clear = true;
-    } else {
-        if (view.unofficiallyRetired)
-            clear = score > 75.0;
-        if (!clear && view.holder && holderBehind)
-            insists = draw() * 10.0 + 1.0 > professionalism;
-        if (!insists && open)
-            insists = draw() * 20.0 + 1.0 < professionalism;
-        if (!clear && open)
-            clear = draw() * 20.0 + 1.0 < professionalism;
-    }
-    if (clear)
-        return NumberPreference::ClearPreference;
-    return insists ? NumberPreference::Insists : NumberPreference::DoesNotCare;
-}
-
 void lowerFans(CTeam& club)
 {
     if (club.fans > 0)
@@ -106,78 +42,12 @@ void lowerFans(CTeam& club)
 
 }  // namespace
 
-QString jerseyNumberLabel(uint16_t number, bool desired)
+bool numberDesiredByOthers(const QList<CPlayer*>& pending, uint16_t number)
 {
-    const QString text = number < 10 ? QStringLiteral("#0%1").arg(number) : QStringLiteral("#%1").arg(number);
-    return desired ? tr("Desired Number (%1)").arg(text) : text;
-}
-
-QList<CPlayer*> playersWithoutNumber(const CTeam& club)
-{
-    QList<CPlayer*> players;
-    club.CollectPlayersWithoutNumber(players);
-    return players;
-}
-
-AssignNumberView assignNumberView(const CTeam& club, const QList<CPlayer*>& pending)
-{
-    AssignNumberView view;
-    if (pending.isEmpty() || !pending.first())
-        return view;
-    CPlayer& player = *pending.first();
-    view.player = &player;
-    view.desired = uint16_t(std::clamp<int32_t>(player.NumberProposal, 0, kHighestNumber));
-    view.retired = view.desired != 0 && club.IsNumberRetired(view.desired);
-    view.unofficiallyRetired = view.desired != 0 && !view.retired && club.IsNumberUnofficiallyRetired(view.desired);
-    view.offersDesired = view.desired != 0 && !view.retired;
-    if (view.offersDesired)
-        for (CPlayer* other : qAsConst(g_PlayerList))
-            if (other != &player && wornInClub(other, club) && other->JerseyNumber == view.desired) {
-                view.holder = other;
-                break;
-            }
-    if (view.offersDesired)
-        view.preference = preferenceOf(player, view, club.GetLeagueId());
-
-    QString text;
-    if (view.offersDesired)
-        text = tr("Please choose a number for %1. He would prefer number %2.")
-                   .arg(player.GetFullName())
-                   .arg(view.desired) +
-               QStringLiteral("<br><br>");
-    else
-        text = tr("Please choose a number for %1.").arg(player.GetFullName()) + QStringLiteral("<br><br>");
-    if (view.offersDesired) {
-        switch (view.preference) {
-        case NumberPreference::ClearPreference:
-            text += tr("He does have a clear preference for this number, so unless there's a good reason for not "
-                       "giving it to him, he may become irritated with you.");
-            break;
-        case NumberPreference::Insists:
-            text += tr("He absolutely insists that he get this number, and may become very upset if he doesn't.");
-            break;
-        case NumberPreference::DoesNotCare:
-            text += tr("He has indicated that he doesn't really care about what number he gets, so choosing a "
-                       "different one is unlikely to bother him.");
-            break;
-        }
-    }
-    if (view.holder)
-        text += QStringLiteral("<br><br>") +
-                tr("This number already belongs to %1.  If you give it to %2, %3 may get upset.")
-                    .arg(view.holder->GetFullName(), player.GetFullName(), view.holder->GetFullName());
-    if (view.unofficiallyRetired) {
-        view.honouredNames = honouredNamesOf(club, view.desired);
-        text += QStringLiteral("<br><br>") +
-                tr("While this number is not retired, it isn't normally assigned to players in honour of %1. If you "
-                   "give it to %2, your owner may not be happy with you when he has to deal with the fan response.")
-                    .arg(view.honouredNames, player.GetFullName());
-    }
-    view.hint = text;
-    for (uint16_t n = 1; n <= kHighestNumber; ++n)
-        if (n != view.desired && club.IsJerseyNumberAvailable(n) && !desiredByOthers(pending, n))
-            view.otherNumbers.append(n);
-    return view;
+    for (int i = 1; i < pending.size(); ++i)
+        if (pending.at(i) && pending.at(i)->NumberProposal == number)
+            return true;
+    return false;
 }
 
 bool mayAssignNumber(const CTeam& club, const AssignNumberView& view, const QList<CPlayer*>& pending,
@@ -187,7 +57,7 @@ bool mayAssignNumber(const CTeam& club, const AssignNumberView& view, const QLis
         return false;
     if (number == view.desired)
         return view.offersDesired;
-    return view.otherNumbers.contains(number) || (club.IsJerseyNumberAvailable(number) && !desiredByOthers(pending, number));
+    return view.otherNumbers.contains(number) || (club.IsJerseyNumberAvailable(number) && !numberDesiredByOthers(pending, number));
 }
 
 AssignReaction reactToNumber(CTeam& club, AssignNumberView& view, const QList<CPlayer*>& pending,
@@ -237,7 +107,7 @@ AssignReaction reactToNumber(CTeam& club, AssignNumberView& view, const QList<CP
             holder->JerseyNumber = 0;
             bool tookPreferred = false;
             for (uint16_t n = 1; n <= kHighestNumber; ++n) {
-                if (n == view.desired || !club.IsJerseyNumberAvailable(n) || desiredByOthers(pending, n))
+                if (n == view.desired || !club.IsJerseyNumberAvailable(n) || numberDesiredByOthers(pending, n))
                     continue;
                 if (n == holder->PreferredNumber) {
                     holder->JerseyNumber = n;
@@ -268,20 +138,6 @@ AssignReaction reactToNumber(CTeam& club, AssignNumberView& view, const QList<CP
     player.NumberProposal = 0;  // settled
     reaction.text = lines.join(QStringLiteral("<br>"));
     return reaction;
-}
-
-QList<CPlayer*> numberChangeRequests(const CTeam& club)
-{
-    QList<CPlayer*> players;
-    club.CollectNumberChangeRequests(players);
-    return players;
-}
-
-QString numberChangeQuestion(const CPlayer& player)
-{
-    return QCoreApplication::translate("ChangeNumbersDialog", "%1 would like to change his number to %2. Do you agree?")
-        .arg(player.GetFullName())
-        .arg(player.NumberProposal);
 }
 
 void agreeToNumberChange(const CTeam& club, CPlayer& player)
@@ -316,6 +172,44 @@ void reopenNumbersLetter(int messageId)
 
 void settleNumbersLetters(const CTeam& club)
 {
-    if (playersWithoutNumber(club).isEmpty())
+    QList<CPlayer*> withoutNumber;
+    club.CollectPlayersWithoutNumber(withoutNumber);
+    if (withoutNumber.isEmpty())
         SettleNumbersNeededLetters(&club);
 }
+
+namespace commands {
+
+CommandResult reactToGivenNumber(CTeam& club, AssignNumberView& view, const QList<CPlayer*>& pending,
+                                 const CPersonal* manager, AssignReaction* reaction)
+{
+    if (!view.player)
+        return CommandResult::refused(QCoreApplication::translate("PlayerCommands", "No player waits for a number."));
+    const AssignReaction done = reactToNumber(club, view, pending, manager);
+    if (reaction)
+        *reaction = done;
+    return CommandResult::done();
+}
+
+CommandResult answerNumberRequest(const CTeam& club, CPlayer& player, bool agreed)
+{
+    if (agreed)
+        agreeToNumberChange(club, player);
+    else
+        refuseNumberChange(player);
+    return CommandResult::done();
+}
+
+CommandResult reopenNumbersLetterOf(int messageId)
+{
+    reopenNumbersLetter(messageId);
+    return CommandResult::done();
+}
+
+CommandResult settleNumbersLettersOf(const CTeam& club)
+{
+    settleNumbersLetters(club);
+    return CommandResult::done();
+}
+
+}  // namespace commands

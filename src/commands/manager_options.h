@@ -1,9 +1,10 @@
-// The manager's own options: the stops of an auto-play run, who runs each task of his club and its farm clubs,
-// his profile switches and his news subscriptions. Each setter writes the manager's record (or a club) at once.
+// The manager's own options as the commands write them: the stops of an auto-play run, who runs each task of his
+// club and its farm clubs, his password and his news subscriptions. Each setter writes the manager's record (or a
+// club) at once; each reader gives the setting as it stands. What the options page shows besides is its rules'
+// (app/office/manager_options_view.h).
 #pragma once
 
 #include <QtCore/QString>
-#include <QtCore/QVector>
 #include <cstdint>
 
 class CPersonal;
@@ -19,9 +20,6 @@ bool setAutoPlayStop(CPersonal& manager, int id, bool on);
 enum class ClubTask { Scouting, Training, Lineups, RosterMoves, Transactions, Trades, Draft };
 // True when the manager runs the task himself.
 bool runsTaskHimself(const CPersonal& manager, ClubTask task);
-// Whether the setting may be changed: training and lineups not by a general manager without the coach's job;
-// lineups, roster moves, transactions, trades and draft not in a historical challenge.
-bool taskSettingOpen(const CPersonal& manager, ClubTask task, bool historicalChallenge);
 // Hands the task to the assistant (himself false) or takes it back. Handing over the transactions closes the
 // club's open contract offers, handing over the training sets the club's training at once; scouting is handed
 // over when the options close (see handScoutingToAssistant).
@@ -36,43 +34,11 @@ void handScoutingToAssistant(const CPersonal& manager);
 bool runsFarmClub(const CPersonal& manager, const CTeam& farm);
 void setRunsFarmClub(CPersonal& manager, CTeam& farm, bool himself);
 
-// One news subscription row of the options page.
-struct SubscriptionRow
-{
-    int kind = 0;  // 0 league, 1 club, 2 tournament
-    int32_t id = -1;
-    QString name;
-};
-// Leagues, then clubs, then tournaments, each in list order; entries naming nothing are left out (and kept).
-QVector<SubscriptionRow> subscriptionRows(const CPersonal& manager);
 // Removes the first subscription of the kind with that id; false when there is none.
 bool removeSubscription(CPersonal& manager, int kind, int32_t id);
-
 // Sets the eight category flags of the subscription of the kind (0 league, 1 club, 2 tournament) to that id. A
 // missing one is added when `add` holds, else nothing changes; false then. Never a second entry for one id.
 bool writeSubscription(CPersonal& manager, int kind, int32_t id, const bool flags[8], bool add);
-// The league, club or tournament lists of the add-subscription dialog: playable leagues by name, a league's
-// active clubs by name, the national-team tournaments once each (their season key) by name.
-struct SubscriptionChoice
-{
-    int32_t id = -1;
-    QString name;
-};
-QVector<SubscriptionChoice> subscribableLeagues();
-QVector<SubscriptionChoice> subscribableClubs(int32_t leagueId);
-QVector<SubscriptionChoice> subscribableTournaments();
-
-// The profile's texts.
-struct ManagerProfile
-{
-    QString firstName;
-    QString lastName;
-    QString nickName;
-    QString birth;  // "<date> (Age n)"
-    QString nationality;
-    QString team;  // "Unemployed" without a club
-};
-ManagerProfile managerProfile(const CPersonal& manager);
 
 // The password step when the options close: unchecked clears it; checked with two equal, non-empty entries sets
 // it (stored as a salted verifier); anything else leaves it as it is. True when it changed.

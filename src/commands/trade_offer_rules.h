@@ -1,7 +1,8 @@
-// The trade offer screen's rules without widgets: starting an offer, choosing the partner, adding and removing
+// The trade offer's world changes and their checks: starting an offer, choosing the partner, adding and removing
 // players, rights, picks and money within the five-item, waiver and no-trade rules, the transfer and
-// immediate-answer modes, the side tables' rows, the summary text, proposing (at once or after some days) and the
-// mirrored counter-offer.
+// immediate-answer modes, proposing (at once or after some days) and the mirrored counter-offer. The user's
+// commands over them are commands/trade_commands.h; what the screen shows of the offer is its rules'
+// (app/trades/trade_offer_view.h).
 #pragma once
 
 #include <QtCore/QString>
@@ -62,49 +63,11 @@ TradeEditResult removeTradeItem(TradeOffer& offer, int side, int32_t personId, i
                                 int32_t issuerId);
 // The "Confirm" of a money box.
 TradeEditResult setTradeMoney(TradeOffer& offer, int side, int32_t amount);
-// The highest sum side one's box takes: 10,000,000, or the club's money for free agents when that is less.
-int32_t tradeMoneyLimitOne(const CTeam* managersClub);
-constexpr int32_t kTradeMoneyLimitTwo = 100000000;
-// A money box's value rounded: up when it rose from the previous value, else down.
-int32_t roundTradeMoney(int32_t value, int32_t previous);
-// Whether a browse row opens the Add menu: never for a player on a tryout contract.
-bool tradeRowOpensMenu(int kind, int32_t personId);
-
-// A row of a side table: its text and hidden data.
-struct TradeSideRow
-{
-    QString text;
-    int32_t personId = -1;   // players and rights; kTradeMoneyRowId for money
-    int32_t pickIndex = -1;
-    int draftNumber = -1;    // 1 first draft, 2 second draft
-    int32_t issuerId = -1;
-};
-// Players, rights, first-draft and second-draft picks, then the money when above 0.
-QVector<TradeSideRow> tradeSideRows(const TradeOffer& offer, int side);
-// "%1 OFFER:" with the club's full name in capitals.
-QString tradeSideTitle(const CTeam* club);
-
 // The sentence of a grade: 0 the rejection text for the evaluating club, 1-2 far too weak, 3-4 too weak, 5
 // interesting, 6 or more the deal.
 QString tradeGradeSentence(uint16_t grade, const TradeOffer& offer, const CTeam* evaluating);
-// What the user is told when his offer is sent: the club that answers, and that its answer comes to his inbox
-// after the offer's answer delay.
-QString tradeOfferSentText(const TradeOffer& offer, const CTeam& answering);
-// The summary box: the scout's view, the appraisal, the answer or the rejection with the GM line.
-QString tradeSummaryText(const TradeOffer& offer);
 // Whether a side gives a player, rights, a pick or money.
 bool tradeSideGives(const TradeOffer& offer, int side);
-// The trade screen's action entries for the offer in hand: "Offer Trade" once the user's side gives something and
-// the other club has not yet agreed, "Finalize Trade" once it has, "Force Trade" for a commissioner. The menu is
-// built with them, so an agreed offer opened again (from its letter) can be finalized at once.
-struct TradeOfferEntryStates
-{
-    bool offer = false;
-    bool finalize = false;
-    bool force = false;
-};
-TradeOfferEntryStates tradeOfferEntryStates(const TradeOffer* offer, bool commissioner);
-
 // The counter-offer: a new offer with the sides swapped (no money, no main player), status 4, trade flag set,
 // answered in one to three days; the old offer is closed. Returns the new offer, which the window makes the offer in
 // hand.

@@ -1,9 +1,11 @@
 // The contract talks without a window: a free agent met, asked and submitted who signs on his day of decision, an
-// expiring player renewed, the refusals at the set-up, the offered money counted once, the salary rounding, and
-// another club's accepted offer sheet matched or let go from the screen's command and from the inbox's answers.
+// expiring player renewed, the refusals at the set-up, the offered money counted once, and another club's accepted
+// offer sheet matched or let go from the screen's command and from the inbox's answers.
 #include "commands/contract_offer.h"
+#include "app/contracts/contract_offer_view.h"
 #include "app/contracts/transfer_centre.h"
 #include "commands/contract_commands.h"
+#include "commands/contract_talks_fixture.h"
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
@@ -34,143 +36,12 @@
 
 namespace {
 
-using rkv_test::FixtureWorld;
+using ContractTalks = rkv_test::ContractTalksWorld;
 
 QDate stateDate()
 {
     return g_WorldState->current_date;
 }
-
-// A league of four clubs with full rosters in its off-season, 2 July; the first club is run by the human manager,
-// the others by the computer.
-class ContractTalks : public ::testing::Test
-{
-protected:
-    ContractTalks()
-        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
-    {
-        g_CSim = &sim;
-        g_GameSettings = &settings;
-        g_SaveSlotIndex = &m_index;
-        m_programSettings.settings.rolling_saves = 0;
-        settings.autosave_frequency = 4;
-        g_SimScreenShown = false;
-        m_db = new DATABASE(QStringLiteral("ContractTalks.lg"));
-        g_DATABASE = m_db;
-        m_db->CreateGameFolders();
-        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
-        g_PersonWorldServices.currentDate = &stateDate;
-        world.league->m_bPlayable = true;
-        world.league->m_dLevel = 1.0;
-        world.league->m_nSeasonPhase = SEASON_OFFSEASON;
-        world.league->m_FreeAgencyDate = QDate(2021, 6, 30);
-        world.rules->FreeAgents = true;
-        world.rules->MinimumSalary = 500000;
-        world.rules->PlayerProtectedList = 0;
-        world.rules->ContractMaximum = 0;
-        world.generateRosters(5);
-        club = world.teams.at(0);
-        for (CTeam* team : world.teams) {
-            team->playerBudget = 60000000;
-            team->staffBudget = 5000000;
-            team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
-        }
-        manager = CPersonal::get(club->generalManagerId);
-        manager->humanManager = true;
-        manager->job = JOB_GM_HEAD_COACH;
-        g_CurrentManagerIndex = manager->id;
-        g_WorldState->current_date = QDate(2020, 7, 2);
-        g_WorldState->current_year = 2020;
-        g_Random.seed(6464);
-        g_Random.reload();
-    }
-    ~ContractTalks() override
-    {
-        qDeleteAll(g_TradeOfferList);
-        g_TradeOfferList.clear();
-        g_PersonWorldServices.currentDate = nullptr;
-        m_db->CloseGame(false);
-        world.relinkWorld();
-        delete m_db;
-        g_DATABASE = nullptr;
-        setLeagueEventCalendar(m_previousCalendar);
-        g_CurrentManagerIndex = m_previousManager;
-        g_SaveSlotIndex = m_previousIndex;
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
-
-    CPersonal* addStaff(int job, CTeam* team)
-    {
-        auto* person = new CPersonal;
-        person->id = g_PersonalList.size();
-        person->job = job;
-        person->teamId = team ? team->id : -1;
-        person->reputation = 40;
-        person->birthDate = FixtureWorld::kToday.addYears(-45);
-        person->nation = CTeam::kNoNation;
-        person->salary = team ? 100000 : 0;
-        person->negotiating = 10;
-        person->evaluateAbilities = person->evaluatePotential = 15;
-        g_PersonalList.append(person);
-        return person;
-    }
-    // A free agent of 27 who left another club at the end of June.
-    CPlayer* freeAgent(double ability = 5.0)
-    {
-        CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27, world.league);
-        player->FranchiseId = -1;
-        player->Ability = ability;
-        player->PotentialRating = ability;
-        player->AcceptsTwoWay = true;
-        // Nobody holds his rights: any club of the league may sign him.
-        player->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_RELEASED);
-        return player;
-    }
-    // Gives the player a current contract with the club that runs out after this season.
-    void lastContractYear(CPlayer* player, const CTeam* team)
-    {
-        Contract* current = player->GetContract(false, false);
-        if (!current) {
-            player->AddContract();
-            current = &player->Contracts.last();
-        }
-        current->TeamId = team->id;
-        current->Status = CONTRACT_STATUS_CURRENT;
-        current->Type = CONTRACT_TYPE_STANDARD;
-        current->CurrentSeason = 0;
-        for (int slot = 0; slot < Contract::kSlotCount; ++slot)
-            for (int kind = 0; kind < 2; ++kind)
-                current->SetSalary(slot, kind, slot == 0 ? 900000 : -1);
-        for (int i = player->Contracts.size() - 1; i >= 0; --i)
-            if (player->Contracts.at(i).Status == CONTRACT_STATUS_NEXT)
-                player->Contracts.removeAt(i);
-    }
-    void releaseOn(CPlayer* player, const CTeam* from, const QDate& date)
-    {
-        Contract ended;
-        ended.TeamId = from->id;
-        ended.Status = CONTRACT_STATUS_ENDED;
-        ended.EndDate = date;
-        player->Contracts.append(ended);
-    }
-
-    FixtureWorld world;
-    CSim sim;
-    GameSettings settings;
-    DATABASE* m_db = nullptr;
-    CTeam* club = nullptr;
-    CPersonal* manager = nullptr;
-    rkv_test::ScopedProgramFolders m_folders;
-    rkv_test::ScopedSettings m_programSettings;
-    SaveSlotIndex m_index;
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
-    SaveSlotIndex* m_previousIndex;
-    QList<LeagueEvent*>* m_previousCalendar;
-    int32_t m_previousManager;
-};
 
 TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
 {
@@ -185,7 +56,7 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     EXPECT_GE(offer->RoundsLeft, 10);
     EXPECT_LE(offer->RoundsLeft, 19);
     const int32_t moneyBefore = club->offeredMoneySum;
-    const ContractOfferView first = talks->refresh(false);
+    const ContractOfferView first = refreshContractOffer(*talks, false);
     EXPECT_FALSE(first.blocked) << first.message.toStdString();
     EXPECT_TRUE(first.actions.askForResponse);
     EXPECT_FALSE(first.actions.submitOffer);
@@ -198,7 +69,7 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     // Asking again replaces the offer's share instead of adding a second one.
     talks->askForResponse(demand.terms);
     EXPECT_EQ(club->offeredMoneySum, moneyBefore + demand.terms.major[0]);
-    const ContractOfferView answered = talks->refresh(false);
+    const ContractOfferView answered = refreshContractOffer(*talks, false);
     EXPECT_TRUE(answered.actions.submitOffer);
     EXPECT_FALSE(answered.actions.askForResponse);
     EXPECT_EQ(talks->submit(demand.terms), OfferSubmitResult::Submitted) << "the off-season: he decides later";
@@ -284,7 +155,7 @@ TEST_F(ContractTalks, HisDemandMetIsAcceptedWhateverRolesTheClubWouldChooseForHi
         EXPECT_NE(demand.terms.role, 0) << "a major role that fits him";
         talks->setLength(demand.terms.length);
         EXPECT_TRUE(talks->askForResponse(demand.terms)) << "his own demand is accepted";
-        EXPECT_TRUE(talks->refresh(false).actions.submitOffer);
+        EXPECT_TRUE(refreshContractOffer(*talks, false).actions.submitOffer);
     }
 }
 
@@ -392,7 +263,7 @@ TEST_F(ContractTalks, RefusalsAtTheSetUpAndInTheMessageBox)
         k.arrange(player);
         auto talks = ContractOfferTalks::open(player->id, true, nullptr);
         ASSERT_TRUE(talks);
-        const ContractOfferView view = talks->refresh(false);
+        const ContractOfferView view = refreshContractOffer(*talks, false);
         EXPECT_EQ(talks->offer()->Status, k.status);
         if (k.status == CONTRACT_STATUS_DECLINED) {
             EXPECT_EQ(talks->offer()->RoundsLeft, 0);
@@ -404,49 +275,6 @@ TEST_F(ContractTalks, RefusalsAtTheSetUpAndInTheMessageBox)
             EXPECT_FALSE(view.actions.submitOffer || view.actions.askForResponse || view.actions.meetDemand);
         }
     }
-}
-
-// In a league with a draft a player whose rights nobody holds is not yet drafted only while the draft may still
-// take him. A free agent of 26 is past the draft's ages: he holds no rights and the talks are open to every club.
-TEST_F(ContractTalks, OnlyAPlayerTheDraftMayStillTakeIsNotYetDrafted)
-{
-    auto* draft = new Draft;
-    draft->m_iId = g_DraftList.size();
-    draft->m_Date = QDate(2021, 6, 25);
-    draft->m_nCutoffMonth = 9;
-    draft->m_nCutoffDay = 15;
-    draft->m_iMinimumAgeOne = 18;
-    draft->m_iMaximumAgeOne = 20;
-    g_DraftList << draft;
-    const int32_t draftIndexBefore = world.league->m_iDraftIndex;
-    world.league->m_iDraftIndex = draft->m_iId;
-    world.rules->MinimumAge = 0;
-    struct Case {
-        const char* name;
-        QDate birth;
-        bool notYetDrafted;
-    };
-    const Case cases[] = {{"a free agent of 26", QDate(1994, 3, 1), false},
-                          {"a youngster of 17 the draft will take next June", QDate(2003, 3, 1), true}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        CPlayer* player = freeAgent();
-        player->birthDate = k.birth;
-        player->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_NOBODY);
-        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
-        ASSERT_TRUE(talks);
-        const ContractOfferView view = talks->refresh(false);
-        EXPECT_EQ(view.message.contains(QLatin1String("has not yet been drafted!")), k.notYetDrafted)
-            << view.message.toStdString();
-        EXPECT_EQ(view.blocked, k.notYetDrafted);
-        if (!k.notYetDrafted) {
-            EXPECT_TRUE(view.actions.askForResponse) << "he can be talked to";
-            EXPECT_EQ(talks->offer()->Status, CONTRACT_STATUS_OFFER);
-        }
-    }
-    world.league->m_iDraftIndex = draftIndexBefore;
-    g_DraftList.removeAll(draft);
-    delete draft;
 }
 
 TEST_F(ContractTalks, BadInputGivesAReasonAndNoOffer)
@@ -473,62 +301,6 @@ TEST_F(ContractTalks, BadInputGivesAReasonAndNoOffer)
     EXPECT_TRUE(again->existingOffer());
     EXPECT_FALSE(again->firstEntry());
     EXPECT_EQ(player->Contracts.size(), contracts + 1);
-}
-
-TEST_F(ContractTalks, SalariesRoundUpByTheirSize)
-{
-    const struct
-    {
-        int32_t typed, rounded;
-    } rows[] = {{9901, 10000}, {123456, 125000}, {1234567, 1240000}, {250000, 250000}, {1000, 1000}};
-    for (const auto& r : rows)
-        EXPECT_EQ(roundOfferSalary(r.typed), r.rounded) << r.typed;
-    EXPECT_EQ(offerSalaryStep(40000), 1000);
-    EXPECT_EQ(offerSalaryStep(60000), 5000);
-    EXPECT_EQ(offerSalaryStep(2000000), 50000);
-    EXPECT_EQ(offerSalaryStep(3000000), 100000);
-}
-
-TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
-{
-    world.rules->SalaryCap = 0;
-    auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
-    ASSERT_TRUE(talks);
-    const QVector<OfferMoneyRow> rows = talks->moneyRows();
-    ASSERT_EQ(rows.size(), 11);
-    EXPECT_EQ(rows.at(7).value, QStringLiteral("-"));
-    EXPECT_EQ(rows.at(8).value, QStringLiteral("-"));
-    EXPECT_EQ(rows.at(9).value, QStringLiteral("No Salary Cap"));
-    EXPECT_EQ(rows.at(10).value, QStringLiteral("-"));
-    EXPECT_EQ(rows.at(5).objectName, QStringLiteral("PayrollSpare"));
-    EXPECT_EQ(rows.at(6).objectName, QStringLiteral("HeldForOffers"));
-    EXPECT_EQ(rows.at(5).colour, club->GetAvailableMoneyFas(true) < 0 ? 1 : 2);
-}
-
-// The cap rows show the cap that applies today: in the off-season with the league's 10 % allowance that its letter
-// announces, in the regular season the club's cap.
-TEST_F(ContractTalks, TheMoneyBoxShowsTheCapOfTheDay)
-{
-    world.rules->SalaryCap = 80000000;
-    club->regularSeasonSalaryCap = 80000000;
-    const struct
-    {
-        uint16_t phase;
-        const char* caption;
-        int32_t cap;
-    } cases[] = {{SEASON_OFFSEASON, "Salary Cap (Off-Season)", 88000000}, {SEASON_REGULAR, "Salary Cap", 80000000}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
-        world.league->m_nSeasonPhase = c.phase;
-        auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
-        ASSERT_TRUE(talks);
-        const QVector<OfferMoneyRow> rows = talks->moneyRows();
-        ASSERT_EQ(rows.size(), 11);
-        EXPECT_EQ(rows.at(9).caption, QLatin1String(c.caption));
-        EXPECT_EQ(rows.at(9).value, moneyToString(c.cap));
-        EXPECT_EQ(rows.at(10).value, moneyToString(c.cap - club->GetPlayerCompensation() -
-                                                   club->GetPayroll(false, false, false)));
-    }
 }
 
 // The human club holds the rights of a restricted free agent who accepted another club's offer sheet.
@@ -565,7 +337,7 @@ TEST_F(OfferSheetAnswers, TheScreensMatchTakesOverTheSheetAndClosesIt)
 {
     auto talks = ContractOfferTalks::open(player->id, true, nullptr);
     ASSERT_TRUE(talks);
-    const ContractOfferView view = talks->refresh(false);
+    const ContractOfferView view = refreshContractOffer(*talks, false);
     ASSERT_TRUE(view.matchMode);
     EXPECT_EQ(view.message, QStringLiteral("Do you want to match this offer?"));
     EXPECT_TRUE(view.actions.matchOffer);

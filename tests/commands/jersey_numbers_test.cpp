@@ -3,6 +3,7 @@
 // another number.
 #include "commands/jersey_numbers.h"
 
+#include "app/dialogs/jersey_number_choices.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league_test_helpers.h"
@@ -49,14 +50,6 @@ struct JerseyWorld
         return p;
     }
 };
-
-TEST(JerseyNumbers, LabelsCarryALeadingZeroBelowTen)
-{
-    EXPECT_EQ(jerseyNumberLabel(7), QStringLiteral("#07"));
-    EXPECT_EQ(jerseyNumberLabel(23), QStringLiteral("#23"));
-    EXPECT_EQ(jerseyNumberLabel(7, true), QStringLiteral("Desired Number (#07)"));
-    EXPECT_EQ(jerseyNumberLabel(91, true), QStringLiteral("Desired Number (#91)"));
-}
 
 TEST(JerseyNumbers, ATeammateWearingTheNumberGivesItUpAndTakesHisPreferredOne)
 {
@@ -189,6 +182,28 @@ TEST(JerseyNumbers, NumberRequestsAreAnsweredOnceAndNeverWithAnUnavailableNumber
     agreeToNumberChange(*w.club, *retiredAsk);
     EXPECT_EQ(retiredAsk->JerseyNumber, 74);
     EXPECT_TRUE(numberChangeRequests(*w.club).isEmpty());
+}
+
+TEST(JerseyNumbers, TheNumberCommandsAnswerARequestAndRefuseAReactionWithoutAPlayer)
+{
+    JerseyWorld w;
+    CPlayer* asks = w.player(71, 17);
+    asks->NumberProposal = 17;
+    EXPECT_TRUE(commands::answerNumberRequest(*w.club, *asks, true).ok);
+    EXPECT_EQ(asks->JerseyNumber, 17);
+    EXPECT_EQ(asks->NumberProposal, 0);
+    CPlayer* refused = w.player(73, 19);
+    refused->NumberProposal = 19;
+    EXPECT_TRUE(commands::answerNumberRequest(*w.club, *refused, false).ok);
+    EXPECT_EQ(refused->JerseyNumber, 73);
+    EXPECT_EQ(refused->NumberProposal, 0);
+
+    AssignNumberView nobody;
+    AssignReaction reaction;
+    const CommandResult none = commands::reactToGivenNumber(*w.club, nobody, {}, nullptr, &reaction);
+    EXPECT_FALSE(none.ok);
+    EXPECT_FALSE(none.reason.isEmpty());
+    EXPECT_TRUE(reaction.text.isEmpty());
 }
 
 }  // namespace

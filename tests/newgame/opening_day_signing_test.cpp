@@ -1,7 +1,7 @@
 // On the shipped opening world the user renews an expiring player and signs a free agent through the contract
 // talks; the day advance decides both on their days, and the free-agent centre shows the signing. The top
 // league's clubs may sign the juniors they drafted in the summer window.
-#include "commands/contract_offer.h"
+#include "app/contracts/contract_offer_view.h"
 #include "app/contracts/signing_lists.h"
 #include "app/contracts/transfer_centre.h"
 #include "database/database.h"
@@ -34,7 +34,7 @@ bool offerHisDemand(CPlayer* player, OfferSubmitResult& result)
 {
     QString error;
     auto talks = ContractOfferTalks::open(player->id, true, &error);
-    if (!talks || talks->refresh(false).blocked)
+    if (!talks || refreshContractOffer(*talks, false).blocked)
         return false;
     const ContractOfferTalks::Demand demand = talks->meetDemand();
     if (demand.overBudget)

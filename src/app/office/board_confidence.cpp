@@ -1,7 +1,7 @@
 // The owner confidence page's figures, read from the manager in control, his club and its owner.
 #include "app/office/board_confidence.h"
 
-#include "commands/staff_contract.h"
+#include "app/staff/staff_contract_terms.h"
 #include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/number_text.h"

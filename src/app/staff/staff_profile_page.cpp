@@ -1,7 +1,7 @@
 // The staff profile's values, rating bars and career table, worked out without widgets.
 #include "app/staff/staff_profile_page.h"
 
-#include "commands/staff_contract.h"
+#include "app/staff/staff_contract_terms.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"

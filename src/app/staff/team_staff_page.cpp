@@ -2,7 +2,7 @@
 #include "app/staff/team_staff_page.h"
 
 #include "commands/staff_commands.h"
-#include "commands/staff_contract.h"
+#include "app/staff/staff_contract_terms.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/display_words.h"

@@ -3,6 +3,7 @@
 
 #include "app/dialogs/dialog_geometry.h"
 #include "app/navigation/app_globals.h"
+#include "commands/jersey_numbers.h"
 #include "commands/player_commands.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
@@ -161,7 +162,9 @@ void AssignNumbersDialog::showReaction()
     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
     CPlayer* holder = m_view.holder;
     const bool gaveDesired = m_view.player && m_view.offersDesired && m_view.player->JerseyNumber == m_view.desired;
-    const AssignReaction reaction = reactToNumber(*m_team, m_view, m_pending, manager);
+    AssignReaction reaction;
+    // Refused only when no player waits, whose reaction is then the empty text the dialog shows.
+    (void)commands::reactToGivenNumber(*m_team, m_view, m_pending, manager, &reaction);
     m_reaction->setText(reaction.text);
     m_reaction->show();
     if (gaveDesired && holder) {
@@ -243,7 +246,7 @@ void AssignNumbersDialog::okReactionSlot()
     }
     if (m_pending.size() <= 1) {
         if (m_team)
-            settleNumbersLetters(*m_team);
+            (void)commands::settleNumbersLettersOf(*m_team);  // never refused
         emit updateMainScreen();
         emit closeDialog();
         return;
@@ -256,12 +259,12 @@ void AssignNumbersDialog::okReactionSlot()
 void AssignNumbersDialog::cancelReactionSlot()
 {
     if (!m_pending.isEmpty()) {
-        reopenNumbersLetter(m_messageId);
+        (void)commands::reopenNumbersLetterOf(m_messageId);  // never refused
         if (m_view.player && !m_reactionShown)
             (void)commands::clearJerseyNumber(*m_view.player);  // clearing is never refused
     } else {
         if (m_team)
-            settleNumbersLetters(*m_team);
+            (void)commands::settleNumbersLettersOf(*m_team);  // never refused
         emit updateMainScreen();
     }
     emit closeDialog();
@@ -305,13 +308,13 @@ void ChangeNumbersDialog::next()
 void ChangeNumbersDialog::okReactionSlot()
 {
     if (!m_requests.isEmpty() && m_team)
-        agreeToNumberChange(*m_team, *m_requests.first());
+        (void)commands::answerNumberRequest(*m_team, *m_requests.first(), true);  // an answer is never refused
     next();
 }
 
 void ChangeNumbersDialog::cancelReactionSlot()
 {
-    if (!m_requests.isEmpty())
-        refuseNumberChange(*m_requests.first());
+    if (!m_requests.isEmpty() && m_team)  // the requests are the club's: there are none without it
+        (void)commands::answerNumberRequest(*m_team, *m_requests.first(), false);  // never refused
     next();
 }

@@ -2,7 +2,7 @@
 // reactions; "Change Numbers" answers the players' requests for another number.
 #pragma once
 
-#include "commands/jersey_numbers.h"
+#include "app/dialogs/jersey_number_choices.h"
 #include "ui/dialogs/base_dialog.h"
 
 #include <QtCore/QList>

@@ -1,6 +1,7 @@
-// SignStaffDialog: the heading, the refusal or the three contract choices, and OK through the core's signing.
+// SignStaffDialog: the heading, the refusal or the three contract choices, and OK through the signing command.
 #include "ui/dialogs/sign_staff_dialog.h"
 
+#include "commands/staff_contract.h"
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"
 #include "app/navigation/app_globals.h"
@@ -54,7 +55,8 @@ void SignStaffDialog::okReactionSlot()
         return;
     }
     const int chosen = chosenOption();
-    SignStaffContract(member, team, m_terms.salaries[chosen], m_terms.seasons[chosen], m_messageId);
+    // The member and the club were found just above: the signing is not refused.
+    (void)commands::signStaff(member, team, m_terms.salaries[chosen], m_terms.seasons[chosen], m_messageId);
     emit updateMainScreen();
     emit updateActionMenu(ScreenId::StaffInfo, -1);
     emit closeDialog();

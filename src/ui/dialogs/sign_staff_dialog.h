@@ -1,8 +1,8 @@
 // SignStaffDialog: "Negotiate Contract": the three contracts a staff member names the club, or why he will not
-// sign; OK signs the chosen one through the core's staff contracts.
+// sign; OK signs the chosen one through the staff signing command.
 #pragma once
 
-#include "commands/staff_contract.h"
+#include "app/staff/staff_contract_terms.h"
 #include "foundation/screen_id.h"
 #include "ui/dialogs/contract_choice_dialog.h"
 

@@ -1,7 +1,7 @@
 // The news subscription dialogs: their combo boxes and category boxes, OK through the core's subscription writer.
 #include "ui/dialogs/subscription_dialogs.h"
 
-#include "commands/manager_options.h"
+#include "app/office/manager_options_view.h"
 #include "commands/staff_commands.h"
 #include "database/database.h"
 #include "world/personal.h"

@@ -1,5 +1,5 @@
-// ContractOfferScreen: the boxes and widgets over the core's talks, and the slots that hand the widgets' values
-// to its commands.
+// ContractOfferScreen: the boxes and widgets over the talks and the screen's rules, and the slots that hand the
+// widgets' values to the contract commands.
 #include "ui/screens/contracts/contract_offer_screen.h"
 
 #include "app/navigation/dialog_request.h"
@@ -157,7 +157,7 @@ void ContractOfferScreen::build()
     const int fw = m_moneyBox->width();
     int y = 35;
     int row = 0;
-    for (const OfferMoneyRow& r : m_talks->moneyRows()) {
+    for (const OfferMoneyRow& r : offerMoneyRows(*m_talks)) {
         const bool alternate = row % 2 == 0;
         boxRow(m_moneyBox, alternate, QString(), r.caption, QRect(0, y, int(0.4 * fw), 20));
         QLabel* value = boxRow(m_moneyBox, alternate, r.objectName, r.value, QRect(int(0.4 * fw), y, int(0.6 * fw) - 8, 20));
@@ -173,7 +173,7 @@ void ContractOfferScreen::build()
 // The money rows follow the offers: asking and submitting change the club's offered money.
 void ContractOfferScreen::fillMoneyRows()
 {
-    const QVector<OfferMoneyRow> rows = m_talks->moneyRows();
+    const QVector<OfferMoneyRow> rows = offerMoneyRows(*m_talks);
     for (int i = 0; i < rows.size() && i < m_moneyValues.size(); ++i) {
         QLabel* value = m_moneyValues.at(i);
         value->setText(rows.at(i).value);
@@ -389,7 +389,8 @@ void ContractOfferScreen::updateScreen()
         emitActions(OfferActionStates{false, false, false, false, false, false});
         return;
     }
-    const ContractOfferView v = m_talks->refresh(m_lengthChanged);
+    const ContractOfferView v = refreshContractOffer(*m_talks, m_lengthChanged, m_shownMessage);
+    m_shownMessage = v.message;
     fillMoneyRows();
     emitActions(v.actions);
     if (v.messageChanged)
@@ -518,7 +519,7 @@ void ContractOfferScreen::MeetDemand()
     if (d.overBudget) {
         // What caps the salary and how to offer more, with the money held for the club's open offers.
         QString text = tr("This contract demand exceeds your budget!");
-        const QString ceiling = m_talks->salaryCeilingNote();
+        const QString ceiling = offerSalaryCeilingNote(*m_talks);
         if (!ceiling.isEmpty())
             text += QStringLiteral("<br><br>") + ceiling;
         showMessageDialog(tr("Attention!"), text, tr("Ok"));
@@ -539,7 +540,7 @@ void ContractOfferScreen::ContinueSlot()
     }
     // A turned-down offer also says what caps the salary, and the talks stay on view for another try.
     if (result == OfferSubmitResult::Declined) {
-        const QString ceiling = m_talks->salaryCeilingNote();
+        const QString ceiling = offerSalaryCeilingNote(*m_talks);
         if (!ceiling.isEmpty())
             told += QStringLiteral("<br><br>") + ceiling;
         updateScreen();
@@ -555,7 +556,7 @@ void ContractOfferScreen::SubmitOfferSheetSlot()
 {
     if (!m_talks || !m_talks->offer() || !m_talks->league())
         return;
-    askQuestion(15, m_talks->offerSheetQuestion());
+    askQuestion(15, offerSheetQuestion(*m_talks));
 }
 
 void ContractOfferScreen::MatchOfferSheetSlot()

@@ -2,7 +2,7 @@
 // the offer's box; the top bar's action menu drives the negotiation.
 #pragma once
 
-#include "commands/contract_offer.h"
+#include "app/contracts/contract_offer_view.h"
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QVector>
@@ -75,6 +75,7 @@ private:
     bool m_lengthChanged = false;
     QString m_error;
     std::unique_ptr<ContractOfferTalks> m_talks;
+    QString m_shownMessage;  // the message box as the last refresh left it
     PlayerPersonalDetailsLabel* m_details = nullptr;
     BackgroundLabel* m_moneyBox = nullptr;
     BackgroundLabel* m_messageBox = nullptr;

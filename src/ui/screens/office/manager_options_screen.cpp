@@ -2,7 +2,7 @@
 // nothing) and the slots that hand every change to the core's option setters.
 #include "ui/screens/office/manager_options_screen.h"
 
-#include "commands/manager_options.h"
+#include "app/office/manager_options_view.h"
 #include "commands/staff_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"

@@ -5,7 +5,7 @@
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
 #include "ai/trade_offer.h"
-#include "commands/trade_offer_rules.h"
+#include "app/trades/trade_offer_view.h"
 #include "commands/trade_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"

@@ -6,7 +6,7 @@
 #include "app/roster/roster_column_sets.h"
 #include "app/tables/player_table_cells.h"
 #include "app/trades/trade_browse_list.h"
-#include "commands/trade_offer_rules.h"
+#include "app/trades/trade_offer_view.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"
 #include "foundation/globals.h"
