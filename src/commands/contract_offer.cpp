@@ -30,11 +30,6 @@ QDate today()
     return g_WorldState ? g_WorldState->current_date : QDate();
 }
 
-int currentYear()
-{
-    return g_WorldState ? int(g_WorldState->current_year) : today().year();
-}
-
 // Released by this club fewer than 120 days ago (a contract that ran out on 30 June is no release).
 bool recentlyReleasedBy(const CPlayer& player, int32_t teamId)
 {
@@ -188,15 +183,6 @@ bool ContractOfferTalks::isOfferSheetOffer() const
 void ContractOfferTalks::setLength(int length)
 {
     m_length = std::max(m_minLength, std::min(length, std::max(m_minLength, m_maxLength)));
-}
-
-int ContractOfferTalks::startYear() const
-{
-    // A renewal starts next season; so does any contract signed once the league's season is over and before the
-    // change of season moves the season year on (June's draft picks and free agents).
-    const bool seasonOver = m_league && m_league->m_nSeasonPhase == SEASON_OFFSEASON && today().isValid() &&
-                            today().year() > currentYear();
-    return currentYear() + (ownOrganisation() || seasonOver ? 1 : 0);
 }
 
 bool ContractOfferTalks::overseas() const

@@ -94,7 +94,6 @@ public:
     void setLength(int length);
     int minimumLength() const { return m_minLength; }
     int maximumLength() const { return m_maxLength; }
-    int startYear() const;
 
     // The most the first season's major salary may be.
     int32_t budget() const;

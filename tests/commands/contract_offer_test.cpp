@@ -220,7 +220,7 @@ TEST_F(ContractTalks, AnExpiringPlayerRenewedGetsHisNextContract)
     auto talks = ContractOfferTalks::open(player->id, true, nullptr);
     ASSERT_TRUE(talks);
     EXPECT_TRUE(talks->ownOrganisation());
-    EXPECT_EQ(talks->startYear(), 2021) << "a renewal starts next season";
+    EXPECT_EQ(offerStartYear(*talks), 2021) << "a renewal starts next season";
     EXPECT_EQ(talks->budget(), club->GetAvailableMoneyExtensions());
     const ContractOfferTalks::Demand demand = talks->meetDemand();
     talks->setLength(demand.terms.length);

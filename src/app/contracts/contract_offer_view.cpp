@@ -23,9 +23,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("ContractOfferScreen", text);
 }
 
+QDate today()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
 int currentYear()
 {
-    return g_WorldState ? int(g_WorldState->current_year) : QDate().year();
+    return g_WorldState ? int(g_WorldState->current_year) : today().year();
 }
 
 // Whether one of the league's drafts may still take the player: this season's when it is still to be held, or
@@ -131,6 +136,15 @@ QString offerSalaryCeilingNote(const ContractOfferTalks& talks)
     }
     note += QLatin1Char(' ') + tr("Withdraw an open offer, trade salary away or release a player to offer more.");
     return note;
+}
+
+int offerStartYear(const ContractOfferTalks& talks)
+{
+    // A renewal starts next season; so does any contract signed once the league's season is over and before the
+    // change of season moves the season year on (June's draft picks and free agents).
+    const bool seasonOver = talks.league() && talks.league()->m_nSeasonPhase == SEASON_OFFSEASON && today().isValid() &&
+                            today().year() > currentYear();
+    return currentYear() + (talks.ownOrganisation() || seasonOver ? 1 : 0);
 }
 
 QString offerSheetQuestion(const ContractOfferTalks& talks)

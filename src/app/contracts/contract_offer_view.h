@@ -54,6 +54,9 @@ struct ContractOfferView
 };
 
 QVector<OfferMoneyRow> offerMoneyRows(const ContractOfferTalks& talks);
+// The year of the offer's first season, which labels the season boxes: next season for a renewal, and for any
+// contract signed once the league's season is over and before the change of season moves the season year on.
+int offerStartYear(const ContractOfferTalks& talks);
 // What keeps the first season's salary below his demand when the club's money does: the money left, what the
 // club's open offers hold of it and how to offer more. Empty when his demand fits.
 QString offerSalaryCeilingNote(const ContractOfferTalks& talks);

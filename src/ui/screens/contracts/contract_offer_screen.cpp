@@ -210,7 +210,7 @@ void ContractOfferScreen::buildOfferBox()
     connect(m_twoWay, &QCheckBox::clicked, this, &ContractOfferScreen::SetTwoWay);
     boxRow(m_offerBox, true, QString(), tr("Year-by-Year Salary:"), QRect(0, kSeasonsTop - 20, q, 20));
     const QString abbreviation = t.league()->GetAbbreviation();
-    const int year = t.startYear();
+    const int year = offerStartYear(t);
     const int seasons = std::max(1, t.maximumLength());
     for (int k = 1; k <= seasons; ++k) {
         const int y = kSeasonsTop + 20 * (k - 1);
