@@ -277,6 +277,22 @@ TEST_F(ContractTalks, RefusalsAtTheSetUpAndInTheMessageBox)
     }
 }
 
+TEST_F(ContractTalks, BreakingOffTheTalksWithdrawsTheOfferAndKeepsThemBlocked)
+{
+    auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
+    ASSERT_TRUE(talks);
+    ASSERT_FALSE(talks->blocked());
+    ASSERT_EQ(talks->offer()->Status, CONTRACT_STATUS_OFFER);
+    EXPECT_TRUE(commands::breakOffTalks(*talks).ok);
+    EXPECT_TRUE(talks->blocked());
+    EXPECT_EQ(talks->offer()->Status, CONTRACT_STATUS_WITHDRAWN);
+    EXPECT_TRUE(refreshContractOffer(*talks, false).blocked) << "a later refresh keeps them broken off";
+    const CommandResult asked = commands::askForResponse(*talks, talks->termsFromOffer());
+    EXPECT_FALSE(asked.ok);
+    EXPECT_FALSE(asked.reason.isEmpty());
+    EXPECT_EQ(talks->offer()->Status, CONTRACT_STATUS_WITHDRAWN);
+}
+
 TEST_F(ContractTalks, BadInputGivesAReasonAndNoOffer)
 {
     CPlayer* player = freeAgent();
