@@ -97,8 +97,8 @@ void evenTopLeagueClubs(const QList<CTeam*>& clubs);
 // club's lesser skaters of the same kind (forward or defenceman) aged kPrimeAgeFrom to kPrimeAgeTo, the nearest to
 // the middle of that span first; the club keeps the ages it was invented with, its stars open in their prime, and
 // both players' career curves are drawn again for their new ages.
-constexpr int kPrimedStars = 4;
-constexpr int kStarAgeFrom = 30;
+constexpr int kPrimedStars = 6;
+constexpr int kStarAgeFrom = 29;
 constexpr int kPrimeAgeFrom = 23;
 constexpr int kPrimeAgeTo = 28;
 void primeTopLeagueStars(const QList<CTeam*>& clubs);
