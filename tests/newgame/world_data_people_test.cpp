@@ -50,9 +50,15 @@ TEST(EvenTopLeagueClubs, TheTopLeaguesClubsTradeTheirLeadingSkatersUntilTheirLin
         (club->leagueId == 0 ? top : second).append(club);
     ASSERT_EQ(top.size(), 4);
     ASSERT_EQ(second.size(), 2);
+    // Each player of the top league holds a current contract with his club.
     for (CTeam* club : qAsConst(top))
-        for (CPlayer* player : club->franchiseRoster)
-            player->GenerateFictionalContract(club);
+        for (CPlayer* player : club->franchiseRoster) {
+            Contract contract;
+            contract.Status = CONTRACT_STATUS_CURRENT;
+            contract.TeamId = club->GetId();
+            contract.SetSalary(0, 0, 1000000);
+            player->Contracts.append(contract);
+        }
 
     const double spreadBefore = strengthSpread(top);
     ASSERT_GT(spreadBefore, 3.0 * world_data::kLineupStrengthBand);
