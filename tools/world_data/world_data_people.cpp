@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cmath>
+#include <vector>
 
 namespace world_data {
 
@@ -163,7 +163,6 @@ void matchJuniorsToIntake(CTeam& club)
         player->UpdateAbilityRating(false);
     }
 }
-
 
 // Each top-league club's roster is invented on its own, so a few clubs open with the stars of several positions
 // and others with none (the clubs' lineup strengths, below, spread over 5 points of a mean of 36); with the
