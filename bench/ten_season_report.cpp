@@ -987,11 +987,11 @@ void printLeaderLines(const CLeague* top)
                 "time a game in minutes, ability, position, stamina, condition):\n");
     for (size_t i = 0; i < std::min<size_t>(20, lines.size()); ++i) {
         const Line& l = lines[i];
-        std::printf("   %2zu %-22s %2d %2d %2d %3d %2d/%2d %3d %5.1f %4.1f %.2f %d %d %d\n", i + 1,
+        std::printf("   %2zu %-22s %2d %2d %2d %3d %2d/%2d %3d %5.1f %4.1f %.2f %d %d %d age %d\n", i + 1,
                     qPrintable(l.player->GetFullName().left(22)), l.games, l.goals, l.assists, l.goals + l.assists,
                     l.ppGoals, l.ppAssists, l.shots, l.toi / 60.0 / l.games, l.ppToi / 60.0 / l.games,
                     l.player->Ability, int(l.player->GetBestPosition()), int(l.player->Stamina),
-                    int(l.player->Condition));
+                    int(l.player->Condition), int(l.player->GetAge()));
     }
     std::map<int, std::vector<const Line*>> byClub;
     for (const Line& l : lines)

@@ -11,8 +11,11 @@
 #include "world/record_book.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+#include "world_data.h"
 
 #include <QtCore/QDir>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -133,6 +136,44 @@ TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsGiveTheirFirstLinesTheMostEvenStr
     EXPECT_GT(with[3], 0) << "the fourth line still plays";
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(club->GetIceTimeTarget(k), with[k]) << "the league's minutes back, the club's targets as before";
+}
+
+
+// The top league's clubs open close in strength, so that none runs away with the first season (as invented their
+// lineup strengths spread over 4.9; evened within 1.0, the summer's signings and roster moves leave about 3.1), and
+// its clubs' best skaters open in their prime: few of them are past 29.
+TEST(ShippedWorldSaveOpened, TheTopLeaguesClubsOpenCloseInStrengthWithTheirStarsInTheirPrime)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    const rkv_test::OpeningGame game = rkv_test::openShippedSave(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    double high = 0.0, low = 1e9;
+    int clubs = 0, stars = 0, starsPast = 0;
+    for (const CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->active || club->leagueId != 0)
+            continue;
+        ++clubs;
+        const double strength = world_data::lineupStrength(club->franchiseRoster);
+        high = std::max(high, strength);
+        low = std::min(low, strength);
+        QList<const CPlayer*> skaters;
+        for (const CPlayer* player : club->franchiseRoster)
+            if (player && player->IsSkater())
+                skaters.append(player);
+        std::sort(skaters.begin(), skaters.end(),
+                  [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+        for (int k = 0; k < std::min(int(world_data::kPrimedStars), int(skaters.size())); ++k) {
+            ++stars;
+            starsPast += skaters.at(k)->GetAge() > world_data::kStarAgeFrom;
+        }
+    }
+    std::printf("%d clubs: lineup strengths %.2f to %.2f; %d of their %d best skaters past %d\n", clubs, low, high,
+                starsPast, stars, world_data::kStarAgeFrom);
+    ASSERT_GT(clubs, 20);
+    EXPECT_LE(high - low, 3.5);
+    EXPECT_LE(starsPast, stars / 20);
 }
 
 }  // namespace

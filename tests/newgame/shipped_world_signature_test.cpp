@@ -86,8 +86,10 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // of the club's last pre-season game, one byte more in every saved club (every game of the month plays as
     // before: 0xc8471574359858cc before); and once when the top league's data began to give its first two forward
     // lines more of the even-strength time and its last two less, which every game's line changes follow
-    // (0x37eeedcb95be8083 before).
-    EXPECT_EQ(signature, 0x2e1267e0f9242bc2ull);
+    // (0x37eeedcb95be8083 before); and once when the world-data tool began to even the top league's clubs by
+    // trading their leading skaters and to open each club's best skaters in their prime, which every game of the
+    // league and the summer's moves follow (0x2e1267e0f9242bc2 before).
+    EXPECT_EQ(signature, 0x7bc02f9b0bfba4feull);
 }
 
 }  // namespace

@@ -73,11 +73,35 @@ bool readCentralScouts(const QString& folder, SourceProblem& problem);
 
 // The people of the world (after the clubs, tournaments and drafts), in a pinned order: every active club's
 // staff with its general manager and head coach, the players of every club but the farm clubs (a top-league
-// club's roster holds its farm club's players, who are sent down by the roster check), the entry drafts'
+// club's roster holds its farm club's players, who are sent down by the roster check), the top league's clubs
+// evened at the top of their rosters (evenTopLeagueClubs) and their stars in their prime (primeTopLeagueStars),
+// the entry drafts'
 // prospects from the first third of each draft league's clubs, past draft picks of the top league's players,
 // payrolls fitted to the means, the roster check, coaching slots, draft picks, team roles and the two
 // All-Star teams.
 void fillClubs();
+// The strength a club's skaters carry onto the ice: its twelve best forwards weighed by the share of the
+// even-strength time of the line each would skate on (.36, .32, .21, .11), its six best defencemen by their pair's
+// (.40, .33, .27); abilities as they stand, goalies left out.
+double lineupStrength(const QList<CPlayer*>& roster);
+// The widest gap evenTopLeagueClubs leaves between the top league's strongest and weakest club.
+constexpr double kLineupStrengthBand = 1.0;
+// The top league's clubs (those of league 0 among `clubs`) trade their leading skaters, a position's four best
+// forwards or three best defencemen for another club's of the same position, each taking his contract, rights and
+// roster place, until their lineup strengths lie within kLineupStrengthBand (or no trade draws them closer). Made
+// for the opening world's rosters as invented, before payrolls and roster checks.
+void evenTopLeagueClubs(const QList<CTeam*>& clubs);
+// The opening world's players are invented at any age from 18 to 40, each at the level his age gives him, so the
+// top league would open with most of its stars past 30 and lose much of its top end to ageing within three
+// seasons. Each top-league club's kPrimedStars best skaters of kStarAgeFrom or more change birth dates with the
+// club's lesser skaters of the same kind (forward or defenceman) aged kPrimeAgeFrom to kPrimeAgeTo, the nearest to
+// the middle of that span first; the club keeps the ages it was invented with, its stars open in their prime, and
+// both players' career curves are drawn again for their new ages.
+constexpr int kPrimedStars = 6;
+constexpr int kStarAgeFrom = 29;
+constexpr int kPrimeAgeFrom = 23;
+constexpr int kPrimeAgeTo = 28;
+void primeTopLeagueStars(const QList<CTeam*>& clubs);
 // One national team for each hockey nation and each nation a new game names; category 0 (the top
 // championship) to 5 by the nations' depth of talent.
 void createNationalTeams();

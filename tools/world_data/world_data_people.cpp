@@ -12,6 +12,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "engine/tactic.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace world_data {
 
@@ -162,7 +164,188 @@ void matchJuniorsToIntake(CTeam& club)
     }
 }
 
+// Each top-league club's roster is invented on its own, so a few clubs open with the stars of several positions
+// and others with none (the clubs' lineup strengths, below, spread over 5 points of a mean of 36); with the
+// league's first lines taking most of the play, such a club would run away with its first season. The clubs trade
+// their leading players, position for position, until their strengths lie within a band of one another, the way a
+// league's draft and cap keep its clubs close. Only players of the same position change places, each with his
+// contract, so every roster keeps its shape and its counts; goalies stay, as a club's starter can only change
+// places with another's.
+constexpr int kTopEndTradesMost = 400;  // a bound on the trades; each one draws the clubs closer, so it is never reached
+
+// A position's players who count in the lineup, best first: a club's four best of a forward position, its three
+// best of a defence side.
+QVector<CPlayer*> leadersAt(const CTeam& club, int position)
+{
+    QVector<CPlayer*> players;
+    for (CPlayer* player : club.franchiseRoster)
+        if (player && player->Position == position)
+            players.append(player);
+    std::sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+    const int kept = position == POSITION_LEFT_DEFENCE || position == POSITION_RIGHT_DEFENCE ? 3 : 4;
+    players.resize(std::min(kept, int(players.size())));
+    return players;
+}
+
+void joinClub(CPlayer& player, const CTeam& club, const CLeague& league, const LeagueRules& rules)
+{
+    player.teamId = club.id;
+    player.FranchiseId = club.id;
+    if (rules.UsesPlayerRights())
+        player.SetLeagueRightsTeam(league.m_iId, club.id);
+    if (Contract* contract = player.GetContract(false, false))
+        contract->TeamId = club.id;
+}
+
+// x of club a and y of club b change places, each taking the other's place in the club's lists.
+void exchangePlayers(CTeam& a, CPlayer& x, CTeam& b, CPlayer& y, const CLeague& league, const LeagueRules& rules)
+{
+    for (CTeam* club : {&a, &b})
+        for (QList<CPlayer*>* list :
+             {&club->franchiseRoster, &club->rosterGoalies, &club->rosterDefencemen, &club->rosterForwards}) {
+            const int at = int(list->indexOf(club == &a ? &x : &y));
+            if (at >= 0)
+                (*list)[at] = club == &a ? &y : &x;
+        }
+    joinClub(x, b, league, rules);
+    joinClub(y, a, league, rules);
+}
+
 }  // namespace
+
+double lineupStrength(const QList<CPlayer*>& roster)
+{
+    static constexpr std::array<double, 12> kForwardWeights = {0.36, 0.36, 0.36, 0.32, 0.32, 0.32,
+                                                               0.21, 0.21, 0.21, 0.11, 0.11, 0.11};
+    static constexpr std::array<double, 6> kDefenceWeights = {0.40, 0.40, 0.33, 0.33, 0.27, 0.27};
+    std::vector<double> forwards, defence;
+    for (const CPlayer* player : roster) {
+        if (!player || player->Position == POSITION_GOALIE)
+            continue;
+        if (player->IsDefenceman())
+            defence.push_back(player->Ability);
+        else
+            forwards.push_back(player->Ability);
+    }
+    std::sort(forwards.rbegin(), forwards.rend());
+    std::sort(defence.rbegin(), defence.rend());
+    double sum = 0.0;
+    for (size_t k = 0; k < std::min(forwards.size(), kForwardWeights.size()); ++k)
+        sum += kForwardWeights[k] * forwards[k];
+    for (size_t k = 0; k < std::min(defence.size(), kDefenceWeights.size()); ++k)
+        sum += kDefenceWeights[k] * defence[k];
+    return sum;
+}
+
+void evenTopLeagueClubs(const QList<CTeam*>& clubs)
+{
+    const CLeague* league = g_LeagueList.value(0, nullptr);
+    const LeagueRules* rules = league ? LeagueRules::get(league->m_nRulesIndex) : nullptr;
+    if (!league || !rules)
+        return;
+    QList<CTeam*> top;
+    for (CTeam* club : clubs)
+        if (club->leagueId == league->m_iId)
+            top.append(club);
+    if (top.size() < 2)
+        return;
+    for (int trade = 0; trade < kTopEndTradesMost; ++trade) {
+        QVector<double> strength;
+        double mean = 0.0;
+        for (const CTeam* club : qAsConst(top)) {
+            strength.append(lineupStrength(club->franchiseRoster));
+            mean += strength.last();
+        }
+        mean /= top.size();
+        const auto [lowest, highest] = std::minmax_element(strength.cbegin(), strength.cend());
+        if (*highest - *lowest <= kLineupStrengthBand)
+            return;
+        // The strongest club trades with one below it, or the weakest with one above it: of all the exchanges of a
+        // position's leaders between such a pair, the one that draws the clubs closest to the league's mean.
+        const int strongest = int(highest - strength.cbegin()), weakest = int(lowest - strength.cbegin());
+        double bestGain = 1e-9;
+        int from = -1, to = -1;
+        CPlayer* give = nullptr;
+        CPlayer* take = nullptr;
+        auto consider = [&](int a, int b) {
+            CTeam& upper = *top.at(a);
+            CTeam& lower = *top.at(b);
+            for (int position = POSITION_LEFT_DEFENCE; position < 6; ++position) {
+                for (CPlayer* x : leadersAt(upper, position)) {
+                    for (CPlayer* y : leadersAt(lower, position)) {
+                        if (x->Ability <= y->Ability ||
+                            league->IsPlayerForeigner(x, &upper) != league->IsPlayerForeigner(x, &lower) ||
+                            league->IsPlayerForeigner(y, &upper) != league->IsPlayerForeigner(y, &lower))
+                            continue;
+                        QList<CPlayer*> rosterA = upper.franchiseRoster, rosterB = lower.franchiseRoster;
+                        rosterA[rosterA.indexOf(x)] = y;
+                        rosterB[rosterB.indexOf(y)] = x;
+                        const double afterA = lineupStrength(rosterA), afterB = lineupStrength(rosterB);
+                        const double before = (strength[a] - mean) * (strength[a] - mean) +
+                                              (strength[b] - mean) * (strength[b] - mean);
+                        const double after = (afterA - mean) * (afterA - mean) + (afterB - mean) * (afterB - mean);
+                        if (before - after > bestGain && afterA < *highest && afterB < *highest && afterA > *lowest &&
+                            afterB > *lowest) {
+                            bestGain = before - after;
+                            from = a;
+                            to = b;
+                            give = x;
+                            take = y;
+                        }
+                    }
+                }
+            }
+        };
+        for (int other = 0; other < top.size(); ++other) {
+            if (other != strongest && strength[other] < strength[strongest])
+                consider(strongest, other);
+            if (other != weakest && other != strongest && strength[other] > strength[weakest])
+                consider(other, weakest);
+        }
+        if (!give)
+            return;
+        exchangePlayers(*top[from], *give, *top[to], *take, *league, *rules);
+    }
+}
+
+void primeTopLeagueStars(const QList<CTeam*>& clubs)
+{
+    for (CTeam* club : clubs) {
+        if (club->leagueId != 0)
+            continue;
+        QList<CPlayer*> skaters;
+        for (CPlayer* player : club->franchiseRoster)
+            if (player && player->Position != POSITION_GOALIE)
+                skaters.append(player);
+        std::stable_sort(skaters.begin(), skaters.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+        const int stars = std::min(kPrimedStars, int(skaters.size()));
+        for (int k = 0; k < stars; ++k) {
+            CPlayer* star = skaters.at(k);
+            if (star->GetAge() < kStarAgeFrom)
+                continue;
+            // The lesser skater of the same kind (forward or defenceman) in his prime, the nearest to its middle.
+            CPlayer* partner = nullptr;
+            int partnerDistance = 0;
+            for (int j = stars; j < skaters.size(); ++j) {
+                CPlayer* other = skaters.at(j);
+                const int age = other->GetAge();
+                if (other->IsDefenceman() != star->IsDefenceman() || age < kPrimeAgeFrom || age > kPrimeAgeTo)
+                    continue;
+                const int distance = std::abs(2 * age - kPrimeAgeFrom - kPrimeAgeTo);
+                if (!partner || distance < partnerDistance) {
+                    partner = other;
+                    partnerDistance = distance;
+                }
+            }
+            if (!partner)
+                continue;
+            std::swap(star->birthDate, partner->birthDate);
+            star->InitCareerCurve(false);
+            partner->InitCareerCurve(false);
+        }
+    }
+}
 
 int nationalTeamCategory(int rank)
 {
@@ -217,6 +400,8 @@ void fillClubs()
             club->FillFictionalRoster(false, false);
             matchJuniorsToIntake(*club);
         }
+    evenTopLeagueClubs(clubs);
+    primeTopLeagueStars(clubs);
     // Draft prospects of every league with an entry draft, from the first third of its clubs.
     for (const CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || league->m_iDraftIndex < 0 || league->m_iId == 1)
