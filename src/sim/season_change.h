@@ -62,12 +62,13 @@ void spreadJuniorProspectPotentials(CPlayer& player);
 // Even spread, hardly one skater in a thousand of the yearly intake has the skill potentials (offence and defence
 // together, about 1500-1650) of the opening world's great players, while the world loses some ten of them a year to
 // age: within a few seasons it would hold none. So a few of each intake are exceptional: the chance is the nation's
-// share of people at the top talent level times this factor (Canada, at 0.00195, about 2 in 100 of its juniors;
-// a weak hockey nation next to none), and an exceptional skater's skill potentials add up to a total drawn evenly
+// share of people at the top talent level times this factor (Canada, at 0.00195, about 1 in 100 of its juniors;
+// a weak hockey nation next to none; twice as many made the world's great players outgrow the opening world's by
+// half within fifteen seasons), and an exceptional skater's skill potentials add up to a total drawn evenly
 // in the range below (his split kept, never lowered), after the cut to the junior share: development carries a
 // young player to his potentials, so these are the totals he reaches.
 constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
-constexpr double kExceptionalProspectsPerTopTalent = 10.0;
+constexpr double kExceptionalProspectsPerTopTalent = 5.0;
 constexpr double kExceptionalProspectLowest = 1450.0;
 constexpr double kExceptionalProspectHighest = 1650.0;
 // One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.

@@ -349,7 +349,7 @@ TEST_F(SeasonChangeTest, TheYearlyJuniorsOfTheTopTalentGoPastTheNewGameCaps)
 
 // The junior clubs of a world whose junior leagues are played fill their open places with new prospects at the
 // change of season; a few of them are exceptional, as often as the nation's share of people at the top talent
-// level says: a nation with a share of 0.2 there (ten times it is past every draw) gives every new skater the
+// level says: a nation with a share of 0.5 there (the chance past every draw) gives every new skater the
 // skill potentials of the opening world's great players, often past what the spread draw alone ever gives
 // (1578.9), and a nation without top talent none of them.
 int32_t skillTotal(const CPlayer& player)
@@ -384,7 +384,7 @@ QList<const CPlayer*> newJuniorSkatersAtTheChange(FixtureWorld& world, double to
 
 TEST_F(SeasonChangeTest, TheJuniorClubsOfANationOfTopTalentGetExceptionalProspects)
 {
-    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.2);
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.5);
     ASSERT_GT(made.size(), 30);
     int pastTheSpread = 0;
     for (const CPlayer* player : made) {
