@@ -5,7 +5,11 @@
 // lineup, the best and worst club's points share, the new 18-year-olds, the player list's empty places, the mean
 // payroll beside the salary floor, the ability change by age, and the season's CPU, day advance and peak memory;
 // beside them the top league's scoring leaders (the top and 10th scorer's points, the 100-point skaters, the most
-// goals) and the 90th percentile of its dressed skaters' ability, with their means over the first and last five.
+// goals) and the 90th percentile of its dressed skaters' ability, with their means over the first and last five;
+// and at each season's start the world's great skaters (ability 8.5, 9.0 and 9.5 or more: how many, how many of
+// them play in the top league, how many the world made itself, their offence, offensive potential and age) beside the skaters made that year who carry
+// the skill potentials of great players. The first and the last season's regular season end with the league's
+// team figures beside real hockey's ranges.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
 //
@@ -169,6 +173,58 @@ Census census(const CLeague* top, int seasonYear)
     if (const LeagueRules* rules = LeagueRules::get(top->m_nRulesIndex))
         c.floor = rules->GetSalaryFloor();
     return c;
+}
+
+// The world's great skaters at the season's start: those of ability 8.5, 9.0 and 9.5 or more, with how many play
+// in the top league, their offensive rating and potential, their age and how many the world made itself; beside them the skaters made this
+// year and how many of them carry the skill potentials (offence and defence together) the opening world's stars
+// have.
+struct StarBand {
+    int count = 0;
+    int inTopLeague = 0;
+    int madeInWorld = 0;
+    double offence = 0.0;
+    double offensivePotential = 0.0;
+    double age = 0.0;
+};
+
+void printStars(const CLeague* top, int seasonYear, int firstYear)
+{
+    StarBand bands[3];
+    static const double kFloors[3] = {8.5, 9.0, 9.5};
+    int intake = 0, intake1400 = 0, intake1500 = 0, intakeBest = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || !player->IsSkater())
+            continue;
+        const int total = player->OffensivePotential + player->DefensivePotential;
+        if (player->CreatedYear == seasonYear && seasonYear > firstYear) {
+            ++intake;
+            intake1400 += total >= 1400;
+            intake1500 += total >= 1500;
+            intakeBest = std::max(intakeBest, total);
+        }
+        for (int b = 0; b < 3; ++b) {
+            if (player->Ability < kFloors[b])
+                continue;
+            StarBand& band = bands[b];
+            ++band.count;
+            const CTeam* club = CTeam::get(player->teamId);
+            band.inTopLeague += club && club->leagueId == top->GetId();
+            band.madeInWorld += player->CreatedYear > firstYear;
+            band.offence += player->GetOffensiveRating(false);
+            band.offensivePotential += player->OffensivePotential;
+            band.age += seasonYear - player->birthDate.year();
+        }
+    }
+    std::printf("  great skaters:");
+    for (int b = 0; b < 3; ++b) {
+        const StarBand& band = bands[b];
+        const double n = std::max(1, band.count);
+        std::printf(" %.1f+ %d (%d in the top league, %d made in the world), offence %.0f, potential %.0f, age %.1f;",
+                    kFloors[b], band.count, band.inTopLeague, band.madeInWorld, band.offence / n, band.offensivePotential / n, band.age / n);
+    }
+    std::printf(" made this year %d skaters, %d of skill potentials 1400+, %d of 1500+, best %d\n", intake,
+                intake1400, intake1500, intakeBest);
 }
 
 // The active players' ability by age at a moment, to tell each age's change over a season.
@@ -1259,6 +1315,7 @@ int main(int argc, char** argv)
             if (!counted && workplace.state.current_date >= start) {
                 counted = true;
                 season.start = census(top, year);
+                printStars(top, year, first.year());
                 if (detail) {
                     const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
                     const CTeam* managed = manager ? CTeam::get(manager->GetTeamId()) : nullptr;
@@ -1289,6 +1346,10 @@ int main(int argc, char** argv)
                             figures.teamGames ? double(figures.shots) / figures.teamGames : 0.0,
                             figures.powerPlayChances ? 100.0 * figures.powerPlayGoals / figures.powerPlayChances
                                                      : 0.0);
+                // The first and the last season's team figures beside real hockey's ranges.
+                if (s == 0 || s + 1 == seasons)
+                    std::printf("  season %d's team figures:\n%s", s + 1,
+                                qPrintable(rkv_test::figureTable(rkv_test::figureRows(figures))));
                 lines.clear();
             }
             hooks.told.clear();

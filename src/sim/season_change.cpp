@@ -349,6 +349,25 @@ void cutToJuniorProspectShare(CPlayer& player)
         *potential = int32_t(*potential * kJuniorProspectPotentialShare);
 }
 
+bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home)
+{
+    if (!player.IsSkater())
+        return false;
+    const double chance =
+        home ? kExceptionalProspectsPerTopTalent * home->GetTalentShare(kTopTalentLevel) : 0.0;
+    if (g_Random.rand() >= chance)
+        return false;
+    const int32_t total = player.OffensivePotential + player.DefensivePotential;
+    const double wanted =
+        kExceptionalProspectLowest + (kExceptionalProspectHighest - kExceptionalProspectLowest) * g_Random.rand();
+    if (total <= 0 || wanted <= total)
+        return total > 0;
+    const double scale = wanted / total;
+    player.OffensivePotential = int32_t(player.OffensivePotential * scale);
+    player.DefensivePotential = int32_t(player.DefensivePotential * scale);
+    return true;
+}
+
 void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
 {
     player.GenerateDraftProspect(home);
@@ -356,6 +375,7 @@ void inventJuniorProspect(CPlayer& player, const Nation* home, int age)
     player.birthDate = player.birthDate.addYears(int(player.GetAge()) - age);
     spreadJuniorProspectPotentials(player);
     cutToJuniorProspectShare(player);
+    raiseExceptionalJuniorProspect(player, home);
     player.CalculateOverallRating(true);
     player.UpdateAbilityRating(true);
     player.UpdateAbilityRating(false);

@@ -59,6 +59,20 @@ void cutToJuniorProspectShare(CPlayer& player);
 constexpr double kJuniorProspectPotentialMiddle = 1284.0;
 constexpr double kJuniorProspectPotentialSpread = 1.35;
 void spreadJuniorProspectPotentials(CPlayer& player);
+// Even spread, hardly one skater in a thousand of the yearly intake has the skill potentials (offence and defence
+// together, about 1500-1650) of the opening world's great players, while those, most of them past thirty, fade with age
+// (56 skaters of ability 8.5 or more at the start, 11 five seasons on): the world would not make them again. So a few
+// of each intake are exceptional: the chance is the nation's share of people at the top talent level times this factor
+// (Canada, at 0.00195, about 1 in 100 of its juniors; a weak hockey nation next to none; twice as many made the world's
+// great players outnumber the opening world's within fifteen seasons and go on growing), and an exceptional skater's
+// skill potentials add up to a total drawn evenly in the range below (his split kept, never lowered), after the cut to
+// the junior share: development carries a young player to his potentials, so these are the totals he reaches.
+constexpr int kTopTalentLevel = 10;  // the last of the ten talent levels the world sources give a nation
+constexpr double kExceptionalProspectsPerTopTalent = 5.0;
+constexpr double kExceptionalProspectLowest = 1450.0;
+constexpr double kExceptionalProspectHighest = 1650.0;
+// One draw for every skater: the exceptional one gets his new total. Returns whether he is exceptional.
+bool raiseExceptionalJuniorProspect(CPlayer& player, const Nation* home);
 // A junior club's youngster of the given age, invented as a draft class's prospect is, his potentials spread and
 // cut as above, with his ratings and career curve.
 void inventJuniorProspect(CPlayer& player, const Nation* home, int age);

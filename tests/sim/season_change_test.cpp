@@ -347,6 +347,67 @@ TEST_F(SeasonChangeTest, TheYearlyJuniorsOfTheTopTalentGoPastTheNewGameCaps)
     EXPECT_GT(pastTheCap, 0) << "the best junior's larger potential is " << best;
 }
 
+// The junior clubs of a world whose junior leagues are played fill their open places with new prospects at the
+// change of season; a few of them are exceptional, as often as the nation's share of people at the top talent
+// level says: a nation with a share of 0.5 there (the chance past every draw) gives every new skater the
+// skill potentials of the opening world's great players, often past what the spread draw alone ever gives
+// (1578.9), and a nation without top talent none of them.
+int32_t skillTotal(const CPlayer& player)
+{
+    return player.OffensivePotential + player.DefensivePotential;
+}
+
+QList<const CPlayer*> newJuniorSkatersAtTheChange(FixtureWorld& world, double topTalentShare)
+{
+    CLeague* juniors = world.addLeague(1);
+    juniors->m_iLeagueType = 0;
+    juniors->m_bActive = true;
+    LeagueRules* rules = g_RulesList.at(juniors->m_nRulesIndex);
+    rules->ActiveRoster = 60;
+    rules->MinimumAge = 16;
+    rules->MaximumAge = 20;
+    const CTeam* club = world.teams.last();
+    for (Nation* nation : qAsConst(g_NationList))
+        nation->talentShares[kTopTalentLevel - 1] = topTalentShare;
+    const int before = g_PlayerList.size();
+
+    AdvanceWorldDate();
+
+    QList<const CPlayer*> made;
+    for (int i = before; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        if (player && player->teamId == club->id && player->IsSkater())
+            made.append(player);
+    }
+    return made;
+}
+
+TEST_F(SeasonChangeTest, TheJuniorClubsOfANationOfTopTalentGetExceptionalProspects)
+{
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.5);
+    ASSERT_GT(made.size(), 30);
+    int pastTheSpread = 0;
+    for (const CPlayer* player : made) {
+        EXPECT_GE(skillTotal(*player), int(kExceptionalProspectLowest) - 1) << qPrintable(player->GetFullName());
+        EXPECT_LE(skillTotal(*player), int(kExceptionalProspectHighest)) << qPrintable(player->GetFullName());
+        pastTheSpread += skillTotal(*player) > 1579;
+    }
+    EXPECT_GT(pastTheSpread, made.size() / 4);
+}
+
+TEST_F(SeasonChangeTest, TheJuniorClubsOfANationWithoutTopTalentGetOnlyTheSpreadDraw)
+{
+    const QList<const CPlayer*> made = newJuniorSkatersAtTheChange(world, 0.0);
+    ASSERT_GT(made.size(), 30);
+    double sum = 0.0;
+    for (const CPlayer* player : made) {
+        EXPECT_LE(skillTotal(*player), 1579) << qPrintable(player->GetFullName());
+        sum += skillTotal(*player);
+    }
+    // The spread keeps the draw's middle, 1284 cut to 1219.8; a junior's levels may hold a weak one's total up.
+    EXPECT_NEAR(sum / made.size(), 1220.0, 60.0);
+}
+
 }  // namespace
 
 namespace {
