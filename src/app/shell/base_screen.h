@@ -66,7 +66,7 @@ public:
     void showDialog(BaseDialog* dialog);
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
-    // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
+    // --- Screen framework (base_screen_screens.cpp) ---
     // The road on which a screen is reached: built afresh, rebuilt from the history slot under the cursor, or
     // already on view.
     enum class ScreenRoad
@@ -119,7 +119,7 @@ public:
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
     void markStripTab(int tab, bool retired = false);
-    // The standard connection rows a screen takes, by code (base_screen_connections.cpp). Rows whose signal the
+    // The standard connection rows a screen takes, by code (standard_rows.h). Rows whose signal the
     // screen does not declare are skipped; B is made for every screen by connectScreenCommon (shell_parts.h).
     enum StandardRow : uint32_t
     {
@@ -169,6 +169,8 @@ public:
 signals:
     // The top bar reads the world again (its buttons, counters and menus), when there is one.
     void ReloadUpperArea();
+    // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
+    void updateActiveScreen(int roster);
 
 public slots:
     // --- Start screen (base_screen_start_screen.cpp) ---
@@ -401,7 +403,6 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     // --- Global keys and mouse buttons (base_screen_keys.cpp) ---
     // Keys act on release: F12 saves a screenshot, the rest by the rules of app/navigation/global_keys.h. Mouse buttons that
