@@ -66,7 +66,7 @@ public:
     void showDialog(BaseDialog* dialog);
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
-    // --- Screen framework (base_screen_screens.cpp) ---
+    // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
     // The road on which a screen is reached: built afresh, rebuilt from the history slot under the cursor, or
     // already on view.
     enum class ScreenRoad
@@ -119,7 +119,7 @@ public:
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
     void markStripTab(int tab, bool retired = false);
-    // The standard connection rows a screen takes, by code (standard_rows.h). Rows whose signal the
+    // The standard connection rows a screen takes, by code (base_screen_connections.cpp). Rows whose signal the
     // screen does not declare are skipped; B is made for every screen by connectScreenCommon (shell_parts.h).
     enum StandardRow : uint32_t
     {
