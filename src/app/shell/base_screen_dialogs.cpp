@@ -42,7 +42,7 @@ void BaseScreen::closeProgressDialog()
 void BaseScreen::showDialog(BaseDialog* dialog)
 {
     // A player's hover card left from the screen below would stand over the dialog's text.
-    hidePlayerPopup();
+    m_playerCard.hide();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     // The dialog it opens over stays open beneath it and is the current one again once this one closes.
@@ -213,7 +213,7 @@ void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString 
                                       cancel_button, help_button);
     // The dialog's choice; the loading road closes the dialog itself, on both outcomes.
     connect(dialog, &LoadGameDialog::closeLoadGameDialog, this, &BaseScreen::closeLoadGameDialog);
-    connect(this, &BaseScreen::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
+    connect(dialogAnswers(), &DialogAnswers::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
     showDialog(dialog);
 }
 

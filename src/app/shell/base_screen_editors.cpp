@@ -22,7 +22,7 @@ void BaseScreen::openColorPickerDialog(QColor color)
     dialog->setGeometry(g_WindowWidth / 2 - 300, g_WindowHeight / 2 - 300, 600, 600);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    connect(dialog, &QColorDialog::colorSelected, this, &BaseScreen::colorSelected);
+    connect(dialog, &QColorDialog::colorSelected, dialogAnswers(), &DialogAnswers::colorSelected);
     dialog->setCurrentColor(color);
     dialog->show();
 }

@@ -52,8 +52,8 @@ void BaseScreen::openGameLineupScreen(bool pregame)
     connect(screen, &GameLineupScreen::openRoleDialogGame, this, &BaseScreen::openRoleDialogGame);
     connect(screen, &GameLineupScreen::openTacticDialogGame, this, &BaseScreen::openTacticDialogGame);
     connect(screen, &GameLineupScreen::return_from_game, this, &BaseScreen::ReturnFromGameSlot);
-    connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), this, qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
-    connect(screen, &GameLineupScreen::ClosePlayerPopup, this, &BaseScreen::ClosePlayerPopup);
+    connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), &m_playerCard, &PlayerCardHost::show);
+    connect(screen, &GameLineupScreen::ClosePlayerPopup, &m_playerCard, &PlayerCardHost::hide);
     m_currentScreen = screen;
     screen->setPregame(pregame);
     screen->updateScreen();
@@ -99,20 +99,20 @@ void BaseScreen::openGameScreen()
     // Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
     connect(screen, &GameScreen::gameLeft, this, &BaseScreen::ReturnFromGameSlot);
     connect(screen, &GameScreen::optionsAsked, this, &BaseScreen::openGameOptionsDialog);
-    connect(screen, &GameScreen::openLabelLink, this, qOverload<QString>(&BaseScreen::openLabelLink));
+    connect(screen, &GameScreen::openLabelLink, &m_links, &LinkDispatcher::open);
     connect(screen, &GameScreen::playerStatsAsked, this, &BaseScreen::openGameReportPlayerstatsScreen);
     connect(screen, &GameScreen::prepareForClose, this, &BaseScreen::closeGameScreen);
     connect(screen, &GameScreen::closeMatch, this, &BaseScreen::openGameFinalScreen);
     // The answer to the question and the game options' switches.
-    connect(this, &BaseScreen::simToEnd, screen, &GameScreen::simToEnd);
-    connect(this, &BaseScreen::setPbPSpeed, screen, &GameScreen::SetPbPSpeedSlot);
-    connect(this, &BaseScreen::setClockSpeed, screen, &GameScreen::SetClockSpeedSlot);
-    connect(this, &BaseScreen::changeBreakGoals, screen, &GameScreen::changeBreakGoals);
-    connect(this, &BaseScreen::changeBreakPenalties, screen, &GameScreen::changeBreakPenalties);
-    connect(this, &BaseScreen::changeBreakInjuries, screen, &GameScreen::changeBreakInjuries);
-    connect(this, &BaseScreen::changeBreakGoalieChanges, screen, &GameScreen::changeBreakGoalieChanges);
-    connect(this, &BaseScreen::changeShowPuckLocation, screen, &GameScreen::changeShowPuckLocation);
-    connect(this, &BaseScreen::setWatchMode, screen, &GameScreen::setWatchMode);
+    connect(liveGameRelay(), &LiveGameRelay::simToEnd, screen, &GameScreen::simToEnd);
+    connect(liveGameRelay(), &LiveGameRelay::setPbPSpeed, screen, &GameScreen::SetPbPSpeedSlot);
+    connect(liveGameRelay(), &LiveGameRelay::setClockSpeed, screen, &GameScreen::SetClockSpeedSlot);
+    connect(liveGameRelay(), &LiveGameRelay::changeBreakGoals, screen, &GameScreen::changeBreakGoals);
+    connect(liveGameRelay(), &LiveGameRelay::changeBreakPenalties, screen, &GameScreen::changeBreakPenalties);
+    connect(liveGameRelay(), &LiveGameRelay::changeBreakInjuries, screen, &GameScreen::changeBreakInjuries);
+    connect(liveGameRelay(), &LiveGameRelay::changeBreakGoalieChanges, screen, &GameScreen::changeBreakGoalieChanges);
+    connect(liveGameRelay(), &LiveGameRelay::changeShowPuckLocation, screen, &GameScreen::changeShowPuckLocation);
+    connect(liveGameRelay(), &LiveGameRelay::setWatchMode, screen, &GameScreen::setWatchMode);
     m_gameScreen = screen;
     screen->show();
     screen->raise();
@@ -178,16 +178,16 @@ void BaseScreen::openGameOptionsDialog(bool breakGoals, bool breakPenalties, boo
                                        bool breakGoalieChanges, bool showPuckLocation)
 {
     auto* dialog = new GameOptionsDialog(this, tr("GAME OPTIONS"), QString(), tr("OK"), QString());
-    // The dialog's changes reach the live game through BaseScreen's signals of the same names.
+    // The dialog's changes reach the live game through the shell's live-game relay, by signals of the same names.
     using D = GameOptionsDialog;
-    connect(dialog, &D::setPbPSpeed, this, &BaseScreen::setPbPSpeed);
-    connect(dialog, &D::setClockSpeed, this, &BaseScreen::setClockSpeed);
-    connect(dialog, &D::setWatchMode, this, &BaseScreen::setWatchMode);
-    connect(dialog, &D::changeBreakGoals, this, &BaseScreen::changeBreakGoals);
-    connect(dialog, &D::changeBreakPenalties, this, &BaseScreen::changeBreakPenalties);
-    connect(dialog, &D::changeBreakInjuries, this, &BaseScreen::changeBreakInjuries);
-    connect(dialog, &D::changeBreakGoalieChanges, this, &BaseScreen::changeBreakGoalieChanges);
-    connect(dialog, &D::changeShowPuckLocation, this, &BaseScreen::changeShowPuckLocation);
+    connect(dialog, &D::setPbPSpeed, liveGameRelay(), &LiveGameRelay::setPbPSpeed);
+    connect(dialog, &D::setClockSpeed, liveGameRelay(), &LiveGameRelay::setClockSpeed);
+    connect(dialog, &D::setWatchMode, liveGameRelay(), &LiveGameRelay::setWatchMode);
+    connect(dialog, &D::changeBreakGoals, liveGameRelay(), &LiveGameRelay::changeBreakGoals);
+    connect(dialog, &D::changeBreakPenalties, liveGameRelay(), &LiveGameRelay::changeBreakPenalties);
+    connect(dialog, &D::changeBreakInjuries, liveGameRelay(), &LiveGameRelay::changeBreakInjuries);
+    connect(dialog, &D::changeBreakGoalieChanges, liveGameRelay(), &LiveGameRelay::changeBreakGoalieChanges);
+    connect(dialog, &D::changeShowPuckLocation, liveGameRelay(), &LiveGameRelay::changeShowPuckLocation);
     dialog->breakGoals = breakGoals;
     dialog->breakPenalties = breakPenalties;
     dialog->breakInjuries = breakInjuries;

@@ -31,7 +31,7 @@ void wireProgress(BaseScreen* screen, Dialog* dialog)
 template <class Dialog>
 void wireQuickStart(BaseScreen* screen, Dialog* dialog)
 {
-    QObject::connect(dialog, &Dialog::okReaction, screen, &BaseScreen::startModernGame);
+    QObject::connect(dialog, &Dialog::okReaction, screen->dialogAnswers(), &DialogAnswers::startModernGame);
 }
 
 // The start dialogs of a fictional or historical game hand over to the manager set-up.
@@ -130,13 +130,13 @@ void BaseScreen::openStartFictionalDialog(bool career_mode)
     auto* dialog = new StartFictionalGameDialog(this, 1024, 768, tr("Start a Fictional Game"), QString(), tr("OK"),
                                                 QString(), QString());
     wireStartDialog(this, dialog);
-    connect(this, &BaseScreen::importDb, dialog, &StartFictionalGameDialog::import);
+    connect(dialogAnswers(), &DialogAnswers::importDb, dialog, &StartFictionalGameDialog::import);
     dialog->m_bCareerMode = career_mode;
     showDialog(dialog);
     m_startDialog = dialog;
-    emit importDb();
+    emit dialogAnswers()->importDb();
     // The dialog imports once: a later wizard gets its own signal.
-    disconnect(this, &BaseScreen::importDb, dialog, &StartFictionalGameDialog::import);
+    disconnect(dialogAnswers(), &DialogAnswers::importDb, dialog, &StartFictionalGameDialog::import);
 }
 
 void BaseScreen::openStartHistoricalDialog(bool career_mode)

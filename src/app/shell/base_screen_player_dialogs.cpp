@@ -10,12 +10,11 @@ void BaseScreen::openQuestionDialog(int question, QString text)
 {
     auto* dialog = new QuestionDialog(this, question, QString(), text, tr("Yes"), tr("No"));
     connect(dialog, &QuestionDialog::updateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
-    // Relayed for the screens that asked: team staff, draft, protection list, load game, live game.
-    connect(dialog, &QuestionDialog::ReloadTeamStaffScreen, this, &BaseScreen::ReloadTeamStaffScreen);
-    connect(dialog, &QuestionDialog::finalizeDraftPick, this, &BaseScreen::finalizeDraftPick);
-    connect(dialog, &QuestionDialog::finalizeDraftProtection, this, &BaseScreen::finalizeDraftProtection);
-    connect(dialog, &QuestionDialog::deleteSavedGame, this, &BaseScreen::deleteSavedGame);
-    connect(dialog, &QuestionDialog::simToEnd, this, &BaseScreen::simToEnd);
+    // Relayed for the screens that asked: draft, protection list, load game, live game.
+    connect(dialog, &QuestionDialog::finalizeDraftPick, dialogAnswers(), &DialogAnswers::finalizeDraftPick);
+    connect(dialog, &QuestionDialog::finalizeDraftProtection, dialogAnswers(), &DialogAnswers::finalizeDraftProtection);
+    connect(dialog, &QuestionDialog::deleteSavedGame, dialogAnswers(), &DialogAnswers::deleteSavedGame);
+    connect(dialog, &QuestionDialog::simToEnd, liveGameRelay(), &LiveGameRelay::simToEnd);
     // The inbox, the contract offer and the draft listen to the top bar's commands.
     if (m_upperArea) {
         connect(dialog, &QuestionDialog::updateManagerMenu, m_upperArea, &UpperArea::updateManagerMenu);

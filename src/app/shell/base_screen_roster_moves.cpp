@@ -11,13 +11,13 @@ void BaseScreen::openRosterLimitDialog(int answer, int teamId)
 {
     auto* dialog = new RosterLimitDialog(this, answer, teamId, tr("Attention!"), QString(), tr("Yes"), tr("No"));
     connect(dialog, &RosterLimitDialog::UpdateMainScreen, this, qOverload<>(&BaseScreen::updateMainScreen));
-    connect(dialog, &RosterLimitDialog::ReloadRosterScreen, this, &BaseScreen::ReloadRosterScreen);
+    connect(dialog, &RosterLimitDialog::ReloadRosterScreen, dialogAnswers(), &DialogAnswers::ReloadRosterScreen);
     if (m_upperArea)
         connect(dialog, &RosterLimitDialog::UpdateUpperAreaInfo, m_upperArea,
                 [receiver = m_upperArea](int nation, int league, CTeam* team, int player, int personal) {
                     receiver->UpdateUpperAreaInfo(nation, league, team, player, personal);
                 });
-    connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, this, &BaseScreen::UpdateUpperArea);
+    connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, this, &BaseScreen::ReloadUpperArea);
     connect(dialog, &RosterLimitDialog::openTradeEligibleAnswer, this, &BaseScreen::openTradeEligibleAnswer);
     showDialog(dialog);
 }

@@ -1,5 +1,6 @@
 // BaseScreen: the common road by which screens are opened, replaced and reopened from the history.
 #include "app/shell/base_screen.h"
+#include "app/shell/shell_parts.h"
 
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
@@ -9,10 +10,71 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 
-void BaseScreen::hidePlayerPopup()
+void connectScreenCommon(BaseScreen& shell, ScreenBase* screen)
 {
-    if (m_playerPopup && m_playerPopup->isVisible())
-        m_playerPopup->hide();
+    // The screen's back and next commands go the way of the mouse's back and forward buttons.
+    TopBarRequests* requests = shell.topBarRequests();
+    QObject::connect(screen, &ScreenBase::BackSlotClicked, requests, &TopBarRequests::BackSlotClicked);
+    QObject::connect(screen, &ScreenBase::NextSlotClicked, requests, &TopBarRequests::NextSlotClicked);
+}
+
+namespace {
+
+void showHistoryError(BaseScreen& shell, ScreenId screenId)
+{
+    shell.openMessageDialog(BaseScreen::tr("Error!"), historyErrorText(screenId), BaseScreen::tr("OK"), QString(),
+                            QString());
+}
+
+// The row's action for the screen on view when it is asked for again.
+void runSameScreenAction(BaseScreen& shell, const ScreenTableRow& row, const BaseScreen::ScreenOpening& opening,
+                         ScreenBase* screen)
+{
+    switch (row.same) {
+    case SameScreenAction::Refresh:
+        if (screen) {
+            if (opening.store)
+                opening.store(screen, BaseScreen::ScreenRoad::Same);
+            screen->updateScreen();
+        }
+        break;
+    case SameScreenAction::Signal:
+        emit shell.updateActiveScreen(-1);
+        break;
+    case SameScreenAction::Main:
+        // The main-screen refresh comes down to refreshing the screen on view.
+        if (screen)
+            screen->updateScreen();
+        break;
+    case SameScreenAction::Custom:
+        if (!screen)
+            break;
+        if (opening.same) {
+            opening.same(screen);
+        } else {
+            if (opening.store)
+                opening.store(screen, BaseScreen::ScreenRoad::Same);
+            screen->updateScreen();
+        }
+        break;
+    case SameScreenAction::Nothing:
+        break;
+    }
+}
+
+}  // namespace
+
+void noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
+                        const ScreenRequest& asked)
+{
+    if (!screen)
+        return;
+    ScreenRequest request = ScreenRequest::byId(row.id);
+    if (entry && entry->request.screen == row.id)
+        request = entry->request;
+    else if (asked.screen == row.id)
+        request = asked;
+    screen->setOpeningRequest(requestAsShown(request, row));
 }
 
 void BaseScreen::closeCurrentScreen()
@@ -29,14 +91,9 @@ void BaseScreen::installScreen(ScreenBase* screen)
     closeCurrentScreen();
     if (!screen)
         return;
-    connectScreenCommon(screen);
+    connectScreenCommon(*this, screen);
     m_currentScreen = screen;
     screen->show();
-}
-
-void BaseScreen::showHistoryError(ScreenId screenId)
-{
-    openMessageDialog(tr("Error!"), historyErrorText(screenId), tr("OK"), QString(), QString());
 }
 
 void BaseScreen::markStripTab(int tab, bool retired)
@@ -76,53 +133,6 @@ void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
     }
 }
 
-void BaseScreen::noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
-                                    const ScreenRequest& asked)
-{
-    if (!screen)
-        return;
-    ScreenRequest request = ScreenRequest::byId(row.id);
-    if (entry && entry->request.screen == row.id)
-        request = entry->request;
-    else if (asked.screen == row.id)
-        request = asked;
-    screen->setOpeningRequest(requestAsShown(request, row));
-}
-
-void BaseScreen::runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen)
-{
-    switch (row.same) {
-    case SameScreenAction::Refresh:
-        if (screen) {
-            if (opening.store)
-                opening.store(screen, ScreenRoad::Same);
-            screen->updateScreen();
-        }
-        break;
-    case SameScreenAction::Signal:
-        emit updateActiveScreen(-1);
-        break;
-    case SameScreenAction::Main:
-        // The main-screen refresh comes down to refreshing the screen on view.
-        if (screen)
-            screen->updateScreen();
-        break;
-    case SameScreenAction::Custom:
-        if (!screen)
-            break;
-        if (opening.same) {
-            opening.same(screen);
-        } else {
-            if (opening.store)
-                opening.store(screen, ScreenRoad::Same);
-            screen->updateScreen();
-        }
-        break;
-    case SameScreenAction::Nothing:
-        break;
-    }
-}
-
 ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
 {
     const ScreenTableRow* row = screenTableRow(opening.id);
@@ -148,7 +158,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
             return nullptr;
         case SameScreenAction::Signal:
         case SameScreenAction::Main:
-            runSameScreenAction(*row, opening, nullptr);
+            runSameScreenAction(*this, *row, opening, nullptr);
             break;
         case SameScreenAction::Refresh:
         case SameScreenAction::Custom:
@@ -166,12 +176,12 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         // Asked for again, perhaps for another subject: the screen is shown for the request's from now on.
         cur->retarget(ScreenSubject::of(m_navigating));
         if (!row->sameAfterTopBar)
-            runSameScreenAction(*row, opening, cur);
+            runSameScreenAction(*this, *row, opening, cur);
         if (row->tabRoads != TabRoads::BuiltOnly)
             markStripTab(tabOf(cur), opening.retired);
         tail(cur, opening.year);
         if (row->sameAfterTopBar)
-            runSameScreenAction(*row, opening, cur);
+            runSameScreenAction(*this, *row, opening, cur);
         // Asked for again, perhaps for another subject: the slot it fills when it closes keeps the newer request.
         if (m_currentScreen == cur)
             noteOpeningRequest(cur, *row, nullptr, m_navigating);
@@ -185,7 +195,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (fromHistory) {
         entry = historyEntryUnderCursor();
         if (!entry || entry->screenId != opening.id || (opening.fits && !opening.fits(*entry))) {
-            showHistoryError(entry ? entry->screenId : ScreenId::None);
+            showHistoryError(*this, entry ? entry->screenId : ScreenId::None);
             return cur;
         }
     }
@@ -200,10 +210,10 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (!screen) {
         // A restoring constructor that finds its saved things gone gives no screen.
         if (fromHistory)
-            showHistoryError(opening.id);
+            showHistoryError(*this, opening.id);
         return nullptr;
     }
-    connectScreenCommon(screen);
+    connectScreenCommon(*this, screen);
     if (opening.connect)
         opening.connect(screen);
     m_currentScreen = screen;

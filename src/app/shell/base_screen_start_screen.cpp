@@ -31,7 +31,7 @@ void BaseScreen::openStartScreen(bool ini)
     connect(screen, &S::gameNameAsked, this, &BaseScreen::openEnterGameNameDialog);
     connect(screen, &S::loadGameAsked, this,
             qOverload<QString, QString, QString, QString, QString>(&BaseScreen::openLoadGameDialog));
-    connect(screen, &S::ContinueGame, this, &BaseScreen::loadGame);
+    connect(screen, &S::ContinueGame, this, [this](const QString& dest) { loadGame(dest); });
     connect(screen, &S::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
     connect(screen, &S::leagueChoiceAsked, this, &BaseScreen::openSelectLeaguesDialog);
     connect(screen, &S::quickstartAsked, this, &BaseScreen::openLoadQuickstartDialog);
@@ -43,10 +43,10 @@ void BaseScreen::openStartScreen(bool ini)
     connect(screen, &S::registrationAsked, this, &BaseScreen::openNewUserDialog);
     connect(screen, &S::CreateItemDialog, this, &BaseScreen::CreateItemDialogSlot);
     // The name and quick-start dialogs' choice comes back to the start screen, which makes the game.
-    connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
+    connect(dialogAnswers(), &DialogAnswers::startModernGame, screen, &StartScreen::LoadModernGame);
     // The login strip follows the online client's state and tells the user how the service answered.
-    connect(this, &BaseScreen::online_backend_connected, screen, &StartScreen::OnlineBackendConnectedSlot);
-    connect(this, &BaseScreen::online_backend_outcome, screen, &StartScreen::showOnlineOutcome);
+    connect(&m_onlineLink, &OnlineLink::connected, screen, &StartScreen::OnlineBackendConnectedSlot);
+    connect(&m_onlineLink, &OnlineLink::outcome, screen, &StartScreen::showOnlineOutcome);
     installScreen(screen);
     screen->updateScreen();
     if (ini)

@@ -179,7 +179,7 @@ TEST_F(RosterScreenTest, TheF1KeyATeamLinkAndAStandingsRowOpenTheRoster)
     reserves->click();
     EXPECT_EQ(screen()->view(), ROSTER_VIEW_INJURED);
 
-    base->openLabelLink(QStringLiteral("team#%1").arg(club(1)->GetId()));
+    base->links()->open(QStringLiteral("team#%1").arg(club(1)->GetId()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->team(), club(1));
@@ -205,7 +205,7 @@ TEST_F(RosterScreenTest, OnViewAlreadyTheRosterTakesTheViewAndItsColumnSetWithou
 {
     open(ROSTER_VIEW_ACTIVE);
     RosterScreen* first = screen();
-    QSignalSpy reload(base, SIGNAL(ReloadRosterScreen()));
+    QSignalSpy reload(base->dialogAnswers(), &DialogAnswers::ReloadRosterScreen);
     open(ROSTER_VIEW_CONTRACTS, 3);
     EXPECT_EQ(screen(), first);
     EXPECT_EQ(reload.count(), 1);

@@ -488,19 +488,19 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, &BaseScreen::openGameOptionsDialog));
     EXPECT_TRUE(
         QObject::disconnect(live, &GameScreen::playerStatsAsked, base, &BaseScreen::openGameReportPlayerstatsScreen));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base, qOverload<QString>(&BaseScreen::openLabelLink)));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base->links(), &LinkDispatcher::open));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, &BaseScreen::closeGameScreen));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::simToEnd, live, &GameScreen::simToEnd));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakGoals, live, &GameScreen::changeBreakGoals));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::simToEnd, live, &GameScreen::simToEnd));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakGoals, live, &GameScreen::changeBreakGoals));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
     EXPECT_TRUE(
-        QObject::disconnect(base, &BaseScreen::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setWatchMode, live, &GameScreen::setWatchMode));
+        QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setWatchMode, live, &GameScreen::setWatchMode));
 
     base->openGameFinalScreen();
     settle();
@@ -816,14 +816,14 @@ TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumes
     EXPECT_EQ(g_CSim->clockSeconds, clock);
 
     // A "player_game#" link of the live game's panels, and a link that names nobody.
-    base->openLabelLink(QStringLiteral("player_game#%1").arg(rowPlayer));
+    base->links()->open(QStringLiteral("player_game#%1").arg(rowPlayer));
     settle();
     card = current<GameReportPlayerstatsScreen>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->playerId(), rowPlayer);
     card->returnButton()->click();
     settle();
-    base->openLabelLink(QStringLiteral("player_game#999999"));
+    base->links()->open(QStringLiteral("player_game#999999"));
     settle();
     EXPECT_EQ(base->currentScreen(), nullptr) << "an id of nobody opens nothing";
     EXPECT_TRUE(live->isVisible());
@@ -979,7 +979,7 @@ TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightP
             if (p && p->IsSkater() != goalie && !p->GameIsHome && !player)
                 player = p;
         ASSERT_NE(player, nullptr);
-        base->openLabelLink(QStringLiteral("player_game#%1").arg(player->GetId()));
+        base->links()->open(QStringLiteral("player_game#%1").arg(player->GetId()));
         settle();
         auto* card = current<GameReportPlayerstatsScreen>();
         ASSERT_NE(card, nullptr);

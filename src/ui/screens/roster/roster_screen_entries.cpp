@@ -37,7 +37,7 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         rosterScreen->setView(roster);
         rosterScreen->setColumnSet(rosterColumnSetForView(roster));
         rosterScreen->setShortlistIndex(shortlist);
-        emit shell->ReloadRosterScreen();
+        emit shell->dialogAnswers()->ReloadRosterScreen();
     };
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<RosterScreen*>(screen),
@@ -47,7 +47,7 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell, &BaseScreen::openClearShortlistDialog);
         QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell, &BaseScreen::openDeleteShortlistDialog);
         QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, &BaseScreen::openTeamInfoScreen);
-        QObject::connect(shell, &BaseScreen::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
     // view on show is marked here, which also gives the strip its sheets.

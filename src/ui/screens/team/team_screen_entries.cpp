@@ -86,7 +86,7 @@ void openTeamEdit(BaseScreen* shell, const ScreenRequest& r)
         // The colour dialog is the shell's; its choice comes back to the editor.
         auto* editor = static_cast<TeamEditScreen*>(screen);
         QObject::connect(editor, &TeamEditScreen::openColorPicker, shell, &BaseScreen::openColorPickerDialog);
-        QObject::connect(shell, &BaseScreen::colorSelected, editor, &TeamEditScreen::colorSelected);
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::colorSelected, editor, &TeamEditScreen::colorSelected);
     };
     shell->openScreen(opening);
 }
