@@ -56,7 +56,7 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
         emit deleteNews();
         break;
     case GlobalKeyAction::Help:
-        openHelpDialog(screenNumber(step.screenId));  // the help pages are numbered by screen
+        openDialog(DialogRequest::help(screenNumber(step.screenId)));  // the help pages are numbered by screen
         break;
     case GlobalKeyAction::NextNews:
         emit nextNews();

@@ -148,5 +148,5 @@ void BaseScreen::openHomeScreen(bool hist)
     // Nobody in control while the game has human managers (a hot-seat game saved between turns): one of them
     // must be chosen before the game goes on. Without any human manager the choice would have nobody to offer.
     if (!manager && !humanManagers().isEmpty() && !m_currentDialog)
-        openSelectGmDialog(true);
+        openDialog(DialogRequest::selectGm(true));
 }

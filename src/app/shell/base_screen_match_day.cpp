@@ -49,8 +49,11 @@ void BaseScreen::openGameLineupScreen(bool pregame)
     hideTopBar(*this);
     computeContentArea();
     auto* screen = new GameLineupScreen(this);
-    connect(screen, &GameLineupScreen::openRoleDialogGame, this, &BaseScreen::openRoleDialogGame);
-    connect(screen, &GameLineupScreen::openTacticDialogGame, this, &BaseScreen::openTacticDialogGame);
+    connect(screen, &GameLineupScreen::openRoleDialogGame, this, [this](USHORT unit, USHORT slot, bool offensive, bool home) {
+        openDialog(DialogRequest::gameRolePicker(unit, slot, offensive, home));
+    });
+    connect(screen, &GameLineupScreen::openTacticDialogGame, this,
+            [this](USHORT type, bool home) { openDialog(DialogRequest::gameTacticPicker(type, home)); });
     connect(screen, &GameLineupScreen::return_from_game, this, &BaseScreen::ReturnFromGameSlot);
     connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), this, qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
     connect(screen, &GameLineupScreen::ClosePlayerPopup, this, &BaseScreen::ClosePlayerPopup);

@@ -81,7 +81,8 @@ void BaseScreen::connectStandardRows(Screen* screen, uint32_t rows)
             connectSignal(screen, MessageRow<Screen>::member(), this, &BaseScreen::openMessageDialog);
     if constexpr (HelpPageRow<Screen>::value)
         if (rows & kRowH)
-            connectSignal(screen, HelpPageRow<Screen>::member(), this, &BaseScreen::openHelpDialog);
+            connectSignal(screen, HelpPageRow<Screen>::member(), this,
+                          [this](int page) { openDialog(DialogRequest::help(page)); });
     if constexpr (ProgressOpenRow<Screen>::value)
         if (rows & kRowG)
             connectSignal(screen, ProgressOpenRow<Screen>::member(), this, &BaseScreen::openProgressDialog);
@@ -93,13 +94,15 @@ void BaseScreen::connectStandardRows(Screen* screen, uint32_t rows)
             connectSignal(screen, ProgressCloseRow<Screen>::member(), this, &BaseScreen::closeProgressDialog);
     if constexpr (QuestionRow<Screen>::value)
         if (rows & kRowQ)
-            connectSignal(screen, QuestionRow<Screen>::member(), this, qOverload<int>(&BaseScreen::openQuestionDialog));
+            connectSignal(screen, QuestionRow<Screen>::member(), this,
+                          [this](int question) { openDialog(DialogRequest::question(question)); });
     if constexpr (FilterRow<Screen>::value)
         if (rows & kRowF)
-            connectSignal(screen, FilterRow<Screen>::member(), this, &BaseScreen::openFilterDialog);
+            connectSignal(screen, FilterRow<Screen>::member(), this, [this] { openDialog(DialogRequest::filter()); });
     if constexpr (RosterLimitRow<Screen>::value)
         if (rows & kRowR)
-            connectSignal(screen, RosterLimitRow<Screen>::member(), this, &BaseScreen::openRosterLimitDialog);
+            connectSignal(screen, RosterLimitRow<Screen>::member(), this,
+                          [this](int answer, int club) { openDialog(DialogRequest::rosterLimit(answer, club)); });
     // The top bar's slots take more values, with defaults for the rest.
     if constexpr (ActionMenuRow<Screen>::value)
         if (rows & kRowA)

@@ -583,7 +583,7 @@ TEST_F(MatchDayFlow, TheLiveGameClosingItselfLeavesNoEmptyWindow)
 
 TEST_F(MatchDayFlow, TheStartMenuFromAGameTakesTheWholeWindowAndLeavesToTheHomeScreen)
 {
-    base->openStartScreenFromGame();
+    base->openDialog(DialogRequest::startScreenFromGame());
     settle();
     ASSERT_NE(current<StartScreen>(), nullptr);
     EXPECT_TRUE(topBarGone());

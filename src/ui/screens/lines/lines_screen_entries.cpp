@@ -29,8 +29,11 @@ void openLineup(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<LineupScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5);
         auto* lines = static_cast<LineupScreen*>(screen);
-        QObject::connect(lines, &LineupScreen::rolePickerAsked, shell, &BaseScreen::openRoleDialog);
-        QObject::connect(lines, &LineupScreen::tacticPickerAsked, shell, &BaseScreen::openTacticDialog);
+        QObject::connect(lines, &LineupScreen::rolePickerAsked, shell, [shell](USHORT unit, USHORT slot, bool offensive) {
+            shell->openDialog(DialogRequest::rolePicker(unit, slot, offensive));
+        });
+        QObject::connect(lines, &LineupScreen::tacticPickerAsked, shell,
+                         [shell](USHORT type) { shell->openDialog(DialogRequest::tacticPicker(type)); });
         // The top bar's lineup commands.
         QObject::connect(shell, &BaseScreen::clearLines, lines, &LineupScreen::ClearLinesSlot);
         QObject::connect(shell, &BaseScreen::askAssistant, lines, &LineupScreen::AskAssistantSlot);

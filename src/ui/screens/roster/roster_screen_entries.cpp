@@ -43,10 +43,16 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         shell->connectStandardRows(static_cast<RosterScreen*>(screen),
                                    BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5 | BaseScreen::kRowH);
         auto* rosterScreen = static_cast<RosterScreen*>(screen);
-        QObject::connect(rosterScreen, &RosterScreen::createShortlistAsked, shell, &BaseScreen::openCreateShortlistDialog);
-        QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell, &BaseScreen::openClearShortlistDialog);
-        QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell, &BaseScreen::openDeleteShortlistDialog);
-        QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, &BaseScreen::openTeamInfoScreen);
+        QObject::connect(rosterScreen, &RosterScreen::createShortlistAsked, shell,
+                         [shell] { shell->openDialog(DialogRequest::createShortlist()); });
+        QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell,
+                         [shell](int list) { shell->openDialog(DialogRequest::clearShortlist(list)); });
+        QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell,
+                         [shell](int list) { shell->openDialog(DialogRequest::deleteShortlist(list)); });
+        // The card of the club the roster shows, which is the selected club.
+        QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, [shell, rosterScreen] {
+            shell->openDialog(DialogRequest::teamCard(rosterScreen->subjectClub()));
+        });
         QObject::connect(shell, &BaseScreen::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the

@@ -28,8 +28,10 @@ void openTeamStaff(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<TeamStaffScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
         auto* staff = static_cast<TeamStaffScreen*>(screen);
-        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell, &BaseScreen::openSignStaffDialog);
-        QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell, &BaseScreen::openAddScoutJobDialog);
+        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell,
+                         [shell](int message) { shell->openDialog(DialogRequest::signStaff(message)); });
+        QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell,
+                         [shell](int scout) { shell->openDialog(DialogRequest::addScoutJob(scout)); });
     };
     shell->openScreen(opening);
 }
@@ -45,7 +47,7 @@ void openStaffFreeAgents(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<StaffFreeAgentsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
         QObject::connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, shell,
-                &BaseScreen::openSignStaffDialog);
+                [shell](int message) { shell->openDialog(DialogRequest::signStaff(message)); });
     };
     shell->openScreen(opening);
 }
@@ -61,7 +63,7 @@ void openScouting(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<ScoutingScreen*>(screen), BaseScreen::kRowA | BaseScreen::kRowU5);
         QObject::connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, shell,
-                &BaseScreen::openAddScoutJobDialog);
+                [shell](int scout) { shell->openDialog(DialogRequest::addScoutJob(scout)); });
         if (!shell->upperArea())
             return;
         auto* scouting = static_cast<ScoutingScreen*>(screen);

@@ -1,8 +1,11 @@
-// The game settings' entry: the open game's settings and its faces and pictures page.
+// The start family's screens: the open game's settings and its faces and pictures page, the credits and the
+// achievements' cards.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
+#include "ui/screens/start/achievements_screen.h"
+#include "ui/screens/start/credits_screen.h"
 #include "ui/screens/start/settings_screen.h"
 
 namespace {
@@ -26,8 +29,32 @@ void openSettings(BaseScreen* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
+// The credits over the whole window, without the top bar; their BACK opens the start screen again.
+void openCredits(BaseScreen* shell, const ScreenRequest&)
+{
+    shell->closeCurrentScreen();
+    shell->showUpperArea(false);
+    auto* screen = new CreditsScreen(shell);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(screen, &CreditsScreen::backAsked, shell, [shell] { shell->openStartScreen(false); });
+    shell->installScreen(screen);
+}
+
+// Every achievement as a card, without the top bar; no control asks for it today.
+void openAchievements(BaseScreen* shell, const ScreenRequest&)
+{
+    shell->closeCurrentScreen();
+    shell->showUpperArea(false);
+    auto* screen = new AchievementsScreen(shell);
+    QObject::connect(screen, &AchievementsScreen::backAsked, shell, [shell] { shell->openStartScreen(false); });
+    shell->installScreen(screen);
+    screen->updateScreen();
+}
+
 const ScreenEntries kEntries{
     {ScreenId::Settings, &openSettings},
+    {ScreenId::Credits, &openCredits},
+    {ScreenId::Achievements, &openAchievements},
 };
 
 }  // namespace

@@ -85,7 +85,8 @@ void openTeamEdit(BaseScreen* shell, const ScreenRequest& r)
         shell->connectStandardRows(static_cast<TeamEditScreen*>(screen), BaseScreen::kRowU5);
         // The colour dialog is the shell's; its choice comes back to the editor.
         auto* editor = static_cast<TeamEditScreen*>(screen);
-        QObject::connect(editor, &TeamEditScreen::openColorPicker, shell, &BaseScreen::openColorPickerDialog);
+        QObject::connect(editor, &TeamEditScreen::openColorPicker, shell,
+                         [shell](QColor colour) { shell->openDialog(DialogRequest::colourPicker(colour.rgba())); });
         QObject::connect(shell, &BaseScreen::colorSelected, editor, &TeamEditScreen::colorSelected);
     };
     shell->openScreen(opening);
