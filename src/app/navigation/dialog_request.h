@@ -75,6 +75,7 @@ struct DialogRequest
         ClearShortlist,
         DeleteShortlist,
         TeamCard,
+        GamePlayerCard,
         KindCount
     };
     // The game options' switches (GameOptions), one bit each.
@@ -175,6 +176,8 @@ struct DialogRequest
     static DialogRequest deleteShortlist(int shortlist);
     // A club's information card over the screen on view.
     static DialogRequest teamCard(int club);
+    // The in-game card of the selected player over the paused live game.
+    static DialogRequest gamePlayerCard();
 };
 
 // Whoever shows the asked dialogs: the window's shell, or a test's recorder.

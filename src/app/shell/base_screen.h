@@ -66,6 +66,8 @@ public:
     // The host's widget: the shell itself.
     QWidget* widget() override { return this; }
     QWidget* liveGame() const override { return m_gameScreen; }
+    void keepLiveGame(QWidget* game) override { m_gameScreen = game; }
+    void showOwnScreen(ScreenBase* page) override { m_currentScreen = page; }
     void relay(Relay answer) override;
 
     // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
@@ -84,7 +86,7 @@ public:
     // closes the old one, connects the new one's common rows, makes it current and shows it.
     void installScreen(ScreenBase* screen) override;
     // Closes the screen on view (it is deleted, and its state stored, when control returns to the event loop).
-    void closeCurrentScreen();
+    void closeCurrentScreen() override;
     // Fills the top bar as a row's top bar kind says, then makes the row's further top bar calls.
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
@@ -132,6 +134,8 @@ signals:
     // The online client handled an answer the user should read (a refusal, a registration, a forced logout).
     void online_backend_outcome(QString text);
     void ReloadUpperArea();
+    // The question "Delete Save?" was answered with yes: the load-game dialog deletes the selected game.
+    void deleteSavedGame();
 
     // --- Refresh (base_screen_refresh.cpp) ---
     // Refills the home screen on view.
@@ -289,26 +293,8 @@ public slots:
     // --- end player card ---
 
     // --- Match day (base_screen_match_day.cpp) ---
-    // The user's game day: pre-game lines, preview, the live game kept in m_gameScreen while the other match-day
-    // pages are on view, and the final score. The top bar is hidden on all of them.
-    void openGameLineupScreen(bool pregame);
-    void openGameLineupScreen();
-    void openGamePreviewScreen();
-    void openGameScreen();
-    void openGameFinalScreen();
-    // STATS of the live game: the in-game statistics in place of the paused game; RETURN TO GAME shows the same live
-    // game again. Without a live game nothing opens.
-    void openGameStatsScreen();
-    // OPTIONS of the live game: its speeds, watch mode, stoppages and breaks, sent to the live game as they change.
-    void openGameOptionsDialog(bool breakGoals, bool breakPenalties, bool breakInjuries, bool breakGoalieChanges,
-                               bool showPuckLocation);
-    // BOX SCORE of the live game and BOXSCORE of the final score: the game's box score sheet in place of the game;
-    // its button leads back to the game or on to the final score. Without a live game nothing opens.
-    void openGameReportScreen();
-    // The in-game card of the player g_SelectedPlayerId (a player of the game) over the paused game; its "RETURN TO
-    // GAME" shows the live game again, or the final score once the game has been played. Without a live game or
-    // for an id of nobody nothing opens.
-    void openGameReportPlayerstatsScreen();
+    // The user's game day opens from the match day's entries (ui/screens/matchday); the top bar is hidden on all
+    // its pages.
     // Back from the pre-game lines without playing: top bar and home screen.
     void ReturnFromGameSlot();
     // --- end match day ---
@@ -325,8 +311,6 @@ protected:
     // A picture of the whole window into the user's "screenshots" folder; a failure is told, never fatal.
     void saveScreenshot();
     struct GlobalInputState globalInputState() const;
-    // F1 to F11: the manager's club or league made current, then the screen refreshed when on view, else opened.
-    void openKeyScreen(ScreenId screenId, bool selectClub, bool selectLeague);
     // --- end global keys ---
 
 private:

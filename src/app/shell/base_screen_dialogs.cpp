@@ -152,6 +152,7 @@ void BaseScreen::relay(Relay answer)
     case Relay::DraftPick: emit finalizeDraftPick(); break;
     case Relay::DraftProtection: emit finalizeDraftProtection(); break;
     case Relay::SimToEnd: emit simToEnd(); break;
+    case Relay::DeleteSavedGame: emit deleteSavedGame(); break;
     case Relay::Roster: emit ReloadRosterScreen(); break;
     case Relay::TopBar: UpdateUpperArea(); break;
     }

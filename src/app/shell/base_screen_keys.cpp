@@ -34,6 +34,54 @@ GlobalInputState BaseScreen::globalInputState() const
     return state;
 }
 
+namespace {
+
+// F1 to F11: the manager's club or league made current, then the screen refreshed when on view, else opened.
+void openKeyScreen(BaseScreen& shell, ScreenId screenId, bool selectClub, bool selectLeague)
+{
+    ScreenRequest request;
+    switch (screenId) {
+    case ScreenId::Roster: request = ScreenRequest::roster(-1, -1).withStrip(); break;
+    case ScreenId::Lineup: request = ScreenRequest::lineup(0).withStrip(); break;
+    case ScreenId::TeamSchedule: request = ScreenRequest::teamSchedule().withStrip(); break;
+    case ScreenId::Standings: request = ScreenRequest::standings(-1).withStrip(); break;
+    case ScreenId::Schedule: request = ScreenRequest::schedule(false); break;
+    case ScreenId::LeagueRoster: request = ScreenRequest::leagueRoster(0).withStrip(); break;
+    case ScreenId::LeagueStats: request = ScreenRequest::leagueStats(-1).withStrip(); break;
+    case ScreenId::Home: request = ScreenRequest::home(); break;
+    case ScreenId::ManagerNews: request = ScreenRequest::news(-1, -1, -1); break;
+    case ScreenId::Search: request = ScreenRequest::search(0).withStrip(); break;
+    default: request = ScreenRequest::byId(screenId); break;
+    }
+    // The manager's club, or its league, is the key's subject; without a club (or with a club id that names none)
+    // the current team and league stay as they are.
+    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
+    if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr) {
+        if (selectClub)
+            request.ofClub(club->GetId());
+        if (selectLeague)
+            request.ofLeague(club->GetLeagueId());
+        // The key opens the club's (or its league's) page: a national team left on view would read the club's id
+        // as an index of the national-team list, and the national team's index would name some other club.
+        if ((selectClub || selectLeague) && g_NationalTeamsView) {
+            request.ofClub(club->GetId());
+            g_NationalTeamsView = false;
+        }
+    }
+    if (shell.currentScreen() && shell.currentScreen()->screenId() == screenId) {
+        selectScreenSubject(request);
+        shell.updateMainScreen(false, false);
+        return;
+    }
+    if (!shell.upperArea() || request.screen != screenId || !screenTableRow(screenId)) {
+        selectScreenSubject(request);
+        return;
+    }
+    ::openScreen(request);
+}
+
+}  // namespace
+
 void BaseScreen::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = event->key();
@@ -80,54 +128,12 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
             m_upperArea->FinishTodaySlot();
         break;
     case GlobalKeyAction::OpenScreen:
-        openKeyScreen(step.screenId, step.selectClub, step.selectLeague);
+        openKeyScreen(*this, step.screenId, step.selectClub, step.selectLeague);
         break;
     }
     event->accept();
 }
 
-void BaseScreen::openKeyScreen(ScreenId screenId, bool selectClub, bool selectLeague)
-{
-    ScreenRequest request;
-    switch (screenId) {
-    case ScreenId::Roster: request = ScreenRequest::roster(-1, -1).withStrip(); break;
-    case ScreenId::Lineup: request = ScreenRequest::lineup(0).withStrip(); break;
-    case ScreenId::TeamSchedule: request = ScreenRequest::teamSchedule().withStrip(); break;
-    case ScreenId::Standings: request = ScreenRequest::standings(-1).withStrip(); break;
-    case ScreenId::Schedule: request = ScreenRequest::schedule(false); break;
-    case ScreenId::LeagueRoster: request = ScreenRequest::leagueRoster(0).withStrip(); break;
-    case ScreenId::LeagueStats: request = ScreenRequest::leagueStats(-1).withStrip(); break;
-    case ScreenId::Home: request = ScreenRequest::home(); break;
-    case ScreenId::ManagerNews: request = ScreenRequest::news(-1, -1, -1); break;
-    case ScreenId::Search: request = ScreenRequest::search(0).withStrip(); break;
-    default: request = ScreenRequest::byId(screenId); break;
-    }
-    // The manager's club, or its league, is the key's subject; without a club (or with a club id that names none)
-    // the current team and league stay as they are.
-    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? CTeam::get(manager->GetTeamId()) : nullptr) {
-        if (selectClub)
-            request.ofClub(club->GetId());
-        if (selectLeague)
-            request.ofLeague(club->GetLeagueId());
-        // The key opens the club's (or its league's) page: a national team left on view would read the club's id
-        // as an index of the national-team list, and the national team's index would name some other club.
-        if ((selectClub || selectLeague) && g_NationalTeamsView) {
-            request.ofClub(club->GetId());
-            g_NationalTeamsView = false;
-        }
-    }
-    if (m_currentScreen && m_currentScreen->screenId() == screenId) {
-        selectScreenSubject(request);
-        updateMainScreen(false, false);
-        return;
-    }
-    if (!m_upperArea || request.screen != screenId || !screenTableRow(screenId)) {
-        selectScreenSubject(request);
-        return;
-    }
-    ::openScreen(request);
-}
 
 void BaseScreen::mouseReleaseEvent(QMouseEvent* event)
 {

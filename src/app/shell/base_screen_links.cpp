@@ -133,7 +133,7 @@ void BaseScreen::openLabelLink(QUrl link)
         if (!CPlayer::get(target.number))
             return;
         g_SelectedPlayerId = target.number;
-        openGameReportPlayerstatsScreen();
+        openDialog(DialogRequest::gamePlayerCard());
         return;
     case LinkKind::PlayerCareerRetired:
     case LinkKind::PlayerRetired:

@@ -19,17 +19,11 @@ struct RowOpener
 
 const RowOpener kOpeners[] = {
     {ScreenId::Home, [](BaseScreen& s, const R& r) { s.openHomeScreen(r.history); }},
-    {ScreenId::GameLineup, [](BaseScreen& s, const R& r) { s.openGameLineupScreen(r.flag); }},
-    {ScreenId::GameReport, [](BaseScreen& s, const R&) { s.openGameReportScreen(); }},
-    {ScreenId::GamePreview, [](BaseScreen& s, const R&) { s.openGamePreviewScreen(); }},
     {ScreenId::Sim, [](BaseScreen& s, const R&) { s.openSimScreen(); }},
-    {ScreenId::Game, [](BaseScreen& s, const R&) { s.openGameScreen(); }},
-    {ScreenId::GameStats, [](BaseScreen& s, const R&) { s.openGameStatsScreen(); }},
-    {ScreenId::GameFinal, [](BaseScreen& s, const R&) { s.openGameFinalScreen(); }},
 };
 
-// The shell's own opener of a row, for the screens that open by a road of the shell's (the match day, the
-// simulation, the credits); null for a row whose family registered an entry, or for no row.
+// The shell's own opener of a row, for the screens that open by a road of the shell's (the home screen, the
+// simulation); null for a row whose family registered an entry, or for no row.
 const RowOpener* openerOf(ScreenId id)
 {
     if (!screenTableRow(id))

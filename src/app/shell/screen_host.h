@@ -55,7 +55,8 @@ struct ScreenOpening
 };
 
 // A dialog's answer that the host hands on to whoever listens to its own signal for it: a yes to a question for
-// the screen that asked it (the team staff, the draft, the protection list, the live game), a roster move for the
+// the screen that asked it (the team staff, the draft, the protection list, the live game, the load-game dialog),
+// a roster move for the
 // roster screen, a waiver change for the top bar.
 enum class Relay
 {
@@ -63,6 +64,7 @@ enum class Relay
     DraftPick,
     DraftProtection,
     SimToEnd,
+    DeleteSavedGame,
     Roster,
     TopBar
 };
@@ -79,6 +81,11 @@ public:
     // Puts a screen opened by a road of its own on view in place of the current one.
     virtual void installScreen(ScreenBase* screen) = 0;
     virtual ScreenBase* currentScreen() const = 0;
+    // Closes the screen on view (it is deleted, and its state stored, when control returns to the event loop).
+    virtual void closeCurrentScreen() = 0;
+    // Makes a page of a road of its own (the match day's) the screen on view, without the screens' common rows and
+    // without showing it; null leaves none on view.
+    virtual void showOwnScreen(ScreenBase* page) = 0;
     // Shows or hides the top bar and sets the content area to match.
     virtual void showUpperArea(bool show) = 0;
     // The content-area globals for a screen about to be built.
@@ -112,6 +119,8 @@ public:
     virtual void relay(Relay answer) = 0;
     // The live game, kept while the other match-day pages are on view; null without one.
     virtual QWidget* liveGame() const = 0;
+    // Keeps the live game just built while the other match-day pages are on view.
+    virtual void keepLiveGame(QWidget* game) = 0;
 };
 
 // The progress bar of a dialog's long steps, on the host's.

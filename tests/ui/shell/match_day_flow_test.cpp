@@ -366,8 +366,8 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     ASSERT_EQ(liveScreens(), QList<GameScreen*>{live}) << "the same game, not a new one";
 
     // Asking for the live game again shows the kept one and builds none.
-    base->openGameScreen();
-    base->openGameScreen();
+    base->openScreen(ScreenRequest::game());
+    base->openScreen(ScreenRequest::game());
     settle();
     EXPECT_EQ(liveScreens(), QList<GameScreen*>{live});
     EXPECT_TRUE(live->isVisible());
@@ -470,14 +470,15 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     // messages; leaving the game is its own signal.
     EXPECT_TRUE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, &BaseScreen::ReturnFromGameSlot));
 
-    base->openGamePreviewScreen();
+    base->openScreen(ScreenRequest::gamePreview());
     settle();
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);
-    // PLAY asks the navigator for the live game.
-    EXPECT_TRUE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
+    // PLAY asks the navigator for the live game; SIM GAME's end reaches the shell, once.
+    EXPECT_TRUE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, nullptr));
 
-    base->openGameScreen();
+    base->openScreen(ScreenRequest::game());
     settle();
     ASSERT_EQ(liveScreens().size(), 1);
     GameScreen* live = liveScreens().first();
@@ -485,24 +486,34 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     // navigator and the dialog host), and the game options' switches and the question's answer: typed
     // connections, each found once.
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, &BaseScreen::ReturnFromGameSlot));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, &BaseScreen::openGameOptionsDialog));
-    EXPECT_TRUE(
-        QObject::disconnect(live, &GameScreen::playerStatsAsked, base, &BaseScreen::openGameReportPlayerstatsScreen));
+    // The options, a player's card and the final score are asked of the shell's dialog and screen roads (checked
+    // for what they open by the tests of each).
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base, qOverload<QString>(&BaseScreen::openLabelLink)));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, &BaseScreen::closeGameScreen));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::simToEnd, live, &GameScreen::simToEnd));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakGoals, live, &GameScreen::changeBreakGoals));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
-    EXPECT_TRUE(
-        QObject::disconnect(base, &BaseScreen::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::setWatchMode, live, &GameScreen::setWatchMode));
+    // The game options' switches go from the options dialog to the live game.
+    base->openDialog(DialogRequest::gameOptions(0));
+    auto* options = qobject_cast<GameOptionsDialog*>(base->currentDialog());
+    ASSERT_NE(options, nullptr);
+    using D = GameOptionsDialog;
+    EXPECT_TRUE(QObject::disconnect(options, &D::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(options, &D::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakGoals, live, &GameScreen::changeBreakGoals));
+    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
+    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
+    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
+    EXPECT_TRUE(QObject::disconnect(options, &D::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
+    EXPECT_TRUE(QObject::disconnect(options, &D::setWatchMode, live, &GameScreen::setWatchMode));
+    base->closeDialog();
+    settle();
 
-    base->openGameFinalScreen();
+    base->openScreen(ScreenRequest::gameFinal());
     settle();
     GameFinalScreen* final = current<GameFinalScreen>();
     ASSERT_NE(final, nullptr);

@@ -90,6 +90,21 @@ ScreenTableRow probeRow()
     return row;
 }
 
+bool matchDayPageOfScreenEntries(ScreenId id)
+{
+    switch (id) {
+    case ScreenId::GameLineup:
+    case ScreenId::GamePreview:
+    case ScreenId::Game:
+    case ScreenId::GameFinal:
+    case ScreenId::GameStats:
+    case ScreenId::GameReport:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 TEST_F(ScreenEntriesTest, EveryRegisteredScreenOpensFromItsRequestForTheRequestsSubject)
@@ -111,6 +126,10 @@ TEST_F(ScreenEntriesTest, EveryRegisteredScreenOpensFromItsRequestForTheRequests
     for (int i = 0; i < count; ++i) {
         const ScreenId id = rows[i].id;
         if (!screenEntry(id))
+            continue;
+        // The match day's pages are built over a game being played, which this world has not: their own tests
+        // (MatchDayFlow) open each of them from its request.
+        if (matchDayPageOfScreenEntries(id))
             continue;
         ++registered;
         base->openScreen(ScreenRequest::byId(id).ofLeague(league).ofClub(other->id).ofPlayer(player));

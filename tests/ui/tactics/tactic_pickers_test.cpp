@@ -291,7 +291,7 @@ TEST_F(PickerHost, TheGameEditorsTacticNameOpensTheGamePickerForTheUsersSide)
     g_CurrentManagerIndex = manager.id;
     club->humanTeam = true;
     games->prepare(0, 1, 5);
-    screen->openGameLineupScreen(false);
+    screen->openScreen(ScreenRequest::gameLineup(false));
     settleTacticPickers();
     auto* editor = qobject_cast<GameLineupScreen*>(screen->currentScreen());
     ASSERT_NE(editor, nullptr);

@@ -29,8 +29,10 @@ void openQuestion(ScreenHost& host, const DialogRequest& r)
     QObject::connect(dialog, &QuestionDialog::finalizeDraftProtection, shell,
                      [h] { h->relay(Relay::DraftProtection); });
     QObject::connect(dialog, &QuestionDialog::simToEnd, shell, [h] { h->relay(Relay::SimToEnd); });
-    // "Delete Save?" answered with yes: the load-game dialog open beneath deletes the selected game.
-    QObject::connect(dialog, &QuestionDialog::deleteSavedGame, shell, [shell] {
+    // "Delete Save?" answered with yes: the load-game dialog open beneath deletes the selected game; the host's
+    // listeners hear of it too.
+    QObject::connect(dialog, &QuestionDialog::deleteSavedGame, shell, [h, shell] {
+        h->relay(Relay::DeleteSavedGame);
         for (LoadGameDialog* files : shell->findChildren<LoadGameDialog*>())
             files->deleteButtonSlot();
     });
