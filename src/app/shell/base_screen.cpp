@@ -5,7 +5,6 @@
 #include "database/database.h"
 #include "sim/season_change.h"
 #include "ui/navigation/upper_area.h"
-#include "ui/online/online_client.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -35,8 +34,7 @@ BaseScreen::~BaseScreen()
         installScreenNavigator(m_previousShell.data());
     if (dialogHost() == static_cast<DialogHost*>(this))
         installDialogHost(m_previousShell.data());
-    if (ONLINE_BACKEND == m_onlineClient.get())
-        ONLINE_BACKEND = nullptr;
+    // The online link clears the program's online client as it goes.
     setSeasonScoreReporter(nullptr);
 }
 
@@ -115,14 +113,6 @@ void BaseScreen::updateBackground(CTeam* t, CLeague* l)
         layer.label->show();
     }
 }
-
-void BaseScreen::callBackend()
-{
-    if (m_onlineClient)
-        m_onlineClient->Tick();
-}
-
-void BaseScreen::callSteam() {}
 
 // The simulation names the subject by ids; the top bar takes the team as an object (an id naming none gives none).
 void BaseScreen::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal)

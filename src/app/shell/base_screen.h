@@ -6,6 +6,12 @@
 #include "app/navigation/screen_request.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/screen_host.h"
+#include "app/shell/dialog_answers.h"
+#include "app/shell/link_dispatcher.h"
+#include "app/shell/live_game_relay.h"
+#include "app/shell/online_link.h"
+#include "app/shell/player_card_host.h"
+#include "app/shell/top_bar_requests.h"
 #include "sim/continue_driver.h"
 
 #include <QtCore/QPointer>
@@ -18,10 +24,8 @@
 #include <vector>
 
 class BaseDialog;
-class OnlineClient;
 class ProgressDialog;
 class QLabel;
-class QTimer;
 class UpperArea;
 class ScreenBase;
 struct ScreenHistoryEntry;
@@ -68,7 +72,6 @@ public:
     QWidget* liveGame() const override { return m_gameScreen; }
     void keepLiveGame(QWidget* game) override { m_gameScreen = game; }
     void showOwnScreen(ScreenBase* page) override { m_currentScreen = page; }
-    void relay(Relay answer) override;
 
     // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
     // The road on which a screen is reached and what an opener adds to the common road (screen_host.h).
@@ -91,15 +94,13 @@ public:
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
     void markStripTab(int tab, bool retired = false);
-    // The connection rows every screen has: its back and next commands relayed as BaseScreen's.
-    void connectScreenCommon(ScreenBase* screen);
     // The standard connection rows a screen takes, by code (base_screen_connections.cpp). Rows whose signal the
-    // screen does not declare are skipped; B is made for every screen by connectScreenCommon.
+    // screen does not declare are skipped; B is made for every screen by connectScreenCommon (shell_parts.h).
     enum StandardRow : uint32_t
     {
         kRowL = 1u << 0,    // openLabelLink(QString) to the link dispatcher
-        kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup()
-        kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool)
+        kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup() to the player card
+        kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool) to the player card
         kRowM = 1u << 4,    // openMessageDialog(five texts)
         kRowH = 1u << 5,    // openHelpPage(int) to the help dialog
         kRowG = 1u << 6,    // the three progress signals
@@ -122,94 +123,35 @@ public:
     // Made by type for the screen's own class (standard_rows.h).
     template <class Screen>
     void connectStandardRows(Screen* screen, uint32_t rows);
-    void hidePlayerPopup();
     // --- end screen framework ---
 
-    // --- Top bar (base_screen_top_bar.cpp) ---
+    // --- The shell's parts, each owned for the whole run ---
     UpperArea* upperArea() const { return m_upperArea; }
-    // --- end top bar ---
+    // The top bar's requests for the screen on view (and the mouse's and keys' history steps).
+    TopBarRequests* topBarRequests() { return &m_topBarRequests; }
+    // The live game's switches and the answer to its question.
+    LiveGameRelay* liveGameRelay() { return &m_liveGameRelay; }
+    // The dialogs' answers for the screens that wait for them.
+    DialogAnswers* dialogAnswers() { return &m_dialogAnswers; }
+    // The online client and its tick.
+    OnlineLink* onlineLink() { return &m_onlineLink; }
+    // The player's hover card.
+    PlayerCardHost* playerCard() { return &m_playerCard; }
+    // Where every clicked link goes.
+    LinkDispatcher* links() { return &m_links; }
+    // --- end parts ---
 
 signals:
-    void online_backend_connected();
-    // The online client handled an answer the user should read (a refusal, a registration, a forced logout).
-    void online_backend_outcome(QString text);
+    // The top bar reads the world again (its buttons, counters and menus), when there is one.
     void ReloadUpperArea();
-    // The question "Delete Save?" was answered with yes: the load-game dialog deletes the selected game.
-    void deleteSavedGame();
-
-    // --- Refresh (base_screen_refresh.cpp) ---
-    // Refills the home screen on view.
-    void updateHomeScreen();
-    // --- end refresh ---
-
-    // --- Screen framework (base_screen_screens.cpp) ---
-    // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
-    void updateActiveScreen(int roster);
-    // The expansion dialog changed the league: the rules editor on view reloads its fields.
-    void updateLeagueEditScreen();
-    // --- end screen framework ---
-
-    // --- Roster signals (the roster screen's entry, ui/screens/roster/roster_screen_entries.cpp, listens) ---
-    // A roster change made elsewhere (a dialog, the roster opened again on view): the roster screen refreshes.
-    void ReloadRosterScreen();
-    // --- end roster signals ---
-
-    // --- Player dialog signals (base_screen_player_dialogs.cpp) ---
-    // A yes to a question, relayed to the screen that asked it (team staff, draft, protection list, live game).
-    void ReloadTeamStaffScreen();
-    void finalizeDraftPick();
-    void finalizeDraftProtection();
-    void simToEnd();
-    // --- end player dialog signals ---
-
-    // --- Match day signals (base_screen_match_day.cpp) ---
-    // The game options' switches, relayed to the live game screen.
-    void setPbPSpeed(qint32 level);
-    void setClockSpeed(qint32 level);
-    void setWatchMode(qint32 mode);
-    void changeBreakGoals(qint32 on);
-    void changeBreakPenalties(qint32 on);
-    void changeBreakInjuries(qint32 on);
-    void changeBreakGoalieChanges(qint32 on);
-    void changeShowPuckLocation(qint32 on);
-    // --- end match day signals ---
-
-    // --- Top bar (base_screen_top_bar.cpp) ---
-    // Asked of the top bar by the mouse's back and forward buttons.
-    void BackSlotClicked();
-    void NextSlotClicked();
-    // Requests of the top bar's menus re-emitted for the screen on view, which listens to them.
-    void updateOfficeScreen();
-    void updateSimMenu();
-    void saveTacticsChosen();
-    void removeTacticsChosen();
-    void exportTacticsChosen();
-    void SelectTacticTemplate(int val);
-    // The colour accepted in the colour dialog, for the club editor.
-    void colorSelected(QColor color);
-    void setTeamControlToHuman(bool human);
-    void clearLines();
-    void askAssistant();
-    void setupOrg();
-    void deleteNews();
-    void nextNews();
-    void prevNews();
-    // --- end top bar ---
 
 public slots:
     // --- Start screen (base_screen_start_screen.cpp) ---
     // Replaces the current screen by a new start screen; at start-up (ini) also the face system's rendering window.
     void openStartScreen(bool ini) override;
-    // The shorter forms of updateSimScreen; the missing arguments are false.
-    void updateSimScreen(int league, bool standings, bool start);
-    void updateSimScreen(int league, bool standings);
     // --- end start screen ---
 
     void startup();
-    bool init_facegen();
-    // The online client (null without a service address) and its building at start-up.
-    OnlineClient* onlineClient() const { return m_onlineClient.get(); }
-    void startOnlineClient();
 
     void openProgressDialog(int max);
     void updateProgressDialog(int step, QString desc);
@@ -223,16 +165,14 @@ public slots:
     void tellProgramDataNotices(const QStringList& notices);
 
     // --- Loading (base_screen_loading.cpp) ---
-    // Saves and closes the open game and reads the saved game in folder `dest` in its place, then enters it.
+    // Saves and closes the open game and reads the saved game in folder `dest` in its place, then enters it: the
+    // folder's own files, or its rolling backup `slot` when one is named (the damaged game's question answered OK).
     // A failed save keeps the open game; a failed read leaves no game open and shows the start screen.
-    void loadGame(QString dest);
+    void loadGame(QString dest, QString slot = QString());
     // Enters the game in memory: top bar, home screen, league menu. Every road into a game ends here.
     void createGame();
     // The load-game dialog's choice.
     void closeLoadGameDialog(QString dest);
-    // Reads the rolling backup `slot` of the saved game in folder `dest` (the damaged game's question answered
-    // OK), then enters it as loadGame does.
-    void loadGameBackup(QString dest, QString slot);
     // The home screen (screen id 1), built unless it is on view; selects the human manager's club and league.
     void openHomeScreen(bool hist);
     // --- end loading ---
@@ -243,14 +183,9 @@ public slots:
     // --- end new games ---
 
     // --- Refresh and return (base_screen_refresh.cpp) ---
-    // Refreshes the screen on view after a change of the world or of the selection.
-    void updateMainScreen(bool retired, bool keep_retired_from_screen);
-    void updateMainScreen(bool retired);
+    // Refreshes the screen on view after a change of the world or of the selection: it is shown for the selection
+    // from now on.
     void updateMainScreen();
-    // The top bar's league menu chose another league. A club chosen in the team menu needs no slot of its own: the
-    // menu's refresh of the screen on view has the roster, lines and staff screens read the current team again.
-    void updateAfterNewLeagueSelected();
-    void UpdateUpperArea();
     // Back from the start screen opened over a running game: top bar and home screen.
     void closeStartScreenFromGame();
     // Back from the live game: keyboard, top bar and content area restored.
@@ -263,34 +198,17 @@ public slots:
     void openInboxAnswerFollowUp(int messageId, int followUp);
     // --- end inbox follow-ups ---
 
-    // --- Link dispatcher (base_screen_links.cpp) ---
-    // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
-    // screen on view when that is the screen it names. A target that names nothing only hides the player card.
-    void openLabelLink(QString link);
-    void openLabelLink(QUrl link);
-    // --- end link dispatcher ---
 
     void updateBackground(CTeam* t, CLeague* l);
     void updateStartScreen();
-    // Every 500 ms: the online client's tick, when the program has a client.
-    void callBackend();
-    void callSteam();
 
     // The simulation screen (base_screen_continue.cpp): opened by the continue driver, fed by the simulation's
     // reports while it is the current screen.
     void openSimScreen();
-    void updateSimScreen(int league, bool standings, bool start, bool do_animation_only);
+    // A step of the simulation for the screen on view (the missing arguments are false).
+    void updateSimScreen(int league, bool standings, bool start = false, bool do_animation_only = false);
     void UpdateUpperAreaInfo(int a, int b, int c, int d, int e);
 
-    // --- Player card (base_screen_player_card.cpp) ---
-    // The hover card of a player at the shared popup anchor (g_PopupAnchor), and its hiding. The card is made on
-    // first use; an id that names nobody, or the setting that switches the card off, shows nothing. `besidePointer`
-    // moves the card below the top bar and beside the pointer (the two-argument form does); in any case it stays
-    // inside the window. Asking again for the player on view leaves the card where it is.
-    void OpenPlayerPopup(int playerId, bool retired, bool besidePointer);
-    void OpenPlayerPopup(int playerId, bool retired);
-    void ClosePlayerPopup();
-    // --- end player card ---
 
     // --- Match day (base_screen_match_day.cpp) ---
     // The user's game day opens from the match day's entries (ui/screens/matchday); the top bar is hidden on all
@@ -308,40 +226,23 @@ protected:
     // no child used walk the screen history.
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A picture of the whole window into the user's "screenshots" folder; a failure is told, never fatal.
-    void saveScreenshot();
     struct GlobalInputState globalInputState() const;
     // --- end global keys ---
 
 private:
     // --- Top bar (base_screen_top_bar.cpp) ---
-    // Creates the top bar (only while the top-bar band is above 0) and makes its connections.
+    // Creates the top bar (only while the top-bar band is above 0), makes its connections and gives it the
+    // window's side of the continue driver.
     void createUpperArea();
-    void connectUpperArea();
     // --- end top bar ---
 
     // --- Screen framework (base_screen_screens.cpp) ---
-    void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
-    void showHistoryError(ScreenId screenId);
-    // Gives the screen of the row the request it is on view for: the slot's on the history road, else `asked`
-    // when it is of the row (the navigator's; a screen opened by another road gets its bare request), with the
-    // selection as its subject.
-    void noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
-                            const ScreenRequest& asked);
     // The request the navigator is handing to an opener; screen -1 outside navigate.
     ScreenRequest m_navigating;
     // --- end screen framework ---
 
-    // --- Continue runs (base_screen_continue.cpp) ---
-    // Gives the top bar the window's side of the continue driver.
-    void attachContinueHooks();
+    // The window's side of the continue driver, given to the top bar (base_screen_continue.cpp).
     std::unique_ptr<ContinueDriverHooks> m_continueHooks;
-    // --- end continue runs ---
-
-    void startupStep(int& step);
-    void sizeWindow();
-    // The road of loadGame and loadGameBackup: the folder's own files, or its backup slot when one is named.
-    void readGame(const QString& dest, const QString& slot);
 
     BaseDialog* m_currentDialog = nullptr;
     // The dialogs still open under the current one, the last the one it covers: each is current again when the
@@ -360,11 +261,13 @@ private:
     ScreenBase* m_currentScreen = nullptr;
     QWidget* m_gameScreen = nullptr;
     ProgressDialog* m_progressDialog = nullptr;
-    QWidget* m_playerPopup = nullptr;
-    QTimer* m_backendTimer = nullptr;
-    // The online client, built at start-up only when a service address is set.
-    std::unique_ptr<OnlineClient> m_onlineClient;
     UpperArea* m_upperArea = nullptr;
     QLabel* m_backgroundLabel = nullptr;
     QLabel* m_cornerLabel = nullptr;
+    TopBarRequests m_topBarRequests;
+    LiveGameRelay m_liveGameRelay;
+    DialogAnswers m_dialogAnswers;
+    OnlineLink m_onlineLink;
+    PlayerCardHost m_playerCard{this};
+    LinkDispatcher m_links{this};
 };

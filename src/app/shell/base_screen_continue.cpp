@@ -1,6 +1,7 @@
 // BaseScreen: the window's side of a continue run: the simulation screen and its reports, the driver's hooks, and
 // what waits while a run is in progress.
 #include "app/shell/base_screen.h"
+#include "app/shell/shell_parts.h"
 
 #include "ui/screens/contracts/transfer_center_screen.h"
 
@@ -171,12 +172,9 @@ private:
 
 }  // namespace
 
-void BaseScreen::attachContinueHooks()
+std::unique_ptr<ContinueDriverHooks> makeShellContinueHooks(BaseScreen* shell)
 {
-    if (!m_continueHooks)
-        m_continueHooks = std::make_unique<ShellContinueHooks>(this);
-    if (m_upperArea)
-        m_upperArea->continueHooks = m_continueHooks.get();
+    return std::make_unique<ShellContinueHooks>(shell);
 }
 
 namespace {
@@ -251,14 +249,4 @@ void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do
     }
     if (!do_animation_only && m_upperArea)
         m_upperArea->UpdateUpperAreaInfo(-1, selectedLeagueForTopBar(), nullptr, -1, -1, -1, false, false, -1, -1);
-}
-
-void BaseScreen::updateSimScreen(int league, bool standings, bool start)
-{
-    updateSimScreen(league, standings, start, false);
-}
-
-void BaseScreen::updateSimScreen(int league, bool standings)
-{
-    updateSimScreen(league, standings, false, false);
 }

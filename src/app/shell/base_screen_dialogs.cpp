@@ -39,7 +39,7 @@ void BaseScreen::closeProgressDialog()
 void BaseScreen::showDialog(BaseDialog* dialog)
 {
     // A player's hover card left from the screen below would stand over the dialog's text.
-    hidePlayerPopup();
+    m_playerCard.hide();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     // The dialog it opens over stays open beneath it and is the current one again once this one closes.
@@ -143,19 +143,6 @@ void BaseScreen::closeDialog()
     // A message over the start wizard gives the wizard back its place as the open dialog.
     if (!m_currentDialog && m_startDialog && m_startDialog != closing)
         m_currentDialog = m_startDialog;
-}
-
-void BaseScreen::relay(Relay answer)
-{
-    switch (answer) {
-    case Relay::TeamStaff: emit ReloadTeamStaffScreen(); break;
-    case Relay::DraftPick: emit finalizeDraftPick(); break;
-    case Relay::DraftProtection: emit finalizeDraftProtection(); break;
-    case Relay::SimToEnd: emit simToEnd(); break;
-    case Relay::DeleteSavedGame: emit deleteSavedGame(); break;
-    case Relay::Roster: emit ReloadRosterScreen(); break;
-    case Relay::TopBar: UpdateUpperArea(); break;
-    }
 }
 
 void BaseScreen::takeDialogBeneath(const BaseDialog* closing)

@@ -18,23 +18,22 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
 
-GlobalInputState BaseScreen::globalInputState() const
-{
-    GlobalInputState state;
-    state.dialogOpen = m_currentDialog != nullptr;
-    state.progressOpen = m_progressDialog != nullptr;
-    state.liveGameHidden = m_gameScreen && m_gameScreen->isHidden();
-    state.screenId = m_currentScreen ? m_currentScreen->screenId() : ScreenId::None;
-    state.inputHasFocus = g_bInputHasFocus;
-    state.runActive = continueRunActive();
-    // The start screen opened over a game hides the top bar: no run or club screen starts beneath it.
-    state.gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded && m_upperArea && !m_upperArea->isHidden();
-    state.backEnabled = m_upperArea && m_upperArea->backButton()->isEnabled();
-    state.nextEnabled = m_upperArea && m_upperArea->nextButton()->isEnabled();
-    return state;
-}
-
 namespace {
+
+// A picture of the whole window into the user's "screenshots" folder; a failure is told, never fatal.
+void saveScreenshot(BaseScreen& shell)
+{
+    const ScreenshotTarget target = screenshotTarget(baseFolder(DUDA_USER_DATA));
+    QString problem = target.error;
+    if (problem.isEmpty() && !shell.grab().save(target.path, "PNG"))
+        problem = screenshotNotSavedText(target.path);
+    if (problem.isEmpty())
+        return;
+    writeTraceLine(QStringLiteral("Screenshot"), problem);
+    // One dialog at a time: over an open dialog, the progress display or a run the trace alone keeps the message.
+    if (!shell.currentDialog() && !shell.progressDialog() && !continueRunActive())
+        shell.openMessageDialog(BaseScreen::tr("Screenshot"), problem, BaseScreen::tr("OK"), QString(), QString());
+}
 
 // F1 to F11: the manager's club or league made current, then the screen refreshed when on view, else opened.
 void openKeyScreen(BaseScreen& shell, ScreenId screenId, bool selectClub, bool selectLeague)
@@ -68,9 +67,10 @@ void openKeyScreen(BaseScreen& shell, ScreenId screenId, bool selectClub, bool s
             g_NationalTeamsView = false;
         }
     }
-    if (shell.currentScreen() && shell.currentScreen()->screenId() == screenId) {
+    const ScreenBase* current = shell.currentScreen();
+    if (current && current->screenId() == screenId) {
         selectScreenSubject(request);
-        shell.updateMainScreen(false, false);
+        shell.updateMainScreen();
         return;
     }
     if (!shell.upperArea() || request.screen != screenId || !screenTableRow(screenId)) {
@@ -82,6 +82,22 @@ void openKeyScreen(BaseScreen& shell, ScreenId screenId, bool selectClub, bool s
 
 }  // namespace
 
+GlobalInputState BaseScreen::globalInputState() const
+{
+    GlobalInputState state;
+    state.dialogOpen = m_currentDialog != nullptr;
+    state.progressOpen = m_progressDialog != nullptr;
+    state.liveGameHidden = m_gameScreen && m_gameScreen->isHidden();
+    state.screenId = m_currentScreen ? m_currentScreen->screenId() : ScreenId::None;
+    state.inputHasFocus = g_bInputHasFocus;
+    state.runActive = continueRunActive();
+    // The start screen opened over a game hides the top bar: no run or club screen starts beneath it.
+    state.gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded && m_upperArea && !m_upperArea->isHidden();
+    state.backEnabled = m_upperArea && m_upperArea->backButton()->isEnabled();
+    state.nextEnabled = m_upperArea && m_upperArea->nextButton()->isEnabled();
+    return state;
+}
+
 void BaseScreen::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = event->key();
@@ -91,7 +107,7 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_F12)
-        saveScreenshot();
+        saveScreenshot(*this);
 
     const GlobalKeyStep step = globalKeyStep(key, globalInputState());
     switch (step.action) {
@@ -101,16 +117,16 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
     case GlobalKeyAction::UseUp:
         break;
     case GlobalKeyAction::DeleteNews:
-        emit deleteNews();
+        emit topBarRequests()->deleteNews();
         break;
     case GlobalKeyAction::Help:
         openDialog(DialogRequest::help(screenNumber(step.screenId)));  // the help pages are numbered by screen
         break;
     case GlobalKeyAction::NextNews:
-        emit nextNews();
+        emit topBarRequests()->nextNews();
         break;
     case GlobalKeyAction::PrevNews:
-        emit prevNews();
+        emit topBarRequests()->prevNews();
         break;
     case GlobalKeyAction::StopRun:
         requestContinueStop();
@@ -134,33 +150,18 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-
 void BaseScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     switch (mouseHistoryStep(event->button(), globalInputState(), g_HistoryCursor, g_HistoryCount)) {
     case MouseHistoryStep::Back:
-        emit BackSlotClicked();
+        emit topBarRequests()->BackSlotClicked();
         break;
     case MouseHistoryStep::Next:
-        emit NextSlotClicked();
+        emit topBarRequests()->NextSlotClicked();
         break;
     case MouseHistoryStep::None:
         QWidget::mouseReleaseEvent(event);
         return;
     }
     event->accept();
-}
-
-void BaseScreen::saveScreenshot()
-{
-    const ScreenshotTarget target = screenshotTarget(baseFolder(DUDA_USER_DATA));
-    QString problem = target.error;
-    if (problem.isEmpty() && !grab().save(target.path, "PNG"))
-        problem = screenshotNotSavedText(target.path);
-    if (problem.isEmpty())
-        return;
-    writeTraceLine(QStringLiteral("Screenshot"), problem);
-    // One dialog at a time: over an open dialog, the progress display or a run the trace alone keeps the message.
-    if (!m_currentDialog && !m_progressDialog && !continueRunActive())
-        openMessageDialog(tr("Screenshot"), problem, tr("OK"), QString(), QString());
 }

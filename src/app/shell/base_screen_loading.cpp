@@ -1,5 +1,6 @@
 // BaseScreen: loading a saved game, entering the game in memory, and the home screen every road into a game ends on.
 #include "app/shell/base_screen.h"
+#include "app/shell/shell_parts.h"
 #include "app/shell/standard_rows.h"
 
 #include "app/office/human_managers.h"
@@ -27,17 +28,7 @@ void BaseScreen::closeLoadGameDialog(QString dest)
     loadGame(dest);
 }
 
-void BaseScreen::loadGame(QString dest)
-{
-    readGame(dest, QString());
-}
-
-void BaseScreen::loadGameBackup(QString dest, QString slot)
-{
-    readGame(dest, slot);
-}
-
-void BaseScreen::readGame(const QString& dest, const QString& slot)
+void BaseScreen::loadGame(QString dest, QString slot)
 {
     // The open game is not closed under a continue run.
     if (continueRunActive())
@@ -65,7 +56,7 @@ void BaseScreen::readGame(const QString& dest, const QString& slot)
         showUpperArea(false);
         openStartScreen(false);
         auto* question = new BackupOfferDialog(this, offer.question, offer.folderName, offer.slot);
-        connect(question, &BackupOfferDialog::openBackup, this, &BaseScreen::loadGameBackup);
+        connect(question, &BackupOfferDialog::openBackup, this, &BaseScreen::loadGame);
         showDialog(question);
         return;
     }
@@ -109,7 +100,6 @@ void BaseScreen::openHomeScreen(bool hist)
         // new season, and nothing else tells its boxes.
         if (m_currentScreen)
             m_currentScreen->updateScreen();
-        emit updateActiveScreen(-1);
     } else {
         closeCurrentScreen();
         if (m_gameScreen) {
@@ -120,9 +110,8 @@ void BaseScreen::openHomeScreen(bool hist)
         }
         computeContentArea();
         auto* screen = new HomeScreen(this);
-        connectScreenCommon(screen);
+        connectScreenCommon(*this, screen);
         connectStandardRows(static_cast<HomeScreen*>(screen), kRowL);
-        connect(this, &BaseScreen::updateHomeScreen, screen, &HomeScreen::updateScreen);
         m_currentScreen = screen;
         screen->show();
         if (m_currentDialog)

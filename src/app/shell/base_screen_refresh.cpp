@@ -9,48 +9,16 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/game_final_screen.h"
 
-namespace {
-
-// The standings screen, which a new league in the top bar's menu refreshes.
-
-}  // namespace
-
-void BaseScreen::updateMainScreen(bool retired, bool keep_retired_from_screen)
+void BaseScreen::updateMainScreen()
 {
-    // The roster, inbox and player screens first take over the top bar's selection here once they are part of
-    // the program; every other screen only refills itself.
-    (void)retired;
-    (void)keep_retired_from_screen;
+    // The top bar's refresh asks with the retired flags of its player menu; the screen on view reads them from
+    // the selection itself, so they are not needed here.
     if (m_currentScreen) {
         // The refresh follows a change of the selection (the top bar's menus, a dialog's choice): the screen on
         // view is shown for the selection from now on.
         m_currentScreen->retarget(ScreenSubject::selection());
         m_currentScreen->updateScreen();
     }
-}
-
-void BaseScreen::updateMainScreen(bool retired)
-{
-    updateMainScreen(retired, false);
-}
-
-void BaseScreen::updateMainScreen()
-{
-    updateMainScreen(false, false);
-}
-
-void BaseScreen::updateAfterNewLeagueSelected()
-{
-    if (m_currentScreen && m_currentScreen->screenId() == ScreenId::Standings) {
-        m_currentScreen->retarget(ScreenSubject::selection());
-        m_currentScreen->updateScreen();
-    }
-}
-
-void BaseScreen::UpdateUpperArea()
-{
-    if (m_upperArea)
-        m_upperArea->UpdateUpperArea();
 }
 
 void BaseScreen::closeStartScreenFromGame()

@@ -1,5 +1,6 @@
 // BaseScreen: the common road by which screens are opened, replaced and reopened from the history.
 #include "app/shell/base_screen.h"
+#include "app/shell/shell_parts.h"
 
 #include "app/navigation/screen_history.h"
 #include "app/navigation/screen_opening.h"
@@ -9,10 +10,70 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 
-void BaseScreen::hidePlayerPopup()
+void connectScreenCommon(BaseScreen& shell, ScreenBase* screen)
 {
-    if (m_playerPopup && m_playerPopup->isVisible())
-        m_playerPopup->hide();
+    // The screen's back and next commands go the way of the mouse's back and forward buttons.
+    TopBarRequests* requests = shell.topBarRequests();
+    QObject::connect(screen, &ScreenBase::BackSlotClicked, requests, &TopBarRequests::BackSlotClicked);
+    QObject::connect(screen, &ScreenBase::NextSlotClicked, requests, &TopBarRequests::NextSlotClicked);
+}
+
+namespace {
+
+void showHistoryError(BaseScreen& shell, ScreenId screenId)
+{
+    shell.openMessageDialog(BaseScreen::tr("Error!"), historyErrorText(screenId), BaseScreen::tr("OK"), QString(),
+                            QString());
+}
+
+// The row's action for the screen on view when it is asked for again (the signal action asks nothing of any
+// screen today).
+void runSameScreenAction(const ScreenTableRow& row, const BaseScreen::ScreenOpening& opening, ScreenBase* screen)
+{
+    switch (row.same) {
+    case SameScreenAction::Refresh:
+        if (screen) {
+            if (opening.store)
+                opening.store(screen, BaseScreen::ScreenRoad::Same);
+            screen->updateScreen();
+        }
+        break;
+    case SameScreenAction::Signal:
+        break;
+    case SameScreenAction::Main:
+        // The main-screen refresh comes down to refreshing the screen on view.
+        if (screen)
+            screen->updateScreen();
+        break;
+    case SameScreenAction::Custom:
+        if (!screen)
+            break;
+        if (opening.same) {
+            opening.same(screen);
+        } else {
+            if (opening.store)
+                opening.store(screen, BaseScreen::ScreenRoad::Same);
+            screen->updateScreen();
+        }
+        break;
+    case SameScreenAction::Nothing:
+        break;
+    }
+}
+
+}  // namespace
+
+void noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
+                        const ScreenRequest& asked)
+{
+    if (!screen)
+        return;
+    ScreenRequest request = ScreenRequest::byId(row.id);
+    if (entry && entry->request.screen == row.id)
+        request = entry->request;
+    else if (asked.screen == row.id)
+        request = asked;
+    screen->setOpeningRequest(requestAsShown(request, row));
 }
 
 void BaseScreen::closeCurrentScreen()
@@ -29,14 +90,9 @@ void BaseScreen::installScreen(ScreenBase* screen)
     closeCurrentScreen();
     if (!screen)
         return;
-    connectScreenCommon(screen);
+    connectScreenCommon(*this, screen);
     m_currentScreen = screen;
     screen->show();
-}
-
-void BaseScreen::showHistoryError(ScreenId screenId)
-{
-    openMessageDialog(tr("Error!"), historyErrorText(screenId), tr("OK"), QString(), QString());
 }
 
 void BaseScreen::markStripTab(int tab, bool retired)
@@ -73,53 +129,6 @@ void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
             m_upperArea->enableTacticTemplateMenuSlot();
         else
             m_upperArea->disableTacticTemplateMenuSlot();
-    }
-}
-
-void BaseScreen::noteOpeningRequest(ScreenBase* screen, const ScreenTableRow& row, const ScreenHistoryEntry* entry,
-                                    const ScreenRequest& asked)
-{
-    if (!screen)
-        return;
-    ScreenRequest request = ScreenRequest::byId(row.id);
-    if (entry && entry->request.screen == row.id)
-        request = entry->request;
-    else if (asked.screen == row.id)
-        request = asked;
-    screen->setOpeningRequest(requestAsShown(request, row));
-}
-
-void BaseScreen::runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen)
-{
-    switch (row.same) {
-    case SameScreenAction::Refresh:
-        if (screen) {
-            if (opening.store)
-                opening.store(screen, ScreenRoad::Same);
-            screen->updateScreen();
-        }
-        break;
-    case SameScreenAction::Signal:
-        emit updateActiveScreen(-1);
-        break;
-    case SameScreenAction::Main:
-        // The main-screen refresh comes down to refreshing the screen on view.
-        if (screen)
-            screen->updateScreen();
-        break;
-    case SameScreenAction::Custom:
-        if (!screen)
-            break;
-        if (opening.same) {
-            opening.same(screen);
-        } else {
-            if (opening.store)
-                opening.store(screen, ScreenRoad::Same);
-            screen->updateScreen();
-        }
-        break;
-    case SameScreenAction::Nothing:
-        break;
     }
 }
 
@@ -185,7 +194,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (fromHistory) {
         entry = historyEntryUnderCursor();
         if (!entry || entry->screenId != opening.id || (opening.fits && !opening.fits(*entry))) {
-            showHistoryError(entry ? entry->screenId : ScreenId::None);
+            showHistoryError(*this, entry ? entry->screenId : ScreenId::None);
             return cur;
         }
     }
@@ -200,10 +209,10 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     if (!screen) {
         // A restoring constructor that finds its saved things gone gives no screen.
         if (fromHistory)
-            showHistoryError(opening.id);
+            showHistoryError(*this, opening.id);
         return nullptr;
     }
-    connectScreenCommon(screen);
+    connectScreenCommon(*this, screen);
     if (opening.connect)
         opening.connect(screen);
     m_currentScreen = screen;

@@ -29,7 +29,7 @@ void BaseScreen::openStartScreen(bool ini)
     connect(screen, &S::loadGameAsked, this, [this](QString title, QString text, QString ok, QString cancel, QString help) {
         openDialog(D::loadGame(MessageRequest{title, text, ok, cancel, help, false}));
     });
-    connect(screen, &S::ContinueGame, this, &BaseScreen::loadGame);
+    connect(screen, &S::ContinueGame, this, [this](const QString& dest) { loadGame(dest); });
     connect(screen, &S::closeStartScreenFromGame, this, &BaseScreen::closeStartScreenFromGame);
     connect(screen, &S::leagueChoiceAsked, this, ask(D::selectLeagues()));
     connect(screen, &S::quickstartAsked, this, ask(D::loadQuickstart()));
@@ -43,9 +43,11 @@ void BaseScreen::openStartScreen(bool ini)
     connect(screen, &S::CreateItemDialog, this, [this](int kind, QString title, QString description) {
         openDialog(D::createItem(kind, title, description));
     });
+    // The name and quick-start dialogs' choice comes back to the start screen, which makes the game.
+    connect(dialogAnswers(), &DialogAnswers::startModernGame, screen, &StartScreen::LoadModernGame);
     // The login strip follows the online client's state and tells the user how the service answered.
-    connect(this, &BaseScreen::online_backend_connected, screen, &StartScreen::OnlineBackendConnectedSlot);
-    connect(this, &BaseScreen::online_backend_outcome, screen, &StartScreen::showOnlineOutcome);
+    connect(&m_onlineLink, &OnlineLink::connected, screen, &StartScreen::OnlineBackendConnectedSlot);
+    connect(&m_onlineLink, &OnlineLink::outcome, screen, &StartScreen::showOnlineOutcome);
     installScreen(screen);
     screen->updateScreen();
     if (ini)

@@ -36,41 +36,61 @@
 #include <cstdlib>
 #include <functional>
 
-void BaseScreen::startupStep(int& step)
+namespace {
+
+// One step of the start-up's progress bar.
+void startupStep(BaseScreen& shell, int& step)
 {
-    updateProgressDialog(step++, tr("Startup..."));
+    shell.updateProgressDialog(step++, BaseScreen::tr("Startup..."));
     QCoreApplication::processEvents();
 }
 
-void BaseScreen::startOnlineClient()
+// The window's size from the settings and the screen: windowed and centred, or full screen.
+void sizeWindow(BaseScreen& shell)
 {
-    // Only with a service address set: without one the program runs without the online account and the start
-    // screen builds no login strip.
-    const QString folder = baseFolder(DUDA_PREF_DATA);
-    const QString address = onlineServiceAddress(folder);
-    if (address.isEmpty() || m_onlineClient)
+    QWidget* main = shell.parentWidget();
+    if (!main || !g_CSettings)
         return;
-    m_onlineClient = std::make_unique<OnlineClient>(address, folder);
-    ONLINE_BACKEND = m_onlineClient.get();
-    static OnlineSeasonReporter seasonReporter;
-    setSeasonScoreReporter(&seasonReporter);
-    m_onlineClient->AddListener([this](ONLINE_BACKEND_LISTENER_ACTIONS action) {
-        if (g_trace_mode)
-            writeTraceLine(QStringLiteral("online backend"),
-                           action == ONLINE_BACKEND_STATE_CHANGED ? QStringLiteral("listener: state changed")
-                                                                  : QStringLiteral("listener: response added"));
-        if (action == ONLINE_BACKEND_STATE_CHANGED) {
-            emit online_backend_connected();
-            return;
-        }
-        // Every answer the user should read reaches the start screen, refusals included.
-        const QString text = m_onlineClient->responses().isEmpty()
-                                 ? QString()
-                                 : onlineOutcomeText(m_onlineClient->responses().last());
-        if (!text.isEmpty())
-            emit online_backend_outcome(text);
-    });
+    const QRect full = primaryScreenGeometry();
+    const QRect available = primaryAvailableGeometry();
+    traceMessage(QStringLiteral("Resolution from Settings: %1").arg(g_CSettings->window_size));
+    const int borderWidth = main->frameGeometry().width() - main->width();
+    const int borderHeight = main->frameGeometry().height() - main->height();
+    const QSize usable(available.width() - borderWidth, available.height() - borderHeight);
+    traceMessage(QStringLiteral("Screen Size: %1 Width, %2 Height; Available Screen Size: %3 Width, %4 Height, Screen-Size "
+                         "w/o Border: %5 Width, %6 Height, DPR: %7")
+              .arg(full.width())
+              .arg(full.height())
+              .arg(available.width())
+              .arg(available.height())
+              .arg(usable.width())
+              .arg(usable.height())
+              .arg(main->devicePixelRatioF()));
+    const WindowSizeDecision decision =
+        decideWindowSize(g_CSettings->window_size, g_CSettings->windowed, usable, full.size());
+    g_WindowWidth = uint16_t(decision.size.width());
+    g_WindowHeight = uint16_t(decision.size.height());
+    if (!decision.fullScreen) {
+        main->setMinimumSize(decision.size);
+        main->setMaximumSize(decision.size);
+        main->setGeometry(0, 0, decision.size.width(), decision.size.height());
+        main->move((available.width() - main->frameGeometry().width()) / 2,
+                   (available.height() - main->frameGeometry().height()) / 2);
+    } else {
+        shell.setMinimumSize(decision.size);
+        shell.setMaximumSize(decision.size);
+        main->showFullScreen();
+        QCoreApplication::processEvents();
+        traceMessage(QStringLiteral("WindowFullScreen - Width: %1, Height: %2, User-Width: %3, User-Height: %4")
+                  .arg(main->width())
+                  .arg(main->height())
+                  .arg(g_WindowWidth)
+                  .arg(g_WindowHeight));
+    }
+    shell.setGeometry(0, 0, g_WindowWidth, g_WindowHeight);
 }
+
+}  // namespace
 
 void BaseScreen::startup()
 {
@@ -81,9 +101,7 @@ void BaseScreen::startup()
     m_currentDialog = nullptr;
     std::srand(unsigned(QDateTime::currentSecsSinceEpoch()));
 
-    m_backendTimer = new QTimer(this);
-    connect(m_backendTimer, &QTimer::timeout, this, &BaseScreen::callBackend);
-    m_backendTimer->start(500);
+    m_onlineLink.startTicking();
 
     // The tips lie in the data folder the start found, not relative to wherever the program was started.
     const QString data = baseFolder(DUDA_APP_DATA);
@@ -96,7 +114,7 @@ void BaseScreen::startup()
     const QString documents = shellEnvironment().documents;
     settleUserFolders(documents.isEmpty() ? documentsRoot() : documents);
     startTraceFile();
-    startOnlineClient();
+    m_onlineLink.start();
     decideDefaultDataInstall();
     const DefaultDataInstallResult install = installDefaultData();
     applyGameThreadSetting(baseFolder(DUDA_PREF_DATA));
@@ -104,9 +122,9 @@ void BaseScreen::startup()
 
     openProgressDialog(12);
     int step = 1;
-    startupStep(step);
+    startupStep(*this, step);
     loadSimAnimationIcons(programFolder());
-    startupStep(step);
+    startupStep(*this, step);
 
     delete g_SaveSlotIndex;
     g_SaveSlotIndex = new SaveSlotIndex;
@@ -114,7 +132,7 @@ void BaseScreen::startup()
         g_SaveSlotIndex->Read(baseFolder(DUDA_SAVEDGAMES));
         g_SaveSlotIndex->Scan(baseFolder(DUDA_SAVEDGAMES));
     }
-    startupStep(step);
+    startupStep(*this, step);
 
     if (g_CHelper)
         g_CHelper->LoadDefaultPictures();
@@ -139,33 +157,33 @@ void BaseScreen::startup()
         }
     }
     if (facesOn) {
-        startupStep(step);
+        startupStep(*this, step);
         load_helmets();
         traceMessage(QStringLiteral("Startup - Successfully loaded helmets"));
-        startupStep(step);
-        startupStep(step);
-        traceMessage(init_facegen() ? QStringLiteral("Startup - Successfully initialized Facegen")
+        startupStep(*this, step);
+        startupStep(*this, step);
+        traceMessage(startFaceSystem() ? QStringLiteral("Startup - Successfully initialized Facegen")
                                     : QStringLiteral("Startup - ERROR! Could not initialize Facegen"));
     } else {
         traceMessage(QStringLiteral("Startup - Facegen not loaded"));
     }
-    startupStep(step);
+    startupStep(*this, step);
 
     const QString skinFolder = findStyleSkinFolder(programFolder());
     if (readSubButtonFile(skinFolder))
-        startupStep(step);
-    startupStep(step);
+        startupStep(*this, step);
+    startupStep(*this, step);
 
     loadAchievements();
-    startupStep(step);
+    startupStep(*this, step);
     loadHistoricalChallenges();
-    startupStep(step);
+    startupStep(*this, step);
     // A damaged careers file is left as it is and the list stays empty; the first write keeps it aside and says so.
     readUserStatsFile(g_UserCareerList);
-    startupStep(step);
+    startupStep(*this, step);
     closeProgressDialog();
 
-    sizeWindow();
+    sizeWindow(*this);
     showUpperArea(false);
 
     m_backgroundLabel = new QLabel(this);
@@ -210,48 +228,4 @@ void BaseScreen::startup()
     } else if (!notices.isEmpty()) {
         afterCurrentDialog(tellNotices);
     }
-}
-
-void BaseScreen::sizeWindow()
-{
-    QWidget* main = parentWidget();
-    if (!main || !g_CSettings)
-        return;
-    const QRect full = primaryScreenGeometry();
-    const QRect available = primaryAvailableGeometry();
-    traceMessage(QStringLiteral("Resolution from Settings: %1").arg(g_CSettings->window_size));
-    const int borderWidth = main->frameGeometry().width() - main->width();
-    const int borderHeight = main->frameGeometry().height() - main->height();
-    const QSize usable(available.width() - borderWidth, available.height() - borderHeight);
-    traceMessage(QStringLiteral("Screen Size: %1 Width, %2 Height; Available Screen Size: %3 Width, %4 Height, Screen-Size "
-                         "w/o Border: %5 Width, %6 Height, DPR: %7")
-              .arg(full.width())
-              .arg(full.height())
-              .arg(available.width())
-              .arg(available.height())
-              .arg(usable.width())
-              .arg(usable.height())
-              .arg(main->devicePixelRatioF()));
-    const WindowSizeDecision decision =
-        decideWindowSize(g_CSettings->window_size, g_CSettings->windowed, usable, full.size());
-    g_WindowWidth = uint16_t(decision.size.width());
-    g_WindowHeight = uint16_t(decision.size.height());
-    if (!decision.fullScreen) {
-        main->setMinimumSize(decision.size);
-        main->setMaximumSize(decision.size);
-        main->setGeometry(0, 0, decision.size.width(), decision.size.height());
-        main->move((available.width() - main->frameGeometry().width()) / 2,
-                   (available.height() - main->frameGeometry().height()) / 2);
-    } else {
-        setMinimumSize(decision.size);
-        setMaximumSize(decision.size);
-        main->showFullScreen();
-        QCoreApplication::processEvents();
-        traceMessage(QStringLiteral("WindowFullScreen - Width: %1, Height: %2, User-Width: %3, User-Height: %4")
-                  .arg(main->width())
-                  .arg(main->height())
-                  .arg(g_WindowWidth)
-                  .arg(g_WindowHeight));
-    }
-    setGeometry(0, 0, g_WindowWidth, g_WindowHeight);
 }

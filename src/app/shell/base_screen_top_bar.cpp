@@ -1,7 +1,10 @@
-// BaseScreen: creating the top bar and wiring its requests to the shell's dialogs, progress and refresh slots.
+// BaseScreen: creating the top bar and wiring its requests to the shell's parts, progress and refresh slots.
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/shell/screen_base.h"
+#include "app/shell/shell_parts.h"
+#include "foundation/screen_id.h"
 #include "ui/navigation/upper_area.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
@@ -12,39 +15,45 @@ void BaseScreen::createUpperArea()
         return;
     m_upperArea = new UpperArea(this);
     m_upperArea->setAttribute(Qt::WA_DeleteOnClose);
-    connectUpperArea();
-}
-
-void BaseScreen::connectUpperArea()
-{
     UpperArea* bar = m_upperArea;
     // The bar's screen and dialog requests go to the navigator and the dialog host (app/navigation/screen_request.h,
-    // dialog_request.h); these are its other requests of BaseScreen, and BaseScreen's of the bar.
-    connect(bar, &UpperArea::openLabelLink, this, qOverload<QString>(&BaseScreen::openLabelLink));
-    connect(bar, &UpperArea::updateMainScreen, this, qOverload<bool, bool>(&BaseScreen::updateMainScreen));
+    // dialog_request.h); these are its other requests of the shell, and the shell's of the bar.
+    connect(bar, &UpperArea::openLabelLink, &m_links, &LinkDispatcher::open);
+    connect(bar, &UpperArea::updateMainScreen, this, &BaseScreen::updateMainScreen);
     connect(bar, &UpperArea::updateBackground, this, &BaseScreen::updateBackground);
-    connect(bar, &UpperArea::newLeagueSelected, this, &BaseScreen::updateAfterNewLeagueSelected);
+    // Another league chosen in the league menu: the standings on view follow it. A club chosen in the team menu
+    // needs nothing of its own: the menu's refresh of the screen on view has the roster, lines and staff screens
+    // read the current team again.
+    connect(bar, &UpperArea::newLeagueSelected, this, [this] {
+        if (m_currentScreen && m_currentScreen->screenId() == ScreenId::Standings) {
+            m_currentScreen->retarget(ScreenSubject::selection());
+            m_currentScreen->updateScreen();
+        }
+    });
     connect(this, &BaseScreen::ReloadUpperArea, bar, &UpperArea::UpdateUpperArea);
-    connect(this, &BaseScreen::BackSlotClicked, bar, &UpperArea::BackSlot);
-    connect(this, &BaseScreen::NextSlotClicked, bar, &UpperArea::NextSlot);
+    connect(&m_topBarRequests, &TopBarRequests::BackSlotClicked, bar, &UpperArea::BackSlot);
+    connect(&m_topBarRequests, &TopBarRequests::NextSlotClicked, bar, &UpperArea::NextSlot);
     // Progress.
     connect(bar, &UpperArea::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(bar, &UpperArea::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(bar, &UpperArea::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(bar, &UpperArea::progressWorld, bar, qOverload<int>(&UpperArea::ProgressWorld));
     // Requests re-emitted for the screen on view.
-    connect(bar, &UpperArea::updateOfficeScreen, this, &BaseScreen::updateOfficeScreen);
-    connect(bar, &UpperArea::updateSimMenu, this, &BaseScreen::updateSimMenu);
-    connect(bar, &UpperArea::saveTacticsChosen, this, &BaseScreen::saveTacticsChosen);
-    connect(bar, &UpperArea::removeTacticsChosen, this, &BaseScreen::removeTacticsChosen);
-    connect(bar, &UpperArea::exportTacticsChosen, this, &BaseScreen::exportTacticsChosen);
-    connect(bar, &UpperArea::SelectTacticTemplate, this, &BaseScreen::SelectTacticTemplate);
-    connect(bar, &UpperArea::setTeamControlToHuman, this, &BaseScreen::setTeamControlToHuman);
-    connect(bar, &UpperArea::clearLines, this, &BaseScreen::clearLines);
-    connect(bar, &UpperArea::askAssistant, this, &BaseScreen::askAssistant);
-    connect(bar, &UpperArea::setupOrg, this, &BaseScreen::setupOrg);
-    connect(bar, &UpperArea::deleteNews, this, &BaseScreen::deleteNews);
-    connect(bar, &UpperArea::nextNews, this, &BaseScreen::nextNews);
-    connect(bar, &UpperArea::prevNews, this, &BaseScreen::prevNews);
-    attachContinueHooks();
+    TopBarRequests* requests = &m_topBarRequests;
+    connect(bar, &UpperArea::updateOfficeScreen, requests, &TopBarRequests::updateOfficeScreen);
+    connect(bar, &UpperArea::updateSimMenu, requests, &TopBarRequests::updateSimMenu);
+    connect(bar, &UpperArea::saveTacticsChosen, requests, &TopBarRequests::saveTacticsChosen);
+    connect(bar, &UpperArea::removeTacticsChosen, requests, &TopBarRequests::removeTacticsChosen);
+    connect(bar, &UpperArea::exportTacticsChosen, requests, &TopBarRequests::exportTacticsChosen);
+    connect(bar, &UpperArea::SelectTacticTemplate, requests, &TopBarRequests::SelectTacticTemplate);
+    connect(bar, &UpperArea::setTeamControlToHuman, requests, &TopBarRequests::setTeamControlToHuman);
+    connect(bar, &UpperArea::clearLines, requests, &TopBarRequests::clearLines);
+    connect(bar, &UpperArea::askAssistant, requests, &TopBarRequests::askAssistant);
+    connect(bar, &UpperArea::setupOrg, requests, &TopBarRequests::setupOrg);
+    connect(bar, &UpperArea::deleteNews, requests, &TopBarRequests::deleteNews);
+    connect(bar, &UpperArea::nextNews, requests, &TopBarRequests::nextNews);
+    connect(bar, &UpperArea::prevNews, requests, &TopBarRequests::prevNews);
+    if (!m_continueHooks)
+        m_continueHooks = makeShellContinueHooks(this);
+    bar->continueHooks = m_continueHooks.get();
 }

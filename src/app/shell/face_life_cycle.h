@@ -9,6 +9,10 @@ bool faceOpenGlAvailable();
 // Faces stayed off at start-up because the settings had them off (the settings page can switch them on again).
 extern bool g_bFacesOffBySetting;
 
+// Starts the face system once per run (faces on and OpenGL there): its folders, base data, models, beards and
+// hairs; false, with the reason in the log and in the program-data notices, when the faces stay off.
+bool startFaceSystem();
+
 // Ends the face system in order: the default helmets, the hair and beard styles, the face system itself, then the
 // off-screen rendering window. Nothing happens for what does not exist.
 void closeFaceSystem();

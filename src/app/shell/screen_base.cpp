@@ -43,7 +43,7 @@ ScreenBase::ScreenBase(QWidget* parent, ScreenId screenId)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     if (auto* base = qobject_cast<BaseScreen*>(parent))
-        base->hidePlayerPopup();
+        base->playerCard()->hide();
 }
 
 ScreenBase::~ScreenBase() = default;

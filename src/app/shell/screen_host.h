@@ -11,6 +11,8 @@
 #include <functional>
 
 class BaseDialog;
+class DialogAnswers;
+class LiveGameRelay;
 class ProgressDialog;
 class QWidget;
 class ScreenBase;
@@ -52,21 +54,6 @@ struct ScreenOpening
     std::function<void(ScreenBase*)> topBar;
     int year = -1;          // the year argument of the rows that carry one
     bool retired = false;   // the retired flag of the player screens (top bar and strip)
-};
-
-// A dialog's answer that the host hands on to whoever listens to its own signal for it: a yes to a question for
-// the screen that asked it (the team staff, the draft, the protection list, the live game, the load-game dialog),
-// a roster move for the
-// roster screen, a waiver change for the top bar.
-enum class Relay
-{
-    TeamStaff,
-    DraftPick,
-    DraftProtection,
-    SimToEnd,
-    DeleteSavedGame,
-    Roster,
-    TopBar
 };
 
 class ScreenHost : public DialogHost
@@ -115,8 +102,10 @@ public:
     virtual void createGame() = 0;
     // The load-game dialog's choice: the saved game in folder `dest` is read in place of the open one.
     virtual void closeLoadGameDialog(QString dest) = 0;
-    // Hands a dialog's answer on to whoever listens for it.
-    virtual void relay(Relay answer) = 0;
+    // The dialogs' answers for the screens and dialogs that wait for them, and the live game's switches and the
+    // answer to its question: the dialogs send there, the waiting screens listen.
+    virtual DialogAnswers* dialogAnswers() = 0;
+    virtual LiveGameRelay* liveGameRelay() = 0;
     // The live game, kept while the other match-day pages are on view; null without one.
     virtual QWidget* liveGame() const = 0;
     // Keeps the live game just built while the other match-day pages are on view.

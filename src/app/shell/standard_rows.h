@@ -1,5 +1,6 @@
 // The standard connection rows of a screen, by code, made by type: each row whose signal the screen's class
-// declares reaches its receiver in BaseScreen or the top bar; a row the class does not declare is left out.
+// declares reaches its receiver in BaseScreen, its parts (the link dispatcher, the player card) or the top bar; a
+// row the class does not declare is left out.
 #pragma once
 
 #include "app/shell/base_screen.h"
@@ -64,18 +65,16 @@ void BaseScreen::connectStandardRows(Screen* screen, uint32_t rows)
     UpperArea* bar = m_upperArea;  // none for the live game: the top bar rows have nothing to reach
     if constexpr (LabelLinkRow<Screen>::value)
         if (rows & kRowL)
-            connectSignal(screen, LabelLinkRow<Screen>::member(), this, qOverload<QString>(&BaseScreen::openLabelLink));
+            connectSignal(screen, LabelLinkRow<Screen>::member(), &m_links, &LinkDispatcher::open);
     if constexpr (PlayerCardRow<Screen>::value)
         if (rows & kRowK)
-            connectSignal(screen, PlayerCardRow<Screen>::member(), this,
-                          qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
+            connectSignal(screen, PlayerCardRow<Screen>::member(), &m_playerCard, &PlayerCardHost::show);
     if constexpr (PlayerCardCloseRow<Screen>::value)
         if (rows & kRowK)
-            connectSignal(screen, PlayerCardCloseRow<Screen>::member(), this, &BaseScreen::ClosePlayerPopup);
+            connectSignal(screen, PlayerCardCloseRow<Screen>::member(), &m_playerCard, &PlayerCardHost::hide);
     if constexpr (PlayerCardBesideRow<Screen>::value)
         if (rows & kRowK3)
-            connectSignal(screen, PlayerCardBesideRow<Screen>::member(), this,
-                          qOverload<int, bool, bool>(&BaseScreen::OpenPlayerPopup));
+            connectSignal(screen, PlayerCardBesideRow<Screen>::member(), &m_playerCard, &PlayerCardHost::showAt);
     if constexpr (MessageRow<Screen>::value)
         if (rows & kRowM)
             connectSignal(screen, MessageRow<Screen>::member(), this, &BaseScreen::openMessageDialog);

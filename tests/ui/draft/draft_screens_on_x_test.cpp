@@ -96,7 +96,7 @@ protected:
             for (CPlayer* player : setup.prospects)
                 league->m_lScoutingLists[CLeague::kWatchList].append({player->id, 4.5 + (player->id % 30) / 10.0,
                                                                       6.0 + (player->id % 25) / 10.0});
-            base->openLabelLink(QStringLiteral("central_scouting_2"));
+            base->links()->open(QStringLiteral("central_scouting_2"));
             settle();
             ASSERT_NE(qobject_cast<CentralScoutingScreen*>(base->currentScreen()), nullptr);
             check(window, base, "central_scouting", size);

@@ -235,7 +235,7 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     EXPECT_EQ(current<LeagueRosterScreen>()->listKind(), -5);
 
     // A league link, the league home strip's tab, and a link naming no league (the page stays empty).
-    base->openLabelLink(QStringLiteral("league#%1").arg(g->farm->GetId()));
+    base->links()->open(QStringLiteral("league#%1").arg(g->farm->GetId()));
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     EXPECT_EQ(current<LeagueHomeScreen>()->league(), g->farm);
@@ -244,7 +244,7 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     openScreen(ScreenRequest::leagueHome().withStrip());
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
-    base->openLabelLink(QStringLiteral("league#4000"));
+    base->links()->open(QStringLiteral("league#4000"));
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueHomeScreen>(), nullptr);
     EXPECT_EQ(current<LeagueHomeScreen>()->league(), nullptr);
@@ -287,7 +287,7 @@ TEST_F(LeaguePagesScreen, HomeModesStandingsRowsAndTheModeAfterBack)
     openScreen(ScreenRequest::leagueInfo().withStrip());
     settleLeaguePagesScreen();
     ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
-    emit base->BackSlotClicked();
+    emit base->topBarRequests()->BackSlotClicked();
     settleLeaguePagesScreen();
     home = current<LeagueHomeScreen>();
     ASSERT_NE(home, nullptr);

@@ -174,7 +174,7 @@ TEST_F(LineupRoad, F2TeamStrategyAndTheStripOpenTheLinesPages)
     EXPECT_EQ(lines()->page(), 0);
 
     // The top bar's lineup command reaches the screen.
-    emit base->clearLines();
+    emit base->topBarRequests()->clearLines();
     settleLineupScreenRoad();
     EXPECT_EQ(club->GetForwardSlot(0), -1);
     EXPECT_EQ(club->GetGoalieSlot(0), -1);

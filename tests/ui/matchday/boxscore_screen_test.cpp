@@ -599,7 +599,7 @@ TEST_F(BoxscoreScreenTest, BackAndNextRestoreTheGameAndTheScrollPosition)
     // Another screen, then the second game from a result link, then back twice.
     base->openHomeScreen(false);
     settle();
-    base->openLabelLink(QStringLiteral("game_result#%1").arg(second->m_iId));
+    base->links()->open(QStringLiteral("game_result#%1").arg(second->m_iId));
     settle();
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->gameIndex(), second->m_iId);
@@ -642,7 +642,7 @@ TEST_F(BoxscoreScreenTest, ASecondRequestWhileOnViewDoesNotRebuild)
     EXPECT_EQ(label(), content);
     // A result link while on view refreshes it in place with the linked game of the manager's league.
     const Game* other = played(12);
-    base->openLabelLink(QStringLiteral("game_result#%1").arg(other->m_iId));
+    base->links()->open(QStringLiteral("game_result#%1").arg(other->m_iId));
     settle();
     EXPECT_EQ(screen(), shown);
     EXPECT_NE(label(), content);

@@ -220,7 +220,7 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             EXPECT_LT(cardInWindow.top(), rowInWindow.y() + 3 * rowRect.height()) << "the card opens at the row";
             EXPECT_GT(cardInWindow.left(), table->viewport()->mapTo(window, pointer).x());
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_roster") + suffix));
-            base->ClosePlayerPopup();
+            base->playerCard()->hide();
 
             base->closeCurrentScreen();
             settlePortraitsOnX();

@@ -243,32 +243,33 @@ TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
     ASSERT_TRUE(bar);
     BaseScreen* screen = fx.baseScreen();
 
-    // The bar's requests re-emitted for the screen on view reach it through BaseScreen's signal of the same name.
+    // The bar's requests re-emitted for the screen on view reach it through the shell's top-bar requests' signal of
+    // the same name.
     struct Relay
     {
         const char* name;
         void (UpperArea::*sent)();
-        void (BaseScreen::*relayed)();
+        void (TopBarRequests::*relayed)();
     };
     const Relay relays[] = {
-        {"updateOfficeScreen", &UpperArea::updateOfficeScreen, &BaseScreen::updateOfficeScreen},
-        {"updateSimMenu", &UpperArea::updateSimMenu, &BaseScreen::updateSimMenu},
-        {"saveTacticsChosen", &UpperArea::saveTacticsChosen, &BaseScreen::saveTacticsChosen},
-        {"removeTacticsChosen", &UpperArea::removeTacticsChosen, &BaseScreen::removeTacticsChosen},
-        {"exportTacticsChosen", &UpperArea::exportTacticsChosen, &BaseScreen::exportTacticsChosen},
-        {"clearLines", &UpperArea::clearLines, &BaseScreen::clearLines},
-        {"askAssistant", &UpperArea::askAssistant, &BaseScreen::askAssistant},
-        {"setupOrg", &UpperArea::setupOrg, &BaseScreen::setupOrg},
-        {"deleteNews", &UpperArea::deleteNews, &BaseScreen::deleteNews},
-        {"nextNews", &UpperArea::nextNews, &BaseScreen::nextNews},
-        {"prevNews", &UpperArea::prevNews, &BaseScreen::prevNews},
+        {"updateOfficeScreen", &UpperArea::updateOfficeScreen, &TopBarRequests::updateOfficeScreen},
+        {"updateSimMenu", &UpperArea::updateSimMenu, &TopBarRequests::updateSimMenu},
+        {"saveTacticsChosen", &UpperArea::saveTacticsChosen, &TopBarRequests::saveTacticsChosen},
+        {"removeTacticsChosen", &UpperArea::removeTacticsChosen, &TopBarRequests::removeTacticsChosen},
+        {"exportTacticsChosen", &UpperArea::exportTacticsChosen, &TopBarRequests::exportTacticsChosen},
+        {"clearLines", &UpperArea::clearLines, &TopBarRequests::clearLines},
+        {"askAssistant", &UpperArea::askAssistant, &TopBarRequests::askAssistant},
+        {"setupOrg", &UpperArea::setupOrg, &TopBarRequests::setupOrg},
+        {"deleteNews", &UpperArea::deleteNews, &TopBarRequests::deleteNews},
+        {"nextNews", &UpperArea::nextNews, &TopBarRequests::nextNews},
+        {"prevNews", &UpperArea::prevNews, &TopBarRequests::prevNews},
     };
     for (const Relay& r : relays) {
-        QSignalSpy spy(screen, r.relayed);
+        QSignalSpy spy(screen->topBarRequests(), r.relayed);
         emit(bar->*r.sent)();
         EXPECT_EQ(spy.count(), 1) << r.name;
     }
-    QSignalSpy human(screen, &BaseScreen::setTeamControlToHuman);
+    QSignalSpy human(screen->topBarRequests(), &TopBarRequests::setTeamControlToHuman);
     emit bar->setTeamControlToHuman(true);
     ASSERT_EQ(human.count(), 1);
     EXPECT_TRUE(human.first().first().toBool());

@@ -234,20 +234,20 @@ TEST_F(InboxScreen, OpensOnTheMessageAboveTheFirstReadWithItsAnswersAndTwoClubBo
 TEST_F(InboxScreen, PageDownAndUpStepOverTheDateRows)
 {
     ASSERT_NE(inbox(), nullptr);
-    emit base->nextNews();  // over the date row of two days ago
+    emit base->topBarRequests()->nextNews();  // over the date row of two days ago
     EXPECT_EQ(inbox()->currentMessage(), idOf(1));
     EXPECT_EQ(inbox()->rememberedRow(), 6);
-    emit base->nextNews();  // the last: stays
+    emit base->topBarRequests()->nextNews();  // the last: stays
     EXPECT_EQ(inbox()->currentMessage(), idOf(1));
     const int expected[] = {2, 3, 4, 4};  // up to the newest, then nothing more
     for (int letter : expected) {
-        emit base->prevNews();
+        emit base->topBarRequests()->prevNews();
         EXPECT_EQ(inbox()->currentMessage(), idOf(letter));
     }
     // The player linked in the league's letter is the browse list while it is shown, and his box with the club's.
-    emit base->nextNews();
-    emit base->nextNews();
-    emit base->nextNews();
+    emit base->topBarRequests()->nextNews();
+    emit base->topBarRequests()->nextNews();
+    emit base->topBarRequests()->nextNews();
     EXPECT_EQ(inbox()->currentMessage(), idOf(1));
     ASSERT_EQ(g_BrowseList.size(), 1);
     EXPECT_EQ(g_BrowseList.first()->id, game->messages.at(0)->playerIds[0]);
@@ -293,9 +293,9 @@ TEST_F(InboxScreen, AClickOnARowThenPageDownFromTheFirstMessage)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(row).center());
     EXPECT_EQ(inbox()->currentMessage(), idOf(3));
     EXPECT_EQ(inbox()->rememberedRow(), -1);
-    emit base->prevNews();  // nothing before a step was made
+    emit base->topBarRequests()->prevNews();  // nothing before a step was made
     EXPECT_EQ(inbox()->currentMessage(), idOf(3));
-    emit base->nextNews();  // the first message of the list
+    emit base->topBarRequests()->nextNews();  // the first message of the list
     EXPECT_EQ(inbox()->currentMessage(), idOf(4));
     // A date row clicked keeps the message.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->topLevelItem(0)).center());
@@ -306,7 +306,7 @@ TEST_F(InboxScreen, DeleteDeclinesThePendingOfferAndTheListGoesOn)
 {
     ASSERT_NE(inbox(), nullptr);
     ASSERT_EQ(inbox()->currentMessage(), idOf(2));
-    emit base->deleteNews();
+    emit base->topBarRequests()->deleteNews();
     EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
     EXPECT_FALSE(inbox()->listedMessages().contains(game->messages.at(1)));
     EXPECT_EQ(inbox()->listedMessages().size(), 3);
@@ -317,8 +317,8 @@ TEST_F(InboxScreen, DeleteDeclinesThePendingOfferAndTheListGoesOn)
     EXPECT_EQ(game->manager->unreadMessages, 0);
     EXPECT_TRUE(base->upperArea()->newsCounterLabel()->isHidden());
     // Nothing left: Delete and Page Down do nothing.
-    emit base->deleteNews();
-    emit base->nextNews();
+    emit base->topBarRequests()->deleteNews();
+    emit base->topBarRequests()->nextNews();
     EXPECT_EQ(inbox()->findChild<Table*>(QStringLiteral("news_table"))->topLevelItemCount(), 0);
 }
 

@@ -642,7 +642,7 @@ TEST_F(ProfileInShell, ARosterRowOpensTheProfileWithTheRosterAsBrowseList)
 
 TEST_F(ProfileInShell, LinksAndTheStripChangeThePageOfTheSameScreen)
 {
-    base->openLabelLink(QStringLiteral("player#%1").arg(w->skaterId));
+    base->links()->open(QStringLiteral("player#%1").arg(w->skaterId));
     processDeletes();
     PlayerInfoScreen* shown = profile();
     ASSERT_TRUE(shown);
@@ -669,7 +669,7 @@ TEST_F(ProfileInShell, LinksAndTheStripChangeThePageOfTheSameScreen)
     EXPECT_EQ(shown->historyView(), 2);
 
     // A retired player's career link on the open profile: the same screen, his list, the career page.
-    base->openLabelLink(QStringLiteral("player_career_retired#%1").arg(w->retiredId));
+    base->links()->open(QStringLiteral("player_career_retired#%1").arg(w->retiredId));
     processDeletes();
     EXPECT_EQ(profile(), shown);
     EXPECT_TRUE(shown->retired());
@@ -677,7 +677,7 @@ TEST_F(ProfileInShell, LinksAndTheStripChangeThePageOfTheSameScreen)
     EXPECT_EQ(shown->page(), PlayerInfoScreen::CareerPage);
     EXPECT_TRUE(strip()->retiredPlayer);
     // And an active player's link from there reads the active list again.
-    base->openLabelLink(QStringLiteral("player#%1").arg(w->goalieId));
+    base->links()->open(QStringLiteral("player#%1").arg(w->goalieId));
     EXPECT_FALSE(shown->retired());
     EXPECT_EQ(shown->player(), w->goalie);
     EXPECT_EQ(shown->page(), PlayerInfoScreen::ProfilePage);

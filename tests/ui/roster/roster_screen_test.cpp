@@ -179,7 +179,7 @@ TEST_F(RosterScreenTest, TheF1KeyATeamLinkAndAStandingsRowOpenTheRoster)
     reserves->click();
     EXPECT_EQ(screen()->view(), ROSTER_VIEW_INJURED);
 
-    base->openLabelLink(QStringLiteral("team#%1").arg(club(1)->GetId()));
+    base->links()->open(QStringLiteral("team#%1").arg(club(1)->GetId()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->team(), club(1));

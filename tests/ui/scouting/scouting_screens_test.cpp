@@ -101,17 +101,17 @@ TEST_F(ScoutingScreens, CentralScoutingFromItsNewsLinksAndRegions)
     }
     league->m_lScoutingLists[CLeague::kWatchList].append({99999, 1.0, 1.0});  // a player who is gone
     league->m_lScoutingLists[2].append({prospects.at(3)->id, 6.0, 8.0});    // European skaters, final
-    base->openLabelLink(QStringLiteral("central_scouting_1"));
+    base->links()->open(QStringLiteral("central_scouting_1"));
     settle();
     auto* screen = qobject_cast<CentralScoutingScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->table()->topLevelItemCount(), 70);
     EXPECT_FALSE(screen->regionBox()->isVisible());
-    base->openLabelLink(QStringLiteral("central_scouting_2"));
+    base->links()->open(QStringLiteral("central_scouting_2"));
     settle();
     EXPECT_EQ(screen->list(), 1);
     EXPECT_EQ(screen->table()->topLevelItemCount(), 180);
-    base->openLabelLink(QStringLiteral("central_scouting_4"));
+    base->links()->open(QStringLiteral("central_scouting_4"));
     settle();
     EXPECT_TRUE(screen->regionBox()->isVisible());
     EXPECT_EQ(screen->table()->topLevelItemCount(), 0);
@@ -132,7 +132,7 @@ TEST_F(ScoutingScreens, CentralScoutingFromItsNewsLinksAndRegions)
     EXPECT_EQ(future->objectName(), QStringLiteral("_Potential"));
     EXPECT_FALSE(future->findChildren<QLabel*>(QStringLiteral("star_gold")).isEmpty());
     // The watch list grades its places; a header click sorts and a later refresh keeps the user's sort.
-    base->openLabelLink(QStringLiteral("central_scouting_2"));
+    base->links()->open(QStringLiteral("central_scouting_2"));
     settle();
     EXPECT_EQ(screen->table()->topLevelItem(29)->text(6), QStringLiteral("A"));
     EXPECT_EQ(screen->table()->topLevelItem(30)->text(6), QStringLiteral("B"));

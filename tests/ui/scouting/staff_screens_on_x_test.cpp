@@ -112,7 +112,7 @@ protected:
             base->openScreen(ScreenRequest::scouting());
             settle();
             check(window, base, "scouting", size);
-            base->openLabelLink(QStringLiteral("personal#%1").arg(staff.at(1)->id));
+            base->links()->open(QStringLiteral("personal#%1").arg(staff.at(1)->id));
             settle();
             check(window, base, "staff_profile", size);
             g_SelectedStaffId = staff.at(7)->id;

@@ -331,7 +331,7 @@ TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
 TEST_F(StaffScreens, AStaffLinkOpensHisProfile)
 {
     rkv_test::ConnectionGuard guard;
-    base->openLabelLink(QStringLiteral("personal#%1").arg(coach->id));
+    base->links()->open(QStringLiteral("personal#%1").arg(coach->id));
     settle();
     auto* screen = qobject_cast<StaffInfoScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
@@ -366,7 +366,7 @@ TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswer
     link->personId = game->manager->id;
     link->popUp = true;
     g_DATABASE->AddMessageLink(link);
-    base->openLabelLink(QStringLiteral("pmanswer#%1/15").arg(m->id));
+    base->links()->open(QStringLiteral("pmanswer#%1/15").arg(m->id));
     settle();
     auto* dialog = base->findChild<SignStaffDialog*>();
     ASSERT_NE(dialog, nullptr);
@@ -407,7 +407,7 @@ TEST_F(StaffScreens, BackAndNextBringTheFourStaffPagesBackAsTheyWereLeft)
     ASSERT_EQ(current<ScoutingScreen>()->content(), 0);
     const int scoutingRows = current<ScoutingScreen>()->table()->topLevelItemCount();
     // The coach's profile from a link.
-    base->openLabelLink(QStringLiteral("personal#%1").arg(coach->id));
+    base->links()->open(QStringLiteral("personal#%1").arg(coach->id));
     settle();
     ASSERT_NE(current<StaffInfoScreen>(), nullptr);
 

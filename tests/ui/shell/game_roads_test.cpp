@@ -359,7 +359,7 @@ TEST_F(GameRoads, RefusedGameNamesAreToldAndMakeNothing)
         SCOPED_TRACE(c.typed);
         StartScreen* screen = startScreen();
         ASSERT_TRUE(screen);
-        screen->LoadModernGame(QLatin1String(c.typed), QString(), 1, false, true);
+        emit base->dialogAnswers()->startModernGame(QLatin1String(c.typed), QString(), 1, false, true);
         EXPECT_EQ(messageText(), QLatin1String(c.message));
         EXPECT_EQ(g_DATABASE, nullptr);
         EXPECT_EQ(QDir(savedGames()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -431,14 +431,14 @@ TEST_F(GameRoads, ANewGameOverAnOpenGameSavesItFirstAndAFailedSaveKeepsIt)
 
     DATABASE* open = g_DATABASE;
     open->m_WriteFault = [](const QString& file) { return file != QStringLiteral("teams.dat"); };
-    qobject_cast<StartScreen*>(base->currentScreen())->LoadModernGame(QStringLiteral("Second"), QString(), 1, false, false);
+    emit base->dialogAnswers()->startModernGame(QStringLiteral("Second"), QString(), 1, false, false);
     EXPECT_TRUE(messageText().contains(QStringLiteral("could not be saved"))) << qPrintable(messageText());
     EXPECT_EQ(g_DATABASE, open);
     EXPECT_FALSE(QDir(savedGames()).exists(QStringLiteral("Second.lg")));
     base->closeDialog();
 
     open->m_WriteFault = nullptr;
-    qobject_cast<StartScreen*>(base->currentScreen())->LoadModernGame(QStringLiteral("Second"), QString(), 1, false, false);
+    emit base->dialogAnswers()->startModernGame(QStringLiteral("Second"), QString(), 1, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(g_DATABASE);
     EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("Second"));
@@ -555,7 +555,7 @@ TEST_P(GameNameRefusalOnX, ATooLongNameIsRefusedWithItsReason)
     // A name that would lead out of the folder says which signs are refused; the reason fits as well.
     base->closeDialog();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qobject_cast<StartScreen*>(base->currentScreen())->LoadModernGame(QStringLiteral("../Escape"), QString(), 1, false, true);
+    emit base->dialogAnswers()->startModernGame(QStringLiteral("../Escape"), QString(), 1, false, true);
     message = qobject_cast<MessageDialog*>(base->currentDialog());
     ASSERT_TRUE(message);
     text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));

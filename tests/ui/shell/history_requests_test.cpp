@@ -123,7 +123,7 @@ TEST_F(HistoryRequests, APageAskedForAgainForAnotherClubKeepsTheNewerClub)
     settle();
     TeamHomeScreen* home = current<TeamHomeScreen>();
     ASSERT_NE(home, nullptr);
-    base->openLabelLink(QStringLiteral("TEAMINFO#%1").arg(club(1)->id));
+    base->links()->open(QStringLiteral("TEAMINFO#%1").arg(club(1)->id));
     settle();
     ASSERT_EQ(current<TeamHomeScreen>(), home);
     ASSERT_EQ(home->team(), club(1));

@@ -25,7 +25,7 @@ public:
     int refreshes = 0;
 };
 
-class LinkDispatcher : public ::testing::Test
+class LinkDispatch : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -69,47 +69,47 @@ protected:
 
 }  // namespace
 
-TEST_F(LinkDispatcher, ASelectingLinkRefreshesTheScreenItNamesWhenThatIsOnView)
+TEST_F(LinkDispatch, ASelectingLinkRefreshesTheScreenItNamesWhenThatIsOnView)
 {
     CountingScreen* profile = show(13);
-    screen->openLabelLink(QStringLiteral("player#12"));
+    screen->links()->open(QStringLiteral("player#12"));
     EXPECT_EQ(g_SelectedPlayerId, 12);
     EXPECT_EQ(profile->refreshes, 1);
-    screen->openLabelLink(QStringLiteral("player_career_retired#14"));
+    screen->links()->open(QStringLiteral("player_career_retired#14"));
     EXPECT_EQ(g_SelectedPlayerId, 14);
     EXPECT_EQ(profile->refreshes, 2);
 
     CountingScreen* roster = show(0);
-    screen->openLabelLink(QStringLiteral("teamInfo#2"));  // acts as a team link
+    screen->links()->open(QStringLiteral("teamInfo#2"));  // acts as a team link
     EXPECT_EQ(g_CurrentTeam, 2);
     EXPECT_EQ(roster->refreshes, 1);
 
     CountingScreen* league = show(39);
-    screen->openLabelLink(QStringLiteral("league#3"));
+    screen->links()->open(QStringLiteral("league#3"));
     EXPECT_EQ(g_CurrentLeagueId, 3);
     EXPECT_EQ(league->refreshes, 1);
 }
 
-TEST_F(LinkDispatcher, TargetsThatNameNothingDoNothing)
+TEST_F(LinkDispatch, TargetsThatNameNothingDoNothing)
 {
     CountingScreen* profile = show(13);
     for (const char* text : {"player", "player#", "player#x", "player#-3", "Player#4", "award#1", "page#99"}) {
-        screen->openLabelLink(QString::fromLatin1(text));
+        screen->links()->open(QString::fromLatin1(text));
         EXPECT_EQ(g_SelectedPlayerId, -1) << text;
     }
     EXPECT_EQ(profile->refreshes, 0);
 
     CountingScreen* roster = show(0);
-    screen->openLabelLink(QStringLiteral("team#9"));  // no such team
+    screen->links()->open(QStringLiteral("team#9"));  // no such team
     EXPECT_EQ(g_CurrentTeam, -1);
     EXPECT_EQ(roster->refreshes, 0);
 }
 
-TEST_F(LinkDispatcher, GameLinksSelectTheManagersLeagueAndTheGame)
+TEST_F(LinkDispatch, GameLinksSelectTheManagersLeagueAndTheGame)
 {
     CountingScreen* boxscore = show(49);
     // Without a human manager the game links do nothing.
-    screen->openLabelLink(QStringLiteral("game_result#5"));
+    screen->links()->open(QStringLiteral("game_result#5"));
     EXPECT_EQ(g_CurrentGameIndex, -1);
     EXPECT_EQ(boxscore->refreshes, 0);
 
@@ -117,15 +117,15 @@ TEST_F(LinkDispatcher, GameLinksSelectTheManagersLeagueAndTheGame)
     manager->teamId = 1;
     g_PersonalList.append(manager);
     g_CurrentManagerIndex = 0;
-    screen->openLabelLink(QStringLiteral("game_result#5"));
+    screen->links()->open(QStringLiteral("game_result#5"));
     EXPECT_EQ(g_CurrentLeagueId, 2);
     EXPECT_EQ(g_CurrentGameIndex, 5);
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
     // Both numbers of a playoff game survive the URL form of the target.
-    screen->openLabelLink(QStringLiteral("game_result_po#7#3"));
+    screen->links()->open(QStringLiteral("game_result_po#7#3"));
     EXPECT_EQ(g_CurrentGameIndex, 7);
     EXPECT_EQ(g_CurrentTournamentIndex, 3);
-    screen->openLabelLink(QStringLiteral("game_result_po#8"));
+    screen->links()->open(QStringLiteral("game_result_po#8"));
     EXPECT_EQ(g_CurrentGameIndex, 7);  // no tournament: no game chosen
     EXPECT_EQ(boxscore->refreshes, 3);
 }

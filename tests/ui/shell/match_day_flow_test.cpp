@@ -487,31 +487,25 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     // connections, each found once.
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, &BaseScreen::ReturnFromGameSlot));
     // The options, a player's card and the final score are asked of the shell's dialog and screen roads (checked
-    // for what they open by the tests of each).
+    // for what they open by the tests of each), each once.
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
     EXPECT_FALSE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
     EXPECT_FALSE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base, qOverload<QString>(&BaseScreen::openLabelLink)));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base->links(), &LinkDispatcher::open));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, &BaseScreen::closeGameScreen));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
     EXPECT_FALSE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
-    EXPECT_TRUE(QObject::disconnect(base, &BaseScreen::simToEnd, live, &GameScreen::simToEnd));
-    // The game options' switches go from the options dialog to the live game.
-    base->openDialog(DialogRequest::gameOptions(0));
-    auto* options = qobject_cast<GameOptionsDialog*>(base->currentDialog());
-    ASSERT_NE(options, nullptr);
-    using D = GameOptionsDialog;
-    EXPECT_TRUE(QObject::disconnect(options, &D::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
-    EXPECT_TRUE(QObject::disconnect(options, &D::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
-    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakGoals, live, &GameScreen::changeBreakGoals));
-    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
-    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
-    EXPECT_TRUE(QObject::disconnect(options, &D::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
-    EXPECT_TRUE(QObject::disconnect(options, &D::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
-    EXPECT_TRUE(QObject::disconnect(options, &D::setWatchMode, live, &GameScreen::setWatchMode));
-    base->closeDialog();
-    settle();
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::simToEnd, live, &GameScreen::simToEnd));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakGoals, live, &GameScreen::changeBreakGoals));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakPenalties, live, &GameScreen::changeBreakPenalties));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakInjuries, live, &GameScreen::changeBreakInjuries));
+    EXPECT_TRUE(
+        QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
+    EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setWatchMode, live, &GameScreen::setWatchMode));
 
     base->openScreen(ScreenRequest::gameFinal());
     settle();
@@ -827,14 +821,14 @@ TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumes
     EXPECT_EQ(g_CSim->clockSeconds, clock);
 
     // A "player_game#" link of the live game's panels, and a link that names nobody.
-    base->openLabelLink(QStringLiteral("player_game#%1").arg(rowPlayer));
+    base->links()->open(QStringLiteral("player_game#%1").arg(rowPlayer));
     settle();
     card = current<GameReportPlayerstatsScreen>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->playerId(), rowPlayer);
     card->returnButton()->click();
     settle();
-    base->openLabelLink(QStringLiteral("player_game#999999"));
+    base->links()->open(QStringLiteral("player_game#999999"));
     settle();
     EXPECT_EQ(base->currentScreen(), nullptr) << "an id of nobody opens nothing";
     EXPECT_TRUE(live->isVisible());
@@ -990,7 +984,7 @@ TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightP
             if (p && p->IsSkater() != goalie && !p->GameIsHome && !player)
                 player = p;
         ASSERT_NE(player, nullptr);
-        base->openLabelLink(QStringLiteral("player_game#%1").arg(player->GetId()));
+        base->links()->open(QStringLiteral("player_game#%1").arg(player->GetId()));
         settle();
         auto* card = current<GameReportPlayerstatsScreen>();
         ASSERT_NE(card, nullptr);

@@ -247,7 +247,7 @@ TEST_F(NewUserFacesOnX, ANewGameShowsPortraitsInTheClubsUniformAndThePictureMenu
     ASSERT_TRUE(cardPicture);
     EXPECT_TRUE(isPortrait(cardPicture->pixmap()));
     EXPECT_TRUE(window->grab().save(shot(QStringLiteral("roster"))));
-    base->ClosePlayerPopup();
+    base->playerCard()->hide();
     ASSERT_TRUE(g_DATABASE->m_pJerseyPicsDir && g_DATABASE->m_pHelmetPicsDir);
     EXPECT_TRUE(g_DATABASE->m_pJerseyPicsDir->exists(club->GetJerseyFileName(true))) << "the club's jersey is painted";
     EXPECT_TRUE(g_DATABASE->m_pHelmetPicsDir->exists(club->GetHelmetFileName(true, false, false, false)))

@@ -67,10 +67,10 @@ void startWithService(ShellFixture& fx, const QString& address, const QSize& win
 // Ticks the program's client as its timer would, until the condition holds.
 bool pumpUntil(ShellFixture& fx, const std::function<bool()>& done)
 {
-    OnlineClient* client = fx.baseScreen()->onlineClient();
+    OnlineClient* client = fx.baseScreen()->onlineLink()->client();
     for (int i = 0; client && i < 200 && !done(); ++i) {
         client->kit().waitForIncoming(100);
-        fx.baseScreen()->callBackend();
+        fx.baseScreen()->onlineLink()->tick();
         settleLoginStrip();
     }
     return done();
@@ -129,7 +129,7 @@ TEST(LoginStrip, WithoutAServiceAddressTheProgramHasNoClient)
 {
     ShellFixture fx;
     fx.start();
-    EXPECT_EQ(fx.baseScreen()->onlineClient(), nullptr);
+    EXPECT_EQ(fx.baseScreen()->onlineLink()->client(), nullptr);
     EXPECT_EQ(startScreenLoginStrip(fx)->findChild<QWidget*>(QStringLiteral("connection_info")), nullptr);
 }
 
@@ -139,10 +139,10 @@ TEST(LoginStrip, AnAddressOffThisMachineShowsOnlyThatTheServiceCannotBeReached)
     startWithService(fx, QStringLiteral("192.0.2.7:4000"));
     StartScreen* s = startScreenLoginStrip(fx);
     ASSERT_TRUE(s);
-    ASSERT_TRUE(fx.baseScreen()->onlineClient());
+    ASSERT_TRUE(fx.baseScreen()->onlineLink()->client());
     expectView(s, View::NotConnected);
     EXPECT_EQ(label(s, "connection_info")->text(), QStringLiteral("Could not connect to the online services!"));
-    EXPECT_FALSE(fx.baseScreen()->onlineClient()->isEnabled());
+    EXPECT_FALSE(fx.baseScreen()->onlineLink()->client()->isEnabled());
 }
 
 TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
@@ -153,7 +153,7 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
     startWithService(fx, service.address());
     StartScreen* s = startScreenLoginStrip(fx);
     ASSERT_TRUE(s);
-    OnlineClient* client = fx.baseScreen()->onlineClient();
+    OnlineClient* client = fx.baseScreen()->onlineLink()->client();
     ASSERT_TRUE(client);
     // The program's timer may have reached the service during the start-up already.
     if (!client->isAvailable()) {
@@ -270,12 +270,12 @@ TEST(LoginStripOnX, TheStripsThreeViewsAndTheRegistrationDialogAtBothSizes)
         startWithService(fx, service.address(), size);
         StartScreen* s = startScreenLoginStrip(fx);
         ASSERT_TRUE(s);
-        ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineClient()->isAvailable(); }));
+        ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineLink()->client()->isAvailable(); }));
         typeLogin(s, QStringLiteral("harbour_pike"), QStringLiteral("wrong"), false);
         ASSERT_TRUE(pumpUntil(fx, [&] { return label(s, "login_outcome")->isVisibleTo(s); }));
         shoot(fx.window(), QStringLiteral("login_strip_logged_out"));
         typeLogin(s, QStringLiteral("harbour_pike"), QStringLiteral("pw"), false);
-        ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineClient()->isAuthenticated(); }));
+        ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineLink()->client()->isAuthenticated(); }));
         shoot(fx.window(), QStringLiteral("login_strip_logged_in"));
         fx.baseScreen()->openDialog(DialogRequest::newUser());
         settleLoginStrip();

@@ -234,9 +234,9 @@ TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFiftee
     TacticsScreen* screen = openTactics(base);
     ASSERT_NE(screen, nullptr);
     const int before = g_TacticTemplateList.size();
-    emit base->saveTacticsChosen();
+    emit base->topBarRequests()->saveTacticsChosen();
     settle();
-    emit base->saveTacticsChosen();
+    emit base->topBarRequests()->saveTacticsChosen();
     settle();
     ASSERT_EQ(g_TacticTemplateList.size(), before + 2);
     TacticTemplate* first = g_TacticTemplateList.at(before);
@@ -263,13 +263,13 @@ TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFiftee
         loaded->settings[first] = 100;
     loaded->settings[21] = loaded->settings[24] = 100;
     screen->SelectLineSlot(screen->findChild<ComboBox*>(QStringLiteral("line_selector"))->findData(12));
-    emit base->SelectTacticTemplate(loaded->id);
+    emit base->topBarRequests()->SelectTacticTemplate(loaded->id);
     for (int i = 0; i < 31; ++i)
         EXPECT_EQ(club->tacticSettings[i], loaded->settings[i]) << i;
     EXPECT_EQ(screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"))->value(), loaded->settings[28]);
     // An id that names no template changes nothing.
     const uint16_t kept = club->tacticSettings[5];
-    emit base->SelectTacticTemplate(999);
+    emit base->topBarRequests()->SelectTacticTemplate(999);
     EXPECT_EQ(club->tacticSettings[5], kept);
 }
 
@@ -312,7 +312,7 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
     // Nothing reaches the template before Save.
     EXPECT_EQ(shown->settings[5], before);
     EXPECT_EQ(shown->name, QStringLiteral("Late push"));
-    emit base->saveTacticsChosen();
+    emit base->topBarRequests()->saveTacticsChosen();
     settle();
     EXPECT_EQ(shown->settings[5], forwards->value());
     EXPECT_EQ(shown->name, QStringLiteral("Trap"));
@@ -346,7 +346,7 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
             EXPECT_NE(each->id, created->id);
     CTeam* other = game->world->teams.at(2);
     setGamePlanEntry(*other, 4, uint16_t(created->id));
-    emit base->removeTacticsChosen();
+    emit base->topBarRequests()->removeTacticsChosen();
     settle();
     EXPECT_EQ(screen->currentTemplate(), nullptr);
     EXPECT_EQ(gamePlanEntry(*other, 4), kNoPlanTemplate);
@@ -435,7 +435,7 @@ TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
     EXPECT_EQ(screen->working().settings[32], 40);
     EXPECT_TRUE(std::equal(kept, kept + 31, screen->working().settings));
 
-    emit base->saveTacticsChosen();
+    emit base->topBarRequests()->saveTacticsChosen();
     settle();
     EXPECT_EQ(shown->zoneCharts[17].zones[4][3], 8);
     EXPECT_EQ(shown->settings[56], 4);

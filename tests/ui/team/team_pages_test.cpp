@@ -155,12 +155,12 @@ TEST_F(TeamPages, EveryEntryAndLinkOpensItsPageForTheClubOnView)
 
     // A "TEAMINFO" link selects its club and refreshes the home page in place.
     TeamHomeScreen* shown = current<TeamHomeScreen>();
-    base->openLabelLink(QStringLiteral("TEAMINFO#%1").arg(club(2)->id));
+    base->links()->open(QStringLiteral("TEAMINFO#%1").arg(club(2)->id));
     settle();
     EXPECT_EQ(current<TeamHomeScreen>(), shown);
     EXPECT_EQ(shown->team(), club(2));
     // A link past the team list opens nothing.
-    base->openLabelLink(QStringLiteral("TEAMINFO#%1").arg(g_TeamList.size() + 5));
+    base->links()->open(QStringLiteral("TEAMINFO#%1").arg(g_TeamList.size() + 5));
     settle();
     EXPECT_EQ(current<TeamHomeScreen>(), shown);
 

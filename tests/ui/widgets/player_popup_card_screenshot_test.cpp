@@ -179,7 +179,7 @@ TEST_F(PlayerCardOnX, ASkaterBesideThePointerAndAGoalieInTheCorner)
             };
             for (const auto& shot : shots) {
                 g_PopupAnchor = shot.anchor;
-                base->OpenPlayerPopup(shot.player->id, false);
+                base->playerCard()->show(shot.player->id, false);
                 auto* card = base->findChild<PlayerPopupLabel*>(QStringLiteral("PlayerPopupLabel"));
                 ASSERT_NE(card, nullptr);
                 ASSERT_TRUE(card->isVisible());
@@ -198,7 +198,7 @@ TEST_F(PlayerCardOnX, ASkaterBesideThePointerAndAGoalieInTheCorner)
                 EXPECT_TRUE(card->grab().save(cardPath)) << cardPath.toStdString();
                 const QStringList problems = rkv_test::layoutProblems(card);
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-                base->ClosePlayerPopup();
+                base->playerCard()->hide();
             }
         }
         fx.stop();

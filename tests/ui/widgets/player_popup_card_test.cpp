@@ -244,30 +244,30 @@ protected:
 TEST_F(PlayerCardOnBaseScreen, TheCardOpensAtTheAnchorStaysForTheSamePlayerAndHides)
 {
     g_PopupAnchor = QPoint(100, 100);
-    base->OpenPlayerPopup(skater->id, false);
+    base->playerCard()->show(skater->id, false);
     ASSERT_TRUE(cardShown());
     EXPECT_EQ(card()->pos(), QPoint(145, 140)) << "beside the pointer, 40 below it without a top bar";
     EXPECT_EQ(card()->playerId(), skater->id);
 
     g_PopupAnchor = QPoint(300, 300);
-    base->OpenPlayerPopup(skater->id, false);
+    base->playerCard()->show(skater->id, false);
     EXPECT_EQ(card()->pos(), QPoint(145, 140)) << "the same player again: the card stays";
-    base->OpenPlayerPopup(goalie->id, false);
+    base->playerCard()->show(goalie->id, false);
     EXPECT_EQ(card()->pos(), QPoint(345, 340));
     EXPECT_EQ(card()->playerId(), goalie->id);
 
     // Near the lower right corner it opens above and to the left of the point, inside the window.
-    base->ClosePlayerPopup();
+    base->playerCard()->hide();
     EXPECT_FALSE(cardShown());
     g_PopupAnchor = QPoint(1250, 700);
-    base->OpenPlayerPopup(skater->id, false);
+    base->playerCard()->show(skater->id, false);
     ASSERT_TRUE(cardShown());
     EXPECT_TRUE(base->rect().contains(card()->geometry())) << card()->x() << "," << card()->y();
 
     // The three-argument form without the move places it at the anchor.
-    base->ClosePlayerPopup();
+    base->playerCard()->hide();
     g_PopupAnchor = QPoint(20, 30);
-    base->OpenPlayerPopup(goalie->id, false, false);
+    base->playerCard()->showAt(goalie->id, false, false);
     EXPECT_EQ(card()->pos(), QPoint(20, 30));
 
     // A new screen hides the card.
@@ -280,7 +280,7 @@ TEST_F(PlayerCardOnBaseScreen, TheCardOpensAtTheAnchorStaysForTheSamePlayerAndHi
 TEST_F(PlayerCardOnBaseScreen, ADialogOrThePointerOnTheCardHidesIt)
 {
     g_PopupAnchor = QPoint(100, 100);
-    base->OpenPlayerPopup(skater->id, false);
+    base->playerCard()->show(skater->id, false);
     ASSERT_TRUE(cardShown());
     base->openMessageDialog(QStringLiteral("Trade Offer"), QStringLiteral("The answer."), QStringLiteral("Ok"),
                             QString(), QString());
@@ -288,7 +288,7 @@ TEST_F(PlayerCardOnBaseScreen, ADialogOrThePointerOnTheCardHidesIt)
     base->closeDialog();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    base->OpenPlayerPopup(goalie->id, false);
+    base->playerCard()->show(goalie->id, false);
     ASSERT_TRUE(cardShown());
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(card(), &enter);
@@ -299,20 +299,20 @@ TEST_F(PlayerCardOnBaseScreen, IdsThatNameNobodyAndTheSwitchedOffCardShowNothing
 {
     g_PopupAnchor = QPoint(100, 100);
     for (int id : {-1, -100, int(g_PlayerList.size()), int(g_PlayerList.size()) + 5})
-        base->OpenPlayerPopup(id, false);
-    base->OpenPlayerPopup(0, true);  // the retired list is empty
+        base->playerCard()->show(id, false);
+    base->playerCard()->show(0, true);  // the retired list is empty
     EXPECT_FALSE(cardShown());
 
     settings.settings.disable_player_popup = true;
-    base->OpenPlayerPopup(skater->id, false);
-    base->OpenPlayerPopup(skater->id, false, true);
+    base->playerCard()->show(skater->id, false);
+    base->playerCard()->showAt(skater->id, false, true);
     EXPECT_FALSE(cardShown()) << "the setting switches the card off in both forms";
 
     settings.settings.disable_player_popup = false;
-    base->OpenPlayerPopup(skater->id, false);
+    base->playerCard()->show(skater->id, false);
     ASSERT_TRUE(cardShown());
     // A bad id afterwards leaves the card as it is.
-    base->OpenPlayerPopup(-1, false);
+    base->playerCard()->show(-1, false);
     EXPECT_EQ(card()->playerId(), skater->id);
     EXPECT_TRUE(cardShown());
 }
@@ -328,11 +328,11 @@ TEST_F(PlayerCardOnBaseScreen, ARetiredPlayerHasHisOwnCardEvenWhereTheIdsOfTheLi
     CPlayer* active = g_PlayerList.at(0);
 
     g_PopupAnchor = QPoint(100, 100);
-    base->OpenPlayerPopup(0, false);
+    base->playerCard()->show(0, false);
     ASSERT_TRUE(cardShown());
     EXPECT_EQ(card()->findChild<QLabel*>(QStringLiteral("BoxHeaderLabelSmallBold"))->toolTip(),
               active->GetHoverCardTitle());
-    base->OpenPlayerPopup(0, true);
+    base->playerCard()->show(0, true);
     EXPECT_TRUE(card()->showsRetired());
     EXPECT_EQ(card()->findChild<QLabel*>(QStringLiteral("BoxHeaderLabelSmallBold"))->toolTip(),
               retired->GetHoverCardTitle());
@@ -344,8 +344,8 @@ TEST_F(PlayerCardOnBaseScreen, APlayerLinksHoverReachesTheCardThroughTheConnecti
     text.setGeometry(10, 20, 400, 100);
     text.setHtml(QStringLiteral("<a href=player#%1>%2</a> plays here.").arg(skater->id).arg(skater->GetFullName()));
     text.show();
-    QObject::connect(&text, SIGNAL(OpenPlayerPopup(int,bool)), base.get(), SLOT(OpenPlayerPopup(int,bool)));
-    QObject::connect(&text, SIGNAL(ClosePlayerPopup()), base.get(), SLOT(ClosePlayerPopup()));
+    QObject::connect(&text, &TextLabel::OpenPlayerPopup, base->playerCard(), &PlayerCardHost::show);
+    QObject::connect(&text, &TextLabel::ClosePlayerPopup, base->playerCard(), &PlayerCardHost::hide);
     QTextCursor cursor(text.document());
     cursor.setPosition(2);
     const QPoint onLink = text.cursorRect(cursor).center();

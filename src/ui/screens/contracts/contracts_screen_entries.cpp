@@ -121,7 +121,7 @@ void openProtectPlayers(BaseScreen* shell, const ScreenRequest& r)
     opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, shell); };
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<ProtectPlayersScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
-        QObject::connect(shell, &BaseScreen::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
                 &ProtectPlayersScreen::FinalizeProtection);
         if (shell->upperArea())
             QObject::connect(shell->upperArea(), &UpperArea::kiProtectPlayers, static_cast<ProtectPlayersScreen*>(screen),

@@ -23,7 +23,7 @@ void openDraft(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<DraftScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowG | BaseScreen::kRowA);
         auto* draft = static_cast<DraftScreen*>(screen);
-        QObject::connect(shell, &BaseScreen::finalizeDraftPick, draft, &DraftScreen::FinalizePick);
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::finalizeDraftPick, draft, &DraftScreen::FinalizePick);
         UpperArea* bar = shell->upperArea();
         if (!bar)
             return;

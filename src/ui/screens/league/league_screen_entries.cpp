@@ -41,7 +41,7 @@ void openExpandLeagueDialog(BaseScreen* shell, int league)
     QObject::connect(dialog, &ExpandLeagueDialog::OpenProgressBar, shell, &BaseScreen::openProgressDialog);
     QObject::connect(dialog, &ExpandLeagueDialog::UpdateProgressBar, shell, &BaseScreen::updateProgressDialog);
     QObject::connect(dialog, &ExpandLeagueDialog::CloseProgressBar, shell, &BaseScreen::closeProgressDialog);
-    QObject::connect(dialog, &ExpandLeagueDialog::updateLeagueEditScreen, shell, &BaseScreen::updateLeagueEditScreen);
+    QObject::connect(dialog, &ExpandLeagueDialog::updateLeagueEditScreen, shell->dialogAnswers(), &DialogAnswers::updateLeagueEditScreen);
     if (UpperArea* bar = shell->upperArea())
         QObject::connect(dialog, &ExpandLeagueDialog::ReloadUpperArea, bar, &UpperArea::updateTeamLeagueMenu);
     shell->showDialog(dialog);
@@ -173,7 +173,7 @@ void openLeagueEdit(BaseScreen* shell, const ScreenRequest& r)
         QObject::connect(editor, &LeagueEditScreen::expansionAsked, shell,
                          [shell](int league) { openExpandLeagueDialog(shell, league); });
         QObject::connect(editor, &LeagueEditScreen::newPlayerAsked, shell, [shell] { openCreatePlayerDialog(shell); });
-        QObject::connect(shell, &BaseScreen::updateLeagueEditScreen, editor, &LeagueEditScreen::updateLeagueEditScreen);
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::updateLeagueEditScreen, editor, &LeagueEditScreen::updateLeagueEditScreen);
     };
     shell->openScreen(opening);
 }

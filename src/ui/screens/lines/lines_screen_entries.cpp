@@ -35,9 +35,9 @@ void openLineup(BaseScreen* shell, const ScreenRequest& r)
         QObject::connect(lines, &LineupScreen::tacticPickerAsked, shell,
                          [shell](USHORT type) { shell->openDialog(DialogRequest::tacticPicker(type)); });
         // The top bar's lineup commands.
-        QObject::connect(shell, &BaseScreen::clearLines, lines, &LineupScreen::ClearLinesSlot);
-        QObject::connect(shell, &BaseScreen::askAssistant, lines, &LineupScreen::AskAssistantSlot);
-        QObject::connect(shell, &BaseScreen::setupOrg, lines, &LineupScreen::SetupOrgSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::clearLines, lines, &LineupScreen::ClearLinesSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::askAssistant, lines, &LineupScreen::AskAssistantSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::setupOrg, lines, &LineupScreen::SetupOrgSlot);
     };
     shell->openScreen(opening);
 }

@@ -5,7 +5,7 @@
 #include "app/shell/screen_base.h"
 #include "ui/dialogs/game_options_dialog.h"
 #include "ui/screens/matchday/game_report_playerstats_screen.h"
-#include "ui/screens/matchday/game_screen.h"
+#include "app/shell/live_game_relay.h"
 #include "world/players/player.h"
 
 namespace {
@@ -16,17 +16,17 @@ void openGameOptions(ScreenHost& host, const DialogRequest& r)
 {
     auto* dialog = new GameOptionsDialog(host.widget(), QObject::tr("GAME OPTIONS"), QString(), QObject::tr("OK"),
                                          QString());
-    if (auto* live = qobject_cast<GameScreen*>(host.liveGame())) {
-        using D = GameOptionsDialog;
-        QObject::connect(dialog, &D::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot);
-        QObject::connect(dialog, &D::setClockSpeed, live, &GameScreen::SetClockSpeedSlot);
-        QObject::connect(dialog, &D::setWatchMode, live, &GameScreen::setWatchMode);
-        QObject::connect(dialog, &D::changeBreakGoals, live, &GameScreen::changeBreakGoals);
-        QObject::connect(dialog, &D::changeBreakPenalties, live, &GameScreen::changeBreakPenalties);
-        QObject::connect(dialog, &D::changeBreakInjuries, live, &GameScreen::changeBreakInjuries);
-        QObject::connect(dialog, &D::changeBreakGoalieChanges, live, &GameScreen::changeBreakGoalieChanges);
-        QObject::connect(dialog, &D::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation);
-    }
+    // The dialog's changes reach the live game through the host's live-game relay, by signals of the same names.
+    using D = GameOptionsDialog;
+    LiveGameRelay* relay = host.liveGameRelay();
+    QObject::connect(dialog, &D::setPbPSpeed, relay, &LiveGameRelay::setPbPSpeed);
+    QObject::connect(dialog, &D::setClockSpeed, relay, &LiveGameRelay::setClockSpeed);
+    QObject::connect(dialog, &D::setWatchMode, relay, &LiveGameRelay::setWatchMode);
+    QObject::connect(dialog, &D::changeBreakGoals, relay, &LiveGameRelay::changeBreakGoals);
+    QObject::connect(dialog, &D::changeBreakPenalties, relay, &LiveGameRelay::changeBreakPenalties);
+    QObject::connect(dialog, &D::changeBreakInjuries, relay, &LiveGameRelay::changeBreakInjuries);
+    QObject::connect(dialog, &D::changeBreakGoalieChanges, relay, &LiveGameRelay::changeBreakGoalieChanges);
+    QObject::connect(dialog, &D::changeShowPuckLocation, relay, &LiveGameRelay::changeShowPuckLocation);
     dialog->breakGoals = r.switches & DialogRequest::BreakGoals;
     dialog->breakPenalties = r.switches & DialogRequest::BreakPenalties;
     dialog->breakInjuries = r.switches & DialogRequest::BreakInjuries;

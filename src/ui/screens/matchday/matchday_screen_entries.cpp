@@ -47,9 +47,9 @@ void openGameLineup(BaseScreen* shell, const ScreenRequest& r)
     QObject::connect(screen, &GameLineupScreen::openTacticDialogGame, shell,
                      [shell](USHORT type, bool home) { shell->openDialog(DialogRequest::gameTacticPicker(type, home)); });
     QObject::connect(screen, &GameLineupScreen::return_from_game, shell, &BaseScreen::ReturnFromGameSlot);
-    QObject::connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), shell,
-                     qOverload<int, bool>(&BaseScreen::OpenPlayerPopup));
-    QObject::connect(screen, &GameLineupScreen::ClosePlayerPopup, shell, &BaseScreen::ClosePlayerPopup);
+    QObject::connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), shell->playerCard(),
+                     &PlayerCardHost::show);
+    QObject::connect(screen, &GameLineupScreen::ClosePlayerPopup, shell->playerCard(), &PlayerCardHost::hide);
     shell->showOwnScreen(screen);
     screen->setPregame(r.flag);
     screen->updateScreen();
@@ -97,13 +97,22 @@ void openGame(BaseScreen* shell, const ScreenRequest&)
                                                           | (goalieChanges ? D::BreakGoalieChanges : 0u)
                                                           | (puckLocation ? D::ShowPuckLocation : 0u)));
                      });
-    QObject::connect(screen, &GameScreen::openLabelLink, shell, qOverload<QString>(&BaseScreen::openLabelLink));
+    QObject::connect(screen, &GameScreen::openLabelLink, shell->links(), &LinkDispatcher::open);
     QObject::connect(screen, &GameScreen::playerStatsAsked, shell,
                      [shell] { shell->openDialog(DialogRequest::gamePlayerCard()); });
     QObject::connect(screen, &GameScreen::prepareForClose, shell, &BaseScreen::closeGameScreen);
     QObject::connect(screen, &GameScreen::closeMatch, shell, [shell] { shell->openScreen(ScreenRequest::gameFinal()); });
-    // The answer to the "Finish Game?" question.
-    QObject::connect(shell, &BaseScreen::simToEnd, screen, &GameScreen::simToEnd);
+    // The answer to the question and the game options' switches.
+    LiveGameRelay* relay = shell->liveGameRelay();
+    QObject::connect(relay, &LiveGameRelay::simToEnd, screen, &GameScreen::simToEnd);
+    QObject::connect(relay, &LiveGameRelay::setPbPSpeed, screen, &GameScreen::SetPbPSpeedSlot);
+    QObject::connect(relay, &LiveGameRelay::setClockSpeed, screen, &GameScreen::SetClockSpeedSlot);
+    QObject::connect(relay, &LiveGameRelay::changeBreakGoals, screen, &GameScreen::changeBreakGoals);
+    QObject::connect(relay, &LiveGameRelay::changeBreakPenalties, screen, &GameScreen::changeBreakPenalties);
+    QObject::connect(relay, &LiveGameRelay::changeBreakInjuries, screen, &GameScreen::changeBreakInjuries);
+    QObject::connect(relay, &LiveGameRelay::changeBreakGoalieChanges, screen, &GameScreen::changeBreakGoalieChanges);
+    QObject::connect(relay, &LiveGameRelay::changeShowPuckLocation, screen, &GameScreen::changeShowPuckLocation);
+    QObject::connect(relay, &LiveGameRelay::setWatchMode, screen, &GameScreen::setWatchMode);
     shell->keepLiveGame(screen);
     screen->show();
     screen->raise();

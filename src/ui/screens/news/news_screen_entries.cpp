@@ -76,8 +76,8 @@ void openManagerNews(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<ManagerNewsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowA);
-        QObject::connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), shell,
-                qOverload<QUrl>(&BaseScreen::openLabelLink));
+        QObject::connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), shell->links(),
+                &LinkDispatcher::openUrl);
         shell->connectStandardRows(static_cast<ManagerNewsScreen*>(screen), BaseScreen::kRowK);
         auto* news = static_cast<ManagerNewsScreen*>(screen);
         if (UpperArea* bar = shell->upperArea()) {
@@ -91,9 +91,9 @@ void openManagerNews(BaseScreen* shell, const ScreenRequest& r)
             QObject::connect(bar, &UpperArea::deleteMessage, news, &ManagerNewsScreen::deleteMessage);
         }
         // The keys Delete, Page Down and Page Up while the inbox is on view.
-        QObject::connect(shell, &BaseScreen::deleteNews, news, &ManagerNewsScreen::deleteMessage);
-        QObject::connect(shell, &BaseScreen::nextNews, news, &ManagerNewsScreen::nextMessage);
-        QObject::connect(shell, &BaseScreen::prevNews, news, &ManagerNewsScreen::prevMessage);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::deleteNews, news, &ManagerNewsScreen::deleteMessage);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::nextNews, news, &ManagerNewsScreen::nextMessage);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::prevNews, news, &ManagerNewsScreen::prevMessage);
     };
     shell->openScreen(opening);
 }

@@ -3,7 +3,8 @@
 #include "app/shell/screen_host.h"
 
 #include "ui/dialogs/filter_dialog.h"
-#include "ui/dialogs/load_game_dialog.h"
+#include "app/shell/dialog_answers.h"
+#include "app/shell/live_game_relay.h"
 #include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/shortlist_dialogs.h"
 #include "ui/navigation/upper_area.h"
@@ -21,21 +22,13 @@ void openQuestion(ScreenHost& host, const DialogRequest& r)
     QWidget* shell = host.widget();
     auto* dialog = new QuestionDialog(shell, r.value, QString(), r.texts.text, tr("Yes"), tr("No"));
     wireRefresh(host, dialog, &QuestionDialog::updateMainScreen);
-    // Relayed for the screens that asked: team staff, draft, protection list, live game.
-    ScreenHost* h = &host;
-    QObject::connect(dialog, &QuestionDialog::ReloadTeamStaffScreen, shell,
-                     [h] { h->relay(Relay::TeamStaff); });
-    QObject::connect(dialog, &QuestionDialog::finalizeDraftPick, shell, [h] { h->relay(Relay::DraftPick); });
-    QObject::connect(dialog, &QuestionDialog::finalizeDraftProtection, shell,
-                     [h] { h->relay(Relay::DraftProtection); });
-    QObject::connect(dialog, &QuestionDialog::simToEnd, shell, [h] { h->relay(Relay::SimToEnd); });
-    // "Delete Save?" answered with yes: the load-game dialog open beneath deletes the selected game; the host's
-    // listeners hear of it too.
-    QObject::connect(dialog, &QuestionDialog::deleteSavedGame, shell, [h, shell] {
-        h->relay(Relay::DeleteSavedGame);
-        for (LoadGameDialog* files : shell->findChildren<LoadGameDialog*>())
-            files->deleteButtonSlot();
-    });
+    // Relayed for the screens that asked: draft, protection list, load game, live game.
+    DialogAnswers* answers = host.dialogAnswers();
+    QObject::connect(dialog, &QuestionDialog::finalizeDraftPick, answers, &DialogAnswers::finalizeDraftPick);
+    QObject::connect(dialog, &QuestionDialog::finalizeDraftProtection, answers,
+                     &DialogAnswers::finalizeDraftProtection);
+    QObject::connect(dialog, &QuestionDialog::deleteSavedGame, answers, &DialogAnswers::deleteSavedGame);
+    QObject::connect(dialog, &QuestionDialog::simToEnd, host.liveGameRelay(), &LiveGameRelay::simToEnd);
     // The inbox, the contract offer and the draft listen to the top bar's commands.
     if (UpperArea* bar = host.upperArea()) {
         QObject::connect(dialog, &QuestionDialog::updateManagerMenu, bar, &UpperArea::updateManagerMenu);
@@ -45,6 +38,7 @@ void openQuestion(ScreenHost& host, const DialogRequest& r)
     }
     // The retirement question gives way to the career's summary. updateUpperArea(int, int, int, int, int) has no
     // receiver: the home screen that opens after a resignation refreshes the top bar.
+    ScreenHost* h = &host;
     QObject::connect(dialog, &QuestionDialog::careerEnded, shell, [h] {
         h->closeDialog();
         h->openDialog(DialogRequest::endOfCareer());

@@ -2,6 +2,7 @@
 #include "app/shell/screen_entries.h"
 #include "app/shell/screen_host.h"
 
+#include "app/shell/dialog_answers.h"
 #include "ui/dialogs/roster_limit_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/team/team_info_screen.h"
@@ -34,13 +35,16 @@ void openRosterLimit(ScreenHost& host, const DialogRequest& r)
                                          QObject::tr("Yes"), QObject::tr("No"));
     wireRefresh(host, dialog, &RosterLimitDialog::UpdateMainScreen);
     ScreenHost* h = &host;
-    QObject::connect(dialog, &RosterLimitDialog::ReloadRosterScreen, shell, [h] { h->relay(Relay::Roster); });
-    if (UpperArea* bar = host.upperArea())
+    QObject::connect(dialog, &RosterLimitDialog::ReloadRosterScreen, host.dialogAnswers(),
+                     &DialogAnswers::ReloadRosterScreen);
+    if (UpperArea* bar = host.upperArea()) {
         QObject::connect(dialog, &RosterLimitDialog::UpdateUpperAreaInfo, bar,
                          [bar](int nation, int league, CTeam* team, int player, int personal) {
                              bar->UpdateUpperAreaInfo(nation, league, team, player, personal);
                          });
-    QObject::connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, shell, [h] { h->relay(Relay::TopBar); });
+        // The waiver counter of the top bar.
+        QObject::connect(dialog, &RosterLimitDialog::UpdateWaiverWidget, bar, &UpperArea::UpdateUpperArea);
+    }
     QObject::connect(dialog, &RosterLimitDialog::openTradeEligibleAnswer, shell,
                      [h](int team, int player) { tellWaiverAnswer(*h, team, player); });
     host.showDialog(dialog);

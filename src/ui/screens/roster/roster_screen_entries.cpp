@@ -37,7 +37,7 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         rosterScreen->setView(roster);
         rosterScreen->setColumnSet(rosterColumnSetForView(roster));
         rosterScreen->setShortlistIndex(shortlist);
-        emit shell->ReloadRosterScreen();
+        emit shell->dialogAnswers()->ReloadRosterScreen();
     };
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<RosterScreen*>(screen),
@@ -53,7 +53,7 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, [shell, rosterScreen] {
             shell->openDialog(DialogRequest::teamCard(rosterScreen->subjectClub()));
         });
-        QObject::connect(shell, &BaseScreen::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
     // view on show is marked here, which also gives the strip its sheets.

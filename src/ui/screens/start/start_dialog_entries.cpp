@@ -5,6 +5,7 @@
 #include "app/shell/screen_host.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/shell/dialog_answers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
@@ -29,7 +30,6 @@
 #include "ui/dialogs/start_game_dialog.h"
 #include "ui/dialogs/start_historical_dialogs.h"
 #include "ui/navigation/upper_area.h"
-#include "ui/screens/start/start_screen.h"
 
 #include <QtCore/QDir>
 
@@ -40,16 +40,11 @@ QString tr(const char* text)
     return QObject::tr(text);
 }
 
-// The name's or the quick start's choice goes to the start screen on view, which makes the game.
+// The name's or the quick start's choice goes back to the start screen, which makes the game.
 template <class Dialog>
 void wireQuickStart(ScreenHost& host, Dialog* dialog)
 {
-    ScreenHost* h = &host;
-    QObject::connect(dialog, &Dialog::okReaction, host.widget(),
-                     [h](QString dest, QString game, USHORT dbId, bool randomNames, bool careerMode) {
-                         if (auto* start = qobject_cast<StartScreen*>(h->currentScreen()))
-                             start->LoadModernGame(dest, game, dbId, randomNames, careerMode);
-                     });
+    QObject::connect(dialog, &Dialog::okReaction, host.dialogAnswers(), &DialogAnswers::startModernGame);
 }
 
 // The wizards of a fictional or historical game hand over to the manager set-up.
@@ -140,6 +135,7 @@ void openLoadGame(ScreenHost& host, const DialogRequest& r)
     ScreenHost* h = &host;
     QObject::connect(dialog, &LoadGameDialog::closeLoadGameDialog, host.widget(),
                      [h](QString dest) { h->closeLoadGameDialog(dest); });
+    QObject::connect(host.dialogAnswers(), &DialogAnswers::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
     host.showDialog(dialog);
 }
 
@@ -261,9 +257,13 @@ void openStartFictional(ScreenHost& host, const DialogRequest& r)
     auto* dialog = new StartFictionalGameDialog(host.widget(), 1024, 768, tr("Start a Fictional Game"), QString(),
                                                 tr("OK"), QString(), QString());
     wireWizard(host, dialog);
+    DialogAnswers* answers = host.dialogAnswers();
+    QObject::connect(answers, &DialogAnswers::importDb, dialog, &StartFictionalGameDialog::import);
     dialog->m_bCareerMode = r.flag;
     host.showWizard(dialog);
-    dialog->import();
+    emit answers->importDb();
+    // The dialog imports once: a later wizard gets its own signal.
+    QObject::disconnect(answers, &DialogAnswers::importDb, dialog, &StartFictionalGameDialog::import);
 }
 
 // NEW HISTORICAL GAME and HISTORICAL CHALLENGE: a season with its options, or a challenge, and the game's name.

@@ -25,8 +25,8 @@ void openTactics(BaseScreen* shell, const ScreenRequest& r)
         shell->connectStandardRows(static_cast<TacticsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by shell shell.
-        QObject::connect(shell, &BaseScreen::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
-        QObject::connect(shell, &BaseScreen::SelectTacticTemplate, tactics, &TacticsScreen::SelectTemplateSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::SelectTacticTemplate, tactics, &TacticsScreen::SelectTemplateSlot);
         if (shell->upperArea()) {
             QObject::connect(tactics, &TacticsScreen::enableTacticTemplateMenu, shell->upperArea(),
                     &UpperArea::enableTacticTemplateMenuSlot);
@@ -61,10 +61,10 @@ void openTacticTemplates(BaseScreen* shell, const ScreenRequest& r)
     opening.connect = [shell](ScreenBase* screen) {
         shell->connectStandardRows(static_cast<TacticTemplatesScreen*>(screen), BaseScreen::kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
-        QObject::connect(shell, &BaseScreen::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
-        QObject::connect(shell, &BaseScreen::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);
-        QObject::connect(shell, &BaseScreen::exportTacticsChosen, templates, &TacticTemplatesScreen::ExportSettingsSlot);
-        QObject::connect(shell, &BaseScreen::SelectTacticTemplate, templates, &TacticTemplatesScreen::SelectTemplateSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::exportTacticsChosen, templates, &TacticTemplatesScreen::ExportSettingsSlot);
+        QObject::connect(shell->topBarRequests(), &TopBarRequests::SelectTacticTemplate, templates, &TacticTemplatesScreen::SelectTemplateSlot);
         if (shell->upperArea()) {
             QObject::connect(shell->upperArea(), &UpperArea::saveTacticsAsChosen, templates, &TacticTemplatesScreen::SaveAsSlot);
             QObject::connect(shell->upperArea(), &UpperArea::openNewTacticTemplate, templates,

@@ -4,13 +4,14 @@
 
 #include "app/navigation/app_globals.h"
 #include "ui/dialogs/jersey_number_dialogs.h"
-#include "ui/screens/team/team_edit_screen.h"
+#include "app/shell/dialog_answers.h"
 
 #include <QtWidgets/QColorDialog>
 
 namespace {
 
-// The colour dialog of the club editor, preset to the colour; the accepted colour goes to the editor on view. It
+// The colour dialog of the club editor, preset to the colour; the accepted colour goes to the editor as a dialog's
+// answer. It
 // is not the tracked dialog: the editor stays usable beneath it.
 void openColourPicker(ScreenHost& host, const DialogRequest& r)
 {
@@ -20,11 +21,7 @@ void openColourPicker(ScreenHost& host, const DialogRequest& r)
     dialog->setGeometry(g_WindowWidth / 2 - 300, g_WindowHeight / 2 - 300, 600, 600);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    ScreenHost* h = &host;
-    QObject::connect(dialog, &QColorDialog::colorSelected, host.widget(), [h](const QColor& colour) {
-        if (auto* editor = qobject_cast<TeamEditScreen*>(h->currentScreen()))
-            editor->colorSelected(colour);
-    });
+    QObject::connect(dialog, &QColorDialog::colorSelected, host.dialogAnswers(), &DialogAnswers::colorSelected);
     dialog->setCurrentColor(QColor::fromRgba(r.rgba));
     dialog->show();
 }

@@ -87,7 +87,7 @@ void openTeamEdit(BaseScreen* shell, const ScreenRequest& r)
         auto* editor = static_cast<TeamEditScreen*>(screen);
         QObject::connect(editor, &TeamEditScreen::openColorPicker, shell,
                          [shell](QColor colour) { shell->openDialog(DialogRequest::colourPicker(colour.rgba())); });
-        QObject::connect(shell, &BaseScreen::colorSelected, editor, &TeamEditScreen::colorSelected);
+        QObject::connect(shell->dialogAnswers(), &DialogAnswers::colorSelected, editor, &TeamEditScreen::colorSelected);
     };
     shell->openScreen(opening);
 }

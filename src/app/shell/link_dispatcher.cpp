@@ -1,5 +1,9 @@
-// BaseScreen: the link dispatcher, which turns a clicked link target into a selection and an opened screen.
+// LinkDispatcher: reading a clicked link target and opening what it names.
+#include "app/shell/link_dispatcher.h"
+
 #include "app/shell/base_screen.h"
+#include "app/shell/player_card_host.h"
+#include "app/shell/shell_parts.h"
 
 #include "app/navigation/app_globals.h"
 #include "app/news/inbox_list.h"
@@ -13,6 +17,8 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+
+#include <QtCore/QUrl>
 
 namespace {
 
@@ -48,14 +54,14 @@ ScreenRequest pageRequest(int page, int second)
 
 }  // namespace
 
-void BaseScreen::openLabelLink(QString link)
+void LinkDispatcher::open(QString link)
 {
-    openLabelLink(QUrl(link, QUrl::TolerantMode));
+    openUrl(QUrl(link, QUrl::TolerantMode));
 }
 
-void BaseScreen::openLabelLink(QUrl link)
+void LinkDispatcher::openUrl(QUrl link)
 {
-    hidePlayerPopup();
+    m_shell->playerCard()->hide();
     // The URL form writes every "#" after the first as "%23"; the targets are read in their written form.
     QString text = link.toString();
     text.replace(QStringLiteral("%23"), QStringLiteral("#"));
@@ -71,13 +77,13 @@ void BaseScreen::openLabelLink(QUrl link)
         return;
     case LinkKind::StorylineAnswer:
         // The inbox on view shows the reply under the message at once.
-        if (answerInboxStoryline(target.number, target.second) && m_currentScreen &&
-            m_currentScreen->screenId() == ScreenId::ManagerNews)
-            m_currentScreen->updateScreen();
+        if (answerInboxStoryline(target.number, target.second) && m_shell->currentScreen() &&
+            m_shell->currentScreen()->screenId() == ScreenId::ManagerNews)
+            m_shell->currentScreen()->updateScreen();
         return;
     case LinkKind::PrivateMessageAnswer:
         answerInboxMessage(target.number, target.second);
-        openInboxAnswerFollowUp(target.number, int(inboxAnswerFollowUp(target.number, target.second)));
+        m_shell->openInboxAnswerFollowUp(target.number, int(inboxAnswerFollowUp(target.number, target.second)));
         return;
     case LinkKind::Draft:
         g_SelectedDraftId = target.number;
@@ -133,7 +139,7 @@ void BaseScreen::openLabelLink(QUrl link)
         if (!CPlayer::get(target.number))
             return;
         g_SelectedPlayerId = target.number;
-        openDialog(DialogRequest::gamePlayerCard());
+        m_shell->openDialog(DialogRequest::gamePlayerCard());
         return;
     case LinkKind::PlayerCareerRetired:
     case LinkKind::PlayerRetired:
@@ -154,28 +160,28 @@ void BaseScreen::openLabelLink(QUrl link)
     }
 
     const ScreenId same = linkSameScreenId(target.kind);
-    if (same != ScreenId::None && m_currentScreen && m_currentScreen->screenId() == same) {
+    if (same != ScreenId::None && m_shell->currentScreen() && m_shell->currentScreen()->screenId() == same) {
         selectScreenSubject(request);
         // The profile on view also takes the player's list and the page the link asks for: a refresh alone would
         // read an active player's id from the retired list of a retired player's profile.
         if (same == ScreenId::PlayerInfo) {
-            openScreen(ScreenRequest::playerInfo(-1, retired, career ? 5 : 0));
+            m_shell->openScreen(ScreenRequest::playerInfo(-1, retired, career ? 5 : 0));
         } else {
             // The screen on view is shown for the link's subject from now on.
-            m_currentScreen->retarget(ScreenSubject::selection());
-            m_currentScreen->updateScreen();
+            m_shell->currentScreen()->retarget(ScreenSubject::selection());
+            m_shell->currentScreen()->updateScreen();
             // Its history slot keeps the subject it now shows.
             if (const ScreenTableRow* row = screenTableRow(same))
-                noteOpeningRequest(m_currentScreen, *row, nullptr, request);
+                noteOpeningRequest(m_shell->currentScreen(), *row, nullptr, request);
         }
         return;
     }
-    if (!m_upperArea) {
+    if (!m_shell->upperArea()) {
         selectScreenSubject(request);
         return;  // no game open: nothing to open the screen in
     }
-    if (request.screen == ScreenId::ManagerNews && m_upperArea)
-        m_upperArea->closeSubMenuStrip();  // the inbox opens without a sub-menu strip
+    if (request.screen == ScreenId::ManagerNews && m_shell->upperArea())
+        m_shell->upperArea()->closeSubMenuStrip();  // the inbox opens without a sub-menu strip
     if (request.screen != ScreenId::None)
         ::openScreen(request);
 }

@@ -1,39 +1,43 @@
-// BaseScreen: the player's hover card, shown at the shared popup anchor and hidden again.
-#include "app/shell/base_screen.h"
+// PlayerCardHost: making, placing, filling and hiding the player's hover card.
+#include "app/shell/player_card_host.h"
 
 #include "app/navigation/app_globals.h"
+#include "app/shell/base_screen.h"
 #include "app/widgets/player_popup_card.h"
 #include "foundation/globals.h"
+#include "foundation/settings.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/widgets/player_popup_card.h"
-#include "foundation/settings.h"
 
 #include <QtWidgets/QGraphicsDropShadowEffect>
 
-void BaseScreen::OpenPlayerPopup(int playerId, bool retired)
+PlayerCardHost::PlayerCardHost(BaseScreen* shell) : m_shell(shell) {}
+
+void PlayerCardHost::show(int playerId, bool retired)
 {
-    OpenPlayerPopup(playerId, retired, true);
+    showAt(playerId, retired, true);
 }
 
-void BaseScreen::OpenPlayerPopup(int playerId, bool retired, bool besidePointer)
+void PlayerCardHost::showAt(int playerId, bool retired, bool besidePointer)
 {
     if (g_CSettings && g_CSettings->disable_player_popup)
         return;
     CPlayer* player = popupCardPlayer(playerId, retired);
     if (!player)
         return;
-    auto* card = static_cast<PlayerPopupLabel*>(m_playerPopup);
+    auto* card = static_cast<PlayerPopupLabel*>(m_card);
     if (!card) {
-        card = new PlayerPopupLabel(this);
+        card = new PlayerPopupLabel(m_shell);
         card->setObjectName(QStringLiteral("PlayerPopupLabel"));
         card->setGraphicsEffect(makeDropShadow());
         card->hide();
-        m_playerPopup = card;
+        m_card = card;
     }
     if (card->isVisible() && card->playerId() == playerId && card->showsRetired() == retired)
         return;
-    const int topBar = m_upperArea && m_upperArea->isVisible() ? m_upperArea->height() : 0;
+    const UpperArea* bar = m_shell->upperArea();
+    const int topBar = bar && bar->isVisible() ? bar->height() : 0;
     card->move(popupCardPosition(g_PopupAnchor, card->size(), QSize(g_WindowWidth, g_WindowHeight), topBar,
                                  besidePointer));
     card->SetPlayer(player);
@@ -41,7 +45,8 @@ void BaseScreen::OpenPlayerPopup(int playerId, bool retired, bool besidePointer)
     card->show();
 }
 
-void BaseScreen::ClosePlayerPopup()
+void PlayerCardHost::hide()
 {
-    hidePlayerPopup();
+    if (m_card && m_card->isVisible())
+        m_card->hide();
 }

@@ -1,7 +1,6 @@
-// BaseScreen: the face system's start with the program, and its end when the main window closes.
-#include "app/shell/base_screen.h"
-
+// The face system's start with the program, and its end when the main window closes.
 #include "app/shell/face_life_cycle.h"
+
 #include "app/shell/gl_offscreen_context.h"
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
@@ -46,7 +45,7 @@ void removeFaceSystem(MYFACEGEN* faces)
 
 }  // namespace
 
-bool BaseScreen::init_facegen()
+bool startFaceSystem()
 {
     if (g_MyFaceGen)
         return true;  // one face system per run
