@@ -94,35 +94,7 @@ public:
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
     void markStripTab(int tab, bool retired = false);
-    // The standard connection rows a screen takes, by code (base_screen_connections.cpp). Rows whose signal the
-    // screen does not declare are skipped; B is made for every screen by connectScreenCommon (shell_parts.h).
-    enum StandardRow : uint32_t
-    {
-        kRowL = 1u << 0,    // openLabelLink(QString) to the link dispatcher
-        kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup() to the player card
-        kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool) to the player card
-        kRowM = 1u << 4,    // openMessageDialog(five texts)
-        kRowH = 1u << 5,    // openHelpPage(int) to the help dialog
-        kRowG = 1u << 6,    // the three progress signals
-        kRowQ = 1u << 7,    // openQuestionDialog(int) to the question dialog
-        kRowF = 1u << 8,    // openFilterDialog() to the filter dialog
-        kRowR = 1u << 9,    // openRosterLimitDialog(int,int) to the roster-limit dialog
-        kRowA = 1u << 10,   // updateActionMenu(ScreenId,qint32) to the top bar
-        kRowU5 = 1u << 11,  // UpdateUpperAreaInfo with five values to the top bar
-        kRowU7 = 1u << 12,  // updateUpperAreaInfo with seven values
-        kRowU9 = 1u << 13,  // with nine values
-        kRowU10 = 1u << 14, // with ten values
-    };
-    // The rows of the history pages, which also relay their year to the strip (page_opening.h): a club history
-    // page, the league's record and list pages, a page of a league's history.
-    static constexpr uint32_t kTeamHistoryPageRows = kRowL | kRowK;
-    static constexpr uint32_t kLeagueRecordPageRows = kRowL | kRowK | kRowG | kRowU10;
-    static constexpr uint32_t kLeagueHistoryPageRows = kRowL | kRowK | kRowU10;
-    // The rows of a page with a player list (the league's lists, the signing and scouting lists).
-    static constexpr uint32_t kPlayerListRows = kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10;
-    // Made by type for the screen's own class (standard_rows.h).
-    template <class Screen>
-    void connectStandardRows(Screen* screen, uint32_t rows);
+    // The standard connection rows a screen takes, by code, are ScreenHost's (screen_host.h, standard_rows.h).
     // --- end screen framework ---
 
     // --- The shell's parts, each owned for the whole run ---

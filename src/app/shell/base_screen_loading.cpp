@@ -111,7 +111,7 @@ void BaseScreen::openHomeScreen(bool hist)
         computeContentArea();
         auto* screen = new HomeScreen(this);
         connectScreenCommon(*this, screen);
-        connectStandardRows(static_cast<HomeScreen*>(screen), kRowL);
+        connectStandardRows(this, static_cast<HomeScreen*>(screen), kRowL);
         m_currentScreen = screen;
         screen->show();
         if (m_currentDialog)

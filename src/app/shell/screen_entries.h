@@ -8,12 +8,11 @@
 
 #include <initializer_list>
 
-class BaseScreen;
 class ScreenHost;
 
-// Opens the screen of a request on the shell: builds it (or rebuilds it from the history, or updates the one on
+// Opens the screen of a request on the shell's host: builds it (or rebuilds it from the history, or updates the one on
 // view) through the shell's common opening road, with the screen's own connections and steps.
-using ScreenOpener = void (*)(BaseScreen* shell, const ScreenRequest& request);
+using ScreenOpener = void (*)(ScreenHost* shell, const ScreenRequest& request);
 
 struct ScreenEntry
 {

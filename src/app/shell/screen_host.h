@@ -8,10 +8,14 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <cstdint>
 #include <functional>
 
 class BaseDialog;
 class DialogAnswers;
+class LinkDispatcher;
+class PlayerCardHost;
+class TopBarRequests;
 class LiveGameRelay;
 class ProgressDialog;
 class QWidget;
@@ -59,6 +63,33 @@ struct ScreenOpening
 class ScreenHost : public DialogHost
 {
 public:
+    // The standard connection rows a screen takes, by code (connectStandardRows, standard_rows.h). Rows whose
+    // signal the screen does not declare are skipped; B is made for every screen by connectScreenCommon.
+    enum StandardRow : uint32_t
+    {
+        kRowL = 1u << 0,    // openLabelLink(QString) to the link dispatcher
+        kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup() to the player card
+        kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool) to the player card
+        kRowM = 1u << 4,    // openMessageDialog(five texts) to the message dialog
+        kRowH = 1u << 5,    // openHelpPage(int) to the help dialog
+        kRowG = 1u << 6,    // the three progress signals
+        kRowQ = 1u << 7,    // openQuestionDialog(int) to the question dialog
+        kRowF = 1u << 8,    // openFilterDialog() to the filter dialog
+        kRowR = 1u << 9,    // openRosterLimitDialog(int,int) to the roster-limit dialog
+        kRowA = 1u << 10,   // updateActionMenu(ScreenId,qint32) to the top bar
+        kRowU5 = 1u << 11,  // UpdateUpperAreaInfo with five values to the top bar
+        kRowU7 = 1u << 12,  // updateUpperAreaInfo with seven values
+        kRowU9 = 1u << 13,  // with nine values
+        kRowU10 = 1u << 14, // with ten values
+    };
+    // The rows of the history pages, which also relay their year to the strip (page_opening.h): a club history
+    // page, the league's record and list pages, a page of a league's history.
+    static constexpr uint32_t kTeamHistoryPageRows = kRowL | kRowK;
+    static constexpr uint32_t kLeagueRecordPageRows = kRowL | kRowK | kRowG | kRowU10;
+    static constexpr uint32_t kLeagueHistoryPageRows = kRowL | kRowK | kRowU10;
+    // The rows of a page with a player list (the league's lists, the signing and scouting lists).
+    static constexpr uint32_t kPlayerListRows = kRowL | kRowK | kRowM | kRowF | kRowR | kRowU10;
+
     // The parent of the screens and dialogs, and the context of their connections to the host.
     virtual QWidget* widget() = 0;
     // Opens the screen of a request, as every menu, link and key does.
@@ -96,6 +127,11 @@ public:
 
     // The top bar; null while no game is open.
     virtual UpperArea* upperArea() const = 0;
+    // The top bar's requests for the screen on view, which the screens listen to.
+    virtual TopBarRequests* topBarRequests() = 0;
+    // The player's hover card and the dispatcher of every clicked link.
+    virtual PlayerCardHost* playerCard() = 0;
+    virtual LinkDispatcher* links() = 0;
     // Refreshes the screen on view after a change of the world or of the selection.
     virtual void updateMainScreen() = 0;
     // Enters the game in memory: top bar, home screen, league menu.
@@ -106,6 +142,9 @@ public:
     // answer to its question: the dialogs send there, the waiting screens listen.
     virtual DialogAnswers* dialogAnswers() = 0;
     virtual LiveGameRelay* liveGameRelay() = 0;
+    // Back from the pre-game lines without playing, and back from the live game: top bar, keyboard and home screen.
+    virtual void ReturnFromGameSlot() = 0;
+    virtual void closeGameScreen() = 0;
     // The live game, kept while the other match-day pages are on view; null without one.
     virtual QWidget* liveGame() const = 0;
     // Keeps the live game just built while the other match-day pages are on view.

@@ -468,7 +468,8 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     ASSERT_NE(lineup, nullptr);
     // The lines editor asks the navigator for the preview and the live game, and the dialog host for its
     // messages; leaving the game is its own signal.
-    EXPECT_TRUE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, &BaseScreen::ReturnFromGameSlot));
+    EXPECT_TRUE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, nullptr));
 
     base->openScreen(ScreenRequest::gamePreview());
     settle();
@@ -485,7 +486,8 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     // What it tells the shell, LEAVE GAME among them (its pages and the "Finish Game?" question it asks of the
     // navigator and the dialog host), and the game options' switches and the question's answer: typed
     // connections, each found once.
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, &BaseScreen::ReturnFromGameSlot));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::gameLeft, base, nullptr));
     // The options, a player's card and the final score are asked of the shell's dialog and screen roads (checked
     // for what they open by the tests of each), each once.
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
@@ -493,7 +495,8 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
     EXPECT_FALSE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base->links(), &LinkDispatcher::open));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, &BaseScreen::closeGameScreen));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::prepareForClose, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
     EXPECT_FALSE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::simToEnd, live, &GameScreen::simToEnd));
@@ -511,7 +514,8 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     settle();
     GameFinalScreen* final = current<GameFinalScreen>();
     ASSERT_NE(final, nullptr);
-    EXPECT_TRUE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, &BaseScreen::closeGameScreen));
+    EXPECT_TRUE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, nullptr));
 }
 
 TEST_F(MatchDayFlow, SimulatingFromThePreviewGoesToTheFinalScoreWithoutALiveScreen)

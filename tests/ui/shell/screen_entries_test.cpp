@@ -69,13 +69,13 @@ public:
     int refreshes = 0;
 };
 
-void openProbe(BaseScreen* shell, const ScreenRequest& request)
+void openProbe(ScreenHost* shell, const ScreenRequest& request)
 {
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = EntryProbeScreen::kProbeId;
     opening.hist = request.history;
-    opening.build = [shell]() { return new EntryProbeScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry&) { return new EntryProbeScreen(shell); };
+    opening.build = [shell]() { return new EntryProbeScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry&) { return new EntryProbeScreen(shell->widget()); };
     shell->openScreen(opening);
 }
 

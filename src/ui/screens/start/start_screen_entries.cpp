@@ -1,6 +1,6 @@
 // The start family's screens: the open game's settings and its faces and pictures page, the credits and the
 // achievements' cards.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -12,17 +12,17 @@ namespace {
 
 // The open game's settings on its page 0 (game settings) or 1 (faces and pictures); on view already, the
 // page changes. The one-argument form opens page 0.
-void openSettings(BaseScreen* shell, const ScreenRequest& r)
+void openSettings(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int page = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Settings;
     opening.hist = hist;
-    opening.build = [shell, page]() { return new SettingsScreen(shell, page); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SettingsScreen(entry, shell); };
-    opening.store = [page](ScreenBase* screen, BaseScreen::ScreenRoad road) {
-        if (road == BaseScreen::ScreenRoad::Same)
+    opening.build = [shell, page]() { return new SettingsScreen(shell->widget(), page); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SettingsScreen(entry, shell->widget()); };
+    opening.store = [page](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
             static_cast<SettingsScreen*>(screen)->setPage(page);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SettingsScreen*>(screen)->page(); };
@@ -30,23 +30,23 @@ void openSettings(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The credits over the whole window, without the top bar; their BACK opens the start screen again.
-void openCredits(BaseScreen* shell, const ScreenRequest&)
+void openCredits(ScreenHost* shell, const ScreenRequest&)
 {
     shell->closeCurrentScreen();
     shell->showUpperArea(false);
-    auto* screen = new CreditsScreen(shell);
+    auto* screen = new CreditsScreen(shell->widget());
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(screen, &CreditsScreen::backAsked, shell, [shell] { shell->openStartScreen(false); });
+    QObject::connect(screen, &CreditsScreen::backAsked, shell->widget(), [shell] { shell->openStartScreen(false); });
     shell->installScreen(screen);
 }
 
 // Every achievement as a card, without the top bar; no control asks for it today.
-void openAchievements(BaseScreen* shell, const ScreenRequest&)
+void openAchievements(ScreenHost* shell, const ScreenRequest&)
 {
     shell->closeCurrentScreen();
     shell->showUpperArea(false);
-    auto* screen = new AchievementsScreen(shell);
-    QObject::connect(screen, &AchievementsScreen::backAsked, shell, [shell] { shell->openStartScreen(false); });
+    auto* screen = new AchievementsScreen(shell->widget());
+    QObject::connect(screen, &AchievementsScreen::backAsked, shell->widget(), [shell] { shell->openStartScreen(false); });
     shell->installScreen(screen);
     screen->updateScreen();
 }
