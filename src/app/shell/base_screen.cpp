@@ -46,11 +46,6 @@ void BaseScreen::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
-void BaseScreen::resizeEvent(QResizeEvent*)
-{
-    // Sizes are set explicitly by the start-up; nothing is laid out again.
-}
-
 void BaseScreen::computeContentArea()
 {
     g_ContentY = (m_upperArea && !m_upperArea->isHidden()) ? m_upperArea->height() : 0;

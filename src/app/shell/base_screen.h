@@ -73,7 +73,7 @@ public:
     void keepLiveGame(QWidget* game) override { m_gameScreen = game; }
     void showOwnScreen(ScreenBase* page) override { m_currentScreen = page; }
 
-    // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
+    // --- Screen framework (base_screen_screens.cpp) ---
     // The road on which a screen is reached and what an opener adds to the common road (screen_host.h).
     using ScreenRoad = ::ScreenRoad;
     using ScreenOpening = ::ScreenOpening;
@@ -116,6 +116,8 @@ public:
 signals:
     // The top bar reads the world again (its buttons, counters and menus), when there is one.
     void ReloadUpperArea();
+    // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
+    void updateActiveScreen(int roster);
 
 public slots:
     // --- Start screen (base_screen_start_screen.cpp) ---
@@ -191,7 +193,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     // --- Global keys and mouse buttons (base_screen_keys.cpp) ---
     // Keys act on release: F12 saves a screenshot, the rest by the rules of app/navigation/global_keys.h. Mouse buttons that

@@ -26,9 +26,9 @@ void showHistoryError(BaseScreen& shell, ScreenId screenId)
                             QString());
 }
 
-// The row's action for the screen on view when it is asked for again (the signal action asks nothing of any
-// screen today).
-void runSameScreenAction(const ScreenTableRow& row, const BaseScreen::ScreenOpening& opening, ScreenBase* screen)
+// The row's action for the screen on view when it is asked for again.
+void runSameScreenAction(BaseScreen& shell, const ScreenTableRow& row, const BaseScreen::ScreenOpening& opening,
+                         ScreenBase* screen)
 {
     switch (row.same) {
     case SameScreenAction::Refresh:
@@ -39,6 +39,7 @@ void runSameScreenAction(const ScreenTableRow& row, const BaseScreen::ScreenOpen
         }
         break;
     case SameScreenAction::Signal:
+        emit shell.updateActiveScreen(-1);
         break;
     case SameScreenAction::Main:
         // The main-screen refresh comes down to refreshing the screen on view.
@@ -157,7 +158,7 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
             return nullptr;
         case SameScreenAction::Signal:
         case SameScreenAction::Main:
-            runSameScreenAction(*row, opening, nullptr);
+            runSameScreenAction(*this, *row, opening, nullptr);
             break;
         case SameScreenAction::Refresh:
         case SameScreenAction::Custom:
@@ -175,12 +176,12 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
         // Asked for again, perhaps for another subject: the screen is shown for the request's from now on.
         cur->retarget(ScreenSubject::of(m_navigating));
         if (!row->sameAfterTopBar)
-            runSameScreenAction(*row, opening, cur);
+            runSameScreenAction(*this, *row, opening, cur);
         if (row->tabRoads != TabRoads::BuiltOnly)
             markStripTab(tabOf(cur), opening.retired);
         tail(cur, opening.year);
         if (row->sameAfterTopBar)
-            runSameScreenAction(*row, opening, cur);
+            runSameScreenAction(*this, *row, opening, cur);
         // Asked for again, perhaps for another subject: the slot it fills when it closes keeps the newer request.
         if (m_currentScreen == cur)
             noteOpeningRequest(cur, *row, nullptr, m_navigating);

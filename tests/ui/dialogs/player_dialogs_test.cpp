@@ -163,21 +163,25 @@ TEST_F(PlayerDialogs, AHireTheClubCannotPayLeavesOnlyCancel)
 
 TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
 {
+    // The answers reach the shell's relays for the screens that asked (app/shell/dialog_answers.h and
+    // live_game_relay.h).
     struct Case
     {
         int type;
+        QObject* receiver;
         const char* signal;
     };
+    QObject* answers = screen->dialogAnswers();
     const Case cases[] = {
-        {9, SIGNAL(finalizeDraftPick())},       {10, SIGNAL(finalizeDraftProtection())},
-        {11, SIGNAL(deleteSavedGame())},        {12, SIGNAL(finalizeDraftPick())},
-        {14, SIGNAL(simToEnd())},
+        {9, answers, SIGNAL(finalizeDraftPick())},  {10, answers, SIGNAL(finalizeDraftProtection())},
+        {11, answers, SIGNAL(deleteSavedGame())},   {12, answers, SIGNAL(finalizeDraftPick())},
+        {14, screen->liveGameRelay(), SIGNAL(simToEnd())},
     };
     CPlayer* player = world->world.addFictionalPlayer(nullptr, 0, 4, 5, 19);
     g_SelectedPlayerId = player->id;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        QSignalSpy relayed(screen.get(), c.signal);
+        QSignalSpy relayed(c.receiver, c.signal);
         screen->openDialog(DialogRequest::question(c.type));
         ok(screen->currentDialog())->click();
         EXPECT_EQ(relayed.count(), 1);
@@ -598,8 +602,10 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
     };
     const Case cases[] = {
         {13, game.bar, SIGNAL(deleteAllMessages())},     {15, game.bar, SIGNAL(submitContractOffer())},
-        {16, game.bar, SIGNAL(finishDraft())},           {10, game.base, SIGNAL(finalizeDraftProtection())},
-        {14, game.base, SIGNAL(simToEnd())},             {11, game.base, SIGNAL(deleteSavedGame())},
+        {16, game.bar, SIGNAL(finishDraft())},
+        {10, game.base->dialogAnswers(), SIGNAL(finalizeDraftProtection())},
+        {14, game.base->liveGameRelay(), SIGNAL(simToEnd())},
+        {11, game.base->dialogAnswers(), SIGNAL(deleteSavedGame())},
     };
     CPlayer player;
     g_PlayerList.append(&player);

@@ -280,10 +280,11 @@ TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
     EXPECT_EQ(screen->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
               QStringLiteral("From the top bar"));
 
-    // BaseScreen asks the bar for a refresh; a re-emitted request reaches the screens through BaseScreen's signal.
+    // BaseScreen asks the bar for a refresh; a re-emitted request reaches the screens through the shell's top-bar
+    // requests.
     emit screen->ReloadUpperArea();
     EXPECT_EQ(bar->loadedGameLabel()->text(), QStringLiteral("Loaded Game: NONE."));
-    QSignalSpy relayed(screen, SIGNAL(SelectTacticTemplate(int)));
+    QSignalSpy relayed(screen->topBarRequests(), &TopBarRequests::SelectTacticTemplate);
     emit bar->SelectTacticTemplate(3);
     ASSERT_EQ(relayed.count(), 1);
     EXPECT_EQ(relayed.first().first().toInt(), 3);

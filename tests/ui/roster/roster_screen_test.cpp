@@ -205,7 +205,7 @@ TEST_F(RosterScreenTest, OnViewAlreadyTheRosterTakesTheViewAndItsColumnSetWithou
 {
     open(ROSTER_VIEW_ACTIVE);
     RosterScreen* first = screen();
-    QSignalSpy reload(base, SIGNAL(ReloadRosterScreen()));
+    QSignalSpy reload(base->dialogAnswers(), &DialogAnswers::ReloadRosterScreen);
     open(ROSTER_VIEW_CONTRACTS, 3);
     EXPECT_EQ(screen(), first);
     EXPECT_EQ(reload.count(), 1);

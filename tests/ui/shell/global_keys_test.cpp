@@ -229,9 +229,9 @@ TEST_F(GlobalKeys, TheStartScreenOverAGameStartsNoRun)
 
 TEST_F(GlobalKeys, TheInboxKeysEmitTheirSignalsOnlyOnTheInbox)
 {
-    QSignalSpy deletes(base, SIGNAL(deleteNews()));
-    QSignalSpy nexts(base, SIGNAL(nextNews()));
-    QSignalSpy prevs(base, SIGNAL(prevNews()));
+    QSignalSpy deletes(base->topBarRequests(), &TopBarRequests::deleteNews);
+    QSignalSpy nexts(base->topBarRequests(), &TopBarRequests::nextNews);
+    QSignalSpy prevs(base->topBarRequests(), &TopBarRequests::prevNews);
     release(Qt::Key_Delete);
     release(Qt::Key_PageDown);
     EXPECT_EQ(deletes.count() + nexts.count() + prevs.count(), 0);

@@ -247,8 +247,8 @@ TEST_F(ScreenFramework, TheOpenDialogStaysAboveANewScreenAndBackNextAreRelayed)
     const QObjectList children = base->children();
     EXPECT_GT(children.indexOf(dialog), children.indexOf(screen));
 
-    QSignalSpy backs(base, SIGNAL(BackSlotClicked()));
-    QSignalSpy nexts(base, SIGNAL(NextSlotClicked()));
+    QSignalSpy backs(base->topBarRequests(), &TopBarRequests::BackSlotClicked);
+    QSignalSpy nexts(base->topBarRequests(), &TopBarRequests::NextSlotClicked);
     emit screen->BackSlotClicked();
     emit screen->NextSlotClicked();
     EXPECT_EQ(backs.count(), 1);
