@@ -128,7 +128,7 @@ bool openSave(BaseScreen* base, const QString& save)
         return false;
     if (base->currentDialog())
         base->closeDialog();
-    base->openLoadGameDialog();
+    base->openDialog(DialogRequest::loadGame());
     auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
     if (!dialog)
         return false;

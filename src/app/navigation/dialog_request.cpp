@@ -1,6 +1,7 @@
 // The one host the dialog requests go to.
 #include "app/navigation/dialog_request.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QStringList>
 
 namespace {
@@ -30,8 +31,18 @@ QString DialogRequest::describe() const
     QStringList parts{QStringLiteral("dialog %1").arg(int(kind))};
     if (value != -1)
         parts << QStringLiteral("value %1").arg(value);
+    if (second != -1)
+        parts << QStringLiteral("second %1").arg(second);
     if (flag)
         parts << QStringLiteral("flag");
+    if (side)
+        parts << QStringLiteral("side");
+    if (switches)
+        parts << QStringLiteral("switches %1").arg(switches);
+    if (rgba)
+        parts << QStringLiteral("colour %1").arg(rgba, 8, 16, QLatin1Char('0'));
+    if (!texts.title.isEmpty() || !texts.text.isEmpty())
+        parts << QStringLiteral("\"%1\" \"%2\"").arg(texts.title, texts.text);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -66,6 +77,117 @@ DialogRequest DialogRequest::endOfSeason(int league) { return make(EndOfSeason, 
 DialogRequest DialogRequest::endOfCareer() { return make(EndOfCareer); }
 DialogRequest DialogRequest::createManager() { return make(CreateManager); }
 DialogRequest DialogRequest::popupMenu(int menu) { return make(PopupMenu, menu); }
+
+DialogRequest DialogRequest::message(const MessageRequest& message)
+{
+    DialogRequest r = make(Message);
+    r.texts = message;
+    return r;
+}
+
+DialogRequest DialogRequest::question(int question, const QString& text)
+{
+    DialogRequest r = make(Question, question);
+    r.texts.text = text;
+    return r;
+}
+
+DialogRequest DialogRequest::rosterLimit(int answer, int club)
+{
+    DialogRequest r = make(RosterLimit, answer);
+    r.second = club;
+    return r;
+}
+
+DialogRequest DialogRequest::filter() { return make(Filter); }
+DialogRequest DialogRequest::tacticPicker(int type) { return make(TacticPicker, type); }
+
+DialogRequest DialogRequest::gameTacticPicker(int type, bool home)
+{
+    DialogRequest r = make(GameTacticPicker, type);
+    r.side = home;
+    return r;
+}
+
+DialogRequest DialogRequest::rolePicker(int unit, int slot, bool offensive)
+{
+    DialogRequest r = make(RolePicker, unit, offensive);
+    r.second = slot;
+    return r;
+}
+
+DialogRequest DialogRequest::gameRolePicker(int unit, int slot, bool offensive, bool home)
+{
+    DialogRequest r = make(GameRolePicker, unit, offensive);
+    r.second = slot;
+    r.side = home;
+    return r;
+}
+
+DialogRequest DialogRequest::gameOptions(unsigned switches)
+{
+    DialogRequest r = make(GameOptions);
+    r.switches = switches;
+    return r;
+}
+
+DialogRequest DialogRequest::colourPicker(unsigned rgba)
+{
+    DialogRequest r = make(ColourPicker);
+    r.rgba = rgba;
+    return r;
+}
+
+DialogRequest DialogRequest::help(int page) { return make(Help, page); }
+
+DialogRequest DialogRequest::loadGame()
+{
+    // The GAME menu's and the programs' own road: the dialog's plain title and buttons.
+    return loadGame(MessageRequest{QObject::tr("Load Game"), QString(), QObject::tr("OK"), QObject::tr("CANCEL"),
+                                   QString(), false});
+}
+
+DialogRequest DialogRequest::loadGame(const MessageRequest& texts)
+{
+    DialogRequest r = make(LoadGame);
+    r.texts = texts;
+    return r;
+}
+
+DialogRequest DialogRequest::enterGameName(const MessageRequest& texts, bool careerMode)
+{
+    DialogRequest r = make(EnterGameName, -1, careerMode);
+    r.texts = texts;
+    return r;
+}
+
+DialogRequest DialogRequest::loadQuickstart() { return make(LoadQuickstart); }
+DialogRequest DialogRequest::selectLeagues() { return make(SelectLeagues); }
+DialogRequest DialogRequest::addManager() { return make(AddManager); }
+DialogRequest DialogRequest::startFictional(bool careerMode) { return make(StartFictional, -1, careerMode); }
+DialogRequest DialogRequest::startHistorical(bool careerMode) { return make(StartHistorical, -1, careerMode); }
+DialogRequest DialogRequest::startHistoricalChallenge() { return make(StartHistoricalChallenge); }
+DialogRequest DialogRequest::quickstartBuilder() { return make(QuickstartBuilder); }
+DialogRequest DialogRequest::about() { return make(About); }
+DialogRequest DialogRequest::newUser() { return make(NewUser); }
+
+DialogRequest DialogRequest::createItem(int kind, const QString& title, const QString& description)
+{
+    DialogRequest r = make(CreateItem, kind);
+    r.texts.title = title;
+    r.texts.text = description;
+    return r;
+}
+
+DialogRequest DialogRequest::nominateForHof(int message) { return make(NominateForHof, message); }
+DialogRequest DialogRequest::voteForHof(int message) { return make(VoteForHof, message); }
+DialogRequest DialogRequest::assignNumbers(int message) { return make(AssignNumbers, message); }
+DialogRequest DialogRequest::changeNumbers(int message) { return make(ChangeNumbers, message); }
+DialogRequest DialogRequest::createShortlist() { return make(CreateShortlist); }
+DialogRequest DialogRequest::clearShortlist(int shortlist) { return make(ClearShortlist, shortlist); }
+DialogRequest DialogRequest::deleteShortlist(int shortlist) { return make(DeleteShortlist, shortlist); }
+DialogRequest DialogRequest::teamCard(int club) { return make(TeamCard, club); }
+DialogRequest DialogRequest::gamePlayerCard() { return make(GamePlayerCard); }
 
 DialogHost* installDialogHost(DialogHost* host)
 {

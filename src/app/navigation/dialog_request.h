@@ -21,8 +21,8 @@ struct MessageRequest
     }
 };
 
-// One of the window's other dialogs, with its one value: the GAME and MANAGER menus' file and manager dialogs,
-// the PLAY menu's date, the dialogs the action menu and the continue runs ask for, the large popup menus.
+// One of the window's dialogs, with its values: each kind's maker below says which values it carries. The family
+// of the dialog registers how it opens (app/shell/screen_entries.h); the request names no widget.
 struct DialogRequest
 {
     enum Kind : unsigned char
@@ -31,49 +31,153 @@ struct DialogRequest
         SaveAs,
         SaveQuickstart,
         CreateTeamFile,
-        SelectGm,             // flag: the choice the game cannot go on without
+        SelectGm,
         AddRemoveGms,
         StartScreenFromGame,
         CloseGame,
         SimToDate,
-        ApplyForJob,          // value: the inbox letter the answer closes, -1 none
-        SignStaff,            // value: the inbox letter, -1 none
-        AddScoutJob,          // value: the scout's staff id
-        Achievements,         // flag: the completed historical challenges first
-        EndOfSeason,          // value: the league's id
+        ApplyForJob,
+        SignStaff,
+        AddScoutJob,
+        Achievements,
+        EndOfSeason,
         EndOfCareer,
         CreateManager,
-        PopupMenu,            // value: the kind of popup (2 the leagues of the world, 3 the manager's panel)
+        PopupMenu,
+        Message,
+        Question,
+        RosterLimit,
+        Filter,
+        TacticPicker,
+        GameTacticPicker,
+        RolePicker,
+        GameRolePicker,
+        GameOptions,
+        ColourPicker,
+        Help,
+        LoadGame,
+        EnterGameName,
+        LoadQuickstart,
+        SelectLeagues,
+        AddManager,
+        StartFictional,
+        StartHistorical,
+        StartHistoricalChallenge,
+        QuickstartBuilder,
+        About,
+        NewUser,
+        CreateItem,
+        NominateForHof,
+        VoteForHof,
+        AssignNumbers,
+        ChangeNumbers,
+        CreateShortlist,
+        ClearShortlist,
+        DeleteShortlist,
+        TeamCard,
+        GamePlayerCard,
+        KindCount
+    };
+    // The game options' switches (GameOptions), one bit each.
+    enum Switch : unsigned
+    {
+        BreakGoals = 1u << 0,
+        BreakPenalties = 1u << 1,
+        BreakInjuries = 1u << 2,
+        BreakGoalieChanges = 1u << 3,
+        ShowPuckLocation = 1u << 4,
     };
     Kind kind = None;
     int value = -1;
+    int second = -1;
     bool flag = false;
+    // A second yes/no of the kinds with two (the running game's side, home or away, of its pickers).
+    bool side = false;
+    unsigned switches = 0;
+    // The colour of the colour picker (an ARGB value).
+    unsigned rgba = 0;
+    // The texts of the kinds that carry them: a message's, the game-file dialogs' title and buttons, a question's
+    // own text (text), an item's title and description (title, text).
+    MessageRequest texts;
 
-    bool operator==(const DialogRequest& o) const { return kind == o.kind && value == o.value && flag == o.flag; }
+    bool operator==(const DialogRequest& o) const
+    {
+        return kind == o.kind && value == o.value && second == o.second && flag == o.flag && side == o.side
+               && switches == o.switches && rgba == o.rgba && texts == o.texts;
+    }
     bool operator!=(const DialogRequest& o) const { return !(*this == o); }
     // "dialog 3 value 1" and so on, for test messages.
     QString describe() const;
     // The dialogs of the GAME and MANAGER menus, which close the sub-menu strip first.
     bool fromGameMenus() const;
     // Whether the window has the dialog (the online league's team file has none yet).
-    bool built() const { return kind != None && kind != CreateTeamFile; }
+    bool built() const { return kind != None && kind != CreateTeamFile && kind != KindCount; }
 
     static DialogRequest saveAs();
     static DialogRequest saveQuickstart();
     static DialogRequest createTeamFile();
+    // start: the choice the game cannot go on without, offered with no CANCEL.
     static DialogRequest selectGm(bool start = false);
     static DialogRequest addRemoveGms();
     static DialogRequest startScreenFromGame();
     static DialogRequest closeGame();
     static DialogRequest simToDate();
+    // message: the inbox letter the answer closes, -1 none.
     static DialogRequest applyForJob(int message = -1);
     static DialogRequest signStaff(int message = -1);
+    // The scout of that staff id.
     static DialogRequest addScoutJob(int scout);
+    // historicalChallenges: the completed historical challenges first.
     static DialogRequest achievements(bool historicalChallenges = false);
     static DialogRequest endOfSeason(int league);
     static DialogRequest endOfCareer();
     static DialogRequest createManager();
+    // The kind of popup: 2 the leagues of the world, 3 the manager's panel; others show an empty popup.
     static DialogRequest popupMenu(int menu);
+    static DialogRequest message(const MessageRequest& message);
+    // One of the typed yes/no questions (question_types.h), with the asker's own text where it has one.
+    static DialogRequest question(int question, const QString& text = QString());
+    // The roster-limit dialog of a roster move's answer code for a club (-1 none).
+    static DialogRequest rosterLimit(int answer, int club);
+    static DialogRequest filter();
+    // The tactic of a type (0-3) for the team on view, or for one side of the running game.
+    static DialogRequest tacticPicker(int type);
+    static DialogRequest gameTacticPicker(int type, bool home);
+    // A line slot's role (unit kind, slot, offensive roles), for the team on view or one side of the running game.
+    static DialogRequest rolePicker(int unit, int slot, bool offensive);
+    static DialogRequest gameRolePicker(int unit, int slot, bool offensive, bool home);
+    // The live game's options, preset to its switches.
+    static DialogRequest gameOptions(unsigned switches);
+    static DialogRequest colourPicker(unsigned rgba);
+    // The help window of a page.
+    static DialogRequest help(int page);
+    // The load-game dialog with its title, text and buttons; the plain one has the GAME menu's.
+    static DialogRequest loadGame();
+    static DialogRequest loadGame(const MessageRequest& texts);
+    static DialogRequest enterGameName(const MessageRequest& texts, bool careerMode);
+    static DialogRequest loadQuickstart();
+    static DialogRequest selectLeagues();
+    static DialogRequest addManager();
+    static DialogRequest startFictional(bool careerMode);
+    static DialogRequest startHistorical(bool careerMode);
+    static DialogRequest startHistoricalChallenge();
+    static DialogRequest quickstartBuilder();
+    static DialogRequest about();
+    static DialogRequest newUser();
+    // The item form: kind 1 create, 2 edit with the item's title and description.
+    static DialogRequest createItem(int kind, const QString& title, const QString& description);
+    // The Hall of Fame's ballots and the jersey number dialogs answering the inbox letter `message` (-1 none).
+    static DialogRequest nominateForHof(int message = -1);
+    static DialogRequest voteForHof(int message = -1);
+    static DialogRequest assignNumbers(int message = -1);
+    static DialogRequest changeNumbers(int message = -1);
+    static DialogRequest createShortlist();
+    static DialogRequest clearShortlist(int shortlist);
+    static DialogRequest deleteShortlist(int shortlist);
+    // A club's information card over the screen on view.
+    static DialogRequest teamCard(int club);
+    // The in-game card of the selected player over the paused live game.
+    static DialogRequest gamePlayerCard();
 };
 
 // Whoever shows the asked dialogs: the window's shell, or a test's recorder.

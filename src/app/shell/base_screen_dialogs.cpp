@@ -1,14 +1,11 @@
-// BaseScreen: the progress dialog, the message dialogs and the quit confirmation.
+// BaseScreen: the one dialog road (the current dialog and the ones beneath it), the progress dialog, the message
+// dialog and the dialog host, which opens each asked dialog by its family's entry.
 #include "app/shell/base_screen.h"
 
-#include "app/navigation/app_globals.h"
+#include "app/shell/screen_entries.h"
 #include "services/hints.h"
-#include "ui/dialogs/close_game_dialog.h"
-#include "ui/dialogs/help_dialog.h"
-#include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
-#include "ui/dialogs/save_as_dialog.h"
 
 #include <memory>
 
@@ -64,6 +61,12 @@ void BaseScreen::showDialog(BaseDialog* dialog)
     dialog->raise();
 }
 
+void BaseScreen::showWizard(BaseDialog* wizard)
+{
+    showDialog(wizard);
+    m_startDialog = wizard;
+}
+
 void BaseScreen::openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                                    QString help_button)
 {
@@ -93,66 +96,30 @@ void BaseScreen::tellProgramDataNotices(const QStringList& notices)
 
 void BaseScreen::showMessage(const MessageRequest& message)
 {
-    if (message.longText)
-        openMessageDialogLong(message.title, message.text, message.ok, message.cancel, message.help);
-    else
-        openMessageDialog(message.title, message.text, message.ok, message.cancel, message.help);
+    openDialog(DialogRequest::message(message));
 }
 
 void BaseScreen::askQuestion(int question, const QString& text)
 {
-    openQuestionDialog(question, text);
+    openDialog(DialogRequest::question(question, text));
 }
 
 void BaseScreen::askRosterLimit(int answer, int club)
 {
-    openRosterLimitDialog(answer, club);
+    openDialog(DialogRequest::rosterLimit(answer, club));
 }
 
 void BaseScreen::showFilter()
 {
-    openFilterDialog();
+    openDialog(DialogRequest::filter());
 }
 
-void BaseScreen::openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
-                                       QString help_button)
+void BaseScreen::openDialog(const DialogRequest& request)
 {
-    showDialog(new MessageDialogLong(this, title, displayText, ok_button, cancel_button, help_button));
-}
-
-void BaseScreen::openCloseGameDialog()
-{
-    // Not while another dialog, the progress dialog or the live game is up. During a continue run the request
-    // stops the run instead: the program can be quit once the day in progress is over.
-    if (continueRunActive()) {
-        requestContinueStop();
-        return;
-    }
-    if (m_currentDialog || m_progressDialog || m_gameScreen)
-        return;
-    auto* dialog = new CloseGameDialog(this, tr("Quit Program"), tr("Are you sure you want to quit the program?"),
-                                       tr("OK"), tr("CANCEL"));
-    connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(dialog, &CloseGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, &CloseGameDialog::saveFailed, this, &BaseScreen::quitSaveFailed);
-    showDialog(dialog);
-}
-
-void BaseScreen::quitSaveFailed(QString reason)
-{
-    closeDialog();
-    QString text = tr("The game could not be saved.");
-    if (!reason.isEmpty())
-        text += QLatin1Char(' ') + reason;
-    text += QLatin1Char(' ') + tr("Quit without saving?");
-    auto* dialog = new CloseGameDialog(this, tr("Quit Program"), text, tr("OK"), tr("CANCEL"), false);
-    showDialog(dialog);
-}
-
-void BaseScreen::openHelpDialog(int page)
-{
-    // Its OK asks to be closed like every dialog's, so that the shell never keeps a window that is gone.
-    showDialog(new HelpDialog(this, page));
+    // Each family registers its dialogs' openers (app/shell/screen_entries.h); a kind without one (the online
+    // league's team file) opens nothing.
+    if (const DialogEntry* entry = dialogEntry(request.kind))
+        entry->open(*this, request);
 }
 
 void BaseScreen::closeDialog()
@@ -196,39 +163,4 @@ bool BaseScreen::dialogOnView()
         return true;
     }
     return m_progressDialog != nullptr;
-}
-
-void BaseScreen::openLoadGameDialog()
-{
-    openLoadGameDialog(tr("Load Game"), QString(), tr("OK"), tr("CANCEL"), QString());
-}
-
-void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
-                                    QString help_button)
-{
-    // Another game is not loaded under a continue run.
-    if (continueRunActive())
-        return;
-    auto* dialog = new LoadGameDialog(this, g_WindowHeight, g_WindowHeight / 3 * 2 + 20, title, displayText, ok_button,
-                                      cancel_button, help_button);
-    // The dialog's choice; the loading road closes the dialog itself, on both outcomes.
-    connect(dialog, &LoadGameDialog::closeLoadGameDialog, this, &BaseScreen::closeLoadGameDialog);
-    connect(dialogAnswers(), &DialogAnswers::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
-    showDialog(dialog);
-}
-
-void BaseScreen::openSaveAsDialog()
-{
-    auto* dialog = new SaveAsDialog(this, tr("Save Game as ..."), QString(), tr("SAVE"), tr("CANCEL"));
-    connect(dialog, &SaveAsDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
-    connect(dialog, &SaveAsDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
-    connect(dialog, &SaveAsDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
-    connect(dialog, &SaveAsDialog::ReloadUpperArea, this, &BaseScreen::ReloadUpperArea);
-    showDialog(dialog);
-}
-
-void BaseScreen::openQuestionDialog(int question)
-{
-    // The question without a caller's text; the dialog is built and wired in base_screen_player_dialogs.cpp.
-    openQuestionDialog(question, QString());
 }

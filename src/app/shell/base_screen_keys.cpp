@@ -120,7 +120,7 @@ void BaseScreen::keyReleaseEvent(QKeyEvent* event)
         emit topBarRequests()->deleteNews();
         break;
     case GlobalKeyAction::Help:
-        openHelpDialog(screenNumber(step.screenId));  // the help pages are numbered by screen
+        openDialog(DialogRequest::help(screenNumber(step.screenId)));  // the help pages are numbered by screen
         break;
     case GlobalKeyAction::NextNews:
         emit topBarRequests()->nextNews();

@@ -112,7 +112,7 @@ void BaseScreen::openHomeScreen(bool hist)
         computeContentArea();
         auto* screen = new HomeScreen(this);
         connectScreenCommon(*this, screen);
-        connectStandardRows(static_cast<HomeScreen*>(screen), kRowL);
+        connectStandardRows(this, static_cast<HomeScreen*>(screen), kRowL);
         m_currentScreen = screen;
         screen->show();
         if (m_currentDialog)
@@ -138,5 +138,5 @@ void BaseScreen::openHomeScreen(bool hist)
     // Nobody in control while the game has human managers (a hot-seat game saved between turns): one of them
     // must be chosen before the game goes on. Without any human manager the choice would have nobody to offer.
     if (!manager && !humanManagers().isEmpty() && !m_currentDialog)
-        openSelectGmDialog(true);
+        openDialog(DialogRequest::selectGm(true));
 }

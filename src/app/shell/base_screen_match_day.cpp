@@ -1,4 +1,4 @@
-// BaseScreen: the roads between the match-day screens, from the pre-game lines to the final score.
+// BaseScreen: the way back from the match day (its pages open from the match day's entries).
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/app_globals.h"
@@ -24,15 +24,7 @@ namespace {
 
 constexpr uint16_t kTopBarHeight = 235;
 
-// The top bar goes while the match day is on view and comes back after; without a top bar there is nothing to do.
-void hideTopBar(BaseScreen& base)
-{
-    if (!base.upperArea())
-        return;
-    g_UpperAreaHeight = 0;
-    base.showUpperArea(false);
-}
-
+// The top bar comes back after the match day; without a top bar there is nothing to do.
 void showTopBar(BaseScreen& base)
 {
     if (!base.upperArea())
@@ -42,160 +34,6 @@ void showTopBar(BaseScreen& base)
 }
 
 }  // namespace
-
-void BaseScreen::openGameLineupScreen(bool pregame)
-{
-    closeCurrentScreen();
-    hideTopBar(*this);
-    computeContentArea();
-    auto* screen = new GameLineupScreen(this);
-    connect(screen, &GameLineupScreen::openRoleDialogGame, this, &BaseScreen::openRoleDialogGame);
-    connect(screen, &GameLineupScreen::openTacticDialogGame, this, &BaseScreen::openTacticDialogGame);
-    connect(screen, &GameLineupScreen::return_from_game, this, &BaseScreen::ReturnFromGameSlot);
-    connect(screen, qOverload<int, bool>(&GameLineupScreen::OpenPlayerPopup), &m_playerCard, &PlayerCardHost::show);
-    connect(screen, &GameLineupScreen::ClosePlayerPopup, &m_playerCard, &PlayerCardHost::hide);
-    m_currentScreen = screen;
-    screen->setPregame(pregame);
-    screen->updateScreen();
-    // Built above the live game screen, which stays as it is during a break's line changes.
-    screen->show();
-    screen->raise();
-}
-
-void BaseScreen::openGameLineupScreen()
-{
-    openGameLineupScreen(true);
-}
-
-void BaseScreen::openGamePreviewScreen()
-{
-    closeCurrentScreen();
-    hideTopBar(*this);
-    computeContentArea();
-    // The preview fills itself when it is built, from the game the match day's entry prepared.
-    auto* screen = new GamePreviewScreen(this);
-    // PLAY asks the navigator for the live game; SIM GAME ends on the final score.
-    connect(screen, &GamePreviewScreen::closeMatch, this, &BaseScreen::openGameFinalScreen);
-    m_currentScreen = screen;
-    screen->show();
-    screen->raise();
-}
-
-void BaseScreen::openGameScreen()
-{
-    closeCurrentScreen();
-    if (m_gameScreen) {
-        // Back from a page or the in-game lines: the same game goes on where it was.
-        m_gameScreen->show();
-        m_gameScreen->raise();
-        return;
-    }
-    hideTopBar(*this);
-    computeContentArea();
-    releaseKeyboard();
-    auto* screen = new GameScreen(this);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    // The pages and the "Finish Game?" question it asks of the navigator and the dialog host; the rest here.
-    // Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
-    connect(screen, &GameScreen::gameLeft, this, &BaseScreen::ReturnFromGameSlot);
-    connect(screen, &GameScreen::optionsAsked, this, &BaseScreen::openGameOptionsDialog);
-    connect(screen, &GameScreen::openLabelLink, &m_links, &LinkDispatcher::open);
-    connect(screen, &GameScreen::playerStatsAsked, this, &BaseScreen::openGameReportPlayerstatsScreen);
-    connect(screen, &GameScreen::prepareForClose, this, &BaseScreen::closeGameScreen);
-    connect(screen, &GameScreen::closeMatch, this, &BaseScreen::openGameFinalScreen);
-    // The answer to the question and the game options' switches.
-    connect(liveGameRelay(), &LiveGameRelay::simToEnd, screen, &GameScreen::simToEnd);
-    connect(liveGameRelay(), &LiveGameRelay::setPbPSpeed, screen, &GameScreen::SetPbPSpeedSlot);
-    connect(liveGameRelay(), &LiveGameRelay::setClockSpeed, screen, &GameScreen::SetClockSpeedSlot);
-    connect(liveGameRelay(), &LiveGameRelay::changeBreakGoals, screen, &GameScreen::changeBreakGoals);
-    connect(liveGameRelay(), &LiveGameRelay::changeBreakPenalties, screen, &GameScreen::changeBreakPenalties);
-    connect(liveGameRelay(), &LiveGameRelay::changeBreakInjuries, screen, &GameScreen::changeBreakInjuries);
-    connect(liveGameRelay(), &LiveGameRelay::changeBreakGoalieChanges, screen, &GameScreen::changeBreakGoalieChanges);
-    connect(liveGameRelay(), &LiveGameRelay::changeShowPuckLocation, screen, &GameScreen::changeShowPuckLocation);
-    connect(liveGameRelay(), &LiveGameRelay::setWatchMode, screen, &GameScreen::setWatchMode);
-    m_gameScreen = screen;
-    screen->show();
-    screen->raise();
-}
-
-void BaseScreen::openGameFinalScreen()
-{
-    closeCurrentScreen();
-    // The final score fills itself when it is built; the top bar stays hidden until CONTINUE.
-    auto* screen = new GameFinalScreen(this);
-    // CONTINUE closes the game; the report is asked of the navigator.
-    connect(screen, &GameFinalScreen::closeMatch, this, &BaseScreen::closeGameScreen);
-    // The report of a game simulated at once would have no live game to lie over.
-    screen->showReportButton(m_gameScreen != nullptr);
-    if (m_gameScreen)
-        m_gameScreen->hide();
-    m_currentScreen = screen;
-    screen->show();
-    screen->raise();
-}
-
-void BaseScreen::openGameStatsScreen()
-{
-    if (!m_gameScreen)
-        return;
-    closeCurrentScreen();
-    // Its way back to the game goes by the navigator.
-    auto* screen = new GameStatsScreen(this);
-    m_gameScreen->hide();
-    m_currentScreen = screen;
-    screen->show();
-    screen->raise();
-}
-
-void BaseScreen::openGameReportScreen()
-{
-    closeCurrentScreen();
-    if (!m_gameScreen)
-        return;
-    // Its button goes by the navigator; a player row asks for his card of this game.
-    auto* screen = new GameReportScreen(this);
-    connect(screen, &GameReportScreen::playerStatsAsked, this, &BaseScreen::openGameReportPlayerstatsScreen);
-    m_gameScreen->hide();
-    m_currentScreen = screen;
-    screen->show();
-    screen->raise();
-}
-
-void BaseScreen::openGameReportPlayerstatsScreen()
-{
-    closeCurrentScreen();
-    if (!m_gameScreen || !CPlayer::get(g_SelectedPlayerId))
-        return;
-    // Its return button asks the navigator for the game, or for the final score of a game played.
-    auto* card = new GameReportPlayerstatsScreen(this);
-    m_gameScreen->hide();
-    m_currentScreen = card;
-    card->show();
-    card->raise();
-}
-
-void BaseScreen::openGameOptionsDialog(bool breakGoals, bool breakPenalties, bool breakInjuries,
-                                       bool breakGoalieChanges, bool showPuckLocation)
-{
-    auto* dialog = new GameOptionsDialog(this, tr("GAME OPTIONS"), QString(), tr("OK"), QString());
-    // The dialog's changes reach the live game through the shell's live-game relay, by signals of the same names.
-    using D = GameOptionsDialog;
-    connect(dialog, &D::setPbPSpeed, liveGameRelay(), &LiveGameRelay::setPbPSpeed);
-    connect(dialog, &D::setClockSpeed, liveGameRelay(), &LiveGameRelay::setClockSpeed);
-    connect(dialog, &D::setWatchMode, liveGameRelay(), &LiveGameRelay::setWatchMode);
-    connect(dialog, &D::changeBreakGoals, liveGameRelay(), &LiveGameRelay::changeBreakGoals);
-    connect(dialog, &D::changeBreakPenalties, liveGameRelay(), &LiveGameRelay::changeBreakPenalties);
-    connect(dialog, &D::changeBreakInjuries, liveGameRelay(), &LiveGameRelay::changeBreakInjuries);
-    connect(dialog, &D::changeBreakGoalieChanges, liveGameRelay(), &LiveGameRelay::changeBreakGoalieChanges);
-    connect(dialog, &D::changeShowPuckLocation, liveGameRelay(), &LiveGameRelay::changeShowPuckLocation);
-    dialog->breakGoals = breakGoals;
-    dialog->breakPenalties = breakPenalties;
-    dialog->breakInjuries = breakInjuries;
-    dialog->breakGoalieChanges = breakGoalieChanges;
-    dialog->showPuckLocation = showPuckLocation;
-    dialog->createScreen();
-    showDialog(dialog);
-}
 
 void BaseScreen::ReturnFromGameSlot()
 {

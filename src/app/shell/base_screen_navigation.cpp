@@ -1,6 +1,5 @@
 // BaseScreen as the window's screen navigator: a request's subject made the selection, the strip of its family
-// built when the request asks for it, and the screen opened by the opener of its row; and as the host of the
-// window's other dialogs, each opened by its opener.
+// built when the request asks for it, and the screen opened by the opener of its row.
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/screen_request.h"
@@ -20,19 +19,11 @@ struct RowOpener
 
 const RowOpener kOpeners[] = {
     {ScreenId::Home, [](BaseScreen& s, const R& r) { s.openHomeScreen(r.history); }},
-    {ScreenId::GameLineup, [](BaseScreen& s, const R& r) { s.openGameLineupScreen(r.flag); }},
-    {ScreenId::GameReport, [](BaseScreen& s, const R&) { s.openGameReportScreen(); }},
-    {ScreenId::GamePreview, [](BaseScreen& s, const R&) { s.openGamePreviewScreen(); }},
     {ScreenId::Sim, [](BaseScreen& s, const R&) { s.openSimScreen(); }},
-    {ScreenId::Game, [](BaseScreen& s, const R&) { s.openGameScreen(); }},
-    {ScreenId::GameStats, [](BaseScreen& s, const R&) { s.openGameStatsScreen(); }},
-    {ScreenId::Credits, [](BaseScreen& s, const R&) { s.openCreditsScreen(); }},
-    {ScreenId::GameFinal, [](BaseScreen& s, const R&) { s.openGameFinalScreen(); }},
-    {ScreenId::Achievements, [](BaseScreen& s, const R&) { s.openAchievementsScreen(); }},
 };
 
-// The shell's own opener of a row, for the screens that open by a road of the shell's (the match day, the
-// simulation, the credits); null for a row whose family registered an entry, or for no row.
+// The shell's own opener of a row, for the screens that open by a road of the shell's (the home screen, the
+// simulation); null for a row whose family registered an entry, or for no row.
 const RowOpener* openerOf(ScreenId id)
 {
     if (!screenTableRow(id))
@@ -78,28 +69,4 @@ void BaseScreen::navigate(const ScreenRequest& request)
 bool BaseScreen::canOpen(ScreenId screen) const
 {
     return entryOf(screen) != nullptr || openerOf(screen) != nullptr;
-}
-
-void BaseScreen::openDialog(const DialogRequest& request)
-{
-    switch (request.kind) {
-    case DialogRequest::None: break;
-    case DialogRequest::SaveAs: openSaveAsDialog(); break;
-    case DialogRequest::SaveQuickstart: openSaveQuickstartDialog(); break;
-    // The online league's team file has no dialog yet: its entry stays hidden.
-    case DialogRequest::CreateTeamFile: break;
-    case DialogRequest::SelectGm: openSelectGmDialog(request.flag); break;
-    case DialogRequest::AddRemoveGms: openAddRemoveGmDialog(); break;
-    case DialogRequest::StartScreenFromGame: openStartScreenFromGame(); break;
-    case DialogRequest::CloseGame: openCloseGameDialog(); break;
-    case DialogRequest::SimToDate: openSimToDateDialog(); break;
-    case DialogRequest::ApplyForJob: openApplyForJobDialog(request.value); break;
-    case DialogRequest::SignStaff: openSignStaffDialog(request.value); break;
-    case DialogRequest::AddScoutJob: openAddScoutJobDialog(request.value); break;
-    case DialogRequest::Achievements: openAchievementDialog(request.flag); break;
-    case DialogRequest::EndOfSeason: openEndOfSeasonDialog(request.value); break;
-    case DialogRequest::EndOfCareer: openEndOfCareerDialog(); break;
-    case DialogRequest::CreateManager: openCreateManagerDialog(); break;
-    case DialogRequest::PopupMenu: openComplexMenuDialog(request.value); break;
-    }
 }

@@ -30,13 +30,13 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
     switch (kind) {
     case InboxFollowUp::ContractOffer: openScreen(ScreenRequest::contractOffer()); return;
     case InboxFollowUp::TradeOffer: openScreen(ScreenRequest::tradeOffer()); return;
-    case InboxFollowUp::ApplyForJob: openApplyForJobDialog(messageId); return;
-    case InboxFollowUp::SignStaff: openSignStaffDialog(messageId); return;
+    case InboxFollowUp::ApplyForJob: openDialog(DialogRequest::applyForJob(messageId)); return;
+    case InboxFollowUp::SignStaff: openDialog(DialogRequest::signStaff(messageId)); return;
     case InboxFollowUp::Scouting: openScreen(ScreenRequest::scouting()); return;
-    case InboxFollowUp::NominateForHof: openNominateForHofDialog(messageId); return;
-    case InboxFollowUp::VoteForHof: openVoteForHofDialog(messageId); return;
-    case InboxFollowUp::AssignNumbers: openAssignNumbersDialog(messageId); return;
-    case InboxFollowUp::ChangeNumbers: openChangeNumbersDialog(messageId); return;
+    case InboxFollowUp::NominateForHof: openDialog(DialogRequest::nominateForHof(messageId)); return;
+    case InboxFollowUp::VoteForHof: openDialog(DialogRequest::voteForHof(messageId)); return;
+    case InboxFollowUp::AssignNumbers: openDialog(DialogRequest::assignNumbers(messageId)); return;
+    case InboxFollowUp::ChangeNumbers: openDialog(DialogRequest::changeNumbers(messageId)); return;
     case InboxFollowUp::Inbox: break;
     }
     // The answered message stays on view with its confirmation under it.

@@ -139,7 +139,7 @@ void LinkDispatcher::openUrl(QUrl link)
         if (!CPlayer::get(target.number))
             return;
         g_SelectedPlayerId = target.number;
-        m_shell->openGameReportPlayerstatsScreen();
+        m_shell->openDialog(DialogRequest::gamePlayerCard());
         return;
     case LinkKind::PlayerCareerRetired:
     case LinkKind::PlayerRetired:

@@ -128,7 +128,7 @@ void Main::init()
     QApplication::setFont(font);
 
     m_baseScreen = new BaseScreen(this);
-    connect(this, &Main::CloseGame, m_baseScreen, &BaseScreen::openCloseGameDialog);
+    connect(this, &Main::CloseGame, m_baseScreen, [this] { m_baseScreen->openDialog(DialogRequest::closeGame()); });
     connect(this, &Main::ini_startup, m_baseScreen, &BaseScreen::startup);
     connect(g_CHelper, &CHelper::OpenProgressBar, m_baseScreen, &BaseScreen::openProgressDialog);
     connect(g_CHelper, &CHelper::CloseProgressBar, m_baseScreen, &BaseScreen::closeProgressDialog);

@@ -1,4 +1,4 @@
-// The register of the screens' entries, filled by the families' static registrations before main runs.
+// The register of the screens' and dialogs' entries, filled by the families' static registrations before main runs.
 #include "app/shell/screen_entries.h"
 
 #include <vector>
@@ -9,6 +9,12 @@ namespace {
 std::vector<ScreenEntry>& registered()
 {
     static std::vector<ScreenEntry> entries;
+    return entries;
+}
+
+std::vector<DialogEntry>& registeredDialogs()
+{
+    static std::vector<DialogEntry> entries;
     return entries;
 }
 
@@ -31,5 +37,23 @@ ScreenEntries::ScreenEntries(std::initializer_list<ScreenEntry> entries)
         if (entry.row && entry.row->id == entry.id)
             addScreenTableRow(*entry.row);
         registered().push_back(entry);
+    }
+}
+
+const DialogEntry* dialogEntry(DialogRequest::Kind kind)
+{
+    for (const DialogEntry& entry : registeredDialogs()) {
+        if (entry.kind == kind)
+            return &entry;
+    }
+    return nullptr;
+}
+
+DialogEntries::DialogEntries(std::initializer_list<DialogEntry> entries)
+{
+    for (const DialogEntry& entry : entries) {
+        if (entry.kind == DialogRequest::None || !entry.open || dialogEntry(entry.kind))
+            continue;
+        registeredDialogs().push_back(entry);
     }
 }

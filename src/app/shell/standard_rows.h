@@ -1,9 +1,12 @@
 // The standard connection rows of a screen, by code, made by type: each row whose signal the screen's class
-// declares reaches its receiver in BaseScreen, its parts (the link dispatcher, the player card) or the top bar; a
-// row the class does not declare is left out.
+// declares reaches its receiver on the screens' host: its dialogs and progress bar, its parts (the link
+// dispatcher, the player card) or the top bar; a row the class does not declare is left out.
 #pragma once
 
-#include "app/shell/base_screen.h"
+#include "app/navigation/dialog_request.h"
+#include "app/shell/link_dispatcher.h"
+#include "app/shell/player_card_host.h"
+#include "app/shell/screen_host.h"
 #include "ui/navigation/upper_area.h"
 #include "world/teams/team.h"
 
@@ -57,68 +60,82 @@ void connectSignal(Screen* screen, Signal signal, const Receiver* receiver, Slot
 
 }  // namespace standard_rows
 
+// Made by type for the screen's own class: its standard rows to the host's receivers.
 template <class Screen>
-void BaseScreen::connectStandardRows(Screen* screen, uint32_t rows)
+void connectStandardRows(ScreenHost* host, Screen* screen, uint32_t rows)
 {
     static_assert(!std::is_same<Screen, ScreenBase>::value, "the rows are found in the screen's own class");
     using namespace standard_rows;
-    UpperArea* bar = m_upperArea;  // none for the live game: the top bar rows have nothing to reach
+    using H = ScreenHost;
+    QWidget* shell = host->widget();
+    UpperArea* bar = host->upperArea();  // none for the live game: the top bar rows have nothing to reach
     if constexpr (LabelLinkRow<Screen>::value)
-        if (rows & kRowL)
-            connectSignal(screen, LabelLinkRow<Screen>::member(), &m_links, &LinkDispatcher::open);
+        if (rows & H::kRowL)
+            connectSignal(screen, LabelLinkRow<Screen>::member(), host->links(), &LinkDispatcher::open);
     if constexpr (PlayerCardRow<Screen>::value)
-        if (rows & kRowK)
-            connectSignal(screen, PlayerCardRow<Screen>::member(), &m_playerCard, &PlayerCardHost::show);
+        if (rows & H::kRowK)
+            connectSignal(screen, PlayerCardRow<Screen>::member(), host->playerCard(), &PlayerCardHost::show);
     if constexpr (PlayerCardCloseRow<Screen>::value)
-        if (rows & kRowK)
-            connectSignal(screen, PlayerCardCloseRow<Screen>::member(), &m_playerCard, &PlayerCardHost::hide);
+        if (rows & H::kRowK)
+            connectSignal(screen, PlayerCardCloseRow<Screen>::member(), host->playerCard(), &PlayerCardHost::hide);
     if constexpr (PlayerCardBesideRow<Screen>::value)
-        if (rows & kRowK3)
-            connectSignal(screen, PlayerCardBesideRow<Screen>::member(), &m_playerCard, &PlayerCardHost::showAt);
+        if (rows & H::kRowK3)
+            connectSignal(screen, PlayerCardBesideRow<Screen>::member(), host->playerCard(), &PlayerCardHost::showAt);
     if constexpr (MessageRow<Screen>::value)
-        if (rows & kRowM)
-            connectSignal(screen, MessageRow<Screen>::member(), this, &BaseScreen::openMessageDialog);
+        if (rows & H::kRowM)
+            connectSignal(screen, MessageRow<Screen>::member(), shell,
+                          [host](QString title, QString text, QString ok, QString cancel, QString help) {
+                              host->openDialog(
+                                  DialogRequest::message(MessageRequest{title, text, ok, cancel, help, false}));
+                          });
     if constexpr (HelpPageRow<Screen>::value)
-        if (rows & kRowH)
-            connectSignal(screen, HelpPageRow<Screen>::member(), this, &BaseScreen::openHelpDialog);
+        if (rows & H::kRowH)
+            connectSignal(screen, HelpPageRow<Screen>::member(), shell,
+                          [host](int page) { host->openDialog(DialogRequest::help(page)); });
     if constexpr (ProgressOpenRow<Screen>::value)
-        if (rows & kRowG)
-            connectSignal(screen, ProgressOpenRow<Screen>::member(), this, &BaseScreen::openProgressDialog);
+        if (rows & H::kRowG)
+            connectSignal(screen, ProgressOpenRow<Screen>::member(), shell,
+                          [host](int max) { host->openProgressDialog(max); });
     if constexpr (ProgressStepRow<Screen>::value)
-        if (rows & kRowG)
-            connectSignal(screen, ProgressStepRow<Screen>::member(), this, &BaseScreen::updateProgressDialog);
+        if (rows & H::kRowG)
+            connectSignal(screen, ProgressStepRow<Screen>::member(), shell,
+                          [host](int step, QString desc) { host->updateProgressDialog(step, desc); });
     if constexpr (ProgressCloseRow<Screen>::value)
-        if (rows & kRowG)
-            connectSignal(screen, ProgressCloseRow<Screen>::member(), this, &BaseScreen::closeProgressDialog);
+        if (rows & H::kRowG)
+            connectSignal(screen, ProgressCloseRow<Screen>::member(), shell, [host] { host->closeProgressDialog(); });
     if constexpr (QuestionRow<Screen>::value)
-        if (rows & kRowQ)
-            connectSignal(screen, QuestionRow<Screen>::member(), this, qOverload<int>(&BaseScreen::openQuestionDialog));
+        if (rows & H::kRowQ)
+            connectSignal(screen, QuestionRow<Screen>::member(), shell,
+                          [host](int question) { host->openDialog(DialogRequest::question(question)); });
     if constexpr (FilterRow<Screen>::value)
-        if (rows & kRowF)
-            connectSignal(screen, FilterRow<Screen>::member(), this, &BaseScreen::openFilterDialog);
+        if (rows & H::kRowF)
+            connectSignal(screen, FilterRow<Screen>::member(), shell,
+                          [host] { host->openDialog(DialogRequest::filter()); });
     if constexpr (RosterLimitRow<Screen>::value)
-        if (rows & kRowR)
-            connectSignal(screen, RosterLimitRow<Screen>::member(), this, &BaseScreen::openRosterLimitDialog);
+        if (rows & H::kRowR)
+            connectSignal(screen, RosterLimitRow<Screen>::member(), shell, [host](int answer, int club) {
+                host->openDialog(DialogRequest::rosterLimit(answer, club));
+            });
     // The top bar's slots take more values, with defaults for the rest.
     if constexpr (ActionMenuRow<Screen>::value)
-        if (rows & kRowA)
+        if (rows & H::kRowA)
             connectSignal(screen, ActionMenuRow<Screen>::member(), bar,
                           [bar](ScreenId id, qint32 message) { bar->updateActionMenu(id, message); });
     if constexpr (TopBar5Row<Screen>::value)
-        if (rows & kRowU5)
+        if (rows & H::kRowU5)
             connectSignal(screen, TopBar5Row<Screen>::member(), bar,
                           [bar](int nation, int league, CTeam* team, int player, int personal) {
                               bar->UpdateUpperAreaInfo(nation, league, team, player, personal);
                           });
     if constexpr (TopBar7Row<Screen>::value)
-        if (rows & kRowU7)
+        if (rows & H::kRowU7)
             connectSignal(screen, TopBar7Row<Screen>::member(), bar,
                           [bar](int nation, int league, CTeam* team, int player, int personal, int gameMenu,
                                 bool retired) {
                               bar->UpdateUpperAreaInfo(nation, league, team, player, personal, gameMenu, retired);
                           });
     if constexpr (TopBar9Row<Screen>::value)
-        if (rows & kRowU9)
+        if (rows & H::kRowU9)
             connectSignal(screen, TopBar9Row<Screen>::member(), bar,
                           [bar](int nation, int league, CTeam* team, int player, int personal, int gameMenu,
                                 bool retired, bool hnn, int year) {
@@ -126,7 +143,7 @@ void BaseScreen::connectStandardRows(Screen* screen, uint32_t rows)
                                                        hnn, year);
                           });
     if constexpr (TopBar10Row<Screen>::value)
-        if (rows & kRowU10)
+        if (rows & H::kRowU10)
             connectSignal(screen, TopBar10Row<Screen>::member(), bar, &UpperArea::UpdateUpperAreaInfo);
 }
 

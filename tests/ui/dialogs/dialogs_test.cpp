@@ -130,7 +130,7 @@ TEST_F(DialogWindow, EachDialogsOkClosesItsOwnDialog)
 
 TEST_F(DialogWindow, MessageDialogShowsItsTextAndOkCloses)
 {
-    screen->openMessageDialogLong("Attention!", "A long story.", "OK", QString(), QString());
+    screen->openDialog(DialogRequest::message(MessageRequest{"Attention!", "A long story.", "OK", QString(), QString(), true}));
     auto* dialog = qobject_cast<MessageDialogLong*>(screen->currentDialog());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->panel()->size(), QSize(500, 370));

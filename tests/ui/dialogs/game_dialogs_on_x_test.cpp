@@ -89,7 +89,7 @@ TEST_F(GameDialogsOnX, LoadGameNewGameAndQuickStartReadWhole)
         entry->folder_name = game + QStringLiteral(".lg");
         entry->league_name = QStringLiteral("Northern Crown Hockey League");
         entry->game_date = QDate(2017, 10, 4);
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* load = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(load, nullptr);
         auto* caption = load->findChild<QLabel*>(QStringLiteral("_LeagueHeader"));
@@ -103,8 +103,10 @@ TEST_F(GameDialogsOnX, LoadGameNewGameAndQuickStartReadWhole)
         settle();
 
         // The new game: its name and the database it starts from.
-        base->openEnterGameNameDialog(QStringLiteral("Enter a name for the game ..."), QStringLiteral("Name:"),
-                                      QStringLiteral("OK"), QStringLiteral("CANCEL"), QString(), false);
+        base->openDialog(DialogRequest::enterGameName(
+            MessageRequest{QStringLiteral("Enter a name for the game ..."), QStringLiteral("Name:"), QStringLiteral("OK"),
+                           QStringLiteral("CANCEL"), QString(), false},
+            false));
         auto* name = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
         ASSERT_NE(name, nullptr);
         look(window, name, QStringLiteral("new_game_name_dialog") + suffix);
@@ -127,7 +129,7 @@ TEST_F(GameDialogsOnX, LoadGameNewGameAndQuickStartReadWhole)
             out << QStringLiteral("The opening day of the 2017/18 season: every league ready to play.")
                 << QStringLiteral("OpeningDay");
         }
-        base->openLoadQuickstartDialog();
+        base->openDialog(DialogRequest::loadQuickstart());
         auto* quickStart = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
         ASSERT_NE(quickStart, nullptr);
         auto* list = quickStart->findChild<Table*>(QStringLiteral("alternate_row_color"));

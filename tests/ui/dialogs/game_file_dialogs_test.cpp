@@ -388,7 +388,7 @@ TEST_F(GameFileDialogs, TheScreenAsksTheDeleteQuestionAndTheAnswerDeletes)
         BaseScreen screen(nullptr);
         screen.setGeometry(0, 0, 1280, 720);
         screen.show();
-        screen.openLoadGameDialog();
+        screen.openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(screen.currentDialog());
         ASSERT_NE(dialog, nullptr);
         auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));

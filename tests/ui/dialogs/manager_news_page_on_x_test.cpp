@@ -52,7 +52,7 @@ TEST(ManagerNewsPageOnX, TheNewsPageReadsWholeAtBothSizes)
             CLeague* third = world.addLeague(4);
             third->m_bPlayable = true;
             third->m_sAbbreviation = QStringLiteral("Jr. A");
-            base->openCreateManagerDialog();
+            base->openDialog(DialogRequest::createManager());
             auto* dialog = qobject_cast<CreateManagerDialog*>(base->currentDialog());
             ASSERT_NE(dialog, nullptr);
             QTest::mouseClick(rkv_test::buttonWithText(dialog, QStringLiteral("No")), Qt::LeftButton);
@@ -110,7 +110,7 @@ TEST(ManagerNewsPageOnX, BackStandsBesideOkOnThePagesThatHaveOne)
             rkv_test::FixtureWorld world(4);
             world.league->m_bPlayable = true;
             world.league->m_sAbbreviation = QStringLiteral("NCHL");
-            base->openCreateManagerDialog();
+            base->openDialog(DialogRequest::createManager());
             auto* dialog = qobject_cast<CreateManagerDialog*>(base->currentDialog());
             ASSERT_NE(dialog, nullptr);
             auto* back = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_back"));

@@ -74,7 +74,7 @@ TEST_F(PlayerDialogsOnX, AStaffQuestionOverTheHomeScreenAtBothSizes)
             const bool affordable = size.width() == 1440;
             staff.select(affordable ? staff.freeCoach : staff.freeScout);
             staff.setMoneyRemaining(affordable ? 2000000 : 0);
-            base->openQuestionDialog(affordable ? 0 : 2);
+            base->openDialog(DialogRequest::question(affordable ? 0 : 2));
             auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
             ASSERT_NE(question, nullptr);
             auto* warning = question->findChild<QLabel*>(QStringLiteral("question_warning"));
@@ -82,7 +82,7 @@ TEST_F(PlayerDialogsOnX, AStaffQuestionOverTheHomeScreenAtBothSizes)
             grabAndCheck(window, question, QStringLiteral("question_dialog_") + suffix);
             base->closeDialog();
 
-            base->openFilterDialog();
+            base->openDialog(DialogRequest::filter());
             auto* filter = qobject_cast<FilterDialog*>(base->currentDialog());
             ASSERT_NE(filter, nullptr);
             grabAndCheck(window, filter, QStringLiteral("filter_dialog_") + suffix);

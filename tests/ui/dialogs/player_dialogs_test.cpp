@@ -96,7 +96,7 @@ TEST_F(PlayerDialogs, EveryQuestionTypeOpensWithItsHeaderAndNoAnswerUntilYes)
     world->select(world->freeCoach);
     for (int type = 0; type <= 18; ++type) {
         SCOPED_TRACE(type);
-        screen->openQuestionDialog(type, QStringLiteral("Two first-round picks."));
+        screen->openDialog(DialogRequest::question(type, QStringLiteral("Two first-round picks.")));
         auto* dialog = current<QuestionDialog>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->question(), type);
@@ -111,16 +111,16 @@ TEST_F(PlayerDialogs, EveryQuestionTypeOpensWithItsHeaderAndNoAnswerUntilYes)
     }
     EXPECT_EQ(world->freeCoach->teamId, -1) << "CANCEL hires nobody";
     EXPECT_EQ(world->headCoach->teamId, world->team->id);
-    screen->openQuestionDialog(15, QStringLiteral("Two first-round picks."));
+    screen->openDialog(DialogRequest::question(15, QStringLiteral("Two first-round picks.")));
     EXPECT_EQ(labelText(screen->currentDialog(), "question_text"), QStringLiteral("Two first-round picks."));
-    screen->openQuestionDialog(15);
+    screen->openDialog(DialogRequest::question(15));
     EXPECT_TRUE(labelText(screen->currentDialog(), "question_text").isEmpty()) << "no text of the caller's";
 }
 
 TEST_F(PlayerDialogs, HiringAHeadCoachShowsBothLinesAndYesDoesTheHiring)
 {
     world->select(world->freeCoach);
-    screen->openQuestionDialog(0);
+    screen->openDialog(DialogRequest::question(0));
     auto* dialog = current<QuestionDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(labelText(dialog, "question_line1").startsWith(QStringLiteral("Hire M. Lindqvist with a yearly salary")));
@@ -140,7 +140,7 @@ TEST_F(PlayerDialogs, AHireTheClubCannotPayLeavesOnlyCancel)
 {
     world->select(world->freeScout);
     world->setMoneyRemaining(0);
-    screen->openQuestionDialog(2);
+    screen->openDialog(DialogRequest::question(2));
     auto* dialog = current<QuestionDialog>();
     ASSERT_NE(dialog, nullptr);
     auto* warning = dialog->findChild<QLabel*>(QStringLiteral("question_warning"));
@@ -155,7 +155,7 @@ TEST_F(PlayerDialogs, AHireTheClubCannotPayLeavesOnlyCancel)
 
     // A question about nobody says so and offers no yes either.
     world->select(nullptr);
-    screen->openQuestionDialog(3);
+    screen->openDialog(DialogRequest::question(3));
     dialog = current<QuestionDialog>();
     EXPECT_EQ(labelText(dialog, "question_text"), QStringLiteral("No staff member is selected."));
     EXPECT_FALSE(ok(dialog)->isVisibleTo(dialog));
@@ -182,7 +182,7 @@ TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         QSignalSpy relayed(c.receiver, c.signal);
-        screen->openQuestionDialog(c.type);
+        screen->openDialog(DialogRequest::question(c.type));
         ok(screen->currentDialog())->click();
         EXPECT_EQ(relayed.count(), 1);
         EXPECT_EQ(screen->currentDialog(), nullptr);
@@ -191,7 +191,7 @@ TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
     g_SelectedPlayerId = -1;
 
     // The retirement question gives way to the summary of the career, which takes its place as the open dialog.
-    screen->openQuestionDialog(17);
+    screen->openDialog(DialogRequest::question(17));
     auto* retire = current<QuestionDialog>();
     QSignalSpy refresh(retire, SIGNAL(updateMainScreen()));
     QSignalSpy endOfCareer(retire, &QuestionDialog::careerEnded);
@@ -211,18 +211,18 @@ TEST_F(PlayerDialogs, DeletingATournamentAndResigningChangeTheWorld)
     cup.m_sName = QStringLiteral("Lakeshore Cup 2020");
     g_TournamentList.append(&cup);
     g_CurrentTournamentIndex = g_TournamentList.size() - 1;
-    screen->openQuestionDialog(8);
+    screen->openDialog(DialogRequest::question(8));
     EXPECT_EQ(labelText(screen->currentDialog(), "question_text"),
               QStringLiteral("Do you really want to delete the Lakeshore Cup?"));
     cancel(screen->currentDialog())->click();
     EXPECT_FALSE(cup.m_bNotHeld);
-    screen->openQuestionDialog(8);
+    screen->openDialog(DialogRequest::question(8));
     ok(screen->currentDialog())->click();
     EXPECT_TRUE(cup.m_bNotHeld);
     g_TournamentList.removeAll(&cup);
     g_CurrentTournamentIndex = -1;
 
-    screen->openQuestionDialog(7);
+    screen->openDialog(DialogRequest::question(7));
     auto* resign = current<QuestionDialog>();
     QSignalSpy menu(resign, SIGNAL(updateManagerMenu()));
     QSignalSpy bar(resign, SIGNAL(updateUpperArea(int, int, int, int, int)));
@@ -259,7 +259,7 @@ protected:
     }
     FilterDialog* open()
     {
-        screen->openFilterDialog();
+        screen->openDialog(DialogRequest::filter());
         return current<FilterDialog>();
     }
     template <typename Box>
@@ -478,7 +478,7 @@ protected:
 
 TEST_F(ShortlistDialogs, CreateAddsANamedEmptyListAndRefusesAnEmptyName)
 {
-    screen->openCreateShortlistDialog();
+    screen->openDialog(DialogRequest::createShortlist());
     auto* dialog = current<CreateShortlistDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->panel()->size(), QSize(400, 200));
@@ -503,7 +503,7 @@ TEST_F(ShortlistDialogs, CreateAddsANamedEmptyListAndRefusesAnEmptyName)
     EXPECT_TRUE(world->manager->shortlists.last()->players.isEmpty());
     settle();
 
-    screen->openCreateShortlistDialog();
+    screen->openDialog(DialogRequest::createShortlist());
     QTest::keyClicks(screen->currentDialog()->findChild<LineEditYellow*>(), QStringLiteral("Depth"));
     cancel(screen->currentDialog())->click();
     EXPECT_EQ(names().size(), 4);
@@ -519,7 +519,7 @@ TEST_F(ShortlistDialogs, ClearAsksByTheNumberOfPlayersAndKeepsTheName)
                  {2, "Do you want to clear this shortlist?"},
                  {0, "Do you want to clear this shortlist?"}};
     for (const auto& c : cases) {
-        screen->openClearShortlistDialog(c.index);
+        screen->openDialog(DialogRequest::clearShortlist(c.index));
         auto* dialog = current<ClearShortlistDialog>();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(labelText(dialog, "shortlist_name"),
@@ -529,7 +529,7 @@ TEST_F(ShortlistDialogs, ClearAsksByTheNumberOfPlayersAndKeepsTheName)
         settle();
     }
     EXPECT_EQ(world->manager->shortlists.at(1)->players.size(), 2) << "CANCEL clears nothing";
-    screen->openClearShortlistDialog(1);
+    screen->openDialog(DialogRequest::clearShortlist(1));
     ok(screen->currentDialog())->click();
     EXPECT_EQ(screen->currentDialog(), nullptr);
     EXPECT_TRUE(world->manager->shortlists.at(1)->players.isEmpty());
@@ -538,7 +538,7 @@ TEST_F(ShortlistDialogs, ClearAsksByTheNumberOfPlayersAndKeepsTheName)
 
 TEST_F(ShortlistDialogs, DeleteRemovesOneListAndTheLaterOnesMoveUp)
 {
-    screen->openDeleteShortlistDialog(0);
+    screen->openDialog(DialogRequest::deleteShortlist(0));
     auto* dialog = current<DeleteShortlistDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(labelText(dialog, "shortlist_name"), QStringLiteral("Active Shorlist: Prospects"));
@@ -560,21 +560,21 @@ TEST_F(ShortlistDialogs, AnIndexBeyondTheListsOrNoManagerShowsNoListAndChangesNo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         g_CurrentManagerIndex = c.withManager ? world->manager->id : 4711;
-        screen->openClearShortlistDialog(c.index);
+        screen->openDialog(DialogRequest::clearShortlist(c.index));
         BaseDialog* clear = screen->currentDialog();
         EXPECT_EQ(clear->findChild<QLabel*>(QStringLiteral("shortlist_name")), nullptr);
         EXPECT_EQ(clear->findChild<QLabel*>(QStringLiteral("shortlist_question")), nullptr);
         ok(clear)->click();
         EXPECT_EQ(screen->currentDialog(), clear) << "OK does nothing";
         cancel(clear)->click();
-        screen->openDeleteShortlistDialog(c.index);
+        screen->openDialog(DialogRequest::deleteShortlist(c.index));
         BaseDialog* remove = screen->currentDialog();
         EXPECT_EQ(remove->findChild<QLabel*>(QStringLiteral("shortlist_name")), nullptr);
         ok(remove)->click();
         EXPECT_EQ(screen->currentDialog(), remove);
         cancel(remove)->click();
         if (!c.withManager) {
-            screen->openCreateShortlistDialog();
+            screen->openDialog(DialogRequest::createShortlist());
             BaseDialog* create = screen->currentDialog();
             create->findChild<LineEditYellow*>()->setText(QStringLiteral("Depth"));
             ok(create)->click();
@@ -616,7 +616,7 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
         QSignalSpy relayed(c.receiver, c.signal);
         // The dialog on view before the question (if any) is the current one again once the question closes.
         BaseDialog* beneath = game.base->currentDialog();
-        game.base->openQuestionDialog(c.type, QStringLiteral("Compensation: a first-round pick."));
+        game.base->openDialog(DialogRequest::question(c.type, QStringLiteral("Compensation: a first-round pick.")));
         auto* question = qobject_cast<QuestionDialog*>(game.base->currentDialog());
         ASSERT_NE(question, nullptr);
         question->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
@@ -631,13 +631,13 @@ TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals
     // Resigning from the national team: the manager menu of the top bar is rebuilt.
     game.manager->nationalTeamId = 2;
     QSignalSpy menu(game.bar, SIGNAL(updateManagerMenu()));
-    game.base->openQuestionDialog(18);
+    game.base->openDialog(DialogRequest::question(18));
     game.base->currentDialog()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
     EXPECT_EQ(menu.count(), 1);
     EXPECT_EQ(game.manager->nationalTeamId, -1);
 
     // Resigning from the club: the manager is without a club and the home screen is on view.
-    game.base->openQuestionDialog(7);
+    game.base->openDialog(DialogRequest::question(7));
     game.base->currentDialog()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(game.manager->teamId, -1);

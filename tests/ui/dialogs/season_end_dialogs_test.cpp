@@ -268,7 +268,7 @@ TEST_F(SeasonEndWindow, TheRunToTheLastDayRevealsTheScoreTheAwardsAndSpendsThePo
     EXPECT_EQ(game->manager->negotiating, 12) << "the spent points stay";
 
     // Opened again (the same season): the score is the same, and no points are offered a second time.
-    base->openEndOfSeasonDialog(game->world.league->m_iId);
+    base->openDialog(DialogRequest::endOfSeason(game->world.league->m_iId));
     auto* again = qobject_cast<EndOfSeasonDialog*>(base->currentDialog());
     ASSERT_NE(again, nullptr);
     again->scorePage()->hurry();
@@ -374,7 +374,7 @@ TEST_F(SeasonEndWindow, ThePopupShowsAChallengeThenEachAchievementOnce)
     g_CompletedChallengeQueue = {0};
     g_NewAchievementQueue = {2, 4000, 5};
 
-    base->openAchievementDialog(true);
+    base->openDialog(DialogRequest::achievements(true));
     auto* popup = qobject_cast<AchievementDialog*>(base->currentDialog());
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->challengeCard()->isVisible());
@@ -412,7 +412,7 @@ TEST_F(SeasonEndWindow, TheCardGridsAtZeroThreeAndFourCards)
         }
         g_AchievementList = list;
 
-        base->openAchievementsScreen();
+        base->openScreen(ScreenRequest::byId(ScreenId::Achievements));
         settle();
         auto* screen = qobject_cast<AchievementsScreen*>(base->currentScreen());
         ASSERT_NE(screen, nullptr);
@@ -514,7 +514,7 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     settle();
 
     g_NewAchievementQueue = {3};
-    base->openAchievementDialog(false);
+    base->openDialog(DialogRequest::achievements(false));
     grab(base->currentDialog(), QStringLiteral("achievement_popup"));
     base->closeDialog();
     settle();
@@ -524,7 +524,7 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     challenge->description = QStringLiteral("Take the Harbour Kings from last place to a title within five seasons.");
     g_HistChallengeList.append(challenge);
     g_CompletedChallengeQueue = {0};
-    base->openAchievementDialog(true);
+    base->openDialog(DialogRequest::achievements(true));
     // The historical quick start's logos are no part of this game: the challenge card's icon stays empty.
     grab(base->currentDialog(), QStringLiteral("challenge_popup"), false);
     base->closeDialog();
@@ -534,13 +534,13 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     g_HistChallengeList.removeAll(challenge);
     delete challenge;
 
-    base->openEndOfCareerDialog();
+    base->openDialog(DialogRequest::endOfCareer());
     grab(base->currentDialog(), QStringLiteral("end_of_career"));
     okOf(base->currentDialog())->click();
     settle();
 
     // The GAME menu's road to the start screen over the open game, without the top bar.
-    base->openStartScreenFromGame();
+    base->openDialog(DialogRequest::startScreenFromGame());
     settle();
     auto* start = qobject_cast<StartScreen*>(base->currentScreen());
     ASSERT_NE(start, nullptr);
@@ -548,7 +548,7 @@ TEST_P(SeasonEndOnX, EveryPageOfTheSeasonsEnd)
     grab(start->page(StartScreen::Page::Achievements), QStringLiteral("start_achievements"));
     start->ShowRankings();
     grab(start->page(StartScreen::Page::Rankings), QStringLiteral("start_rankings"));
-    base->openAchievementsScreen();
+    base->openScreen(ScreenRequest::byId(ScreenId::Achievements));
     settle();
     grab(base->currentScreen(), QStringLiteral("achievements_screen"));
     base->openStartScreen(false);

@@ -1,4 +1,4 @@
-// The sim-to-date and save-as-quick-start dialogs on the program's own road (BaseScreen's openers): the date stored
+// The sim-to-date and save-as-quick-start dialogs on the program's own road (their dialog requests): the date stored
 // and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in progress, and a
 // quick start written into the test's own custom-data folder with taken and unsafe names refused.
 #include "app/shell/base_screen.h"
@@ -80,7 +80,7 @@ SimToDateDialog* simDialog(BaseScreen* base)
 
 TEST_F(SimDialogs, TheChosenDateIsStoredAndTheRunAskedForWithModeMinusFive)
 {
-    base->openSimToDateDialog();
+    base->openDialog(DialogRequest::simToDate());
     SimToDateDialog* dialog = simDialog(base);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialog_header"))->text(), QStringLiteral("Auto-play to date"));
@@ -118,12 +118,12 @@ TEST_F(SimDialogs, CancelAndAPassedDateStartNothing)
 {
     g_WorldState->sim_date = QDate(2020, 9, 1);
     QSignalSpy run(bar, SIGNAL(progressWorld(int)));
-    base->openSimToDateDialog();
+    base->openDialog(DialogRequest::simToDate());
     press(simDialog(base), "dialog_button");
     EXPECT_EQ(base->currentDialog(), nullptr);
     EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 9, 1));
 
-    base->openSimToDateDialog();
+    base->openDialog(DialogRequest::simToDate());
     SimToDateDialog* dialog = simDialog(base);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->setTargetDate(QDate(2020, 8, 15)));  // today
@@ -145,7 +145,7 @@ TEST_F(SimDialogs, TheGameMenusStartScreenOpensOnlyOverAnOpenGame)
 {
     ScreenBase* startUp = base->currentScreen();
     ASSERT_NE(qobject_cast<StartScreen*>(startUp), nullptr);
-    base->openStartScreenFromGame();  // no game open: nothing happens
+    base->openDialog(DialogRequest::startScreenFromGame());  // no game open: nothing happens
     settleSimDialogs();
     EXPECT_EQ(base->currentScreen(), startUp);
 
@@ -182,13 +182,21 @@ public:
     {
         active = continueRunActive();
         QSignalSpy run(m_bar, SIGNAL(progressWorld(int)));
-        m_base->openSimToDateDialog();
+        if (dateDialog) {
+            // The date of a sim-to-date dialog opened before the run is stored now: it closes, and no run starts.
+            emit dateDialog->closeSimDialog(-1);
+            runs = run.size();
+            dateClosed = m_base->currentDialog() == nullptr;
+            return;
+        }
+        m_base->openDialog(DialogRequest::simToDate());
         simOpened = m_base->currentDialog() != nullptr;
-        m_base->openSaveQuickstartDialog();
+        m_base->openDialog(DialogRequest::saveQuickstart());
         quickOpened = m_base->currentDialog() != nullptr;
-        m_base->closeSimDialog(-1);
         runs = run.size();
     }
+    QPointer<SimToDateDialog> dateDialog;
+    bool dateClosed = false;
     bool active = false;
     bool simOpened = true;
     bool quickOpened = true;
@@ -210,6 +218,12 @@ TEST_F(SimDialogs, NoDialogOpensAndNoRunStartsWhileARunIsInProgress)
     g_CurrentManagerIndex = g_PersonalList.size() - 1;
     TriesDuringARun hooks(base, bar);
     progressWorld(PROGRESS_WEEK, hooks);
+    // A sim-to-date dialog open when the run starts answers inside it.
+    base->openDialog(DialogRequest::simToDate());
+    TriesDuringARun answer(base, bar);
+    answer.dateDialog = simDialog(base);
+    ASSERT_NE(answer.dateDialog, nullptr);
+    progressWorld(PROGRESS_WEEK, answer);
     g_CurrentManagerIndex = previousIndex;
     g_PersonalList.removeAll(retired);
     delete retired;
@@ -217,6 +231,9 @@ TEST_F(SimDialogs, NoDialogOpensAndNoRunStartsWhileARunIsInProgress)
     EXPECT_FALSE(hooks.simOpened);
     EXPECT_FALSE(hooks.quickOpened);
     EXPECT_EQ(hooks.runs, 0);
+    EXPECT_TRUE(answer.active);
+    EXPECT_TRUE(answer.dateClosed);
+    EXPECT_EQ(answer.runs, 0);
     EXPECT_FALSE(continueRunActive());
 }
 
@@ -243,7 +260,7 @@ protected:
     }
     SaveQuickstartDialog* open()
     {
-        base->openSaveQuickstartDialog();
+        base->openDialog(DialogRequest::saveQuickstart());
         return qobject_cast<SaveQuickstartDialog*>(base->currentDialog());
     }
     QString messageText() const

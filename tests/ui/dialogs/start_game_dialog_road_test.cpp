@@ -118,7 +118,7 @@ public:
             EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join('\n').toStdString();
         };
 
-        base->openNewGameDialog(false);
+        base->openDialog(DialogRequest::quickstartBuilder());
         QPointer<StartGameDialog> dialog = base->findChild<StartGameDialog*>(QStringLiteral("Popup"));
         ASSERT_TRUE(dialog);
 
@@ -241,7 +241,7 @@ private:
     void enterTheWrittenQuickStart()
     {
         // LOAD QUICKSTART offers what was written; its OK makes a new game of it.
-        base->openLoadQuickstartDialog();
+        base->openDialog(DialogRequest::loadQuickstart());
         auto* choice = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
         ASSERT_NE(choice, nullptr);
         QTreeWidgetItem* written = nullptr;
@@ -280,7 +280,7 @@ private:
         QString error;
         const QString folder = rkv_test::placeShippedSave(&error);
         ASSERT_FALSE(folder.isEmpty()) << qPrintable(error);
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* load = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(load, nullptr);
         emit load->closeLoadGameDialog(folder);

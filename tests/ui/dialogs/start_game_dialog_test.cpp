@@ -46,7 +46,7 @@ QString shownMessage(BaseScreen* base)
 
 StartGameDialog* openBuilder(BaseScreen* base)
 {
-    base->openNewGameDialog(false);
+    base->openDialog(DialogRequest::quickstartBuilder());
     return base->findChild<StartGameDialog*>(QStringLiteral("Popup"));
 }
 
@@ -183,7 +183,7 @@ TEST(StartGameDialogFlow, FromTheStartToQuickstartFinishedWritesAQuickStartTheCh
     dialog->close();
     settleStartGameDialog();
     EXPECT_TRUE(dialog.isNull());
-    base->openLoadQuickstartDialog();
+    base->openDialog(DialogRequest::loadQuickstart());
     auto* choice = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
     ASSERT_NE(choice, nullptr);
     const QStringList written =

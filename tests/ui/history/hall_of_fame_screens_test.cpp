@@ -294,7 +294,7 @@ TEST_F(HallOfFameScreens, WithNoVoteLeftNoBoxCanBeChecked)
     g_HallOfFame.m_lElected = {g_RetiredPlayerList.at(4), g_RetiredPlayerList.at(5), g_RetiredPlayerList.at(6),
                                g_RetiredPlayerList.at(7)};
     g_HallOfFame.m_nBallotRound = 1;
-    base->openVoteForHofDialog(-1);
+    base->openDialog(DialogRequest::voteForHof(-1));
     auto* dialog = qobject_cast<VoteForHofDialog*>(base->currentDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("hint_box"))->text(), QStringLiteral("Please select 0 player:"));
@@ -455,7 +455,7 @@ void HallOfFameScreensOnX::run()
     }
     candidates({0, 1, 2, 3, 4, 5, 6, 7});
     g_HallOfFame.m_nBallotRound = 1;
-    base->openVoteForHofDialog(-1);
+    base->openDialog(DialogRequest::voteForHof(-1));
     picture(QStringLiteral("hof_vote_%1.png").arg(size), base->currentDialog());
     base->closeDialog();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -464,7 +464,7 @@ void HallOfFameScreensOnX::run()
     for (int i = 0; i < 8; ++i)
         g_HallOfFame.m_lSuggestions << i << 10;
     candidates({});
-    base->openNominateForHofDialog(-1);
+    base->openDialog(DialogRequest::nominateForHof(-1));
     picture(QStringLiteral("hof_nominate_%1.png").arg(size), base->currentDialog());
 }
 

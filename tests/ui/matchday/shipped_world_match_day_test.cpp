@@ -161,7 +161,7 @@ protected:
     // The saved game through the load dialog's OK, into its home screen.
     void loadGame(const QString& folder)
     {
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(folder);

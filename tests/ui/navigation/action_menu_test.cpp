@@ -229,7 +229,7 @@ TEST(ActionMenuLive, TheScoutDialogStoresTheAssignment)
     scout->SetLastName(&last);
     g_PersonalList.append(scout);
     scout->id = g_PersonalList.size() - 1;
-    app.base->openAddScoutJobDialog(scout->id);
+    app.base->openDialog(DialogRequest::addScoutJob(scout->id));
     auto* dialog = qobject_cast<AddScoutJobDialog*>(app.base->currentDialog());
     ASSERT_NE(dialog, nullptr);
     auto* length = dialog->findChild<ComboBoxYellow*>(QStringLiteral("_LengthCombo"));
@@ -315,7 +315,7 @@ TEST_F(ActionMenuOnX, TheMenuOnTheProfileAndTheInboxAndTheScoutDialog)
         scout->SetLastName(&last);
         g_PersonalList.append(scout);
         scout->id = g_PersonalList.size() - 1;
-        app.base->openAddScoutJobDialog(scout->id);
+        app.base->openDialog(DialogRequest::addScoutJob(scout->id));
         settleActionMenu();
         ASSERT_NE(app.base->currentDialog(), nullptr);
         keep(app.window->grab().toImage(), QStringLiteral("scout_assignment_dialog"), size);

@@ -115,7 +115,7 @@ TEST_F(ComplexMenuPopup, TheWorldButtonOpensTheLeaguesOfTheWorldAndALeagueButton
 TEST_F(ComplexMenuPopup, TheManagerPanelOpensItsScreensAndAPopupWithoutAPanelClosesOnAClick)
 {
     rkv_test::ConnectionGuard guard;
-    base->openComplexMenuDialog(3);
+    base->openDialog(DialogRequest::popupMenu(3));
     settle();
     ASSERT_NE(popup(), nullptr);
     ASSERT_NE(qobject_cast<ManagerMenuDialog*>(popup()->panel()), nullptr);
@@ -130,7 +130,7 @@ TEST_F(ComplexMenuPopup, TheManagerPanelOpensItsScreensAndAPopupWithoutAPanelClo
     // Without a club: no club entries, "Available Jobs" moves up.
     const int32_t club = game->manager->teamId;
     game->manager->teamId = -1;
-    base->openComplexMenuDialog(3);
+    base->openDialog(DialogRequest::popupMenu(3));
     settle();
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(button(popup()->panel(), QStringLiteral("Resign from Team")), nullptr);
@@ -138,7 +138,7 @@ TEST_F(ComplexMenuPopup, TheManagerPanelOpensItsScreensAndAPopupWithoutAPanelClo
     game->manager->teamId = club;
 
     for (int kind : {99, -1, 5}) {
-        base->openComplexMenuDialog(kind);
+        base->openDialog(DialogRequest::popupMenu(kind));
         settle();
         ASSERT_EQ(base->findChildren<ComplexMenuDialog*>().size(), 1) << kind;  // a new one replaces the last
         EXPECT_EQ(popup()->panel(), nullptr) << kind;
@@ -151,7 +151,7 @@ TEST_F(ComplexMenuPopup, TheManagerPanelOpensItsScreensAndAPopupWithoutAPanelClo
 TEST_F(ComplexMenuPopup, TheTeamPanelSelectsTheClubOfTheChosenRowAndItsEntriesOpenTheirScreens)
 {
     rkv_test::ConnectionGuard guard;
-    base->openComplexMenuDialog(1);
+    base->openDialog(DialogRequest::popupMenu(1));
     settle();
     ASSERT_NE(popup(), nullptr);
     auto* panel = qobject_cast<TeamMenuDialog*>(popup()->panel());
@@ -188,7 +188,7 @@ TEST_F(ComplexMenuPopup, TheTeamPanelSelectsTheClubOfTheChosenRowAndItsEntriesOp
 TEST_F(ComplexMenuPopup, TheLeaguePanelChoosesALeagueAndStaysOpenAndItsEntriesOpenTheirScreens)
 {
     rkv_test::ConnectionGuard guard;
-    base->openComplexMenuDialog(0);
+    base->openDialog(DialogRequest::popupMenu(0));
     settle();
     ASSERT_NE(popup(), nullptr);
     auto* panel = qobject_cast<LeagueMenuDialog*>(popup()->panel());
@@ -220,7 +220,7 @@ TEST_F(ComplexMenuPopup, TheLeaguePanelChoosesALeagueAndStaysOpenAndItsEntriesOp
 TEST_F(ComplexMenuPopup, ThePlayPanelRunsThePlayMenusCommandsAndClosesFirst)
 {
     rkv_test::ConnectionGuard guard;
-    base->openComplexMenuDialog(4);
+    base->openDialog(DialogRequest::popupMenu(4));
     settle();
     ASSERT_NE(popup(), nullptr);
     auto* panel = qobject_cast<SimMenuDialog*>(popup()->panel());
@@ -245,7 +245,7 @@ TEST_F(ComplexMenuPopup, ThePlayPanelRunsThePlayMenusCommandsAndClosesFirst)
     base->closeDialog();
     settle();
 
-    base->openComplexMenuDialog(4);
+    base->openDialog(DialogRequest::popupMenu(4));
     settle();
     ASSERT_NE(popup(), nullptr);
     QSignalSpy run(popup(), SIGNAL(progressWorld(int)));

@@ -219,7 +219,7 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
             delete db;
             g_DATABASE = nullptr;
         }
-        base->openLoadQuickstartDialog();
+        base->openDialog(DialogRequest::loadQuickstart());
         settleMenusScreenshot();
         auto* dialog = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);

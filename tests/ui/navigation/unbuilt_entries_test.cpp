@@ -221,7 +221,7 @@ TEST_F(ShellGame, EveryStripTabIsLiveOnlyWhileItsRequestHasAReceiver)
 
 TEST_F(ShellGame, TheLiveGamesButtonsAreLiveOnlyWhileTheirPagesExist)
 {
-    base->openGameScreen();
+    base->openScreen(ScreenRequest::game());
     settleUnbuiltEntries();
     auto* screen = base->findChild<GameScreen*>();
     ASSERT_NE(screen, nullptr);

@@ -174,7 +174,7 @@ protected:
             for (const auto& kind : {std::make_pair(2, "world_popup"), std::make_pair(3, "manager_popup"),
                                      std::make_pair(0, "league_popup"), std::make_pair(1, "team_popup"),
                                      std::make_pair(4, "play_popup")}) {
-                base->openComplexMenuDialog(kind.first);
+                base->openDialog(DialogRequest::popupMenu(kind.first));
                 settle();
                 save(window, kind.second, size);
                 if (auto* popup = base->findChild<ComplexMenuDialog*>()) {
@@ -191,7 +191,7 @@ protected:
             second->SetPassword(QStringLiteral("wrister"));
             second->usePassword = true;
             manager->commissionerMode = true;
-            base->openAddRemoveGmDialog();
+            base->openDialog(DialogRequest::addRemoveGms());
             settle();
             save(window, "manage_human_gms", size);
             if (auto* dialog = base->findChild<AddRemoveGmDialog*>()) {
@@ -199,7 +199,7 @@ protected:
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
                 delete dialog;
             }
-            base->openSelectGmDialog(false);
+            base->openDialog(DialogRequest::selectGm(false));
             settle();
             if (auto* dialog = base->findChild<SelectGmDialog*>()) {
                 emit dialog->table()->itemClicked(dialog->table()->topLevelItem(1), 0);

@@ -208,7 +208,7 @@ TEST_F(HumanManagerDialogs, ACommissionerAddsAManagerGivesHimAClubAndSwitchesToH
     // A manager without a password needs none: the field is off and OK is on at once.
     game->manager->usePassword = false;
     game->manager->passwordVerifier.clear();
-    base->openSelectGmDialog(true);
+    base->openDialog(DialogRequest::selectGm(true));
     settle();
     select = dialog<SelectGmDialog>();
     ASSERT_NE(select, nullptr);

@@ -140,7 +140,7 @@ protected:
     // Loads the game through the load dialog as its OK does.
     void loadThroughDialog(const QString& folder)
     {
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_TRUE(dialog);
         emit dialog->closeLoadGameDialog(folder);

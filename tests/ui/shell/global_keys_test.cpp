@@ -276,7 +276,7 @@ TEST_F(GlobalKeys, TheQuestionMarkOpensTheHelpOfTheScreenOnViewWhichClosesItself
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(base->findChildren<HelpDialog*>().isEmpty());
     EXPECT_EQ(base->currentDialog(), nullptr);
-    base->openCloseGameDialog();
+    base->openDialog(DialogRequest::closeGame());
     EXPECT_NE(base->currentDialog(), nullptr);
 }
 

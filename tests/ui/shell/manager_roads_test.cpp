@@ -114,7 +114,7 @@ protected:
         ASSERT_NE(bar, nullptr);
         if (base->currentDialog())
             base->closeDialog();
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(gameFolder);

@@ -366,8 +366,8 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     ASSERT_EQ(liveScreens(), QList<GameScreen*>{live}) << "the same game, not a new one";
 
     // Asking for the live game again shows the kept one and builds none.
-    base->openGameScreen();
-    base->openGameScreen();
+    base->openScreen(ScreenRequest::game());
+    base->openScreen(ScreenRequest::game());
     settle();
     EXPECT_EQ(liveScreens(), QList<GameScreen*>{live});
     EXPECT_TRUE(live->isVisible());
@@ -468,29 +468,37 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     ASSERT_NE(lineup, nullptr);
     // The lines editor asks the navigator for the preview and the live game, and the dialog host for its
     // messages; leaving the game is its own signal.
-    EXPECT_TRUE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, &BaseScreen::ReturnFromGameSlot));
+    EXPECT_TRUE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(lineup, &GameLineupScreen::return_from_game, base, nullptr));
 
-    base->openGamePreviewScreen();
+    base->openScreen(ScreenRequest::gamePreview());
     settle();
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);
-    // PLAY asks the navigator for the live game.
-    EXPECT_TRUE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
+    // PLAY asks the navigator for the live game; SIM GAME's end reaches the shell, once.
+    EXPECT_TRUE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(preview, &GamePreviewScreen::closeMatch, base, nullptr));
 
-    base->openGameScreen();
+    base->openScreen(ScreenRequest::game());
     settle();
     ASSERT_EQ(liveScreens().size(), 1);
     GameScreen* live = liveScreens().first();
     // What it tells the shell, LEAVE GAME among them (its pages and the "Finish Game?" question it asks of the
     // navigator and the dialog host), and the game options' switches and the question's answer: typed
     // connections, each found once.
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, &BaseScreen::ReturnFromGameSlot));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, &BaseScreen::openGameOptionsDialog));
-    EXPECT_TRUE(
-        QObject::disconnect(live, &GameScreen::playerStatsAsked, base, &BaseScreen::openGameReportPlayerstatsScreen));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::gameLeft, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::gameLeft, base, nullptr));
+    // The options, a player's card and the final score are asked of the shell's dialog and screen roads (checked
+    // for what they open by the tests of each), each once.
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::optionsAsked, base, nullptr));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::playerStatsAsked, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(live, &GameScreen::openLabelLink, base->links(), &LinkDispatcher::open));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, &BaseScreen::closeGameScreen));
-    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, &BaseScreen::openGameFinalScreen));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::prepareForClose, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::prepareForClose, base, nullptr));
+    EXPECT_TRUE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(live, &GameScreen::closeMatch, base, nullptr));
     EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::simToEnd, live, &GameScreen::simToEnd));
     EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setPbPSpeed, live, &GameScreen::SetPbPSpeedSlot));
     EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setClockSpeed, live, &GameScreen::SetClockSpeedSlot));
@@ -502,11 +510,12 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::changeShowPuckLocation, live, &GameScreen::changeShowPuckLocation));
     EXPECT_TRUE(QObject::disconnect(base->liveGameRelay(), &LiveGameRelay::setWatchMode, live, &GameScreen::setWatchMode));
 
-    base->openGameFinalScreen();
+    base->openScreen(ScreenRequest::gameFinal());
     settle();
     GameFinalScreen* final = current<GameFinalScreen>();
     ASSERT_NE(final, nullptr);
-    EXPECT_TRUE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, &BaseScreen::closeGameScreen));
+    EXPECT_TRUE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, nullptr));
+    EXPECT_FALSE(QObject::disconnect(final, &GameFinalScreen::closeMatch, base, nullptr));
 }
 
 TEST_F(MatchDayFlow, SimulatingFromThePreviewGoesToTheFinalScoreWithoutALiveScreen)
@@ -583,7 +592,7 @@ TEST_F(MatchDayFlow, TheLiveGameClosingItselfLeavesNoEmptyWindow)
 
 TEST_F(MatchDayFlow, TheStartMenuFromAGameTakesTheWholeWindowAndLeavesToTheHomeScreen)
 {
-    base->openStartScreenFromGame();
+    base->openDialog(DialogRequest::startScreenFromGame());
     settle();
     ASSERT_NE(current<StartScreen>(), nullptr);
     EXPECT_TRUE(topBarGone());

@@ -134,7 +134,7 @@ protected:
         QString error;
         const QString folder = rkv_test::placeShippedSave(&error);
         ASSERT_FALSE(folder.isEmpty()) << qPrintable(error);
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_TRUE(dialog);
         emit dialog->closeLoadGameDialog(folder);

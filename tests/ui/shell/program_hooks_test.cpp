@@ -191,7 +191,7 @@ protected:
         ASSERT_FALSE(gameFolder.isEmpty()) << qPrintable(error);
         if (beforeLoad)
             beforeLoad(QDir(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(gameFolder)));
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(gameFolder);

@@ -59,11 +59,11 @@ protected:
 TEST_F(ScreenConnections, StandardRowsReachTheirReceiversAndUndeclaredOnesAreSkipped)
 {
     // Every code: the screen declares only M, G, A and U5; the others are skipped, not warned about.
-    base->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowK |
-                                          BaseScreen::kRowK3 | BaseScreen::kRowM | BaseScreen::kRowH |
-                                          BaseScreen::kRowG | BaseScreen::kRowQ | BaseScreen::kRowF |
-                                          BaseScreen::kRowR | BaseScreen::kRowA | BaseScreen::kRowU5 |
-                                          BaseScreen::kRowU7 | BaseScreen::kRowU9 | BaseScreen::kRowU10);
+    connectStandardRows(base, screen, BaseScreen::kRowL | BaseScreen::kRowK |
+                                                BaseScreen::kRowK3 | BaseScreen::kRowM | BaseScreen::kRowH |
+                                                BaseScreen::kRowG | BaseScreen::kRowQ | BaseScreen::kRowF |
+                                                BaseScreen::kRowR | BaseScreen::kRowA | BaseScreen::kRowU5 |
+                                                BaseScreen::kRowU7 | BaseScreen::kRowU9 | BaseScreen::kRowU10);
     emit screen->openMessageDialog(QStringLiteral("T"), QStringLiteral("Text"), QStringLiteral("OK"), QString(),
                                    QString());
     EXPECT_TRUE(qobject_cast<MessageDialog*>(base->currentDialog()));

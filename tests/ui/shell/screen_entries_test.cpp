@@ -69,13 +69,13 @@ public:
     int refreshes = 0;
 };
 
-void openProbe(BaseScreen* shell, const ScreenRequest& request)
+void openProbe(ScreenHost* shell, const ScreenRequest& request)
 {
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = EntryProbeScreen::kProbeId;
     opening.hist = request.history;
-    opening.build = [shell]() { return new EntryProbeScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry&) { return new EntryProbeScreen(shell); };
+    opening.build = [shell]() { return new EntryProbeScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry&) { return new EntryProbeScreen(shell->widget()); };
     shell->openScreen(opening);
 }
 
@@ -88,6 +88,21 @@ ScreenTableRow probeRow()
     row.topBar = TopBarKind::Team;
     row.refresh = BuildRefresh::AfterShow;
     return row;
+}
+
+bool matchDayPageOfScreenEntries(ScreenId id)
+{
+    switch (id) {
+    case ScreenId::GameLineup:
+    case ScreenId::GamePreview:
+    case ScreenId::Game:
+    case ScreenId::GameFinal:
+    case ScreenId::GameStats:
+    case ScreenId::GameReport:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -111,6 +126,10 @@ TEST_F(ScreenEntriesTest, EveryRegisteredScreenOpensFromItsRequestForTheRequests
     for (int i = 0; i < count; ++i) {
         const ScreenId id = rows[i].id;
         if (!screenEntry(id))
+            continue;
+        // The match day's pages are built over a game being played, which this world has not: their own tests
+        // (MatchDayFlow) open each of them from its request.
+        if (matchDayPageOfScreenEntries(id))
             continue;
         ++registered;
         base->openScreen(ScreenRequest::byId(id).ofLeague(league).ofClub(other->id).ofPlayer(player));

@@ -96,7 +96,7 @@ protected:
 
     void loadGame()
     {
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
         emit dialog->closeLoadGameDialog(gameFolder);

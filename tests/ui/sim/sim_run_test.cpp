@@ -397,7 +397,7 @@ TEST_F(SimRun, QuittingLoadingAndLeavingTheGameWaitForTheEndOfTheRun)
         if (tried)
             return;
         tried = true;
-        base->openLoadGameDialog();
+        base->openDialog(DialogRequest::loadGame());
         EXPECT_EQ(base->currentDialog(), nullptr) << "no game is loaded under a run";
         base->openStartScreen(false);
         EXPECT_EQ(screenId(), screenNumber(ScreenId::Sim)) << "the game is not left under a run";
@@ -412,7 +412,7 @@ TEST_F(SimRun, QuittingLoadingAndLeavingTheGameWaitForTheEndOfTheRun)
     EXPECT_TRUE(g_DATABASE && g_DATABASE->m_bGameLoaded);
 
     // After the run the quit question comes as usual.
-    base->openCloseGameDialog();
+    base->openDialog(DialogRequest::closeGame());
     EXPECT_NE(base->currentDialog(), nullptr);
 }
 

@@ -83,7 +83,7 @@ TEST(ItemDialog, AnEditShowsTheItemAndAnUnknownKindHasNoHeader)
 {
     rkv_test::ShellFixture fx;
     fx.start();
-    fx.baseScreen()->CreateItemDialogSlot(2, QStringLiteral("Harbour jerseys"), QStringLiteral("Blue and white"));
+    fx.baseScreen()->openDialog(DialogRequest::createItem(2, QStringLiteral("Harbour jerseys"), QStringLiteral("Blue and white")));
     auto* dialog = qobject_cast<CreateItemDialog*>(fx.baseScreen()->currentDialog());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->panel()->findChild<QLabel*>(QStringLiteral("dialog_header"))->text(), QStringLiteral("Edit item"));
@@ -91,7 +91,7 @@ TEST(ItemDialog, AnEditShowsTheItemAndAnUnknownKindHasNoHeader)
     EXPECT_EQ(fieldText(dialog, "description"), QStringLiteral("Blue and white"));
     QTest::mouseClick(dialog->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
     settleItemDialog();
-    fx.baseScreen()->CreateItemDialogSlot(3, QStringLiteral("x"), QStringLiteral("y"));
+    fx.baseScreen()->openDialog(DialogRequest::createItem(3, QStringLiteral("x"), QStringLiteral("y")));
     dialog = qobject_cast<CreateItemDialog*>(fx.baseScreen()->currentDialog());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->panel()->findChild<QLabel*>(QStringLiteral("dialog_header")), nullptr);

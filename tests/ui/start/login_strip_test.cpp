@@ -228,7 +228,7 @@ TEST(LoginStrip, ARegistrationWhileTheServiceIsUnreachableIsRefusedWithAMessage)
     ASSERT_TRUE(s);
     expectView(s, View::NotConnected);
     EXPECT_EQ(label(s, "connection_info")->text(), QStringLiteral("Trying to connect to online services..."));
-    fx.baseScreen()->openNewUserDialog();
+    fx.baseScreen()->openDialog(DialogRequest::newUser());
     settleLoginStrip();
     auto* dialog = qobject_cast<CreateNewUserDialog*>(fx.baseScreen()->currentDialog());
     ASSERT_TRUE(dialog);
@@ -277,7 +277,7 @@ TEST(LoginStripOnX, TheStripsThreeViewsAndTheRegistrationDialogAtBothSizes)
         typeLogin(s, QStringLiteral("harbour_pike"), QStringLiteral("pw"), false);
         ASSERT_TRUE(pumpUntil(fx, [&] { return fx.baseScreen()->onlineLink()->client()->isAuthenticated(); }));
         shoot(fx.window(), QStringLiteral("login_strip_logged_in"));
-        fx.baseScreen()->openNewUserDialog();
+        fx.baseScreen()->openDialog(DialogRequest::newUser());
         settleLoginStrip();
         auto* dialog = qobject_cast<CreateNewUserDialog*>(fx.baseScreen()->currentDialog());
         ASSERT_TRUE(dialog);

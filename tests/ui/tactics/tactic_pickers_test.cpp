@@ -112,7 +112,7 @@ TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRoles
 {
     club->lines.lists[TeamLineSet::ForwardOffensiveRoles].fill(1);
     club->lines.lists[TeamLineSet::ForwardDefensiveRoles].fill(2);
-    screen->openTacticDialog(TACTIC_OFFENCE);
+    screen->openDialog(DialogRequest::tacticPicker(TACTIC_OFFENCE));
     auto* dialog = current<SelectTacticDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(textsTacticPickers(dialog->panel(), "start_buttons_bold"), QStringList{QStringLiteral("AVAILABLE OFFENSIVE TACTICS")});
@@ -143,7 +143,7 @@ TEST_F(PickerHost, TheClubPickerMakesATacticCurrentAtOnceAndOkClearsOnlyItsRoles
 TEST_F(PickerHost, PickingTheTacticAtOpeningAgainClearsNoRole)
 {
     club->lines.lists[TeamLineSet::ForwardOffensiveRoles].fill(1);
-    screen->openTacticDialog(TACTIC_OFFENCE);
+    screen->openDialog(DialogRequest::tacticPicker(TACTIC_OFFENCE));
     auto* dialog = current<SelectTacticDialog>();
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(boxOf(dialog, second), Qt::LeftButton);
@@ -156,7 +156,7 @@ TEST_F(PickerHost, PickingTheTacticAtOpeningAgainClearsNoRole)
 TEST_F(PickerHost, ATypeOutsideTheFourListsNothingAndClearsNothing)
 {
     club->lines.lists[TeamLineSet::PowerPlay5on4Roles].fill(1);
-    screen->openTacticDialogGame(9, true);
+    screen->openDialog(DialogRequest::gameTacticPicker(9, true));
     auto* dialog = current<SelectTacticDialogGame>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->boxes().isEmpty());
@@ -174,14 +174,14 @@ TEST_F(PickerHost, TheGamePickerCaptionsByTypeAndClearsTheChosenSideOnly)
         sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(g_PlayerRoleList.at(1));
     const int teamRole = club->GetForwardOffensiveRole(0);
 
-    screen->openTacticDialogGame(TACTIC_DEFENCE, true);
+    screen->openDialog(DialogRequest::gameTacticPicker(TACTIC_DEFENCE, true));
     auto* defence = current<SelectTacticDialogGame>();
     ASSERT_NE(defence, nullptr);
     ASSERT_EQ(defence->boxes().size(), 1);
     EXPECT_EQ(textsTacticPickers(defence->boxes().at(0), "sub_header").value(0), QStringLiteral("Defense Tactic"));
     pressOk(defence);
 
-    screen->openTacticDialogGame(TACTIC_OFFENCE, false);
+    screen->openDialog(DialogRequest::gameTacticPicker(TACTIC_OFFENCE, false));
     auto* dialog = current<SelectTacticDialogGame>();
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(boxOf(dialog, second), Qt::LeftButton);
@@ -224,7 +224,7 @@ TEST_F(PickerHost, TheRolePickerShowsTheLinematesSecondPassAndStoresAClick)
     club->lines.lists[TeamLineSet::Forwards][1] = centre->id;
     club->lines.lists[TeamLineSet::Forwards][2] = forwards.at(2)->id;
 
-    screen->openRoleDialog(ROLE_UNIT_FORWARDS, 2, true);
+    screen->openDialog(DialogRequest::rolePicker(ROLE_UNIT_FORWARDS, 2, true));
     auto* dialog = current<SelectRoleDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(textsTacticPickers(dialog->content(), "start_buttons_bold"),
@@ -255,7 +255,7 @@ TEST_F(PickerHost, TheGameRolePickerOfAnEmptySlotSaysNoPlayerAndTheFourthLineLis
     CSim& sim = games->sim;
     sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][4] = nullptr;
     sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE].fill(nullptr);
-    screen->openRoleDialogGame(ROLE_UNIT_FORWARDS, 4, true, true);
+    screen->openDialog(DialogRequest::gameRolePicker(ROLE_UNIT_FORWARDS, 4, true, true));
     auto* dialog = current<SelectRoleDialogGame>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->boxes().isEmpty());
@@ -264,7 +264,7 @@ TEST_F(PickerHost, TheGameRolePickerOfAnEmptySlotSaysNoPlayerAndTheFourthLineLis
     pressOk(dialog);
 
     // The fourth line has no categories: every forward role, seven to a column.
-    screen->openRoleDialogGame(ROLE_UNIT_FORWARDS, 10, false, true);
+    screen->openDialog(DialogRequest::gameRolePicker(ROLE_UNIT_FORWARDS, 10, false, true));
     auto* fourth = current<SelectRoleDialogGame>();
     ASSERT_NE(fourth, nullptr);
     int forwardRoles = 0;
@@ -291,7 +291,7 @@ TEST_F(PickerHost, TheGameEditorsTacticNameOpensTheGamePickerForTheUsersSide)
     g_CurrentManagerIndex = manager.id;
     club->humanTeam = true;
     games->prepare(0, 1, 5);
-    screen->openGameLineupScreen(false);
+    screen->openScreen(ScreenRequest::gameLineup(false));
     settleTacticPickers();
     auto* editor = qobject_cast<GameLineupScreen*>(screen->currentScreen());
     ASSERT_NE(editor, nullptr);

@@ -87,11 +87,11 @@ protected:
             base->openScreen(ScreenRequest::tacticTemplates());
             settle();
             check(window, base, "tactic_templates", size, true);
-            base->openTacticDialog(TACTIC_OFFENCE);
+            base->openDialog(DialogRequest::tacticPicker(TACTIC_OFFENCE));
             settle();
             check(window, base, "select_tactic_dialog", size, false);
             base->closeDialog();
-            base->openRoleDialog(0, 4, true);
+            base->openDialog(DialogRequest::rolePicker(0, 4, true));
             settle();
             check(window, base, "select_role_dialog", size, false);
             base->closeDialog();

@@ -1,5 +1,6 @@
 // The contract pages' entries: talks, signing lists, the free-agent centre, protection and release lists.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
+#include "app/shell/dialog_answers.h"
 #include "app/shell/page_opening.h"
 #include "app/shell/screen_entries.h"
 
@@ -16,16 +17,16 @@ namespace {
 
 // The talks with the screen's player, unless they are on view; fresh or from the
 // history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
-void openContractOffer(BaseScreen* shell, const ScreenRequest& r)
+void openContractOffer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::ContractOffer;
     opening.hist = hist;
-    opening.build = [shell]() { return new ContractOfferScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, shell); };
+    opening.build = [shell]() { return new ContractOfferScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<ContractOfferScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowA);
+        connectStandardRows(shell, static_cast<ContractOfferScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowA);
         if (!shell->upperArea())
             return;
         auto* offer = static_cast<ContractOfferScreen*>(screen);
@@ -49,32 +50,32 @@ void openContractOffer(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The club on view's upcoming free agents and unsigned draftees; fresh or from the history.
-void openPossibleFreeAgents(BaseScreen* shell, const ScreenRequest& r)
+void openPossibleFreeAgents(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::PossibleFreeAgents;
     opening.hist = hist;
-    opening.build = [shell]() { return new PossibleFreeAgentsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, shell); };
+    opening.build = [shell]() { return new PossibleFreeAgentsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), BaseScreen::kPlayerListRows);
-        shell->connectStandardRows(static_cast<PossibleFreeAgentsScreen*>(screen), BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<PossibleFreeAgentsScreen*>(screen), ScreenHost::kPlayerListRows);
+        connectStandardRows(shell, static_cast<PossibleFreeAgentsScreen*>(screen), ScreenHost::kRowU5);
     };
     shell->openScreen(opening);
 }
 
-void openUnsignedDraftees(BaseScreen* shell, const ScreenRequest& r)
+void openUnsignedDraftees(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::UnsignedDraftees;
     opening.hist = hist;
-    opening.build = [shell]() { return new UnsignedDrafteesScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, shell); };
+    opening.build = [shell]() { return new UnsignedDrafteesScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), BaseScreen::kPlayerListRows);
-        shell->connectStandardRows(static_cast<UnsignedDrafteesScreen*>(screen), BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<UnsignedDrafteesScreen*>(screen), ScreenHost::kPlayerListRows);
+        connectStandardRows(shell, static_cast<UnsignedDrafteesScreen*>(screen), ScreenHost::kRowU5);
     };
     shell->openScreen(opening);
 }
@@ -82,45 +83,45 @@ void openUnsignedDraftees(BaseScreen* shell, const ScreenRequest& r)
 // The free-agent centre of the club on view, fresh (with start_sim its first list is the short one and it
 // takes the simulation look at the first step) or from the history; on view already it refreshes. Its summary
 // of the league's last 90 days.
-void openTransferCenter(BaseScreen* shell, const ScreenRequest& r)
+void openTransferCenter(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const bool start_sim = r.flag;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TransferCenter;
     opening.hist = hist;
-    opening.build = [shell, start_sim]() { return new TransferCenterScreen(shell, start_sim); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TransferCenterScreen*>(screen), BaseScreen::kPlayerListRows); };
+    opening.build = [shell, start_sim]() { return new TransferCenterScreen(shell->widget(), start_sim); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<TransferCenterScreen*>(screen), ScreenHost::kPlayerListRows); };
     shell->openScreen(opening);
 }
 
-void openTransferSummary(BaseScreen* shell, const ScreenRequest& r)
+void openTransferSummary(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TransferSummary;
     opening.hist = hist;
-    opening.build = [shell]() { return new TransferSummaryScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, shell); };
+    opening.build = [shell]() { return new TransferSummaryScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TransferSummaryScreen*>(screen), BaseScreen::kRowL);
+        connectStandardRows(shell, static_cast<TransferSummaryScreen*>(screen), ScreenHost::kRowL);
     };
     shell->openScreen(opening);
 }
 
 // The club on view's expansion-draft protection list and the human club's release of players to meet its
 // league's limits; fresh or from the history; on view already, each refreshes.
-void openProtectPlayers(BaseScreen* shell, const ScreenRequest& r)
+void openProtectPlayers(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::ProtectPlayers;
     opening.hist = hist;
-    opening.build = [shell]() { return new ProtectPlayersScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, shell); };
+    opening.build = [shell]() { return new ProtectPlayersScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<ProtectPlayersScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
+        connectStandardRows(shell, static_cast<ProtectPlayersScreen*>(screen), ScreenHost::kRowK | ScreenHost::kRowA);
         QObject::connect(shell->dialogAnswers(), &DialogAnswers::finalizeDraftProtection, static_cast<ProtectPlayersScreen*>(screen),
                 &ProtectPlayersScreen::FinalizeProtection);
         if (shell->upperArea())
@@ -130,15 +131,15 @@ void openProtectPlayers(BaseScreen* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
-void openRemovePlayers(BaseScreen* shell, const ScreenRequest& r)
+void openRemovePlayers(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::RemovePlayers;
     opening.hist = hist;
-    opening.build = [shell]() { return new RemovePlayersScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<RemovePlayersScreen*>(screen), BaseScreen::kRowK); };
+    opening.build = [shell]() { return new RemovePlayersScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<RemovePlayersScreen*>(screen), ScreenHost::kRowK); };
     shell->openScreen(opening);
 }
 

@@ -1,5 +1,6 @@
 // The draft pages' entries: the draft itself, with the top bar's draft commands, and the log of past drafts.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
+#include "app/shell/dialog_answers.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -12,16 +13,16 @@ namespace {
 
 // The draft in g_SelectedDraftId of the league on view; fresh or from the history. The top bar's
 // draft commands and the pick question's Yes reach the screen's slots.
-void openDraft(BaseScreen* shell, const ScreenRequest& r)
+void openDraft(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Draft;
     opening.hist = hist;
-    opening.build = [shell]() { return new DraftScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftScreen(entry, shell); };
+    opening.build = [shell]() { return new DraftScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<DraftScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowG | BaseScreen::kRowA);
+        connectStandardRows(shell, static_cast<DraftScreen*>(screen), ScreenHost::kRowK | ScreenHost::kRowG | ScreenHost::kRowA);
         auto* draft = static_cast<DraftScreen*>(screen);
         QObject::connect(shell->dialogAnswers(), &DialogAnswers::finalizeDraftPick, draft, &DraftScreen::FinalizePick);
         UpperArea* bar = shell->upperArea();
@@ -52,15 +53,15 @@ void openDraft(BaseScreen* shell, const ScreenRequest& r)
 
 // The picks of past drafts of the draft in g_SelectedDraftId; fresh, from the history, or the one on
 // view refreshed.
-void openDraftLog(BaseScreen* shell, const ScreenRequest& r)
+void openDraftLog(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::DraftLog;
     opening.hist = hist;
-    opening.build = [shell]() { return new DraftLogScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftLogScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<DraftLogScreen*>(screen), BaseScreen::kRowK); };
+    opening.build = [shell]() { return new DraftLogScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DraftLogScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<DraftLogScreen*>(screen), ScreenHost::kRowK); };
     shell->openScreen(opening);
 }
 

@@ -1,5 +1,5 @@
 // The history pages' entries: the league's and the club's history, records, lists and the Hall of Fame.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -15,39 +15,39 @@
 namespace {
 
 // The seasons of the selected league or, in the national-teams view, the editions of the tournament.
-void openLeagueHistoryCareer(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryCareer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryCareerScreen>(
-        shell, ScreenId::LeagueHistoryCareer, hist, BaseScreen::kLeagueHistoryPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryCareerScreen>(
+        shell, ScreenId::LeagueHistoryCareer, hist, ScreenHost::kLeagueHistoryPageRows);
     shell->openScreen(opening);
 }
 
 // One season of that year (-1 the running one); on view already: refreshed, its year kept.
-void openLeagueHistorySeason(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistorySeason(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonScreen>(
-        shell, ScreenId::LeagueHistorySeason, hist, BaseScreen::kLeagueHistoryPageRows, year);
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonScreen>(
+        shell, ScreenId::LeagueHistorySeason, hist, ScreenHost::kLeagueHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<LeagueHistorySeasonScreen*>(screen)->year(); };
     shell->openScreen(opening);
 }
 
 // The Hall of Fame's inductees: skaters when built, the mode's list when it is on view already.
-void openHof(BaseScreen* shell, const ScreenRequest& r)
+void openHof(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int mode = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Hof;
     opening.hist = hist;
-    opening.build = [shell]() { return new HofScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new HofScreen(entry, shell); };
-    opening.store = [mode](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.build = [shell]() { return new HofScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new HofScreen(entry, shell->widget()); };
+    opening.store = [mode](ScreenBase* screen, ScreenRoad road) {
         // A fresh screen starts with the skaters; the mode switches the list on view.
-        if (road == BaseScreen::ScreenRoad::Same)
+        if (road == ScreenRoad::Same)
             static_cast<HofScreen*>(screen)->setMode(mode & 0xFFFF);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<HofScreen*>(screen)->mode(); };
@@ -56,37 +56,37 @@ void openHof(BaseScreen* shell, const ScreenRequest& r)
 
 // The selected league's award winners by season in award group screen_state; back through the
 // history it shows the group it showed then. On view already: refilled, its group kept.
-void openLeagueHistoryAwards(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryAwards(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int screen_state = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::LeagueHistoryAwards;
     opening.hist = hist;
-    opening.build = [shell]() { return new LeagueHistoryAwardsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new LeagueHistoryAwardsScreen(entry, shell); };
-    opening.store = [screen_state](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.build = [shell]() { return new LeagueHistoryAwardsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new LeagueHistoryAwardsScreen(entry, shell->widget()); };
+    opening.store = [screen_state](ScreenBase* screen, ScreenRoad road) {
         auto* awards = static_cast<LeagueHistoryAwardsScreen*>(screen);
-        if (road == BaseScreen::ScreenRoad::Same)
+        if (road == ScreenRoad::Same)
             return;  // the group on view stays
         // Back and next bring the group that was on view; only a fresh request chooses one.
-        if (road == BaseScreen::ScreenRoad::Fresh)
+        if (road == ScreenRoad::Fresh)
             awards->setAwardGroup(screen_state);
         awards->buildUi();
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<LeagueHistoryAwardsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU10);
+        connectStandardRows(shell, static_cast<LeagueHistoryAwardsScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU10);
     };
     shell->openScreen(opening);
 }
 
 // The final standings of that season.
-void openLeagueHistorySeasonStandings(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistorySeasonStandings(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonStandingsScreen>(
-        shell, ScreenId::LeagueHistorySeasonStandings, hist, BaseScreen::kLeagueHistoryPageRows, year);
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonStandingsScreen>(
+        shell, ScreenId::LeagueHistorySeasonStandings, hist, ScreenHost::kLeagueHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
@@ -95,17 +95,17 @@ void openLeagueHistorySeasonStandings(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The post-season of that season: kind 0 playoffs, 1 pre-playoffs, 2 interleague, 3 relegation.
-void openLeagueHistorySeasonPlayoffs(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistorySeasonPlayoffs(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
     const int kind = r.item;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonPlayoffsScreen>(
-        shell, ScreenId::LeagueHistorySeasonPlayoffs, hist, BaseScreen::kLeagueHistoryPageRows, year, kind);
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonPlayoffsScreen>(
+        shell, ScreenId::LeagueHistorySeasonPlayoffs, hist, ScreenHost::kLeagueHistoryPageRows, year, kind);
     opening.year = year;
-    opening.store = [kind](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.store = [kind](ScreenBase* screen, ScreenRoad road) {
         // On view already: another competition of the same season.
-        if (road == BaseScreen::ScreenRoad::Same)
+        if (road == ScreenRoad::Same)
             static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->setKind(kind);
     };
     opening.tab = [](ScreenBase* screen) {
@@ -122,100 +122,100 @@ void openLeagueHistorySeasonPlayoffs(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The selected club's (or, from the national teams, the national team's) seasons.
-void openTeamHistoryCareer(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryCareer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryCareerScreen>(
-        shell, ScreenId::TeamHistoryCareer, hist, BaseScreen::kTeamHistoryPageRows);
+    ScreenOpening opening = pageOpening<TeamHistoryCareerScreen>(
+        shell, ScreenId::TeamHistoryCareer, hist, ScreenHost::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
 // One season of that year (-1 the current one); on view already: refreshed, its year kept.
-void openTeamHistorySeason(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistorySeason(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
-        shell, ScreenId::TeamHistorySeason, hist, BaseScreen::kTeamHistoryPageRows, year);
+    ScreenOpening opening = pageOpening<TeamHistorySeasonScreen>(
+        shell, ScreenId::TeamHistorySeason, hist, ScreenHost::kTeamHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonScreen*>(screen)->year(); };
     shell->openScreen(opening);
 }
 
 // The leaderboards hub and the hundred best careers or single seasons in the stat.
-void openTeamHistoryLeaderboards(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryLeaderboards(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsScreen>(
-        shell, ScreenId::TeamHistoryLeaderboards, hist, BaseScreen::kTeamHistoryPageRows);
+    ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsScreen>(
+        shell, ScreenId::TeamHistoryLeaderboards, hist, ScreenHost::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
-void openTeamHistoryLeaderboardsCareer(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryLeaderboardsCareer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int stat = r.page;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsCareerScreen>(
-        shell, ScreenId::TeamHistoryLeaderboardsCareer, hist, BaseScreen::kTeamHistoryPageRows, stat);
+    ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsCareerScreen>(
+        shell, ScreenId::TeamHistoryLeaderboardsCareer, hist, ScreenHost::kTeamHistoryPageRows, stat);
     shell->openScreen(opening);
 }
 
-void openTeamHistoryLeaderboardsSeason(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryLeaderboardsSeason(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int stat = r.page;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsSeasonScreen>(
-        shell, ScreenId::TeamHistoryLeaderboardsSeason, hist, BaseScreen::kTeamHistoryPageRows, stat);
+    ScreenOpening opening = pageOpening<TeamHistoryLeaderboardsSeasonScreen>(
+        shell, ScreenId::TeamHistoryLeaderboardsSeason, hist, ScreenHost::kTeamHistoryPageRows, stat);
     shell->openScreen(opening);
 }
 
 // The player index and the staff index.
-void openTeamHistoryPlayerindex(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryPlayerindex(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryPlayerindexScreen>(
-        shell, ScreenId::TeamHistoryPlayerindex, hist, BaseScreen::kTeamHistoryPageRows);
+    ScreenOpening opening = pageOpening<TeamHistoryPlayerindexScreen>(
+        shell, ScreenId::TeamHistoryPlayerindex, hist, ScreenHost::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
-void openTeamHistoryStaffindex(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryStaffindex(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamHistoryStaffindex;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamHistoryStaffindexScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHistoryStaffindexScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamHistoryStaffindexScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHistoryStaffindexScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TeamHistoryStaffindexScreen*>(screen), BaseScreen::kTeamHistoryPageRows);
+        connectStandardRows(shell, static_cast<TeamHistoryStaffindexScreen*>(screen), ScreenHost::kTeamHistoryPageRows);
         connectPageYear(static_cast<TeamHistoryStaffindexScreen*>(screen), shell->upperArea());
     };
     shell->openScreen(opening);
 }
 
 // The club's draft picks of a season's draft.
-void openTeamHistorySeasonDraft(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistorySeasonDraft(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistorySeasonDraftScreen>(
-        shell, ScreenId::TeamHistorySeasonDraft, hist, BaseScreen::kTeamHistoryPageRows, year);
+    ScreenOpening opening = pageOpening<TeamHistorySeasonDraftScreen>(
+        shell, ScreenId::TeamHistorySeasonDraft, hist, ScreenHost::kTeamHistoryPageRows, year);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) { return static_cast<TeamHistorySeasonDraftScreen*>(screen)->year(); };
     shell->openScreen(opening);
 }
 
 // The single-game records of the variant; back and next bring the variant that was on view.
-void openTeamHistoryGameRecords(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryGameRecords(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const bool rookie = r.flag;
     const bool playoffs = r.flag2;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryGameRecordsScreen>(
-        shell, ScreenId::TeamHistoryGameRecords, hist, BaseScreen::kTeamHistoryPageRows);
-    opening.store = [rookie, playoffs](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    ScreenOpening opening = pageOpening<TeamHistoryGameRecordsScreen>(
+        shell, ScreenId::TeamHistoryGameRecords, hist, ScreenHost::kTeamHistoryPageRows);
+    opening.store = [rookie, playoffs](ScreenBase* screen, ScreenRoad road) {
         // A fresh request and a tab of the strip choose the variant; back and next keep the restored one.
-        if (road != BaseScreen::ScreenRoad::History)
+        if (road != ScreenRoad::History)
             static_cast<TeamHistoryGameRecordsScreen*>(screen)->setVariant(rookie, playoffs);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<TeamHistoryGameRecordsScreen*>(screen)->variantTab(); };
@@ -223,57 +223,57 @@ void openTeamHistoryGameRecords(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The alumni and the jersey numbers.
-void openTeamHistoryAlumni(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryAlumni(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryAlumniScreen>(
-        shell, ScreenId::TeamHistoryAlumni, hist, BaseScreen::kTeamHistoryPageRows);
+    ScreenOpening opening = pageOpening<TeamHistoryAlumniScreen>(
+        shell, ScreenId::TeamHistoryAlumni, hist, ScreenHost::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
-void openTeamHistoryJerseyNumbers(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHistoryJerseyNumbers(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<TeamHistoryJerseyNumbersScreen>(
-        shell, ScreenId::TeamHistoryJerseyNumbers, hist, BaseScreen::kTeamHistoryPageRows);
+    ScreenOpening opening = pageOpening<TeamHistoryJerseyNumbersScreen>(
+        shell, ScreenId::TeamHistoryJerseyNumbers, hist, ScreenHost::kTeamHistoryPageRows);
     shell->openScreen(opening);
 }
 
 // The record boards and the top 100 of a stat code, careers or single seasons.
-void openLeagueHistoryLeaderboards(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryLeaderboards(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsScreen>(
-        shell, ScreenId::LeagueHistoryLeaderboards, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsScreen>(
+        shell, ScreenId::LeagueHistoryLeaderboards, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
-void openLeagueHistoryLeaderboardsCareer(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryLeaderboardsCareer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int stat = r.page;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsCareerScreen>(
-        shell, ScreenId::LeagueHistoryLeaderboardsCareer, hist, BaseScreen::kLeagueRecordPageRows, stat);
+    ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsCareerScreen>(
+        shell, ScreenId::LeagueHistoryLeaderboardsCareer, hist, ScreenHost::kLeagueRecordPageRows, stat);
     shell->openScreen(opening);
 }
 
-void openLeagueHistoryLeaderboardsSeason(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryLeaderboardsSeason(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int stat = r.page;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsSeasonScreen>(
-        shell, ScreenId::LeagueHistoryLeaderboardsSeason, hist, BaseScreen::kLeagueRecordPageRows, stat);
+    ScreenOpening opening = pageOpening<LeagueHistoryLeaderboardsSeasonScreen>(
+        shell, ScreenId::LeagueHistoryLeaderboardsSeason, hist, ScreenHost::kLeagueRecordPageRows, stat);
     shell->openScreen(opening);
 }
 
 // A season's draft: the year's picks of the draft at draft_id (-1: the league's).
-void openLeagueHistorySeasonDraft(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistorySeasonDraft(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int year = r.year;
     const int draft_id = r.item;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistorySeasonDraftScreen>(
-        shell, ScreenId::LeagueHistorySeasonDraft, hist, BaseScreen::kLeagueRecordPageRows, year, draft_id);
+    ScreenOpening opening = pageOpening<LeagueHistorySeasonDraftScreen>(
+        shell, ScreenId::LeagueHistorySeasonDraft, hist, ScreenHost::kLeagueRecordPageRows, year, draft_id);
     opening.year = year;
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonDraftScreen*>(screen)->year();
@@ -282,40 +282,40 @@ void openLeagueHistorySeasonDraft(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The player index, the staff index and the world's managers' rankings.
-void openLeagueHistoryPlayerindex(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryPlayerindex(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryPlayerindexScreen>(
-        shell, ScreenId::LeagueHistoryPlayerindex, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryPlayerindexScreen>(
+        shell, ScreenId::LeagueHistoryPlayerindex, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
-void openLeagueHistoryStaffindex(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryStaffindex(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryStaffindexScreen>(
-        shell, ScreenId::LeagueHistoryStaffindex, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryStaffindexScreen>(
+        shell, ScreenId::LeagueHistoryStaffindex, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
-void openGmLeaderboards(BaseScreen* shell, const ScreenRequest& r)
+void openGmLeaderboards(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<GmLeaderboardsScreen>(
-        shell, ScreenId::GmLeaderboards, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<GmLeaderboardsScreen>(
+        shell, ScreenId::GmLeaderboards, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
 // The milestone watch: skaters (goalies 0) or goalies; on view already it switches.
-void openMilestoneWatch(BaseScreen* shell, const ScreenRequest& r)
+void openMilestoneWatch(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int goalies = r.page;
-    BaseScreen::ScreenOpening opening = pageOpening<MilestoneWatchScreen>(
-        shell, ScreenId::MilestoneWatch, hist, BaseScreen::kLeagueRecordPageRows, goalies);
-    opening.store = [goalies](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    ScreenOpening opening = pageOpening<MilestoneWatchScreen>(
+        shell, ScreenId::MilestoneWatch, hist, ScreenHost::kLeagueRecordPageRows, goalies);
+    opening.store = [goalies](ScreenBase* screen, ScreenRoad road) {
         // A fresh request and a tab of the strip choose the group; back and next keep the restored one.
-        if (road == BaseScreen::ScreenRoad::History)
+        if (road == ScreenRoad::History)
             return;
         auto* watch = static_cast<MilestoneWatchScreen*>(screen);
         if (goalies == 1 && watch->goalies() != 1)
@@ -328,27 +328,27 @@ void openMilestoneWatch(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The single-game records, the rookies' and the All-Star games.
-void openLeagueHistoryGameRecords(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryGameRecords(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsScreen>(
-        shell, ScreenId::LeagueHistoryGameRecords, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsScreen>(
+        shell, ScreenId::LeagueHistoryGameRecords, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
-void openLeagueHistoryGameRecordsRookie(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryGameRecordsRookie(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsRookieScreen>(
-        shell, ScreenId::LeagueHistoryGameRecordsRookie, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryGameRecordsRookieScreen>(
+        shell, ScreenId::LeagueHistoryGameRecordsRookie, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 
-void openLeagueHistoryAllstar(BaseScreen* shell, const ScreenRequest& r)
+void openLeagueHistoryAllstar(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening = pageOpening<LeagueHistoryAllstarScreen>(
-        shell, ScreenId::LeagueHistoryAllstar, hist, BaseScreen::kLeagueRecordPageRows);
+    ScreenOpening opening = pageOpening<LeagueHistoryAllstarScreen>(
+        shell, ScreenId::LeagueHistoryAllstar, hist, ScreenHost::kLeagueRecordPageRows);
     shell->openScreen(opening);
 }
 

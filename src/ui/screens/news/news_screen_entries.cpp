@@ -1,5 +1,7 @@
 // The inbox's entry: the manager's messages and the news of a club or a league.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
+#include "app/shell/link_dispatcher.h"
+#include "app/shell/top_bar_requests.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -33,24 +35,24 @@ void applyNewsMode(ManagerNewsScreen* screen, int teamValue, int leagueValue)
 // The manager's inbox, or the news of the selected team (teamId 0 or more) or league (leagueId 0 or more);
 // messageId is the message to show, -1 lets the screen choose. On view already: the message and the mode
 // are set on it and it is refreshed.
-void openManagerNews(BaseScreen* shell, const ScreenRequest& r)
+void openManagerNews(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int messageId = r.item;
     const int teamId = r.page;
     const int leagueId = r.year;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::ManagerNews;
     opening.hist = hist;
-    opening.build = [shell, messageId]() { return new ManagerNewsScreen(shell, messageId); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ManagerNewsScreen(entry, shell); };
-    opening.store = [messageId, teamId, leagueId](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.build = [shell, messageId]() { return new ManagerNewsScreen(shell->widget(), messageId); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ManagerNewsScreen(entry, shell->widget()); };
+    opening.store = [messageId, teamId, leagueId](ScreenBase* screen, ScreenRoad road) {
         auto* news = static_cast<ManagerNewsScreen*>(screen);
-        if (road == BaseScreen::ScreenRoad::History) {
+        if (road == ScreenRoad::History) {
             applyNewsMode(news, news->teamNewsTeam(), news->leagueNewsLeague());
             return;
         }
-        if (road == BaseScreen::ScreenRoad::Same)
+        if (road == ScreenRoad::Same)
             news->setCurrentMessage(messageId);
         applyNewsMode(news, teamId, leagueId);
     };
@@ -75,10 +77,10 @@ void openManagerNews(BaseScreen* shell, const ScreenRequest& r)
             shell->upperArea()->updateActionMenu(ScreenId::ManagerNews, news->currentMessage());
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<ManagerNewsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowA);
+        connectStandardRows(shell, static_cast<ManagerNewsScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowA);
         QObject::connect(static_cast<ManagerNewsScreen*>(screen), qOverload<QUrl>(&ManagerNewsScreen::openLabelLink), shell->links(),
                 &LinkDispatcher::openUrl);
-        shell->connectStandardRows(static_cast<ManagerNewsScreen*>(screen), BaseScreen::kRowK);
+        connectStandardRows(shell, static_cast<ManagerNewsScreen*>(screen), ScreenHost::kRowK);
         auto* news = static_cast<ManagerNewsScreen*>(screen);
         if (UpperArea* bar = shell->upperArea()) {
             bar->showInboxButtons();  // their enable connections, before the first refresh

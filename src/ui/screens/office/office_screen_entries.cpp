@@ -1,5 +1,5 @@
 // The front office pages' entries: finances, the owner's confidence, the jobs on offer and the manager's options.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -23,14 +23,14 @@ namespace {
 
 // The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
 // the one subscription of the league, club or tournament given.
-void openAddSubscriptionDialog(BaseScreen* shell, USHORT kind)
+void openAddSubscriptionDialog(ScreenHost* shell, USHORT kind)
 {
-    auto* dialog = new AddSubscriptonDialog(shell, kind);
-    QObject::connect(dialog, &AddSubscriptonDialog::updateMainScreen, shell, qOverload<>(&BaseScreen::updateMainScreen));
+    auto* dialog = new AddSubscriptonDialog(shell->widget(), kind);
+    QObject::connect(dialog, &AddSubscriptonDialog::updateMainScreen, shell->widget(), [shell] { shell->updateMainScreen(); });
     shell->showDialog(dialog);
 }
 
-void openNewsSubscriptionDialog(BaseScreen* shell, CLeague* league, CTeam* team, CTournament* tournament)
+void openNewsSubscriptionDialog(ScreenHost* shell, CLeague* league, CTeam* team, CTournament* tournament)
 {
     QString title;
     if (league)
@@ -39,60 +39,60 @@ void openNewsSubscriptionDialog(BaseScreen* shell, CLeague* league, CTeam* team,
         title = team->GetFullName(-1).toUpper();
     else if (tournament)
         title = tournament->GetNameWithoutYear().toUpper();
-    shell->showDialog(new NewsSubscriptionDialog(shell, title, league ? league->m_iId : -1, team ? team->id : -1,
+    shell->showDialog(new NewsSubscriptionDialog(shell->widget(), title, league ? league->m_iId : -1, team ? team->id : -1,
                                                  tournament ? tournament->m_iId : -1));
 }
 
 // The selected club's finances, the manager's contract and his owner's confidence, the jobs he
 // may apply for and a club owner's offer to him; fresh or from the history slot under the cursor.
-void openFinance(BaseScreen* shell, const ScreenRequest& r)
+void openFinance(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Finance;
     opening.hist = hist;
-    opening.build = [shell]() { return new FinanceScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<FinanceScreen*>(screen), BaseScreen::kRowU5); };
+    opening.build = [shell]() { return new FinanceScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<FinanceScreen*>(screen), ScreenHost::kRowU5); };
     shell->openScreen(opening);
 }
 
-void openBoardConfidence(BaseScreen* shell, const ScreenRequest& r)
+void openBoardConfidence(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::BoardConfidence;
     opening.hist = hist;
-    opening.build = [shell]() { return new BoardConfidenceScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, shell); };
+    opening.build = [shell]() { return new BoardConfidenceScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, shell->widget()); };
     shell->openScreen(opening);
 }
 
-void openJobOffers(BaseScreen* shell, const ScreenRequest& r)
+void openJobOffers(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::JobOffers;
     opening.hist = hist;
-    opening.build = [shell]() { return new JobOffersScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, shell); };
+    opening.build = [shell]() { return new JobOffersScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        QObject::connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, shell,
+        QObject::connect(static_cast<JobOffersScreen*>(screen), &JobOffersScreen::jobAsked, shell->widget(),
                 [shell] { shell->openDialog(DialogRequest::applyForJob()); });
     };
     shell->openScreen(opening);
 }
 
-void openApplyForJob(BaseScreen* shell, const ScreenRequest& r)
+void openApplyForJob(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::ApplyForJob;
     opening.hist = hist;
-    opening.build = [shell]() { return new ApplyForJobScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, shell); };
+    opening.build = [shell]() { return new ApplyForJobScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<ApplyForJobScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowA);
+        connectStandardRows(shell, static_cast<ApplyForJobScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowG | ScreenHost::kRowA);
         if (!shell->upperArea())
             return;
         auto* apply = static_cast<ApplyForJobScreen*>(screen);
@@ -105,19 +105,19 @@ void openApplyForJob(BaseScreen* shell, const ScreenRequest& r)
 }
 
 // The manager's options: profile switches, subscriptions, auto-play stops and team control.
-void openManagerOptions(BaseScreen* shell, const ScreenRequest& r)
+void openManagerOptions(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::ManagerOptions;
     opening.hist = hist;
-    opening.build = [shell]() { return new ManagerOptionsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, shell); };
+    opening.build = [shell]() { return new ManagerOptionsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
         auto* options = static_cast<ManagerOptionsScreen*>(screen);
-        QObject::connect(options, &ManagerOptionsScreen::addSubscriptionAsked, shell,
+        QObject::connect(options, &ManagerOptionsScreen::addSubscriptionAsked, shell->widget(),
                          [shell](USHORT kind) { openAddSubscriptionDialog(shell, kind); });
-        QObject::connect(options, &ManagerOptionsScreen::subscriptionEditAsked, shell,
+        QObject::connect(options, &ManagerOptionsScreen::subscriptionEditAsked, shell->widget(),
                          [shell](CLeague* league, CTeam* team, CTournament* tournament) {
                              openNewsSubscriptionDialog(shell, league, team, tournament);
                          });

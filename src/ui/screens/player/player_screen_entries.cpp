@@ -1,5 +1,5 @@
 // The player pages' entries: the profile and the player and staff editors.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
@@ -21,12 +21,12 @@ namespace {
 // list with `retired`; with `hist` rebuilt from the history slot under the cursor, whose player becomes the
 // selected one again. On view already: the page (when it is one) and the retired flag are stored in it and it
 // refreshes; nothing is rebuilt.
-void openPlayerInfo(BaseScreen* shell, const ScreenRequest& r)
+void openPlayerInfo(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const bool retired = r.flag;
     const int page = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::PlayerInfo;
     opening.hist = hist;
     opening.retired = retired;
@@ -37,17 +37,17 @@ void openPlayerInfo(BaseScreen* shell, const ScreenRequest& r)
                 opening.retired = unpackPlayerProfileState(*entry).retired;
     }
     const int freshPage = isPlayerProfilePage(page) ? page : 0;
-    opening.build = [shell, retired, freshPage]() { return new PlayerInfoScreen(shell, retired, freshPage); };
+    opening.build = [shell, retired, freshPage]() { return new PlayerInfoScreen(shell->widget(), retired, freshPage); };
     // The profile shows the entry's player, who is made the selected one before the build as well: otherwise the
     // top bar and the next screen would show whoever was selected last.
     opening.restore = [shell](const ScreenHistoryEntry& entry) {
         selectPlayer(unpackPlayerProfileState(entry).playerId);
         const ScreenBuild build(ScreenSubject::selection());
-        return new PlayerInfoScreen(entry, shell);
+        return new PlayerInfoScreen(entry, shell->widget());
     };
-    opening.store = [page, retired, hist](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.store = [page, retired, hist](ScreenBase* screen, ScreenRoad road) {
         auto* profile = qobject_cast<PlayerInfoScreen*>(screen);
-        if (!profile || road != BaseScreen::ScreenRoad::Same)
+        if (!profile || road != ScreenRoad::Same)
             return;
         if (isPlayerProfilePage(page))
             profile->setPage(page);
@@ -59,8 +59,8 @@ void openPlayerInfo(BaseScreen* shell, const ScreenRequest& r)
         return profile ? profile->page() : -1;
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<PlayerInfoScreen*>(screen),
-                                   BaseScreen::kRowL | BaseScreen::kRowA | BaseScreen::kRowU7 | BaseScreen::kRowH);
+        connectStandardRows(shell, static_cast<PlayerInfoScreen*>(screen),
+                                   ScreenHost::kRowL | ScreenHost::kRowA | ScreenHost::kRowU7 | ScreenHost::kRowH);
         auto* profile = qobject_cast<PlayerInfoScreen*>(screen);
         if (!profile || !shell->upperArea())
             return;
@@ -86,40 +86,40 @@ void openPlayerInfo(BaseScreen* shell, const ScreenRequest& r)
 // The player editor of the request's player on its bio or attributes page, the staff editor of
 // g_SelectedStaffId and the editor of the club on view; fresh or from the history slot under the
 // cursor. On view already: the page is set and it refreshes.
-void openPlayerEdit(BaseScreen* shell, const ScreenRequest& r)
+void openPlayerEdit(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const bool retired = r.flag;
     const int page = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::PlayerEdit;
     opening.hist = hist;
     opening.retired = retired;
     // A fresh editor starts on the page asked for, so that the strip's Attributes tab opens that page from anywhere.
-    opening.build = [shell, page]() { return new PlayerEditScreen(shell, page); };
+    opening.build = [shell, page]() { return new PlayerEditScreen(shell->widget(), page); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) {
         selectPlayer(historyInt(entry, 0, ScreenSubject::selection().player));
         const ScreenBuild build(ScreenSubject::selection());
-        return new PlayerEditScreen(entry, shell);
+        return new PlayerEditScreen(entry, shell->widget());
     };
-    opening.store = [page](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.store = [page](ScreenBase* screen, ScreenRoad road) {
         auto* editor = qobject_cast<PlayerEditScreen*>(screen);
-        if (editor && road == BaseScreen::ScreenRoad::Same)
+        if (editor && road == ScreenRoad::Same)
             editor->setPage(page);
     };
     shell->openScreen(opening);
 }
 
-void openPersonalEdit(BaseScreen* shell, const ScreenRequest& r)
+void openPersonalEdit(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::PersonalEdit;
     opening.hist = hist;
-    opening.build = [shell]() { return new PersonalEditScreen(shell); };
+    opening.build = [shell]() { return new PersonalEditScreen(shell->widget()); };
     opening.restore = [shell](const ScreenHistoryEntry& entry) {
         g_SelectedStaffId = historyInt(entry, 0, g_SelectedStaffId);
-        return new PersonalEditScreen(entry, shell);
+        return new PersonalEditScreen(entry, shell->widget());
     };
     shell->openScreen(opening);
 }

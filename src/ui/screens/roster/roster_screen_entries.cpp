@@ -1,5 +1,6 @@
 // The roster pages' entries: the club's roster, the search and the salary obligations.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
+#include "app/shell/dialog_answers.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -18,17 +19,17 @@ namespace {
 // The roster of the team on view in a view (a roster list code, or a farm team's id) and, for the
 // shortlist view, the manager's shortlist at the index. On view already: the view, its column set and the
 // shortlist are stored in it and ReloadRosterScreen() refreshes it.
-void openRoster(BaseScreen* shell, const ScreenRequest& r)
+void openRoster(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int roster = r.page;
     const int shortlist = r.item;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Roster;
     opening.hist = hist;
-    opening.build = [shell, roster]() { return new RosterScreen(shell, roster); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RosterScreen(entry, shell); };
-    opening.store = [shortlist](ScreenBase* screen, BaseScreen::ScreenRoad) {
+    opening.build = [shell, roster]() { return new RosterScreen(shell->widget(), roster); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new RosterScreen(entry, shell->widget()); };
+    opening.store = [shortlist](ScreenBase* screen, ScreenRoad) {
         static_cast<RosterScreen*>(screen)->setShortlistIndex(shortlist);
     };
     // On view already: the screen takes the view and its column set and refreshes on the reload signal.
@@ -40,13 +41,19 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
         emit shell->dialogAnswers()->ReloadRosterScreen();
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<RosterScreen*>(screen),
-                                   BaseScreen::kRowK | BaseScreen::kRowA | BaseScreen::kRowU5 | BaseScreen::kRowH);
+        connectStandardRows(shell, static_cast<RosterScreen*>(screen),
+                                   ScreenHost::kRowK | ScreenHost::kRowA | ScreenHost::kRowU5 | ScreenHost::kRowH);
         auto* rosterScreen = static_cast<RosterScreen*>(screen);
-        QObject::connect(rosterScreen, &RosterScreen::createShortlistAsked, shell, &BaseScreen::openCreateShortlistDialog);
-        QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell, &BaseScreen::openClearShortlistDialog);
-        QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell, &BaseScreen::openDeleteShortlistDialog);
-        QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell, &BaseScreen::openTeamInfoScreen);
+        QObject::connect(rosterScreen, &RosterScreen::createShortlistAsked, shell->widget(),
+                         [shell] { shell->openDialog(DialogRequest::createShortlist()); });
+        QObject::connect(rosterScreen, &RosterScreen::clearShortlistAsked, shell->widget(),
+                         [shell](int list) { shell->openDialog(DialogRequest::clearShortlist(list)); });
+        QObject::connect(rosterScreen, &RosterScreen::deleteShortlistAsked, shell->widget(),
+                         [shell](int list) { shell->openDialog(DialogRequest::deleteShortlist(list)); });
+        // The card of the club the roster shows, which is the selected club.
+        QObject::connect(rosterScreen, &RosterScreen::teamInfoAsked, shell->widget(), [shell, rosterScreen] {
+            shell->openDialog(DialogRequest::teamCard(rosterScreen->subjectClub()));
+        });
         QObject::connect(shell->dialogAnswers(), &DialogAnswers::ReloadRosterScreen, rosterScreen, &RosterScreen::updateScreen);
     };
     // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
@@ -58,15 +65,15 @@ void openRoster(BaseScreen* shell, const ScreenRequest& r)
 
 // The search in a tab (0 players, 1 staff). On view already: the tab is taken, and the search runs again
 // when no staff member has been found yet, else the screen refreshes.
-void openSearch(BaseScreen* shell, const ScreenRequest& r)
+void openSearch(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const USHORT tab = USHORT(r.page);
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Search;
     opening.hist = hist;
-    opening.build = [shell]() { return new SearchScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SearchScreen(entry, shell); };
+    opening.build = [shell]() { return new SearchScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SearchScreen(entry, shell->widget()); };
     opening.same = [tab](ScreenBase* screen) {
         auto* search = static_cast<SearchScreen*>(screen);
         search->setTab(tab);
@@ -77,29 +84,29 @@ void openSearch(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<SearchScreen*>(screen), BaseScreen::kRowK);
+        connectStandardRows(shell, static_cast<SearchScreen*>(screen), ScreenHost::kRowK);
     };
     shell->openScreen(opening);
 }
 
 // The salary obligations of the club on view. A new screen chooses its mode (cap hits when the league has
 // a cap); on view already salaries with `salaries`, else cap hits.
-void openSalaryObligations(BaseScreen* shell, const ScreenRequest& r)
+void openSalaryObligations(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const bool salaries = r.flag;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::SalaryObligations;
     opening.hist = hist;
-    opening.build = [shell]() { return new SalaryObligationsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SalaryObligationsScreen(entry, shell); };
+    opening.build = [shell]() { return new SalaryObligationsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SalaryObligationsScreen(entry, shell->widget()); };
     // Only the screen on view takes the mode asked for; a new one keeps the mode its constructor chose.
-    opening.store = [salaries](ScreenBase* screen, BaseScreen::ScreenRoad road) {
-        if (road == BaseScreen::ScreenRoad::Same)
+    opening.store = [salaries](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
             static_cast<SalaryObligationsScreen*>(screen)->setMode(salaries ? 0 : 1);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SalaryObligationsScreen*>(screen)->mode(); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<SalaryObligationsScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowU5); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<SalaryObligationsScreen*>(screen), ScreenHost::kRowK | ScreenHost::kRowU5); };
     shell->openScreen(opening);
 }
 

@@ -1,5 +1,5 @@
 // The schedule pages' entries: the league's day of games and the club's schedule.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -15,18 +15,18 @@ namespace {
 
 // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;
 // a fresh screen shows the world's current date. On view already: left as it is.
-void openSchedule(BaseScreen* shell, const ScreenRequest& r)
+void openSchedule(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const bool nat_tournament = r.flag;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Schedule;
     opening.hist = hist;
-    opening.build = [shell]() { return new ScheduleScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ScheduleScreen(entry, shell); };
-    opening.store = [nat_tournament](ScreenBase* screen, BaseScreen::ScreenRoad road) {
+    opening.build = [shell]() { return new ScheduleScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ScheduleScreen(entry, shell->widget()); };
+    opening.store = [nat_tournament](ScreenBase* screen, ScreenRoad road) {
         // A screen from the history keeps its stored mode.
-        if (road == BaseScreen::ScreenRoad::Fresh)
+        if (road == ScreenRoad::Fresh)
             static_cast<ScheduleScreen*>(screen)->setTournamentMode(nat_tournament);
     };
     opening.topBar = [shell, nat_tournament](ScreenBase* screen) {
@@ -43,23 +43,23 @@ void openSchedule(BaseScreen* shell, const ScreenRequest& r)
     };
     opening.connect = [shell](ScreenBase* screen) {
         // The cells and the league pages ask the navigator for their screens.
-        shell->connectStandardRows(static_cast<ScheduleScreen*>(screen), BaseScreen::kRowH);
+        connectStandardRows(shell, static_cast<ScheduleScreen*>(screen), ScreenHost::kRowH);
     };
     shell->openScreen(opening);
 }
 
 // The schedule of the team on view, built unless it is on view; fresh or from the history slot
 // under the cursor.
-void openTeamSchedule(BaseScreen* shell, const ScreenRequest& r)
+void openTeamSchedule(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamSchedule;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamScheduleScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamScheduleScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamScheduleScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamScheduleScreen(entry, shell->widget()); };
     // The team names and the scores ask the navigator for the roster and the box score.
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TeamScheduleScreen*>(screen), BaseScreen::kRowU5); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<TeamScheduleScreen*>(screen), ScreenHost::kRowU5); };
     shell->openScreen(opening);
 }
 

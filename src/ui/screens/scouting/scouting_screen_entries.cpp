@@ -1,5 +1,5 @@
 // The staff and scouting pages' entries: the club's staff, free staff, scouts, staff profiles and scouting lists.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/page_opening.h"
 #include "app/shell/screen_entries.h"
 
@@ -17,51 +17,53 @@ namespace {
 
 // The staff of the club on view, the free staff who would join it, its scouts and the profile of
 // the staff member in g_SelectedStaffId; fresh, from the history, or the one on view refreshed.
-void openTeamStaff(BaseScreen* shell, const ScreenRequest& r)
+void openTeamStaff(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamStaff;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamStaffScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamStaffScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TeamStaffScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<TeamStaffScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU5);
         auto* staff = static_cast<TeamStaffScreen*>(screen);
-        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell, &BaseScreen::openSignStaffDialog);
-        QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell, &BaseScreen::openAddScoutJobDialog);
+        QObject::connect(staff, &TeamStaffScreen::signStaffAsked, shell->widget(),
+                         [shell](int message) { shell->openDialog(DialogRequest::signStaff(message)); });
+        QObject::connect(staff, &TeamStaffScreen::scoutJobAsked, shell->widget(),
+                         [shell](int scout) { shell->openDialog(DialogRequest::addScoutJob(scout)); });
     };
     shell->openScreen(opening);
 }
 
-void openStaffFreeAgents(BaseScreen* shell, const ScreenRequest& r)
+void openStaffFreeAgents(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::StaffFreeAgents;
     opening.hist = hist;
-    opening.build = [shell]() { return new StaffFreeAgentsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, shell); };
+    opening.build = [shell]() { return new StaffFreeAgentsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<StaffFreeAgentsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
-        QObject::connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, shell,
-                &BaseScreen::openSignStaffDialog);
+        connectStandardRows(shell, static_cast<StaffFreeAgentsScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU5);
+        QObject::connect(static_cast<StaffFreeAgentsScreen*>(screen), &StaffFreeAgentsScreen::signStaffAsked, shell->widget(),
+                [shell](int message) { shell->openDialog(DialogRequest::signStaff(message)); });
     };
     shell->openScreen(opening);
 }
 
-void openScouting(BaseScreen* shell, const ScreenRequest& r)
+void openScouting(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Scouting;
     opening.hist = hist;
-    opening.build = [shell]() { return new ScoutingScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, shell); };
+    opening.build = [shell]() { return new ScoutingScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<ScoutingScreen*>(screen), BaseScreen::kRowA | BaseScreen::kRowU5);
-        QObject::connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, shell,
-                &BaseScreen::openAddScoutJobDialog);
+        connectStandardRows(shell, static_cast<ScoutingScreen*>(screen), ScreenHost::kRowA | ScreenHost::kRowU5);
+        QObject::connect(static_cast<ScoutingScreen*>(screen), &ScoutingScreen::scoutJobAsked, shell->widget(),
+                [shell](int scout) { shell->openDialog(DialogRequest::addScoutJob(scout)); });
         if (!shell->upperArea())
             return;
         auto* scouting = static_cast<ScoutingScreen*>(screen);
@@ -71,47 +73,47 @@ void openScouting(BaseScreen* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
-void openStaffInfo(BaseScreen* shell, const ScreenRequest& r)
+void openStaffInfo(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::StaffInfo;
     opening.hist = hist;
-    opening.build = [shell]() { return new StaffInfoScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, shell); };
+    opening.build = [shell]() { return new StaffInfoScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, shell->widget()); };
     shell->openScreen(opening);
 }
 
 // The central scouting list `id` (0 futures, 1 watch, 2 midterm, 3 final ranking) of the league on view
 //; back and next reopen the futures list.
-void openCentralScouting(BaseScreen* shell, const ScreenRequest& r)
+void openCentralScouting(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int id = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::CentralScouting;
     opening.hist = hist;
-    opening.build = [shell]() { return new CentralScoutingScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new CentralScoutingScreen(entry, shell); };
+    opening.build = [shell]() { return new CentralScoutingScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new CentralScoutingScreen(entry, shell->widget()); };
     // Back and next reopen the futures list; every other road shows the list asked for.
-    opening.store = [id](ScreenBase* screen, BaseScreen::ScreenRoad road) {
-        static_cast<CentralScoutingScreen*>(screen)->setList(road == BaseScreen::ScreenRoad::History ? 0 : id);
+    opening.store = [id](ScreenBase* screen, ScreenRoad road) {
+        static_cast<CentralScoutingScreen*>(screen)->setList(road == ScreenRoad::History ? 0 : id);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<CentralScoutingScreen*>(screen)->list(); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<CentralScoutingScreen*>(screen), BaseScreen::kPlayerListRows); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<CentralScoutingScreen*>(screen), ScreenHost::kPlayerListRows); };
     shell->openScreen(opening);
 }
 
 // The players the scouts of the club on view have scouted, with the player quick actions.
-void openActiveScouting(BaseScreen* shell, const ScreenRequest& r)
+void openActiveScouting(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::ActiveScouting;
     opening.hist = hist;
-    opening.build = [shell]() { return new ActiveScoutingScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ActiveScoutingScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<ActiveScoutingScreen*>(screen), BaseScreen::kPlayerListRows); };
+    opening.build = [shell]() { return new ActiveScoutingScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new ActiveScoutingScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<ActiveScoutingScreen*>(screen), ScreenHost::kPlayerListRows); };
     shell->openScreen(opening);
 }
 

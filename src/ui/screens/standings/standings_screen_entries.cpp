@@ -1,5 +1,5 @@
 // The standings' entry, with the strip's page tabs and the top bar of the league or tournament.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -15,18 +15,18 @@ namespace {
 
 // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
 // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.
-void openStandings(BaseScreen* shell, const ScreenRequest& r)
+void openStandings(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int mode = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Standings;
     opening.hist = hist;
-    opening.build = [shell]() { return new StandingsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StandingsScreen(entry, shell); };
+    opening.build = [shell]() { return new StandingsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new StandingsScreen(entry, shell->widget()); };
     opening.fits = [](const ScreenHistoryEntry& entry) { return isStandingsPage(historyInt(entry, 1, -1)); };
-    opening.store = [mode](ScreenBase* screen, BaseScreen::ScreenRoad road) {
-        const int page = standingsModeToSet(mode, road == BaseScreen::ScreenRoad::Same);
+    opening.store = [mode](ScreenBase* screen, ScreenRoad road) {
+        const int page = standingsModeToSet(mode, road == ScreenRoad::Same);
         if (page >= 0)
             static_cast<StandingsScreen*>(screen)->setMode(page);
     };
@@ -44,8 +44,8 @@ void openStandings(BaseScreen* shell, const ScreenRequest& r)
                                              info.tournament);
     };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<StandingsScreen*>(screen), BaseScreen::kRowL);
-        shell->connectStandardRows(static_cast<StandingsScreen*>(screen), BaseScreen::kRowH);
+        connectStandardRows(shell, static_cast<StandingsScreen*>(screen), ScreenHost::kRowL);
+        connectStandardRows(shell, static_cast<StandingsScreen*>(screen), ScreenHost::kRowH);
         // The page the screen shows in the end marks its tab of the strip.
         if (shell->upperArea())
             QObject::connect(static_cast<StandingsScreen*>(screen), &StandingsScreen::updateSubButtons, shell->upperArea(),

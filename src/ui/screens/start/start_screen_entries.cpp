@@ -1,33 +1,60 @@
-// The game settings' entry: the open game's settings and its faces and pictures page.
-#include "app/shell/base_screen.h"
+// The start family's screens: the open game's settings and its faces and pictures page, the credits and the
+// achievements' cards.
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
+#include "ui/screens/start/achievements_screen.h"
+#include "ui/screens/start/credits_screen.h"
 #include "ui/screens/start/settings_screen.h"
 
 namespace {
 
 // The open game's settings on its page 0 (game settings) or 1 (faces and pictures); on view already, the
 // page changes. The one-argument form opens page 0.
-void openSettings(BaseScreen* shell, const ScreenRequest& r)
+void openSettings(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
     const int page = r.page;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Settings;
     opening.hist = hist;
-    opening.build = [shell, page]() { return new SettingsScreen(shell, page); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SettingsScreen(entry, shell); };
-    opening.store = [page](ScreenBase* screen, BaseScreen::ScreenRoad road) {
-        if (road == BaseScreen::ScreenRoad::Same)
+    opening.build = [shell, page]() { return new SettingsScreen(shell->widget(), page); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new SettingsScreen(entry, shell->widget()); };
+    opening.store = [page](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
             static_cast<SettingsScreen*>(screen)->setPage(page);
     };
     opening.tab = [](ScreenBase* screen) { return static_cast<SettingsScreen*>(screen)->page(); };
     shell->openScreen(opening);
 }
 
+// The credits over the whole window, without the top bar; their BACK opens the start screen again.
+void openCredits(ScreenHost* shell, const ScreenRequest&)
+{
+    shell->closeCurrentScreen();
+    shell->showUpperArea(false);
+    auto* screen = new CreditsScreen(shell->widget());
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(screen, &CreditsScreen::backAsked, shell->widget(), [shell] { shell->openStartScreen(false); });
+    shell->installScreen(screen);
+}
+
+// Every achievement as a card, without the top bar; no control asks for it today.
+void openAchievements(ScreenHost* shell, const ScreenRequest&)
+{
+    shell->closeCurrentScreen();
+    shell->showUpperArea(false);
+    auto* screen = new AchievementsScreen(shell->widget());
+    QObject::connect(screen, &AchievementsScreen::backAsked, shell->widget(), [shell] { shell->openStartScreen(false); });
+    shell->installScreen(screen);
+    screen->updateScreen();
+}
+
 const ScreenEntries kEntries{
     {ScreenId::Settings, &openSettings},
+    {ScreenId::Credits, &openCredits},
+    {ScreenId::Achievements, &openAchievements},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The tactics pages' entries: tactics, game plan and tactic templates, with the top bar's template commands.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
+#include "app/shell/top_bar_requests.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -13,16 +14,16 @@
 namespace {
 
 // The tactics screen and the game plan screen of the team on view.
-void openTactics(BaseScreen* shell, const ScreenRequest& r)
+void openTactics(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::Tactics;
     opening.hist = hist;
-    opening.build = [shell]() { return new TacticsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, shell); };
+    opening.build = [shell]() { return new TacticsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TacticsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowK);
+        connectStandardRows(shell, static_cast<TacticsScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowK);
         auto* tactics = static_cast<TacticsScreen*>(screen);
         // The top bar's save and template choice, relayed by shell shell.
         QObject::connect(shell->topBarRequests(), &TopBarRequests::saveTacticsChosen, tactics, &TacticsScreen::SaveSettingsSlot);
@@ -37,29 +38,29 @@ void openTactics(BaseScreen* shell, const ScreenRequest& r)
     shell->openScreen(opening);
 }
 
-void openTacticDepthCharts(BaseScreen* shell, const ScreenRequest& r)
+void openTacticDepthCharts(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TacticDepthCharts;
     opening.hist = hist;
-    opening.build = [shell]() { return new TacticDepthChartsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<TacticDepthChartsScreen*>(screen), BaseScreen::kRowK); };
+    opening.build = [shell]() { return new TacticDepthChartsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<TacticDepthChartsScreen*>(screen), ScreenHost::kRowK); };
     shell->openScreen(opening);
 }
 
 // The tactic template editor.
-void openTacticTemplates(BaseScreen* shell, const ScreenRequest& r)
+void openTacticTemplates(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TacticTemplates;
     opening.hist = hist;
-    opening.build = [shell]() { return new TacticTemplatesScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, shell); };
+    opening.build = [shell]() { return new TacticTemplatesScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TacticTemplatesScreen*>(screen), BaseScreen::kRowK);
+        connectStandardRows(shell, static_cast<TacticTemplatesScreen*>(screen), ScreenHost::kRowK);
         auto* templates = static_cast<TacticTemplatesScreen*>(screen);
         QObject::connect(shell->topBarRequests(), &TopBarRequests::saveTacticsChosen, templates, [templates] { templates->SaveSettingsSlot(); });
         QObject::connect(shell->topBarRequests(), &TopBarRequests::removeTacticsChosen, templates, &TacticTemplatesScreen::RemoveTemplateSlot);

@@ -1,5 +1,6 @@
 // The team pages' entries: the club's home page, data sheet, transaction log and depth chart, opened from their requests.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
+#include "app/shell/dialog_answers.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -19,73 +20,74 @@ namespace {
 
 // The home page, the data sheet, the transaction log and the depth chart of the
 // club on view; fresh or from the history slot under the cursor.
-void openTeamHome(BaseScreen* shell, const ScreenRequest& r)
+void openTeamHome(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamHome;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamHomeScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamHomeScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TeamHomeScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<TeamHomeScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU5);
     };
     shell->openScreen(opening);
 }
 
-void openTeamData(BaseScreen* shell, const ScreenRequest& r)
+void openTeamData(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamData;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamDataScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamDataScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TeamDataScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<TeamDataScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowU5);
     };
     shell->openScreen(opening);
 }
 
-void openTeamTransactions(BaseScreen* shell, const ScreenRequest& r)
+void openTeamTransactions(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamTransactions;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamTransactionsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamTransactionsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TeamTransactionsScreen*>(screen), BaseScreen::kRowL | BaseScreen::kRowG | BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<TeamTransactionsScreen*>(screen), ScreenHost::kRowL | ScreenHost::kRowG | ScreenHost::kRowU5);
     };
     shell->openScreen(opening);
 }
 
-void openDepthCharts(BaseScreen* shell, const ScreenRequest& r)
+void openDepthCharts(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::DepthCharts;
     opening.hist = hist;
-    opening.build = [shell]() { return new DepthChartsScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, shell); };
-    opening.connect = [shell](ScreenBase* screen) { shell->connectStandardRows(static_cast<DepthChartsScreen*>(screen), BaseScreen::kRowK); };
+    opening.build = [shell]() { return new DepthChartsScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, shell->widget()); };
+    opening.connect = [shell](ScreenBase* screen) { connectStandardRows(shell, static_cast<DepthChartsScreen*>(screen), ScreenHost::kRowK); };
     shell->openScreen(opening);
 }
 
-void openTeamEdit(BaseScreen* shell, const ScreenRequest& r)
+void openTeamEdit(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TeamEdit;
     opening.hist = hist;
-    opening.build = [shell]() { return new TeamEditScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, shell); };
+    opening.build = [shell]() { return new TeamEditScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TeamEditScreen*>(screen), BaseScreen::kRowU5);
+        connectStandardRows(shell, static_cast<TeamEditScreen*>(screen), ScreenHost::kRowU5);
         // The colour dialog is the shell's; its choice comes back to the editor.
         auto* editor = static_cast<TeamEditScreen*>(screen);
-        QObject::connect(editor, &TeamEditScreen::openColorPicker, shell, &BaseScreen::openColorPickerDialog);
+        QObject::connect(editor, &TeamEditScreen::openColorPicker, shell->widget(),
+                         [shell](QColor colour) { shell->openDialog(DialogRequest::colourPicker(colour.rgba())); });
         QObject::connect(shell->dialogAnswers(), &DialogAnswers::colorSelected, editor, &TeamEditScreen::colorSelected);
     };
     shell->openScreen(opening);

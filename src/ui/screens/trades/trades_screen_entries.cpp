@@ -1,5 +1,5 @@
 // The trade offer screen's entry, with the top bar's trade commands.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 #include "app/shell/standard_rows.h"
 
@@ -14,16 +14,16 @@ namespace {
 
 // The trade offer screen on the offer at g_CurrentTradeOfferId (-1: a new offer); on view already nothing
 // changes. The top bar's "Offer Trade" reaches its OfferTradeSlot and its enable signals the top bar's actions.
-void openTradeOffer(BaseScreen* shell, const ScreenRequest& r)
+void openTradeOffer(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::TradeOffer;
     opening.hist = hist;
-    opening.build = [shell]() { return new TradeOfferScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, shell); };
+    opening.build = [shell]() { return new TradeOfferScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, shell->widget()); };
     opening.connect = [shell](ScreenBase* screen) {
-        shell->connectStandardRows(static_cast<TradeOfferScreen*>(screen), BaseScreen::kRowK | BaseScreen::kRowA);
+        connectStandardRows(shell, static_cast<TradeOfferScreen*>(screen), ScreenHost::kRowK | ScreenHost::kRowA);
         if (!shell->upperArea())
             return;
         auto* trade = static_cast<TradeOfferScreen*>(screen);

@@ -1,5 +1,5 @@
 // The world pages' entries: the nations of the world and the national teams' ranking.
-#include "app/shell/base_screen.h"
+#include "app/shell/screen_host.h"
 #include "app/shell/screen_entries.h"
 
 #include "app/navigation/screen_history.h"
@@ -21,26 +21,26 @@
 namespace {
 
 // The world ranking of the national-team nations.
-void openWorldRanking(BaseScreen* shell, const ScreenRequest& r)
+void openWorldRanking(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::WorldRanking;
     opening.hist = hist;
-    opening.build = [shell]() { return new WorldRankingScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, shell); };
+    opening.build = [shell]() { return new WorldRankingScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, shell->widget()); };
     shell->openScreen(opening);
 }
 
 // Every nation of the world with its counts, counted when the screen is built.
-void openWorld(BaseScreen* shell, const ScreenRequest& r)
+void openWorld(ScreenHost* shell, const ScreenRequest& r)
 {
     const bool hist = r.history;
-    BaseScreen::ScreenOpening opening;
+    ScreenOpening opening;
     opening.id = ScreenId::World;
     opening.hist = hist;
-    opening.build = [shell]() { return new WorldScreen(shell); };
-    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, shell); };
+    opening.build = [shell]() { return new WorldScreen(shell->widget()); };
+    opening.restore = [shell](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, shell->widget()); };
     shell->openScreen(opening);
 }
 
