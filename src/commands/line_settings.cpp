@@ -6,7 +6,6 @@
 #include "engine/sim.h"
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
-#include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
@@ -91,13 +90,6 @@ int iceTimeBoxOfStoredPosition(int position)
     return position >= 0 && position < kBoxes ? kBoxOfPosition[position] : -1;
 }
 
-int lineupGameLength(const LeagueRules* rules)
-{
-    if (!rules || rules->PeriodLength == 0)
-        return 60;
-    return 3 * int(rules->PeriodLength);
-}
-
 QVector<int> iceTimeGroupOf(int box)
 {
     for (const QVector<int>& group : groups())
@@ -111,11 +103,6 @@ int iceTimeGroupSum(int box, int gameLength)
     if (!validBox(box))
         return 0;
     return box < 8 ? std::max(0, gameLength) : 100;
-}
-
-int iceTimeBoxMaximum(int box, int gameLength)
-{
-    return iceTimeGroupSum(box, gameLength);
 }
 
 void rebalanceIceTimeBlock(QVector<int>& members, int changed, int value, int sum)
@@ -195,14 +182,6 @@ void storeGameIceTimeByBox(CSim& sim, bool home, const uint16_t targets[42])
         sim.gameIceTimeTargets[CSim::gameTargetIndex(side, position)] = targets[kBoxOfPosition[position]];
 }
 
-int pullGoaliePosition(int seconds, bool twoGoalsDown)
-{
-    for (int position = 0; position < 5; ++position)
-        if (int(pullGoalieSeconds(position, twoGoalsDown)) == seconds)
-            return position;
-    return -1;
-}
-
 bool choosePriority(uint16_t group[4], int line, int position)
 {
     if (line < 0 || line > 3 || position < 0 || position > 3)
@@ -216,7 +195,7 @@ bool choosePriority(uint16_t group[4], int line, int position)
     return true;
 }
 
-int globalTacticPositions(const QString& combo)
+GlobalTacticSetting globalTacticSetting(const QString& combo)
 {
     // The box's combos: shot targeting's four aims, the five steps of the risk, tempo, pull and switch settings,
     // the four places of each face-off priority and of the line matching.
@@ -228,43 +207,30 @@ int globalTacticPositions(const QString& combo)
                    {"off_zone_fo_3", 4}, {"off_zone_fo_4", 4},   {"def_zone_fo_1", 4},   {"def_zone_fo_2", 4},
                    {"def_zone_fo_3", 4}, {"def_zone_fo_4", 4},   {"line_matching_1", 4}, {"line_matching_2", 4},
                    {"line_matching_3", 4}, {"line_matching_4", 4}};
+    GlobalTacticSetting setting;
+    setting.setting = settingIndexOf(combo);
     for (const auto& entry : kCombos)
         if (combo == QLatin1String(entry.name))
-            return entry.positions;
-    return 0;
-}
-
-int globalTacticPosition(const CTeam& team, const QString& combo)
-{
-    const int setting = settingIndexOf(combo);
-    const int entries = globalTacticPositions(combo);
-    if (setting < 0 || entries == 0)
-        return -1;
-    const int value = team.tacticSettings[setting];
-    bool twoGoals = false;
-    if (isPullTime(combo, twoGoals))
-        return pullGoaliePosition(value, twoGoals);
-    const int position = permutationGroupStart(combo) >= 0 ? value - 1 : value;
-    return position >= 0 && position < entries ? position : -1;
+            setting.positions = entry.positions;
+    setting.pullTime = isPullTime(combo, setting.twoGoalsDown);
+    setting.groupStart = permutationGroupStart(combo);
+    return setting;
 }
 
 bool storeGlobalTactic(CTeam& team, const QString& combo, int position)
 {
-    const int setting = settingIndexOf(combo);
-    const int entries = globalTacticPositions(combo);
-    if (setting < 0 || entries == 0 || position < 0 || position >= entries)
+    const GlobalTacticSetting s = globalTacticSetting(combo);
+    if (s.setting < 0 || s.positions == 0 || position < 0 || position >= s.positions)
         return false;
-    bool twoGoals = false;
-    if (isPullTime(combo, twoGoals)) {
-        team.tacticSettings[setting] = pullGoalieSeconds(position, twoGoals);
+    if (s.pullTime) {
+        team.tacticSettings[s.setting] = pullGoalieSeconds(position, s.twoGoalsDown);
         return true;
     }
-    const int first = permutationGroupStart(combo);
-    if (first < 0) {
-        team.tacticSettings[setting] = uint16_t(position);
+    if (s.groupStart < 0) {
+        team.tacticSettings[s.setting] = uint16_t(position);
         return true;
     }
-    return choosePriority(team.tacticSettings + first, setting - first, position);
+    return choosePriority(team.tacticSettings + s.groupStart, s.setting - s.groupStart, position);
 }
 
 bool storeGoalieStart(CTeam& team, int weight, int value)

@@ -1,5 +1,6 @@
 // The lines' settings the lines and tactics commands store: the ice-time targets and their groups, the global
-// tactics' values and the goalie starts, with the readers of the same encodings.
+// tactics' values and the goalie starts, with the stores' own encodings (the ice-time boxes' order, the global
+// tactics' settings) that the screens read them by.
 #pragma once
 
 #include <QtCore/QString>
@@ -9,7 +10,6 @@
 
 class CSim;
 class CTeam;
-class LeagueRules;
 
 // ---- Ice-time targets ----
 // Each of the 42 ice-time boxes shows one target, known by the box's number (forward lines 0-3, defence pairs
@@ -18,17 +18,11 @@ class LeagueRules;
 int iceTimeStoredPosition(int box);
 int iceTimeBoxOfStoredPosition(int position);
 
-// The game length in minutes the forward lines and defence pairs share: three periods of the rules' length, 60
-// without rules or with a period length of 0.
-int lineupGameLength(const LeagueRules* rules);
-
 // The boxes of the group a box belongs to, in the order the rebalancing follows (the member after the last is
 // the first); empty outside 0-41. The forward lines and the defence pairs add up to the game length, every
 // special group to 100.
 QVector<int> iceTimeGroupOf(int box);
 int iceTimeGroupSum(int box, int gameLength);
-// The highest value a box takes: the game length for the lines and pairs, 100 for the shares.
-int iceTimeBoxMaximum(int box, int gameLength);
 
 // One block of targets that share a sum, in cycle order: member `changed` takes `value` (held to 0..sum) and the
 // members after it give or take the difference, the next one first, so the block adds up to `sum` again and no
@@ -47,21 +41,24 @@ void gameIceTimeByBox(const CSim& sim, bool home, uint16_t targets[42]);
 void storeGameIceTimeByBox(CSim& sim, bool home, const uint16_t targets[42]);
 
 // ---- The global tactics ----
-// The position (0-4) of a goalie-pull time among the five steps of pullGoalieSeconds (engine/tactic_template.h);
-// -1 for a time that is none of the steps (the box then stays where it was).
-int pullGoaliePosition(int seconds, bool twoGoalsDown);
-
 // The face-off priorities and the line matching keep each group of four a permutation of 1-4: line `line` (0-3)
 // takes `position` + 1 and the line that held that value takes the line's old one. False for a line or position
 // outside 0-3 (nothing changes).
 bool choosePriority(uint16_t group[4], int line, int position);
 
-// The global tactics box's settings, each known by the name of the team's setting: how many positions its combo
-// has, 0 for a name that is none of the box's.
-int globalTacticPositions(const QString& combo);
-// The position the combo shows for the team's stored value; -1 when the value is none of the combo's (the combo
-// then stays where it was) or the combo is none of the box.
-int globalTacticPosition(const CTeam& team, const QString& combo);
+// How the team stores the setting behind a combo of the global tactics box, known by the setting's name: its index
+// in the team's settings (-1 none), the combo's positions (0: the name is none of the box's), whether it holds a
+// goalie-pull time in seconds (pullGoalieSeconds of the position) and, for the face-off priorities and the line
+// matching, the first setting of its group of four, which stays a permutation of 1-4 (-1 for the other settings,
+// which hold the position itself).
+struct GlobalTacticSetting {
+    int setting = -1;
+    int positions = 0;
+    bool pullTime = false;
+    bool twoGoalsDown = false;
+    int groupStart = -1;
+};
+GlobalTacticSetting globalTacticSetting(const QString& combo);
 // Stores the combo's position: the four plain settings the position itself, the pull times their seconds, the
 // priorities and the line matching position + 1 keeping their group a permutation. False, nothing changed, for a
 // position outside the combo or a combo that is none of the box.

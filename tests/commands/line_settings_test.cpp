@@ -1,13 +1,12 @@
-// The lines' settings the commands store: the ice-time groups, their rebalancing and stores, the game length, the
-// global tactics' steps and orders.
+// The lines' settings the commands store: the ice-time groups, their rebalancing and stores, the face-off priorities'
+// and the line matching's orders.
 #include "commands/line_settings.h"
 
+#include "app/lines/lineup_rules.h"
 #include "engine/ice_time_targets.h"
 #include "engine/sim.h"
-#include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "support/sim_game_world.h"
-#include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
@@ -138,16 +137,6 @@ TEST(IceTimeRebalancing, EveryGroupKeepsItsSumForEveryValueAndGameLength)
     EXPECT_FALSE(setIceTimeTargetByBox(targets, -1, 10, 60));
 }
 
-TEST(IceTimeRebalancing, TheGameLengthComesFromThePeriodLength)
-{
-    LeagueRules rules;
-    rules.PeriodLength = 15;
-    EXPECT_EQ(lineupGameLength(&rules), 45);
-    rules.PeriodLength = 0;
-    EXPECT_EQ(lineupGameLength(&rules), 60);
-    EXPECT_EQ(lineupGameLength(nullptr), 60);
-}
-
 TEST(IceTimeStores, TheTeamsTargetsAndTheGamesCopyOfOneSide)
 {
     CTeam fresh;
@@ -190,18 +179,6 @@ TEST(IceTimeStores, TheTeamsTargetsAndTheGamesCopyOfOneSide)
     EXPECT_TRUE(std::equal(std::begin(reread), std::end(reread), std::begin(homeTargets)));
     teamIceTimeByBox(*sim.awayTeam, reread);
     EXPECT_TRUE(std::equal(std::begin(reread), std::end(reread), std::begin(awayTargets)));
-}
-
-TEST(GlobalTactics, PullTimesAndTheirSteps)
-{
-    EXPECT_EQ(pullGoalieSeconds(4, false), 30);
-    EXPECT_EQ(pullGoalieSeconds(4, true), 60);
-    EXPECT_EQ(pullGoalieSeconds(0, true), 150);
-    for (int position = 0; position < 5; ++position)
-        for (const bool two : {false, true})
-            EXPECT_EQ(pullGoaliePosition(pullGoalieSeconds(position, two), two), position);
-    EXPECT_EQ(pullGoaliePosition(100, false), -1);
-    EXPECT_EQ(pullGoaliePosition(150, false), -1);
 }
 
 TEST(GlobalTactics, ChoosingAPriorityKeepsTheGroupAPermutation)

@@ -1,15 +1,29 @@
-// The lines editors' shared rules: editability, the goalie-start ranges, the unit titles, the "Replace With..."
-// list and the roster table's players.
+// The lines editors' shared rules: the ice-time boxes' bounds, editability, the goalie-pull steps, the goalie-start
+// ranges, the unit titles, the "Replace With..." list and the roster table's players.
 #include "app/lines/lineup_rules.h"
 
 #include "database/player_lists.h"
 #include "engine/tactic.h"
+#include "engine/tactic_template.h"
 #include "foundation/globals.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
+
+int lineupGameLength(const LeagueRules* rules)
+{
+    if (!rules || rules->PeriodLength == 0)
+        return 60;
+    return 3 * int(rules->PeriodLength);
+}
+
+int iceTimeBoxMaximum(int box, int gameLength)
+{
+    return iceTimeGroupSum(box, gameLength);
+}
 
 bool lineupEditable(const CTeam* team, const CPersonal* manager)
 {
@@ -20,6 +34,14 @@ bool lineupEditable(const CTeam* team, const CPersonal* manager)
     if (team->teamType == TEAM_TYPE_NATIONAL)
         return manager->nationalTeamId >= 0 && team->id == manager->nationalTeamId;
     return false;
+}
+
+int pullGoaliePosition(int seconds, bool twoGoalsDown)
+{
+    for (int position = 0; position < 5; ++position)
+        if (int(pullGoalieSeconds(position, twoGoalsDown)) == seconds)
+            return position;
+    return -1;
 }
 
 GoalieStartRanges goalieStartRanges(bool historicalGame, int year)

@@ -1,6 +1,7 @@
-// The lines editors' shared rules without widgets: who may edit a team's lines, the goalie-start ranges, the unit
-// titles, the replace list and the roster table's players; the ice-time targets, the global tactics' values and
-// the slots the editors change are the lines commands' (commands/line_settings.h, commands/line_slots.h).
+// The lines editors' shared rules without widgets: the ice-time boxes' bounds, who may edit a team's lines, the
+// goalie-pull steps shown, the goalie-start ranges, the unit titles, the replace list and the roster table's
+// players; the ice-time targets, the global tactics' values and the slots the editors change are the lines
+// commands' (commands/line_settings.h, commands/line_slots.h).
 #pragma once
 
 #include "commands/line_settings.h"
@@ -14,12 +15,25 @@ class CPersonal;
 class CPlayer;
 class CTactic;
 class CTeam;
+class LeagueRules;
+
+// ---- Ice-time boxes ----
+// The game length in minutes the forward lines and defence pairs share: three periods of the rules' length, 60
+// without rules or with a period length of 0.
+int lineupGameLength(const LeagueRules* rules);
+// The highest value a box takes: the game length for the lines and pairs, 100 for the shares (iceTimeGroupSum).
+int iceTimeBoxMaximum(int box, int gameLength);
 
 // ---- Who may edit ----
 // The pre-game editor: the manager's club while he is both general manager and head coach, or his national team
 // whatever his job. A general manager who is not the head coach sees his club's lines read-only; without a
 // manager nothing is editable.
 bool lineupEditable(const CTeam* team, const CPersonal* manager);
+
+// ---- The global tactics ----
+// The position (0-4) of a goalie-pull time among the five steps of pullGoalieSeconds (engine/tactic_template.h);
+// -1 for a time that is none of the steps (the box then stays where it was).
+int pullGoaliePosition(int seconds, bool twoGoalsDown);
 
 // ---- Goalie starts ----
 // The ranges of the backup start frequency and of the playoff weight by era: a historical game narrows them by

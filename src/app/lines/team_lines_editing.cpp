@@ -90,6 +90,18 @@ QList<GlobalTacticRow> globalTacticRows()
     return rows;
 }
 
+int globalTacticPosition(const CTeam& team, const QString& combo)
+{
+    const GlobalTacticSetting s = globalTacticSetting(combo);
+    if (s.setting < 0 || s.positions == 0)
+        return -1;
+    const int value = team.tacticSettings[s.setting];
+    if (s.pullTime)
+        return pullGoaliePosition(value, s.twoGoalsDown);
+    const int position = s.groupStart >= 0 ? value - 1 : value;
+    return position >= 0 && position < s.positions ? position : -1;
+}
+
 int goalieStartShown(const CTeam& team, int weight, const GoalieStartRanges& ranges)
 {
     if (weight < 0 || weight >= 7)

@@ -29,7 +29,7 @@ const PlayerRole* teamSlotRole(const CTeam& team, int line, int spot, bool offen
 
 // ---- The global tactics box ----
 // One combo of the box: its object name (also the name of the team's setting), caption, tooltip and entries (as
-// many as the setting's positions, globalTacticPositions).
+// many as the setting's positions, globalTacticSetting).
 struct GlobalTacticRow {
     QString combo;
     QString caption;
@@ -38,6 +38,9 @@ struct GlobalTacticRow {
     QString heading;  // a section heading above the row; empty none
 };
 QList<GlobalTacticRow> globalTacticRows();
+// The position the combo shows for the team's stored value (globalTacticSetting); -1 when the value is none of the
+// combo's (the combo then stays where it was) or the combo is none of the box.
+int globalTacticPosition(const CTeam& team, const QString& combo);
 
 // ---- Goalie starts ----
 // The seven weights in the team's order; a value outside the box's range shows at its nearest bound and the team

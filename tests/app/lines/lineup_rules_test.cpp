@@ -1,11 +1,13 @@
-// The lines editors' shared rules: who may edit, the goalie-start ranges, the unit titles and the "Replace With..."
-// list.
+// The lines editors' shared rules: the game length the ice-time boxes share, the goalie-pull steps, who may edit,
+// the goalie-start ranges, the unit titles and the "Replace With..." list.
 #include "app/lines/lineup_rules.h"
 
 #include "engine/sim.h"
 #include "engine/tactic.h"
+#include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "support/sim_game_world.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -13,6 +15,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+TEST(IceTimeRebalancing, TheGameLengthComesFromThePeriodLength)
+{
+    LeagueRules rules;
+    rules.PeriodLength = 15;
+    EXPECT_EQ(lineupGameLength(&rules), 45);
+    rules.PeriodLength = 0;
+    EXPECT_EQ(lineupGameLength(&rules), 60);
+    EXPECT_EQ(lineupGameLength(nullptr), 60);
+}
+
+TEST(GlobalTactics, PullTimesAndTheirSteps)
+{
+    EXPECT_EQ(pullGoalieSeconds(4, false), 30);
+    EXPECT_EQ(pullGoalieSeconds(4, true), 60);
+    EXPECT_EQ(pullGoalieSeconds(0, true), 150);
+    for (int position = 0; position < 5; ++position)
+        for (const bool two : {false, true})
+            EXPECT_EQ(pullGoaliePosition(pullGoalieSeconds(position, two), two), position);
+    EXPECT_EQ(pullGoaliePosition(100, false), -1);
+    EXPECT_EQ(pullGoaliePosition(150, false), -1);
+}
 
 TEST(LineupEditability, TheCoachingGeneralManagerAndTheNationalCoachEdit)
 {

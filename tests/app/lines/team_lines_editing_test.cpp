@@ -1,4 +1,5 @@
-// The pre-game lines editor's rules: the page and the back/next entry with its bad values, and the entry's team.
+// The pre-game lines editor's rules: the page and the back/next entry with its bad values, the entry's team, and
+// the global tactics box against the stores' encoding.
 #include "app/lines/team_lines_editing.h"
 
 #include "foundation/globals.h"
@@ -77,4 +78,20 @@ TEST_F(TeamLinesEditing, TheEntrysTeamIsLookedUpInTheListOfItsKind)
     EXPECT_EQ(lineupHistoryTeam(1, 0), g_AllStarTeamList.value(0));
     EXPECT_EQ(lineupHistoryTeam(3, 0), nullptr);
     EXPECT_EQ(lineupHistoryTeamIndex(nullptr), -1);
+}
+
+// The box's texts and the stores' encoding are kept apart: each combo offers as many entries as its setting has
+// positions, and names a setting of the team.
+TEST(GlobalTacticsBox, EveryComboHasAsManyEntriesAsItsSettingHasPositions)
+{
+    const QList<GlobalTacticRow> rows = globalTacticRows();
+    ASSERT_EQ(rows.size(), 18);
+    for (const GlobalTacticRow& row : rows) {
+        const GlobalTacticSetting setting = globalTacticSetting(row.combo);
+        EXPECT_GE(setting.setting, 0) << row.combo.toStdString();
+        EXPECT_EQ(row.entries.size(), setting.positions) << row.combo.toStdString();
+    }
+    // A setting of the team that is none of the box's, and no name at all.
+    EXPECT_EQ(globalTacticSetting(QStringLiteral("Marking")).positions, 0);
+    EXPECT_EQ(globalTacticSetting(QString()).setting, -1);
 }
