@@ -1,8 +1,8 @@
 // The user's commands on the lines screens.
 #include "commands/lines_commands.h"
 
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "commands/line_settings.h"
+#include "commands/line_slots.h"
 #include "world/game_settings.h"
 #include "world/teams/team.h"
 
@@ -30,6 +30,11 @@ CommandResult placement(SlotPlacement result)
     return CommandResult::refused(tr("There is no such slot."), kNoSlot);
 }
 
+CommandResult noGameSide()
+{
+    return CommandResult::refused(tr("The manager's team does not play this game."), kNoGameSide);
+}
+
 }  // namespace
 
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId)
@@ -50,6 +55,50 @@ CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_
 CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot)
 {
     return ::clearGameSlot(sim, family, home, slot) ? CommandResult::done() : placement(SlotPlacement::NoSlot);
+}
+
+CommandResult setClubIceTimeTarget(CTeam& club, int box, int value, int gameLength)
+{
+    uint16_t targets[42];
+    teamIceTimeByBox(club, targets);
+    if (!setIceTimeTargetByBox(targets, box, value, gameLength))
+        return placement(SlotPlacement::NoSlot);
+    storeTeamIceTimeByBox(club, targets);
+    return CommandResult::done();
+}
+
+CommandResult setGameIceTimeTarget(CSim& sim, bool home, int box, int value, int gameLength)
+{
+    uint16_t targets[42];
+    gameIceTimeByBox(sim, home, targets);
+    if (!setIceTimeTargetByBox(targets, box, value, gameLength))
+        return placement(SlotPlacement::NoSlot);
+    storeGameIceTimeByBox(sim, home, targets);
+    return CommandResult::done();
+}
+
+CommandResult buildGameLines(CSim& sim, CTeam* userTeam)
+{
+    switch (::buildGameLines(sim, userTeam)) {
+    case GameLinesBuild::Built:
+        return CommandResult::done();
+    case GameLinesBuild::NotEnoughPlayers:
+        return CommandResult::refused(QCoreApplication::translate("GameLineupScreen", "Not enough players to create lineup!"),
+                                      kNotEnoughPlayers);
+    case GameLinesBuild::NoTeam:
+        break;
+    }
+    return noGameSide();
+}
+
+CommandResult clearGameLines(CSim& sim, const CTeam* userTeam)
+{
+    return ::clearGameLines(sim, userTeam) ? CommandResult::done() : noGameSide();
+}
+
+CommandResult rateGameLines(CSim& sim, const CTeam* userTeam)
+{
+    return ::rateGameLines(sim, userTeam) ? CommandResult::done() : noGameSide();
 }
 
 CommandResult clearLineup(CTeam& club)

@@ -1,6 +1,6 @@
 // The user's commands on the lines screens: a player placed in a slot or a slot emptied (the club's stored lines
-// or a running game's), the lines cleared or built by the assistant or the organisation, the injury warning
-// answered, the goalies' rotation locked.
+// or a running game's), an ice-time target set, the lines cleared or built by the assistant, the organisation or
+// the engine, the in-game lines rated, the injury warning answered, the goalies' rotation locked.
 #pragma once
 
 #include "commands/command_result.h"
@@ -16,6 +16,9 @@ namespace commands {
 // The refusals' codes of a placement: a skater on a goalie slot ("Not possible to assign a skater."), no slot.
 constexpr int kSkaterInGoal = 1;
 constexpr int kNoSlot = 2;
+// The refusals' codes of the in-game lines commands: too few players for the engine's lines, no side of the user's.
+constexpr int kNotEnoughPlayers = 3;
+constexpr int kNoGameSide = 4;
 
 // Places the player in slot n of the family (LineUnitFamily) of the club's stored lines.
 CommandResult placeInLineSlot(CTeam& club, int family, int slot, int32_t playerId);
@@ -24,6 +27,22 @@ CommandResult clearLineSlot(CTeam& club, int family, int slot);
 // The same on one side of the running game (`pregame`: the game has not begun).
 CommandResult placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame);
 CommandResult clearGameSlot(CSim& sim, int family, bool home, int slot);
+// A target of the club's ice-time box (0-41) set, its group rebalanced to the game length (the lines and pairs) or
+// to 100 (the special units' shares); refused for a box outside 0-41 (code kNoSlot, nothing changed).
+CommandResult setClubIceTimeTarget(CTeam& club, int box, int value, int gameLength);
+// The same on one side of the running game's copy.
+CommandResult setGameIceTimeTarget(CSim& sim, bool home, int box, int value, int gameLength);
+
+// AI LINES of the in-game editor: the engine builds the game lines of the user's side; refused with "Not enough
+// players to create lineup!" (code kNotEnoughPlayers) when the team lacks them, and without a side of the user's
+// (code kNoGameSide), nothing changed.
+CommandResult buildGameLines(CSim& sim, CTeam* userTeam);
+// CLEAR LINES of the in-game editor: the side's skater units, extra attackers and roles emptied; refused without a
+// side of the user's (code kNoGameSide).
+CommandResult clearGameLines(CSim& sim, const CTeam* userTeam);
+// RETURN TO GAME: the changed lines rated for the next step; refused without a side of the user's (kNoGameSide).
+CommandResult rateGameLines(CSim& sim, const CTeam* userTeam);
+
 // Empties the club's lines.
 CommandResult clearLineup(CTeam& club);
 // The assistant coach builds the club's lines; refused with his message (code: the AssistantLineup) when he

@@ -19,7 +19,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
-#include <cmath>
 
 namespace {
 
@@ -219,12 +218,6 @@ const PlayerEditField* findPlayerEditField(const QString& key)
     return nullptr;
 }
 
-bool editorCommissionerMode()
-{
-    const CPersonal* manager = CPersonal::get(g_CurrentManagerIndex);
-    return manager && manager->commissionerMode;
-}
-
 void loadPersonEditBasics(PersonEditBasics& basics, const CPerson& person)
 {
     basics.firstName = person.GetFirstName();
@@ -341,13 +334,6 @@ void applyTopPositionRule(int ratings[6])
         if (ratings[p] > ratings[best])
             best = p;
     ratings[best] = 20;
-}
-
-int abilityShownValue(int sum, bool goalieGroup)
-{
-    if (sum <= 0)
-        return sum;
-    return int(std::lround(double(sum) / (goalieGroup ? 220.0 : 140.0) * 1000.0));
 }
 
 namespace {

@@ -1,5 +1,6 @@
-// The player editor's rules: the editable values of one player as a plain record, loaded from him and saved back
-// with what follows from the changes (rosters, contract and cap hit, injury, rights, ratings).
+// The player editor's record and its save: the editable values of one player as a plain record, loaded from him
+// (the save checks against the record as stored) and saved back with what follows from the changes (rosters,
+// contract and cap hit, injury, rights, ratings). What only the editor shows is app/player/editor_rules.h.
 #pragma once
 
 #include <QtCore/QMap>
@@ -29,9 +30,6 @@ struct PlayerEditField
 // The numeric fields in the editor's order within each box.
 const QVector<PlayerEditField>& playerEditFields();
 const PlayerEditField* findPlayerEditField(const QString& key);
-
-// Commissioner mode: whether the human manager may edit what only the commissioner may.
-bool editorCommissionerMode();
 
 // What the player and the staff editors show alike of a person: his names and his birth.
 struct PersonEditBasics
@@ -106,6 +104,3 @@ void saveBirthCityAndDate(CPerson& person, const QString& city, const QString& s
 // The rule of the top position rating: exactly one position rated 20 (a goaltender's 20 zeroes the skater
 // ratings; a second skater 20 becomes 19; none at 20 raises the first highest).
 void applyTopPositionRule(int ratings[6]);
-
-// The shown value of an attribute group's sum: sum / 140 x 1000 for seven values, / 220 for the goalie's eleven.
-int abilityShownValue(int sum, bool goalieGroup);

@@ -1,5 +1,6 @@
-// The staff editor's rules: the editable values of one staff member as a plain record, loaded from him and saved
-// back with a change of club (the old club's slots freed, the new club's general manager or head coach released).
+// The staff editor's record and its save: the editable values of one staff member as a plain record, loaded from
+// him and saved back with a change of club (the old club's slots freed, the new club's general manager or head
+// coach released).
 #pragma once
 
 #include "commands/player_edit.h"

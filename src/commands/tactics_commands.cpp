@@ -1,7 +1,8 @@
 // The user's commands on a club's or a running game's tactics.
 #include "commands/tactics_commands.h"
 
-#include "commands/team_lines_editing.h"
+#include "commands/line_settings.h"
+#include "commands/line_slots.h"
 #include "commands/tactic_slots.h"
 
 #include <QtCore/QCoreApplication>

@@ -49,14 +49,6 @@ QColor& teamEditColour(CTeam& team, int target)
     }
 }
 
-const char* teamEditColourCaption(int target)
-{
-    static const char* const captions[kTeamEditColours] = {
-        "Primary Color",     "Secondary Color",        "Text Color",        "Helmet Main Color",
-        "Helmet Second Color", "Jersey Main Color", "Jersey Secondary Color", "Jersey Third Color"};
-    return target >= 0 && target < kTeamEditColours ? captions[target] : "";
-}
-
 TeamArenaRows teamArenaRows(int arenaIndex)
 {
     TeamArenaRows rows;

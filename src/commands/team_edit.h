@@ -1,5 +1,6 @@
-// The team editor's rules: one club's names, city, colours, economy, arena and draft-pick owners as a plain
-// record, loaded from the club and saved back.
+// The team editor's record and its save: one club's names, city, colours, economy, arena and draft-pick owners as a
+// plain record, loaded from the club (the save checks against the record as stored) and saved back. What only the
+// editor shows is app/team/team_editor_rules.h.
 #pragma once
 
 #include "commands/player_edit.h"
@@ -18,7 +19,6 @@ constexpr int kHelmetMainColour = 3;
 constexpr int kHelmetSecondColour = 4;
 constexpr int kJerseyMainColour = 5;  // and the two jersey colours after it
 QColor& teamEditColour(CTeam& team, int target);
-const char* teamEditColourCaption(int target);
 
 // One row of a draft-pick table: the club's pick of that year and round and its owner.
 struct TeamPickRow

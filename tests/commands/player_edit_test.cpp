@@ -214,10 +214,6 @@ TEST_F(PlayerEdit, TheTopRatingRuleLeavesOnePositionAtTwenty)
         applyTopPositionRule(ratings);
         EXPECT_TRUE(std::equal(std::begin(ratings), std::end(ratings), std::begin(c.out)));
     }
-    EXPECT_EQ(abilityShownValue(140, false), 1000);
-    EXPECT_EQ(abilityShownValue(110, true), 500);
-    EXPECT_EQ(abilityShownValue(1, false), 7);
-    EXPECT_EQ(abilityShownValue(0, false), 0);
 }
 
 TEST_F(PlayerEdit, ANewlyRetiredPlayerLeavesHisClub)

@@ -1,7 +1,8 @@
 // The global tactic settings on the running game's copy of a side.
 #include "app/tactics/game_tactic_settings.h"
 
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "commands/line_settings.h"
 #include "engine/sim.h"
 #include "engine/tactic_template.h"
 

@@ -115,7 +115,7 @@ QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTa
                        int max);
 
 // Takes the role off a slot of the side's copy in the running game (the team's own: clearTeamRole of
-// app/lines/team_lines_editing.h); the game's copy is the only thing an in-game removal changes. False for a kind or
+// commands/line_slots.h); the game's copy is the only thing an in-game removal changes. False for a kind or
 // slot outside their lists.
 bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive);
 

@@ -1,7 +1,8 @@
 // The 31 tactic values by unit: texts, value indexes, and storing through the lines editors' ice-time rule.
 #include "app/tactics/tactic_values.h"
 
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "commands/line_settings.h"
 #include "engine/tactic_template.h"
 
 #include <QtCore/QCoreApplication>

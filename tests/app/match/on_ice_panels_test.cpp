@@ -2,7 +2,7 @@
 // the on-ice cards, the puck-location zone and picture, and the unit each side has on the ice.
 #include "app/match/on_ice_panels.h"
 
-#include "commands/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "engine/sim.h"
 #include "foundation/display_words.h"
 #include "support/sim_game_world.h"

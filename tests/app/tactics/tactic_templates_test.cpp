@@ -219,7 +219,7 @@ TEST(GamePlanRules, PartsAndScoreSituations)
     EXPECT_EQ(gamePlanScoreSituation(0, 4), 4);
 }
 
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "app/tactics/tactic_values.h"
 
 TEST(TacticValues, ThePanelAndTheLinesEditorKeepOneStoreOfTheTargets)

@@ -4,8 +4,8 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "app/navigation/app_globals.h"
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "app/tactics/role_picker_rules.h"
 #include "app/navigation/screen_history.h"
 #include "app/shell/base_screen.h"

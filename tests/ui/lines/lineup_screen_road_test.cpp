@@ -3,9 +3,9 @@
 // survive a save and a load and are the ones the next simulated game plays; pictures of its pages on the X server.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -3,9 +3,9 @@
 // its back/next entry with bad values, and the player menu's requests.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tactics/game_tactic_settings.h"
 #include "app/tactics/role_picker_rules.h"
 #include "app/tables/player_table_lineup_cells.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "app/navigation/app_globals.h"
-#include "commands/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "app/navigation/screen_history.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"

@@ -1,7 +1,7 @@
 // GameLineupScreen: the slot board of the thirteen line units, built once into the unit panels and wired here.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"

@@ -4,7 +4,8 @@
 
 #include "app/navigation/dialog_request.h"
 #include "app/navigation/screen_request.h"
-#include "commands/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
+#include "commands/lines_commands.h"
 #include "engine/sim.h"
 
 void GameLineupScreen::sendAttention(const QString& text)
@@ -25,7 +26,8 @@ void GameLineupScreen::StartGameSlot()
 
 void GameLineupScreen::ReturnToGameSlot()
 {
-    if (!g_CSim || !rateGameLines(*g_CSim, m_userGameTeam))
+    // Refused only when the user has no side in this game: the editor then stays as it is, as it always has.
+    if (!g_CSim || !commands::rateGameLines(*g_CSim, m_userGameTeam))
         return;
     openScreen(ScreenRequest::game());
 }
@@ -37,14 +39,19 @@ void GameLineupScreen::LeaveGameSlot()
 
 void GameLineupScreen::AiLinesSlot()
 {
-    if (g_CSim && buildGameLines(*g_CSim, m_userGameTeam) == GameLinesBuild::NotEnoughPlayers)
-        sendAttention(tr("Not enough players to create lineup!"));
+    if (g_CSim) {
+        const CommandResult built = commands::buildGameLines(*g_CSim, m_userGameTeam);
+        // Without a side of the user's there are no lines of his to build, and nothing to tell him.
+        if (!built && built.code == commands::kNotEnoughPlayers)
+            sendAttention(built.reason);
+    }
     updateScreen();
 }
 
 void GameLineupScreen::ClearLinesSlot()
 {
-    if (!g_CSim || !clearGameLines(*g_CSim, m_userGameTeam))
+    // Refused only when the user has no side in this game: there are no lines of his to clear.
+    if (!g_CSim || !commands::clearGameLines(*g_CSim, m_userGameTeam))
         return;
     updateScreen();
 }

@@ -1,8 +1,8 @@
 // GameLineupScreen: the board's editing of the running game's lines: drops, right clicks and click placing.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "commands/lines_commands.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"

@@ -1,8 +1,9 @@
 // GameLineupScreen: the ice-time boxes, which edit the running game's targets of the shown side only.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "commands/lines_commands.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
 #include "ui/screens/lines/slot_board_widgets.h"
@@ -32,10 +33,9 @@ void GameLineupScreen::SelectIcetime()
     CSim* sim = g_CSim;
     auto* box = qobject_cast<IcetimeSpinBox*>(sender());
     if (sim && box && box->index >= 0 && box->index < kIceTimeBoxCount) {
-        uint16_t targets[kIceTimeBoxCount];
-        gameIceTimeByBox(*sim, m_home, targets);
-        if (setIceTimeTargetByBox(targets, box->index, box->value(), m_gameLength > 0 ? m_gameLength : kFullGame))
-            storeGameIceTimeByBox(*sim, m_home, targets);
+        // The box lies on the board (checked above), and the command refuses none of the board's boxes.
+        (void)commands::setGameIceTimeTarget(*sim, m_home, box->index, box->value(),
+                                             m_gameLength > 0 ? m_gameLength : kFullGame);
     }
     ShowIcetime();
 }

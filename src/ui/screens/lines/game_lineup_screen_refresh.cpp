@@ -1,8 +1,8 @@
 // GameLineupScreen: the refresh from the running game, the slots with their highlight, the roles and the view's page.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"

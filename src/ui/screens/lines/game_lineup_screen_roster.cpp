@@ -1,8 +1,8 @@
 // GameLineupScreen: the roster table of the "DRESSED LIST" pane and the line menu of its rows.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "engine/sim.h"
 #include "app/navigation/app_globals.h"

@@ -1,7 +1,7 @@
 // GameLineupScreen: the global tactics pane and the tactics pane, on the running game's copy of the shown side.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "commands/team_lines_editing.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tactics/game_tactic_settings.h"
 #include "app/tactics/tactic_picker_rules.h"
 #include "engine/sim.h"

@@ -1,7 +1,7 @@
 // LineupScreen: construction fresh and from the history, the frame of boxes and pages, the left box's views.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "commands/team_lines_editing.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"

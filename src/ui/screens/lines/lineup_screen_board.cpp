@@ -2,9 +2,9 @@
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/navigation/dialog_request.h"
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "commands/lines_commands.h"
 #include "commands/tactics_commands.h"
 #include "foundation/globals.h"
@@ -196,10 +196,8 @@ void LineupScreen::SelectIcetime()
     auto* box = qobject_cast<IcetimeSpinBox*>(sender());
     if (!m_editable || !m_team || !box)
         return;
-    uint16_t targets[kIceTimeBoxCount];
-    teamIceTimeByBox(*m_team, targets);
-    if (setIceTimeTargetByBox(targets, box->index, box->value(), m_gameMinutes))
-        storeTeamIceTimeByBox(*m_team, targets);
+    // The board's boxes are numbered 0-41, none of which the command refuses.
+    (void)commands::setClubIceTimeTarget(*m_team, box->index, box->value(), m_gameMinutes);
     ShowIcetime();
 }
 

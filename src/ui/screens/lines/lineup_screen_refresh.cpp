@@ -1,9 +1,9 @@
 // LineupScreen: the refresh from the current team: who may edit, the page and its titles, the inputs' states.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "commands/game_lineup_rules.h"
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "commands/lines_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"

@@ -3,8 +3,8 @@
 
 
 #include "app/navigation/screen_request.h"
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "commands/lines_commands.h"
 #include "database/database.h"

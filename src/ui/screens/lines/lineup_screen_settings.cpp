@@ -1,8 +1,8 @@
 // LineupScreen: the "GLOBAL TACTICS", "TACTICS" and "GOALIE STARTS" boxes, their refresh and their setters.
 #include "ui/screens/lines/lineup_screen.h"
 
-#include "commands/lineup_rules.h"
-#include "commands/team_lines_editing.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tactics/tactic_picker_rules.h"
 #include "commands/lines_commands.h"
 #include "commands/tactics_commands.h"

@@ -1,7 +1,7 @@
 // The lines editors' slot board: the role boxes and their ratings, the builder of the whole board, the tactics pages.
 #include "ui/screens/lines/slot_board_widgets.h"
 
-#include "commands/team_lines_editing.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tactics/game_tactic_settings.h"
 #include "app/tactics/role_picker_rules.h"
 #include "database/database.h"

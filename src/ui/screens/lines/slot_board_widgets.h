@@ -1,7 +1,7 @@
 // The lines editors' shared parts: the slot board's role and ice-time boxes, its builder, the tactics pages.
 #pragma once
 
-#include "commands/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "ui/widgets/spin_boxes.h"
 
 #include <QtCore/QVector>

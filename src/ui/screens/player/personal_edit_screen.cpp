@@ -2,6 +2,7 @@
 #include "ui/screens/player/personal_edit_screen.h"
 
 #include "ui/screens/edit_screen_frame.h"
+#include "app/player/editor_rules.h"
 #include "app/navigation/dialog_request.h"
 #include "commands/editor_commands.h"
 #include "database/database.h"

@@ -1,6 +1,7 @@
 // PlayerEditScreen: filling every input from the player's record and the commissioner's gate on the inputs.
 #include "ui/screens/player/player_edit_screen.h"
 
+#include "app/player/editor_rules.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

@@ -5,7 +5,7 @@
 #include "app/navigation/screen_history.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_values.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"

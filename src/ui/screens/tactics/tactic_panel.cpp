@@ -1,7 +1,7 @@
 // TacticPanel: the widgets in the owner's boxes, the refresh from the block, the setters and the rink board.
 #include "ui/screens/tactics/tactic_panel.h"
 
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "app/tactics/tactic_board.h"
 #include "app/tactics/tactic_values.h"
 #include "engine/tactic.h"

@@ -3,7 +3,7 @@
 
 #include "app/navigation/app_globals.h"
 #include "app/navigation/dialog_request.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"

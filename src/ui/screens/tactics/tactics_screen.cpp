@@ -6,7 +6,7 @@
 #include "app/tactics/game_plan_rules.h"
 #include "app/tactics/tactic_templates.h"
 #include "app/tactics/tactic_values.h"
-#include "commands/lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "database/database.h"
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"

@@ -2,6 +2,8 @@
 #include "ui/screens/team/team_edit_screen.h"
 
 #include "ui/screens/edit_screen_frame.h"
+#include "app/player/editor_rules.h"
+#include "app/team/team_editor_rules.h"
 #include "commands/editor_commands.h"
 #include "database/database.h"
 #include "app/navigation/app_globals.h"

@@ -1,7 +1,7 @@
 // TacticSettingsBox: ten caption rows; the line row follows the unit the user's side has on the ice.
 #include "ui/screens/match/panels/tactic_settings_box.h"
 
-#include "commands/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "app/match/on_ice_panels.h"
 #include "engine/sim.h"
 #include "foundation/display_words.h"

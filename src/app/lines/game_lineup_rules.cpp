@@ -1,18 +1,13 @@
-// The in-game lines editor's rules: slot families, the user's team, the commands and the board geometry.
-#include "commands/game_lineup_rules.h"
+// The in-game lines editor's rules: what the slots hold, the user's team, the buttons, the lineup check and the
+// board geometry.
+#include "app/lines/game_lineup_rules.h"
 
-#include "database/database.h"
-#include "foundation/globals.h"
 #include "engine/sim.h"
-#include "world/leagues/game.h"
+#include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
 namespace {
-
-constexpr LineUnitShape kShapes[LINE_UNIT_FAMILY_COUNT] = {
-    {4, 3}, {4, 2}, {2, 5}, {2, 5}, {2, 4}, {3, 4}, {2, 3}, {2, 3}, {2, 4}, {2, 3}, {1, 2}, {1, 2}, {5, 1},
-};
 
 // The game's unit list of each skater family; -1 for the families the game keeps in places of their own.
 constexpr int kUnitList[LINE_UNIT_FAMILY_COUNT] = {
@@ -29,14 +24,9 @@ bool validFamily(int family)
 
 }  // namespace
 
-LineUnitShape lineUnitShape(int family)
-{
-    return validFamily(family) ? kShapes[family] : LineUnitShape{};
-}
-
 CPlayer* gameSlotPlayer(const CSim& sim, int family, bool home, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
+    if (!validFamily(family) || slot < 0 || slot >= lineUnitShape(family).slotCount())
         return nullptr;
     const int side = home ? SIDE_HOME : SIDE_AWAY;
     switch (family) {
@@ -57,9 +47,9 @@ CPlayer* gameSlotPlayer(const CSim& sim, int family, bool home, int slot)
 
 QString emptySlotText(int family, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
+    if (!validFamily(family) || slot < 0 || slot >= lineUnitShape(family).slotCount())
         return QString();
-    const int position = slot % kShapes[family].slotsPerUnit;
+    const int position = slot % lineUnitShape(family).slotsPerUnit;
     static const char* const kForwardLine[] = {"LW", "C", "RW"};
     static const char* const kPair[] = {"LD", "RD"};
     static const char* const kPowerPlay[] = {"LW", "C", "RW", "D", "P"};
@@ -141,57 +131,10 @@ GameLineupButtons gameLineupButtons(bool pregame)
     return buttons;
 }
 
-int gameSideOf(const CSim& sim, const CTeam* team)
-{
-    if (!team)
-        return -1;
-    if (team == sim.homeTeam)
-        return SIDE_HOME;
-    if (team == sim.awayTeam)
-        return SIDE_AWAY;
-    return -1;
-}
-
 QString gameLineupFaults(const CSim& sim, const CTeam* userTeam)
 {
     const int side = gameSideOf(sim, userTeam);
     return side < 0 ? QString() : sim.validateLineup(side);
-}
-
-GameLinesBuild buildGameLines(CSim& sim, CTeam* userTeam)
-{
-    const int side = gameSideOf(sim, userTeam);
-    if (side < 0)
-        return GameLinesBuild::NoTeam;
-    if (!userTeam->HasEnoughPlayers(false))
-        return GameLinesBuild::NotEnoughPlayers;
-    // Once the game is initialised it holds its own list of dressed players; before that the roster is read.
-    const bool fromGameRoster = sim.game && !sim.game->m_lPlayers.isEmpty();
-    sim.createLines(side == SIDE_HOME, fromGameRoster);
-    return GameLinesBuild::Built;
-}
-
-bool clearGameLines(CSim& sim, const CTeam* userTeam)
-{
-    const int side = gameSideOf(sim, userTeam);
-    if (side < 0)
-        return false;
-    for (QVector<CPlayer*>& list : sim.unitPlayers[side])
-        list.fill(nullptr);
-    for (CPlayer*& attacker : sim.extraAttackers[side])
-        attacker = nullptr;
-    for (QVector<PlayerRole*>& roles : sim.unitRoles[side])
-        roles.fill(nullptr);
-    return true;
-}
-
-bool rateGameLines(CSim& sim, const CTeam* userTeam)
-{
-    if (gameSideOf(sim, userTeam) < 0)
-        return false;
-    sim.computeTeamRatings();
-    sim.computeRatingDifferences();
-    return true;
 }
 
 GameLineupGeometry gameLineupGeometry(int screenWidth)
@@ -284,20 +227,20 @@ int slotBoardPanelOf(int family)
 
 int slotBoardColumnOf(int family, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
+    if (!validFamily(family) || slot < 0 || slot >= lineUnitShape(family).slotCount())
         return -1;
     if (family >= FAMILY_GOALIE)
         return 0;
-    const int position = slot % kShapes[family].slotsPerUnit;
+    const int position = slot % lineUnitShape(family).slotsPerUnit;
     // The defence pairs take the two columns after the forward lines' three.
     return family == FAMILY_DEFENSE_LINE ? 3 + position : position;
 }
 
 int slotBoardRowOf(int family, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
+    if (!validFamily(family) || slot < 0 || slot >= lineUnitShape(family).slotCount())
         return -1;
-    return family >= FAMILY_GOALIE ? slot : slot / kShapes[family].slotsPerUnit;
+    return family >= FAMILY_GOALIE ? slot : slot / lineUnitShape(family).slotsPerUnit;
 }
 
 IceTimeBoxPlace iceTimeBoxPlace(int index)

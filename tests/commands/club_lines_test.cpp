@@ -1,9 +1,10 @@
-// The pre-game lines editor's rules on a fixture club: the stored lines by family and their placement rules, the
-// role spots, the global tactics' positions and stores, the goalie starts' bounds, the page and the back/next
-// entry with its bad values.
-#include "commands/team_lines_editing.h"
+// The lines commands' changes to a fixture club's stored lines: the lists by family and their placement rules, the
+// role spots, the global tactics' positions and stores, the goalie starts, the assistant's lines and the lineup
+// cleared.
+#include "commands/line_settings.h"
+#include "commands/line_slots.h"
 
-#include "commands/game_lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/personal.h"
@@ -185,57 +186,6 @@ TEST_F(TeamLinesEditing, GoalieStartsShowTheNearestBoundAndStoreWhatTheyAreGiven
     EXPECT_EQ(team->goalieRotationSettings[4], 3);
     EXPECT_FALSE(storeGoalieStart(*team, 7, 3));
     EXPECT_FALSE(storeGoalieStart(*team, -1, 3));
-}
-
-TEST(LineupScreenEntry, PagesAndTheElevenValues)
-{
-    EXPECT_EQ(lineupPage(0), 0);
-    EXPECT_EQ(lineupPage(3), 3);
-    EXPECT_EQ(lineupPage(4), kGoalieStartsPage);
-    EXPECT_EQ(lineupPage(77), kGoalieStartsPage);
-    EXPECT_EQ(lineupPage(-1), kGoalieStartsPage);
-
-    LineupScreenState state;
-    state.teamIndex = 3;
-    state.tableKind = 38;
-    state.highlightedPlayer = 41;
-    state.split = 5;
-    state.sortColumn = 6;
-    state.ascending = false;
-    state.rememberedRow = 9;
-    state.teamType = 2;
-    state.page = 4;
-    state.tacticsView = true;
-    const QList<QVariant> values = lineupHistoryValues(state);
-    ASSERT_EQ(values.size(), 11);
-    EXPECT_EQ(values.at(8).toInt(), 2);
-    const LineupScreenState back = lineupHistoryState(values);
-    EXPECT_EQ(back.teamIndex, 3);
-    EXPECT_EQ(back.tableKind, 38);
-    EXPECT_EQ(back.highlightedPlayer, 41);
-    EXPECT_EQ(back.split, 5);
-    EXPECT_EQ(back.sortColumn, 6);
-    EXPECT_FALSE(back.ascending);
-    EXPECT_EQ(back.rememberedRow, 9);
-    EXPECT_EQ(back.teamType, 2);
-    EXPECT_EQ(back.page, 4);
-    EXPECT_TRUE(back.tacticsView);
-    // A short entry keeps the defaults of what it lacks.
-    const LineupScreenState shortEntry = lineupHistoryState({5, 34});
-    EXPECT_EQ(shortEntry.tableKind, 34);
-    EXPECT_EQ(shortEntry.page, 0);
-    EXPECT_FALSE(shortEntry.tacticsView);
-}
-
-TEST_F(TeamLinesEditing, TheEntrysTeamIsLookedUpInTheListOfItsKind)
-{
-    EXPECT_EQ(lineupHistoryTeam(0, team->id), team);
-    EXPECT_EQ(lineupHistoryTeamIndex(team), team->id);
-    EXPECT_EQ(lineupHistoryTeam(0, g_TeamList.size()), nullptr);
-    EXPECT_EQ(lineupHistoryTeam(0, -1), nullptr);
-    EXPECT_EQ(lineupHistoryTeam(1, 0), g_AllStarTeamList.value(0));
-    EXPECT_EQ(lineupHistoryTeam(3, 0), nullptr);
-    EXPECT_EQ(lineupHistoryTeamIndex(nullptr), -1);
 }
 
 namespace {

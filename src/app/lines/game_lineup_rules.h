@@ -1,6 +1,9 @@
-// The in-game lines editor's rules without widgets: the slot families and what each slot holds in the running game,
-// whose team the user runs and may change, the command buttons, the lines commands and the board's geometry.
+// The in-game lines editor's rules without widgets: what each slot holds in the running game, whose team the user
+// runs and may change, the command buttons, the lineup check and the board's geometry; the slot families and the
+// lines commands' changes are the commands' (commands/line_slots.h).
 #pragma once
+
+#include "commands/line_slots.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -9,33 +12,6 @@ class CPersonal;
 class CPlayer;
 class CSim;
 class CTeam;
-
-// The thirteen kinds of line unit on the board, each a family of slots numbered from 0.
-enum LineUnitFamily : int {
-    FAMILY_OFFENSE_LINE = 0,  // four forward lines: left wing, centre, right wing
-    FAMILY_DEFENSE_LINE,      // four defence pairs
-    FAMILY_POWERPLAY_ONE,     // power play 5 on 4
-    FAMILY_POWERPLAY_TWO,     // power play 5 on 3
-    FAMILY_FOUR_ON_THREE,     // power play 4 on 3
-    FAMILY_PENALTY_KILLING_ONE,  // penalty kill 4 on 5
-    FAMILY_PENALTY_KILLING_TWO,  // penalty kill 3 on 5
-    FAMILY_THREE_ON_FOUR,     // penalty kill 3 on 4
-    FAMILY_EVEN_STRENGTH,     // 4 on 4
-    FAMILY_THREE_ON_THREE,
-    FAMILY_GOALIE,
-    FAMILY_EXTRA_ATTACKER,
-    FAMILY_SHOOTOUT,
-    LINE_UNIT_FAMILY_COUNT
-};
-
-struct LineUnitShape {
-    int units = 0;
-    int slotsPerUnit = 0;
-    int slotCount() const { return units * slotsPerUnit; }
-};
-
-// Units and slots per unit of a family; nothing for a value outside the families.
-LineUnitShape lineUnitShape(int family);
 
 // The player in slot n of a family on one side of the running game: the unit lists, the two goalie places, the
 // extra attackers and the shooters. Null for an empty slot, a slot past the end of the game's list and a family or
@@ -69,25 +45,9 @@ struct GameLineupButtons {
 };
 GameLineupButtons gameLineupButtons(bool pregame);
 
-// The game side of a team of the running game: 1 home, 0 away, -1 neither.
-int gameSideOf(const CSim& sim, const CTeam* team);
-
 // CONTINUE: the lineup check's text for the user's side, empty when the lineup may be played; without a side of
 // the user's the check is not asked and the answer is empty too, so callers ask `gameSideOf` first.
 QString gameLineupFaults(const CSim& sim, const CTeam* userTeam);
-
-// AI LINES: the engine rebuilds every game line of the user's side when the team has enough players
-// (2 goalies, 4 defencemen, 10 forwards available). During the game the players come from the game's own list.
-enum class GameLinesBuild { NoTeam, Built, NotEnoughPlayers };
-GameLinesBuild buildGameLines(CSim& sim, CTeam* userTeam);
-
-// CLEAR LINES: empties the side's skater units and extra attackers and every role of the side; the goalies and
-// the shoot-out order stay. False, and nothing changes, without a side of the user's.
-bool clearGameLines(CSim& sim, const CTeam* userTeam);
-
-// RETURN TO GAME: both teams' ratings and the rating differences again, so the changed lines count from the next
-// step. False, and nothing is computed, without a side of the user's.
-bool rateGameLines(CSim& sim, const CTeam* userTeam);
 
 // The editor's frame for a screen W pixels wide: the left panes' width, the view pages' width, half the match
 // header's width and the width of the special page's three small panels.

@@ -1,11 +1,11 @@
 // The in-game lines editor's rules on a prepared fixture game: whose team the user runs and may change, what each
-// slot holds, the buttons before and during the game, the lines commands and the board's geometry.
-#include "commands/game_lineup_rules.h"
+// slot holds, the buttons before and during the game and the board's geometry.
+#include "app/lines/game_lineup_rules.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
-#include "support/sim_game_world.h"
+#include "support/managed_game.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -14,43 +14,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-namespace {
-
-// The fixture league with the human manager in charge of one club (a coach unless `generalManagerOnly`).
-class ManagedGame
-{
-public:
-    explicit ManagedGame(int managedTeam, bool generalManagerOnly = false)
-    {
-        team = games.world.teams.at(managedTeam);
-        manager = new CPersonal;
-        manager->id = g_PersonalList.size();
-        manager->teamId = team->id;
-        manager->nationalTeamId = -1;
-        manager->humanManager = true;
-        manager->job = generalManagerOnly ? JOB_GENERAL_MANAGER : JOB_GM_HEAD_COACH;
-        g_PersonalList.append(manager);
-        team->humanTeam = true;
-        team->generalManagerId = manager->id;
-        m_previousManager = g_CurrentManagerIndex;
-        g_CurrentManagerIndex = manager->id;
-    }
-    ~ManagedGame()
-    {
-        g_CurrentManagerIndex = m_previousManager;
-        g_PersonalList.removeAll(manager);
-        delete manager;
-    }
-
-    rkv_test::SimGameWorld games;
-    CTeam* team = nullptr;
-    CPersonal* manager = nullptr;
-
-private:
-    int32_t m_previousManager = 0;
-};
-
-}  // namespace
+using rkv_test::ManagedGame;
 
 TEST(GameLineupRules, TheUserRunsTheHomeOrTheAwayTeamOrNeither)
 {
@@ -158,78 +122,6 @@ TEST(GameLineupRules, EmptySlotAbbreviations)
     for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
         total += lineUnitShape(family).slotCount();
     EXPECT_EQ(total, 12 + 8 + 10 + 10 + 8 + 12 + 6 + 6 + 8 + 6 + 2 + 2 + 5);
-}
-
-TEST(GameLineupRules, AiLinesNeedEnoughPlayers)
-{
-    ManagedGame managed(0);
-    CSim& sim = managed.games.sim;
-    managed.games.prepare(0, 1, 51);
-    EXPECT_EQ(buildGameLines(sim, nullptr), GameLinesBuild::NoTeam);
-    EXPECT_EQ(buildGameLines(sim, managed.games.world.teams.at(2)), GameLinesBuild::NoTeam);
-    ASSERT_EQ(buildGameLines(sim, managed.team), GameLinesBuild::Built);
-    EXPECT_TRUE(gameLineupFaults(sim, managed.team).isEmpty()) << gameLineupFaults(sim, managed.team).toStdString();
-
-    // One goalie left available: the lines stay as they are.
-    int goalies = 0;
-    for (CPlayer* player : managed.games.world.rosterOf(managed.team))
-        if (player->Position == POSITION_GOALIE && goalies++ > 0)
-            player->RosterStatus = 1;
-    const QVector<CPlayer*> before = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
-    EXPECT_EQ(buildGameLines(sim, managed.team), GameLinesBuild::NotEnoughPlayers);
-    EXPECT_EQ(sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS], before);
-}
-
-TEST(GameLineupRules, ClearingTheGameLinesKeepsTheGoaliesAndTheShooters)
-{
-    ManagedGame managed(1);
-    CSim& sim = managed.games.sim;
-    managed.games.start(0, 1, 61);
-    ASSERT_EQ(userGameTeam(sim, managed.manager), sim.awayTeam);
-    ASSERT_EQ(buildGameLines(sim, sim.awayTeam), GameLinesBuild::Built);
-    CPlayer* const goalie = sim.awayGoalie;
-    CPlayer* const backup = sim.awayBackupGoalie;
-    ASSERT_NE(goalie, nullptr);
-    ASSERT_NE(backup, nullptr);
-    CPlayer* shooters[5];
-    std::copy(std::begin(sim.shootoutShooters[SIDE_AWAY]), std::end(sim.shootoutShooters[SIDE_AWAY]), shooters);
-    const QVector<CPlayer*> homeForwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
-    const QVector<int32_t> storedForwards = managed.team->lines.lists[TeamLineSet::Forwards];
-
-    EXPECT_FALSE(clearGameLines(sim, nullptr));
-    ASSERT_TRUE(clearGameLines(sim, sim.awayTeam));
-    for (const QVector<CPlayer*>& list : sim.unitPlayers[SIDE_AWAY]) {
-        EXPECT_FALSE(list.isEmpty());
-        EXPECT_EQ(list.count(nullptr), list.size());
-    }
-    for (const QVector<PlayerRole*>& roles : sim.unitRoles[SIDE_AWAY])
-        EXPECT_EQ(roles.count(nullptr), roles.size());
-    EXPECT_EQ(sim.extraAttackers[SIDE_AWAY][0], nullptr);
-    EXPECT_EQ(sim.extraAttackers[SIDE_AWAY][1], nullptr);
-    EXPECT_EQ(sim.awayGoalie, goalie);
-    EXPECT_EQ(sim.awayBackupGoalie, backup);
-    EXPECT_TRUE(std::equal(std::begin(shooters), std::end(shooters), std::begin(sim.shootoutShooters[SIDE_AWAY])));
-    // The other side and the team's stored lines are not touched.
-    EXPECT_EQ(sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS], homeForwards);
-    EXPECT_EQ(managed.team->lines.lists[TeamLineSet::Forwards], storedForwards);
-    // What is left cannot be played.
-    const QString faults = gameLineupFaults(sim, sim.awayTeam);
-    EXPECT_TRUE(faults.startsWith(QStringLiteral("Please check your Lines!<br><br>")));
-    EXPECT_TRUE(faults.contains(QStringLiteral("- Not enough player in offense lines<br>")));
-    EXPECT_FALSE(faults.contains(QStringLiteral("- Goalie is not set")));
-}
-
-TEST(GameLineupRules, ReturningToTheGameRatesTheChangedLines)
-{
-    ManagedGame managed(0);
-    CSim& sim = managed.games.sim;
-    managed.games.start(0, 1, 71);
-    EXPECT_FALSE(rateGameLines(sim, managed.games.world.teams.at(3)));
-    ASSERT_TRUE(clearGameLines(sim, sim.homeTeam));
-    ASSERT_TRUE(rateGameLines(sim, sim.homeTeam));
-    // Without skaters the home side has no offence left to rate.
-    EXPECT_EQ(sim.evOffensiveOffence[SIDE_HOME], 0);
-    EXPECT_EQ(sim.powerPlayOffence[SIDE_HOME], 0);
 }
 
 TEST(GameLineupRules, FrameGeometry)
