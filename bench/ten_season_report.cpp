@@ -12,9 +12,11 @@
 // team figures beside real hockey's ranges.
 //
 //   ten_season_report [--seasons N] [--seed S] [--save-every N] [--keep-saves DIR] [--detail] [--leaders]
+//                     [--routines N]
 //
 // --keep-saves copies each measured save folder to DIR/season-N, so that a late world can be loaded, profiled or
 // looked at file by file; the report then prints the save's five largest files.
+// --routines N prints the day advance's N largest routines of each season (10 without it).
 // --leaders prints at each regular season's end the top league's 20 best scorers and how each club's points are
 // shared among its 1st to 12th scorers.
 // --detail prints at each season's start the active skaters by age, the top league's skaters by age band (their
@@ -809,14 +811,14 @@ SaveFigures measureSaveAndLoad(const QString& keepIn)
     return figures;
 }
 
-// The day advance's ten routines that took the most wall time of their own over the season, beside their time with
-// what they call and their calls.
-void printLargestRoutines()
+// The day advance's routines that took the most wall time of their own over the season (ten, or as many as asked),
+// beside their time with what they call and their calls.
+void printLargestRoutines(size_t count)
 {
     std::vector<routine_clock::Routine> largest = routine_clock::routines();
     std::sort(largest.begin(), largest.end(),
               [](const routine_clock::Routine& a, const routine_clock::Routine& b) { return a.ownNs > b.ownNs; });
-    largest.resize(std::min<size_t>(10, largest.size()));
+    largest.resize(std::min<size_t>(count, largest.size()));
     std::printf("  the day advance's largest routines (own wall s / with what they call / calls):");
     for (const routine_clock::Routine& routine : largest)
         std::printf("%s %s %.2f/%.2f/%" PRId64, &routine == &largest.front() ? "" : ";", routine.name,
@@ -1230,6 +1232,7 @@ int main(int argc, char** argv)
     QString keepSaves;  // where the measured save folders are copied, when given
     bool detail = false;
     bool leaderLines = false;
+    size_t routineRows = 10;  // the largest routines printed per season
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
@@ -1242,6 +1245,8 @@ int main(int argc, char** argv)
             detail = true;
         else if (std::strcmp(argv[i], "--leaders") == 0)
             leaderLines = true;
+        else if (std::strcmp(argv[i], "--routines") == 0 && i + 1 < argc)
+            routineRows = size_t(std::max(1, std::atoi(argv[++i])));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
     }
@@ -1392,7 +1397,7 @@ int main(int argc, char** argv)
         season.peak = peakMemoryMiB();
         season.held = heldMemoryMiB();
         printHistory();
-        printLargestRoutines();
+        printLargestRoutines(routineRows);
         if (saveEvery > 0 && (s < 2 || (s + 1) % saveEvery == 0))
             season.saved = measureSaveAndLoad(
                 keepSaves.isEmpty() ? QString() : QDir(keepSaves).filePath(QStringLiteral("season-%1").arg(s + 1)));

@@ -75,9 +75,10 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder(bool keepAcrossBuilds)
+LineBuilder::LineBuilder(bool keepAcrossBuilds, bool keepSlotBests)
     : m_slotBests(kSlotBestEntries),
       m_keepAcrossBuilds(keepAcrossBuilds),
+      m_keepSlotBests(keepAcrossBuilds && keepSlotBests),
       m_values(kValueEntries),
       m_valueBuilds(kValueEntries, 0),
       m_factSlots(kFactSlots, 0)
@@ -90,13 +91,18 @@ LineBuilder::LineBuilder(bool keepAcrossBuilds)
     if (m_keepAcrossBuilds) {
         m_keptPlayerSlots.assign(kKeptPlayerSlots, 0u);
         m_keptPlayers.reserve(kKeptPlayerSlots / 2);
-        m_keptBests.reset(new KeptSlotBest[kKeptBestEntries]);
-        ForgetKeptBests();
+        if (m_keepSlotBests) {
+            m_keptBests.reset(new KeptSlotBest[kKeptBestEntries]);
+            ForgetKeptBests();
+        }
     }
 }
 
 LineBuilder& LineBuilder::Shared()
 {
+    // The day's builders keep their clubs' lines and the slot plans, not the slot bests: played side by side
+    // over two seasons of the shipped world, the table of bests saved no time and held some 50 MB of the game
+    // threads' memory.
     static thread_local LineBuilder builder(true);
     return builder;
 }
@@ -296,7 +302,7 @@ LineBuilder::SlotBest LineBuilder::KeptBestInSlot(const SlotAsk& ask, const Slot
                                                   uint64_t terms)
 {
     const uint32_t player = ask.facts->keptKey;
-    if (player == 0 || terms == kNoKeptTerms)
+    if (player == 0 || terms == kNoKeptTerms || !m_keepSlotBests)
         return BestInSlot(ask, plan, category);
     KeptSlotBest* set = KeptSetOf(player, terms);
     for (int i = 0; i < 4; ++i)
@@ -343,7 +349,7 @@ void LineBuilder::Keep(KeptSlotBest* set, const KeptSlotBest& entry)
 double LineBuilder::LineRating(const CandidateFacts& facts, int role, const CTactic* tactic)
 {
     const uint32_t player = facts.keptKey;
-    if (player == 0 || role < 0)
+    if (player == 0 || role < 0 || !m_keepSlotBests)
         return RoleRating(ScoreRow(facts, ContextOf(tactic, 0, false)), facts, role, false, 0.0, 20, tactic, 0,
                           false);
     // Of the tactic a rating reads only the weights, made of whether there is one and its style.
@@ -960,7 +966,8 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     if (m_keepAcrossBuilds) {
         // Before the candidates' keys could run out, every kept key and best is forgotten.
         if (m_lastKeptKey > 0xF0000000u) {
-            ForgetKeptBests();
+            if (m_keepSlotBests)
+                ForgetKeptBests();
             for (KeptPlayer& kept : m_keptPlayers)
                 kept.key = 0;
             m_lastKeptKey = 0;

@@ -66,7 +66,10 @@ public:
     // while all they are made from stands (Shared: the computer's lineups of every club and the running game's
     // rebuilds, build after build); its tables are set up here, so its builds too allocate nothing once its pools
     // have grown. Off, a builder keeps nothing from one build to the next.
-    explicit LineBuilder(bool keepAcrossBuilds = false);
+    // keepAcrossBuilds keeps a club's lines and the slot plans from build to build; keepSlotBests also keeps every
+    // candidate's slot bests and line ratings in a table of six megabytes (measured in the day loop, it saves no
+    // time there: the day's builders keep their lines and plans without it).
+    explicit LineBuilder(bool keepAcrossBuilds = false, bool keepSlotBests = false);
 
     // The builder keeping its bests, one per thread, that the computer's lineup of every club before a game and the
     // running game's rebuilds (the side of an injured or ejected skater) share: a rebuild mostly rates the players
@@ -293,6 +296,7 @@ private:
     static constexpr size_t kKeptPlayerSlots = 32768;   // a power of two; kept below half full
     static constexpr size_t kKeptBestEntries = 1 << 18;  // in sets of four
     bool m_keepAcrossBuilds = false;
+    bool m_keepSlotBests = false;  // only with m_keepAcrossBuilds
     std::vector<KeptPlayer> m_keptPlayers;
     std::vector<uint32_t> m_keptPlayerSlots;  // by the player's address: 1 + the index in m_keptPlayers; 0 empty
     std::unique_ptr<KeptSlotBest[]> m_keptBests;  // kKeptBestEntries when keeping, else none

@@ -55,13 +55,14 @@ bool bornInRegion(const CPlayer& player, const CLeague& league)
     return region && city && region->ContainsCity(*city);
 }
 
-// The places of the players a club's turn reads, in list order: those of its organisation, those whose rights it
-// holds and those released to any club of its league. Any other player is neither counted nor a candidate of the
-// turn (a player released in another league only is open to the club only where it holds his rights).
+// The places of the players a club's turn reads, in list order: those of its organisation, those whose rights in
+// its league it holds and those released to any club of its league. Any other player is neither counted nor a
+// candidate of the turn: it reads a player's rights in its own league only, so the rights the club holds in
+// other leagues (which pile up season by season) bring nobody the turn would not skip unread.
 QVector<int32_t> turnPlaces(int32_t clubId, int32_t leagueId)
 {
     const QVector<int32_t> ownOrHeld =
-        unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId));
+        unitedPlaces(playerPlacesOfOrganisation(clubId), playerPlacesWithRightsOf(clubId, leagueId));
     return unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesReleasedIn(leagueId));
 }
 

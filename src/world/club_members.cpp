@@ -2,6 +2,7 @@
 #include "world/club_members.h"
 
 #include "foundation/globals.h"
+#include "foundation/routine_clock.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -191,13 +192,18 @@ public:
 
     // Taken again unless the player list is as it was and no counted change since named `touchedKey`, the key
     // of the club asked for (`touched` holds the keys named since the lists were last taken).
-    template <typename ClubsOf>
-    void refresh(uint64_t changes, TouchedKeys& touched, int32_t touchedKey, ClubsOf clubsOf)
+    bool isFresh(uint64_t changes, const TouchedKeys& touched, int32_t touchedKey) const
     {
         const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
-        if (m_placeChanges == s_placeChanges && m_storage == storage && m_size == g_PlayerList.size() &&
-            (m_changes == changes || !touched.touched(touchedKey)))
-            return;
+        return m_placeChanges == s_placeChanges && m_storage == storage && m_size == g_PlayerList.size() &&
+               (m_changes == changes || !touched.touched(touchedKey));
+    }
+
+    // Takes the lists again from every player (the walk isFresh spares).
+    template <typename ClubsOf>
+    void retake(uint64_t changes, TouchedKeys& touched, ClubsOf clubsOf)
+    {
+        const void* storage = g_PlayerList.isEmpty() ? nullptr : static_cast<const void*>(&g_PlayerList.first());
         touched.clear();
         m_changes = changes;
         m_placeChanges = s_placeChanges;
@@ -353,14 +359,18 @@ ClubPlaces playerPlacesWithContractOf(int32_t clubId)
 {
     const std::lock_guard<std::recursive_mutex> lock(clubListsLock());
     static PlacesByNamedClub places(RIGHTS_RELEASED);
-    places.refresh(g_contractClubChanges, contractClubsTouched(), clubId, [](const CPlayer& player, const auto& add) {
-        // Every contract past the ended and withdrawn ones that lead his list, whatever its status: a declined
-        // offer may be reopened and a tryout agreement become his contract without its club changing, and the
-        // list is taken again only when a change names the club. His ended history is skipped unread; walking it
-        // would make every refresh grow season by season.
-        for (int i = player.FirstUnendedContract(); i < player.Contracts.size(); ++i)
-            add(int32_t(player.Contracts.at(i).TeamId));
-    });
+    if (!places.isFresh(g_contractClubChanges, contractClubsTouched(), clubId)) {
+        // Timed apart: a walk over every player, taken again as often as the changes name the clubs asked for.
+        RKV_TIME_ROUTINE("players by contract club: taken again");
+        places.retake(g_contractClubChanges, contractClubsTouched(), [](const CPlayer& player, const auto& add) {
+            // Every contract past the ended and withdrawn ones that lead his list, whatever its status: a declined
+            // offer may be reopened and a tryout agreement become his contract without its club changing, and
+            // the list is taken again only when a change names the club. His ended history is skipped unread;
+            // walking it would make every refresh grow season by season.
+            for (int i = player.FirstUnendedContract(); i < player.Contracts.size(); ++i)
+                add(int32_t(player.Contracts.at(i).TeamId));
+        });
+    }
     return places.of(clubId);
 }
 
@@ -379,16 +389,18 @@ int32_t releasedInLeagueKey(int32_t leagueId)
 PlacesByNamedClub& playersByRights(int32_t askedHolder)
 {
     static PlacesByNamedClub places(std::numeric_limits<int32_t>::min());
-    places.refresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED),
-                   [](const CPlayer& player, const auto& add) {
-        for (const LeagueRightsEntry& entry : player.LeagueRights) {
-            const int32_t holder = entry.TeamId;
-            if (holder >= RIGHTS_RELEASED)
-                add(holder);
-            if (holder == RIGHTS_RELEASED && entry.LeagueId >= 0)
-                add(releasedInLeagueKey(entry.LeagueId));
-        }
-    });
+    if (!places.isFresh(g_rightsTeamChanges, rightsTeamsTouched(), std::max<int32_t>(askedHolder, RIGHTS_RELEASED))) {
+        RKV_TIME_ROUTINE("players by rights holder: taken again");
+        places.retake(g_rightsTeamChanges, rightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
+            for (const LeagueRightsEntry& entry : player.LeagueRights) {
+                const int32_t holder = entry.TeamId;
+                if (holder >= RIGHTS_RELEASED)
+                    add(holder);
+                if (holder == RIGHTS_RELEASED && entry.LeagueId >= 0)
+                    add(releasedInLeagueKey(entry.LeagueId));
+            }
+        });
+    }
     return places;
 }
 
@@ -436,21 +448,23 @@ ClubPlaces playerPlacesWithRightsOf(int32_t teamId, int32_t leagueId)
     if (leagueId < 0 || leagueId >= stride)
         return playerPlacesWithRightsOf(teamId);
     static PlacesByNamedClub places(0);
-    places.refresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId,
-                   [](const CPlayer& player, const auto& add) {
-        // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
-        for (int i = 0; i < player.LeagueRights.size(); ++i) {
-            const LeagueRightsEntry& entry = player.LeagueRights.at(i);
-            const int32_t holder = entry.TeamId;
-            if (holder < 0 || entry.LeagueId < 0 || entry.LeagueId >= stride)
-                continue;
-            bool first = true;
-            for (int j = 0; j < i && first; ++j)
-                first = player.LeagueRights.at(j).LeagueId != entry.LeagueId;
-            if (first && int64_t(holder) * stride + entry.LeagueId <= std::numeric_limits<int32_t>::max())
-                add(holder * stride + entry.LeagueId);
-        }
-    });
+    if (!places.isFresh(g_rightsTeamChanges, leagueRightsTeamsTouched(), teamId)) {
+        RKV_TIME_ROUTINE("players by rights holder and league: taken again");
+        places.retake(g_rightsTeamChanges, leagueRightsTeamsTouched(), [](const CPlayer& player, const auto& add) {
+            // His rights in a league are the first entry naming it (CPlayer::GetLeagueRightsTeam).
+            for (int i = 0; i < player.LeagueRights.size(); ++i) {
+                const LeagueRightsEntry& entry = player.LeagueRights.at(i);
+                const int32_t holder = entry.TeamId;
+                if (holder < 0 || entry.LeagueId < 0 || entry.LeagueId >= stride)
+                    continue;
+                bool first = true;
+                for (int j = 0; j < i && first; ++j)
+                    first = player.LeagueRights.at(j).LeagueId != entry.LeagueId;
+                if (first && int64_t(holder) * stride + entry.LeagueId <= std::numeric_limits<int32_t>::max())
+                    add(holder * stride + entry.LeagueId);
+            }
+        });
+    }
     if (int64_t(teamId) * stride + leagueId > std::numeric_limits<int32_t>::max())
         return playerPlacesWithRightsOf(teamId);
     return places.of(teamId * stride + leagueId);

@@ -383,7 +383,7 @@ TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsFollowsEveryChangeBetweenBuilds)
     setup.league = league;
     setup.team = team;
     const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
-    LineBuilder kept(true);
+    LineBuilder kept(true, true);
     LineupDraft before = build(kept, all);
     expectSame(before, build(kept, all));  // a build from kept bests alone
     const std::vector<std::function<void()>> edits = {
@@ -456,7 +456,7 @@ TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsFollowsEveryChangeOfWhatThePicks
         builder.Build(setup, skaters, draft);
         return draft;
     };
-    LineBuilder kept(true);
+    LineBuilder kept(true, true);
     LineupDraft before = buildWith(kept);
     expectSame(before, buildWith(kept));  // a build from the kept lineup
     const std::vector<std::function<void()>> edits = {
@@ -581,7 +581,7 @@ TEST_F(LineBuilderWorld, ABuilderKeepingItsBestsBuildsUnderEverOtherUnitCategori
         make(POSITION_LEFT_DEFENCE + i % 5, 6 + (i * 7) % 13, 1.0 + 0.3 * i, (i * 5) % 21, (i * 3) % 21);
     addPassingRole();
     const std::vector<CPlayer*> all(g_PlayerList.begin(), g_PlayerList.end());
-    LineBuilder kept(true);
+    LineBuilder kept(true, true);
     int filled = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);

@@ -322,7 +322,8 @@ std::vector<int32_t> everyPlace()
 
 // Day by day over two changes of season and the free agency after them, the clubs' offers come and go; after every
 // day each club's open offers and the players whose rights it holds, read through the lists by contract and by
-// rights, are those a walk over every player finds, and so is whether the club has an offer out.
+// rights, are those a walk over every player finds, and so is whether the club has an offer out; and the players a
+// club's signing turn reads are all in the lists it reads them from.
 TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlayerFindsDayByDay)
 {
     world.generateRosters(5);
@@ -334,6 +335,7 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
         world.rosterOf(world.teams.at(i)).first()->SetLeagueRightsTeam(world.league->m_iId,
                                                                       world.teams.at((i + 1) % 4)->id);
     int checksWithOffers = 0;
+    long releasedSeen = 0;  // players released in the league, counted at every check
     const auto checkLists = [&] {
         bool anyOffer = false;
         for (const CTeam* club : qAsConst(world.teams)) {
@@ -352,6 +354,26 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
             EXPECT_EQ(rightsInLeagueAmong(std::vector<int32_t>(inLeague.begin(), inLeague.end()), club->id, leagueId),
                       rightsInLeagueAmong(everyPlace(), club->id, leagueId))
                 << club->id;
+            // A club's signing turn reads its own players and those whose rights in its league it holds or that
+            // are released there: its organisation, its rights in the league and the league's released rights
+            // hold every one of them.
+            const ClubPlaces own = playerPlacesOfOrganisation(club->id);
+            const QVector<int32_t> ownOrHeld = unitedPlaces(own, inLeague);
+            const QVector<int32_t> read =
+                unitedPlaces(ClubPlaces(ownOrHeld, 0, ownOrHeld.size()), playerPlacesReleasedIn(leagueId));
+            std::vector<int32_t> walked;
+            for (const int32_t place : everyPlace()) {
+                const CPlayer* player = g_PlayerList.at(place);
+                if (!player || player->IsSlotFree() || player->retired)
+                    continue;
+                const int32_t holder = player->GetLeagueRightsTeam(leagueId);
+                if (player->FranchiseId == club->id || holder == club->id || holder == RIGHTS_RELEASED)
+                    walked.push_back(place);
+            }
+            EXPECT_TRUE(std::includes(read.cbegin(), read.cend(), walked.cbegin(), walked.cend())) << club->id;
+            releasedSeen += std::count_if(walked.cbegin(), walked.cend(), [&](int32_t place) {
+                return g_PlayerList.at(place)->GetLeagueRightsTeam(leagueId) == RIGHTS_RELEASED;
+            });
             anyOffer = anyOffer || !offered.empty();
         }
         checksWithOffers += anyOffer;
@@ -395,6 +417,7 @@ TEST_F(WorldSeasonsTest, TheListsByContractAndByRightsFindWhatAWalkOverEveryPlay
         }
     }
     EXPECT_GT(checksWithOffers, 0) << "the clubs made offers in free agency";
+    EXPECT_GT(releasedSeen, 0) << "some players' rights in the league were released";
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ struct AbsenceEntry {
     int32_t Kind = -1;
     uint16_t Count = 0;
 };
+// Held in the list itself rather than one allocation an entry: the day walks every player's absences.
+Q_DECLARE_TYPEINFO(AbsenceEntry, Q_MOVABLE_TYPE);
 
 // How many times a rights entry's team (LeagueRightsEntry::TeamId) was set to another team, or an entry made or
 // copied: the lists of players by the teams holding their rights (world/club_members.h) are taken again then.
@@ -142,6 +144,10 @@ struct LeagueRightsEntry {
     int32_t LeagueId = -1;
     RightsTeamIdField TeamId{RIGHTS_NOBODY};
 };
+// Held in the list itself: a player's rights gather an entry for every league that ever held or released them,
+// and the clubs' routines read them for nearly every player they look at, once per entry where each was an
+// allocation of its own. Moving an entry moves its id without counting a change, as moving the pointer did.
+Q_DECLARE_TYPEINFO(LeagueRightsEntry, Q_MOVABLE_TYPE);
 
 // Chemistry with one line mate; the line mate is not owned and may be null.
 struct ChemistryEntry {

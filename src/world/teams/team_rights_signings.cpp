@@ -75,8 +75,11 @@ void CTeam::KiSignRightsPlayers()
     };
     for (const int32_t place : playerPlacesWithRightsOf(id, league->m_iId)) {
         CPlayer* player = g_PlayerList.at(place);
+        // A player who has played in the league is never a candidate, and the rights a club keeps on such players
+        // (restricted free agents who signed abroad keep them while their careers run) gather season by season.
+        // The tests are reads without draws, so the one that drops them comes before those that look at ratings.
         if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
-            player->GetLeagueRightsTeam(league->m_iId) != id ||
+            player->GetLeagueRightsTeam(league->m_iId) != id || player->HasPlayedInLeague(league->m_iId) ||
             !IsEligiblePlayer(player, true, false, facts))
             continue;
         const double potential = player->GetPerceivedPotential(this, league);
@@ -86,7 +89,7 @@ void CTeam::KiSignRightsPlayers()
         const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
         const int group = roster::groupOf(player->GetBestPosition());
         const bool worth = junior || !normalGame || value >= weakestOf(group) + 0.5;
-        if (!worth || player->HasPlayedInLeague(league->m_iId) || player->IsInOpenTradeOffer())
+        if (!worth || player->IsInOpenTradeOffer())
             continue;
         player->sortValue = potential;
         candidates << player;
