@@ -428,6 +428,12 @@ void fillClubs()
     for (CTeam* club : clubs)
         if (!isFarmLeague(*club))
             club->KiCheckRoster(false);
+    // The roster check sends players down to the farm clubs, and a buried salary leaves the payroll: fitted again,
+    // each club leaves the world's making above its league's floor (a manager taking over a club below it would be
+    // held by the floor from his first day).
+    for (CTeam* club : clubs)
+        if (!isFarmLeague(*club))
+            club->FitFictionalPayroll();
     for (CTeam* club : clubs)
         club->AssignCoachingStaff();
     // Each slot's tactic is one of its kind, as the computer chooses it for the club's players and head coach;
