@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
 namespace platform {
@@ -16,6 +17,9 @@ public:
 
     // The size of the regular file of this name in the folder; -1 when there is none (or the folder is gone).
     qint64 regularFileSize(const QString& name) const;
+    // The names of the folder's regular files (hidden ones too) that begin with the prefix, in name order. One
+    // pass over the entries, none of them looked at beyond its name unless its kind is not told.
+    QStringList regularFilesStartingWith(const QString& prefix) const;
 
 private:
     QString m_folder;
