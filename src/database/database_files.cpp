@@ -70,7 +70,8 @@ const QString kStorylinesFileName = QStringLiteral("storylines.dat");
 const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
-// An open world file's bytes as a device to read from: mapped where the system allows, else read whole.
+// An open world file's bytes in memory as the device to read from. Read whole rather than mapped: a file another
+// program shortens while it is mapped would stop the game where its bytes are touched.
 class WorldFileBytes
 {
 public:
@@ -79,12 +80,10 @@ public:
         const qint64 size = file.size();
         if (size <= 0 || size >= qint64(std::numeric_limits<int>::max()))
             return;  // nothing to read, or more than a byte array holds: read from the file itself
-        if (uchar* mapped = file.map(0, size))
-            m_bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size));
-        else
-            m_bytes = file.readAll();
+        // The bytes there are when read: a file cut short meanwhile is read as cut short.
+        m_bytes = file.readAll();
         m_buffer.setBuffer(&m_bytes);
-        if (m_bytes.size() == int(size) && m_buffer.open(QIODevice::ReadOnly))
+        if (m_buffer.open(QIODevice::ReadOnly))
             m_device = &m_buffer;
     }
     QIODevice* device() const { return m_device; }
